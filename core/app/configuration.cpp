@@ -1,0 +1,73 @@
+#include "core/app/configuration.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "build_config.h"
+#include "core/app/files.h"
+#include "core/app/text_lines.h"
+
+namespace zt::app {
+
+namespace {
+
+// Leading decimal digits (with an optional sign), as the C library's atoi reads them; 0 when there are none.
+int readDecimal(const std::string& value) {
+    int result = 0;
+    const char* begin = value.data();
+    const char* end = value.data() + value.size();
+    if (begin != end && *begin == '+') ++begin;
+    std::from_chars(begin, end, result);
+    return result;
+}
+
+}  // namespace
+
+void ApplyConfigurationText(TovixState& state, const std::string& text) {
+    forEachKeyValue(text, [&](const std::string& key, const std::string& value) {
+        if (key == "keyManagerVersion") {
+            state.m_strManagerVersion = value;
+        } else if (key == "keyManagerLanguage") {
+            const int index = text::FindLanguageIndex(value, 1);
+            state.m_nLanguage = (index >= 0 && index < text::kLanguageCount) ? index : 0;
+        } else if (key == "keyApplyToFirmwareLanguage") {
+            state.m_bApplyToFirmwareLanguage = readDecimal(value) != 0 ? 1 : 0;
+        } else if (key == "keyDeviceTarget") {
+            state.m_nProductId = readDecimal(value);
+        } else if (key == "keyFirmwareLanguage") {
+            state.m_strFirmwareLanguage = value;
+        } else if (key == "keyCurrentPath") {
+            state.m_strCurrentPath = value;
+        }
+    });
+}
+
+void LoadConfiguration(TovixState& state, const std::filesystem::path& dataFolder) {
+    state.ResetSharedState();
+    if (dataFolder.empty()) return;
+    if (auto text = readWholeFile(dataFolder / kConfigurationFileName)) ApplyConfigurationText(state, *text);
+}
+
+std::string ConfigurationText(const TovixState& state) {
+    char line[64];
+    std::string out;
+    std::snprintf(line, sizeof line, "%s=v%d.%d%s\r\n", "keyManagerVersion", ZT_VERSION_MAJOR, ZT_VERSION_MINOR,
+                  ".0");
+    out += line;
+    out += "keyManagerLanguage=" + text::GetLanguageNameEnglish(state.m_nLanguage) + "\r\n";
+    out += "keyApplyToFirmwareLanguage=" + std::to_string(state.m_bApplyToFirmwareLanguage) + "\r\n";
+    out += "keyDeviceTarget=" + std::to_string(state.m_nProductId.load()) + "\r\n";
+    if (!state.m_strFirmwareLanguage.empty()) out += "keyFirmwareLanguage=" + state.m_strFirmwareLanguage + "\r\n";
+    if (!state.m_strCurrentPath.empty()) out += "keyCurrentPath=" + state.m_strCurrentPath + "\r\n";
+    return out;
+}
+
+bool SaveConfiguration(TovixState& state, const std::filesystem::path& dataFolder) {
+    if (state.m_bBusy || state.m_bListOpen) return false;
+    state.CloseDeviceHandles();
+    if (dataFolder.empty() || !ensureFolder(dataFolder)) return true;
+    writeFileAtomically(dataFolder / kConfigurationFileName, ConfigurationText(state));
+    return true;
+}
+
+}  // namespace zt::app

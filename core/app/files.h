@@ -1,0 +1,32 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zt::app {
+
+// The program's data folder ("IMG"): the folder IMG beside the executable when it exists and is writable (a
+// portable install), else $XDG_DATA_HOME/zarn-tessivar/IMG (by default ~/.local/share/zarn-tessivar/IMG).
+// xdgDataHome and home are the environment's values (empty when unset). The folder is not created here.
+std::filesystem::path dataFolder(const std::filesystem::path& executableDir, const std::string& xdgDataHome,
+                                 const std::string& home);
+
+// dataFolder() for this process, from /proc/self/exe and the environment.
+std::filesystem::path processDataFolder();
+
+// The folder of this process's executable; empty when it cannot be read.
+std::filesystem::path executableFolder();
+
+// Creates folder (and its parents) when missing; false when it cannot.
+bool ensureFolder(const std::filesystem::path& folder);
+
+// Writes content to path through a temporary file in the same folder, flushed to disk and then renamed over path,
+// so that a failed write leaves the file that was there untouched. false when anything failed (the temporary file
+// is removed again).
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view content);
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+
+}  // namespace zt::app

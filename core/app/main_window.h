@@ -1,0 +1,47 @@
+#pragma once
+// What the routines in core ask of the main window. CTovixDlg implements it; tests use a recording fake.
+#include <functional>
+#include <string>
+
+namespace zt::app {
+
+// Command ids of the main window's buttons that pages post to it.
+enum MainCommand : int {
+    kCommandClose = 1,
+    kCommandBack = 1017,
+    kCommandNext = 1018,
+    kCommandAction = 1019,
+};
+
+// Results of a message box.
+enum MessageBoxResult : int { IDOK = 1, IDCANCEL = 2 };
+
+struct MessageBoxRequest {
+    std::string text;
+    int picture = 0;            // 0 the maker's logo, 1 warning
+    std::string cancelCaption;  // empty: no Cancel button
+    std::string okCaption;
+    int width = 400;
+    int height = 130;
+};
+
+class IMainWindow {
+public:
+    virtual ~IMainWindow() = default;
+
+    // The status line shows text; bAlert selects the alert colour.
+    virtual void ShowStatus(const std::string& text, bool bAlert) = 0;
+    // Brings visibility, captions and enabling of the window's controls up to date. Any thread may call it; the
+    // work runs on the user-interface thread.
+    virtual void RefreshControls() = 0;
+    // Shows a modal message box and returns IDOK or IDCANCEL.
+    virtual int ShowMessageBox(const MessageBoxRequest& request) = 0;
+    // Queues a button command (kCommandNext, kCommandAction, ...) as if the user had clicked it.
+    virtual void PostCommand(int nCommand) = 0;
+    // Runs fn later on the user-interface thread.
+    virtual void PostCall(std::function<void()> fn) = 0;
+    // Enters a page as the navigation does (1..7; other values do nothing).
+    virtual void GoToPage(int nPage) = 0;
+};
+
+}  // namespace zt::app

@@ -1,0 +1,34 @@
+#pragma once
+// The values the program treats as settings rather than code: where the maker's servers are, which USB vendor id
+// is the maker's, where support is reached. Each has a built-in default and can be overridden by the optional
+// file "ZarnTessivar.settings" (key=value lines) in the data folder.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace zt::app {
+
+struct ProgramSettings {
+    std::uint16_t makerVendorId;
+    std::string firmwareServerHost;  // host name only, reached over HTTPS on the standard port
+    std::string mirrorHost;          // the regional mirror of the same folders
+    std::string supportEmailAddress;
+    std::string webSiteUrl;
+
+    static ProgramSettings defaults();
+};
+
+constexpr const char* kProgramSettingsFileName = "ZarnTessivar.settings";
+
+// Applies the key=value lines of text over base. Unknown keys, lines without '=' and values that do not parse
+// (a vendor id that is not 1 to 4 hex digits, an empty host) leave the field as it was.
+ProgramSettings parseProgramSettings(const std::string& text, ProgramSettings base = ProgramSettings::defaults());
+
+// The defaults, overridden by the settings file in folder when there is one.
+ProgramSettings loadProgramSettings(const std::filesystem::path& folder);
+
+// The settings of this process. Set once at start-up (and by tests) before anything reads them.
+const ProgramSettings& settings();
+void setSettings(ProgramSettings value);
+
+}  // namespace zt::app

@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace zt::platform {
+
+// One present HID interface (a top-level collection as the OS lists it).
+struct HidDeviceInfo {
+    std::string path;
+    std::uint16_t vendorId = 0;
+    std::uint16_t productId = 0;
+    std::uint16_t usagePage = 0;
+    std::uint16_t usage = 0;
+    int interfaceNumber = -1;
+    std::uint16_t releaseNumber = 0;
+};
+
+// An open HID interface. Every call returns the number of bytes moved (report id included), or -1 on an error
+// (the device failed or is gone). read() returns 0 when nothing arrived within the time-out; it never blocks
+// longer than that.
+class IHidDevice {
+public:
+    virtual ~IHidDevice() = default;
+    // data[0] is the report id.
+    virtual int write(std::span<const std::uint8_t> data) = 0;
+    virtual int read(std::span<std::uint8_t> data, int timeoutMs) = 0;
+    // data[0] holds the report id to ask for on entry.
+    virtual int getInputReport(std::span<std::uint8_t> data) = 0;
+    virtual int setFeatureReport(std::span<const std::uint8_t> data) = 0;
+    virtual int getFeatureReport(std::span<std::uint8_t> data) = 0;
+};
+
+using HidHandle = std::unique_ptr<IHidDevice>;
+
+class IHid {
+public:
+    virtual ~IHid() = default;
+    // The present interfaces, each path once. vendorId/productId 0 match any.
+    virtual std::vector<HidDeviceInfo> enumerate(std::uint16_t vendorId = 0, std::uint16_t productId = 0) = 0;
+    // nullptr when the path cannot be opened.
+    virtual HidHandle open(const std::string& path) = 0;
+};
+
+}  // namespace zt::platform
