@@ -529,7 +529,8 @@ void CTovixDlg::OnAction() {
 
 void CTovixDlg::OnSubPageList() {
     if (m_state.m_nPage < 4) return;
-    if (m_state.m_nSettingPageCount == 3) {
+    const int count = m_state.m_nPage == 4 ? m_dlgFirmwareRestore.m_nEntryCount : m_state.m_nSettingPageCount;
+    if (count == 3) {
         m_state.m_bListOpen = m_state.m_bListOpen ? 0 : 1;
         RefreshControls();
     }

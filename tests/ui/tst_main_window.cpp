@@ -102,11 +102,16 @@ private slots:
 
     void aClickOutsideTheOpenSubPageListOnlyClosesIt() {
         QTRY_VERIFY(dlg->FirstPageShown());
-        dlg->state().m_bListOpen = 1;
-        dlg->RefreshControls();
+        dlg->state().m_nProductId = 0x4D10;
+        dlg->state().m_bRecognized = 1;
+        dlg->state().m_nSettingPageCount = 3;
+        dlg->state().m_anSettingPageKind = {1, 2, 3};
+        dlg->GoToPage(5);
+        QTest::mouseClick(button("btnSubPageList"), Qt::LeftButton);
+        QCOMPARE(dlg->state().m_bListOpen, 1);
         QTest::mouseClick(button("btnNext"), Qt::LeftButton);
         QCOMPARE(dlg->state().m_bListOpen, 0);
-        QCOMPARE(dlg->state().m_nPage.load(), 1);  // NEXT never saw the click
+        QCOMPARE(dlg->state().m_nPage.load(), 5);  // NEXT never saw the click
     }
 
     void aClickWhileADropDownCellIsOpenOnlyCancelsIt() {
