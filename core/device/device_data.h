@@ -96,8 +96,18 @@ public:
     // "type.build.major.minor" into the four firmware numbers.
     bool SetFirmwareVersion4FromString(std::string_view text);
 
-    // Resets the record to the factory defaults of a product (0 = no product).
+    // Factory defaults. SetupCapabilities clears the ten basic words, the camera words, the Zandrel pair and the
+    // speed-dial numbers, then writes the defaults of the product at firmware nMajor.nMinor; fields the product's
+    // defaults do not name keep their values (SetupCapabilities(0, 0, 0) only clears).
     void SetupCapabilities(int nProductId, int nMajor, int nMinor);
+    // FM region 1 for product 0x4210 from firmware 1.1 on, else 0; the ten presets and RDS 0; the marker, the
+    // current frequency and the current preset kept.
+    CDeviceData& SetupFmRadioDefaults(int nProductId, int nMajor, int nMinor);
+    void ClearSpeedDials(int nProductId, int nMajor, int nMinor);
+    // Copy with versions, then the defaults above for the source's product and firmware.
+    void CopyWithCapabilities(const CDeviceData& source);
+    void CopyWithFmRadioDefaults(const CDeviceData& source);
+    void CopyWithoutSpeedDials(const CDeviceData& source);
 };
 
 // The FM band of a region: lowest and highest frequency (both valid) and the channel step, in units of 10 kHz.
