@@ -108,6 +108,18 @@ public:
     void CopyWithCapabilities(const CDeviceData& source);
     void CopyWithFmRadioDefaults(const CDeviceData& source);
     void CopyWithoutSpeedDials(const CDeviceData& source);
+
+    // The feature values packed as the device's 16-bit feature word, in the layout of this record's product.
+    std::uint16_t PackFeatureWord() const;
+    // The second flag word: bit 0 is auto start recording for product 0x5576; 0 for every other product.
+    std::uint16_t PackAutoStartRecordingWord() const;
+    // 1 when the records differ in a part that this record's product uses (the FM group only with bWithFmRadio).
+    int IsChanged(const CDeviceData& other, bool bWithFmRadio) const;
+    // this minus other at the first word that differs, 0 when all are equal.
+    int CompareBasicWords(const CDeviceData& other) const;
+    int CompareZandrelVoxWords(const CDeviceData& other) const;
+    int CompareJovrakVolumeWords(const CDeviceData& other) const;
+    int CompareCameraWords(const CDeviceData& other) const;
 };
 
 // The FM band of a region: lowest and highest frequency (both valid) and the channel step, in units of 10 kHz.
