@@ -22,8 +22,9 @@ struct HttpsOptions {
     int maxRedirects = 5;
     // A PEM file of trusted certificate authorities in place of the system's store; empty: the system's store.
     std::string caBundlePath;
-    // Entries "host:port:address" that resolve those names without the resolver (tests).
-    std::vector<std::string> resolve;
+    // Entries "host:port:connect-host:connect-port" that send the connection for host:port elsewhere while the
+    // certificate is still checked against host (tests reach a loopback server under the real host names).
+    std::vector<std::string> connectTo;
     // Whether the proxy of the environment (https_proxy, no_proxy, ...) applies.
     bool useEnvironmentProxy = true;
 };

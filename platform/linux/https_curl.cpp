@@ -21,6 +21,13 @@ struct ListDeleter {
     void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
 
+void append(std::unique_ptr<curl_slist, ListDeleter>& list, const char* text) {
+    if (curl_slist* head = curl_slist_append(list.get(), text)) {
+        (void)list.release();
+        list.reset(head);
+    }
+}
+
 struct Transfer {
     const HttpsRequest* request = nullptr;
     CURL* handle = nullptr;
@@ -123,11 +130,10 @@ HttpsResult CurlHttpsClient::get(const HttpsRequest& request) {
     t.request = &request;
     t.handle = h;
 
-    curl_slist* raw = nullptr;
-    for (const char* header : {"Cache-Control: no-cache", "Pragma: no-cache"}) raw = curl_slist_append(raw, header);
-    std::unique_ptr<curl_slist, ListDeleter> headers(raw);
-    std::unique_ptr<curl_slist, ListDeleter> resolve;
-    for (const auto& entry : options_.resolve) resolve.reset(curl_slist_append(resolve.release(), entry.c_str()));
+    std::unique_ptr<curl_slist, ListDeleter> headers;
+    for (const char* header : {"Cache-Control: no-cache", "Pragma: no-cache"}) append(headers, header);
+    std::unique_ptr<curl_slist, ListDeleter> connectTo;
+    for (const auto& entry : options_.connectTo) append(connectTo, entry.c_str());
 
     char error[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
@@ -144,7 +150,7 @@ HttpsResult CurlHttpsClient::get(const HttpsRequest& request) {
         curl_easy_setopt(h, CURLOPT_CAPATH, nullptr);
     }
     if (!options_.useEnvironmentProxy) curl_easy_setopt(h, CURLOPT_PROXY, "");
-    if (resolve) curl_easy_setopt(h, CURLOPT_RESOLVE, resolve.get());
+    if (connectTo) curl_easy_setopt(h, CURLOPT_CONNECT_TO, connectTo.get());
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(h, CURLOPT_USERAGENT, "ZarnTessivar");
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.connectTimeout.count()));
