@@ -18,7 +18,7 @@ void CPageDialog::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QFont f = font();
     f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
+    f.setPixelSize(std::max(8, f.pixelSize() > 0 ? f.pixelSize() * 4 / 3 : 16));
     p.setFont(f);
     p.setPen(QColor(27, 58, 92));
     const QString title = QString::fromStdString(text::GetTextPageTitle(m_nPageNumber, dlg->state().m_nLanguage));
