@@ -1,0 +1,59 @@
+#include "core/text/catalogue.h"
+
+#include "core/text/text.h"
+
+namespace zt::text {
+
+namespace {
+
+#define ZT_ENTRY(Name) {#Name, &Name}
+
+constexpr TextGetterEntry kCatalogue[] = {
+    ZT_ENTRY(GetTextManagerLanguage),
+    ZT_ENTRY(GetTextOk),
+    ZT_ENTRY(GetTextSendEmail),
+    ZT_ENTRY(GetTextCancel),
+    ZT_ENTRY(GetTextYes),
+    ZT_ENTRY(GetTextNo),
+    ZT_ENTRY(GetTextBack),
+    ZT_ENTRY(GetTextNext),
+    ZT_ENTRY(GetTextNewDevice),
+    ZT_ENTRY(GetTextUpdate),
+    ZT_ENTRY(GetTextRestore),
+    ZT_ENTRY(GetTextJogDial),
+    ZT_ENTRY(GetTextPhoneButton),
+    ZT_ENTRY(GetTextCenterButton),
+    ZT_ENTRY(GetTextPlusButton),
+    ZT_ENTRY(GetTextMinusButton),
+    ZT_ENTRY(GetTextLeftButton),
+    ZT_ENTRY(GetTextRightButton),
+    ZT_ENTRY(GetTextPttButton),
+    ZT_ENTRY(GetTextPairingButton),
+    ZT_ENTRY(GetTextCannotOpenUsb),
+    ZT_ENTRY(GetTextFirmwareManagementMode),
+    ZT_ENTRY(GetTextCheckSdCard),
+    ZT_ENTRY(GetTextTryAgain),
+    ZT_ENTRY(GetTextCameraUpdateFailed),
+    ZT_ENTRY(GetTextNotRecognizedDevice),
+    ZT_ENTRY(GetTextFirmwareWord),
+    ZT_ENTRY(GetTextDateTimeFormat),
+    ZT_ENTRY(GetTextEnable),
+    ZT_ENTRY(GetTextDisable),
+    ZT_ENTRY(GetTextEnabled),
+    ZT_ENTRY(GetTextDisabled),
+    ZT_ENTRY(GetTextSeconds),
+    ZT_ENTRY(GetTextWrongDeviceConnected),
+    ZT_ENTRY(GetTextVersion),
+    ZT_ENTRY(GetRightsLineText),
+    ZT_ENTRY(GetProductTitle),
+    ZT_ENTRY(GetTextCannotMakeBackup),
+    ZT_ENTRY(GetTextFirmwareNotSupportedWujarnUzamel),
+};
+
+#undef ZT_ENTRY
+
+}  // namespace
+
+std::span<const TextGetterEntry> TextGetterCatalogue() { return kCatalogue; }
+
+}  // namespace zt::text
