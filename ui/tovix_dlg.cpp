@@ -557,6 +557,18 @@ void CTovixDlg::GoToPage(int nPage) {
     }
 }
 
+void CTovixDlg::EnterPage(int nPage, bool bRefreshStatus) {
+    const int refresh = bRefreshStatus ? 1 : 0;
+    switch (nPage) {
+    case 3: GoToFirmwareUpdate(refresh); break;
+    case 4: GoToFirmwareRestore(refresh); break;
+    case 5: GoToDeviceSetting(refresh); break;
+    case 6: GoToDeviceSettingSecond(refresh); break;
+    case 7: GoToSpeedDial(refresh); break;
+    default: break;
+    }
+}
+
 bool CTovixDlg::LeavePrompt(int nTargetPage, int nOwnPage) {
     const int current = m_state.m_nPage;
     CSettingsPageBase* page = SettingsPage(current);

@@ -67,6 +67,7 @@ public:
     void PostCommand(int nCommand) override;
     void PostCall(std::function<void()> fn) override;
     void GoToPage(int nPage) override;
+    void EnterPage(int nPage, bool bRefreshStatus) override;
 
     // Status line: every status is kept in all 13 languages so a language switch shows it again.
     std::string GetStatusText() const;
