@@ -11,12 +11,6 @@ namespace {
 
 std::string buildSuffix(int build) { return build > 0 ? "." + std::to_string(build) : std::string(); }
 
-// The folder of path, up to and including its last '/'.
-std::string folderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 }  // namespace
 
 std::string FormatUpdateOffer(int nLanguage, int major, int minor, int build) {
@@ -100,7 +94,7 @@ void ProgramUpdate::Offer(const UpdateIndex& index) {
     if (!chosen || chosen->empty()) return;
 
     m_strUpdatePath = *chosen;
-    state_.m_strCurrentPath = folderOf(*chosen);
+    state_.m_strCurrentPath = FolderPart(*chosen);
     state_.m_nProgress = 0;
     m_downloadProgress.nTotal = 0;
     m_downloadProgress.nDone = 0;

@@ -10,6 +10,7 @@
 
 #include "core/app/main_state.h"
 #include "core/app/main_window.h"
+#include "core/app/save_dialog.h"
 #include "core/app/update_index.h"
 #include "core/net/download.h"
 #include "platform/https.h"
@@ -26,13 +27,6 @@ constexpr const char* kUpdateFileFilterPattern = "*.exe";
 // The detached signature of an installer lies beside it on the server under the installer's name with this
 // ending.
 constexpr const char* kInstallerSignatureSuffix = ".sig";
-
-struct SaveFileRequest {
-    std::string initialFolder;
-    std::string defaultName;
-    std::string filterDescription;
-    std::string filterPattern;
-};
 
 // What the update asks of the welcome page and the desktop beyond IMainWindow.
 class IUpdateHost {
