@@ -91,9 +91,9 @@ TEST(Configuration, MissingFileLeavesDefaults) {
 TEST(Configuration, LongFileWithMultiByteTextIsReadWhole) {
     zt::test::TempDir dir;
     // Padding puts the multi-byte folder name across the 1,024th byte.
-    std::string text = "keyUnknown=" + std::string(1005, 'x') + "\r\n";
+    std::string text = "keyUnknown=" + std::string(987, 'x') + "\r\n";
     text += "keyCurrentPath=/home/u/Загрузки/ファーム\r\nkeyManagerLanguage=Polish\r\n";
-    ASSERT_GT(text.size(), 1100u);
+    ASSERT_EQ(static_cast<unsigned char>(text[1023]), 0xD0u);  // first byte of "З"
     ASSERT_TRUE(writeFileAtomically(dir.path() / kConfigurationFileName, text));
     TovixState state;
     LoadConfiguration(state, dir.path());
