@@ -96,8 +96,30 @@ public:
     // "type.build.major.minor" into the four firmware numbers.
     bool SetFirmwareVersion4FromString(std::string_view text);
 
-    // Resets the record to the factory defaults of a product (0 = no product).
+    // Factory defaults. SetupCapabilities clears the ten basic words, the camera words, the Zandrel pair and the
+    // speed-dial numbers, then writes the defaults of the product at firmware nMajor.nMinor; fields the product's
+    // defaults do not name keep their values (SetupCapabilities(0, 0, 0) only clears).
     void SetupCapabilities(int nProductId, int nMajor, int nMinor);
+    // FM region 1 for product 0x4210 from firmware 1.1 on, else 0; the ten presets and RDS 0; the marker, the
+    // current frequency and the current preset kept.
+    CDeviceData& SetupFmRadioDefaults(int nProductId, int nMajor, int nMinor);
+    void ClearSpeedDials(int nProductId, int nMajor, int nMinor);
+    // Copy with versions, then the defaults above for the source's product and firmware.
+    void CopyWithCapabilities(const CDeviceData& source);
+    void CopyWithFmRadioDefaults(const CDeviceData& source);
+    void CopyWithoutSpeedDials(const CDeviceData& source);
+
+    // The feature values packed as the device's 16-bit feature word, in the layout of this record's product.
+    std::uint16_t PackFeatureWord() const;
+    // The second flag word: bit 0 is auto start recording for product 0x5576; 0 for every other product.
+    std::uint16_t PackAutoStartRecordingWord() const;
+    // 1 when the records differ in a part that this record's product uses (the FM group only with bWithFmRadio).
+    int IsChanged(const CDeviceData& other, bool bWithFmRadio) const;
+    // this minus other at the first word that differs, 0 when all are equal.
+    int CompareBasicWords(const CDeviceData& other) const;
+    int CompareZandrelVoxWords(const CDeviceData& other) const;
+    int CompareJovrakVolumeWords(const CDeviceData& other) const;
+    int CompareCameraWords(const CDeviceData& other) const;
 };
 
 // The FM band of a region: lowest and highest frequency (both valid) and the channel step, in units of 10 kHz.

@@ -6,7 +6,6 @@ namespace zt::ui {
 
 void CSettingsPageBase::ActivatePage() {
     CTovixDlg* dlg = GetMainDlg();
-    if (!dlg) return;
     m_dataWorking = dlg->state().m_data;
     m_dataDefaults = dlg->state().m_data;
     dlg->state().m_nSettingPageSel = std::max(0, dlg->FindSettingPageIndex(PageNumber()));
@@ -20,7 +19,6 @@ void CSettingsPageBase::SaveToDevice() {}
 
 void CSettingsPageBase::DiscardChanges() {
     CTovixDlg* dlg = GetMainDlg();
-    if (!dlg) return;
     m_dataWorking = dlg->state().m_data;
     const int target = m_nNextPage > 100 ? m_nNextPage - 100 : m_nNextPage;
     dlg->state().m_nPage = m_nNextPage;
