@@ -2,6 +2,8 @@
 // check, start.
 #include <gtest/gtest.h>
 
+#include "tests/support/recording_main_window.h"
+
 #include <chrono>
 #include <deque>
 
@@ -16,23 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class RecordingWindow final : public app::IMainWindow {
-public:
-    std::vector<std::pair<std::string, bool>> statuses;
-    std::vector<app::MessageBoxRequest> boxes;
-    int answer = app::IDOK;
-    int refreshes = 0;
-
-    void ShowStatus(const std::string& text, bool bAlert) override { statuses.emplace_back(text, bAlert); }
-    void RefreshControls() override { ++refreshes; }
-    int ShowMessageBox(const app::MessageBoxRequest& request) override {
-        boxes.push_back(request);
-        return answer;
-    }
-    void PostCommand(int) override {}
-    void PostCall(std::function<void()> fn) override { fn(); }
-    void GoToPage(int) override {}
-};
+using RecordingWindow = test::RecordingMainWindow;
 
 class RecordingHost final : public app::IUpdateHost {
 public:
