@@ -1,3 +1,38 @@
-#include "ui/ui.h"
+// Zarn Tessivar: builds the outside world (the Linux platform, or the simulator when ZARN_TESSIVAR_SIMULATE names
+// a product id) and runs the main window.
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 
-int main(int argc, char** argv) { return zt::ui::runApplication(argc, argv); }
+#include "core/app/files.h"
+#include "core/app/program_settings.h"
+#include "platform/linux/linux_platform.h"
+#include "sim/sim_platform.h"
+#include "ui/tovix_app.h"
+
+int main(int argc, char** argv) {
+    const std::filesystem::path dataFolder = zt::app::processDataFolder();
+    zt::app::ensureFolder(dataFolder);
+    zt::app::setSettings(zt::app::loadProgramSettings(dataFolder));
+
+    std::unique_ptr<zt::platform::LinuxPlatform> linux;
+    std::unique_ptr<zt::sim::SimPlatform> simulated;
+    zt::platform::Platform* platform = nullptr;
+    const char* simulate = std::getenv(zt::sim::kSimulateEnvironmentVariable);
+    if (simulate && *simulate) {
+        const auto productId = zt::sim::parseSimulatedProductId(simulate);
+        if (!productId) {
+            std::fprintf(stderr, "%s=%s is no product id (expected hex, e.g. 0x4D10)\n",
+                         zt::sim::kSimulateEnvironmentVariable, simulate);
+            return 2;
+        }
+        simulated = zt::sim::makeInteractiveSimulation(*productId, zt::app::settings().makerVendorId);
+    } else {
+        linux = std::make_unique<zt::platform::LinuxPlatform>();
+    }
+    zt::platform::Platform world = simulated ? simulated->platform() : linux->platform();
+    platform = &world;
+
+    zt::ui::CTovixApp app(argc, argv);
+    return app.InitInstance(*platform, dataFolder);
+}

@@ -10,8 +10,9 @@ platform::IClock::time_point VirtualClock::now() const {
 }
 
 void VirtualClock::sleep(duration d) {
+    // A deadline already reached needs no wake-up, also in manual mode.
+    if (d <= duration::zero()) return;
     std::unique_lock lock(mutex_);
-    if (d < duration::zero()) d = duration::zero();
     const Key key{now_ + d, nextTicket_++};
     waiting_.emplace(key, false);
     changed_.notify_all();

@@ -1,0 +1,77 @@
+#include "core/device/setting_pages.h"
+
+#include "core/device/product_table.h"
+#include "core/device/versions.h"
+
+namespace zt::device {
+
+namespace {
+
+enum class PagesCondition { Never, FirmwareNewerThan, FmShown };
+
+// The pages offered, and the pages offered instead while the condition holds.
+struct PagesRow {
+    PagesRule rule;
+    std::array<int, 3> pages;  // 0 ends the list
+    PagesCondition condition;
+    int major, minor;  // for FirmwareNewerThan
+    std::array<int, 3> pagesIf;
+};
+
+constexpr int b = kPageBasic, s = kPageSpeedDial, f = kPageFmRadio;
+constexpr PagesRow kPagesRows[] = {
+    {PagesRule::None, {}, PagesCondition::Never, 0, 0, {}},
+    {PagesRule::Basic, {b}, PagesCondition::Never, 0, 0, {}},
+    {PagesRule::BasicSpeedDial, {b, s}, PagesCondition::Never, 0, 0, {}},
+    {PagesRule::BasicSpeedDialFm, {b, s, f}, PagesCondition::Never, 0, 0, {}},
+    {PagesRule::BasicSpeedDialFmUnlessFmHidden, {b, s}, PagesCondition::FmShown, 0, 0, {b, s, f}},
+    {PagesRule::BasicFmUnlessFmHidden, {b}, PagesCondition::FmShown, 0, 0, {b, f}},
+    {PagesRule::BasicFm, {b, f}, PagesCondition::Never, 0, 0, {}},
+    {PagesRule::SpeedDialOnly, {s}, PagesCondition::Never, 0, 0, {}},
+    {PagesRule::BasicSpeedDialAfter1_2, {b}, PagesCondition::FirmwareNewerThan, 1, 2, {b, s}},
+    {PagesRule::BasicSpeedDialAfter4_2, {b}, PagesCondition::FirmwareNewerThan, 4, 2, {b, s}},
+    {PagesRule::BasicFmSpeedDialAfter1_2, {b, f}, PagesCondition::FirmwareNewerThan, 1, 2, {b, s, f}},
+    {PagesRule::BasicFmSpeedDialAfter4_2, {b, f}, PagesCondition::FirmwareNewerThan, 4, 2, {b, s, f}},
+};
+
+const PagesRow& rowOf(PagesRule rule) {
+    for (const auto& row : kPagesRows)
+        if (row.rule == rule) return row;
+    return kPagesRows[0];
+}
+
+}  // namespace
+
+void ClearSettingPages(int& nCount, std::array<int, 3>& anKinds, int& nSel) {
+    nCount = 0;
+    anKinds = {0, 0, 0};
+    nSel = 0;
+}
+
+void GetSettingPages(int nProductId, int nMajor, int nMinor, int& nCount, std::array<int, 3>& anKinds, int& nSel,
+                     int nFmRadioState) {
+    const ProductInfo* product = FindProduct(nProductId);
+    const PagesRow& row = rowOf(product != nullptr ? product->pages : PagesRule::None);
+    bool alternative = false;
+    switch (row.condition) {
+        case PagesCondition::Never: break;
+        case PagesCondition::FirmwareNewerThan:
+            alternative = CompareVersion2(nMajor, nMinor, row.major, row.minor) > 0;
+            break;
+        case PagesCondition::FmShown: alternative = nFmRadioState != kFmRadioHidden; break;
+    }
+    const std::array<int, 3>& pages = alternative ? row.pagesIf : row.pages;
+    if (pages[0] == 0) {
+        ClearSettingPages(nCount, anKinds, nSel);
+        return;
+    }
+    // Only the offered kinds are written; the entries after the count keep what they held.
+    nCount = 0;
+    for (int kind : pages) {
+        if (kind == 0) break;
+        anKinds[static_cast<std::size_t>(nCount++)] = kind;
+    }
+    nSel = 0;
+}
+
+}  // namespace zt::device

@@ -1,0 +1,64 @@
+#include "sim/sim_platform.h"
+
+#include <cctype>
+#include <cstring>
+
+namespace zt::sim {
+
+platform::TimeZoneInfo FakeTimeZone::current() {
+    std::lock_guard guard(mutex_);
+    return info_;
+}
+
+void FakeTimeZone::set(platform::TimeZoneInfo info) {
+    std::lock_guard guard(mutex_);
+    info_ = std::move(info);
+}
+
+bool FakeShell::openUrl(const std::string& url) {
+    if (!platform::isOpenableUrl(url)) return false;
+    std::lock_guard guard(mutex_);
+    opened_.push_back(url);
+    return true;
+}
+
+std::vector<std::string> FakeShell::opened() const {
+    std::lock_guard guard(mutex_);
+    return opened_;
+}
+
+SimPlatform::SimPlatform(ClockKind clockKind) {
+    if (clockKind == ClockKind::Virtual) {
+        auto clock = std::make_unique<VirtualClock>();
+        virtualClock_ = clock.get();
+        clock_ = std::move(clock);
+    } else {
+        clock_ = std::make_unique<platform::SteadyClock>();
+    }
+    bus_ = std::make_unique<SimUsbBus>(*clock_);
+}
+
+platform::Platform SimPlatform::platform() { return {*clock_, *bus_, *bus_, timeZone_, shell_}; }
+
+std::optional<std::uint16_t> parseSimulatedProductId(const char* text) {
+    if (text == nullptr) return std::nullopt;
+    if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) text += 2;
+    const std::size_t length = std::strlen(text);
+    if (length == 0 || length > 4) return std::nullopt;
+    unsigned value = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (!std::isxdigit(c)) return std::nullopt;
+        value = value * 16 + static_cast<unsigned>(std::isdigit(c) ? c - '0' : std::tolower(c) - 'a' + 10);
+    }
+    if (value == 0) return std::nullopt;
+    return static_cast<std::uint16_t>(value);
+}
+
+std::unique_ptr<SimPlatform> makeInteractiveSimulation(std::uint16_t productId, std::uint16_t vendorId) {
+    auto simulation = std::make_unique<SimPlatform>(SimPlatform::ClockKind::Steady);
+    simulation->bus().addDevice({vendorId, productId, 0x0100}, {std::make_shared<SimHidDevice>(0xFF00, 0x0001, 0)});
+    return simulation;
+}
+
+}  // namespace zt::sim

@@ -1,0 +1,80 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "sim/sim_usb_bus.h"
+#include "sim/virtual_clock.h"
+
+namespace zt::sim {
+
+// A time zone a test sets.
+class FakeTimeZone final : public platform::ITimeZone {
+public:
+    explicit FakeTimeZone(platform::TimeZoneInfo info = {0, "UTC"}) : info_(std::move(info)) {}
+    platform::TimeZoneInfo current() override;
+    void set(platform::TimeZoneInfo info);
+
+private:
+    std::mutex mutex_;
+    platform::TimeZoneInfo info_;
+};
+
+// A shell that opens nothing: it records the addresses it would open (those isOpenableUrl accepts).
+class FakeShell final : public platform::IShell {
+public:
+    bool openUrl(const std::string& url) override;
+    std::vector<std::string> opened() const;
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> opened_;
+};
+
+// The simulated outside world: a clock, the simulated USB bus behind both the HID and the USB-list interface, a
+// fake time zone and a fake shell.
+class SimPlatform {
+public:
+    enum class ClockKind {
+        Virtual,  // tests: a VirtualClock in automatic advance
+        Steady,   // an interactive run: real time
+    };
+
+    explicit SimPlatform(ClockKind clockKind = ClockKind::Virtual);
+    SimPlatform(const SimPlatform&) = delete;
+    SimPlatform& operator=(const SimPlatform&) = delete;
+
+    platform::Platform platform();
+
+    platform::IClock& clock() { return *clock_; }
+    // nullptr with the steady clock.
+    VirtualClock* virtualClock() { return virtualClock_; }
+    SimUsbBus& bus() { return *bus_; }
+    FakeTimeZone& timeZone() { return timeZone_; }
+    FakeShell& shell() { return shell_; }
+
+private:
+    std::unique_ptr<platform::IClock> clock_;
+    VirtualClock* virtualClock_ = nullptr;
+    std::unique_ptr<SimUsbBus> bus_;
+    FakeTimeZone timeZone_;
+    FakeShell shell_;
+};
+
+// The environment variable that makes the program run on the simulator instead of the real bus; it names the
+// product id of the simulated device in hex ("0x4D10" or "4D10").
+constexpr const char* kSimulateEnvironmentVariable = "ZARN_TESSIVAR_SIMULATE";
+
+// The product id named by text: 1 to 4 hex digits, optionally after "0x"; nothing for a missing, malformed or
+// zero id.
+std::optional<std::uint16_t> parseSimulatedProductId(const char* text);
+
+// A simulation in real time with one device of the vendor and product id, whose one HID interface (usage page
+// 0xFF00, usage 1) takes every report and answers nothing.
+std::unique_ptr<SimPlatform> makeInteractiveSimulation(std::uint16_t productId, std::uint16_t vendorId);
+
+}  // namespace zt::sim

@@ -1,0 +1,148 @@
+// The main window: start-up, the close procedure, Esc, the pre-filter of the sub-page list, and a screenshot of
+// every page.
+#include <QPushButton>
+#include <QtTest>
+
+#include "core/app/configuration.h"
+#include "sim/sim_platform.h"
+#include "tests/support/temp_dir.h"
+#include "ui/tovix_dlg.h"
+
+using namespace zt;
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TempDir> dir;
+    std::unique_ptr<sim::SimPlatform> sim;
+    std::unique_ptr<platform::Platform> world;
+    std::unique_ptr<ui::CTovixDlg> dlg;
+
+    QPushButton* button(const char* name) { return dlg->findChild<QPushButton*>(QString::fromLatin1(name)); }
+    // The first page is up and its update check has ended.
+    void waitUntilIdle() {
+        QTRY_VERIFY(dlg->FirstPageShown());
+        QTRY_VERIFY(!dlg->state().m_bBusy);
+    }
+    std::filesystem::path configFile() const { return dir->path() / app::kConfigurationFileName; }
+
+    void saveScreenshot(const QString& name) {
+        const QByteArray folder = qgetenv("ZT_SCREENSHOT_DIR");
+        if (folder.isEmpty()) return;
+        QVERIFY(dlg->grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png"));
+    }
+
+private slots:
+    void init() {
+        dir = std::make_unique<test::TempDir>();
+        sim = std::make_unique<sim::SimPlatform>();
+        world = std::make_unique<platform::Platform>(sim->platform());
+        dlg = std::make_unique<ui::CTovixDlg>(*world, dir->path());
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+    }
+    void cleanup() {
+        dlg.reset();
+        world.reset();
+        sim.reset();
+        dir.reset();
+    }
+
+    void startsOnTheWelcomePageAfterTheFirstTick() {
+        QCOMPARE(dlg->windowTitle(), QStringLiteral("Zarn Tessivar"));
+        QCOMPARE(dlg->state().m_nPage.load(), 0);
+        QTRY_VERIFY(dlg->FirstPageShown());
+        QCOMPARE(dlg->state().m_nPage.load(), 1);
+        QVERIFY(dlg->m_dlgSelection.isVisible());
+        QVERIFY(!dlg->m_dlgRecognition.isVisible());
+        QCOMPARE(dlg->state().m_nProgress.load(), -1);
+    }
+
+    void readsTheConfigurationAtStartUp() {
+        dlg.reset();
+        app::TovixState saved;
+        saved.m_nLanguage = 2;
+        saved.m_nProductId = 0x4D10;
+        QVERIFY(app::SaveConfiguration(saved, dir->path()));
+        dlg = std::make_unique<ui::CTovixDlg>(*world, dir->path());
+        QCOMPARE(dlg->state().m_nLanguage, 2);
+        QCOMPARE(dlg->state().m_nProductId.load(), 0x4D10);
+    }
+
+    void escapeIsIgnored() {
+        QTRY_VERIFY(dlg->FirstPageShown());
+        QTest::keyClick(dlg.get(), Qt::Key_Escape);
+        QTest::qWait(20);
+        QVERIFY(dlg->isVisible());
+        QCOMPARE(dlg->result(), 0);
+        QVERIFY(!std::filesystem::exists(configFile()));
+    }
+
+    void closeIsRefusedWhileBusyOrWhileTheListIsOpen() {
+        waitUntilIdle();
+        auto& bus = sim->bus();
+        bus.addDevice({0x2F7A, 0x4D10, 0x0100}, {std::make_shared<sim::SimHidDevice>()});
+        const auto found = world->hid.enumerate();
+        QVERIFY(!found.empty());
+        dlg->state().m_hDevice = world->hid.open(found.front().path);
+        QVERIFY(dlg->state().m_hDevice != nullptr);
+
+        for (int which = 0; which < 2; ++which) {
+            dlg->state().m_bBusy = which == 0;
+            dlg->state().m_bListOpen = which == 1;
+            dlg->close();                                  // the window manager's close
+            QTest::mouseClick(button("btnClose"), Qt::LeftButton);  // the X button
+            QTest::qWait(20);
+            QVERIFY(dlg->isVisible());
+            QVERIFY(!std::filesystem::exists(configFile()));
+            QVERIFY(dlg->state().m_hDevice != nullptr);
+        }
+        dlg->state().m_bBusy = 0;
+        dlg->state().m_bListOpen = 0;
+        dlg->close();
+        QTRY_VERIFY(!dlg->isVisible());
+        QVERIFY(std::filesystem::exists(configFile()));
+        QVERIFY(dlg->state().m_hDevice == nullptr);
+    }
+
+    void aClickOutsideTheOpenSubPageListOnlyClosesIt() {
+        waitUntilIdle();
+        dlg->state().m_nProductId = 0x4D10;
+        dlg->state().m_bRecognized = 1;
+        dlg->state().m_nSettingPageCount = 3;
+        dlg->state().m_anSettingPageKind = {1, 2, 3};
+        dlg->GoToPage(5);
+        QTest::mouseClick(button("btnSubPageList"), Qt::LeftButton);
+        QCOMPARE(dlg->state().m_bListOpen, 1);
+        QTest::mouseClick(button("btnNext"), Qt::LeftButton);
+        QCOMPARE(dlg->state().m_bListOpen, 0);
+        QCOMPARE(dlg->state().m_nPage.load(), 5);  // NEXT never saw the click
+    }
+
+    void aClickWhileADropDownCellIsOpenOnlyCancelsIt() {
+        waitUntilIdle();
+        dlg->m_dlgDeviceSetting.m_bDropDownOpen = 1;
+        dlg->m_dlgDeviceSetting.m_lstSettings.m_nActiveItem = 3;
+        QTest::mouseClick(button("btnNext"), Qt::LeftButton);
+        QCOMPARE(dlg->m_dlgDeviceSetting.m_lstSettings.m_nActiveItem, -1);
+        QCOMPARE(dlg->state().m_nPage.load(), 1);
+    }
+
+    void screenshotsOfEveryPage() {
+        waitUntilIdle();
+        saveScreenshot(QStringLiteral("page1-welcome"));
+        dlg->state().m_nProductId = 0x4D10;
+        const char* names[] = {"", "", "page2-recognition", "page3-firmware-update", "page4-firmware-restore",
+                               "page5-device-setting", "page6-fm-radio", "page7-speed-dial"};
+        for (int page = 2; page <= 7; ++page) {
+            dlg->state().m_bRecognized = 1;
+            dlg->GoToPage(page);
+            QCOMPARE(dlg->state().m_nPage.load(), page);
+            QVERIFY(dlg->Page(page)->isVisible());
+            saveScreenshot(QString::fromLatin1(names[page]));
+        }
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"

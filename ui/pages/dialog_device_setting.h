@@ -1,0 +1,35 @@
+#pragma once
+#include "ui/pages/settings_page.h"
+#include "ui/settings_list/config_list_ctrl.h"
+
+namespace zt::ui {
+
+// Page 5, the device's basic settings.
+class CDialogDeviceSetting : public CSettingsPageBase {
+    Q_OBJECT
+public:
+    explicit CDialogDeviceSetting(CTovixDlg& mainDlg);
+
+    CConfigListCtrl m_lstSettings;
+    // 1 while a drop-down cell of the settings list has its pop-up open.
+    int m_bDropDownOpen = 0;
+
+    void InitFonts();
+    void LayoutControls();
+};
+
+// Page 6, FM radio presets.
+class CDialogDeviceSettingSecond : public CSettingsPageBase {
+    Q_OBJECT
+public:
+    explicit CDialogDeviceSettingSecond(CTovixDlg& mainDlg) : CSettingsPageBase(6, mainDlg) {}
+};
+
+// Page 7, speed dial.
+class CDialogDeviceSettingSpeedDial : public CSettingsPageBase {
+    Q_OBJECT
+public:
+    explicit CDialogDeviceSettingSpeedDial(CTovixDlg& mainDlg) : CSettingsPageBase(7, mainDlg) {}
+};
+
+}  // namespace zt::ui

@@ -1,0 +1,23 @@
+#include "ui/pages/dialog_firmware_update.h"
+
+#include "ui/tovix_dlg.h"
+
+namespace zt::ui {
+
+CDialogFirmwareUpdate::CDialogFirmwareUpdate(CTovixDlg& mainDlg)
+    : CPageDialog(3, mainDlg), m_edtFirmwarePath(this), m_stcInstruction(this) {
+    m_edtFirmwarePath.setObjectName(QStringLiteral("firmwarePath"));
+    m_edtFirmwarePath.hide();
+    m_stcInstruction.setObjectName(QStringLiteral("instruction"));
+}
+
+void CDialogFirmwareUpdate::ActivatePage() {
+    CTovixDlg& dlg = *GetMainDlg();
+    dlg.state().m_nProgress = -1;
+    dlg.RefreshControls();
+    UpdateControlTexts();
+}
+
+void CDialogFirmwareUpdate::StartUpdate() {}
+
+}  // namespace zt::ui

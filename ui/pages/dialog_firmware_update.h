@@ -1,0 +1,23 @@
+#pragma once
+#include <QLabel>
+#include <QLineEdit>
+
+#include "ui/pages/page_base.h"
+
+namespace zt::ui {
+
+// Page 3, firmware update.
+class CDialogFirmwareUpdate : public CPageDialog {
+    Q_OBJECT
+public:
+    explicit CDialogFirmwareUpdate(CTovixDlg& mainDlg);
+    void ActivatePage();
+    void StartUpdate();
+
+    // The firmware file chosen (edit 1028); ACTION needs one.
+    QLineEdit m_edtFirmwarePath;
+    // The instruction text (1207), hidden while a progress value is shown.
+    QLabel m_stcInstruction;
+};
+
+}  // namespace zt::ui

@@ -1,0 +1,28 @@
+#include "ui/pages/page_base.h"
+
+#include <QPainter>
+
+#include "ui/tovix_dlg.h"
+
+namespace zt::ui {
+
+CPageDialog::CPageDialog(int nPage, CTovixDlg& mainDlg) : QWidget(nullptr), m_mainDlg(mainDlg), m_nPageNumber(nPage) {
+    setObjectName(QStringLiteral("page%1").arg(nPage));
+}
+
+void CPageDialog::UpdateControlTexts() { update(); }
+
+void CPageDialog::paintEvent(QPaintEvent*) {
+    // Until the page's own controls are laid out, it shows its title in the middle of the frame.
+    CTovixDlg* dlg = GetMainDlg();
+    QPainter p(this);
+    QFont f = font();
+    f.setBold(true);
+    f.setPixelSize(std::max(8, f.pixelSize() > 0 ? f.pixelSize() * 4 / 3 : 16));
+    p.setFont(f);
+    p.setPen(QColor(27, 58, 92));
+    const QString title = QString::fromStdString(text::GetTextPageTitle(m_nPageNumber, dlg->state().m_nLanguage));
+    p.drawText(rect().adjusted(0, 0, 0, -height() / 3), Qt::AlignCenter, title);
+}
+
+}  // namespace zt::ui

@@ -1,0 +1,21 @@
+#include "ui/tovix_app.h"
+
+#include <QApplication>
+
+#include "ui/tovix_dlg.h"
+
+namespace zt::ui {
+
+CTovixApp::CTovixApp(int& argc, char** argv) : m_argc(argc), m_argv(argv) {}
+
+int CTovixApp::InitInstance(platform::Platform& platform, const std::filesystem::path& dataFolder) {
+    QApplication app(m_argc, m_argv);
+    QApplication::setApplicationName(QStringLiteral("zarn-tessivar"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Zarn Tessivar"));
+    QApplication::setDesktopFileName(QStringLiteral("zarn-tessivar"));
+    CTovixDlg dlg(platform, dataFolder);
+    dlg.exec();
+    return 0;
+}
+
+}  // namespace zt::ui

@@ -1,0 +1,20 @@
+#pragma once
+#include <filesystem>
+
+#include "platform/platform.h"
+
+namespace zt::ui {
+
+// The application object: prepares the process and runs the main window until it closes.
+class CTovixApp {
+public:
+    CTovixApp(int& argc, char** argv);
+    // Runs the main window on the given platform; returns the process's exit code.
+    int InitInstance(platform::Platform& platform, const std::filesystem::path& dataFolder);
+
+private:
+    int& m_argc;
+    char** m_argv;
+};
+
+}  // namespace zt::ui
