@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -11,8 +12,10 @@
 #include <QWindow>
 #include <clocale>
 #include <cstdio>
+#include <ctime>
 
 #include "core/app/configuration.h"
+#include "core/app/diagnostic_log.h"
 #include "core/app/device_caption.h"
 #include "core/app/navigation.h"
 #include "core/net/server.h"
@@ -520,12 +523,6 @@ void CTovixDlg::PostCall(std::function<void()> fn) {
 
 void CTovixDlg::FocusNextButton() { m_btnNext->setFocus(); }
 
-void CTovixDlg::RunProgramUpdateCheck(CDialogDeviceSelection&) {
-    // The check against the server ends with the busy flag cleared unless it started the installer download.
-    m_state.m_bBusy = 0;
-    RefreshControls();
-}
-
 // ---- navigation ----
 
 void CTovixDlg::RestoreFramePicture() { m_stcPageFrame.setPixmap(pageFramePicture(m_stcPageFrame.size())); }
@@ -965,7 +962,16 @@ void CTovixDlg::ApplyLanguage(int nLanguage, int bApplyToFirmwareLanguage) {
 
 void CTovixDlg::OnOnlineHelp() { m_platform.shell.openUrl(net::GetOnlineHelpUrl(m_platform.timeZone)); }
 
-void CTovixDlg::OnDiagnosticLog() {}
+void CTovixDlg::OnDiagnosticLog() {
+    const auto ask = [this](const app::SaveFileRequest& request) -> std::optional<std::string> {
+        const QString chosen = QFileDialog::getSaveFileName(
+            this, QString(), q(request.initialFolder + request.defaultName),
+            q(request.filterDescription + " (" + request.filterPattern + ")"));
+        if (chosen.isEmpty()) return std::nullopt;
+        return chosen.toStdString();
+    };
+    app::OnDiagnosticLog(m_state, GetStatusText(), ask, m_platform.usb, m_dataFolder, std::time(nullptr));
+}
 
 void CTovixDlg::OnMenuClose() {
     if (!m_state.m_bBusy && !m_state.m_bListOpen) PostCommand(IDC_CLOSE);

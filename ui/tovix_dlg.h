@@ -113,9 +113,6 @@ public:
     std::string GetUpdateShortcutCaption() const;
     std::string GetRestoreShortcutCaption() const;
 
-    // The program's own update check, run by the welcome page's timer.
-    void RunProgramUpdateCheck(CDialogDeviceSelection& page);
-
     // Runs a button or menu command as a click on it does.
     void OnCommand(int nCommand);
     // The context menu for a request at a screen point; returns the menu shown (nullptr when refused), which
