@@ -1,0 +1,145 @@
+// Writes the seed corpus: a few small valid inputs per parser (made by the program's own writers where it has
+// them) and a few broken ones. Usage: zt_fuzz_seeds <corpus folder>. Each seed is corpus/<target>/<name>; files of
+// other names (inputs that once crashed a target) are left alone.
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "core/app/configuration.h"
+#include "core/app/main_state.h"
+#include "core/support/text_codecs.h"
+
+namespace {
+
+struct Seed {
+    const char* target;
+    const char* name;
+    std::string bytes;
+};
+
+std::string bytesOf(std::initializer_list<unsigned> values) {
+    std::string s;
+    for (unsigned v : values) s += static_cast<char>(v);
+    return s;
+}
+
+std::string withZero(const char* before, const char* after) { return std::string(before) + '\0' + after; }
+
+std::string configurationOf(int language, int productId, const char* firmwareLanguage, const char* path) {
+    zt::app::TovixState state;
+    state.m_nLanguage = language;
+    state.m_nProductId = productId;
+    state.m_strFirmwareLanguage = firmwareLanguage;
+    state.m_strCurrentPath = path;
+    return zt::app::ConfigurationText(state);
+}
+
+std::string base64Of(const std::string& bytes) {
+    return zt::support::Base64EncodeAlloc(
+        {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+}
+
+std::vector<Seed> seeds() {
+    return {
+        {"update_index", "version-and-build", "ZarnTessivarForWindows:v4.5:Setup.exe\r\nZarnTessivarForWindows:2\r\n"},
+        {"update_index", "other-products-first", "\n\nAlpha:v9.0:A.exe\n  ZarnTessivarForWindows : v4.6 : Z.exe \n"},
+        {"update_index", "path-in-file-name", "ZarnTessivarForWindows:v5.0:../../.bashrc\n"},
+        {"update_index", "zero-byte", withZero("ZarnTessivarForWindows:v4.4:S.exe", "\nZarnTessivarForWindows:9")},
+        {"update_index", "huge-build", "ZarnTessivarForWindows:v4.4:S.exe\nZarnTessivarForWindows:99999999999999"},
+        {"update_index", "colons-only", ":::\n:\n::"},
+
+        {"configuration", "written", configurationOf(3, 0x4D10, "Deutsch", "/home/user/backups")},
+        {"configuration", "written-defaults", configurationOf(0, 0, "", "")},
+        {"configuration", "unknown-language", "keyManagerLanguage=Klingon\nkeyDeviceTarget=-99999999999\n"},
+        {"configuration", "no-equals", "keyDeviceTarget\n=5\n\r\n==\n"},
+        {"configuration", "signs", "keyDeviceTarget=+-5\nkeyApplyToFirmwareLanguage=+0\n"},
+
+        {"program_settings", "all-keys",
+         "makerVendorId=0x2F7A\nfirmwareServerHost=fw.example\nmirrorHost=m.example\n"
+         "supportEmailAddress=a@b.example\nwebSiteUrl=https://w.example/\nconnectTimeoutSeconds=5\n"
+         "stallTimeoutSeconds=600\ninstallerPublicKeyFile=/etc/key.pem\n"},
+        {"program_settings", "refused-values",
+         "makerVendorId=12345\nfirmwareServerHost=evil.example/path\nmirrorHost=\nwebSiteUrl=http://w.example/\n"
+         "connectTimeoutSeconds=0\nstallTimeoutSeconds=601\nsupportEmailAddress=a@b?cc=x\n"},
+        {"program_settings", "overflow", "connectTimeoutSeconds=99999999999999999999\nmakerVendorId=0x\n"},
+
+        {"key_value_lines", "pairs", "a=1\r\n b = 2 \n=no key\nnoequals\nc==3\n"},
+        {"key_value_lines", "blank-lines", "\n\n\r\n\t=\t\n"},
+        {"key_value_lines", "no-final-line-end", "key=value"},
+
+        {"os_release", "debian",
+         "PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nNAME=\"Debian GNU/Linux\"\nVERSION_ID=\"12\"\n"},
+        {"os_release", "name-only-crlf", "NAME=Fedora\r\nID=fedora\r\n"},
+        {"os_release", "lone-quote", "PRETTY_NAME=\"\nNAME='\n"},
+
+        {"kernel_release", "debian", "6.1.0-18-amd64"},
+        {"kernel_release", "short", "5."},
+        {"kernel_release", "huge", "99999999999999999999.4294967296.1"},
+
+        {"usb_hardware_id", "chip-vendor", "USB\\VID_0A12&PID_4D10&REV_0100"},
+        {"usb_hardware_id", "lower-case", "usb\\vid_2f7a&pid_ffff"},
+        {"usb_hardware_id", "too-long", "USB\\VID_123456789&PID_1"},
+        {"usb_hardware_id", "no-product", "USB\\VID_0A12&PID_"},
+        {"usb_hardware_id", "zero-byte", withZero("USB\\VID_0A12", "&PID_4D10")},
+
+        {"versions", "two-part", "4.10"},
+        {"versions", "four-part", "1.2.3.4"},
+        {"versions", "signs-and-blanks", " -3 . +7 .x. "},
+        {"versions", "overflow", "99999999999.99999999999.1.2"},
+        {"versions", "point-first", ".5"},
+
+        {"sysfs_hex16", "id", "0a12\n"},
+        {"sysfs_hex16", "blanks", "  FFFF \t\n"},
+        {"sysfs_hex16", "too-long", "12345\n"},
+        {"sysfs_hex16", "sign", "-1"},
+
+        {"tz_value", "plain", "Europe/Berlin"},
+        {"tz_value", "path", ":/usr/share/zoneinfo/right/America/New_York"},
+        {"tz_value", "outside", "/etc/localtime"},
+        {"tz_value", "folder-only", "zoneinfo/"},
+
+        {"base64", "encoded", base64Of("Zarn Tessivar")},
+        {"base64", "padded", base64Of("ab")},
+        {"base64", "bad-padding", "ab=c"},
+        {"base64", "blanks", "QU Jj\nRA==\n"},
+        {"base64", "binary", bytesOf({0x00, 0xFF, 0x80, 0x3D, 0x3D})},
+
+        {"url_encode", "text", "a b&c=d/e?f"},
+        {"url_encode", "utf8", "K\xC3\xA4yt\xC3\xA4j\xC3\xA4"},
+        {"url_encode", "binary", bytesOf({0x00, 0x25, 0xFF, 0x7F})},
+
+        {"hex_text", "prefixed", "0x1F"},
+        {"hex_text", "colour", "#11AA33"},
+        {"hex_text", "too-long", "123456789"},
+        {"hex_text", "lower-case", "0xab"},
+        {"hex_text", "prefix-only", "0x"},
+
+        {"web_token", "zeros", std::string(800, '\0')},
+        {"web_token", "ones", std::string(800, '\xFF')},
+        {"web_token", "short", std::string(40, '\x07')},
+    };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: zt_fuzz_seeds <corpus folder>\n";
+        return 2;
+    }
+    const std::filesystem::path root = argv[1];
+    for (const Seed& seed : seeds()) {
+        const auto folder = root / seed.target;
+        std::filesystem::create_directories(folder);
+        std::ofstream out(folder / seed.name, std::ios::binary | std::ios::trunc);
+        out.write(seed.bytes.data(), static_cast<std::streamsize>(seed.bytes.size()));
+        if (!out) {
+            std::cerr << "cannot write " << (folder / seed.name) << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
