@@ -4,11 +4,22 @@
 
 namespace zt::device {
 
-int CompareVersion2(int a, int b, int c, int d) { return a == c ? b - d : a - c; }
+namespace {
+
+// x - y, held at the int range when the difference does not fit (a parsed "-2147483648" against 1), so that the
+// sign always tells the order.
+int difference(int x, int y) {
+    const long long d = static_cast<long long>(x) - y;
+    return d > INT_MAX ? INT_MAX : d < INT_MIN ? INT_MIN : static_cast<int>(d);
+}
+
+}  // namespace
+
+int CompareVersion2(int a, int b, int c, int d) { return a == c ? difference(b, d) : difference(a, c); }
 
 int CompareVersion3(int a, int b, int c, int d, int e, int f) {
     const int r = CompareVersion2(a, b, d, e);
-    return r != 0 ? r : c - f;
+    return r != 0 ? r : difference(c, f);
 }
 
 int CompareVersion4(int a1, int a2, int a3, int a4, int b1, int b2, int b3, int b4, bool bTypeBuildFirst) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "core/device/device_data.h"
 #include "core/device/versions.h"
 
@@ -14,6 +16,16 @@ TEST(Versions, CompareVersion2ReturnsTheDifference) {
     EXPECT_EQ(CompareVersion2(2, 1, 2, 4), -3);
     EXPECT_EQ(CompareVersion2(4, 2, 4, 2), 0);
     EXPECT_EQ(CompareVersion2(5, 0, 2, 9), 3);
+}
+
+TEST(Versions, ComparisonsKeepTheOrderOfFarApartNumbers) {
+    // Parsed texts reach the whole int range; the difference must not wrap into the wrong sign.
+    EXPECT_LT(CompareVersion2(INT_MIN, 0, 1, 0), 0);
+    EXPECT_GT(CompareVersion2(INT_MAX, 0, -1, 0), 0);
+    EXPECT_LT(CompareVersion2(4, INT_MIN, 4, INT_MAX), 0);
+    EXPECT_GT(CompareVersion3(1, 2, INT_MAX, 1, 2, -2), 0);
+    EXPECT_GT(CompareVersion4(1, 0, 0, 0, INT_MIN, 0, 0, 0, false), 0);
+    EXPECT_LT(CompareVersion4(0, 0, INT_MIN, 0, 0, 0, INT_MAX, 0, true), 0);
 }
 
 TEST(Versions, CompareVersion3) {
