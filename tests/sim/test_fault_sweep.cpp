@@ -1,0 +1,242 @@
+// Fault-injection sweeps over the simulator: the program update against the loopback server and the diagnostic
+// log against the simulated USB bus, each faulted once per exchange and fault; and the HID channel the device
+// sweeps use.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/app/configuration.h"
+#include "core/app/diagnostic_log.h"
+#include "core/app/files.h"
+#include "core/app/program_update.h"
+#include "core/text/update_texts.h"
+#include "sim/sim_platform.h"
+#include "tests/support/fault_sweep.h"
+#include "tests/support/https_fixture.h"
+#include "tests/support/recording_main_window.h"
+#include "tests/support/signing.h"
+#include "tests/support/temp_dir.h"
+
+using namespace zt;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kGerman = 2;
+const std::string kInstaller(40 * 1024, 'I');
+const std::string kOldInstaller = "the installer saved last time";
+const std::string kConfiguration = "keyManagerLanguage=Deutsch\r\nkeyDeviceTarget=19728\r\n";
+
+class UpdateHost final : public app::IUpdateHost {
+public:
+    std::optional<std::string> savePath;
+    std::vector<fs::path> started;
+    bool closed = false;
+
+    std::optional<std::string> AskSavePath(const app::SaveFileRequest&) override { return savePath; }
+    void StartProgressTimer() override {}
+    void StopProgressTimer() override {}
+    void UpdateButtons() override {}
+    bool StartInstaller(const fs::path& path) override {
+        started.push_back(path);
+        return true;
+    }
+    void CloseProgram() override { closed = true; }
+};
+
+// The whole program update: the index check, the offer taken, the installer and its signature downloaded and
+// checked, the installer started.
+class ProgramUpdateSweep : public test::HttpsFixture, public test::SweepCase {
+protected:
+    void SetUp() override {
+        HttpsFixture::SetUp();
+        ASSERT_TRUE(maker_.writePublicKey(dir_->path() / "maker.pem"));
+        server_->script("/zarnvessil/x64/Software",
+                        {200, "ZarnTessivarForWindows:v4.5:Setup.exe\nZarnTessivarForWindows:2\n", {}, true, {}, {}});
+        server_->script("/zarnvessil/Setup.exe", {200, kInstaller, {}, true, {}, {}});
+        server_->script("/zarnvessil/Setup.exe.sig", {200, maker_.sign(kInstaller), {}, true, {}, {}});
+        loopback_ = std::make_unique<platform::CurlHttpsClient>(options());
+    }
+
+    void setUp(test::FaultInjector& injector) override {
+        sim_ = std::make_unique<sim::SimPlatform>();
+        files_ = std::make_unique<test::TempDir>();
+        fs::create_directories(dataFolder());
+        ASSERT_TRUE(app::writeFileAtomically(dataFolder() / app::kConfigurationFileName, kConfiguration));
+        ASSERT_TRUE(app::writeFileAtomically(target(), kOldInstaller));
+        https_ = std::make_unique<test::FaultyHttpsClient>(*loopback_, injector, sim_->clock(), kStall);
+        state_ = std::make_unique<app::TovixState>();
+        state_->m_nLanguage = kGerman;
+        state_->m_bBusy = 1;  // as the welcome page sets it for the check
+        window_ = std::make_unique<test::RecordingMainWindow>();
+        host_ = std::make_unique<UpdateHost>();
+        host_->savePath = target().string();
+        update_ = std::make_unique<app::ProgramUpdate>(*state_, *window_, *host_, *https_, sim_->timeZone(),
+                                                       dataFolder(), dir_->path() / "maker.pem");
+        start_ = sim_->clock().now();
+    }
+    void run() override {
+        update_->OnCheckTimer();
+        if (update_->downloading()) {
+            update_->WaitForDownloadThread();
+            update_->OnProgressTimer();
+        }
+    }
+    platform::IClock::duration elapsed() override { return sim_->clock().now() - start_; }
+    // Three transfers, each bounded by the connection and the stall time.
+    platform::IClock::duration bound() override { return 3 * (kConnect + kStall); }
+    bool busy() override { return state_->m_bBusy != 0; }
+    std::vector<fs::path> storedFolders() override { return {dataFolder()}; }
+    void tearDown() override {
+        update_.reset();
+        https_.reset();
+    }
+
+    void checkClean() override {
+        EXPECT_EQ(host_->started, std::vector<fs::path>{target()});
+        EXPECT_TRUE(host_->closed);
+        EXPECT_EQ(app::readWholeFile(target()).value_or(""), kInstaller);
+    }
+    void checkFaulted(test::Fault fault, int step, const test::FaultInjector::Exchange&) override {
+        EXPECT_TRUE(host_->started.empty());
+        EXPECT_FALSE(host_->closed);
+        if (step == 0) {
+            // A failed check says nothing and offers nothing; unless something arrived, the check stays due.
+            EXPECT_TRUE(window_->boxes.empty());
+            EXPECT_TRUE(window_->statuses.empty());
+            EXPECT_EQ(update_->m_bUpdateChecked, fault == test::Fault::CorruptAnswer);
+            EXPECT_EQ(app::readWholeFile(target()).value_or(""), kOldInstaller);
+            return;
+        }
+        ASSERT_FALSE(window_->statuses.empty());
+        const bool transferFailed = step == 1 && fault != test::Fault::CorruptAnswer;
+        const std::string expected = transferFailed ? text::GetTextCannotConnectToServer(kGerman) + "."
+                                                    : text::GetTextCannotOpenFile(kGerman) + ".";
+        EXPECT_EQ(window_->statuses.back(), std::pair(expected, true));
+        EXPECT_EQ(state_->m_nProgress, -1);
+        // An installer that did not arrive whole leaves the file that was there.
+        if (transferFailed) {
+            EXPECT_EQ(app::readWholeFile(target()).value_or(""), kOldInstaller);
+        }
+    }
+
+    fs::path dataFolder() const { return files_->path() / "IMG"; }
+    fs::path target() const { return files_->path() / "Setup.exe"; }
+
+    static constexpr auto kConnect = std::chrono::seconds(5);
+    static constexpr auto kStall = std::chrono::seconds(1);
+
+    test::SigningKey maker_;
+    std::unique_ptr<platform::CurlHttpsClient> loopback_;
+    std::unique_ptr<sim::SimPlatform> sim_;
+    std::unique_ptr<test::TempDir> files_;
+    std::unique_ptr<test::FaultyHttpsClient> https_;
+    std::unique_ptr<app::TovixState> state_;
+    std::unique_ptr<test::RecordingMainWindow> window_;
+    std::unique_ptr<UpdateHost> host_;
+    std::unique_ptr<app::ProgramUpdate> update_;
+    platform::IClock::time_point start_;
+};
+
+TEST_F(ProgramUpdateSweep, EveryFaultOfEveryTransferEndsCleanly) {
+    // Three transfers, five faults each.
+    EXPECT_EQ(test::RunFaultSweep(*this), 15);
+}
+
+// The diagnostic log with one simulated device on the bus.
+class DiagnosticLogSweep : public ::testing::Test, public test::SweepCase {
+protected:
+    void setUp(test::FaultInjector& injector) override {
+        sim_ = std::make_unique<sim::SimPlatform>();
+        sim_->bus().addDevice({0x0A12, 0x4D10, 0x0100});
+        files_ = std::make_unique<test::TempDir>();
+        fs::create_directories(dataFolder());
+        ASSERT_TRUE(app::writeFileAtomically(dataFolder() / app::kConfigurationFileName, kConfiguration));
+        usb_ = std::make_unique<test::FaultyUsbDeviceList>(sim_->bus(), injector);
+        state_ = std::make_unique<app::TovixState>();
+        start_ = sim_->clock().now();
+        written_ = false;
+    }
+    void run() override {
+        const auto ask = [&](const app::SaveFileRequest&) { return std::optional(log().string()); };
+        written_ = app::OnDiagnosticLog(*state_, "Bereit", ask, *usb_, dataFolder(), 0);
+    }
+    platform::IClock::duration elapsed() override { return sim_->clock().now() - start_; }
+    platform::IClock::duration bound() override { return std::chrono::seconds(1); }
+    bool busy() override { return state_->m_bBusy != 0; }
+    std::vector<fs::path> storedFolders() override { return {dataFolder()}; }
+
+    void checkClean() override {
+        EXPECT_TRUE(written_);
+        EXPECT_TRUE(usbSection().ends_with("[USB Information]\nUSB\\VID_0A12&PID_4D10&REV_0100\n")) << usbSection();
+    }
+    void checkFaulted(test::Fault fault, int, const test::FaultInjector::Exchange&) override {
+        // The log is still written whole; its USB section says what could not be read.
+        EXPECT_TRUE(written_);
+        const std::string expected = fault == test::Fault::Unplug        ? "[USB Information]\n"
+                                     : fault == test::Fault::CorruptAnswer ? "[USB Information]\nUSB\\VID_F5ED&PID_B2EF&REV_FEFF\n"
+                                                                           : "[USB Information]\nFailed to get information\n";
+        EXPECT_TRUE(usbSection().ends_with(expected)) << usbSection();
+    }
+
+    std::string usbSection() const { return app::readWholeFile(log()).value_or(""); }
+    fs::path dataFolder() const { return files_->path() / "IMG"; }
+    fs::path log() const { return files_->path() / "support.qovtzlog"; }
+
+    std::unique_ptr<sim::SimPlatform> sim_;
+    std::unique_ptr<test::TempDir> files_;
+    std::unique_ptr<test::FaultyUsbDeviceList> usb_;
+    std::unique_ptr<app::TovixState> state_;
+    platform::IClock::time_point start_;
+    bool written_ = false;
+};
+
+TEST_F(DiagnosticLogSweep, EveryFaultOfTheDeviceListStillWritesTheLog) {
+    // One list read; a failed write cannot strike a read.
+    EXPECT_EQ(test::RunFaultSweep(*this), 4);
+}
+
+// The HID channel that the device sweeps put in front of the simulated bus: what each fault makes of one
+// request and its answer.
+TEST(FaultyHid, EachFaultStrikesItsExchange) {
+    struct Case {
+        int step;  // 0 the write, 1 the read
+        test::Fault fault;
+        int written, read;
+        bool answerIntact, unplugged;
+    } cases[] = {
+        {0, test::Fault::FailedWrite, -1, 0, false, false},
+        {0, test::Fault::NoAnswer, 3, 0, false, false},
+        {0, test::Fault::Unplug, -1, -1, false, true},
+        {1, test::Fault::FailedRead, 3, -1, false, false},
+        {1, test::Fault::NoAnswer, 3, 0, false, false},
+        {1, test::Fault::CorruptAnswer, 3, 3, false, false},
+        {1, test::Fault::Unplug, 3, -1, false, true},
+        {2, test::Fault::NoAnswer, 3, 3, true, false},  // past the last exchange: a clean run
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(test::faultName(c.fault)) + " at " + std::to_string(c.step));
+        sim::SimPlatform sim;
+        auto device = std::make_shared<sim::SimHidDevice>();
+        device->script(0x21, {{0x00, 0x21, 0x05}});
+        const int number = sim.bus().addDevice({0x2F7A, 0x4D10, 0x0100}, {device});
+        test::FaultInjector injector;
+        injector.arm(c.step, c.fault);
+        test::FaultyHid hid(sim.bus(), injector, sim.clock(), [&] { sim.bus().unplug(number); });
+        auto handle = hid.open(sim::SimUsbBus::interfacePath(number, 0));
+        ASSERT_TRUE(handle);
+        const std::uint8_t request[] = {0x00, 0x21, 0x00};
+        std::uint8_t answer[3] = {};
+        EXPECT_EQ(handle->write(request), c.written);
+        const auto before = sim.clock().now();
+        EXPECT_EQ(handle->read(answer, 500), c.read);
+        if (c.read == 0) {
+            EXPECT_EQ(sim.clock().now() - before, std::chrono::milliseconds(500));
+        }
+        EXPECT_EQ(answer[1] == 0x21 && answer[2] == 0x05, c.answerIntact);
+        EXPECT_EQ(hid.enumerate().empty(), c.unplugged);
+        EXPECT_EQ(injector.exchanges().size(), 2u);
+    }
+}
+
+}  // namespace
