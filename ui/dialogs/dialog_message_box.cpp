@@ -154,7 +154,10 @@ QString CDialogMessageBox::PromptText() const { return qs(m_strText); }
 void CDialogMessageBox::OnOK() {
     if (!m_bShowOk) return;
     qCDebug(lcMessageBox) << "CDialogMessageBox::OnOK";
-    app::TovixState& state = m_host.SharedState();
+    // The box's owner may end it while it waits or restarts the update; what follows such a step uses only
+    // locals until it knows the box is still there.
+    IDialogHost& host = m_host;
+    app::TovixState& state = host.SharedState();
     const QPointer<CDialogMessageBox> self(this);
 
     if (state.m_nProductId == kHoldProductId && state.m_bHoldOnOk == 1) {
@@ -163,11 +166,11 @@ void CDialogMessageBox::OnOK() {
         state.m_bBusy = 1;
         m_bWaiting = true;
         UpdateCursor();
-        m_host.RefreshControls();
-        WaitWithMessages(kHoldMs);
+        host.RefreshControls();
+        ui::WaitWithMessages(host.Clock(), kHoldMs);
         state.m_bBusy = 0;
-        m_host.RefreshControls();
-        if (!self) return;  // its owner ended the box during the wait
+        host.RefreshControls();
+        if (!self) return;
         m_bWaiting = false;
         m_btnOk.setEnabled(true);
         UpdateCursor();
@@ -176,7 +179,7 @@ void CDialogMessageBox::OnOK() {
     int pending = 1;
     if (state.m_bBackupFailurePending.compare_exchange_strong(pending, 0) &&
         device::RestartsUpdateAfterBackupFailure(state.m_nProductId)) {
-        m_host.RestartFirmwareUpdate();
+        host.RestartFirmwareUpdate();
         if (!self) return;
     }
     done(app::IDOK);

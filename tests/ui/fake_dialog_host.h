@@ -1,0 +1,59 @@
+#pragma once
+// A main window for dialog tests: the shared state, a manual virtual clock, a shell that records what it would
+// open and a prompt service that answers without showing anything.
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <QtTest>
+#include <functional>
+#include <string>
+
+#include "core/app/main_window.h"
+#include "sim/sim_platform.h"
+#include "sim/virtual_clock.h"
+#include "ui/dialogs/dialog_host.h"
+#include "ui/dialogs/prompt_service.h"
+
+namespace zt::test {
+
+class FakeDialogHost final : public ui::IDialogHost {
+public:
+    app::TovixState state;
+    sim::VirtualClock clock{sim::VirtualClock::Mode::Manual};
+    sim::FakeShell shell;
+    ui::AnsweringPromptService prompts{app::IDOK};
+    int refreshes = 0;
+    int restarts = 0;
+    std::function<void()> onRestart;
+
+    app::TovixState& SharedState() override { return state; }
+    void RefreshControls() override { ++refreshes; }
+    void RestartFirmwareUpdate() override {
+        ++restarts;
+        if (onRestart) onRestart();
+    }
+    ui::IPromptService& Prompts() override { return prompts; }
+    platform::IClock& Clock() override { return clock; }
+    platform::IShell& Shell() override { return shell; }
+    std::string OnlineHelpUrl() override { return "https://help.example.test/Contents/Resources/English/overview.html"; }
+    std::string ReleaseNotesUrl() override {
+        return "https://help.example.test/Contents/Resources/English/release_notes.html";
+    }
+    std::string OnlineHelpCaption() override { return "Online Help #" + std::to_string(state.m_nLanguage); }
+};
+
+// Saves a picture of w as <name>.png in $ZT_SCREENSHOT_DIR, when that is set.
+inline void saveScreenshot(QWidget& w, const QString& name) {
+    const QByteArray folder = qgetenv("ZT_SCREENSHOT_DIR");
+    if (folder.isEmpty()) return;
+    QVERIFY(w.grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png"));
+}
+
+// The screenshot languages and their file-name tags.
+struct ScreenshotLanguage {
+    int language;
+    const char* tag;
+};
+inline constexpr ScreenshotLanguage kScreenshotLanguages[] = {{0, "en"}, {2, "de"}, {4, "ja"}, {8, "ru"}};
+
+}  // namespace zt::test
