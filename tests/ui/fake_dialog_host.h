@@ -39,7 +39,15 @@ public:
     std::string ReleaseNotesUrl() override {
         return "https://help.example.test/Contents/Resources/English/release_notes.html";
     }
-    std::string OnlineHelpCaption() override { return "Online Help #" + std::to_string(state.m_nLanguage); }
+    // The main window's own text; a stand-in per screenshot language here.
+    std::string OnlineHelpCaption() override {
+        switch (state.m_nLanguage) {
+            case 2: return "Online-Hilfe";
+            case 4: return "オンラインヘルプ";
+            case 8: return "Онлайн-справка";
+            default: return "Online Help";
+        }
+    }
 };
 
 // Saves a picture of w as <name>.png in $ZT_SCREENSHOT_DIR, when that is set.
