@@ -354,6 +354,27 @@ private slots:
         box.WaitWithMessages(0);  // returns at once
     }
 
+    void requestsOfCoreRoutinesRunThroughThePromptService() {
+        app::MessageBoxRequest request;
+        request.text = "Would you like to save DEVICE SETTING changes?";
+        request.cancelCaption = "NO";
+        request.okCaption = "YES";
+        host->prompts.Answer(app::IDCANCEL);
+        QCOMPARE(ui::ShowMessageBox(*host, nullptr, request), int(app::IDCANCEL));
+        request.cancelCaption.clear();  // no Cancel button: Cancel does nothing, OK answers
+        host->prompts.Answer(app::IDCANCEL);
+        host->prompts.Answer(app::IDOK, [](ui::CPromptDialog& d) {
+            auto& box = static_cast<Box&>(d);
+            QCOMPARE(box.m_bShowCancel, 0);
+            QCOMPARE(box.size(), QSize(400, 130));
+        });
+        QCOMPARE(ui::ShowMessageBox(*host, nullptr, request), 0);
+        QCOMPARE(ui::ShowMessageBox(*host, nullptr, request), int(app::IDOK));
+        QCOMPARE(host->prompts.Prompts().size(), size_t(3));
+        QCOMPARE(host->prompts.Prompts()[0].text, QString::fromStdString(request.text));
+        QCOMPARE(host->prompts.Prompts()[0].className, QStringLiteral("zt::ui::CDialogMessageBox"));
+    }
+
     void screenshots() {
         for (const auto& [language, tag] : test::kScreenshotLanguages) {
             Box warning(*host);

@@ -6,6 +6,7 @@
 
 #include "core/device/backup_failure.h"
 #include "ui/dialogs/dialog_style.h"
+#include "ui/dialogs/prompt_service.h"
 #include "ui/dialogs/wait_with_messages.h"
 #include "ui/pictures/product_pictures.h"
 
@@ -213,6 +214,14 @@ void CDialogMessageBox::keyPressEvent(QKeyEvent* event) {
 bool CDialogMessageBox::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) UpdateCursor();
     return CPromptDialog::eventFilter(watched, event);
+}
+
+int ShowMessageBox(IDialogHost& host, QWidget* parent, const app::MessageBoxRequest& request) {
+    const auto caption = [](const std::string& s) { return s.empty() ? CDialogMessageBox::Caption() : s; };
+    CDialogMessageBox box(host, parent);
+    box.SetMessage(request.text, request.picture, caption(request.cancelCaption), caption(request.okCaption),
+                   QSize(request.width, request.height));
+    return host.Prompts().Run(box);
 }
 
 }  // namespace zt::ui

@@ -81,4 +81,8 @@ private:
     QPushButton m_btnThird;
 };
 
+// Shows the box a core routine asks for (an empty caption in the request means no such button) over parent,
+// through the host's prompt service, and returns IDOK or IDCANCEL.
+int ShowMessageBox(IDialogHost& host, QWidget* parent, const app::MessageBoxRequest& request);
+
 }  // namespace zt::ui
