@@ -42,6 +42,9 @@ public:
     virtual void PostCall(std::function<void()> fn) = 0;
     // Enters a page as the navigation does (1..7; other values do nothing).
     virtual void GoToPage(int nPage) = 0;
+    // Enters page 3..7 through its entry routine; bRefreshStatus false keeps the status line as it is (the
+    // caller shows its own). Other values do nothing.
+    virtual void EnterPage(int nPage, bool bRefreshStatus) = 0;
 };
 
 }  // namespace zt::app

@@ -5,4 +5,5 @@
 #include "core/text/language_names.h"
 #include "core/text/localized.h"
 #include "core/text/status_texts.h"
+#include "core/text/vocabulary.h"
 #include "core/text/catalogue.h"

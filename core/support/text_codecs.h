@@ -1,0 +1,32 @@
+#pragma once
+// Base64 (RFC 4648 alphabet and padding) with an optional reversed byte order inside each 3-byte group, and
+// percent-encoding for URLs.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zt::support {
+
+// Process-wide: 0 (the start value) is standard base64; non-zero takes each group's first byte as the least
+// significant. Read by Base64Encode and Base64Decode only. Returns the flag given.
+std::uint32_t SetBase64ByteOrder(std::uint32_t flag);
+std::uint32_t GetBase64ByteOrder();
+
+// Writes 4 * ceil(count / 3) characters, no terminator.
+void Base64Encode(const std::uint8_t* bytes, char* out, std::size_t count);
+// Whole groups of four alphabet characters, '=' only in the last one's third and fourth places. The text ends at
+// its end or at a NUL. Anything else is refused: false, and out left empty.
+bool Base64Decode(std::string_view text, std::vector<std::uint8_t>& out);
+// Lenient: skips every character outside the alphabet (padding, blanks, line breaks) and writes at most
+// out.size() bytes; returns the number written.
+std::size_t Base64DecodeBounded(std::string_view text, std::span<std::uint8_t> out);
+// Standard byte order whatever the flag, with padding.
+std::string Base64EncodeAlloc(std::span<const std::uint8_t> bytes);
+
+// Letters, digits and "-._" as they are; every other byte as %XX with upper-case hexadecimal digits.
+std::string UrlEncode(std::string_view text);
+
+}  // namespace zt::support
