@@ -1,6 +1,6 @@
 #pragma once
-// A main window for dialog tests: the shared state, a manual virtual clock, a shell that records what it would
-// open and a prompt service that answers without showing anything.
+// A main window for dialog tests: the shared state, a manual virtual clock, the simulator's shell (which records
+// what it would open) and time zone, and a prompt service that answers without showing anything.
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/app/main_window.h"
+#include "core/net/server.h"
 #include "sim/sim_platform.h"
 #include "sim/virtual_clock.h"
 #include "ui/dialogs/dialog_host.h"
@@ -20,7 +21,9 @@ class FakeDialogHost final : public ui::IDialogHost {
 public:
     app::TovixState state;
     sim::VirtualClock clock{sim::VirtualClock::Mode::Manual};
-    sim::FakeShell shell;
+    sim::SimPlatform sim;
+    platform::Platform world{clock, sim.platform().hid, sim.platform().usb, sim.timeZone(), sim.shell()};
+    sim::FakeShell& shell = sim.shell();
     ui::AnsweringPromptService prompts{app::IDOK};
     int refreshes = 0;
     int restarts = 0;
@@ -33,12 +36,7 @@ public:
         if (onRestart) onRestart();
     }
     ui::IPromptService& Prompts() override { return prompts; }
-    platform::IClock& Clock() override { return clock; }
-    platform::IShell& Shell() override { return shell; }
-    std::string OnlineHelpUrl() override { return "https://help.example.test/Contents/Resources/English/overview.html"; }
-    std::string ReleaseNotesUrl() override {
-        return "https://help.example.test/Contents/Resources/English/release_notes.html";
-    }
+    platform::Platform& HostPlatform() override { return world; }
     // The main window's own text; a stand-in per screenshot language here.
     std::string OnlineHelpCaption() override {
         switch (state.m_nLanguage) {

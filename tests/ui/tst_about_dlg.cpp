@@ -55,11 +55,23 @@ private slots:
         ui::CAboutDlg dlg(host);
         dlg.show();
         QTest::mouseClick(dlg.findChild<QPushButton*>("btnOnlineHelp"), Qt::LeftButton);
-        QCOMPARE(host.shell.opened(), std::vector<std::string>{host.OnlineHelpUrl()});
+        QCOMPARE(host.shell.opened(), std::vector<std::string>{net::GetOnlineHelpUrl(host.sim.timeZone())});
         QVERIFY(dlg.isVisible());
         QTest::mouseClick(dlg.findChild<QPushButton*>("btnOk"), Qt::LeftButton);
         QVERIFY(!dlg.isVisible());
         QCOMPARE(dlg.result(), int(app::IDOK));
+    }
+
+    void onlineHelpFollowsTheTimeZonesServer() {
+        test::FakeDialogHost host;
+        const std::string usual = net::GetOnlineHelpUrl(host.sim.timeZone());
+        host.sim.timeZone().set({-480, "China Standard Time"});
+        const std::string mirror = net::GetOnlineHelpUrl(host.sim.timeZone());
+        QVERIFY(mirror != usual);
+        ui::CAboutDlg dlg(host);
+        dlg.show();
+        dlg.OnCommand(ui::CAboutDlg::ID_HELP);
+        QCOMPARE(host.shell.opened(), std::vector<std::string>{mirror});
     }
 
     void escapeCloses() {

@@ -2,6 +2,7 @@
 
 #include "build_config.h"
 #include "core/app/main_window.h"
+#include "core/net/server.h"
 #include "core/text/text.h"
 #include "ui/dialog_units.h"
 #include "ui/dialogs/dialog_style.h"
@@ -68,6 +69,9 @@ void CAboutDlg::OnCommand(int nId) {
 
 QString CAboutDlg::PromptText() const { return m_stcTitle.text(); }
 
-void CAboutDlg::OnOnlineHelp() { m_host.Shell().openUrl(m_host.OnlineHelpUrl()); }
+void CAboutDlg::OnOnlineHelp() {
+    platform::Platform& world = m_host.HostPlatform();
+    world.shell.openUrl(net::GetOnlineHelpUrl(world.timeZone));
+}
 
 }  // namespace zt::ui

@@ -4,8 +4,7 @@
 #include <string>
 
 #include "core/app/main_state.h"
-#include "platform/clock.h"
-#include "platform/shell.h"
+#include "platform/platform.h"
 
 namespace zt::ui {
 
@@ -25,13 +24,9 @@ public:
     virtual void RestartFirmwareUpdate() = 0;
     // The service that runs modal prompts.
     virtual IPromptService& Prompts() = 0;
-    // The clock that timed waits follow.
-    virtual platform::IClock& Clock() = 0;
-    // Opens web pages in the user's browser.
-    virtual platform::IShell& Shell() = 0;
-    // The addresses of the online help start page and of the program's release notes on the current server.
-    virtual std::string OnlineHelpUrl() = 0;
-    virtual std::string ReleaseNotesUrl() = 0;
+    // The outside world: the clock that timed waits follow, the shell that opens web pages and the time zone that
+    // chooses the server of the online help and the release notes.
+    virtual platform::Platform& HostPlatform() = 0;
     // The main window's "Online Help" text in the current UI language.
     virtual std::string OnlineHelpCaption() = 0;
 };

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "core/device/backup_failure.h"
+#include "core/net/server.h"
 #include "ui/dialogs/dialog_style.h"
 #include "ui/dialogs/prompt_service.h"
 #include "ui/dialogs/wait_with_messages.h"
@@ -137,7 +138,7 @@ void CDialogMessageBox::CloseByOwner() {
     deleteLater();
 }
 
-void CDialogMessageBox::WaitWithMessages(int nMilliseconds) { ui::WaitWithMessages(m_host.Clock(), nMilliseconds); }
+void CDialogMessageBox::WaitWithMessages(int nMilliseconds) { ui::WaitWithMessages(m_host.HostPlatform().clock, nMilliseconds); }
 
 void CDialogMessageBox::OnCommand(int nId) {
     // While the box holds after OK, its buttons and keys wait with it.
@@ -168,7 +169,7 @@ void CDialogMessageBox::OnOK() {
         m_bWaiting = true;
         UpdateCursor();
         host.RefreshControls();
-        ui::WaitWithMessages(host.Clock(), kHoldMs);
+        ui::WaitWithMessages(host.HostPlatform().clock, kHoldMs);
         state.m_bBusy = 0;
         host.RefreshControls();
         if (!self) return;
@@ -191,7 +192,10 @@ void CDialogMessageBox::OnCancel() {
 }
 
 void CDialogMessageBox::OnReleaseNotes() {
-    if (m_bShowThird) m_host.Shell().openUrl(m_host.ReleaseNotesUrl());
+    if (m_bShowThird) {
+        platform::Platform& world = m_host.HostPlatform();
+        world.shell.openUrl(net::GetReleaseNotesUrl(world.timeZone));
+    }
 }
 
 void CDialogMessageBox::UpdateCursor() {
