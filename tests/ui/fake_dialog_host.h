@@ -37,15 +37,6 @@ public:
     }
     ui::IPromptService& Prompts() override { return prompts; }
     platform::Platform& HostPlatform() override { return world; }
-    // The main window's own text; a stand-in per screenshot language here.
-    std::string OnlineHelpCaption() override {
-        switch (state.m_nLanguage) {
-            case 2: return "Online-Hilfe";
-            case 4: return "オンラインヘルプ";
-            case 8: return "Онлайн-справка";
-            default: return "Online Help";
-        }
-    }
 };
 
 // Saves a picture of w as <name>.png in $ZT_SCREENSHOT_DIR, when that is set.

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "core/text/main_window_texts.h"
 #include "core/text/text.h"
 #include "tests/ui/fake_dialog_host.h"
 #include "ui/dialogs/about_dlg.h"
@@ -41,7 +42,7 @@ private slots:
         QCOMPARE(textOf(dlg, "title"), title);
         QCOMPARE(textOf(dlg, "rights"), QStringLiteral("Copyright © 2014-2026 Zarn. All rights reserved."));
         QCOMPARE(textOf(dlg, "btnOk"), QString::fromStdString(text::GetTextOk(language)));
-        QCOMPARE(textOf(dlg, "btnOnlineHelp"), QString::fromStdString(host.OnlineHelpCaption()));
+        QCOMPARE(textOf(dlg, "btnOnlineHelp"), QString::fromStdString(text::GetTextOnlineHelp(language)));
         for (const char* name : {"title", "rights"}) {
             QVERIFY(dlg.findChild<QLabel*>(QString::fromLatin1(name))->font().bold());
             QCOMPARE(dlg.findChild<QLabel*>(QString::fromLatin1(name))->textFormat(), Qt::PlainText);

@@ -108,6 +108,13 @@ private slots:
         QCOMPARE(ui::WarningPicture().toImage().pixelColor(0, 0), QColor(255, 142, 0));
     }
 
+    void devicePictureFollowsThePictureTable() {
+        const QSize size(58, 40);
+        QCOMPARE(ui::DevicePictureOf(0x9999, size).toImage(), ui::MakerLogoPicture(size).toImage());
+        QCOMPARE(ui::DevicePictureOf(0x3020, size).toImage(),
+                 ui::DrawPicture(PictureFamily::ActionCamera, QStringLiteral("JORVA"), size).toImage());
+    }
+
     void productPicturesAreTransparentAroundAndCarryTheName() {
         const QSize size(58, 40);
         const QImage a = ui::ProductPicture(178, 0x4D10, size).toImage();

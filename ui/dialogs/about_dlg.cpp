@@ -3,6 +3,7 @@
 #include "build_config.h"
 #include "core/app/main_window.h"
 #include "core/net/server.h"
+#include "core/text/main_window_texts.h"
 #include "core/text/text.h"
 #include "ui/dialog_units.h"
 #include "ui/dialogs/dialog_style.h"
@@ -53,7 +54,7 @@ void CAboutDlg::OnInitDialog() {
     m_stcTitle.setText(qs(text::GetProductTitle(L) + " " + text::GetTextVersion(L) + " " + version));
     m_stcRights.setText(qs(text::GetRightsLineText(L)));
     m_btnOk.setText(qs(text::GetTextOk(L)));
-    m_btnOnlineHelp.setText(qs(m_host.OnlineHelpCaption()));
+    m_btnOnlineHelp.setText(qs(text::GetTextOnlineHelp(L)));
     m_stcLogo.setPixmap(MakerLogoPicture(QSize(64, 64)));
     const QFont bold = BoldCopy(font());
     for (QWidget* w : std::initializer_list<QWidget*>{&m_stcTitle, &m_stcRights, &m_btnOk, &m_btnOnlineHelp})

@@ -1,8 +1,6 @@
 #pragma once
 // What the program's dialogs need of the main window. CTovixDlg implements it and hands itself to every dialog it
 // or its pages open; tests use a small fake.
-#include <string>
-
 #include "core/app/main_state.h"
 #include "platform/platform.h"
 
@@ -27,8 +25,6 @@ public:
     // The outside world: the clock that timed waits follow, the shell that opens web pages and the time zone that
     // chooses the server of the online help and the release notes.
     virtual platform::Platform& HostPlatform() = 0;
-    // The main window's "Online Help" text in the current UI language.
-    virtual std::string OnlineHelpCaption() = 0;
 };
 
 }  // namespace zt::ui

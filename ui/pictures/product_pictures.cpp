@@ -231,4 +231,8 @@ QPixmap ProductPicture(int nBitmapId, int nProductId, QSize size) {
                        QString::fromStdString(device::GetProductName(nProductId, false)), size);
 }
 
+QPixmap DevicePictureOf(int nProductId, QSize size) {
+    return ProductPicture(device::GetProductPictureId(nProductId), nProductId, size);
+}
+
 }  // namespace zt::ui

@@ -7,11 +7,13 @@
 #include <QSize>
 #include <QString>
 
+#include "core/device/product_pictures.h"
+
 namespace zt::ui {
 
 // Bitmap resource ids of the two fixed pictures.
 constexpr int kBitmapWarning = 184;
-constexpr int kBitmapMakerLogo = 186;
+constexpr int kBitmapMakerLogo = device::kMakerLogoPicture;
 
 enum class PictureFamily {
     MakerLogo,
@@ -31,6 +33,8 @@ QPixmap DrawPicture(PictureFamily family, const QString& name, QSize size);
 // The picture of a bitmap resource id: 186 the maker's logo, 184 the warning sign, any other id the product
 // picture of nProductId with its display name.
 QPixmap ProductPicture(int nBitmapId, int nProductId, QSize size);
+// The picture the main window shows for a product: its picture id from the product picture table, drawn.
+QPixmap DevicePictureOf(int nProductId, QSize size);
 
 QPixmap MakerLogoPicture(QSize size = QSize(64, 64));
 QPixmap WarningPicture(QSize size = QSize(64, 64));
