@@ -138,7 +138,9 @@ void CDialogMessageBox::CloseByOwner() {
     deleteLater();
 }
 
-void CDialogMessageBox::WaitWithMessages(int nMilliseconds) { ui::WaitWithMessages(m_host.HostPlatform().clock, nMilliseconds); }
+void CDialogMessageBox::WaitWithMessages(int nMilliseconds) {
+    ui::WaitWithMessages(m_host.HostPlatform().clock, nMilliseconds);
+}
 
 void CDialogMessageBox::OnCommand(int nId) {
     // While the box holds after OK, its buttons and keys wait with it.
