@@ -370,7 +370,13 @@ private slots:
         });
         QCOMPARE(ui::ShowMessageBox(*host, nullptr, request), 0);
         QCOMPARE(ui::ShowMessageBox(*host, nullptr, request), int(app::IDOK));
-        QCOMPARE(host->prompts.Prompts().size(), size_t(3));
+        request.okCaption.clear();  // OK in the UI language
+        host->state.m_nLanguage = 2;
+        host->prompts.Answer(app::IDOK, [](ui::CPromptDialog& d) {
+            QCOMPARE(static_cast<Box&>(d).m_strOkCaption, text::GetTextOk(2));
+        });
+        QCOMPARE(ui::ShowMessageBox(*host, nullptr, request), int(app::IDOK));
+        QCOMPARE(host->prompts.Prompts().size(), size_t(4));
         QCOMPARE(host->prompts.Prompts()[0].text, QString::fromStdString(request.text));
         QCOMPARE(host->prompts.Prompts()[0].className, QStringLiteral("zt::ui::CDialogMessageBox"));
     }

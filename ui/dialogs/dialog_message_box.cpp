@@ -6,6 +6,7 @@
 
 #include "core/device/backup_failure.h"
 #include "core/net/server.h"
+#include "core/text/general_texts.h"
 #include "ui/dialogs/dialog_style.h"
 #include "ui/dialogs/prompt_service.h"
 #include "ui/dialogs/wait_with_messages.h"
@@ -223,10 +224,12 @@ bool CDialogMessageBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 int ShowMessageBox(IDialogHost& host, QWidget* parent, const app::MessageBoxRequest& request) {
-    const auto caption = [](const std::string& s) { return s.empty() ? CDialogMessageBox::Caption() : s; };
+    const CDialogMessageBox::Caption cancel =
+        request.cancelCaption.empty() ? CDialogMessageBox::Caption() : request.cancelCaption;
+    const std::string ok =
+        request.okCaption.empty() ? text::GetTextOk(host.SharedState().m_nLanguage) : request.okCaption;
     CDialogMessageBox box(host, parent);
-    box.SetMessage(request.text, request.picture, caption(request.cancelCaption), caption(request.okCaption),
-                   QSize(request.width, request.height));
+    box.SetMessage(request.text, request.picture, cancel, ok, QSize(request.width, request.height));
     return host.Prompts().Run(box);
 }
 

@@ -81,8 +81,9 @@ private:
     QPushButton m_btnThird;
 };
 
-// Shows the box a core routine asks for (an empty caption in the request means no such button) over parent,
-// through the host's prompt service, and returns IDOK or IDCANCEL.
+// Shows the box a core routine asks for over parent, through the host's prompt service, and returns IDOK or
+// IDCANCEL. An empty Cancel caption in the request means no Cancel button; an empty OK caption means OK in the
+// current UI language, so a box asked for this way can always be closed.
 int ShowMessageBox(IDialogHost& host, QWidget* parent, const app::MessageBoxRequest& request);
 
 }  // namespace zt::ui
