@@ -281,6 +281,28 @@ private slots:
         QCOMPARE(host->restarts, 0);
     }
 
+    void modalBoxIsCentredOverItsOwner() {
+        QWidget main;
+        main.setGeometry(100, 80, 728, 484);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QWidget page(&main);  // a page asks: the box still centres over the window
+        page.setGeometry(10, 100, 300, 200);
+        Box box(*host, &page);
+        box.SetMessage("Would you like to save changes?", 0, "NO", "YES", QSize(400, 130));
+        QPoint offset;
+        bool modal = false;
+        QTimer::singleShot(0, &box, [&] {
+            offset = box.frameGeometry().center() - main.frameGeometry().center();
+            modal = box.isModal() && box.isVisible();
+            QTest::mouseClick(button(box, "btnCancel"), Qt::LeftButton);
+        });
+        ui::ModalPromptService modalPrompts;
+        QCOMPARE(modalPrompts.Run(box), int(app::IDCANCEL));
+        QVERIFY(modal);
+        QVERIFY(std::abs(offset.x()) <= 2 && std::abs(offset.y()) <= 2);  // the owner's frame may be uneven
+    }
+
     void modelessBoxIsCentredOverTheMainWindow() {
         QWidget main;
         main.setGeometry(100, 80, 728, 484);
