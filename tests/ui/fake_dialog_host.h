@@ -22,7 +22,8 @@ public:
     app::TovixState state;
     sim::VirtualClock clock{sim::VirtualClock::Mode::Manual};
     sim::SimPlatform sim;
-    platform::Platform world{clock, sim.platform().hid, sim.platform().usb, sim.timeZone(), sim.shell()};
+    platform::Platform world{clock, sim.platform().hid, sim.platform().usb, sim.timeZone(), sim.shell(),
+                             sim.platform().https};
     sim::FakeShell& shell = sim.shell();
     ui::AnsweringPromptService prompts{app::IDOK};
     int refreshes = 0;

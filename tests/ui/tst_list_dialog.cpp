@@ -43,7 +43,7 @@ private slots:
         h->answer = app::IDCANCEL;
         box.OnClose();
         QCOMPARE(int(h->prompts.size()), 1);
-        QCOMPARE(h->prompts[0].cancelCaption, std::string("NO"));
+        QVERIFY(h->prompts[0].buttons.contains(QStringLiteral("NO")));
         QVERIFY(!changed());
         QCOMPARE(box.result(), int(QDialog::Accepted));
     }

@@ -11,7 +11,7 @@ class TestNavigation : public QObject {
 
     std::unique_ptr<test::MainWindowHarness> h;
     CTovixDlg* dlg = nullptr;
-    std::vector<app::MessageBoxRequest>* prompts = nullptr;
+    std::vector<test::SeenPrompt>* prompts = nullptr;
     int writes = 0;
 
     ui::CDrawnButton* button(int id) { return dlg->Button(id); }
@@ -112,7 +112,8 @@ private slots:
         dlg->OnCommand(ui::IDC_TAB_WELCOME);
         QCOMPARE(int(prompts->size()), 1);
         QCOMPARE((*prompts)[0].text, std::string("Would you like to save DEVICE SETTING changes?"));
-        QCOMPARE((*prompts)[0].okCaption, std::string("YES"));
+        QVERIFY((*prompts)[0].buttons.contains(QStringLiteral("YES")));
+        QVERIFY((*prompts)[0].buttons.contains(QStringLiteral("NO")));
         if (answer == app::IDOK) {
             // Saved, then recognised again on the way to the page asked for.
             QCOMPARE(writes, 1);

@@ -39,7 +39,7 @@ class TestWelcomePage : public QObject {
         }
         world = std::make_unique<platform::Platform>(sim->platform());
         dlg = std::make_unique<CTovixDlg>(*world, dir->path());
-        dlg->SetPromptAnswerer([](const app::MessageBoxRequest&) { return int(app::IDCANCEL); });
+        dlg->SetPromptService(std::make_unique<ui::AnsweringPromptService>(app::IDCANCEL));
         dlg->show();
         QTRY_VERIFY(dlg->FirstPageShown());
     }
