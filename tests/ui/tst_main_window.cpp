@@ -128,6 +128,21 @@ private slots:
         QCOMPARE(dlg->state().m_nPage.load(), 1);
     }
 
+    void aClickOnTheDropDownsOwnPopUpReachesIt() {
+        waitUntilIdle();
+        // A drop-down cell's pop-up is a window of its own: its clicks choose an item and are not swallowed.
+        QWidget popup(dlg.get(), Qt::Popup);
+        QPushButton item(QStringLiteral("item"), &popup);
+        int clicks = 0;
+        connect(&item, &QPushButton::clicked, [&] { ++clicks; });
+        popup.show();
+        dlg->m_dlgDeviceSetting.m_bDropDownOpen = 1;
+        dlg->m_dlgDeviceSetting.m_lstSettings.m_nActiveItem = 2;
+        QTest::mouseClick(&item, Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+        QCOMPARE(dlg->m_dlgDeviceSetting.m_lstSettings.m_nActiveItem, 2);
+    }
+
     void screenshotsOfEveryPage() {
         waitUntilIdle();
         const char* names[] = {"", "page1-welcome", "page2-recognition", "page3-firmware-update",

@@ -1,6 +1,8 @@
 // The wizard's navigation and the window's refresh rules, on the page stand-ins.
+#include <QMenu>
 #include <QtTest>
 
+#include "core/text/text.h"
 #include "tests/support/main_window_harness.h"
 
 using namespace zt;
@@ -233,6 +235,38 @@ private slots:
         QVERIFY(!button(ui::IDC_ACTION)->isEnabled());  // nothing to restore yet
         QCOMPARE(button(ui::IDC_ACTION)->text(), QStringLiteral("RESTORE"));
         QVERIFY(button(ui::IDC_SHORTCUT_LEFT)->isVisible());
+    }
+
+    void contextMenuInTheUiLanguage() {
+        dlg->ApplyLanguage(2, 1);
+        QMenu* menu = dlg->OnContextMenu(QPoint(20, 20));
+        QVERIFY(menu);
+        QStringList captions;
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator()) captions << a->text();
+        QCOMPARE(captions, (QStringList{QString::fromStdString(text::GetTextAbout(2)),
+                                        QString::fromStdString(text::GetTextOnlineHelp(2)),
+                                        QString::fromStdString(text::GetTextManagerLanguage(2)),
+                                        QString::fromStdString(text::GetTextDiagnosticLog(2)),
+                                        QString::fromStdString(text::GetTextClose(2))}));
+        menu->close();
+        // Online Help opens the English help page on the server through the shell.
+        dlg->OnCommand(ui::ID_MENU_ONLINE_HELP);
+        QCOMPARE(h->sim.shell().opened().size(), size_t(1));
+        QVERIFY(h->sim.shell().opened()[0].rfind("https://", 0) == 0);
+        QVERIFY(h->sim.shell().opened()[0].find("/English/overview.html") != std::string::npos);
+        // Close posts the X button's command, which closes through the close procedure.
+        dlg->OnCommand(ui::ID_MENU_CLOSE);
+        QVERIFY(dlg->isVisible());
+        QTRY_VERIFY(!dlg->isVisible());
+    }
+
+    void theLanguageChooserConfirmedOrCancelled() {
+        // Cancel changes nothing.
+        h->answer = app::IDCANCEL;
+        dlg->OnCommand(ui::ID_MENU_MANAGER_LANGUAGE);
+        QCOMPARE(int(prompts->size()), 1);
+        QCOMPARE(dlg->state().m_nLanguage, 0);
     }
 
     void theLanguageSwitchRelabelsTheWindowAndKeepsTheStatus() {
