@@ -342,7 +342,7 @@ void CTovixDlg::RefreshDeviceCaption() {
     if (m_stcDevicePicture.m_bmpBackground.isNull())
         m_stcDevicePicture.m_bmpBackground = m_stcBackground.grab(m_stcDevicePicture.geometry());
     m_stcDevicePicture.setPixmap(caption.pictureId == app::kNoDevicePicture
-                                     ? productPicture(caption.pictureId, m_stcDevicePicture.size())
+                                     ? devicePicture(false, m_stcDevicePicture.size())
                                      : DevicePictureOf(m_state.m_data.m_nProductId, m_stcDevicePicture.size()));
     m_stcDevicePicture.setProperty("pictureId", caption.pictureId);
     m_stcDeviceName.setText(q(caption.name));
@@ -655,35 +655,21 @@ void CTovixDlg::GoToFirmwareRestore(int bRefreshStatus) {
     RefreshControls();
 }
 
-void CTovixDlg::GoToDeviceSetting(int bRefreshStatus) {
-    if (!LeavePrompt(5, 5)) return;
-    m_state.m_nPage = 5;
-    m_dlgDeviceSetting.m_nNextPage = 0;
-    if (!EnterDevicePage(5)) return;
-    m_dlgDeviceSetting.ActivatePage();
+void CTovixDlg::EnterSettingsPage(int nPage, int bRefreshStatus) {
+    // The leave prompt looks only at the two other settings pages.
+    if (!LeavePrompt(nPage, nPage)) return;
+    m_state.m_nPage = nPage;
+    CSettingsPageBase* page = SettingsPage(nPage);
+    page->m_nNextPage = 0;
+    if (!EnterDevicePage(nPage)) return;
+    page->ActivatePage();
     if (bRefreshStatus) RefreshReadyStatus();
     RefreshControls();
 }
 
-void CTovixDlg::GoToDeviceSettingSecond(int bRefreshStatus) {
-    if (!LeavePrompt(6, 6)) return;
-    m_state.m_nPage = 6;
-    m_dlgDeviceSettingSecond.m_nNextPage = 0;
-    if (!EnterDevicePage(6)) return;
-    m_dlgDeviceSettingSecond.ActivatePage();
-    if (bRefreshStatus) RefreshReadyStatus();
-    RefreshControls();
-}
-
-void CTovixDlg::GoToSpeedDial(int bRefreshStatus) {
-    if (!LeavePrompt(7, 7)) return;
-    m_state.m_nPage = 7;
-    m_dlgSpeedDial.m_nNextPage = 0;
-    if (!EnterDevicePage(7)) return;
-    m_dlgSpeedDial.ActivatePage();
-    if (bRefreshStatus) RefreshReadyStatus();
-    RefreshControls();
-}
+void CTovixDlg::GoToDeviceSetting(int bRefreshStatus) { EnterSettingsPage(5, bRefreshStatus); }
+void CTovixDlg::GoToDeviceSettingSecond(int bRefreshStatus) { EnterSettingsPage(6, bRefreshStatus); }
+void CTovixDlg::GoToSpeedDial(int bRefreshStatus) { EnterSettingsPage(7, bRefreshStatus); }
 
 int CTovixDlg::FindSettingPageIndex(int nPage) const {
     const int kind = nPage == 5 ? 1 : nPage == 6 ? 3 : nPage == 7 ? 2 : 0;
@@ -789,12 +775,17 @@ void CTovixDlg::OnSettingsTab() {
     m_dlgDeviceSetting.m_lstSettings.setFocus();
 }
 
-void CTovixDlg::EnterSettingPageOfKind(int nKind) {
+void CTovixDlg::EnterSettingPageOfKind(int nKind, bool bOtherKindIsFmRadio) {
     switch (nKind) {
     case 1: GoToDeviceSetting(1); break;
     case 2: GoToSpeedDial(1); break;
     case 3: GoToDeviceSettingSecond(1); break;
-    default: RefreshControls(); break;
+    default:
+        if (bOtherKindIsFmRadio)
+            GoToDeviceSettingSecond(1);
+        else
+            RefreshControls();
+        break;
     }
 }
 
@@ -813,13 +804,7 @@ void CTovixDlg::OnSubPageFirst() {
     }
     if (page < 5 || page > 7) return;
     m_state.m_nSettingPageSel = 0;
-    const int kind = m_state.m_anSettingPageKind[0];
-    if (kind == 1)
-        GoToDeviceSetting(1);
-    else if (kind == 2)
-        GoToSpeedDial(1);
-    else
-        GoToDeviceSettingSecond(1);
+    EnterSettingPageOfKind(m_state.m_anSettingPageKind[0], true);
 }
 
 void CTovixDlg::OnSubPageList() {
@@ -840,13 +825,7 @@ void CTovixDlg::OnSubPageList() {
     } else {
         if (m_state.m_nSettingPageCount == 2) {
             m_state.m_nSettingPageSel = 1;
-            const int kind = m_state.m_anSettingPageKind[1];
-            if (kind == 1)
-                GoToDeviceSetting(1);
-            else if (kind == 2)
-                GoToSpeedDial(1);
-            else
-                GoToDeviceSettingSecond(1);
+            EnterSettingPageOfKind(m_state.m_anSettingPageKind[1], true);
             return;
         }
         if (m_state.m_nSettingPageCount < 3) return;
@@ -903,7 +882,7 @@ void CTovixDlg::OnSubPageSelected() {
     }
     if (index >= 0 && index < m_state.m_nSettingPageCount && index != m_state.m_nSettingPageSel) {
         m_state.m_nSettingPageSel = index;
-        EnterSettingPageOfKind(m_state.m_anSettingPageKind[static_cast<size_t>(index)]);
+        EnterSettingPageOfKind(m_state.m_anSettingPageKind[static_cast<size_t>(index)], false);
     } else {
         reshow();
     }

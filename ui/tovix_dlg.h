@@ -181,7 +181,10 @@ private:
     void ForgetDevice();
     // Enters page nPage (3..7) when a product and a recognised device allow it.
     bool EnterDevicePage(int nPage);
-    void EnterSettingPageOfKind(int nKind);
+    // Enters the settings page of a sub-page kind (1 basic, 2 speed dial, 3 FM radio); another kind enters the FM
+    // radio page when bOtherKindIsFmRadio, else only refreshes.
+    void EnterSettingPageOfKind(int nKind, bool bOtherKindIsFmRadio);
+    void EnterSettingsPage(int nPage, int bRefreshStatus);
     void RestoreFramePicture();
     void UpdateStatusColours();
     std::string BuildStatus(std::string (*getter)(int, int, int));
