@@ -10,6 +10,7 @@
 
 #include "core/app/configuration.h"
 #include "core/app/main_state.h"
+#include "core/device/device_data.h"
 #include "core/support/text_codecs.h"
 
 namespace {
@@ -40,6 +41,13 @@ std::string configurationOf(int language, int productId, const char* firmwareLan
 std::string base64Of(const std::string& bytes) {
     return zt::support::Base64EncodeAlloc(
         {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+}
+
+// The 40 bytes a device stores for a number of Latin-1 characters.
+std::string speedDialOf(const std::string& latin1) {
+    std::string bytes(2 * zt::device::kSpeedDialUnits, '\0');
+    for (std::size_t i = 0; i < latin1.size() && i < zt::device::kSpeedDialUnits; ++i) bytes[2 * i] = latin1[i];
+    return bytes;
 }
 
 std::vector<Seed> seeds() {
@@ -120,6 +128,12 @@ std::vector<Seed> seeds() {
         {"web_token", "zeros", std::string(800, '\0')},
         {"web_token", "ones", std::string(800, '\xFF')},
         {"web_token", "short", std::string(40, '\x07')},
+
+        {"speed_dial_number", "stored", speedDialOf("+49 30 1234567")},
+        {"speed_dial_number", "stored-latin1", speedDialOf("\xE9\xFF 1")},
+        {"speed_dial_number", "stored-full", speedDialOf("12345678901234567890")},
+        {"speed_dial_number", "typed-utf8", "+33 \xC3\xA9 \xF0\x9F\x93\x9E 12"},
+        {"speed_dial_number", "typed-broken-utf8", "\xE0\x80\x80\xED\xA0\x80\xC3"},
     };
 }
 
