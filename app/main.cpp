@@ -29,10 +29,10 @@ int main(int argc, char** argv) {
         simulated = zt::sim::makeInteractiveSimulation(*productId, zt::app::settings().makerVendorId);
     }
     const zt::platform::Platform real = linux.platform();
-    // The simulated bus stands in for the USB devices; links still open in the user's browser.
+    // The simulated bus, DFU channel and drives stand in for the devices; links still open in the user's browser.
     zt::platform::Platform world =
         simulated ? zt::platform::Platform{simulated->clock(), simulated->bus(), simulated->bus(), real.timeZone,
-                                           real.shell, real.https}
+                                           real.shell, real.https, simulated->dfu(), simulated->removableDrives()}
                   : real;
 
     zt::ui::CTovixApp app(argc, argv);

@@ -38,7 +38,24 @@ SimPlatform::SimPlatform(ClockKind clockKind) {
     bus_ = std::make_unique<SimUsbBus>(*clock_);
 }
 
-platform::Platform SimPlatform::platform() { return {*clock_, *bus_, *bus_, timeZone_, shell_, *https_}; }
+std::vector<std::filesystem::path> FakeRemovableDrives::mountPoints() {
+    std::lock_guard guard(mutex_);
+    return roots_;
+}
+
+void FakeRemovableDrives::mount(std::filesystem::path root) {
+    std::lock_guard guard(mutex_);
+    roots_.push_back(std::move(root));
+}
+
+void FakeRemovableDrives::unmountAll() {
+    std::lock_guard guard(mutex_);
+    roots_.clear();
+}
+
+platform::Platform SimPlatform::platform() {
+    return {*clock_, *bus_, *bus_, timeZone_, shell_, *https_, dfu_, drives_};
+}
 
 platform::HttpsResult OfflineHttpsClient::get(const platform::HttpsRequest&) {
     platform::HttpsResult result;
