@@ -6,6 +6,7 @@
 
 #include "core/app/files.h"
 #include "core/app/program_settings.h"
+#include "core/net/server.h"
 #include "platform/linux/linux_platform.h"
 #include "sim/sim_platform.h"
 #include "ui/tovix_app.h"
@@ -15,9 +16,8 @@ int main(int argc, char** argv) {
     zt::app::ensureFolder(dataFolder);
     zt::app::setSettings(zt::app::loadProgramSettings(dataFolder));
 
-    std::unique_ptr<zt::platform::LinuxPlatform> linux;
+    zt::platform::LinuxPlatform linux(zt::net::HttpsOptionsFromSettings(zt::app::settings()));
     std::unique_ptr<zt::sim::SimPlatform> simulated;
-    zt::platform::Platform* platform = nullptr;
     const char* simulate = std::getenv(zt::sim::kSimulateEnvironmentVariable);
     if (simulate && *simulate) {
         const auto productId = zt::sim::parseSimulatedProductId(simulate);
@@ -27,12 +27,14 @@ int main(int argc, char** argv) {
             return 2;
         }
         simulated = zt::sim::makeInteractiveSimulation(*productId, zt::app::settings().makerVendorId);
-    } else {
-        linux = std::make_unique<zt::platform::LinuxPlatform>();
     }
-    zt::platform::Platform world = simulated ? simulated->platform() : linux->platform();
-    platform = &world;
+    const zt::platform::Platform real = linux.platform();
+    // The simulated bus stands in for the USB devices; links still open in the user's browser.
+    zt::platform::Platform world =
+        simulated ? zt::platform::Platform{simulated->clock(), simulated->bus(), simulated->bus(), real.timeZone,
+                                           real.shell, real.https}
+                  : real;
 
     zt::ui::CTovixApp app(argc, argv);
-    return app.InitInstance(*platform, dataFolder);
+    return app.InitInstance(world, dataFolder);
 }

@@ -9,6 +9,8 @@ struct UsbDeviceInfo {
     std::uint16_t vendorId = 0;
     std::uint16_t productId = 0;
     std::uint16_t revision = 0;  // bcdDevice
+
+    bool operator==(const UsbDeviceInfo&) const = default;
 };
 
 // The hardware-id text of a USB device, "USB\VID_%04X&PID_%04X&REV_%04X".

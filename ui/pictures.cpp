@@ -130,3 +130,50 @@ QPixmap devicePicture(bool recognized, QSize size) {
 }
 
 }  // namespace zt::ui
+
+namespace zt::ui {
+
+QPixmap startPicture(QSize size) {
+    QPixmap pm(size.isEmpty() ? QSize(551, 273) : size);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int w = pm.width(), h = pm.height();
+    QLinearGradient g(0, 0, w, h);
+    g.setColorAt(0, QColor(240, 246, 255));
+    g.setColorAt(1, QColor(214, 228, 246));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(w * 0.04, h * 0.06, w * 0.92, h * 0.88), 18, 18);
+    // A headset on the left.
+    p.drawPixmap(QRect(int(w * 0.08), int(h * 0.18), int(h * 0.64), int(h * 0.5)),
+                 devicePicture(true, QSize(int(h * 0.64), int(h * 0.5))));
+    // A USB plug with its cable.
+    p.setPen(QPen(kNavy, std::max(2, h / 60), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(w * 0.30, h * 0.62), QPointF(w * 0.46, h * 0.62));
+    p.setBrush(kAmber);
+    p.drawRoundedRect(QRectF(w * 0.46, h * 0.58, w * 0.06, h * 0.08), 3, 3);
+    QFont f(QStringLiteral("Arial"));
+    f.setBold(true);
+    f.setPixelSize(std::max(10, h / 10));
+    p.setFont(f);
+    p.setPen(kNavy);
+    p.drawText(QRectF(w * 0.54, h * 0.22, w * 0.40, h * 0.56), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+               QStringLiteral("USB  \u25B6"));
+    return pm;
+}
+
+QPixmap productPicture(int pictureId, QSize size) {
+    QPixmap pm(size.isEmpty() ? QSize(32, 20) : size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (pictureId == 186) {  // the maker's mark
+        p.drawPixmap(pm.rect(), applicationIcon().pixmap(pm.size()));
+        return pm;
+    }
+    p.drawPixmap(0, 0, devicePicture(pictureId != 176, pm.size()));
+    return pm;
+}
+
+}  // namespace zt::ui

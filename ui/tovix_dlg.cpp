@@ -2,15 +2,24 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <clocale>
+#include <cstdio>
+#include <ctime>
 
 #include "core/app/configuration.h"
+#include "core/app/diagnostic_log.h"
+#include "core/app/device_caption.h"
+#include "core/app/navigation.h"
+#include "core/net/server.h"
+#include "core/text/main_window_texts.h"
 #include "core/text/text.h"
 #include "ui/dialog_units.h"
 #include "ui/pictures.h"
@@ -22,20 +31,34 @@ namespace {
 constexpr int kFirstTickTimer = 1;
 constexpr int kFirstTickMs = 100;
 
+const QColor kWhite(255, 255, 255);
+const QColor kGreyFace(224, 224, 214);
 const QColor kStatusNormal(181, 213, 255);
 const QColor kStatusAlert(255, 142, 0);
 
 void setBackground(QWidget& w, const QColor& color) {
     QPalette pal = w.palette();
     pal.setColor(QPalette::Window, color);
+    pal.setColor(QPalette::WindowText, Qt::black);
     w.setPalette(pal);
     w.setAutoFillBackground(true);
 }
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+std::string format1(const char* fmt, const std::string& arg) { return text::FillPlaceholders(fmt, {arg}); }
 
 }  // namespace
 
 CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFolder, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint),
+      m_dlgSelection(*this),
+      m_dlgRecognition(*this),
+      m_dlgFirmwareUpdate(*this),
+      m_dlgFirmwareRestore(*this),
+      m_dlgDeviceSetting(*this),
+      m_dlgDeviceSettingSecond(*this),
+      m_dlgSpeedDial(*this),
       m_platform(platform),
       m_dataFolder(std::move(dataFolder)),
       m_stcBackground(this),
@@ -53,69 +76,76 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
       m_lstSubPages(this) {
     setObjectName(QStringLiteral("CTovixDlg"));
     QFont face(QStringLiteral("Arial"));
-    face.setPointSize(10);
+    face.setPixelSize(12);
     setFont(face);
     setFixedSize(dluRect(0, 0, 416, 242).size());
     setWindowIcon(applicationIcon());
+    setBackground(*this, kWhite);
 
+    using Kind = CDrawnButton::Kind;
     // Controls in the window's tab and drawing order.
     m_stcBackground.setGeometry(dluRect(0, 0, 417, 243));
     m_stcBackground.setObjectName(QStringLiteral("background"));
     m_stcBackground.setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_btnAbout = MakeButton(IDC_ABOUT, QStringLiteral("btnAbout"), QStringLiteral("?"), dluRect(382, 1, 14, 13));
+    m_btnAbout = MakeButton(IDC_ABOUT, "btnAbout", Kind::Capsule, Qt::AlignHCenter, dluRect(382, 1, 14, 13));
+    m_btnAbout->setText(QStringLiteral("?"));
     m_stcLanguage.setGeometry(dluRect(365, 5, 9, 6));
     m_stcLanguage.setObjectName(QStringLiteral("languageFlag"));
-    m_btnClose = MakeButton(IDC_CLOSE, QStringLiteral("btnClose"), QStringLiteral("X"), dluRect(400, 1, 14, 13));
+    m_stcLanguage.setScaledContents(true);
+    m_btnClose = MakeButton(IDC_CLOSE, "btnClose", Kind::Capsule, Qt::AlignHCenter, dluRect(400, 1, 14, 13));
+    m_btnClose->setText(QStringLiteral("X"));
+    for (QLabel* l : {&m_stcDeviceName, &m_stcDeviceVersion}) {
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
     m_stcDeviceName.setGeometry(dluRect(123, 20, 249, 8));
-    m_stcDeviceName.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_stcDeviceName.setObjectName(QStringLiteral("deviceName"));
     m_stcDeviceVersion.setGeometry(dluRect(12, 28, 360, 8));
-    m_stcDeviceVersion.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_stcDeviceVersion.setObjectName(QStringLiteral("deviceVersion"));
     m_stcDevicePicture.setGeometry(dluRect(380, 18, 33, 20));
     m_stcDevicePicture.setObjectName(QStringLiteral("devicePicture"));
     const int tabY[5] = {38, 80, 123, 165, 206};
     const char* tabNames[5] = {"tabWelcome", "tabRecognition", "tabFirmwareUpdate", "tabFirmwareRestore",
                                "tabDeviceSetting"};
-    for (int i = 0; i < 5; ++i) {
-        m_btnTab[static_cast<size_t>(i)] = MakeButton(IDC_TAB_WELCOME + i, QString::fromLatin1(tabNames[i]), {},
-                                                      dluRect(6, tabY[i], 89, 34));
-        setBackground(*m_btnTab[static_cast<size_t>(i)], QColor(255, 255, 246));
-    }
+    for (size_t i = 0; i < 5; ++i)
+        m_btnTab[i] = MakeButton(IDC_TAB_WELCOME + static_cast<int>(i), tabNames[i], Kind::Tab, Qt::AlignHCenter,
+                                 dluRect(6, tabY[i], 89, 34));
     m_stcPageFrame.setGeometry(dluRect(97, 49, 317, 155));
     m_stcPageFrame.setObjectName(QStringLiteral("pageFrame"));
     m_stcPageFrame.setFrameShape(QFrame::Box);
-    setBackground(m_stcPageFrame, Qt::white);
+    setBackground(m_stcPageFrame, kWhite);
     m_stcTopStrip.setGeometry(dluRect(97, 39, 317, 10));
-    setBackground(m_stcTopStrip, QColor(224, 224, 214));
-    m_btnSubPage = MakeButton(IDC_SUBPAGE, QStringLiteral("btnSubPage"), QStringLiteral("Basic"),
-                              dluRect(259, 39, 78, 11));
-    m_btnSubPage->hide();
-    m_btnSubPageList = MakeButton(IDC_SUBPAGE_LIST, QStringLiteral("btnSubPageList"), QStringLiteral("\u25BE"),
-                                  dluRect(340, 39, 74, 11));
-    m_btnSubPageList->hide();
+    setBackground(m_stcTopStrip, kGreyFace);
+    m_btnSubPage = MakeButton(IDC_SUBPAGE, "btnSubPage", Kind::SubPage, Qt::AlignHCenter, dluRect(259, 39, 78, 11));
+    m_btnSubPageList =
+        MakeButton(IDC_SUBPAGE_LIST, "btnSubPageList", Kind::SubPage, Qt::AlignHCenter, dluRect(340, 39, 74, 11));
     m_lstSubPages.setGeometry(dluRect(341, 49, 72, 26));
     m_lstSubPages.setObjectName(QStringLiteral("subPageList"));
-    m_lstSubPages.hide();
     m_stcStatusFrame.setGeometry(dluRect(97, 204, 317, 36));
     m_stcStatusFrame.setFrameShape(QFrame::Panel);
     m_stcStatusFrame.setFrameShadow(QFrame::Sunken);
-    m_btnInfo = MakeButton(IDC_INFO, QStringLiteral("btnInfo"), QStringLiteral("..."), dluRect(393, 231, 13, 8));
-    m_btnBack = MakeButton(IDC_BACK, QStringLiteral("btnBack"), {}, dluRect(98, 189, 75, 14));
+    m_btnInfo = MakeButton(IDC_INFO, "btnInfo", Kind::Info, Qt::AlignHCenter, dluRect(393, 231, 13, 8));
+    m_btnInfo->setText(QStringLiteral("..."));
+    m_btnBack = MakeButton(IDC_BACK, "btnBack", Kind::Capsule, Qt::AlignLeft, dluRect(98, 189, 75, 14));
     m_btnBack->setEnabled(false);
-    m_btnAction = MakeButton(IDC_ACTION, QStringLiteral("btnAction"), {}, dluRect(210, 189, 86, 14));
+    m_btnAction = MakeButton(IDC_ACTION, "btnAction", Kind::Action, Qt::AlignHCenter, dluRect(210, 189, 86, 14));
     m_btnAction->hide();
     m_btnAction->setEnabled(false);
-    m_btnNext = MakeButton(IDC_NEXT, QStringLiteral("btnNext"), {}, dluRect(332, 189, 75, 14));
-    m_btnShortcutLeft = MakeButton(IDC_SHORTCUT_LEFT, QStringLiteral("btnShortcutLeft"), {}, dluRect(98, 173, 114, 14));
-    m_btnShortcutLeft->hide();
-    m_btnShortcutRight = MakeButton(IDC_SHORTCUT_RIGHT, QStringLiteral("btnShortcutRight"), {},
-                                    dluRect(293, 173, 114, 14));
-    m_btnShortcutRight->hide();
+    m_btnNext = MakeButton(IDC_NEXT, "btnNext", Kind::Capsule, Qt::AlignRight, dluRect(332, 189, 75, 14));
+    m_btnShortcutLeft =
+        MakeButton(IDC_SHORTCUT_LEFT, "btnShortcutLeft", Kind::Capsule, Qt::AlignLeft, dluRect(98, 173, 114, 14));
+    m_btnShortcutRight =
+        MakeButton(IDC_SHORTCUT_RIGHT, "btnShortcutRight", Kind::Capsule, Qt::AlignRight, dluRect(293, 173, 114, 14));
+    for (CDrawnButton* b : {m_btnShortcutLeft, m_btnShortcutRight}) {
+        b->hide();
+        b->setEnabled(false);
+    }
     m_progress.setGeometry(dluRect(115, 156, 281, 14));
     m_progress.setObjectName(QStringLiteral("progress"));
+    m_progress.setTextVisible(false);
     m_stcPercent.setGeometry(dluRect(244, 172, 13, 8));
     m_stcPercent.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_stcPercent.setObjectName(QStringLiteral("percent"));
     m_stcPercentSign.setGeometry(dluRect(262, 172, 8, 8));
     m_stcPercentSign.setText(QStringLiteral("%"));
     m_stcStatus.setGeometry(dluRect(102, 205, 311, 34));
@@ -123,15 +153,14 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
     m_stcStatus.setWordWrap(true);
     m_stcStatus.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_stcStatus.setText(QStringLiteral("Press NEXT to proceed."));
+    m_stcStatus.setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_btnInfo->raise();  // it lies over the status line
 
     // The X button carries the OK command, so Enter on a spot that is no button closes as it does.
     m_btnClose->setDefault(true);
 
-    connect(&m_lstSubPages, &QListWidget::currentRowChanged, this, [this](int) {
-        // The list's choice is handled by the navigation; the list closes.
-        m_state.m_bListOpen = 0;
-        RefreshControls();
-    });
+    connect(&m_lstSubPages, &QListWidget::itemClicked, this, [this] { OnSubPageSelected(); });
+    connect(&m_lstSubPages, &QListWidget::itemActivated, this, [this] { OnSubPageSelected(); });
 
     OnInitDialog();
 }
@@ -143,15 +172,20 @@ CTovixDlg::~CTovixDlg() {
     m_state.CloseDeviceHandles();
 }
 
-QPushButton* CTovixDlg::MakeButton(int id, const QString& name, const QString& text, QRect geometry) {
-    auto* b = new QPushButton(text, this);
-    b->setObjectName(name);
+CDrawnButton* CTovixDlg::MakeButton(int id, const char* name, CDrawnButton::Kind kind, Qt::Alignment align,
+                                    QRect geometry) {
+    auto* b = new CDrawnButton(kind, align, this);
+    b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(geometry);
-    b->setFlat(true);
-    b->setAutoDefault(false);
     b->setProperty("controlId", id);
     connect(b, &QPushButton::clicked, this, [this, id] { OnCommand(id); });
     return b;
+}
+
+CDrawnButton* CTovixDlg::Button(int id) const {
+    for (CDrawnButton* b : findChildren<CDrawnButton*>(Qt::FindDirectChildrenOnly))
+        if (b->property("controlId").toInt() == id) return b;
+    return nullptr;
 }
 
 CPageDialog* CTovixDlg::Page(int nPage) {
@@ -160,6 +194,12 @@ CPageDialog* CTovixDlg::Page(int nPage) {
     case 2: return &m_dlgRecognition;
     case 3: return &m_dlgFirmwareUpdate;
     case 4: return &m_dlgFirmwareRestore;
+    default: return SettingsPage(nPage);
+    }
+}
+
+CSettingsPageBase* CTovixDlg::SettingsPage(int nPage) {
+    switch (nPage) {
     case 5: return &m_dlgDeviceSetting;
     case 6: return &m_dlgDeviceSettingSecond;
     case 7: return &m_dlgSpeedDial;
@@ -167,8 +207,10 @@ CPageDialog* CTovixDlg::Page(int nPage) {
     }
 }
 
+// ---- start-up ----
+
 void CTovixDlg::OnInitDialog() {
-    setWindowTitle(QString::fromStdString(text::GetProductTitle(m_state.m_nLanguage)));
+    setWindowTitle(q(text::GetProductTitle(m_state.m_nLanguage)));
     std::setlocale(LC_ALL, "");
     m_stcBackground.setPixmap(backgroundPicture(size()));
     m_stcPageFrame.setPixmap(pageFramePicture(m_stcPageFrame.size()));
@@ -184,6 +226,9 @@ void CTovixDlg::OnInitDialog() {
     m_progress.hide();
     m_stcPercentSign.hide();
     m_stcPercent.hide();
+    m_lstSubPages.hide();
+    m_btnSubPage->hide();
+    m_btnSubPageList->hide();
     SetTooltipTexts();
     qApp->installEventFilter(this);
     QTimer::singleShot(kFirstTickMs, this, [this] { OnTimer(kFirstTickTimer); });
@@ -200,104 +245,270 @@ void CTovixDlg::OnTimer(int nIdEvent) {
 void CTovixDlg::SetFonts() {
     QFont bold = font();
     bold.setBold(true);
-    for (QPushButton* b : findChildren<QPushButton*>()) b->setFont(bold);
-    m_stcDeviceName.setFont(bold);
-    m_stcStatus.setFont(bold);
-    m_dlgDeviceSetting.InitFonts();
+    for (CDrawnButton* b : findChildren<CDrawnButton*>(Qt::FindDirectChildrenOnly)) b->setFont(bold);
+    for (QWidget* w : std::initializer_list<QWidget*>{&m_stcDeviceName, &m_stcDeviceVersion, &m_stcTopStrip,
+                                                      &m_stcStatusFrame, &m_stcStatus, &m_stcPercent,
+                                                      &m_stcPercentSign, &m_lstSubPages})
+        w->setFont(bold);
+    // Long tab captions in French and German take a font one pixel smaller.
+    QFont smaller = bold;
+    smaller.setPixelSize(bold.pixelSize() - 1);
+    if (m_state.m_nLanguage == text::kFrench) {
+        m_btnTab[1]->setFont(smaller);
+        m_btnTab[3]->setFont(smaller);
+    } else if (m_state.m_nLanguage == text::kGerman) {
+        m_btnTab[4]->setFont(smaller);
+    }
 }
 
 void CTovixDlg::SetTooltipTexts() {
-    m_stcLanguage.setToolTip(QString::fromStdString(text::GetLanguageNameEnglish(m_state.m_nLanguage)));
-    m_btnClose->setToolTip(QStringLiteral("Close"));
-    m_btnAbout->setToolTip(QStringLiteral("About"));
+    const int l = m_state.m_nLanguage;
+    m_stcLanguage.setToolTip(q(text::GetTextManagerLanguage(l)));
+    m_btnClose->setToolTip(q(text::GetTextClose(l)));
+    m_btnAbout->setToolTip(q(text::GetTextAbout(l)));
 }
 
 void CTovixDlg::SetTabCaptions() {
-    for (int i = 0; i < 5; ++i)
-        m_btnTab[static_cast<size_t>(i)]->setText(
-            QString::fromStdString(text::GetTextPageTitle(i + 1, m_state.m_nLanguage)));
+    for (size_t i = 0; i < 5; ++i)
+        m_btnTab[i]->setText(q(text::GetTextPageTitle(static_cast<int>(i) + 1, m_state.m_nLanguage)));
+}
+
+// ---- captions ----
+
+std::string CTovixDlg::GetNextCaption() const {
+    return format1("%s        >  ", text::GetTextNext(m_state.m_nLanguage));
+}
+std::string CTovixDlg::GetBackCaption() const {
+    return format1("  <       %s", text::GetTextBack(m_state.m_nLanguage));
+}
+std::string CTovixDlg::GetNewDeviceCaption() const {
+    return format1("%s  >  ", text::GetTextNewDevice(m_state.m_nLanguage));
+}
+std::string CTovixDlg::GetUpdateShortcutCaption() const {
+    return format1("  <  %s", text::GetTextPageTitle(3, m_state.m_nLanguage));
+}
+std::string CTovixDlg::GetRestoreShortcutCaption() const {
+    return format1("%s  >  ", text::GetTextPageTitle(4, m_state.m_nLanguage));
 }
 
 // ---- status line ----
 
 std::string CTovixDlg::GetStatusText() const {
-    return m_state.m_strStatus[static_cast<size_t>(m_state.m_nLanguage)];
+    const int l = m_state.m_nLanguage;
+    return m_state.m_strStatus[static_cast<size_t>(l >= 0 && l < text::kLanguageCount ? l : 0)];
 }
 
 void CTovixDlg::SetStatusText(const std::string& text, int nLanguage) {
     if (nLanguage >= 0 && nLanguage < text::kLanguageCount) m_state.m_strStatus[static_cast<size_t>(nLanguage)] = text;
 }
 
-void CTovixDlg::ShowStatus(const std::string& text, bool bAlert) {
-    m_state.m_bStatusNormal = bAlert ? 0 : 1;
-    m_stcStatusFrame.clear();
-    const QColor color = bAlert ? kStatusAlert : kStatusNormal;
+std::string CTovixDlg::BuildStatus(std::string (*getter)(int, int, int)) {
+    for (int l = 0; l < text::kLanguageCount; ++l) SetStatusText(getter(m_state.m_nPage, m_state.m_nUsbProductId, l), l);
+    return GetStatusText();
+}
+
+std::string CTovixDlg::BuildStatusReady() { return BuildStatus(&text::GetStatusReady); }
+std::string CTovixDlg::BuildStatusInProgress() { return BuildStatus(&text::GetStatusInProgress); }
+std::string CTovixDlg::BuildStatusSuccess() { return BuildStatus(&text::GetStatusSuccess); }
+std::string CTovixDlg::BuildStatusFailure() { return BuildStatus(&text::GetStatusFailure); }
+
+void CTovixDlg::UpdateStatusColours() {
+    const QColor color = m_state.m_bStatusNormal ? kStatusNormal : kStatusAlert;
     setBackground(m_stcStatusFrame, color);
     setBackground(m_stcStatus, color);
-    m_stcStatus.setText(QString::fromStdString(text));
 }
+
+void CTovixDlg::ShowStatus(const std::string& text, bool bAlert) {
+    m_state.m_bStatusNormal = bAlert ? 0 : 1;
+    UpdateStatusColours();
+    m_stcStatusFrame.clear();
+    m_stcStatus.setText(q(text));
+}
+
+void CTovixDlg::RefreshReadyStatus() { ShowStatus(BuildStatusReady(), false); }
 
 void CTovixDlg::RefreshStatusLine() {
     m_stcStatusFrame.clear();
-    m_stcStatus.setText(QString::fromStdString(GetStatusText()));
+    m_stcStatus.setText(q(GetStatusText()));
 }
 
-void CTovixDlg::RefreshReadyStatus() {
-    // The page's ready text, kept for every language so a language switch shows it again.
-    for (int l = 0; l < text::kLanguageCount; ++l)
-        SetStatusText(text::GetTextPageTitle(m_state.m_nPage, l), l);
-    ShowStatus(GetStatusText(), false);
+void CTovixDlg::RefreshDeviceCaption() {
+    const app::DeviceCaption caption =
+        app::MakeDeviceCaption(m_state.m_bRecognized != 0, m_state.m_nUsbProductId, m_state.m_data, m_state.m_nLanguage);
+    m_stcDevicePicture.setPixmap(productPicture(caption.pictureId, m_stcDevicePicture.size()));
+    m_stcDevicePicture.setProperty("pictureId", caption.pictureId);
+    m_stcDeviceName.setText(q(caption.name));
+    m_stcDeviceVersion.setText(q(caption.version));
 }
+
+// ---- refresh ----
 
 void CTovixDlg::RefreshControls() {
     if (QThread::currentThread() != thread()) {
         QMetaObject::invokeMethod(this, [this] { RefreshControls(); }, Qt::QueuedConnection);
         return;
     }
-    const bool idle = !m_state.m_bBusy && !m_state.m_bListOpen;
+    const int l = m_state.m_nLanguage;
     const int page = m_state.m_nPage;
+    const auto& data = m_state.m_data;
+    const bool leadsToWelcome = app::LeadsToWelcomeAfterUpdate(m_state.m_nProductId, m_state.m_nUsbProductId, data);
+
+    // 1 to 3: flag, tabs, device caption, BACK and the shortcuts.
+    m_stcLanguage.setPixmap(languageFlagPicture(l, m_stcLanguage.size()));
     SetTabCaptions();
-    for (int i = 0; i < 5; ++i) {
-        QPushButton* tab = m_btnTab[static_cast<size_t>(i)];
-        tab->setEnabled(idle);
-        QFont f = tab->font();
-        f.setUnderline(page == i + 1 || (i == 4 && page >= 5));
-        tab->setFont(f);
+    RefreshDeviceCaption();
+    m_btnBack->setText(q(GetBackCaption()));
+    m_btnShortcutLeft->setText(q(GetUpdateShortcutCaption()));
+    m_btnShortcutRight->setText(q(GetRestoreShortcutCaption()));
+
+    // 4: the selectors' captions, from page 4's backup entries there and from the sub-pages on pages 5 to 7.
+    int count = 0, sel = 0;
+    std::array<int, 3> kinds{};
+    if (page == 4) {
+        count = m_dlgFirmwareRestore.m_nEntryCount, sel = m_dlgFirmwareRestore.m_nEntrySel;
+        kinds = m_dlgFirmwareRestore.m_anEntryKind;
+    } else if (page >= 5 && page <= 7) {
+        count = m_state.m_nSettingPageCount, sel = m_state.m_nSettingPageSel, kinds = m_state.m_anSettingPageKind;
     }
-    m_btnNext->setText(QStringLiteral("NEXT        >  "));
-    m_btnBack->setText(QStringLiteral("  <       BACK"));
-    m_btnNext->setEnabled(idle);
-    m_btnBack->setEnabled(idle && page > 1);
-    m_btnClose->setEnabled(!m_state.m_bBusy);
+    const auto kindAt = [&](int i) { return kinds[static_cast<size_t>(std::clamp(i, 0, 2))]; };
+    if (page >= 4 && page <= 7) {
+        if (count == 2) {
+            m_btnSubPage->setText(q(text::GetSettingPageName(kindAt(0), l)));
+            m_btnSubPageList->setText(q(text::GetSettingPageName(kindAt(1), l)));
+        } else if (count > 2) {
+            m_btnSubPage->setText(q(text::GetSettingPageName(kindAt(sel), l)));
+            m_btnSubPageList->setText(q(text::PickText(text::MoreTable, l)));
+        }
+    }
+    // 5: selectors hidden until a page shows them.
+    for (QWidget* w : std::initializer_list<QWidget*>{m_btnSubPage, m_btnSubPageList, &m_lstSubPages}) {
+        w->hide();
+        w->setEnabled(false);
+    }
+
+    // 6: NEXT and the pressed tab.
+    if (page == 3 || page == 4)
+        m_btnNext->setText(q(leadsToWelcome ? GetNewDeviceCaption() : GetNextCaption()));
+    else if (page >= 5 && page <= 7)
+        m_btnNext->setText(q(GetNewDeviceCaption()));
+    else
+        m_btnNext->setText(q(GetNextCaption()));
+    const int pressedTab = page >= 5 ? 4 : page - 1;
+    for (int i = 0; i < 5; ++i) m_btnTab[static_cast<size_t>(i)]->setPressedLook(i == pressedTab);
+
+    if (m_state.m_bBusy) {
+        // 7: everything disabled; visibility stays.
+        for (QWidget* w : std::initializer_list<QWidget*>{m_btnAbout, m_btnClose, m_btnInfo, m_btnBack,
+                                                          m_btnShortcutLeft, m_btnAction, m_btnNext,
+                                                          m_btnShortcutRight})
+            w->setEnabled(false);
+        for (CDrawnButton* tab : m_btnTab) tab->setEnabled(false);
+    } else {
+        // 8: at rest.
+        m_btnAbout->setEnabled(true);
+        m_btnClose->setEnabled(true);
+        m_btnInfo->setEnabled(false);
+        m_btnInfo->hide();
+        for (CDrawnButton* tab : m_btnTab) tab->setEnabled(true);
+        m_btnBack->setEnabled(true);
+        m_btnShortcutLeft->setEnabled(true);
+        m_btnAction->show();
+        m_btnAction->setEnabled(true);
+        m_btnNext->setEnabled(true);
+        m_btnShortcutRight->setEnabled(true);
+        m_progress.hide();
+        m_stcPercentSign.hide();
+        m_stcPercent.hide();
+        m_dlgFirmwareUpdate.m_stcInstruction.show();
+        const auto hideAndDisable = [](QWidget* w) {
+            w->setEnabled(false);
+            w->hide();
+        };
+        const auto showAndEnable = [](QWidget* w) {
+            w->setEnabled(true);
+            w->show();
+        };
+        const auto showSelectors = [&] {
+            if (count == 2) {
+                m_btnSubPage->show();
+                m_btnSubPageList->show();
+                (sel == 0 ? m_btnSubPageList : m_btnSubPage)->setEnabled(true);
+            } else if (count > 2) {
+                m_btnSubPage->show();
+                m_btnSubPageList->show();
+                m_btnSubPageList->setEnabled(true);
+                if (m_state.m_bListOpen) showAndEnable(&m_lstSubPages);
+            }
+        };
+        switch (page) {
+        case 1:
+            for (int i = 1; i < 5; ++i) m_btnTab[static_cast<size_t>(i)]->setEnabled(false);
+            m_btnBack->setEnabled(false);
+            hideAndDisable(m_btnAction);
+            hideAndDisable(m_btnShortcutLeft);
+            hideAndDisable(m_btnShortcutRight);
+            break;
+        case 2:
+            for (int i = 2; i < 5; ++i) m_btnTab[static_cast<size_t>(i)]->setEnabled(m_state.m_bRecognized != 0);
+            hideAndDisable(m_btnAction);
+            hideAndDisable(m_btnShortcutLeft);
+            hideAndDisable(m_btnShortcutRight);
+            break;
+        case 3:
+            m_btnAction->setText(q(text::GetTextUpdate(l)));
+            if (leadsToWelcome) m_btnTab[4]->setEnabled(false);
+            hideAndDisable(m_btnShortcutLeft);
+            showAndEnable(m_btnShortcutRight);
+            m_btnAction->setEnabled(!m_dlgFirmwareUpdate.m_edtFirmwarePath.text().isEmpty());
+            break;
+        case 4:
+            m_btnAction->setText(q(text::GetTextRestore(l)));
+            if (leadsToWelcome) m_btnTab[4]->setEnabled(false);
+            showAndEnable(m_btnShortcutLeft);
+            hideAndDisable(m_btnShortcutRight);
+            m_btnAction->setEnabled(m_dlgFirmwareRestore.m_bRestoreAvailable != 0);
+            if (m_dlgFirmwareRestore.m_bRestoreAvailable) showSelectors();
+            break;
+        case 5:
+        case 6:
+        case 7:
+            m_btnAction->setText(q(text::GetTextSave(l)));
+            hideAndDisable(m_btnShortcutLeft);
+            hideAndDisable(m_btnShortcutRight);
+            m_btnAction->setEnabled(SettingsPage(page)->IsModified() != 0);
+            showSelectors();
+            break;
+        default: break;
+        }
+    }
+
+    // 9: the progress display follows m_nProgress, busy or not.
     const int progress = m_state.m_nProgress;
-    const bool showProgress = progress >= 0;
-    m_progress.setVisible(showProgress);
-    m_stcPercent.setVisible(showProgress);
-    m_stcPercentSign.setVisible(showProgress);
-    if (showProgress) {
+    if (progress >= 0) {
         m_progress.setValue(std::min(progress, 100));
-        m_stcPercent.setText(QString::number(std::min(progress, 100)));
+        m_progress.show();
+        m_stcPercentSign.show();
+        m_stcPercent.setText(QString::number(progress));
+        m_stcPercent.show();
+        m_dlgFirmwareUpdate.m_stcInstruction.hide();
     }
-    m_lstSubPages.setVisible(m_state.m_bListOpen != 0);
-    m_stcDeviceName.setText(m_state.m_bRecognized ? QString::fromStdString(m_state.m_data.m_strDeviceName)
-                                                  : QStringLiteral("No device"));
-    m_stcDeviceVersion.setText(QStringLiteral("recognized"));
-    m_stcLanguage.setPixmap(languageFlagPicture(m_state.m_nLanguage, m_stcLanguage.size()));
-    m_stcDevicePicture.setPixmap(devicePicture(m_state.m_bRecognized != 0, m_stcDevicePicture.size()));
+
     if (m_state.m_bBusy)
         setCursor(Qt::WaitCursor);
     else
         unsetCursor();
 }
 
+// ---- prompts and posted work ----
+
 int CTovixDlg::ShowMessageBox(const app::MessageBoxRequest& request) {
+    if (m_promptAnswerer) return m_promptAnswerer(request);
     QMessageBox box(request.picture == 1 ? QMessageBox::Warning : QMessageBox::Information,
-                    QString::fromStdString(text::GetProductTitle(m_state.m_nLanguage)),
-                    QString::fromStdString(request.text), QMessageBox::NoButton, this);
-    QPushButton* ok = box.addButton(QString::fromStdString(request.okCaption.empty() ? "OK" : request.okCaption),
+                    q(text::GetProductTitle(m_state.m_nLanguage)), q(request.text), QMessageBox::NoButton, this);
+    QPushButton* ok = box.addButton(q(request.okCaption.empty() ? text::GetTextOk(m_state.m_nLanguage)
+                                                                : request.okCaption),
                                     QMessageBox::AcceptRole);
-    if (!request.cancelCaption.empty())
-        box.addButton(QString::fromStdString(request.cancelCaption), QMessageBox::RejectRole);
+    if (!request.cancelCaption.empty()) box.addButton(q(request.cancelCaption), QMessageBox::RejectRole);
     box.exec();
     return box.clickedButton() == ok ? app::IDOK : app::IDCANCEL;
 }
@@ -310,15 +521,24 @@ void CTovixDlg::PostCall(std::function<void()> fn) {
     QMetaObject::invokeMethod(this, [fn = std::move(fn)] { fn(); }, Qt::QueuedConnection);
 }
 
+void CTovixDlg::FocusNextButton() { m_btnNext->setFocus(); }
+
 // ---- navigation ----
+
+void CTovixDlg::RestoreFramePicture() { m_stcPageFrame.setPixmap(pageFramePicture(m_stcPageFrame.size())); }
 
 void CTovixDlg::ShowCurrentPage() {
     for (int n = 1; n <= 7; ++n) Page(n)->hide();
     if (CPageDialog* page = Page(m_state.m_nPage)) {
-        m_stcPageFrame.setPixmap(pageFramePicture(m_stcPageFrame.size()));
+        RestoreFramePicture();
         page->setEnabled(true);
         page->show();
     }
+}
+
+void CTovixDlg::SnapshotPageIntoFrame() {
+    // The frame shows a picture of itself and the page over it, so the page can hide behind it.
+    m_stcPageFrame.setPixmap(m_stcPageFrame.grab());
 }
 
 void CTovixDlg::GoToPage(int nPage) {
@@ -334,16 +554,31 @@ void CTovixDlg::GoToPage(int nPage) {
     }
 }
 
-bool CTovixDlg::LeavePrompt(int nTargetPage) {
+void CTovixDlg::EnterPage(int nPage, bool bRefreshStatus) {
+    const int refresh = bRefreshStatus ? 1 : 0;
+    switch (nPage) {
+    case 3: GoToFirmwareUpdate(refresh); break;
+    case 4: GoToFirmwareRestore(refresh); break;
+    case 5: GoToDeviceSetting(refresh); break;
+    case 6: GoToDeviceSettingSecond(refresh); break;
+    case 7: GoToSpeedDial(refresh); break;
+    default: break;
+    }
+}
+
+bool CTovixDlg::LeavePrompt(int nTargetPage, int nOwnPage) {
     const int current = m_state.m_nPage;
-    if (current < 5 || current > 7 || current == nTargetPage) return true;
-    auto* page = static_cast<CSettingsPageBase*>(Page(current));
+    CSettingsPageBase* page = SettingsPage(current);
+    if (!page || current == nOwnPage) return true;
     page->m_nNextPage = nTargetPage;
     if (page->HasChanges() != 1) return true;
     app::MessageBoxRequest prompt;
-    prompt.text = "Would you like to save " + text::GetTextPageTitle(5, m_state.m_nLanguage) + " changes?";
-    prompt.okCaption = "YES";
-    prompt.cancelCaption = "NO";
+    prompt.text = text::GetTextSaveChangesPrompt(m_state.m_nLanguage);
+    prompt.picture = 0;
+    prompt.okCaption = text::GetTextYes(m_state.m_nLanguage);
+    prompt.cancelCaption = text::GetTextNo(m_state.m_nLanguage);
+    prompt.width = 400;
+    prompt.height = 130;
     if (ShowMessageBox(prompt) == app::IDOK)
         page->SaveToDevice();
     else
@@ -351,14 +586,18 @@ bool CTovixDlg::LeavePrompt(int nTargetPage) {
     return false;
 }
 
-void CTovixDlg::GoToWelcome() {
-    if (!LeavePrompt(1)) return;
-    m_state.m_nPage = 1;
+void CTovixDlg::ForgetDevice() {
     m_state.m_bRecognized = 0;
     ResetDeviceHandles();
     ResetSettingPages();
     m_state.m_nUsbProductId = 0;
     m_state.m_data.SetupCapabilities(0, 0, 0);
+}
+
+void CTovixDlg::GoToWelcome() {
+    if (!LeavePrompt(1)) return;
+    m_state.m_nPage = 1;
+    ForgetDevice();
     ShowCurrentPage();
     m_dlgSelection.ActivatePage();
     RefreshReadyStatus();
@@ -368,11 +607,7 @@ void CTovixDlg::GoToWelcome() {
 void CTovixDlg::GoToRecognition(int bRefreshStatus, device::CDeviceData* pDataToWrite, int nTargetPage) {
     if (!LeavePrompt(2)) return;
     m_state.m_nPage = 2;
-    m_state.m_bRecognized = 0;
-    ResetDeviceHandles();
-    ResetSettingPages();
-    m_state.m_nUsbProductId = 0;
-    m_state.m_data.SetupCapabilities(0, 0, 0);
+    ForgetDevice();
     if (m_state.m_nProductId == 0) {
         GoToWelcome();
         return;
@@ -384,19 +619,28 @@ void CTovixDlg::GoToRecognition(int bRefreshStatus, device::CDeviceData* pDataTo
     RefreshControls();
     if (nTargetPage == 0) return;
     const int result = m_dlgRecognition.RecognizeDevice(pDataToWrite, 0);
+    // The user-request recognition that NEXT runs tells the user what is wrong.
     if (result == kNoDevice || (result >= kFewerDevices && result <= kDeviceMixDiffers)) PostCommand(IDC_NEXT);
 }
 
-namespace {
-// Pages 3 to 7 need a product and a recognised device.
-}  // namespace
+bool CTovixDlg::EnterDevicePage(int nPage) {
+    if (m_state.m_nProductId == 0) {
+        GoToWelcome();
+        return false;
+    }
+    if (!m_state.m_bRecognized) {
+        GoToRecognition(1, nullptr, 0);
+        return false;
+    }
+    ShowCurrentPage();
+    (void)nPage;
+    return true;
+}
 
 void CTovixDlg::GoToFirmwareUpdate(int bRefreshStatus) {
     if (!LeavePrompt(3)) return;
     m_state.m_nPage = 3;
-    if (m_state.m_nProductId == 0) return GoToWelcome();
-    if (!m_state.m_bRecognized) return GoToRecognition(1, nullptr, 0);
-    ShowCurrentPage();
+    if (!EnterDevicePage(3)) return;
     m_dlgFirmwareUpdate.ActivatePage();
     if (bRefreshStatus) RefreshReadyStatus();
     RefreshControls();
@@ -405,45 +649,37 @@ void CTovixDlg::GoToFirmwareUpdate(int bRefreshStatus) {
 void CTovixDlg::GoToFirmwareRestore(int bRefreshStatus) {
     if (!LeavePrompt(4)) return;
     m_state.m_nPage = 4;
-    if (m_state.m_nProductId == 0) return GoToWelcome();
-    if (!m_state.m_bRecognized) return GoToRecognition(1, nullptr, 0);
-    ShowCurrentPage();
+    if (!EnterDevicePage(4)) return;
     m_dlgFirmwareRestore.ActivatePage(bRefreshStatus);
     if (bRefreshStatus) RefreshReadyStatus();
     RefreshControls();
 }
 
 void CTovixDlg::GoToDeviceSetting(int bRefreshStatus) {
-    if (!LeavePrompt(5)) return;
+    if (!LeavePrompt(5, 5)) return;
     m_state.m_nPage = 5;
     m_dlgDeviceSetting.m_nNextPage = 0;
-    if (m_state.m_nProductId == 0) return GoToWelcome();
-    if (!m_state.m_bRecognized) return GoToRecognition(1, nullptr, 0);
-    ShowCurrentPage();
+    if (!EnterDevicePage(5)) return;
     m_dlgDeviceSetting.ActivatePage();
     if (bRefreshStatus) RefreshReadyStatus();
     RefreshControls();
 }
 
 void CTovixDlg::GoToDeviceSettingSecond(int bRefreshStatus) {
-    if (!LeavePrompt(6)) return;
+    if (!LeavePrompt(6, 6)) return;
     m_state.m_nPage = 6;
     m_dlgDeviceSettingSecond.m_nNextPage = 0;
-    if (m_state.m_nProductId == 0) return GoToWelcome();
-    if (!m_state.m_bRecognized) return GoToRecognition(1, nullptr, 0);
-    ShowCurrentPage();
+    if (!EnterDevicePage(6)) return;
     m_dlgDeviceSettingSecond.ActivatePage();
     if (bRefreshStatus) RefreshReadyStatus();
     RefreshControls();
 }
 
 void CTovixDlg::GoToSpeedDial(int bRefreshStatus) {
-    if (!LeavePrompt(7)) return;
+    if (!LeavePrompt(7, 7)) return;
     m_state.m_nPage = 7;
     m_dlgSpeedDial.m_nNextPage = 0;
-    if (m_state.m_nProductId == 0) return GoToWelcome();
-    if (!m_state.m_bRecognized) return GoToRecognition(1, nullptr, 0);
-    ShowCurrentPage();
+    if (!EnterDevicePage(7)) return;
     m_dlgSpeedDial.ActivatePage();
     if (bRefreshStatus) RefreshReadyStatus();
     RefreshControls();
@@ -457,22 +693,28 @@ int CTovixDlg::FindSettingPageIndex(int nPage) const {
     return -1;
 }
 
+int CTovixDlg::IsTargetProduct(int nProductId) const {
+    return app::IsTargetProduct(m_state.m_nProductId, nProductId) ? 1 : 0;
+}
+
 // ---- commands ----
 
 void CTovixDlg::OnCommand(int nCommand) {
     switch (nCommand) {
     case IDC_CLOSE: OnOK(); return;
-    case IDC_INFO: {
-        app::MessageBoxRequest info;
-        info.text = "[" + text::GetTextPageTitle(m_state.m_nPage, m_state.m_nLanguage) + "]\n" + GetStatusText();
-        info.picture = m_state.m_bStatusNormal ? 0 : 1;
-        info.okCaption = "OK";
-        ShowMessageBox(info);
+    case IDC_INFO: OnInfo(); return;
+    case IDC_ABOUT: OnAbout(); return;
+    case IDC_SUBPAGE: OnSubPageFirst(); return;
+    case IDC_SUBPAGE_LIST: OnSubPageList(); return;
+    case IDC_SUBPAGE_LISTBOX: OnSubPageSelected(); return;
+    case IDC_LANGUAGE:
+    case ID_MENU_MANAGER_LANGUAGE: OnLanguage(); return;
+    case ID_MENU_ABOUT:
+        if (!m_state.m_bBusy && !m_state.m_bListOpen) PostCommand(IDC_ABOUT);
         return;
-    }
-    case IDC_SUBPAGE_LIST:
-        if (!m_state.m_bBusy) OnSubPageList();
-        return;
+    case ID_MENU_ONLINE_HELP: OnOnlineHelp(); return;
+    case ID_MENU_DIAGNOSTIC_LOG: OnDiagnosticLog(); return;
+    case ID_MENU_CLOSE: OnMenuClose(); return;
     default: break;
     }
     if (m_state.m_bBusy || m_state.m_bListOpen) return;
@@ -486,7 +728,7 @@ void CTovixDlg::OnCommand(int nCommand) {
     case IDC_SHORTCUT_LEFT: GoToFirmwareUpdate(1); break;
     case IDC_TAB_FIRMWARE_RESTORE:
     case IDC_SHORTCUT_RIGHT: GoToFirmwareRestore(1); break;
-    case IDC_TAB_DEVICE_SETTING: GoToDeviceSetting(1); break;
+    case IDC_TAB_DEVICE_SETTING: OnSettingsTab(); break;
     default: break;
     }
 }
@@ -499,8 +741,17 @@ void CTovixDlg::OnNext() {
         break;
     case 2: m_dlgRecognition.RecognizeDevice(nullptr, 1); break;
     case 3:
-    case 4: GoToDeviceSetting(1); break;
-    default: GoToWelcome(); break;
+    case 4:
+        switch (app::NextPageAfterUpdate(m_state.m_nProductId, m_state.m_nUsbProductId, m_state.m_data)) {
+        case 1: GoToWelcome(); break;
+        case 7: GoToSpeedDial(1); break;
+        default: GoToDeviceSetting(1); break;
+        }
+        break;
+    case 5:
+    case 6:
+    case 7: GoToWelcome(); break;
+    default: break;
     }
 }
 
@@ -522,17 +773,238 @@ void CTovixDlg::OnAction() {
     case 4: m_dlgFirmwareRestore.StartRestore(); break;
     case 5:
     case 6:
-    case 7: static_cast<CSettingsPageBase*>(Page(m_state.m_nPage))->SaveToDevice(); break;
+    case 7: SettingsPage(m_state.m_nPage)->SaveToDevice(); break;
     default: break;
     }
 }
 
-void CTovixDlg::OnSubPageList() {
-    if (m_state.m_nPage < 4) return;
-    if (m_state.m_nSettingPageCount == 3) {
-        m_state.m_bListOpen = m_state.m_bListOpen ? 0 : 1;
-        RefreshControls();
+void CTovixDlg::OnSettingsTab() {
+    const int target = app::SettingsTabPage(m_state.m_nProductId, m_state.m_data);
+    if (target == 0) return;
+    if (target == 7)
+        GoToSpeedDial(1);
+    else
+        GoToDeviceSetting(1);
+    if (m_state.m_nSettingPageCount > 1) m_btnSubPageList->setFocus();
+    m_dlgDeviceSetting.m_lstSettings.setFocus();
+}
+
+void CTovixDlg::EnterSettingPageOfKind(int nKind) {
+    switch (nKind) {
+    case 1: GoToDeviceSetting(1); break;
+    case 2: GoToSpeedDial(1); break;
+    case 3: GoToDeviceSettingSecond(1); break;
+    default: RefreshControls(); break;
     }
+}
+
+void CTovixDlg::OnSubPageFirst() {
+    if (m_state.m_bBusy) return;
+    const int page = m_state.m_nPage;
+    if (page == 4) {
+        auto& restore = m_dlgFirmwareRestore;
+        if (restore.m_nEntryCount == 2 && restore.m_nEntrySel == 1) {
+            restore.m_nEntrySel = 0;
+            RefreshControls();
+            restore.FillBackupLabels();
+            restore.UpdatePage();
+        }
+        return;
+    }
+    if (page < 5 || page > 7) return;
+    m_state.m_nSettingPageSel = 0;
+    const int kind = m_state.m_anSettingPageKind[0];
+    if (kind == 1)
+        GoToDeviceSetting(1);
+    else if (kind == 2)
+        GoToSpeedDial(1);
+    else
+        GoToDeviceSettingSecond(1);
+}
+
+void CTovixDlg::OnSubPageList() {
+    if (m_state.m_bBusy) return;
+    const int page = m_state.m_nPage;
+    if (page < 4 || page > 7) return;
+    CPageDialog* current = Page(page);
+    if (page == 4) {
+        auto& restore = m_dlgFirmwareRestore;
+        if (restore.m_nEntryCount == 2) {
+            restore.m_nEntrySel = 1;
+            RefreshControls();
+            restore.FillBackupLabels();
+            restore.UpdatePage();
+            return;
+        }
+        if (restore.m_nEntryCount < 3) return;
+    } else {
+        if (m_state.m_nSettingPageCount == 2) {
+            m_state.m_nSettingPageSel = 1;
+            const int kind = m_state.m_anSettingPageKind[1];
+            if (kind == 1)
+                GoToDeviceSetting(1);
+            else if (kind == 2)
+                GoToSpeedDial(1);
+            else
+                GoToDeviceSettingSecond(1);
+            return;
+        }
+        if (m_state.m_nSettingPageCount < 3) return;
+    }
+    m_state.m_bListOpen = m_state.m_bListOpen ? 0 : 1;
+    if (m_state.m_bListOpen) {
+        SnapshotPageIntoFrame();
+        current->setEnabled(false);
+        current->hide();
+        const QSignalBlocker block(&m_lstSubPages);
+        m_lstSubPages.clear();
+        const int count = page == 4 ? m_dlgFirmwareRestore.m_nEntryCount : m_state.m_nSettingPageCount;
+        const auto& kinds = page == 4 ? m_dlgFirmwareRestore.m_anEntryKind : m_state.m_anSettingPageKind;
+        for (int i = 0; i < count && i < 3; ++i)
+            m_lstSubPages.addItem(q(text::GetSettingPageName(kinds[static_cast<size_t>(i)], m_state.m_nLanguage)));
+        m_lstSubPages.setCurrentRow(page == 4 ? m_dlgFirmwareRestore.m_nEntrySel : m_state.m_nSettingPageSel);
+    } else {
+        RestoreFramePicture();
+        current->setEnabled(true);
+        current->show();
+    }
+    RefreshControls();
+}
+
+void CTovixDlg::OnSubPageSelected() {
+    const int index = m_lstSubPages.currentRow();
+    m_state.m_bListOpen = 0;
+    const int page = m_state.m_nPage;
+    if (page < 4 || page > 7) {
+        RefreshControls();
+        return;
+    }
+    CPageDialog* current = Page(page);
+    const auto reshow = [&] {
+        RestoreFramePicture();
+        current->setEnabled(true);
+        current->show();
+        RefreshControls();
+    };
+    if (page == 4) {
+        auto& restore = m_dlgFirmwareRestore;
+        if (index >= 0 && index < restore.m_nEntryCount && index != restore.m_nEntrySel) {
+            restore.m_nEntrySel = index;
+            current->setEnabled(true);
+            current->show();
+            RestoreFramePicture();
+            RefreshControls();
+            restore.FillBackupLabels();
+            restore.UpdatePage();
+        } else {
+            reshow();
+        }
+        return;
+    }
+    if (index >= 0 && index < m_state.m_nSettingPageCount && index != m_state.m_nSettingPageSel) {
+        m_state.m_nSettingPageSel = index;
+        EnterSettingPageOfKind(m_state.m_anSettingPageKind[static_cast<size_t>(index)]);
+    } else {
+        reshow();
+    }
+}
+
+void CTovixDlg::OnAbout() {
+    if (m_state.m_bBusy || m_state.m_bListOpen) return;
+    app::MessageBoxRequest about;
+    char version[32];
+    std::snprintf(version, sizeof version, " %d.%d%s", 4, 4, ".0");
+    about.text = text::GetProductTitle(m_state.m_nLanguage) + " " + text::GetTextVersion(m_state.m_nLanguage) +
+                 version + "\n" + text::GetRightsLineText(m_state.m_nLanguage);
+    about.okCaption = text::GetTextOk(m_state.m_nLanguage);
+    ShowMessageBox(about);
+}
+
+void CTovixDlg::OnInfo() {
+    app::MessageBoxRequest info;
+    info.text = text::FillPlaceholders("[%s]\n%s", {text::GetTextPageTitle(m_state.m_nPage, m_state.m_nLanguage),
+                                                    GetStatusText()});
+    info.picture = m_state.m_bStatusNormal ? 0 : 1;
+    info.okCaption = text::GetTextOk(m_state.m_nLanguage);
+    info.width = 510;
+    info.height = 160;
+    ShowMessageBox(info);
+}
+
+void CTovixDlg::OnLanguage() {
+    if (m_state.m_bBusy || m_state.m_bListOpen) return;
+    // The language chooser returns the confirmed language and apply flag.
+    SetTooltipTexts();
+}
+
+void CTovixDlg::ApplyLanguage(int nLanguage, int bApplyToFirmwareLanguage) {
+    if (nLanguage == m_state.m_nLanguage && bApplyToFirmwareLanguage == m_state.m_bApplyToFirmwareLanguage) return;
+    m_state.m_nLanguage = std::clamp(nLanguage, 0, text::kLanguageCount - 1);
+    m_state.m_bApplyToFirmwareLanguage = bApplyToFirmwareLanguage;
+    SetFonts();
+    RefreshControls();
+    RefreshStatusLine();
+    switch (m_state.m_nPage) {
+    case 1: m_dlgSelection.UpdateButtons(); break;
+    case 2: m_dlgRecognition.ShowInstructionPage(); break;
+    case 3: m_dlgFirmwareUpdate.UpdateControlTexts(); break;
+    case 4: m_dlgFirmwareRestore.UpdatePage(); break;
+    case 5:
+        m_dlgDeviceSetting.InitFonts();
+        m_dlgDeviceSetting.UpdateControlTexts();
+        m_dlgDeviceSetting.LayoutControls();
+        break;
+    case 6: m_dlgDeviceSettingSecond.UpdateControlTexts(); break;
+    case 7: m_dlgSpeedDial.UpdateControlTexts(); break;
+    default: break;
+    }
+}
+
+void CTovixDlg::OnOnlineHelp() { m_platform.shell.openUrl(net::GetOnlineHelpUrl(m_platform.timeZone)); }
+
+void CTovixDlg::OnDiagnosticLog() {
+    const auto ask = [this](const app::SaveFileRequest& request) -> std::optional<std::string> {
+        const QString chosen = QFileDialog::getSaveFileName(
+            this, QString(), q(request.initialFolder + request.defaultName),
+            q(request.filterDescription + " (" + request.filterPattern + ")"));
+        if (chosen.isEmpty()) return std::nullopt;
+        return chosen.toStdString();
+    };
+    app::OnDiagnosticLog(m_state, GetStatusText(), ask, m_platform.usb, m_dataFolder, std::time(nullptr));
+}
+
+void CTovixDlg::OnMenuClose() {
+    if (!m_state.m_bBusy && !m_state.m_bListOpen) PostCommand(IDC_CLOSE);
+}
+
+QMenu* CTovixDlg::OnContextMenu(QPoint screenPoint) {
+    if (m_state.m_bBusy || m_state.m_bListOpen) return nullptr;
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("contextMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const int l = m_state.m_nLanguage;
+    const auto add = [&](int id, const std::string& caption) {
+        QAction* a = menu->addAction(q(caption));
+        a->setData(id);
+    };
+    add(ID_MENU_ABOUT, text::GetTextAbout(l));
+    add(ID_MENU_ONLINE_HELP, text::GetTextOnlineHelp(l));
+    menu->addSeparator();
+    add(ID_MENU_MANAGER_LANGUAGE, text::GetTextManagerLanguage(l));
+    add(ID_MENU_DIAGNOSTIC_LOG, text::GetTextDiagnosticLog(l));
+    menu->addSeparator();
+    add(ID_MENU_CLOSE, text::GetTextClose(l));
+    connect(menu, &QMenu::triggered, this, [this](QAction* a) {
+        const int id = a->data().toInt();
+        // The choice runs after the menu has closed.
+        QMetaObject::invokeMethod(this, [this, id] { OnCommand(id); }, Qt::QueuedConnection);
+    });
+    menu->popup(screenPoint);
+    return menu;
+}
+
+void CTovixDlg::contextMenuEvent(QContextMenuEvent* event) {
+    OnContextMenu(event->reason() == QContextMenuEvent::Keyboard ? QPoint(-1, -1) : event->globalPos());
 }
 
 // ---- closing ----
@@ -544,8 +1016,6 @@ void CTovixDlg::OnOK() {
 }
 
 void CTovixDlg::OnCancel() {}
-
-void CTovixDlg::OnClose() {}
 
 void CTovixDlg::accept() { OnOK(); }
 
@@ -560,34 +1030,37 @@ void CTovixDlg::closeEvent(QCloseEvent* event) {
     }
 }
 
-// ---- drawing and input ----
-
-void CTovixDlg::paintEvent(QPaintEvent*) {}
+// ---- input ----
 
 void CTovixDlg::mousePressEvent(QMouseEvent* event) {
-    // A press on a spot that no control covers drags the window.
+    // A press on a spot that no control takes drags the window.
     if (event->button() == Qt::LeftButton && windowHandle()) windowHandle()->startSystemMove();
     QDialog::mousePressEvent(event);
 }
 
 bool CTovixDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::MouseButtonPress) return QDialog::eventFilter(watched, event);
-    auto* target = qobject_cast<QWidget*>(watched);
-    if (!target || target->window() != this) return QDialog::eventFilter(watched, event);
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() != Qt::LeftButton) return QDialog::eventFilter(watched, event);
-    if (m_state.m_bListOpen) {
-        const bool onList = target == m_btnSubPageList || target == &m_lstSubPages ||
-                            m_lstSubPages.isAncestorOf(target);
-        if (!onList) {
-            OnCommand(IDC_SUBPAGE_LIST);
-            m_btnAbout->clearFocus();
-            m_btnClose->clearFocus();
-            return true;
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* target = qobject_cast<QWidget*>(watched);
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        // Only clicks inside this window: a drop-down cell's pop-up is a window of its own and keeps its clicks.
+        if (target && target->window() == this && mouse->button() == Qt::LeftButton) {
+            if (m_state.m_bListOpen) {
+                const bool onList = target == m_btnSubPageList || target == &m_lstSubPages ||
+                                    m_lstSubPages.isAncestorOf(target);
+                if (!onList) {
+                    OnCommand(IDC_SUBPAGE_LIST);
+                    m_btnAbout->clearFocus();
+                    m_btnClose->clearFocus();
+                    return true;
+                }
+            } else if (m_dlgDeviceSetting.m_bDropDownOpen) {
+                m_dlgDeviceSetting.m_lstSettings.CancelActiveCell();
+                return true;
+            }
         }
-    } else if (m_dlgDeviceSetting.m_bDropDownOpen) {
-        m_dlgDeviceSetting.m_lstSettings.CancelActiveCell();
-        return true;
+    } else if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick) {
+        // The flag picture acts as a button.
+        if (watched == &m_stcLanguage && event->type() == QEvent::MouseButtonRelease) OnCommand(IDC_LANGUAGE);
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
-#include <QPushButton>
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -11,15 +10,18 @@
 #include "core/app/main_state.h"
 #include "core/app/main_window.h"
 #include "platform/platform.h"
+#include "ui/drawn_button.h"
 #include "ui/pages/dialog_device_recognition.h"
 #include "ui/pages/dialog_device_selection.h"
 #include "ui/pages/dialog_device_setting.h"
 #include "ui/pages/dialog_firmware_restore.h"
 #include "ui/pages/dialog_firmware_update.h"
 
+class QMenu;
+
 namespace zt::ui {
 
-// Control ids of the main window, used as command ids of its buttons.
+// Control ids of the main window, used as command ids of its buttons and menu items.
 enum ControlId : int {
     IDC_CLOSE = 1,
     IDC_ABOUT = 1006,
@@ -38,6 +40,11 @@ enum ControlId : int {
     IDC_SUBPAGE_LIST = 1027,
     IDC_LANGUAGE = 1166,
     IDC_SUBPAGE_LISTBOX = 1171,
+    ID_MENU_DIAGNOSTIC_LOG = 32778,
+    ID_MENU_ABOUT = 32780,
+    ID_MENU_ONLINE_HELP = 32781,
+    ID_MENU_MANAGER_LANGUAGE = 32783,
+    ID_MENU_CLOSE = 32784,
 };
 
 // The main window: host of the seven wizard pages, owner of the shared state, the navigation buttons, tabs and
@@ -60,12 +67,18 @@ public:
     void PostCommand(int nCommand) override;
     void PostCall(std::function<void()> fn) override;
     void GoToPage(int nPage) override;
+    void EnterPage(int nPage, bool bRefreshStatus) override;
 
-    // Status line.
+    // Status line: every status is kept in all 13 languages so a language switch shows it again.
     std::string GetStatusText() const;
     void SetStatusText(const std::string& text, int nLanguage);
-    void RefreshStatusLine();
+    std::string BuildStatusReady();
+    std::string BuildStatusInProgress();
+    std::string BuildStatusSuccess();
+    std::string BuildStatusFailure();
     void RefreshReadyStatus();
+    void RefreshStatusLine();
+    void RefreshDeviceCaption();
 
     // Navigation.
     void ShowCurrentPage();
@@ -77,6 +90,9 @@ public:
     void GoToDeviceSettingSecond(int bRefreshStatus);
     void GoToSpeedDial(int bRefreshStatus);
     int FindSettingPageIndex(int nPage) const;
+    int IsTargetProduct(int nProductId) const;
+    void SnapshotPageIntoFrame();
+    void FocusNextButton();
 
     // The close procedure: false while the window must stay open.
     int SaveConfiguration();
@@ -87,9 +103,21 @@ public:
     void SetFonts();
     void SetTooltipTexts();
     void SetTabCaptions();
+    // Takes a confirmed UI language and apply flag and re-labels the window and the page on show.
+    void ApplyLanguage(int nLanguage, int bApplyToFirmwareLanguage);
 
-    // Runs a button command as a click on it does.
+    // Captions in the current UI language.
+    std::string GetNextCaption() const;
+    std::string GetBackCaption() const;
+    std::string GetNewDeviceCaption() const;
+    std::string GetUpdateShortcutCaption() const;
+    std::string GetRestoreShortcutCaption() const;
+
+    // Runs a button or menu command as a click on it does.
     void OnCommand(int nCommand);
+    // The context menu for a request at a screen point; returns the menu shown (nullptr when refused), which
+    // runs its choice when it closes.
+    QMenu* OnContextMenu(QPoint screenPoint);
 
     // The pages.
     CDialogDeviceSelection m_dlgSelection;
@@ -102,6 +130,13 @@ public:
 
     // The page of number nPage (1..7), or nullptr.
     CPageDialog* Page(int nPage);
+    CSettingsPageBase* SettingsPage(int nPage);
+    CDrawnButton* Button(int id) const;
+
+    // Answers the window's message boxes instead of showing them (tests).
+    void SetPromptAnswerer(std::function<int(const app::MessageBoxRequest&)> answerer) {
+        m_promptAnswerer = std::move(answerer);
+    }
 
     // True once the first tick has shown the first page.
     bool FirstPageShown() const { return m_bFirstTickDone; }
@@ -111,9 +146,9 @@ public slots:
     void reject() override;  // Esc: OnCancel
 
 protected:
-    void closeEvent(QCloseEvent* event) override;  // WM_CLOSE
-    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;  // the window manager's close
     void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -121,28 +156,42 @@ private:
     void OnTimer(int nIdEvent);
     void OnOK();
     void OnCancel();
-    void OnClose();
     void OnNext();
     void OnBack();
     void OnAction();
+    void OnAbout();
+    void OnInfo();
+    void OnLanguage();
+    void OnOnlineHelp();
+    void OnDiagnosticLog();
+    void OnMenuClose();
+    void OnSettingsTab();
+    void OnSubPageFirst();
     void OnSubPageList();
-    // Leaves the settings page being left when it has no unsaved changes; false when the page takes over.
-    bool LeavePrompt(int nTargetPage);
-    QPushButton* MakeButton(int id, const QString& name, const QString& text, QRect geometry);
+    void OnSubPageSelected();
+    // Asks before a changed settings page is left; false when that page takes the navigation over.
+    bool LeavePrompt(int nTargetPage, int nOwnPage = 0);
+    // Forgets the device (entering pages 1 and 2).
+    void ForgetDevice();
+    // Enters page nPage (3..7) when a product and a recognised device allow it.
+    bool EnterDevicePage(int nPage);
+    void EnterSettingPageOfKind(int nKind);
+    void RestoreFramePicture();
+    void UpdateStatusColours();
+    std::string BuildStatus(std::string (*getter)(int, int, int));
+    CDrawnButton* MakeButton(int id, const char* name, CDrawnButton::Kind kind, Qt::Alignment align, QRect geometry);
 
     platform::Platform& m_platform;
     std::filesystem::path m_dataFolder;
     app::TovixState m_state;
     bool m_bFirstTickDone = false;
+    std::function<int(const app::MessageBoxRequest&)> m_promptAnswerer;
 
     QLabel m_stcBackground;
     QLabel m_stcDevicePicture;
     QLabel m_stcDeviceName;
     QLabel m_stcDeviceVersion;
-    QPushButton* m_btnAbout = nullptr;
     QLabel m_stcLanguage;
-    QPushButton* m_btnClose = nullptr;
-    std::array<QPushButton*, 5> m_btnTab{};
     QLabel m_stcTopStrip;
     QLabel m_stcStatusFrame;
     QLabel m_stcStatus;
@@ -150,15 +199,18 @@ private:
     QProgressBar m_progress;
     QLabel m_stcPercentSign;
     QLabel m_stcPercent;
-    QPushButton* m_btnBack = nullptr;
-    QPushButton* m_btnShortcutLeft = nullptr;
-    QPushButton* m_btnNext = nullptr;
-    QPushButton* m_btnShortcutRight = nullptr;
-    QPushButton* m_btnAction = nullptr;
-    QPushButton* m_btnSubPage = nullptr;
-    QPushButton* m_btnSubPageList = nullptr;
     QListWidget m_lstSubPages;
-    QPushButton* m_btnInfo = nullptr;
+    std::array<CDrawnButton*, 5> m_btnTab{};
+    CDrawnButton* m_btnAbout = nullptr;
+    CDrawnButton* m_btnClose = nullptr;
+    CDrawnButton* m_btnBack = nullptr;
+    CDrawnButton* m_btnShortcutLeft = nullptr;
+    CDrawnButton* m_btnNext = nullptr;
+    CDrawnButton* m_btnShortcutRight = nullptr;
+    CDrawnButton* m_btnAction = nullptr;
+    CDrawnButton* m_btnSubPage = nullptr;
+    CDrawnButton* m_btnSubPageList = nullptr;
+    CDrawnButton* m_btnInfo = nullptr;
 };
 
 }  // namespace zt::ui

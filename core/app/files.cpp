@@ -49,31 +49,62 @@ bool ensureFolder(const fs::path& folder) {
     return fs::is_directory(folder, ec);
 }
 
-bool writeFileAtomically(const fs::path& path, std::string_view content) {
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    std::string templ = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(templ.data());
-    if (fd < 0) return false;
-    bool ok = true;
-    const char* p = content.data();
-    size_t left = content.size();
-    while (ok && left > 0) {
-        const ssize_t n = ::write(fd, p, left);
+AtomicFileWriter::~AtomicFileWriter() { discard(); }
+
+bool AtomicFileWriter::open(const fs::path& target) {
+    discard();
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string templ = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    fd_ = ::mkstemp(templ.data());
+    if (fd_ < 0) return false;
+    target_ = target;
+    temporary_ = std::move(templ);
+    failed_ = false;
+    return true;
+}
+
+bool AtomicFileWriter::write(std::string_view data) {
+    if (fd_ < 0 || failed_) return false;
+    const char* p = data.data();
+    size_t left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd_, p, left);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            ok = false;
-            break;
+            failed_ = true;
+            return false;
         }
         p += n;
         left -= static_cast<size_t>(n);
     }
+    return true;
+}
+
+bool AtomicFileWriter::commit() {
+    if (fd_ < 0) return false;
+    bool ok = !failed_;
     // Readable by the user and the group like a file the user saved; mkstemp makes it 0600.
-    if (ok) ok = ::fchmod(fd, 0644) == 0;
-    if (ok) ok = ::fsync(fd) == 0;
-    if (::close(fd) != 0) ok = false;
-    if (ok) ok = ::rename(templ.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(templ.c_str());
+    if (ok) ok = ::fchmod(fd_, 0644) == 0;
+    if (ok) ok = ::fsync(fd_) == 0;
+    if (::close(fd_) != 0) ok = false;
+    fd_ = -1;
+    if (ok) ok = ::rename(temporary_.c_str(), target_.c_str()) == 0;
+    if (!ok) ::unlink(temporary_.c_str());
+    temporary_.clear();
     return ok;
+}
+
+void AtomicFileWriter::discard() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    fd_ = -1;
+    ::unlink(temporary_.c_str());
+    temporary_.clear();
+}
+
+bool writeFileAtomically(const fs::path& path, std::string_view content) {
+    AtomicFileWriter writer;
+    return writer.open(path) && writer.write(content) && writer.commit();
 }
 
 std::optional<std::string> readWholeFile(const fs::path& path) {

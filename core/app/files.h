@@ -21,6 +21,31 @@ std::filesystem::path executableFolder();
 // Creates folder (and its parents) when missing; false when it cannot.
 bool ensureFolder(const std::filesystem::path& folder);
 
+// A file written piece by piece under a temporary name in the target's folder and renamed over the target only by
+// commit(), so that the target never holds a partial file. A writer that is destroyed without a successful commit
+// removes its temporary file.
+class AtomicFileWriter {
+public:
+    AtomicFileWriter() = default;
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    // Creates the temporary file; false when it cannot be created (the folder is missing or not writable).
+    bool open(const std::filesystem::path& target);
+    bool write(std::string_view data);
+    // Flushes to disk and renames over the target; false (and the temporary file removed) when anything failed.
+    bool commit();
+    // Removes the temporary file.
+    void discard();
+
+private:
+    int fd_ = -1;
+    bool failed_ = false;
+    std::filesystem::path target_;
+    std::string temporary_;
+};
+
 // Writes content to path through a temporary file in the same folder, flushed to disk and then renamed over path,
 // so that a failed write leaves the file that was there untouched. false when anything failed (the temporary file
 // is removed again).

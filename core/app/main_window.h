@@ -21,6 +21,10 @@ struct MessageBoxRequest {
     int picture = 0;            // 0 the maker's logo, 1 warning
     std::string cancelCaption;  // empty: no Cancel button
     std::string okCaption;
+    // A third button: empty caption, none. It opens thirdButtonUrl (an https address) in the browser and leaves
+    // the box open.
+    std::string thirdCaption;
+    std::string thirdButtonUrl;
     int width = 400;
     int height = 130;
 };
@@ -42,6 +46,9 @@ public:
     virtual void PostCall(std::function<void()> fn) = 0;
     // Enters a page as the navigation does (1..7; other values do nothing).
     virtual void GoToPage(int nPage) = 0;
+    // Enters page 3..7 through its entry routine; bRefreshStatus false keeps the status line as it is (the
+    // caller shows its own). Other values do nothing.
+    virtual void EnterPage(int nPage, bool bRefreshStatus) = 0;
 };
 
 }  // namespace zt::app

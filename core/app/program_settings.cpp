@@ -16,6 +16,9 @@ ProgramSettings ProgramSettings::defaults() {
         "mirror-cn.zarn-tessivar.example",
         "support@zarn-tessivar.example",
         "https://www.zarn-tessivar.example/",
+        20,
+        30,
+        "",
     };
 }
 
@@ -40,6 +43,14 @@ bool isHostName(const std::string& value) {
     return true;
 }
 
+bool parseSeconds(const std::string& value, int& out) {
+    int parsed = 0;
+    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), parsed);
+    if (ec != std::errc{} || end != value.data() + value.size() || parsed < 1 || parsed > 600) return false;
+    out = parsed;
+    return true;
+}
+
 }  // namespace
 
 ProgramSettings parseProgramSettings(const std::string& text, ProgramSettings base) {
@@ -54,6 +65,12 @@ ProgramSettings parseProgramSettings(const std::string& text, ProgramSettings ba
             if (!value.empty() && value.find_first_of(" \t?&") == std::string::npos) base.supportEmailAddress = value;
         } else if (key == "webSiteUrl") {
             if (value.rfind("https://", 0) == 0) base.webSiteUrl = value;
+        } else if (key == "connectTimeoutSeconds") {
+            parseSeconds(value, base.connectTimeoutSeconds);
+        } else if (key == "stallTimeoutSeconds") {
+            parseSeconds(value, base.stallTimeoutSeconds);
+        } else if (key == "installerPublicKeyFile") {
+            base.installerPublicKeyFile = value;
         }
     });
     return base;

@@ -14,6 +14,13 @@ struct ProgramSettings {
     std::string mirrorHost;          // the regional mirror of the same folders
     std::string supportEmailAddress;
     std::string webSiteUrl;
+    // Limits of every server transfer: the time allowed to connect, and the time after which a transfer that
+    // receives nothing is abandoned.
+    int connectTimeoutSeconds;
+    int stallTimeoutSeconds;
+    // A PEM file with the maker's public key, against which a downloaded program installer's detached signature
+    // is checked before the installer is started; empty: no installer is ever started.
+    std::string installerPublicKeyFile;
 
     static ProgramSettings defaults();
 };
@@ -21,7 +28,7 @@ struct ProgramSettings {
 constexpr const char* kProgramSettingsFileName = "ZarnTessivar.settings";
 
 // Applies the key=value lines of text over base. Unknown keys, lines without '=' and values that do not parse
-// (a vendor id that is not 1 to 4 hex digits, an empty host) leave the field as it was.
+// (a vendor id that is not 1 to 4 hex digits, an empty host, a time-out outside 1 to 600 seconds) leave the field as it was.
 ProgramSettings parseProgramSettings(const std::string& text, ProgramSettings base = ProgramSettings::defaults());
 
 // The defaults, overridden by the settings file in folder when there is one.

@@ -167,11 +167,4 @@ int GetRadioTransmitGainIndex(int value) {
     return 1;
 }
 
-void CDeviceData::SetupCapabilities(int, int, int) {
-    m_naBasicSettingWujarn = {};
-    m_naBasicSettingZandrelVOXSensitivity = {};
-    m_naBasicSettingJexavoCamera = {};
-    m_strSpeedDial = {};
-}
-
 }  // namespace zt::device

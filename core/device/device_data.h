@@ -96,8 +96,197 @@ public:
     // "type.build.major.minor" into the four firmware numbers.
     bool SetFirmwareVersion4FromString(std::string_view text);
 
-    // Resets the record to the factory defaults of a product (0 = no product).
+    // Factory defaults. SetupCapabilities clears the ten basic words, the camera words, the Zandrel pair and the
+    // speed-dial numbers, then writes the defaults of the product at firmware nMajor.nMinor; fields the product's
+    // defaults do not name keep their values (SetupCapabilities(0, 0, 0) only clears).
     void SetupCapabilities(int nProductId, int nMajor, int nMinor);
+    // FM region 1 for product 0x4210 from firmware 1.1 on, else 0; the ten presets and RDS 0; the marker, the
+    // current frequency and the current preset kept.
+    CDeviceData& SetupFmRadioDefaults(int nProductId, int nMajor, int nMinor);
+    void ClearSpeedDials(int nProductId, int nMajor, int nMinor);
+    // Copy with versions, then the defaults above for the source's product and firmware.
+    void CopyWithCapabilities(const CDeviceData& source);
+    void CopyWithFmRadioDefaults(const CDeviceData& source);
+    void CopyWithoutSpeedDials(const CDeviceData& source);
+
+    // The feature values packed as the device's 16-bit feature word, in the layout of this record's product.
+    std::uint16_t PackFeatureWord() const;
+    // The second flag word: bit 0 is auto start recording for product 0x5576; 0 for every other product.
+    std::uint16_t PackAutoStartRecordingWord() const;
+    // 1 when the records differ in a part that this record's product uses (the FM group only with bWithFmRadio).
+    int IsChanged(const CDeviceData& other, bool bWithFmRadio) const;
+    // this minus other at the first word that differs, 0 when all are equal.
+    int CompareBasicWords(const CDeviceData& other) const;
+    int CompareZandrelVoxWords(const CDeviceData& other) const;
+    int CompareJovrakVolumeWords(const CDeviceData& other) const;
+    int CompareCameraWords(const CDeviceData& other) const;
+
+    // Setting codecs: each getter reads one setting from its bit group as a list position or 1/0, each setter
+    // writes it back and changes no bit outside its group (the upper half of the holder included). A setter given
+    // a value outside its range leaves the record unchanged unless its comment says otherwise.
+
+    // Word 0.
+    int GetIntercomSorvaneBlendLevel() const;  // whole word
+    void SetIntercomSorvaneBlendLevel(int value);
+    int GetChannel() const;  // whole word (products 0x3500, 0x3540, 0x3560, 0x3570)
+    void SetChannel(int value);
+    int GetVoxPhone2() const;  // bit 0 (Airoha family)
+    void SetVoxPhone2(int value);
+    int GetVoicePrompt2() const;  // bit 1 (Airoha family)
+    void SetVoicePrompt2(int value);
+    int GetWord0Bit2() const;
+    void SetWord0Bit2(int value);
+    int GetSorvaneBlendVolumeManagement() const;  // bit 4 (Airoha family)
+    void SetSorvaneBlendVolumeManagement(int value);
+    int GetWord0Bits13To14() const;  // pair 13, 14
+    void SetWord0Bits13To14(int value);
+
+    // Word 1.
+    int GetVoxSensitivity() const;  // bits 0-2, 0..5; codes 6 and 7 read 3
+    void SetVoxSensitivity(int value);
+    void SetVoxSensitivityAlt(int value);
+    int GetSmartVolumeControl() const;  // bits 3-5: 0..3 in bits 3-4; bit 5 set reads 3 and is cleared on write
+    void SetSmartVolumeControl(int value);
+    int GetIntercomSorvaneBlendSensitivity() const;  // bits 7-9, 0..5; codes 6 and 7 read 3
+    void SetIntercomSorvaneBlendSensitivity(int value);
+    int GetWord1Bit10() const;
+    void SetWord1Bit10(int value);
+    int GetWord1Bit11() const;
+    void SetWord1Bit11(int value);
+    int GetWord1Bit12() const;
+    void SetWord1Bit12(int value);
+    int GetWord1Bit13() const;
+    void SetWord1Bit13(int value);
+    int GetUnitLanguage() const;  // bits 4-7, 0..10; codes 11 to 15 read 0 (product 0x3150)
+    void SetUnitLanguage(int value);
+    int GetHeadsetLanguageWord1() const;  // bits 0-3, 0..12, language-pack correction
+    void SetHeadsetLanguageWord1(int value);
+    int GetAudioEqualizer3() const;  // bits 5-8 as a ladder of bits 5, 6, 7
+    void SetAudioEqualizer3(int value);
+    int GetAudioEqualizer4() const;  // bits 4-6, 0..5; codes 6 and 7 read 3
+    void SetAudioEqualizer4(int value);
+    int GetVoxSensitivity2() const;  // bits 7-9, 0..5; codes 6 and 7 read 3
+    void SetVoxSensitivity2(int value);
+    int GetIntercomSorvaneBlendSensitivity2() const;  // bits 11-13, 0..5; codes 6 and 7 read 3
+    void SetIntercomSorvaneBlendSensitivity2(int value);
+    int GetHdSpeakerAccessory() const;  // bit 9
+    void SetHdSpeakerAccessory(int value);
+    int GetVolume() const;  // whole word (product 0x3560)
+    void SetVolume(int value);
+    // Airoha family: raw 4-bit fields; the setters keep the low 4 bits of any value.
+    int GetAirohaWord1Bits0To3() const;
+    void SetAirohaWord1Bits0To3(int value);
+    int GetBasicSettingAirohaAudioEqualizer() const;  // bits 4-7
+    void SetBasicSettingAirohaAudioEqualizer(int value);
+    int GetBasicSettingAirohaVoxSensitivity() const;  // bits 8-11
+    void SetBasicSettingAirohaVoxSensitivity(int value);
+    int GetBasicSettingAirohaIntercomSorvaneBlendSensitivity() const;  // bits 12-15
+    void SetBasicSettingAirohaIntercomSorvaneBlendSensitivity(int value);
+
+    // Word 2.
+    int GetVoiceCommand() const;  // bit 0
+    void SetVoiceCommand(int value);
+    int GetSmartVolumeControl2() const;  // bits 1-4: 0..3 in bits 1-2; bit 3 or 4 set reads 0, cleared on write
+    void SetSmartVolumeControl2(int value);
+    int GetFmStationGuide() const;  // bit 5
+    void SetFmStationGuide(int value);
+    int GetEightWayIntercom() const;  // bit 6
+    void SetEightWayIntercom(int value);
+    int GetAudioBoost() const;  // bit 7
+    void SetAudioBoost(int value);
+    int GetMirrowendHush() const;  // bit 8
+    void SetMirrowendHush(int value);
+    int GetNavigationAppSupport() const;  // bit 9
+    void SetNavigationAppSupport(int value);
+    int GetVoicePrompt() const;  // bit 10
+    void SetVoicePrompt(int value);
+    int GetTandelwise() const;  // bit 11
+    void SetTandelwise(int value);
+    int GetSidetone() const;  // bit 12
+    void SetSidetone(int value);
+    int GetHdIntercom() const;  // bit 13
+    void SetHdIntercom(int value);
+    int GetVoxPhone() const;  // bit 15
+    void SetVoxPhone(int value);
+    int GetHeadsetLanguageWord2() const;  // bits 0-3, 0..12, language-pack correction (products 0x5552, 0x5553)
+    void SetHeadsetLanguageWord2(int value);
+    int GetEssConfiguration() const;  // bits 0-1, 0..3; any other value clears both bits
+    void SetEssConfiguration(int value);
+    int GetEssSensitivity() const;  // bits 2-3, 1..3; code 0 reads 2; any other value writes 2
+    void SetEssSensitivity(int value);
+    int GetWord2Bits5To7() const;  // codes 1 and 5 as themselves, everything else 3
+    void SetWord2Bits5To7(int value);
+    int GetBasicSettingAirohaUnitLanguage() const;  // the low 16 bits; the setter keeps the low 16 bits of a value
+    void SetBasicSettingAirohaUnitLanguage(int value);
+
+    // Word 3.
+    int GetMotionSensorSensitivity() const;  // whole word
+    void SetMotionSensorSensitivity(int value);
+    int GetHeadsetLanguage() const;  // bits 0-3: 0..15 read, 0..12 written, product and language-pack corrections
+    void SetHeadsetLanguage(int value);
+    int GetAudioEqualizer() const;  // bits 11-14 as a ladder of bits 11, 12, 13
+    void SetAudioEqualizer(int value);
+    int GetAudioEqualizer2() const;  // bits 11-13 as a ladder (products 0x3110, 0x3112, 0x3146)
+    void SetAudioEqualizer2(int value);
+    int GetSpeakers2() const;  // bits 14-15, 0..3 (product 0x3112)
+    void SetSpeakers2(int value);
+    int GetChannelSetting() const;  // bits 6-9: reads 0..9 (10 to 15 read 0), writes 1..9 (product 0x3128)
+    void SetChannelSetting(int value);
+    int GetChannelSetting2() const;  // bits 6-9, 0..8; codes 9 to 15 read 0
+    void SetChannelSetting2(int value);
+
+    // Word 4.
+    int GetSpeakers() const;  // bits 0-3 as stored; the setter stores -8..4 as value + 8
+    void SetSpeakers(int value);
+    int GetTuvrenOskaldMic() const;  // bits 4-7 as stored; the setter stores -8..4 as value + 8
+    void SetTuvrenOskaldMic(int value);
+    int GetSpeakers3() const;  // bits 10-11, 0..3 (product 0x4210)
+    void SetSpeakers3(int value);
+    int GetAudioEqualizer5() const;  // bits 12-14 as a ladder (product 0x4210)
+    void SetAudioEqualizer5(int value);
+    int GetHdSpeakerAccessory2() const;  // bit 15 (product 0x4210)
+    void SetHdSpeakerAccessory2(int value);
+    int GetWhiteLedAlwaysOn() const;  // bit 15 (product 0x4610)
+    void SetWhiteLedAlwaysOn(int value);
+
+    // Camera words (product 0x5510).
+    int GetPhotoMode() const;  // camera 0 bit 0
+    void SetPhotoMode(int value);
+    // Below firmware 2.0 camera 0 bit 1; from 2.0 on the pair of bits 6 and 7 of camera 2.
+    int GetVideoMode() const;
+    void SetVideoMode(int value);
+    int GetVideoResolution() const;  // camera 0, pair 2, 3
+    void SetVideoResolution(int value);
+    int GetTimelapseInterval() const;  // camera 0 bit 4
+    void SetTimelapseInterval(int value);
+    int GetDateCaption() const;  // camera 0 bit 5
+    void SetDateCaption(int value);
+    int GetSpeakerSoundRecording() const;  // camera 0 bit 6
+    void SetSpeakerSoundRecording(int value);
+    int GetAutoCameraSleep() const;  // camera 0 bit 7
+    void SetAutoCameraSleep(int value);
+    int GetSoundRecordingMusic() const;  // camera 0 bit 8
+    void SetSoundRecordingMusic(int value);
+    int GetSoundRecordingFmRadio() const;  // camera 0 bit 9
+    void SetSoundRecordingFmRadio(int value);
+    int GetSoundRecordingIntercom() const;  // camera 0 bit 10
+    void SetSoundRecordingIntercom(int value);
+    int GetSoundRecordingPhone() const;  // camera 0 bit 11
+    void SetSoundRecordingPhone(int value);
+    int GetVideoTaggingInterval() const;  // camera 2, pair 0, 1
+    void SetVideoTaggingInterval(int value);
+    int GetLoopRecordingInterval() const;  // camera 2, pair 2, 3
+    void SetLoopRecordingInterval(int value);
+    int GetVideoMicrophoneGain() const;  // camera 2, pair 4, 5
+    void SetVideoMicrophoneGain(int value);
+    // 1 when none of the four sound-recording sources is set.
+    int IsNoSoundRecordingSource() const;
+
+    // Word pairs: the first word, whole.
+    int GetZandrelVoxSensitivity() const;
+    void SetZandrelVoxSensitivity(int value);
+    int GetJovrakSmartVolumeControl() const;
+    void SetJovrakSmartVolumeControl(int value);
 };
 
 // The FM band of a region: lowest and highest frequency (both valid) and the channel step, in units of 10 kHz.

@@ -19,6 +19,11 @@ class TestMainWindow : public QObject {
     std::unique_ptr<ui::CTovixDlg> dlg;
 
     QPushButton* button(const char* name) { return dlg->findChild<QPushButton*>(QString::fromLatin1(name)); }
+    // The first page is up and its update check has ended.
+    void waitUntilIdle() {
+        QTRY_VERIFY(dlg->FirstPageShown());
+        QTRY_VERIFY(!dlg->state().m_bBusy);
+    }
     std::filesystem::path configFile() const { return dir->path() / app::kConfigurationFileName; }
 
     void saveScreenshot(const QString& name) {
@@ -74,7 +79,7 @@ private slots:
     }
 
     void closeIsRefusedWhileBusyOrWhileTheListIsOpen() {
-        QTRY_VERIFY(dlg->FirstPageShown());
+        waitUntilIdle();
         auto& bus = sim->bus();
         bus.addDevice({0x2F7A, 0x4D10, 0x0100}, {std::make_shared<sim::SimHidDevice>()});
         const auto found = world->hid.enumerate();
@@ -101,16 +106,21 @@ private slots:
     }
 
     void aClickOutsideTheOpenSubPageListOnlyClosesIt() {
-        QTRY_VERIFY(dlg->FirstPageShown());
-        dlg->state().m_bListOpen = 1;
-        dlg->RefreshControls();
+        waitUntilIdle();
+        dlg->state().m_nProductId = 0x4D10;
+        dlg->state().m_bRecognized = 1;
+        dlg->state().m_nSettingPageCount = 3;
+        dlg->state().m_anSettingPageKind = {1, 2, 3};
+        dlg->GoToPage(5);
+        QTest::mouseClick(button("btnSubPageList"), Qt::LeftButton);
+        QCOMPARE(dlg->state().m_bListOpen, 1);
         QTest::mouseClick(button("btnNext"), Qt::LeftButton);
         QCOMPARE(dlg->state().m_bListOpen, 0);
-        QCOMPARE(dlg->state().m_nPage.load(), 1);  // NEXT never saw the click
+        QCOMPARE(dlg->state().m_nPage.load(), 5);  // NEXT never saw the click
     }
 
     void aClickWhileADropDownCellIsOpenOnlyCancelsIt() {
-        QTRY_VERIFY(dlg->FirstPageShown());
+        waitUntilIdle();
         dlg->m_dlgDeviceSetting.m_bDropDownOpen = 1;
         dlg->m_dlgDeviceSetting.m_lstSettings.m_nActiveItem = 3;
         QTest::mouseClick(button("btnNext"), Qt::LeftButton);
@@ -119,7 +129,7 @@ private slots:
     }
 
     void screenshotsOfEveryPage() {
-        QTRY_VERIFY(dlg->FirstPageShown());
+        waitUntilIdle();
         saveScreenshot(QStringLiteral("page1-welcome"));
         dlg->state().m_nProductId = 0x4D10;
         const char* names[] = {"", "", "page2-recognition", "page3-firmware-update", "page4-firmware-restore",

@@ -5,7 +5,7 @@
 namespace zt::ui {
 
 void CDialogDeviceRecognition::ResetPage(int) {
-    if (CTovixDlg* dlg = GetMainDlg()) dlg->state().m_nProgress = -1;
+    GetMainDlg()->state().m_nProgress = -1;
     ShowInstructionPage();
 }
 

@@ -23,7 +23,7 @@ enum RecognitionResult : int {
 class CDialogDeviceRecognition : public CPageDialog {
     Q_OBJECT
 public:
-    explicit CDialogDeviceRecognition(QWidget* parent = nullptr) : CPageDialog(2, parent) {}
+    explicit CDialogDeviceRecognition(CTovixDlg& mainDlg) : CPageDialog(2, mainDlg) {}
 
     // What a successful recognition does next: 0 wait for NEXT, 3..7 enter that page, above 100 GoToPage(n - 100),
     // anything else the firmware update page.

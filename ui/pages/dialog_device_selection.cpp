@@ -1,7 +1,99 @@
 #include "ui/pages/dialog_device_selection.h"
 
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QTimerEvent>
+#include <QUrl>
+
+#include "core/app/program_settings.h"
+
+#include "ui/pictures.h"
+#include "ui/tovix_dlg.h"
+
 namespace zt::ui {
 
-void CDialogDeviceSelection::ActivatePage() { UpdateControlTexts(); }
+CDialogDeviceSelection::CDialogDeviceSelection(CTovixDlg& mainDlg) : CPageDialog(1, mainDlg), m_btnStart(this) {
+    m_btnStart.setObjectName(QStringLiteral("btnStart"));
+    m_btnStart.setFlat(true);
+    m_btnStart.setAutoDefault(false);
+    m_btnStart.setFocusPolicy(Qt::NoFocus);
+    m_btnStart.setStyleSheet(QStringLiteral("QPushButton { border: none; }"));
+    connect(&m_btnStart, &QPushButton::clicked, this, [this] { OnStartClicked(); });
+}
+
+CDialogDeviceSelection::~CDialogDeviceSelection() = default;
+
+app::ProgramUpdate& CDialogDeviceSelection::Update() {
+    if (!m_update) {
+        CTovixDlg& dlg = *GetMainDlg();
+        m_update = std::make_unique<app::ProgramUpdate>(dlg.state(), dlg, *this, dlg.platform().https,
+                                                        dlg.platform().timeZone, dlg.dataFolder(),
+                                                        app::settings().installerPublicKeyFile);
+    }
+    return *m_update;
+}
+
+void CDialogDeviceSelection::resizeEvent(QResizeEvent*) {
+    m_btnStart.setGeometry(rect());
+    m_btnStart.setIcon(QIcon(startPicture(size())));
+    m_btnStart.setIconSize(size());
+}
+
+void CDialogDeviceSelection::ActivatePage() {
+    CTovixDlg& dlg = *GetMainDlg();
+    dlg.state().m_nProgress = -1;
+    UpdateButtons();
+    dlg.FocusNextButton();
+    if (Update().m_bUpdateChecked) return;
+    dlg.state().m_bBusy = 1;
+    dlg.RefreshControls();
+    UpdateButtons();
+    m_timerUpdateCheck.start(kUpdateCheckDelayMs, this);
+}
+
+void CDialogDeviceSelection::UpdateButtons() {
+    const auto& state = GetMainDlg()->state();
+    const bool downloading = state.m_bBusy && state.m_nProgress >= 0;
+    m_btnStart.setVisible(!downloading);
+    update();
+}
+
+void CDialogDeviceSelection::OnStartClicked() {
+    CTovixDlg& dlg = *GetMainDlg();
+    if (dlg.state().m_bBusy) return;
+    dlg.state().m_nProductId = 0x4D10;
+    dlg.GoToRecognition(1, nullptr, 0);
+    dlg.FocusNextButton();
+}
+
+void CDialogDeviceSelection::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == m_timerUpdateCheck.timerId()) {
+        m_timerUpdateCheck.stop();
+        Update().OnCheckTimer();
+        UpdateButtons();
+    } else if (event->timerId() == m_timerUpdateProgress.timerId()) {
+        Update().OnProgressTimer();
+    } else {
+        CPageDialog::timerEvent(event);
+    }
+}
+
+std::optional<std::string> CDialogDeviceSelection::AskSavePath(const app::SaveFileRequest& request) {
+    const QString start = QString::fromStdString(request.initialFolder + request.defaultName);
+    const QString filter = QString::fromStdString(request.filterDescription + " (" + request.filterPattern + ")");
+    const QString chosen = QFileDialog::getSaveFileName(GetMainDlg(), QString(), start, filter);
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen.toStdString();
+}
+
+void CDialogDeviceSelection::StartProgressTimer() { m_timerUpdateProgress.start(kUpdateProgressMs, this); }
+void CDialogDeviceSelection::StopProgressTimer() { m_timerUpdateProgress.stop(); }
+
+bool CDialogDeviceSelection::StartInstaller(const std::filesystem::path& path) {
+    // The desktop's opener gets the file as one argument; it never passes through a shell.
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path.string())));
+}
+
+void CDialogDeviceSelection::CloseProgram() { GetMainDlg()->OnCommand(IDC_CLOSE); }
 
 }  // namespace zt::ui

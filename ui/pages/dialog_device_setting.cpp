@@ -2,7 +2,7 @@
 
 namespace zt::ui {
 
-CDialogDeviceSetting::CDialogDeviceSetting(QWidget* parent) : CSettingsPageBase(5, parent), m_lstSettings(this) {
+CDialogDeviceSetting::CDialogDeviceSetting(CTovixDlg& mainDlg) : CSettingsPageBase(5, mainDlg), m_lstSettings(this) {
     m_lstSettings.setObjectName(QStringLiteral("settingsList"));
     m_lstSettings.hide();
 }

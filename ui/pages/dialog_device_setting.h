@@ -8,7 +8,7 @@ namespace zt::ui {
 class CDialogDeviceSetting : public CSettingsPageBase {
     Q_OBJECT
 public:
-    explicit CDialogDeviceSetting(QWidget* parent = nullptr);
+    explicit CDialogDeviceSetting(CTovixDlg& mainDlg);
 
     CConfigListCtrl m_lstSettings;
     // 1 while a drop-down cell of the settings list has its pop-up open.
@@ -22,14 +22,14 @@ public:
 class CDialogDeviceSettingSecond : public CSettingsPageBase {
     Q_OBJECT
 public:
-    explicit CDialogDeviceSettingSecond(QWidget* parent = nullptr) : CSettingsPageBase(6, parent) {}
+    explicit CDialogDeviceSettingSecond(CTovixDlg& mainDlg) : CSettingsPageBase(6, mainDlg) {}
 };
 
 // Page 7, speed dial.
 class CDialogDeviceSettingSpeedDial : public CSettingsPageBase {
     Q_OBJECT
 public:
-    explicit CDialogDeviceSettingSpeedDial(QWidget* parent = nullptr) : CSettingsPageBase(7, parent) {}
+    explicit CDialogDeviceSettingSpeedDial(CTovixDlg& mainDlg) : CSettingsPageBase(7, mainDlg) {}
 };
 
 }  // namespace zt::ui

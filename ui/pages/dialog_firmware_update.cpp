@@ -4,11 +4,17 @@
 
 namespace zt::ui {
 
+CDialogFirmwareUpdate::CDialogFirmwareUpdate(CTovixDlg& mainDlg)
+    : CPageDialog(3, mainDlg), m_edtFirmwarePath(this), m_stcInstruction(this) {
+    m_edtFirmwarePath.setObjectName(QStringLiteral("firmwarePath"));
+    m_edtFirmwarePath.hide();
+    m_stcInstruction.setObjectName(QStringLiteral("instruction"));
+}
+
 void CDialogFirmwareUpdate::ActivatePage() {
-    if (CTovixDlg* dlg = GetMainDlg()) {
-        dlg->state().m_nProgress = -1;
-        dlg->RefreshControls();
-    }
+    CTovixDlg& dlg = *GetMainDlg();
+    dlg.state().m_nProgress = -1;
+    dlg.RefreshControls();
     UpdateControlTexts();
 }
 

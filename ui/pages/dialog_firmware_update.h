@@ -1,4 +1,7 @@
 #pragma once
+#include <QLabel>
+#include <QLineEdit>
+
 #include "ui/pages/page_base.h"
 
 namespace zt::ui {
@@ -7,9 +10,14 @@ namespace zt::ui {
 class CDialogFirmwareUpdate : public CPageDialog {
     Q_OBJECT
 public:
-    explicit CDialogFirmwareUpdate(QWidget* parent = nullptr) : CPageDialog(3, parent) {}
+    explicit CDialogFirmwareUpdate(CTovixDlg& mainDlg);
     void ActivatePage();
     void StartUpdate();
+
+    // The firmware file chosen (edit 1028); ACTION needs one.
+    QLineEdit m_edtFirmwarePath;
+    // The instruction text (1207), hidden while a progress value is shown.
+    QLabel m_stcInstruction;
 };
 
 }  // namespace zt::ui

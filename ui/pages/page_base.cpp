@@ -6,13 +6,8 @@
 
 namespace zt::ui {
 
-CPageDialog::CPageDialog(int nPage, QWidget* parent) : QWidget(parent), m_nPageNumber(nPage) {
+CPageDialog::CPageDialog(int nPage, CTovixDlg& mainDlg) : QWidget(nullptr), m_mainDlg(mainDlg), m_nPageNumber(nPage) {
     setObjectName(QStringLiteral("page%1").arg(nPage));
-}
-
-CTovixDlg* CPageDialog::GetMainDlg() const {
-    QWidget* frame = parentWidget();
-    return frame ? qobject_cast<CTovixDlg*>(frame->parentWidget()) : nullptr;
 }
 
 void CPageDialog::UpdateControlTexts() { update(); }
@@ -20,11 +15,10 @@ void CPageDialog::UpdateControlTexts() { update(); }
 void CPageDialog::paintEvent(QPaintEvent*) {
     // Until the page's own controls are laid out, it shows its title in the middle of the frame.
     CTovixDlg* dlg = GetMainDlg();
-    if (!dlg) return;
     QPainter p(this);
     QFont f = font();
     f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
+    f.setPixelSize(std::max(8, f.pixelSize() > 0 ? f.pixelSize() * 4 / 3 : 16));
     p.setFont(f);
     p.setPen(QColor(27, 58, 92));
     const QString title = QString::fromStdString(text::GetTextPageTitle(m_nPageNumber, dlg->state().m_nLanguage));

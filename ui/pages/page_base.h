@@ -5,16 +5,16 @@ namespace zt::ui {
 
 class CTovixDlg;
 
-// Base of the seven wizard pages. A page is a child of the main window's page frame and reaches the main window
-// as the parent of its parent.
+// Base of the seven wizard pages. A page is a child of the main window's page frame; it is given the main window
+// it belongs to.
 class CPageDialog : public QWidget {
     Q_OBJECT
 public:
-    explicit CPageDialog(int nPage, QWidget* parent = nullptr);
+    CPageDialog(int nPage, CTovixDlg& mainDlg);
 
     int PageNumber() const { return m_nPageNumber; }
-    // The main window; only valid once the page has been created inside the page frame.
-    CTovixDlg* GetMainDlg() const;
+    // The main window that owns the page.
+    CTovixDlg* GetMainDlg() const { return &m_mainDlg; }
     // Re-lays out and re-localises the page in the main window's UI language.
     virtual void UpdateControlTexts();
 
@@ -22,6 +22,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    CTovixDlg& m_mainDlg;
     int m_nPageNumber;
 };
 

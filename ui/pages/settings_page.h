@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "core/device/device_data.h"
 #include "ui/pages/page_base.h"
 
@@ -16,12 +18,21 @@ public:
     void ActivatePage();
     int IsModified() const;
     int HasChanges() const { return IsModified() ? 1 : 0; }
+    // Writes the working copy to the device, then hands over to recognition, which reads it back.
     void SaveToDevice();
     void DiscardChanges();
+
+    device::CDeviceData& WorkingCopy() { return m_dataWorking; }
+
+    // Writes a record's settings to the connected device; true on success.
+    using SettingsWriter = std::function<bool(const device::CDeviceData&)>;
+    void SetWriter(SettingsWriter writer) { m_writer = std::move(writer); }
 
 protected:
     device::CDeviceData m_dataWorking;
     device::CDeviceData m_dataDefaults;
+    // Until the device link can write settings, every write fails.
+    SettingsWriter m_writer = [](const device::CDeviceData&) { return false; };
 };
 
 }  // namespace zt::ui

@@ -1,0 +1,26 @@
+#pragma once
+// The wizard's per-product routing: where NEXT leads from the firmware pages, what the DEVICE SETTING tab opens,
+// and which found product counts as the one the user is looking for.
+#include "core/device/device_data.h"
+
+namespace zt::app {
+
+// True when NEXT on the firmware update or restore page leads back to the welcome page: a unit in
+// firmware-management mode (USB product id 0x8000 or more; only when bConsiderUsbId), a product without settings
+// pages, or a firmware too old for them. The same rule captions NEXT and disables the settings tab there.
+bool LeadsToWelcomeAfterUpdate(int nProductId, int nUsbProductId, const device::CDeviceData& data,
+                               bool bConsiderUsbId = true);
+
+// True for the products whose settings are only speed-dial numbers.
+bool HasSpeedDialOnly(int nProductId);
+
+// The page NEXT on page 3 or 4 enters: 1 welcome, 5 device setting or 7 speed dial.
+int NextPageAfterUpdate(int nProductId, int nUsbProductId, const device::CDeviceData& data);
+
+// The page the DEVICE SETTING tab enters: 0 nothing, 5 or 7.
+int SettingsTabPage(int nProductId, const device::CDeviceData& data);
+
+// True when a recognised product nProductId is the target product nTargetId, or one of its known variants.
+bool IsTargetProduct(int nTargetId, int nProductId);
+
+}  // namespace zt::app

@@ -1,0 +1,13 @@
+#pragma once
+// The picture of each product in the main window's device caption.
+
+namespace zt::device {
+
+// The maker's logo, for a product without a picture of its own.
+constexpr int kMakerLogoPicture = 186;
+
+// The picture id of a product (the resource numbers the pictures have always had), kMakerLogoPicture when the
+// product has none.
+int GetProductPictureId(int nProductId);
+
+}  // namespace zt::device

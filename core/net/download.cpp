@@ -1,0 +1,86 @@
+#include "core/net/download.h"
+
+#include <limits>
+
+#include "core/app/files.h"
+
+namespace zt::net {
+
+namespace {
+
+constexpr std::uint64_t kMaxCount = static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+
+int fromResult(const platform::HttpsResult& result) {
+    if (!result.ok() || result.bytes > kMaxCount) return kDownloadAddressNotOpened;
+    return static_cast<int>(result.bytes);
+}
+
+int downloadToMemory(platform::IHttpsClient& https, const std::string& url, std::string& buffer,
+                     const std::atomic<bool>* cancel) {
+    buffer.clear();
+    platform::HttpsRequest request;
+    request.url = url;
+    request.cancel = cancel;
+    request.sink = [&](std::string_view chunk) {
+        if (buffer.size() + chunk.size() > kMaxCount) return false;
+        buffer.append(chunk);
+        return true;
+    };
+    const int count = fromResult(https.get(request));
+    if (count < 0) buffer.clear();
+    return count;
+}
+
+int downloadToFile(platform::IHttpsClient& https, const std::string& url, const std::filesystem::path& target,
+                   DownloadProgress* progress, const std::atomic<bool>* cancel) {
+    app::AtomicFileWriter file;
+    bool notCreated = false;
+    bool writeFailed = false;
+    std::uint64_t count = 0;
+    std::uint64_t published = 0;
+
+    platform::HttpsRequest request;
+    request.url = url;
+    request.cancel = cancel;
+    request.onOpen = [&](const platform::HttpsResponseInfo& info) {
+        if (!file.open(target)) {
+            notCreated = true;
+            return false;
+        }
+        if (progress) {
+            const bool usable = info.contentLength && *info.contentLength > 0 && *info.contentLength <= kMaxCount;
+            progress->nTotal = usable ? static_cast<std::int32_t>(*info.contentLength) : kDownloadNominalTotal;
+        }
+        return true;
+    };
+    request.sink = [&](std::string_view chunk) {
+        if (count + chunk.size() > kMaxCount || !file.write(chunk)) {
+            writeFailed = true;
+            return false;
+        }
+        count += chunk.size();
+        if (progress && count - published >= static_cast<std::uint64_t>(kDownloadPublishStep)) {
+            published = count;
+            progress->nDone = static_cast<std::int32_t>(count);
+        }
+        return true;
+    };
+
+    const platform::HttpsResult result = https.get(request);
+    if (notCreated || writeFailed) return kDownloadFileNotCreated;
+    if (!result.ok()) return kDownloadAddressNotOpened;
+    if (!file.commit()) return kDownloadFileNotCreated;
+    if (progress) progress->nDone = progress->nTotal.load();
+    return static_cast<int>(count);
+}
+
+}  // namespace
+
+int DownloadFile(platform::IHttpsClient& https, const std::string& url, std::string* buffer,
+                 const std::filesystem::path* target, DownloadProgress* progress, const std::atomic<bool>* cancel) {
+    if (buffer) return downloadToMemory(https, url, *buffer, cancel);
+    if (!target) return kDownloadFileNotCreated;
+    return downloadToFile(https, url, *target, progress, cancel);
+}
+
+}  // namespace zt::net

@@ -1,0 +1,39 @@
+#pragma once
+// The one routine through which everything is fetched from the maker's server.
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "platform/https.h"
+
+namespace zt::net {
+
+// Progress of one file download. The caller sets both to 0 before the start and owns the record; the thread that
+// runs DownloadFile writes it while another thread reads it.
+struct DownloadProgress {
+    // Bytes expected: the length the server announces, or kDownloadNominalTotal when it announces none (or 0). Set
+    // once the address is open and the file created, before the first byte is counted.
+    std::atomic<std::int32_t> nTotal{0};
+    // Bytes written so far, published at intervals; equal to nTotal once the file is complete and in place.
+    std::atomic<std::int32_t> nDone{0};
+};
+
+constexpr std::int32_t kDownloadNominalTotal = 104857600;
+// nDone is published each time the count has grown by this much.
+constexpr std::int32_t kDownloadPublishStep = 102 * 1024;
+
+constexpr int kDownloadAddressNotOpened = -1;
+constexpr int kDownloadFileNotCreated = -2;
+
+// Fetches url. Memory mode (buffer given): the body replaces *buffer. File mode (buffer null, target given): the
+// body is written to *target through a temporary file that replaces the target only when the whole body arrived.
+// Returns the number of bytes received (0 or more); kDownloadAddressNotOpened when the address cannot be opened,
+// the server answers with a status other than 2xx, the transfer breaks off, stalls or is cancelled;
+// kDownloadFileNotCreated when the file cannot be created (the body is then not read) or cannot be written.
+// On a negative result *buffer is empty and the target is untouched.
+int DownloadFile(platform::IHttpsClient& https, const std::string& url, std::string* buffer,
+                 const std::filesystem::path* target, DownloadProgress* progress,
+                 const std::atomic<bool>* cancel = nullptr);
+
+}  // namespace zt::net

@@ -1,0 +1,34 @@
+#pragma once
+// Where the maker's server folders are. The host is chosen afresh on every call from the PC's time zone: the
+// regional mirror for the zones of mainland China and Hong Kong (UTC+8), the firmware server everywhere else.
+#include <string>
+#include <string_view>
+
+#include "core/app/program_settings.h"
+#include "platform/https.h"
+#include "platform/time_zone.h"
+
+namespace zt::net {
+
+// True when the zone is one the regional mirror serves.
+bool UseMirrorHost(const platform::TimeZoneInfo& zone);
+
+// "https://HOST" of the host the zone chooses, from the program settings.
+std::string GetServerOrigin(platform::ITimeZone& timeZone);
+
+// The download folder "/zarnvessil/" (installer, firmware lists, containers), ending with '/'.
+std::string GetServerBaseUrl(platform::ITimeZone& timeZone);
+// The x64 folder "/zarnvessil/x64/" (the program update index), ending with '/'.
+std::string GetServerBaseUrlX64(platform::ITimeZone& timeZone);
+// The start page of the online help (always the English pages).
+std::string GetOnlineHelpUrl(platform::ITimeZone& timeZone);
+// The program's release notes (always the English page).
+std::string GetReleaseNotesUrl(platform::ITimeZone& timeZone);
+
+// The transfer limits of the program settings.
+platform::HttpsOptions HttpsOptionsFromSettings(const app::ProgramSettings& settings);
+
+// name percent-encoded for use as one path segment of an address (RFC 3986 unreserved characters stay).
+std::string PercentEncodeSegment(std::string_view name);
+
+}  // namespace zt::net

@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/hid.h"
+
+namespace zt::platform {
+
+// HID through hidapi's hidraw backend. Interfaces of several devices may be used from several threads at once;
+// the calls on one handle are taken one after another.
+class HidapiHid final : public IHid {
+public:
+    HidapiHid();
+
+    std::vector<HidDeviceInfo> enumerate(std::uint16_t vendorId = 0, std::uint16_t productId = 0) override;
+    HidHandle open(const std::string& path) override;
+
+private:
+    bool initialised_ = false;
+};
+
+// hidapi 0.13 lists a hidraw node once per top-level usage of its report descriptor. Keeps each path once, at
+// the place of its first entry, with the vendor-defined usage (usage page 0xFF00, best with usage 1) where the
+// path has one, since that is the collection the device search filters on; else the first entry.
+std::vector<HidDeviceInfo> keepEachPathOnce(std::vector<HidDeviceInfo> entries);
+
+}  // namespace zt::platform

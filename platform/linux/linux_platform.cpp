@@ -1,0 +1,7 @@
+#include "platform/linux/linux_platform.h"
+
+namespace zt::platform {
+
+Platform LinuxPlatform::platform() { return {clock_, hid_, usb_, timeZone_, shell_, https_}; }
+
+}  // namespace zt::platform

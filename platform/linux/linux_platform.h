@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/clock.h"
+#include "platform/linux/hid_hidapi.h"
+#include "platform/linux/shell_xdg.h"
+#include "platform/linux/time_zone_linux.h"
+#include "platform/linux/usb_sysfs.h"
+#include "platform/linux/https_curl.h"
+#include "platform/platform.h"
+
+namespace zt::platform {
+
+// The real outside world of a Linux PC.
+class LinuxPlatform {
+public:
+    explicit LinuxPlatform(HttpsOptions httpsOptions = {}) : https_(std::move(httpsOptions)) {}
+    LinuxPlatform(const LinuxPlatform&) = delete;
+    LinuxPlatform& operator=(const LinuxPlatform&) = delete;
+
+    Platform platform();
+
+private:
+    SteadyClock clock_;
+    HidapiHid hid_;
+    SysfsUsbDeviceList usb_;
+    LinuxTimeZone timeZone_;
+    XdgShell shell_;
+    CurlHttpsClient https_;
+};
+
+}  // namespace zt::platform

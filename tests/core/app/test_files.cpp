@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include <fstream>
+
+#include "core/app/files.h"
+#include "core/app/program_settings.h"
+#include "tests/support/temp_dir.h"
+
+using namespace zt::app;
+namespace fs = std::filesystem;
+
+TEST(Files, AtomicWriteReplacesTheFileWhole) {
+    zt::test::TempDir dir;
+    const fs::path file = dir.path() / "ZarnTessivar.qovtzconf";
+    ASSERT_TRUE(writeFileAtomically(file, "old"));
+    ASSERT_TRUE(writeFileAtomically(file, "new contents"));
+    EXPECT_EQ(readWholeFile(file).value(), "new contents");
+    // No temporary file is left behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST(Files, AWriteThatFailsHalfWayLeavesTheOldFileIntact) {
+    zt::test::TempDir dir;
+    const fs::path file = dir.path() / "archive.qovtzarch";
+    ASSERT_TRUE(writeFileAtomically(file, "keySerial=1\n"));
+    // A file-size limit makes the write stop after a few bytes, as a full disk would (also for root).
+    struct rlimit saved {};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tiny = saved;
+    tiny.rlim_cur = 4;
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool ok = writeFileAtomically(file, "a much longer archive that does not fit");
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(readWholeFile(file).value(), "keySerial=1\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST(Files, AWriteOverAFolderFailsAndKeepsIt) {
+    // Runs as root too: a rename over a non-empty folder always fails.
+    zt::test::TempDir dir;
+    const fs::path target = dir.path() / "taken";
+    fs::create_directory(target);
+    std::ofstream(target / "inside") << "x";
+    EXPECT_FALSE(writeFileAtomically(target, "data"));
+    EXPECT_TRUE(fs::is_directory(target));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST(Files, DataFolderPrefersAWritableFolderBesideTheProgram) {
+    zt::test::TempDir dir;
+    const fs::path exeDir = dir.path() / "bin";
+    fs::create_directories(exeDir);
+    EXPECT_EQ(dataFolder(exeDir, "/xdg", "/home/u"), fs::path("/xdg/zarn-tessivar/IMG"));
+    EXPECT_EQ(dataFolder(exeDir, "", "/home/u"), fs::path("/home/u/.local/share/zarn-tessivar/IMG"));
+    EXPECT_EQ(dataFolder(exeDir, "relative", "/home/u"), fs::path("/home/u/.local/share/zarn-tessivar/IMG"));
+    fs::create_directory(exeDir / "IMG");
+    EXPECT_EQ(dataFolder(exeDir, "/xdg", "/home/u"), exeDir / "IMG");
+}
+
+TEST(ProgramSettings, FileOverridesOnlyValidValues) {
+    const auto defaults = ProgramSettings::defaults();
+    auto s = parseProgramSettings(
+        "makerVendorId=0x1234\nfirmwareServerHost=fw.test.example\nmirrorHost=evil.example/path\n"
+        "webSiteUrl=http://plain.example\nsupportEmailAddress=help@test.example\nunknown=1\n");
+    EXPECT_EQ(s.makerVendorId, 0x1234);
+    EXPECT_EQ(s.firmwareServerHost, "fw.test.example");
+    EXPECT_EQ(s.mirrorHost, defaults.mirrorHost);   // a host with a path is refused
+    EXPECT_EQ(s.webSiteUrl, defaults.webSiteUrl);   // https only
+    EXPECT_EQ(s.supportEmailAddress, "help@test.example");
+    EXPECT_EQ(parseProgramSettings("makerVendorId=12345\n").makerVendorId, defaults.makerVendorId);
+    EXPECT_EQ(parseProgramSettings("makerVendorId=xyz\n").makerVendorId, defaults.makerVendorId);
+}

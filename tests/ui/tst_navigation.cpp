@@ -1,0 +1,280 @@
+// The wizard's navigation and the window's refresh rules, on the page stand-ins.
+#include <QtTest>
+
+#include "sim/sim_platform.h"
+#include "tests/support/temp_dir.h"
+#include "ui/tovix_dlg.h"
+
+using namespace zt;
+using ui::CTovixDlg;
+
+class TestNavigation : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TempDir> dir;
+    std::unique_ptr<sim::SimPlatform> sim;
+    std::unique_ptr<platform::Platform> world;
+    std::unique_ptr<CTovixDlg> dlg;
+    std::vector<app::MessageBoxRequest> prompts;
+    int answer = app::IDCANCEL;
+    int writes = 0;
+
+    ui::CDrawnButton* button(int id) { return dlg->Button(id); }
+    int page() const { return dlg->state().m_nPage; }
+
+    // A recognised device of a product and firmware, as recognition leaves it.
+    void recognise(int productId, int major = 1, int minor = 0) {
+        auto& s = dlg->state();
+        s.m_nProductId = productId;
+        s.m_bRecognized = 1;
+        s.m_nUsbProductId = productId;
+        s.m_data.SetupCapabilities(productId, major, minor);
+        s.m_data.m_nProductId = productId;
+        s.m_data.m_nFwMajor = major;
+        s.m_data.m_nFwMinor = minor;
+    }
+    // A product whose change detection looks at the basic setting words.
+    static constexpr int kWordProduct = 0x3052;
+    void change(ui::CSettingsPageBase& p) { p.WorkingCopy().m_naBasicSettingWujarn[0] ^= 0x0001; }
+    // Entering the welcome page runs the update check, which keeps the window busy for a moment.
+    void waitIdle() { QTRY_VERIFY(!dlg->state().m_bBusy); }
+
+private slots:
+    void init() {
+        dir = std::make_unique<test::TempDir>();
+        sim = std::make_unique<sim::SimPlatform>();
+        world = std::make_unique<platform::Platform>(sim->platform());
+        dlg = std::make_unique<CTovixDlg>(*world, dir->path());
+        prompts.clear();
+        writes = 0;
+        dlg->SetPromptAnswerer([this](const app::MessageBoxRequest& r) {
+            prompts.push_back(r);
+            return answer;
+        });
+        for (auto* p : {static_cast<ui::CSettingsPageBase*>(&dlg->m_dlgDeviceSetting),
+                        static_cast<ui::CSettingsPageBase*>(&dlg->m_dlgDeviceSettingSecond),
+                        static_cast<ui::CSettingsPageBase*>(&dlg->m_dlgSpeedDial)})
+            p->SetWriter([this](const device::CDeviceData&) {
+                ++writes;
+                return true;
+            });
+        dlg->show();
+        QTRY_VERIFY(dlg->FirstPageShown());
+        QTRY_VERIFY(!dlg->state().m_bBusy);
+    }
+    void cleanup() {
+        dlg.reset();
+        world.reset();
+        sim.reset();
+        dir.reset();
+    }
+
+    void nextOnTheWelcomePageAlwaysTargetsTheDefaultProduct() {
+        dlg->state().m_nProductId = 0x5210;
+        dlg->OnCommand(ui::IDC_NEXT);
+        QCOMPARE(page(), 2);
+        QCOMPARE(dlg->state().m_nProductId.load(), 0x4D10);
+    }
+
+    void devicePagesNeedAProductAndARecognisedDevice() {
+        dlg->state().m_nProductId = 0;
+        dlg->GoToPage(3);
+        QCOMPARE(page(), 1);
+        dlg->state().m_nProductId = 0x4D10;
+        dlg->GoToPage(5);
+        QCOMPARE(page(), 2);
+        QCOMPARE(dlg->m_dlgRecognition.m_nTargetPage, 0);
+        dlg->GoToPage(0);
+        dlg->GoToPage(8);
+        QCOMPARE(page(), 2);
+    }
+
+    void nextFromTheFirmwarePages_data() {
+        QTest::addColumn<int>("product");
+        QTest::addColumn<int>("usb");
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("headset") << 0x4D10 << 0x4D10 << 1 << 0 << 5;
+        QTest::newRow("management mode") << 0x4D10 << 0xCD10 << 1 << 0 << 1;
+        QTest::newRow("no settings") << 0x3020 << 0x3020 << 1 << 0 << 1;
+        QTest::newRow("0x3560 at 1.0") << 0x3560 << 0x3560 << 1 << 0 << 1;
+        QTest::newRow("0x3560 at 1.1") << 0x3560 << 0x3560 << 1 << 1 << 5;
+        QTest::newRow("speed dial only") << 0x4111 << 0x4111 << 1 << 0 << 7;
+    }
+    void nextFromTheFirmwarePages() {
+        QFETCH(int, product);
+        QFETCH(int, usb);
+        QFETCH(int, major);
+        QFETCH(int, minor);
+        QFETCH(int, expected);
+        for (int from : {3, 4}) {
+            recognise(product, major, minor);
+            dlg->state().m_nUsbProductId = usb;
+            dlg->GoToPage(from);
+            QCOMPARE(page(), from);
+            const bool newDevice = button(ui::IDC_NEXT)->text().contains(QStringLiteral("NEW DEVICE"));
+            QCOMPARE(newDevice, expected == 1);
+            QCOMPARE(button(ui::IDC_TAB_DEVICE_SETTING)->isEnabled(), expected != 1);
+            dlg->OnCommand(ui::IDC_NEXT);
+            QCOMPARE(page(), expected);
+            waitIdle();
+        }
+    }
+
+    void leavingChangedSettingsAsksOnce_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("no") << int(app::IDCANCEL);
+        QTest::newRow("yes") << int(app::IDOK);
+    }
+    void leavingChangedSettingsAsksOnce() {
+        QFETCH(int, answer);
+        this->answer = answer;
+        recognise(kWordProduct);
+        dlg->GoToPage(5);
+        QCOMPARE(page(), 5);
+        QVERIFY(!button(ui::IDC_ACTION)->isEnabled());  // SAVE needs a change
+        change(dlg->m_dlgDeviceSetting);
+        dlg->RefreshControls();
+        QVERIFY(button(ui::IDC_ACTION)->isEnabled());
+        dlg->OnCommand(ui::IDC_TAB_WELCOME);
+        QCOMPARE(int(prompts.size()), 1);
+        QCOMPARE(prompts[0].text, std::string("Would you like to save DEVICE SETTING changes?"));
+        QCOMPARE(prompts[0].okCaption, std::string("YES"));
+        if (answer == app::IDOK) {
+            // Saved, then recognised again on the way to the page asked for.
+            QCOMPARE(writes, 1);
+            QCOMPARE(page(), 2);
+            QCOMPARE(dlg->m_dlgRecognition.m_nTargetPage, 101);
+        } else {
+            QCOMPARE(writes, 0);
+            QCOMPARE(page(), 1);
+        }
+    }
+
+    void actionSavesAndReturnsToTheSamePage() {
+        recognise(kWordProduct);
+        dlg->GoToPage(5);
+        change(dlg->m_dlgDeviceSetting);
+        dlg->RefreshControls();
+        QTest::mouseClick(button(ui::IDC_ACTION), Qt::LeftButton);
+        QCOMPARE(writes, 1);
+        QVERIFY(prompts.empty());
+        QCOMPARE(dlg->m_dlgRecognition.m_nTargetPage, 5);
+    }
+
+    void aFailedSaveGoesToTheWelcomePageWithoutAskingAgain() {
+        recognise(kWordProduct);
+        dlg->GoToPage(5);
+        dlg->m_dlgDeviceSetting.SetWriter([](const device::CDeviceData&) { return false; });
+        change(dlg->m_dlgDeviceSetting);
+        dlg->RefreshControls();
+        dlg->OnCommand(ui::IDC_ACTION);
+        QCOMPARE(page(), 1);
+        // The failure is told once; leaving for the welcome page does not ask about the changes again.
+        QCOMPARE(int(prompts.size()), 1);
+        QCOMPARE(prompts[0].text, text::GetStatusFailure(5, kWordProduct, 0));
+    }
+
+    void settingsTabByProduct() {
+        recognise(0x3020);
+        dlg->GoToPage(3);
+        dlg->OnCommand(ui::IDC_TAB_DEVICE_SETTING);
+        QCOMPARE(page(), 3);
+        recognise(0x4111);
+        dlg->OnCommand(ui::IDC_TAB_DEVICE_SETTING);
+        QCOMPARE(page(), 7);
+    }
+
+    void subPageSelectors() {
+        recognise(0x4D10);
+        auto& s = dlg->state();
+        s.m_nSettingPageCount = 2;
+        s.m_anSettingPageKind = {1, 2, 0};
+        dlg->GoToPage(5);
+        QVERIFY(button(ui::IDC_SUBPAGE)->isVisible());
+        QVERIFY(!button(ui::IDC_SUBPAGE)->isEnabled());  // names the page shown
+        QVERIFY(button(ui::IDC_SUBPAGE_LIST)->isEnabled());
+        QCOMPARE(button(ui::IDC_SUBPAGE_LIST)->text(), QStringLiteral("Speed Dial"));
+        dlg->OnCommand(ui::IDC_SUBPAGE_LIST);
+        QCOMPARE(page(), 7);
+        QCOMPARE(s.m_nSettingPageSel, 1);
+        dlg->OnCommand(ui::IDC_SUBPAGE);
+        QCOMPARE(page(), 5);
+        QCOMPARE(s.m_nSettingPageSel, 0);
+
+        s.m_nSettingPageCount = 3;
+        s.m_anSettingPageKind = {1, 2, 3};
+        dlg->GoToPage(5);
+        QCOMPARE(button(ui::IDC_SUBPAGE_LIST)->text(), QStringLiteral("More..."));
+        dlg->OnCommand(ui::IDC_SUBPAGE_LIST);
+        QCOMPARE(s.m_bListOpen, 1);
+        QVERIFY(!dlg->m_dlgDeviceSetting.isVisible());
+        auto* list = dlg->findChild<QListWidget*>(QStringLiteral("subPageList"));
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->count(), 3);
+        list->setCurrentRow(2);
+        dlg->OnCommand(ui::IDC_SUBPAGE_LISTBOX);
+        QCOMPARE(s.m_bListOpen, 0);
+        QCOMPARE(page(), 6);
+        QCOMPARE(s.m_nSettingPageSel, 2);
+    }
+
+    void everyCommandIsIgnoredWhileBusy() {
+        recognise(0x4D10);
+        dlg->GoToPage(3);
+        dlg->state().m_bBusy = 1;
+        dlg->state().m_nProgress = 40;
+        dlg->RefreshControls();
+        for (int id : {ui::IDC_NEXT, ui::IDC_BACK, ui::IDC_ACTION, ui::IDC_TAB_WELCOME, ui::IDC_TAB_RECOGNITION,
+                       ui::IDC_TAB_FIRMWARE_RESTORE, ui::IDC_TAB_DEVICE_SETTING, ui::IDC_SHORTCUT_RIGHT,
+                       ui::IDC_SUBPAGE, ui::IDC_SUBPAGE_LIST, ui::IDC_ABOUT, ui::ID_MENU_CLOSE}) {
+            dlg->OnCommand(id);
+            QCOMPARE(page(), 3);
+        }
+        QCOMPARE(dlg->OnContextMenu(QPoint(10, 10)), nullptr);
+        QVERIFY(prompts.empty());
+        for (int id : {ui::IDC_CLOSE, ui::IDC_ABOUT, ui::IDC_NEXT, ui::IDC_BACK, ui::IDC_TAB_WELCOME})
+            QVERIFY2(!button(id)->isEnabled(), qPrintable(QString::number(id)));
+        QVERIFY(dlg->findChild<QProgressBar*>(QStringLiteral("progress"))->isVisible());
+        QCOMPARE(dlg->findChild<QLabel*>(QStringLiteral("percent"))->text(), QStringLiteral("40"));
+        dlg->state().m_bBusy = 0;
+        dlg->state().m_nProgress = -1;
+    }
+
+    void refreshRulesByPage() {
+        QVERIFY(!button(ui::IDC_BACK)->isEnabled());
+        QVERIFY(!button(ui::IDC_TAB_RECOGNITION)->isEnabled());
+        QVERIFY(button(ui::IDC_ACTION)->isHidden());
+        recognise(0x4D10);
+        dlg->GoToPage(3);
+        QVERIFY(!button(ui::IDC_ACTION)->isEnabled());  // no firmware file yet
+        QCOMPARE(button(ui::IDC_ACTION)->text(), QStringLiteral("UPDATE"));
+        QVERIFY(button(ui::IDC_SHORTCUT_RIGHT)->isVisible());
+        QVERIFY(button(ui::IDC_SHORTCUT_LEFT)->isHidden());
+        dlg->m_dlgFirmwareUpdate.m_edtFirmwarePath.setText(QStringLiteral("/tmp/fw.img"));
+        dlg->RefreshControls();
+        QVERIFY(button(ui::IDC_ACTION)->isEnabled());
+        QVERIFY(button(ui::IDC_TAB_FIRMWARE_UPDATE)->pressedLook());
+        dlg->GoToPage(4);
+        QVERIFY(!button(ui::IDC_ACTION)->isEnabled());  // nothing to restore yet
+        QCOMPARE(button(ui::IDC_ACTION)->text(), QStringLiteral("RESTORE"));
+        QVERIFY(button(ui::IDC_SHORTCUT_LEFT)->isVisible());
+    }
+
+    void theLanguageSwitchRelabelsTheWindowAndKeepsTheStatus() {
+        recognise(0x4D10);
+        dlg->GoToPage(3);
+        dlg->ShowStatus(dlg->BuildStatusFailure(), true);
+        dlg->ApplyLanguage(2, 1);
+        QCOMPARE(dlg->state().m_nLanguage, 2);
+        QCOMPARE(button(ui::IDC_TAB_WELCOME)->text(), QString::fromStdString(text::GetTextPageTitle(1, 2)));
+        auto* status = dlg->findChild<QLabel*>(QStringLiteral("status"));
+        QCOMPARE(status->text(), QString::fromStdString(text::GetStatusFailure(3, 0x4D10, 2)));
+        QCOMPARE(dlg->state().m_bStatusNormal, 0);  // still the alert colour
+        QVERIFY(button(ui::IDC_NEXT)->text().startsWith(QString::fromStdString(text::GetTextNext(2))));
+    }
+};
+
+QTEST_MAIN(TestNavigation)
+#include "tst_navigation.moc"

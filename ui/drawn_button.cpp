@@ -1,0 +1,127 @@
+#include "ui/drawn_button.h"
+
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+
+namespace zt::ui {
+
+namespace {
+const QColor kWhite(255, 255, 255);
+const QColor kTabFace(255, 255, 246);
+const QColor kGreyFace(224, 224, 214);
+const QColor kPressedFace(236, 236, 216);
+const QColor kDisabledFace(244, 244, 234);
+const QColor kDarkGrey(141, 141, 127);
+const QColor kMidGrey(161, 161, 147);
+
+void drawEdge(QPainter& p, QRect r, bool sunken) {
+    // Two-pixel 3-D edge: light and dark sides swap between raised and sunken.
+    const QColor light(255, 255, 255), shadow(160, 160, 160), dark(105, 105, 105), face(227, 227, 227);
+    const QColor outerTl = sunken ? shadow : face, outerBr = sunken ? light : dark;
+    const QColor innerTl = sunken ? dark : light, innerBr = sunken ? face : shadow;
+    auto frame = [&](QRect q, QColor tl, QColor br) {
+        p.setPen(tl);
+        p.drawLine(q.topLeft(), q.topRight());
+        p.drawLine(q.topLeft(), q.bottomLeft());
+        p.setPen(br);
+        p.drawLine(q.bottomLeft(), q.bottomRight());
+        p.drawLine(q.topRight(), q.bottomRight());
+    };
+    frame(r.adjusted(0, 0, -1, -1), outerTl, outerBr);
+    frame(r.adjusted(1, 1, -2, -2), innerTl, innerBr);
+}
+
+void drawFocusRect(QPainter& p, QRect r) {
+    QPen pen(Qt::black, 1, Qt::DotLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(3, 3, -4, -4));
+}
+}  // namespace
+
+CDrawnButton::CDrawnButton(Kind kind, Qt::Alignment alignment, QWidget* parent)
+    : QPushButton(parent), m_kind(kind), m_alignment(alignment) {
+    setFlat(true);
+    setAutoDefault(false);
+}
+
+void CDrawnButton::setPressedLook(bool pressed) {
+    if (m_bPressedLook == pressed) return;
+    m_bPressedLook = pressed;
+    update();
+}
+
+void CDrawnButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const bool pressed = isDown() || m_bPressedLook;
+    const bool disabled = !isEnabled();
+    const bool focused = hasFocus();
+    const QRect r = rect();
+    QColor face, textColor = Qt::black;
+    QRect textRect = r;
+    Qt::Alignment align = m_alignment;
+
+    switch (m_kind) {
+    case Kind::Tab:
+    case Kind::Info: {
+        const QColor normalFace = m_kind == Kind::Info ? kWhite : kTabFace;
+        if (pressed && disabled)
+            face = kGreyFace, textColor = kDarkGrey;
+        else if (pressed)
+            face = kPressedFace;
+        else if (disabled)
+            face = kDisabledFace, textColor = kMidGrey;
+        else
+            face = normalFace;
+        p.fillRect(r, face);
+        if (!disabled) {
+            drawEdge(p, r, pressed);
+            if (focused) drawFocusRect(p, r);
+        }
+        align = Qt::AlignHCenter;
+        break;
+    }
+    case Kind::Capsule:
+    case Kind::Action: {
+        const bool action = m_kind == Kind::Action;
+        QColor outline;
+        if (pressed && disabled)
+            face = kWhite, outline = kWhite, textColor = kDarkGrey;
+        else if (pressed)
+            face = action ? kMidGrey : kPressedFace, outline = action ? kDarkGrey : kPressedFace;
+        else if (disabled)
+            face = kWhite, outline = kWhite, textColor = kMidGrey;
+        else
+            face = action ? kGreyFace : kWhite, outline = action ? kMidGrey : kWhite;
+        p.fillRect(r, kWhite);
+        p.setRenderHint(QPainter::Antialiasing);
+        textRect = r.adjusted(5, 5, -5, -5);
+        const qreal radius = std::max(0, textRect.height() - 3) / 2.0;
+        p.setPen(QPen(outline, 3));
+        p.setBrush(face);
+        p.drawRoundedRect(textRect, radius, radius);
+        if (focused && !disabled) {
+            p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            p.drawRoundedRect(textRect, radius, radius);
+        }
+        p.setRenderHint(QPainter::Antialiasing, false);
+        break;
+    }
+    case Kind::SubPage: {
+        face = disabled ? kWhite : kGreyFace;
+        textColor = disabled ? QColor(Qt::black) : kDarkGrey;
+        p.fillRect(r, face);
+        p.fillRect(QRect(r.left(), r.top(), 2, r.height()), kDarkGrey);
+        p.fillRect(QRect(r.right() - 1, r.top(), 2, r.height()), kDarkGrey);
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 2), kDarkGrey);
+        if (!disabled) p.fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 2), kDarkGrey);
+        align = Qt::AlignHCenter;
+        break;
+    }
+    }
+    p.setPen(textColor);
+    p.setFont(font());
+    p.drawText(textRect, static_cast<int>(align | Qt::AlignVCenter | Qt::TextSingleLine), text());
+}
+
+}  // namespace zt::ui

@@ -1,0 +1,34 @@
+#pragma once
+#include <QPushButton>
+
+namespace zt::ui {
+
+// The main window's owner-drawn buttons: flat faces, capsules and tab-like selectors, each drawn by its state.
+class CDrawnButton : public QPushButton {
+    Q_OBJECT
+public:
+    enum class Kind {
+        Tab,      // the five tabs: raised face, sunken when pressed
+        Info,     // the "..." button: as a tab with a white face
+        Capsule,  // BACK, NEXT, the shortcuts, "?" and "X"
+        Action,   // ACTION: a grey capsule
+        SubPage,  // the sub-page selectors: an open tab when disabled
+    };
+
+    CDrawnButton(Kind kind, Qt::Alignment alignment, QWidget* parent);
+
+    Kind kind() const { return m_kind; }
+    // A tab shown pressed because its page is on show.
+    void setPressedLook(bool pressed);
+    bool pressedLook() const { return m_bPressedLook; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Kind m_kind;
+    Qt::Alignment m_alignment;
+    bool m_bPressedLook = false;
+};
+
+}  // namespace zt::ui
