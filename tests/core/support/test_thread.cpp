@@ -40,7 +40,7 @@ public:
     Gate* entryGate = nullptr;
     Gate* bodyGate = nullptr;
     bool loopOnClock = false;
-    std::uint32_t result = 0;
+    std::atomic<std::uint32_t> result{0};
     std::atomic<int> runs{0};
 
     // Waits (in real time) until the body has been entered n times in all.
