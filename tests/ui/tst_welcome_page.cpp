@@ -39,7 +39,7 @@ class TestWelcomePage : public QObject {
         }
         world = std::make_unique<platform::Platform>(sim->platform());
         dlg = std::make_unique<CTovixDlg>(*world, dir->path());
-        dlg->SetPromptAnswerer([](const app::MessageBoxRequest&) { return int(app::IDCANCEL); });
+        dlg->SetPromptService(std::make_unique<ui::AnsweringPromptService>(app::IDCANCEL));
         dlg->show();
         QTRY_VERIFY(dlg->FirstPageShown());
     }
@@ -78,7 +78,9 @@ private slots:
     }
 
     void anAnsweredCheckIsNotRepeated() {
-        server->script("/zarnvessil/x64/Software", {200, "ZarnTessivarForWindows:v4.4:ZarnTessivarSetup.exe\r\n"});
+        sim::ScriptedAnswer index;
+        index.body = "ZarnTessivarForWindows:v4.4:ZarnTessivarSetup.exe\r\n";
+        server->script("/zarnvessil/x64/Software", index);
         start(true);
         QTRY_VERIFY_WITH_TIMEOUT(dlg->m_dlgSelection.Update().m_bUpdateChecked, 10000);
         QTRY_VERIFY(!dlg->state().m_bBusy);
