@@ -60,6 +60,11 @@ void SimCommandDevice::setStatus(std::uint8_t command, std::uint8_t status) {
     status_[command] = status;
 }
 
+void SimCommandDevice::setItemReadStatus(std::uint8_t item, std::uint8_t status) {
+    auto guard = lock();
+    itemReadStatus_[item] = status;
+}
+
 void SimCommandDevice::setInProgress(std::uint8_t command, int inProgress) {
     auto guard = lock();
     inProgress_[command] = inProgress;
@@ -128,6 +133,10 @@ bool SimCommandDevice::onOutputReport(std::span<const std::uint8_t> report) {
         case kGetVersion: a.data.assign(version_.begin(), version_.end()); break;
         case kGetAddress: a.data.assign(address_.begin(), address_.end()); break;
         case kGetItem: {
+            if (auto fault = itemReadStatus_.find(item); fault != itemReadStatus_.end()) {
+                a.status = fault->second;
+                break;
+            }
             const auto found = items_.find(item);
             if (found == items_.end()) {
                 if (a.status == 0) a.status = kStatusFailed;

@@ -47,6 +47,8 @@ public:
     int commits(std::uint8_t item) const;
     // The final status of a command (default 0); an unknown item read answers 2.
     void setStatus(std::uint8_t command, std::uint8_t status);
+    // Reads (command 3) of one item answer this status.
+    void setItemReadStatus(std::uint8_t item, std::uint8_t status);
     // The next exchanges of command answer first `inProgress` times with status 1.
     void setInProgress(std::uint8_t command, int inProgress);
     // Every exchange of command is answered with status 1 without end.
@@ -76,6 +78,7 @@ private:
     std::map<std::uint8_t, int> commits_;
     std::map<std::uint8_t, std::uint8_t> status_;
     std::map<std::uint8_t, int> inProgress_;
+    std::map<std::uint8_t, std::uint8_t> itemReadStatus_;
     std::set<std::uint8_t> alwaysInProgress_;
     std::set<std::uint8_t> unanswered_;
     std::map<std::uint8_t, Handler> handlers_;
