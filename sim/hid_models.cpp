@@ -117,7 +117,8 @@ void SimCommandDevice::answer(std::uint8_t command, const Answer& a) {
 }
 
 bool SimCommandDevice::onOutputReport(std::span<const std::uint8_t> report) {
-    if (report.size() != reportSize_ || report[0] != 1) return false;
+    // A report of another size or report id is taken and never answered, so the host's exchange fails.
+    if (report.size() != reportSize_ || report[0] != 1) return true;
     const std::uint8_t command = report[1];
     if (unanswered_.count(command)) return true;
 
@@ -250,7 +251,11 @@ int SimAirohaDevice::polls() const {
 }
 
 bool SimAirohaDevice::onOutputReport(std::span<const std::uint8_t> report) {
-    if (report.size() != 62 || report[0] != 1 || report[1] != 60) return false;
+    if (report.size() != 62 || report[0] != 1 || report[1] != 60) {
+        pendingAnswer_.clear();
+        pendingAt_ = 0;
+        return true;
+    }
     const std::uint8_t command = report[2];
     const std::uint8_t parameter = report[3];
     std::vector<std::uint8_t> payload;
