@@ -6,6 +6,7 @@
 
 #include "core/app/files.h"
 #include "core/app/program_settings.h"
+#include "core/net/server.h"
 #include "platform/linux/linux_platform.h"
 #include "sim/sim_platform.h"
 #include "ui/tovix_app.h"
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
     zt::app::ensureFolder(dataFolder);
     zt::app::setSettings(zt::app::loadProgramSettings(dataFolder));
 
-    zt::platform::LinuxPlatform linux;
+    zt::platform::LinuxPlatform linux(zt::net::HttpsOptionsFromSettings(zt::app::settings()));
     std::unique_ptr<zt::sim::SimPlatform> simulated;
     const char* simulate = std::getenv(zt::sim::kSimulateEnvironmentVariable);
     if (simulate && *simulate) {
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
     // The simulated bus stands in for the USB devices; links still open in the user's browser.
     zt::platform::Platform world =
         simulated ? zt::platform::Platform{simulated->clock(), simulated->bus(), simulated->bus(), real.timeZone,
-                                           real.shell}
+                                           real.shell, real.https}
                   : real;
 
     zt::ui::CTovixApp app(argc, argv);

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/clock.h"
 #include "platform/hid.h"
+#include "platform/https.h"
 #include "platform/shell.h"
 #include "platform/time_zone.h"
 #include "platform/usb_devices.h"
@@ -15,6 +16,7 @@ struct Platform {
     IUsbDeviceList& usb;
     ITimeZone& timeZone;
     IShell& shell;
+    IHttpsClient& https;
 };
 
 }  // namespace zt::platform

@@ -40,7 +40,14 @@ SimPlatform::SimPlatform(ClockKind clockKind) {
     bus_ = std::make_unique<SimUsbBus>(*clock_);
 }
 
-platform::Platform SimPlatform::platform() { return {*clock_, *bus_, *bus_, timeZone_, shell_}; }
+platform::Platform SimPlatform::platform() { return {*clock_, *bus_, *bus_, timeZone_, shell_, *https_}; }
+
+platform::HttpsResult OfflineHttpsClient::get(const platform::HttpsRequest&) {
+    platform::HttpsResult result;
+    result.error = platform::HttpsError::AddressNotOpened;
+    result.message = "offline simulation";
+    return result;
+}
 
 std::optional<std::uint16_t> parseSimulatedProductId(const char* text) {
     if (text == nullptr) return std::nullopt;

@@ -35,6 +35,13 @@ private:
     std::vector<std::string> opened_;
 };
 
+// An HTTPS client that reaches no server: every address fails as not opened. Tests that need a server give the
+// platform a client aimed at the loopback test server.
+class OfflineHttpsClient final : public platform::IHttpsClient {
+public:
+    platform::HttpsResult get(const platform::HttpsRequest& request) override;
+};
+
 // The simulated outside world: a clock, the simulated USB bus behind both the HID and the USB-list interface, a
 // fake time zone and a fake shell.
 class SimPlatform {
@@ -56,6 +63,8 @@ public:
     SimUsbBus& bus() { return *bus_; }
     FakeTimeZone& timeZone() { return timeZone_; }
     FakeShell& shell() { return shell_; }
+    // The client platform() hands out from now on (the offline one by default).
+    void setHttps(platform::IHttpsClient& https) { https_ = &https; }
 
 private:
     std::unique_ptr<platform::IClock> clock_;
@@ -63,6 +72,8 @@ private:
     std::unique_ptr<SimUsbBus> bus_;
     FakeTimeZone timeZone_;
     FakeShell shell_;
+    OfflineHttpsClient offline_;
+    platform::IHttpsClient* https_ = &offline_;
 };
 
 // The environment variable that makes the program run on the simulator instead of the real bus; it names the

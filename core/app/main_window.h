@@ -21,6 +21,10 @@ struct MessageBoxRequest {
     int picture = 0;            // 0 the maker's logo, 1 warning
     std::string cancelCaption;  // empty: no Cancel button
     std::string okCaption;
+    // A third button: empty caption, none. It opens thirdButtonUrl (an https address) in the browser and leaves
+    // the box open.
+    std::string thirdCaption;
+    std::string thirdButtonUrl;
     int width = 400;
     int height = 130;
 };

@@ -47,8 +47,8 @@ ZT_LOCALIZED_GETTER(GetTextUpdate, "UPDATE", "MISE À JOUR", "UPDATE", "AGGIORNA
 ZT_LOCALIZED_GETTER(GetTextRestore, "RESTORE", "RESTAURER", "WIEDERHERST.", "RIPRISTINA", "復元", "복원", "REST.",
                     "HERSTELLEN", "ВОССТАНОВИТЬ", "恢复", "PALAUTA", "OBNOVIT", "PRZYWRÓĆ")
 
-ZT_LOCALIZED_GETTER(GetTextJogDial, "Jog Dial", "Molette", "Jog-Dial", "Manopola", "ジョグダイヤル", "조그 다이얼",
-                    "Rueda de control", "Draaiknop", "колесико", "旋钮", "Kiertovalitsin", "Otočný ovladač",
+ZT_LOCALIZED_GETTER(GetTextJogDial, "Jog Dial", "Molette", "Jog-Dial-Taste", "Selettore rotante", "ジョグダイヤル", "조그 다이얼",
+                    "Mando giratorio", "Draaiknop", "колесико", "旋钮", "Kiertovalitsin", "Otočný ovladač",
                     "Pokrętło")
 ZT_LOCALIZED_GETTER(GetTextPhoneButton, "Phone Button", "le Bouton Téléphone", "Telefontaste", "Tasto Telefono",
                     "電話ボタン", "전화 버튼", "Botón Teléfono", "Telefoonknop", "кнопку телефона", "电话按钮",
@@ -108,7 +108,7 @@ ZT_LOCALIZED_GETTER(GetTextNotRecognizedDevice, "Not the recognized device", "Ce
                     "Niet het herkende apparaat", "Это не распознанное устройство", "不是已识别的设备",
                     "Ei tunnistettu laite", "Nejedná se o rozpoznané zařízení", "To nie jest rozpoznane urządzenie")
 ZT_LOCALIZED_GETTER(GetTextFirmwareWord, "firmware", "micrologiciel", "firmware", "firmware", "ファームウェア",
-                    "펌웨어", "firmware", "firmware", "прошивки", "固件", "laiteohjelmiston", "firmwaru",
+                    "펌웨어", "firmware", "firmware", "прошивки", "固件", "laiteohjelmisto", "firmwaru",
                     "oprogramowania sprzętowego")
 ZT_LOCALIZED_GETTER(GetTextDateTimeFormat, "%m/%d/%Y %H:%M:%S", "%d/%m/%Y %H:%M:%S", "%d.%m.%Y %H:%M:%S",
                     "%d/%m/%Y %H:%M:%S", "%Y/%m/%d %H:%M:%S", "%Y.%m.%d %H:%M:%S", "%d/%m/%Y %H:%M:%S",

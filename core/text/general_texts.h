@@ -28,7 +28,8 @@ std::string GetTextUpdate(int nLanguage);
 std::string GetTextRestore(int nLanguage);
 
 // Button names for the press-and-hold prompts. French names carry their article ("le Bouton [+]"); Russian names
-// are in the accusative, as they stand after "Нажмите и удерживайте".
+// are in the accusative, as they stand after "Нажмите и удерживайте"; German, Italian and Spanish names take the
+// article of the prompt ("die", "il", "el").
 std::string GetTextJogDial(int nLanguage);
 std::string GetTextPhoneButton(int nLanguage);
 std::string GetTextCenterButton(int nLanguage);
@@ -45,8 +46,8 @@ std::string GetTextCheckSdCard(int nLanguage);
 std::string GetTextTryAgain(int nLanguage);
 std::string GetTextCameraUpdateFailed(int nLanguage);
 std::string GetTextNotRecognizedDevice(int nLanguage);
-// The word alone, lower case, for composed messages ("download the previous firmware file"): Russian, Finnish,
-// Czech and Polish give the genitive that such a phrase needs.
+// The word alone, lower case, for composed messages ("download the previous firmware file"): Russian, Czech and
+// Polish give the genitive that such a phrase needs.
 std::string GetTextFirmwareWord(int nLanguage);
 // A strftime pattern: month first, day first or year first by language.
 std::string GetTextDateTimeFormat(int nLanguage);

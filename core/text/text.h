@@ -4,6 +4,8 @@
 #include "core/text/general_texts.h"
 #include "core/text/language_names.h"
 #include "core/text/localized.h"
+#include "core/text/main_window_texts.h"
+#include "core/text/setting_help.h"
 #include "core/text/status_texts.h"
 #include "core/text/vocabulary.h"
 #include "core/text/catalogue.h"

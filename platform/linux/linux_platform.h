@@ -4,6 +4,7 @@
 #include "platform/linux/shell_xdg.h"
 #include "platform/linux/time_zone_linux.h"
 #include "platform/linux/usb_sysfs.h"
+#include "platform/linux/https_curl.h"
 #include "platform/platform.h"
 
 namespace zt::platform {
@@ -11,7 +12,7 @@ namespace zt::platform {
 // The real outside world of a Linux PC.
 class LinuxPlatform {
 public:
-    LinuxPlatform() = default;
+    explicit LinuxPlatform(HttpsOptions httpsOptions = {}) : https_(std::move(httpsOptions)) {}
     LinuxPlatform(const LinuxPlatform&) = delete;
     LinuxPlatform& operator=(const LinuxPlatform&) = delete;
 
@@ -23,6 +24,7 @@ private:
     SysfsUsbDeviceList usb_;
     LinuxTimeZone timeZone_;
     XdgShell shell_;
+    CurlHttpsClient https_;
 };
 
 }  // namespace zt::platform

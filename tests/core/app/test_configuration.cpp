@@ -87,3 +87,16 @@ TEST(Configuration, MissingFileLeavesDefaults) {
     EXPECT_EQ(state.m_strFirmwareLanguage, "English");
     EXPECT_EQ(state.m_nProgress, -1);
 }
+
+TEST(Configuration, LongFileWithMultiByteTextIsReadWhole) {
+    zt::test::TempDir dir;
+    // Padding puts the multi-byte folder name across the 1,024th byte.
+    std::string text = "keyUnknown=" + std::string(987, 'x') + "\r\n";
+    text += "keyCurrentPath=/home/u/Загрузки/ファーム\r\nkeyManagerLanguage=Polish\r\n";
+    ASSERT_EQ(static_cast<unsigned char>(text[1023]), 0xD0u);  // first byte of "З"
+    ASSERT_TRUE(writeFileAtomically(dir.path() / kConfigurationFileName, text));
+    TovixState state;
+    LoadConfiguration(state, dir.path());
+    EXPECT_EQ(state.m_strCurrentPath, "/home/u/Загрузки/ファーム");
+    EXPECT_EQ(state.m_nLanguage, 12);
+}

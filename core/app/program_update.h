@@ -1,0 +1,102 @@
+#pragma once
+// The program's own update, as the welcome page runs it: the check of the server's update index (timer 101), the
+// offer, the choice of where to save the installer, the download on a worker thread, the progress (timer 102),
+// the signature check and the start of the installer.
+#include <atomic>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "core/app/main_state.h"
+#include "core/app/main_window.h"
+#include "core/app/save_dialog.h"
+#include "core/app/update_index.h"
+#include "core/net/download.h"
+#include "platform/https.h"
+#include "platform/time_zone.h"
+
+namespace zt::app {
+
+// The offer text in language nLanguage for the newer version major.minor.build.
+std::string FormatUpdateOffer(int nLanguage, int major, int minor, int build);
+
+// The save dialog's one filter, the same in every language.
+constexpr const char* kUpdateFileFilterDescription = "Manager Update Files(*.exe)";
+constexpr const char* kUpdateFileFilterPattern = "*.exe";
+// The detached signature of an installer lies beside it on the server under the installer's name with this
+// ending.
+constexpr const char* kInstallerSignatureSuffix = ".sig";
+
+// What the update asks of the welcome page and the desktop beyond IMainWindow.
+class IUpdateHost {
+public:
+    virtual ~IUpdateHost() = default;
+    // A save-file dialog (overwrite prompt, the folder must exist); the chosen full path, nothing when cancelled.
+    virtual std::optional<std::string> AskSavePath(const SaveFileRequest& request) = 0;
+    // Starts and stops the progress timer (every 1,000 ms) that calls ProgramUpdate::OnProgressTimer.
+    virtual void StartProgressTimer() = 0;
+    virtual void StopProgressTimer() = 0;
+    // The welcome page's buttons follow busy state and progress.
+    virtual void UpdateButtons() = 0;
+    // Hands the downloaded installer to the desktop's opener (an argument vector, never a shell); false when it
+    // could not be started.
+    virtual bool StartInstaller(const std::filesystem::path& path) = 0;
+    // The main window's OK command: saves the configuration and closes the program.
+    virtual void CloseProgram() = 0;
+};
+
+class ProgramUpdate {
+public:
+    // dataFolder: the first folder of the save dialog when no folder has been used yet. publicKeyFile: the
+    // maker's public key; empty means no installer is ever started.
+    ProgramUpdate(TovixState& state, IMainWindow& window, IUpdateHost& host, platform::IHttpsClient& https,
+                  platform::ITimeZone& timeZone, std::filesystem::path dataFolder,
+                  std::filesystem::path publicKeyFile);
+    // Cancels a running download and waits for its thread.
+    ~ProgramUpdate();
+    ProgramUpdate(const ProgramUpdate&) = delete;
+    ProgramUpdate& operator=(const ProgramUpdate&) = delete;
+
+    // The tick of timer 101 (the welcome page starts it only while m_bUpdateChecked is false): reads the index
+    // and offers a newer version. Returns with the main window no longer busy unless a download was started.
+    void OnCheckTimer();
+    // A tick of timer 102: shows the progress and, once the download thread has ended, finishes the update.
+    void OnProgressTimer();
+    // Stops a running download (the program closes): the thread is cancelled and joined, the partial file
+    // removed.
+    void Cancel();
+
+    // Waits until the download thread has ended (it is not cancelled); the next OnProgressTimer finishes.
+    void WaitForDownloadThread();
+
+    bool downloading() const { return thread_.joinable(); }
+
+    bool m_bUpdateChecked = false;
+    std::string m_strUpdateFile;
+    std::string m_strUpdatePath;
+    net::DownloadProgress m_downloadProgress;
+
+private:
+    void Offer(const UpdateIndex& index);
+    void DownloadUpdateThread(std::string installerUrl, std::string signatureUrl, std::filesystem::path target);
+    void Finish(int result, bool verified);
+    void Fail(std::string (*reason)(int));
+    void SetStatusAll(std::string (*getter)(int), bool withStop, bool alert);
+
+    TovixState& state_;
+    IMainWindow& window_;
+    IUpdateHost& host_;
+    platform::IHttpsClient& https_;
+    platform::ITimeZone& timeZone_;
+    std::filesystem::path dataFolder_;
+    std::filesystem::path publicKeyFile_;
+
+    std::thread thread_;
+    std::atomic<bool> cancel_{false};
+    std::atomic<bool> threadDone_{false};
+    std::atomic<int> threadResult_{0};
+    std::atomic<bool> verified_{false};
+};
+
+}  // namespace zt::app

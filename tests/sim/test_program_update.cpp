@@ -1,0 +1,232 @@
+// The program's own update against the loopback HTTPS server: check, offer, save, download thread, signature
+// check, start.
+#include <gtest/gtest.h>
+
+#include "tests/support/recording_main_window.h"
+
+#include <chrono>
+#include <deque>
+
+#include "core/app/files.h"
+#include "core/app/program_update.h"
+#include "sim/sim_platform.h"
+#include "tests/support/https_fixture.h"
+#include "tests/support/signing.h"
+
+using namespace zt;
+namespace fs = std::filesystem;
+
+namespace {
+
+using RecordingWindow = test::RecordingMainWindow;
+
+class RecordingHost final : public app::IUpdateHost {
+public:
+    std::optional<std::string> savePath;
+    std::vector<app::SaveFileRequest> saveRequests;
+    bool timerRunning = false;
+    bool startResult = true;
+    std::vector<fs::path> started;
+    bool closed = false;
+
+    std::optional<std::string> AskSavePath(const app::SaveFileRequest& request) override {
+        saveRequests.push_back(request);
+        return savePath;
+    }
+    void StartProgressTimer() override { timerRunning = true; }
+    void StopProgressTimer() override { timerRunning = false; }
+    void UpdateButtons() override {}
+    bool StartInstaller(const fs::path& path) override {
+        started.push_back(path);
+        return startResult;
+    }
+    void CloseProgram() override { closed = true; }
+};
+
+const std::string kInstaller(150 * 1024, 'I');
+
+class ProgramUpdateTest : public test::HttpsFixture {
+protected:
+    void SetUp() override {
+        HttpsFixture::SetUp();
+        ASSERT_TRUE(maker_.writePublicKey(dir_->path() / "maker.pem"));
+        client_ = std::make_unique<platform::CurlHttpsClient>(options());
+        state_.m_bBusy = 1;
+        host_.savePath = (out_.path() / "Zarn Setup.exe").string();
+        index("ZarnTessivarForWindows:v4.5:Zarn Setup.exe\nZarnTessivarForWindows:2\n");
+        server_->script("/zarnvessil/Zarn%20Setup.exe", {200, kInstaller, {}, true, {}, {}});
+        server_->script("/zarnvessil/Zarn%20Setup.exe.sig", {200, maker_.sign(kInstaller), {}, true, {}, {}});
+    }
+    void index(const std::string& text) { server_->script("/zarnvessil/x64/Software", {200, text, {}, true, {}, {}}); }
+    // key: the public key file; none: the maker's.
+    std::unique_ptr<app::ProgramUpdate> make(std::optional<fs::path> key = std::nullopt) {
+        return std::make_unique<app::ProgramUpdate>(state_, window_, host_, *client_, timeZone_, out_.path(),
+                                                    key.value_or(dir_->path() / "maker.pem"));
+    }
+    // Runs timer 102 to the end of the download.
+    void finish(app::ProgramUpdate& update) {
+        ASSERT_TRUE(host_.timerRunning);
+        update.WaitForDownloadThread();
+        update.OnProgressTimer();
+        EXPECT_FALSE(host_.timerRunning);
+    }
+    std::string lastStatus() const { return window_.statuses.empty() ? "" : window_.statuses.back().first; }
+    bool lastAlert() const { return !window_.statuses.empty() && window_.statuses.back().second; }
+
+    test::SigningKey maker_;
+    test::TempDir out_;
+    std::unique_ptr<platform::CurlHttpsClient> client_;
+    app::TovixState state_;
+    RecordingWindow window_;
+    RecordingHost host_;
+    sim::FakeTimeZone timeZone_;
+};
+
+}  // namespace
+
+TEST_F(ProgramUpdateTest, DownloadsVerifiesStartsAndCloses) {
+    auto update = make();
+    update->OnCheckTimer();
+    EXPECT_TRUE(update->m_bUpdateChecked);
+    ASSERT_EQ(window_.boxes.size(), 1u);
+    const auto& box = window_.boxes[0];
+    EXPECT_EQ(box.text,
+              "Newer version of Zarn Tessivar is available. Would you like to update Zarn Tessivar to v4.5.2?\n\n"
+              "Pressing the [YES] button will close this program, start downloading the update and guide to "
+              "installation.\nPressing the [NO] button will start Zarn Tessivar v4.4.0 without updating.");
+    EXPECT_EQ(box.okCaption, "YES");
+    EXPECT_EQ(box.cancelCaption, "NO");
+    EXPECT_EQ(box.thirdCaption, "Release Notes");
+    EXPECT_EQ(box.thirdButtonUrl, "https://firmware.zarn-tessivar.example/zarnvessil/ZarnTessivarForWindowsHelp/"
+                                  "Contents/Resources/English/release_notes.html");
+    EXPECT_EQ(box.width, 530);
+    EXPECT_EQ(box.height, 230);
+    ASSERT_EQ(host_.saveRequests.size(), 1u);
+    EXPECT_EQ(host_.saveRequests[0].defaultName, "Zarn Setup.exe");
+    EXPECT_EQ(host_.saveRequests[0].initialFolder, (out_.path() / "").string());
+    EXPECT_EQ(state_.m_strStatus[2], "Update-Datei wird heruntergeladen.");
+    EXPECT_EQ(lastStatus(), "Downloading the update file.");
+    EXPECT_EQ(state_.m_bBusy, 1);
+
+    finish(*update);
+    ASSERT_EQ(host_.started.size(), 1u);
+    EXPECT_EQ(host_.started[0], out_.path() / "Zarn Setup.exe");
+    EXPECT_EQ(app::readWholeFile(host_.started[0]).value_or(""), kInstaller);
+    EXPECT_TRUE(host_.closed);
+    EXPECT_EQ(lastStatus(), "Successfully downloaded the update file.");
+    EXPECT_EQ(state_.m_bBusy, 0);
+    EXPECT_EQ(state_.m_nProgress, -1);
+    EXPECT_EQ(state_.m_strCurrentPath, out_.path().string() + "/");
+}
+
+TEST_F(ProgramUpdateTest, NothingOfferedOrNoAnswer) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> index;  // none: the index is not on the server
+        bool checked;
+    } cases[] = {
+        {"same version", "ZarnTessivarForWindows:v4.4:Setup.exe\n", true},
+        {"other product's file only", "Other:v1.0:Other.exe\nZarnTessivarForWindows:3\n", true},
+        {"unsafe file name", "ZarnTessivarForWindows:v5.0:../evil\n", true},
+        {"empty index", "", false},
+        {"no index", std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        if (c.index) index(*c.index);
+        else server_->script("/zarnvessil/x64/Software", {404, "", {}, true, {}, {}});
+        window_.boxes.clear();
+        state_.m_bBusy = 1;
+        auto update = make();
+        update->OnCheckTimer();
+        EXPECT_EQ(update->m_bUpdateChecked, c.checked) << c.name;
+        EXPECT_TRUE(window_.boxes.empty()) << c.name;
+        EXPECT_EQ(state_.m_bBusy, 0) << c.name;
+        EXPECT_FALSE(update->downloading()) << c.name;
+    }
+}
+
+TEST_F(ProgramUpdateTest, DeclinedOfferOrCancelledDialog) {
+    window_.answer = app::IDCANCEL;
+    auto update = make();
+    update->OnCheckTimer();
+    EXPECT_TRUE(host_.saveRequests.empty());
+    EXPECT_EQ(state_.m_bBusy, 0);
+
+    window_.answer = app::IDOK;
+    host_.savePath.reset();
+    state_.m_bBusy = 1;
+    state_.m_strCurrentPath = "/home/u/downloads/";
+    auto again = make();
+    again->OnCheckTimer();
+    ASSERT_EQ(host_.saveRequests.size(), 1u);
+    EXPECT_EQ(host_.saveRequests[0].initialFolder, "/home/u/downloads/");
+    EXPECT_FALSE(again->downloading());
+    EXPECT_EQ(state_.m_bBusy, 0);
+    EXPECT_EQ(state_.m_strCurrentPath, "/home/u/downloads/");
+}
+
+TEST_F(ProgramUpdateTest, FailuresKeepTheProgramOpen) {
+    test::SigningKey stranger;
+    ASSERT_TRUE(stranger.writePublicKey(dir_->path() / "stranger.pem"));
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        std::optional<fs::path> key;
+        const char* status;
+        bool fileKept;
+    } cases[] = {
+        {"installer not on the server",
+         [&] { server_->script("/zarnvessil/Zarn%20Setup.exe", {404, "", {}, true, {}, {}}); }, {},
+         "Cannot connect to the server.", false},
+        {"installer cut short",
+         [&] { server_->script("/zarnvessil/Zarn%20Setup.exe", {200, "abc", 9999, true, {}, {}}); }, {},
+         "Cannot connect to the server.", false},
+        {"folder missing", [&] { host_.savePath = (out_.path() / "gone" / "S.exe").string(); }, {},
+         "Cannot open file.", false},
+        {"signature by another key", [] {}, dir_->path() / "stranger.pem", "Cannot open file.", true},
+        {"no signature on the server",
+         [&] { server_->script("/zarnvessil/Zarn%20Setup.exe.sig", {404, "", {}, true, {}, {}}); }, {},
+         "Cannot open file.", true},
+        {"no key configured", [] {}, fs::path(), "Cannot open file.", true},
+        {"installer does not start", [&] { host_.startResult = false; }, {}, "Cannot open file.", true},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        c.arrange();
+        auto update = make(c.key);
+        update->OnCheckTimer();
+        ASSERT_TRUE(update->downloading()) << c.name;
+        finish(*update);
+        EXPECT_EQ(lastStatus(), c.status) << c.name;
+        EXPECT_TRUE(lastAlert()) << c.name;
+        EXPECT_FALSE(host_.closed) << c.name;
+        EXPECT_EQ(state_.m_bBusy, 0) << c.name;
+        EXPECT_EQ(state_.m_nProgress, -1) << c.name;
+        EXPECT_EQ(fs::exists(*host_.savePath), c.fileKept) << c.name;
+        if (std::string(c.name) != "installer does not start") {
+            EXPECT_TRUE(host_.started.empty()) << c.name;
+        }
+        host_ = RecordingHost{};
+    }
+}
+
+TEST_F(ProgramUpdateTest, ProgressAndCancelOnClose) {
+    sim::ScriptedAnswer slow;
+    slow.body = std::string(200 * 1024, 'S');
+    slow.stallAfter = 150 * 1024;
+    server_->script("/zarnvessil/Zarn%20Setup.exe", slow);
+    auto update = make();
+    update->OnCheckTimer();
+    ASSERT_TRUE(update->downloading());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (update->m_downloadProgress.nDone == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    update->OnProgressTimer();
+    // Against the announced length: published after 102 KiB at the earliest, 150 KiB at the latest.
+    EXPECT_GE(state_.m_nProgress, 104448 * 100 / (200 * 1024));
+    EXPECT_LE(state_.m_nProgress, 75);
+    EXPECT_TRUE(host_.timerRunning);
+    update.reset();  // the program closes: the thread is cancelled and joined
+    EXPECT_FALSE(fs::exists(*host_.savePath));
+    EXPECT_TRUE(host_.started.empty());
+}
