@@ -5,9 +5,7 @@
 #include "core/app/program_settings.h"
 #include "core/link/instruction_pages.h"
 #include "sim/hid_products.h"
-#include "sim/sim_platform.h"
-#include "tests/support/temp_dir.h"
-#include "ui/tovix_dlg.h"
+#include "tests/support/main_window_harness.h"
 
 using namespace zt;
 using ui::CTovixDlg;
@@ -15,11 +13,9 @@ using ui::CTovixDlg;
 class TestRecognitionPage : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::TempDir> dir;
-    std::unique_ptr<sim::SimPlatform> sim;
-    std::unique_ptr<platform::Platform> world;
-    std::unique_ptr<CTovixDlg> dlg;
-    std::vector<app::MessageBoxRequest> prompts;
+    std::unique_ptr<test::MainWindowHarness> h;
+    CTovixDlg* dlg = nullptr;
+    std::vector<test::SeenPrompt>* prompts = nullptr;
 
     ui::CDialogDeviceRecognition& page() { return dlg->m_dlgRecognition; }
     void toRecognitionPage(int productId) {
@@ -30,26 +26,15 @@ class TestRecognitionPage : public QObject {
 
 private slots:
     void init() {
-        dir = std::make_unique<test::TempDir>();
-        sim = std::make_unique<sim::SimPlatform>();
-        world = std::make_unique<platform::Platform>(sim->platform());
-        dlg = std::make_unique<CTovixDlg>(*world, dir->path());
-        prompts.clear();
-        dlg->SetPromptAnswerer([this](const app::MessageBoxRequest& r) {
-            prompts.push_back(r);
-            return app::IDOK;
+        h = std::make_unique<test::MainWindowHarness>();
+        h->answer = app::IDOK;
+        h->start(true, [](CTovixDlg& d) {
+            d.m_dlgRecognition.SetInstructionFolders({std::filesystem::path(ZT_SOURCE_DIR) / "data" / "pages"});
         });
-        page().SetInstructionFolders({std::filesystem::path(ZT_SOURCE_DIR) / "data" / "pages"});
-        dlg->show();
-        QTRY_VERIFY(dlg->FirstPageShown());
-        QTRY_VERIFY(!dlg->state().m_bBusy);
+        dlg = h->dlg.get();
+        prompts = &h->prompts;
     }
-    void cleanup() {
-        dlg.reset();
-        world.reset();
-        sim.reset();
-        dir.reset();
-    }
+    void cleanup() { h.reset(); }
 
     void everyLanguageHasItsOwnInstructionPage() {
         for (int language = 0; language < 13; ++language) {
@@ -82,7 +67,7 @@ private slots:
     }
 
     void aMissingPageShowsTheStepsAsText() {
-        page().SetInstructionFolders({dir->path() / "nowhere"});
+        page().SetInstructionFolders({h->dir.path() / "nowhere"});
         toRecognitionPage(0x5530);
         QVERIFY(page().InstructionPagePath().empty());
         QVERIFY(page().Browser().toPlainText().contains(QStringLiteral("Disconnect all Bluetooth devices")));
@@ -94,11 +79,11 @@ private slots:
         QVERIFY(!page().OnInstructionLink(QUrl(QStringLiteral("file:///etc/passwd"))));
         QVERIFY(!page().OnInstructionLink(QUrl(QStringLiteral("javascript:alert(1)"))));
         QVERIFY(!page().OnInstructionLink(QUrl(QStringLiteral("webpage_fr.html"))));
-        QCOMPARE(int(sim->shell().opened().size()), 2);
+        QCOMPARE(int(h->sim.shell().opened().size()), 2);
     }
 
     void nextRecognisesTheSimulatedDeviceAndMovesOn() {
-        sim::addSimulatedProduct(sim->bus(), 0x5530, app::settings().makerVendorId);
+        sim::addSimulatedProduct(h->sim.bus(), 0x5530, app::settings().makerVendorId);
         toRecognitionPage(0x5530);
         dlg->OnCommand(ui::IDC_NEXT);
         QCOMPARE(dlg->state().m_nPage.load(), 3);
@@ -120,12 +105,12 @@ private slots:
         toRecognitionPage(0x5530);
         dlg->state().m_bBusy = 1;
         page().OnOemProductsButton();
-        QVERIFY(prompts.empty());
+        QVERIFY(prompts->empty());
         dlg->state().m_bBusy = 0;
         page().OnOemProductsButton();
-        QCOMPARE(int(prompts.size()), 1);
-        QVERIFY(prompts[0].text.find("[Zarn OEM Products]") == 0);
-        QCOMPARE(prompts[0].width, 700);
+        QCOMPARE(int(prompts->size()), 1);
+        QVERIFY((*prompts)[0].text.find("[Zarn OEM Products]") == 0);
+        QCOMPARE((*prompts)[0].size.width(), 700);
     }
 };
 
