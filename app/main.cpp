@@ -7,6 +7,7 @@
 #include "core/app/files.h"
 #include "core/app/program_settings.h"
 #include "core/net/server.h"
+#include "core/support/hid_dfu_engine.h"
 #include "platform/linux/linux_platform.h"
 #include "sim/sim_platform.h"
 #include "ui/tovix_app.h"
@@ -34,6 +35,9 @@ int main(int argc, char** argv) {
         simulated ? zt::platform::Platform{simulated->clock(), simulated->bus(), simulated->bus(), real.timeZone,
                                            real.shell, real.https, simulated->dfu(), simulated->removableDrives()}
                   : real;
+
+    // The global HID-DFU engine works on this process's HID and clock until the program ends.
+    zt::support::ScopedHidDfuBinding hidDfu(world.hid, world.clock);
 
     zt::ui::CTovixApp app(argc, argv);
     return app.InitInstance(world, dataFolder);

@@ -78,7 +78,9 @@ private slots:
     }
 
     void anAnsweredCheckIsNotRepeated() {
-        server->script("/zarnvessil/x64/Software", {200, "ZarnTessivarForWindows:v4.4:ZarnTessivarSetup.exe\r\n"});
+        sim::ScriptedAnswer index;
+        index.body = "ZarnTessivarForWindows:v4.4:ZarnTessivarSetup.exe\r\n";
+        server->script("/zarnvessil/x64/Software", index);
         start(true);
         QTRY_VERIFY_WITH_TIMEOUT(dlg->m_dlgSelection.Update().m_bUpdateChecked, 10000);
         QTRY_VERIFY(!dlg->state().m_bBusy);
