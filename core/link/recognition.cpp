@@ -17,16 +17,6 @@ namespace zt::link {
 
 using device::DebugTrace;
 
-DfuRoadOutcome NoDfuRoad::Recognize(RecognitionContext& context, const device::CDeviceData*) {
-    context.state.CloseDeviceHandles();
-    return {};
-}
-
-IDfuRoad& DefaultDfuRoad() {
-    static NoDfuRoad road;
-    return road;
-}
-
 std::string MakeMailtoUrl(const std::string& address) {
     const auto at = address.find('@');
     if (address.empty() || at == std::string::npos || at == 0 || at + 1 == address.size() ||

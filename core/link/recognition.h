@@ -59,12 +59,7 @@ public:
     virtual ~IDfuRoad() = default;
     virtual DfuRoadOutcome Recognize(RecognitionContext& context, const device::CDeviceData* pDataToWrite) = 0;
 };
-// The road used until the chip vendor's channel is in place: it finds nothing.
-class NoDfuRoad final : public IDfuRoad {
-public:
-    DfuRoadOutcome Recognize(RecognitionContext& context, const device::CDeviceData* pDataToWrite) override;
-};
-IDfuRoad& DefaultDfuRoad();
+// The road over the chip vendor's DFU channel is DfuChannelRoad (core/link/dfu/dfu_recognition.h).
 
 struct RecognitionContext {
     app::TovixState& state;

@@ -7,6 +7,7 @@
 
 #include "core/app/program_settings.h"
 #include "core/device/debug_trace.h"
+#include "core/link/dfu/dfu_recognition.h"
 #include "core/link/hid_discovery.h"
 #include "core/link/instruction_pages.h"
 #include "core/text/general_texts.h"
@@ -45,13 +46,15 @@ void CDialogDeviceRecognition::ResetPage(int nVariant) {
 int CDialogDeviceRecognition::RecognizeDevice(device::CDeviceData* pDataToWrite, int bUserRequest) {
     CTovixDlg* dlg = GetMainDlg();
     const app::ProgramSettings& settings = app::settings();
+    const platform::Platform& world = dlg->platform();
+    link::DfuChannelRoad dfuRoad(world.dfu, world.usb, world.removableDrives);
     link::RecognitionContext context{dlg->state(),
                                      *dlg,
                                      *this,
                                      dlg->platform().hid,
                                      dlg->platform().clock,
                                      dlg->platform().shell,
-                                     m_pDfuRoad ? *m_pDfuRoad : link::DefaultDfuRoad(),
+                                     m_pDfuRoad ? *m_pDfuRoad : dfuRoad,
                                      settings.makerVendorId,
                                      settings.supportEmailAddress,
                                      settings.partnerDownloadUrl};

@@ -53,7 +53,7 @@ public:
     std::string NavigateInstructionPage();
     void UpdateControlTexts() override;
 
-    // The road over the chip vendor's DFU channel (the stand-in finds nothing).
+    // Another road over the chip vendor's DFU channel than the platform's (tests); nullptr: the platform's.
     void SetDfuRoad(link::IDfuRoad* road) { m_pDfuRoad = road; }
     // The folders the instruction pages are looked for in (tests).
     void SetInstructionFolders(std::vector<std::filesystem::path> folders) { m_instructionFolders = std::move(folders); }

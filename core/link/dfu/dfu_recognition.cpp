@@ -8,20 +8,12 @@
 #include "core/device/setting_pages.h"
 #include "core/device/usb_product_ids.h"
 #include "core/link/dfu/dfu_engine.h"
+#include "core/link/dfu/ps_keys.h"
 #include "core/link/dfu/removable_drive_files.h"
 
 namespace zt::link {
 
 namespace {
-
-enum : int {
-    kResultRecognized = 0,
-    kResultDfuMode = 1,
-    kResultOtherProduct = 3,
-    kResultUsbIdsWritten = 4,
-    kResultTooManyDevices = 8,
-    kResultCameraFileMissing = 10,
-};
 
 constexpr int kTwoModuleProduct = 0x5310;
 constexpr int kTwoModuleDfuMode = 0xD310;
@@ -121,18 +113,24 @@ bool IsProvisionableProductId(int nProductId) {
     return product != nullptr && product->usbDfuFamily;
 }
 
-DfuChannelRun RecognizeOverDfuChannel(const DfuChannelContext& c, const device::CDeviceData* pDataToWrite) {
-    app::TovixState& s = c.state;
-    DfuChannelRun run;
+DfuRoadOutcome DfuChannelRoad::Recognize(RecognitionContext& context, const device::CDeviceData* pDataToWrite) {
+    return RecognizeOverDfuChannel(context.state, channel_, usb_, removableDrives_, pDataToWrite);
+}
+
+DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel& channel,
+                                       platform::IUsbDeviceList& usbDevices,
+                                       platform::IRemovableDrives& removableDrives,
+                                       const device::CDeviceData* pDataToWrite) {
+    DfuRoadOutcome run;
     s.CloseDeviceHandles();
 
-    DFUTransportUSB usb(c.channel);
+    DFUTransportUSB usb(channel);
     // A channel that does not open lists nothing; the road then finds nothing.
     (void)usb.init();
     CStringListX found;
     DFURequestsUSB::EnumerateDevices(usb, found);
 
-    run.usbCount = device::EnumerateUsbProductIds(c.usb, run.usbIds);
+    run.usbCount = device::EnumerateUsbProductIds(usbDevices, run.usbIds);
     if (run.usbCount == 0) {
         usb.deinit();
         return run;
@@ -152,7 +150,7 @@ DfuChannelRun RecognizeOverDfuChannel(const DfuChannelContext& c, const device::
         if (ids.vendorId != device::kChipVendorUsbId && ids.vendorId != makerVendorId) continue;
         if (!device::IsAcceptedUsbProductId(ids.productId)) continue;
 
-        const int k = ++run.matched;
+        const int k = ++run.dfuMatched;
         if (s.m_nProductId == 0) {
             if (ids.vendorId == device::kChipVendorUsbId)
                 s.m_nProductId = ids.productId;
@@ -161,8 +159,8 @@ DfuChannelRun RecognizeOverDfuChannel(const DfuChannelContext& c, const device::
                                                                        : ids.productId;
         }
         const int limit = s.m_nProductId == kTwoModuleProduct ? 2 : 1;
-        if (run.matched > limit) {
-            run.result = kResultTooManyDevices;
+        if (run.dfuMatched > limit) {
+            run.result = kMoreDfuDevices;
             break;
         }
 
@@ -175,7 +173,7 @@ DfuChannelRun RecognizeOverDfuChannel(const DfuChannelContext& c, const device::
             !unprovisioned && static_cast<bool>(DFURequestsUSB::ConnectDevice(usb, path, transport));
 
         if (connected) {
-            ++run.connected;
+            ++run.dfuApplicationUnits;
             PsKeyStore keys(transport);
             bool idRead = true;
             if (const auto id = keys.ReadProductId()) {
@@ -188,14 +186,14 @@ DfuChannelRun RecognizeOverDfuChannel(const DfuChannelContext& c, const device::
             if (s.m_nProductId == kChipVendorDefaultProductId || s.m_nProductId == kUnprovisionedProductId)
                 s.m_nProductId = v.deviceRecognized;
 
-            if (v.deviceRecognized == 0x3020 && !FindFileOnRemovableDrive(c.removableDrives, kCameraDriveFileName)) {
-                run.result = kResultCameraFileMissing;
+            if (v.deviceRecognized == 0x3020 && !FindFileOnRemovableDrive(removableDrives, kCameraDriveFileName)) {
+                run.result = kCameraFileMissing;
                 break;
             }
 
             const auto address = keys.ReadBdAddress();
             v.bdAddress = address ? address->display : std::string();
-            keys.WriteHardwareGeneration(s.m_nProductId, address, c.isNewHardware);
+            keys.WriteHardwareGeneration(s.m_nProductId, address);
 
             if (const auto deviceName = keys.ReadDeviceName()) {
                 v.deviceName = *deviceName;
@@ -215,24 +213,24 @@ DfuChannelRun RecognizeOverDfuChannel(const DfuChannelContext& c, const device::
 
             v.version = keys.ReadFirmwareVersion(v.deviceRecognized);
             if (pDataToWrite) keys.WriteSettings(s.m_nProductId, *pDataToWrite);
-            keys.ReadSettings(v.deviceRecognized, v.version, s.m_nProductId, c.isNewHardware, v.features, v.fm,
-                              v.speedDials, v.bdAddress);
+            keys.ReadSettings(v.deviceRecognized, v.version, s.m_nProductId, v.features, v.fm, v.speedDials,
+                              v.bdAddress);
 
             if (!app::IsTargetProduct(s.m_nProductId, v.deviceRecognized)) {
-                run.result = kResultOtherProduct;
+                run.result = kUnsupportedProduct;
                 break;
             }
-            run.result = kResultRecognized;
+            run.result = kRecognized;
             if (scanEntry(k) == kChipVendorDefaultProductId && v.identityKnown) {
                 // Only a unit that says it is one of the maker's products is given the maker's ids.
                 if (!IsProvisionableProductId(v.deviceRecognized)) {
-                    run.result = kResultOtherProduct;
+                    run.result = kUnsupportedProduct;
                     break;
                 }
                 for (const PsKeyValue& value : PsKeyUsbIds(static_cast<std::uint16_t>(makerVendorId),
                                                            v.deviceRecognized))
                     keys.Write(value);
-                run.result = kResultUsbIdsWritten;
+                run.result = kUsbIdsWritten;
                 break;
             }
 
@@ -248,25 +246,25 @@ DfuChannelRun RecognizeOverDfuChannel(const DfuChannelContext& c, const device::
                     v.deviceRecognized = s.m_nProductId;
                     run.usbIds[1] += device::kDfuTwinBit;
                     s.m_nUsbProductId = run.usbIds[1];
-                    run.result = kResultDfuMode;
+                    run.result = kRecognizedDfu;
                 }
             }
         } else {
-            ++run.unconnected;
+            ++run.dfuDfuModeUnits;
             const int u = scanEntry(k);
             if (u == kUnprovisionedProductId || app::IsTargetProduct(s.m_nProductId, u - device::kDfuTwinBit)) {
                 s.m_bRecognized = 1;
                 v.deviceRecognized =
                     keepsOwnIdInDfuMode(u - device::kDfuTwinBit) ? u - device::kDfuTwinBit : s.m_nProductId.load();
                 s.m_nUsbProductId = u;
-                run.result = kResultDfuMode;
+                run.result = kRecognizedDfu;
             } else if ((run.usbIds[0] == kTwoModuleDfuMode) != (run.usbIds[1] == kTwoModuleDfuMode)) {
                 s.m_bRecognized = 1;
                 v.deviceRecognized = s.m_nProductId;
                 s.m_nUsbProductId = s.m_nProductId.load();
-                run.result = kResultDfuMode;
+                run.result = kRecognizedDfu;
             } else {
-                run.result = kResultOtherProduct;
+                run.result = kUnsupportedProduct;
                 break;
             }
         }

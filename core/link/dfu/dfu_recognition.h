@@ -4,46 +4,42 @@
 // over BCCMD, reads identity and settings from persistent-store keys (writing a given record first), provisions
 // a unit that still has the vendor's default ids, takes units that do not connect as units in DFU mode, and fills
 // the main window's device record. It shows nothing; the routine turns its result into messages.
-#include <array>
-#include <cstdint>
 #include <string_view>
 
 #include "core/app/main_state.h"
 #include "core/device/device_data.h"
-#include "core/link/dfu/ps_keys.h"
+#include "core/link/recognition.h"
 #include "platform/dfu_channel.h"
 #include "platform/removable_drives.h"
 #include "platform/usb_devices.h"
 
 namespace zt::link {
 
-// The file a 0x3020 camera must have in the root of one of its removable drives.
+// The file that one of the PC's removable drives must hold in its root while a 0x3020 camera is recognised.
 inline constexpr const char* kCameraDriveFileName = "jorva.bin";
 
-struct DfuChannelContext {
-    app::TovixState& state;
-    platform::IDfuChannel& channel;
-    platform::IUsbDeviceList& usb;  // the independent USB scan
-    platform::IRemovableDrives& removableDrives;
-    IsNewHardwareFn isNewHardware;  // the hardware-generation classifier of the units' addresses
-};
-
-// What one run came to, with the counts of both scans for the routine's count check.
-struct DfuChannelRun {
-    int result = 2;  // 0, 1, 3, 4, 8 or 10, or 2 when nothing was found or accepted
-    int usbCount = 0;             // the maker's devices counted by the USB scan (may exceed 2)
-    std::array<int, 2> usbIds{};  // the product ids of its first two, 0 where it found fewer
-    int matched = 0;              // devices of the DFU list that were accepted
-    int connected = 0;            // of those, units that took the BCCMD connection
-    int unconnected = 0;          // and units that did not (DFU mode)
-    bool modulesDisagree = false;  // the two modules of product 0x5310 differ
-
-    bool operator==(const DfuChannelRun&) const = default;
-};
-
 // One run. Closes the main window's HID handles first; leaves the channel de-initialised on every way out. The
-// k-th accepted device is paired with the k-th product id of the USB scan.
-DfuChannelRun RecognizeOverDfuChannel(const DfuChannelContext& context, const device::CDeviceData* pDataToWrite);
+// k-th accepted device is paired with the k-th product id of the independent USB scan. The result is
+// kRecognized, kRecognizedDfu, kUnsupportedProduct, kUsbIdsWritten, kMoreDfuDevices or kCameraFileMissing, or
+// kNoDevice when nothing was found or accepted; the routine's count check follows on the counts returned.
+DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& state, platform::IDfuChannel& channel,
+                                       platform::IUsbDeviceList& usb, platform::IRemovableDrives& removableDrives,
+                                       const device::CDeviceData* pDataToWrite);
+
+// The road as the recognition routine takes it, on the platform's DFU channel, USB list and removable drives.
+class DfuChannelRoad final : public IDfuRoad {
+public:
+    DfuChannelRoad(platform::IDfuChannel& channel, platform::IUsbDeviceList& usb,
+                   platform::IRemovableDrives& removableDrives)
+        : channel_(channel), usb_(usb), removableDrives_(removableDrives) {}
+
+    DfuRoadOutcome Recognize(RecognitionContext& context, const device::CDeviceData* pDataToWrite) override;
+
+private:
+    platform::IDfuChannel& channel_;
+    platform::IUsbDeviceList& usb_;
+    platform::IRemovableDrives& removableDrives_;
+};
 
 struct DfuPathIds {
     int vendorId = 0;

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "core/device/versions.h"
+#include "core/link/variant_queries.h"
 
 namespace zt::link {
 
@@ -464,15 +465,15 @@ void PsKeyStore::ReadTransmitKeys(PsFeatureValues& features) {
 }
 
 void PsKeyStore::ReadSettings(int nProductId, const PsFirmwareVersion& version, int nWindowProductId,
-                              IsNewHardwareFn isNewHardware, PsFeatureValues& features, PsFmRecord& fm,
-                              std::array<std::string, 3>& speedDials, std::string& bdAddress) {
+                              PsFeatureValues& features, PsFmRecord& fm, std::array<std::string, 3>& speedDials,
+                              std::string& bdAddress) {
     const PsKeyReadPlan plan = GetPsKeyReadPlan(nProductId, version.major, version.minor);
     if (plan.legacyVoxAndEdr) ReadLegacyVoxAndEdr(features);
     if (plan.featureBits != 0) ReadFeatureWord(plan, features);
     if (plan.olderGenerationStep) {
         if (const auto address = ReadBdAddress()) {
             bdAddress = address->display;
-            if (!(isNewHardware && isNewHardware(nWindowProductId, address->lower))) Write(OlderGenerationKeyValue());
+            if (!IsNewHardwareByBdAddress(nWindowProductId, address->lower)) Write(OlderGenerationKeyValue());
         }
     }
     if (plan.speedDials) ReadSpeedDials(speedDials);
@@ -517,9 +518,8 @@ void PsKeyStore::WriteSettings(int nProductId, const device::CDeviceData& record
     }
 }
 
-void PsKeyStore::WriteHardwareGeneration(int nWindowProductId, const std::optional<BdAddressTexts>& address,
-                                         IsNewHardwareFn isNewHardware) {
-    if (!address || !isNewHardware || !isNewHardware(nWindowProductId, address->lower)) return;
+void PsKeyStore::WriteHardwareGeneration(int nWindowProductId, const std::optional<BdAddressTexts>& address) {
+    if (!address || !IsNewHardwareByBdAddress(nWindowProductId, address->lower)) return;
     const std::vector<PsKeyValue>* values = HardwareGenerationKeySet(nWindowProductId);
     if (!values) return;
     for (const PsKeyValue& value : *values) Write(value);

@@ -152,10 +152,6 @@ struct PsKeyWritePlan {
 };
 PsKeyWritePlan GetPsKeyWritePlan(int nProductId, int nMajor, int nMinor);
 
-// Tells whether a unit is of the newer hardware generation by the lower part of its address, for the main
-// window's product id.
-using IsNewHardwareFn = bool (*)(int nProductId, std::string_view lowerAddress);
-
 // The key requests of one connected unit. Reads that fail give the defaults above; write results are not looked
 // at (a unit that refuses a write is read back as it is).
 class PsKeyStore {
@@ -175,17 +171,17 @@ public:
     // 0x0293 holds the version in force. nProductId is the unit's product as read and refined.
     PsFirmwareVersion ReadFirmwareVersion(int nProductId);
 
-    // The settings of the unit's product at its version; bdAddress is rebuilt by the older-generation step.
+    // The settings of the unit's product at its version; bdAddress is rebuilt by the older-generation step, which
+    // judges the address by the main window's product id.
     void ReadSettings(int nProductId, const PsFirmwareVersion& version, int nWindowProductId,
-                      IsNewHardwareFn isNewHardware, PsFeatureValues& features, PsFmRecord& fm,
-                      std::array<std::string, 3>& speedDials, std::string& bdAddress);
+                      PsFeatureValues& features, PsFmRecord& fm, std::array<std::string, 3>& speedDials,
+                      std::string& bdAddress);
     // The record's settings, by the main window's product id and the record's firmware version.
     void WriteSettings(int nProductId, const device::CDeviceData& record);
 
     // Writes HardwareGenerationKeySet of the main window's product when the address was read and marks the newer
     // generation. Without an address nothing is decided and nothing written.
-    void WriteHardwareGeneration(int nWindowProductId, const std::optional<BdAddressTexts>& address,
-                                 IsNewHardwareFn isNewHardware);
+    void WriteHardwareGeneration(int nWindowProductId, const std::optional<BdAddressTexts>& address);
 
 private:
     void ReadFeatureWord(const PsKeyReadPlan& plan, PsFeatureValues& features);

@@ -15,9 +15,6 @@ using Write = sim::SimDfuUnit::Write;
 
 namespace {
 
-bool alwaysNew(int, std::string_view) { return true; }
-bool neverNew(int, std::string_view) { return false; }
-
 // A connected unit and the key requests on it.
 struct Connected {
     sim::SimDfuChannel channel;
@@ -252,7 +249,7 @@ TEST(PsKeyStore, LegacyVoxAndEdrKeys) {
         link::PsFmRecord fm;
         std::array<std::string, 3> dials;
         std::string address;
-        unit.keys.ReadSettings(0x4D10, {3, 2, 0, 0}, 0x4D10, neverNew, features, fm, dials, address);
+        unit.keys.ReadSettings(0x4D10, {3, 2, 0, 0}, 0x4D10, features, fm, dials, address);
         EXPECT_EQ(features.intercomVox, 1);
         EXPECT_EQ(features.handsfreeVox, 0);
         EXPECT_EQ(features.edr, edrOn ? 1 : 0);
@@ -268,7 +265,7 @@ TEST(PsKeyStore, FeatureWordBitsAndTheirDefaults) {
         link::PsFmRecord fm;
         std::array<std::string, 3> dials;
         std::string address;
-        unit.keys.ReadSettings(0x5010, {5, 0, 0, 0}, 0x5010, neverNew, features, fm, dials, address);
+        unit.keys.ReadSettings(0x5010, {5, 0, 0, 0}, 0x5010, features, fm, dials, address);
         EXPECT_EQ(features.handsfreeVox, 1);
         EXPECT_EQ(features.edr, 1);
         EXPECT_EQ(features.sidetone, 1);
@@ -281,7 +278,7 @@ TEST(PsKeyStore, FeatureWordBitsAndTheirDefaults) {
         link::PsFmRecord fm;
         std::array<std::string, 3> dials;
         std::string address;
-        unit.keys.ReadSettings(0x4D21, {1, 0, 0, 0}, 0x4D21, neverNew, features, fm, dials, address);
+        unit.keys.ReadSettings(0x4D21, {1, 0, 0, 0}, 0x4D21, features, fm, dials, address);
         EXPECT_EQ(features.sidetone, 1);
         EXPECT_EQ(features.handsfreeVox, 0);
     }
@@ -291,7 +288,7 @@ TEST(PsKeyStore, FeatureWordBitsAndTheirDefaults) {
         link::PsFmRecord fm;
         std::array<std::string, 3> dials;
         std::string address;
-        unit.keys.ReadSettings(0x4D10, {4, 0, 0, 0}, 0x4D10, neverNew, features, fm, dials, address);
+        unit.keys.ReadSettings(0x4D10, {4, 0, 0, 0}, 0x4D10, features, fm, dials, address);
         link::PsFeatureValues expected;
         expected.handsfreeVox = expected.plc = expected.bitpoolRate = expected.microphoneBoost = 1;
         EXPECT_EQ(features, expected);
@@ -314,7 +311,7 @@ TEST(PsKeyStore, FmRecordIsTakenOrRepaired) {
         link::PsFmRecord fm;
         std::array<std::string, 3> dials;
         std::string address;
-        unit.keys.ReadSettings(0x4D85, {1, 0, 0, 0}, 0x4D85, neverNew, features, fm, dials, address);
+        unit.keys.ReadSettings(0x4D85, {1, 0, 0, 0}, 0x4D85, features, fm, dials, address);
         EXPECT_EQ(fm.magic, c.expectedMagic);
         EXPECT_EQ(fm.frequency, c.expectedFrequency);
         if (c.magic && !c.repaired) {
@@ -339,7 +336,7 @@ TEST(PsKeyStore, SpeedDialsAndTransmitKeys) {
     link::PsFmRecord fm;
     std::array<std::string, 3> dials{"old", "old", "old"};
     std::string address;
-    unit.keys.ReadSettings(0x4D75, {1, 0, 0, 0}, 0x4D75, neverNew, features, fm, dials, address);
+    unit.keys.ReadSettings(0x4D75, {1, 0, 0, 0}, 0x4D75, features, fm, dials, address);
     EXPECT_EQ(dials, (std::array<std::string, 3>{"+4912345", "", "112"}));
 
     struct Case {
@@ -353,48 +350,49 @@ TEST(PsKeyStore, SpeedDialsAndTransmitKeys) {
         if (c.gain) radio.unit->setKey(0x02AC, words({*c.gain}));
         if (c.timeoutMs) radio.unit->setKey(0x02AA, words({*c.timeoutMs}));
         link::PsFeatureValues values;
-        radio.keys.ReadSettings(0x5210, {1, 0, 0, 0}, 0x5210, neverNew, values, fm, dials, address);
+        radio.keys.ReadSettings(0x5210, {1, 0, 0, 0}, 0x5210, values, fm, dials, address);
         EXPECT_EQ(values.radioTransmitGain, c.expectedGain);
         EXPECT_EQ(values.audioChannelTimeout, c.expectedTimeout);
     }
 }
 
 TEST(PsKeyStore, OlderGenerationStepWritesOnlyFromAnAddressReadBack) {
+    // Product 0x4D35 is of the newer generation above the lower address 2DD49E.
     struct Case {
-        bool addressReads;
-        link::IsNewHardwareFn classifier;
+        std::optional<std::uint8_t> lowestByte;  // of the lower address 2DD4xx; nothing: the read fails
         bool written;
     };
-    const Case cases[] = {{true, neverNew, true}, {true, alwaysNew, false}, {false, neverNew, false}};
+    const Case cases[] = {{0x9E, true}, {0x9F, false}, {std::nullopt, false}};
     for (const Case& c : cases) {
         Connected unit;
-        if (c.addressReads) unit.unit->setKey(0x0001, {0x2D, 0, 0x9E, 0xD4, 0x5B, 0, 0x0B, 0});
+        if (c.lowestByte) unit.unit->setKey(0x0001, {0x2D, 0, *c.lowestByte, 0xD4, 0x5B, 0, 0x0B, 0});
         link::PsFeatureValues features;
         link::PsFmRecord fm;
         std::array<std::string, 3> dials;
         std::string address = "before";
-        unit.keys.ReadSettings(0x4D35, {1, 2, 0, 0}, 0x4D35, c.classifier, features, fm, dials, address);
-        EXPECT_EQ(address, c.addressReads ? "000B5B[2DD49E]" : "before");
+        unit.keys.ReadSettings(0x4D35, {1, 2, 0, 0}, 0x4D35, features, fm, dials, address);
+        EXPECT_EQ(address, !c.lowestByte ? "before" : *c.lowestByte == 0x9E ? "000B5B[2DD49E]" : "000B5B[2DD49F]");
         const std::vector<Write> older{{0x0031, link::OlderGenerationKeyValue().value}};
         EXPECT_EQ(unit.unit->writes(), c.written ? older : std::vector<Write>{});
     }
 }
 
 TEST(PsKeyStore, HardwareGenerationNeedsAnAddressThatWasRead) {
+    // Product 0x4D10 is of the newer generation above the lower address 2C9BD1.
     {
         Connected unit;
-        unit.keys.WriteHardwareGeneration(0x4D10, std::nullopt, alwaysNew);
+        unit.keys.WriteHardwareGeneration(0x4D10, std::nullopt);
         EXPECT_TRUE(unit.unit->writes().empty());
     }
     {
         Connected unit;
-        unit.keys.WriteHardwareGeneration(0x4D10, link::BdAddressTexts{"x", "2C9BD2"}, neverNew);
-        unit.keys.WriteHardwareGeneration(0x4D21, link::BdAddressTexts{"x", "2C9BD2"}, alwaysNew);
+        unit.keys.WriteHardwareGeneration(0x4D10, link::BdAddressTexts{"x", "2C9BD1"});
+        unit.keys.WriteHardwareGeneration(0x4D21, link::BdAddressTexts{"x", "FFFFFF"});
         EXPECT_TRUE(unit.unit->writes().empty());
     }
     {
         Connected unit;
-        unit.keys.WriteHardwareGeneration(0x4D10, link::BdAddressTexts{"x", "2C9BD2"}, alwaysNew);
+        unit.keys.WriteHardwareGeneration(0x4D10, link::BdAddressTexts{"x", "2C9BD2"});
         std::vector<Write> expected;
         for (const auto& v : *link::HardwareGenerationKeySet(0x4D10)) expected.push_back({v.key, v.value});
         EXPECT_EQ(unit.unit->writes(), expected);
