@@ -121,12 +121,20 @@ void SimDfuUnit::clearWrites() {
 
 std::vector<std::uint16_t> SimDfuUnit::reads() const {
     std::lock_guard guard(mutex_);
-    return reads_;
+    std::vector<std::uint16_t> keys;
+    for (const Request& request : requests_)
+        if (request.kind == 'R') keys.push_back(request.key);
+    return keys;
+}
+
+std::vector<SimDfuUnit::Request> SimDfuUnit::requests() const {
+    std::lock_guard guard(mutex_);
+    return requests_;
 }
 
 DfuCallResult SimDfuUnit::read(std::uint16_t key, std::span<std::uint8_t> value, std::size_t& wordsRead) {
     std::lock_guard guard(mutex_);
-    reads_.push_back(key);
+    requests_.push_back({'R', key});
     wordsRead = 0;
     if (value.empty() || value.size() > platform::kMaxPsValueBytes)
         return DfuCallResult::failure(DfuError::BadLength, "bad length");
@@ -142,6 +150,7 @@ DfuCallResult SimDfuUnit::read(std::uint16_t key, std::span<std::uint8_t> value,
 
 DfuCallResult SimDfuUnit::write(std::uint16_t key, std::span<const std::uint8_t> value) {
     std::lock_guard guard(mutex_);
+    requests_.push_back({'W', key});
     if (value.empty() || value.size() > platform::kMaxPsValueBytes)
         return DfuCallResult::failure(DfuError::BadLength, "bad length");
     std::vector<std::uint8_t> bytes(value.begin(), value.end());

@@ -47,11 +47,19 @@ public:
     std::vector<std::uint8_t> key(std::uint16_t key) const;  // empty when absent
     void setReadFails(std::uint16_t key, bool fails = true);
 
-    // Writes in the order they arrived.
+    // Writes that reached the store, in the order they arrived.
     std::vector<Write> writes() const;
     void clearWrites();
     // Keys read, failed reads included, in order.
     std::vector<std::uint16_t> reads() const;
+    // Every key request in order: 'R' or 'W' and the key.
+    struct Request {
+        char kind = 'R';
+        std::uint16_t key = 0;
+
+        bool operator==(const Request&) const = default;
+    };
+    std::vector<Request> requests() const;
 
     // The connection's side.
     platform::DfuCallResult read(std::uint16_t key, std::span<std::uint8_t> value, std::size_t& wordsRead);
@@ -69,7 +77,7 @@ private:
     std::map<std::uint16_t, std::vector<std::uint8_t>> keys_;
     std::set<std::uint16_t> failingReads_;
     std::vector<Write> writes_;
-    std::vector<std::uint16_t> reads_;
+    std::vector<Request> requests_;
 };
 
 // The chip vendor's DFU channel with simulated units, listed in the order they were added. It is independent of
