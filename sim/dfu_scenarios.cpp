@@ -82,4 +82,14 @@ std::shared_ptr<SimDfuUnit> plugCamera(SimPlatform& sim, std::uint16_t vendorId,
     return unit;
 }
 
+std::unique_ptr<SimPlatform> makeInteractiveDfuSimulation(std::uint16_t productId, std::uint16_t vendorId,
+                                                          std::string name) {
+    auto simulation = std::make_unique<SimPlatform>(SimPlatform::ClockKind::Steady);
+    if (productId == 0x5310)
+        plugTwoModuleUnit(*simulation, vendorId, true);
+    else
+        plugApplicationUnit(*simulation, vendorId, productId, 1, 0, std::move(name));
+    return simulation;
+}
+
 }  // namespace zt::sim

@@ -45,4 +45,9 @@ std::array<std::shared_ptr<SimDfuUnit>, 2> plugTwoModuleUnit(SimPlatform& sim, s
 std::shared_ptr<SimDfuUnit> plugCamera(SimPlatform& sim, std::uint16_t vendorId,
                                        const std::optional<std::filesystem::path>& driveRoot);
 
+// A simulation in real time with one unit of the chip vendor's family in application mode, firmware 1.0 (both
+// modules of product 0x5310).
+std::unique_ptr<SimPlatform> makeInteractiveDfuSimulation(std::uint16_t productId, std::uint16_t vendorId,
+                                                          std::string name);
+
 }  // namespace zt::sim

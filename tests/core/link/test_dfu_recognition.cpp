@@ -425,3 +425,16 @@ TEST(RemovableDriveFiles, FindsTheFileInADrivesRootIgnoringLetterCase) {
     drives.mount(second.path());
     EXPECT_EQ(link::FindFileOnRemovableDrive(drives, "jorva.bin"), second.path() / "JORVA.BIN");
 }
+
+TEST(DfuRecognition, InteractiveSimulationOfADfuFamilyProductIsRecognised) {
+    for (std::uint16_t product : {0x4D10, 0x5310}) {
+        auto simulation = sim::makeInteractiveDfuSimulation(product, maker(), "QELVO");
+        EXPECT_EQ(simulation->virtualClock(), nullptr);
+        app::TovixState state;
+        const DfuRoadOutcome outcome = link::RecognizeOverDfuChannel(
+            state, simulation->dfu(), simulation->bus(), simulation->removableDrives(), nullptr);
+        EXPECT_EQ(outcome.result, link::kRecognized) << std::hex << product;
+        EXPECT_EQ(link::CheckUnitCounts(outcome, state.m_nProductId, outcome.result), link::kRecognized);
+        EXPECT_EQ(state.m_data.m_nProductId, product);
+    }
+}
