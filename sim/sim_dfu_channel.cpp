@@ -48,7 +48,10 @@ private:
 }  // namespace
 
 SimDfuUnit::SimDfuUnit(std::string name, std::uint16_t vendorId, std::uint16_t productId, int serial)
-    : name_(std::move(name)), vendorId_(vendorId), productId_(productId), path_(makePath(vendorId, productId, serial)) {}
+    : name_(std::move(name)),
+      vendorId_(vendorId),
+      productId_(productId),
+      path_(makePath(vendorId, productId, serial)) {}
 
 void SimDfuUnit::setConnectable(bool connectable) {
     std::lock_guard guard(mutex_);

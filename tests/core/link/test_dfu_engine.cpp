@@ -24,7 +24,8 @@ TEST(CStringListX, WalksFromHeadToEnd) {
 }
 
 TEST(DfuDevice, CanonicaliseUpperCasesOnlyWhenAsked) {
-    EXPECT_EQ(link::Device::Canonicalise("\\\\?\\usb#vid_0a12&pid_cd35#x", true).str(), "\\\\?\\USB#VID_0A12&PID_CD35#X");
+    EXPECT_EQ(link::Device::Canonicalise("\\\\?\\usb#vid_0a12&pid_cd35#x", true).str(),
+              "\\\\?\\USB#VID_0A12&PID_CD35#X");
     EXPECT_EQ(link::Device::Canonicalise("vid_0a12", false).str(), "vid_0a12");
 }
 

@@ -408,7 +408,8 @@ TEST(DfuPathIds, ParsedFromTheUpperCasedPath) {
 
 TEST(DfuRecognition, ProvisionableIdsAreTheMakersApplicationIds) {
     for (int id : {0x3010, 0x4D30, 0x5310, 0x6470}) EXPECT_TRUE(link::IsProvisionableProductId(id)) << std::hex << id;
-    for (int id : {0x0001, 0xFFFF, 0xCD30, 0x1234, 0x4210}) EXPECT_FALSE(link::IsProvisionableProductId(id)) << std::hex << id;
+    for (int id : {0x0001, 0xFFFF, 0xCD30, 0x1234, 0x4210})
+        EXPECT_FALSE(link::IsProvisionableProductId(id)) << std::hex << id;
 }
 
 TEST(RemovableDriveFiles, FindsTheFileInADrivesRootIgnoringLetterCase) {

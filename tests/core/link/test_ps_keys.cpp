@@ -306,7 +306,8 @@ TEST(PsKeyStore, FmRecordIsTakenOrRepaired) {
                           {std::nullopt, 0x56E9, 0, false}};
     for (const Case& c : cases) {
         Connected unit;
-        if (c.magic) unit.unit->setKey(0x029F, words({*c.magic, 9010, 2, 8750, 8800, 0, 0, 0, 0, 0, 0, 0, 10800, 1, 4}));
+        if (c.magic)
+            unit.unit->setKey(0x029F, words({*c.magic, 9010, 2, 8750, 8800, 0, 0, 0, 0, 0, 0, 0, 10800, 1, 4}));
         link::PsFeatureValues features;
         link::PsFmRecord fm;
         std::array<std::string, 3> dials;
