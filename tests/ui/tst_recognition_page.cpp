@@ -4,6 +4,7 @@
 #include "build_config.h"
 #include "core/app/program_settings.h"
 #include "core/link/instruction_pages.h"
+#include "sim/dfu_scenarios.h"
 #include "sim/hid_products.h"
 #include "tests/support/main_window_harness.h"
 
@@ -91,6 +92,17 @@ private slots:
         QCOMPARE(dlg->state().m_data.m_strDeviceName, std::string("Zarn 5530"));
         QVERIFY(QString::fromStdString(dlg->GetStatusText()).startsWith(QStringLiteral("Device recognized successfully.")));
         QVERIFY(!dlg->state().m_bBusy);
+    }
+
+    void nextRecognisesAUnitOnTheChipVendorsDfuChannel() {
+        auto unit = sim::plugApplicationUnit(h->sim, app::settings().makerVendorId, 0x4D10, 4, 3);
+        toRecognitionPage(0x4D10);
+        dlg->OnCommand(ui::IDC_NEXT);
+        QCOMPARE(dlg->state().m_nPage.load(), 3);
+        QCOMPARE(dlg->state().m_data.m_nProductId, 0x4D10);
+        QCOMPARE(dlg->state().m_data.m_strDeviceName, std::string("QELVO"));
+        QCOMPARE(unit->connections(), 1);
+        QVERIFY(!h->sim.dfu().isOpen());
     }
 
     void nextWithoutADeviceStaysAndSaysSo() {
