@@ -1,0 +1,227 @@
+// The row layouts of the settings list per product, firmware range and device state.
+#include <algorithm>
+#include <vector>
+
+#include "core/settings/setting_rows.h"
+#include "core/text/setting_help.h"
+#include "core/text/vocabulary.h"
+
+namespace zt::settings {
+
+namespace {
+
+using D = CDeviceData;
+using S = Setting;
+namespace t = text;
+
+HelpSpec Help(std::string (*get)(int), int height) { return {HelpSpec::kText, get, height}; }
+
+RowSpec Check(S s, const t::LocalizedTextTable& label, Binding b, bool offSense, HelpSpec help) {
+    RowSpec r;
+    r.setting = s;
+    r.label = &label;
+    r.cell = CellKind::kCheck;
+    r.binding = b;
+    r.offSense = offSense;
+    r.help = help;
+    return r;
+}
+constexpr bool kOn = false;
+constexpr bool kOff = true;
+
+RowSpec Combo(S s, const t::LocalizedTextTable& label, Binding b, ComboItems items, int offset, HelpSpec help,
+              int sign = 1) {
+    RowSpec r;
+    r.setting = s;
+    r.label = &label;
+    r.cell = CellKind::kCombo;
+    r.binding = b;
+    r.items = items;
+    r.offset = offset;
+    r.sign = sign;
+    r.help = help;
+    return r;
+}
+
+DisableRule WhileSet(Binding b, int variant = -1) { return {DisableRule::kWhileSet, b, variant}; }
+DisableRule WhileClear(Binding b, int variant = -1) { return {DisableRule::kWhileClear, b, variant}; }
+DisableRule Always(int variant = -1) { return {DisableRule::kAlways, {}, variant}; }
+
+RowSpec DisabledBy(RowSpec r, DisableRule a, DisableRule b = {}) {
+    r.disabled = {a, b};
+    return r;
+}
+RowSpec WithEffect(RowSpec r, Effect e) {
+    r.effect = e;
+    return r;
+}
+std::vector<RowSpec> Without(std::vector<RowSpec> rows, S s) {
+    std::erase_if(rows, [s](const RowSpec& r) { return r.setting == s; });
+    return rows;
+}
+std::vector<RowSpec> First(const std::vector<RowSpec>& rows, std::size_t n) {
+    return {rows.begin(), rows.begin() + std::ptrdiff_t(n)};
+}
+
+// Conditions of one layout; -1 (or 0 for the firmware bounds) leaves a test out.
+struct LayoutEntry {
+    std::vector<int> products;
+    int fromMajor = -1, fromMinor = 0;    // firmware fromMajor.fromMinor or later
+    int belowMajor = -1, belowMinor = 0;  // firmware below belowMajor.belowMinor
+    int fmHidden = -1;                    // 1 FM radio hidden (state 4), 0 not hidden
+    int hardwareVariant = -1;
+    std::vector<RowSpec> rows;
+    Layout layout;
+};
+
+bool matches(const LayoutEntry& e, const LayoutContext& ctx) {
+    if (std::find(e.products.begin(), e.products.end(), ctx.productId) == e.products.end()) return false;
+    const D none;
+    const D& fw = ctx.recognized ? *ctx.recognized : none;
+    if (e.fromMajor >= 0 && fw.CompareFirmwareVersion(e.fromMajor, e.fromMinor) < 0) return false;
+    if (e.belowMajor >= 0 && fw.CompareFirmwareVersion(e.belowMajor, e.belowMinor) >= 0) return false;
+    if (e.fmHidden >= 0 && (ctx.fmRadioState == 4) != (e.fmHidden == 1)) return false;
+    if (e.hardwareVariant >= 0 && ctx.hardwareVariant != e.hardwareVariant) return false;
+    return true;
+}
+
+// Intercom headsets 0x3110 and 0x3146, firmware 3.1 or later: check boxes on single bits of basic words 0, 1, 3.
+std::vector<RowSpec> quovHeadsetRows(int product) {
+    const bool is3146 = product == 0x3146;
+    return {
+        Combo(S::kUnitLanguage, t::UnitLanguageTable, Codec(&D::GetHeadsetLanguage, &D::SetHeadsetLanguage),
+              ElevenLanguageList, 0,
+              Help(is3146 ? &t::GetInfoHeadsetLanguage : &t::GetInfoUnitLanguage, 180)),
+        Check(S::kVoxPhone, t::VoxPhoneTable, Bits(0, 0), kOn, Help(&t::GetInfoVoxPhone, 150)),
+        Check(S::kVoxIntercom, t::VoxIntercomTable, Bits(0, 1), kOn, Help(&t::GetInfoVoxIntercom, 230)),
+        Check(S::kBluetoothIntercomTandelwise, t::BluetoothIntercomTandelwiseTable, Bits(1, 11), kOn,
+              Help(&t::GetInfoBluetoothIntercomTandelwise, 280)),
+        DisabledBy(Check(S::kHdIntercom, t::HdIntercomTable, Bits(0, 11), kOn, Help(&t::GetInfoHdIntercom, 160)),
+                   WhileSet(Bits(1, 11))),
+        Check(S::kVoicePrompt, t::VoicePromptTable, Bits(0, 3), kOff, Help(&t::GetInfoVoicePrompt, 130)),
+        Check(S::kHighQualityA2dp, t::HighQualityA2dpTable, Bits(0, 5), kOn, Help(&t::GetInfoHighQualityA2dp, 160)),
+        Check(S::kSidetone, t::SidetoneTable, Bits(0, 8), kOn, Help(&t::GetInfoSidetone, 160)),
+        Check(S::kMirrowendHush, t::MirrowendHushTable, Bits(0, 9), kOff, Help(&t::GetInfoMirrowendHush, 160)),
+        Check(S::kFmStationGuide, t::FmStationGuideTable, Bits(0, 12), kOn, Help(&t::GetInfoFmStationGuide, 190)),
+        Combo(S::kVoxSensitivity, t::VoxSensitivityTable, Codec(&D::GetVoxSensitivity, &D::SetVoxSensitivity),
+              FiveLevelList, 1, Help(&t::GetInfoVoxSensitivity, 180)),
+        Combo(S::kSmartVolumeControl, t::SmartVolumeControlTable,
+              Codec(&D::GetSmartVolumeControl, &D::SetSmartVolumeControl), FourStepVolumeList, 0,
+              Help(&t::GetInfoSmartVolumeControl, 170)),
+        Check(S::kSorvaneBlendVolumeManagement, t::SorvaneBlendVolumeManagementTable, Bits(1, 6), kOn,
+              Help(&t::GetInfoOverlayVolumeManagement, 220)),
+        Combo(S::kIntercomSorvaneBlendSensitivity, t::IntercomSorvaneBlendSensitivityTable,
+              Codec(&D::GetIntercomSorvaneBlendSensitivity, &D::SetIntercomSorvaneBlendSensitivity), FiveLevelList, 1,
+              Help(&t::GetInfoIntercomOverlaySensitivity5, 240)),
+        Check(S::kVoiceCommand, t::VoiceCommandTable, Bits(1, 10), kOn, Help(&t::GetInfoVoiceCommand, 180)),
+        is3146 ? DisabledBy(Check(S::kAudioBoost, t::AudioBoostTable, Bits(0, 10), kOff, Help(&t::GetInfoAudioBoost, 150)),
+                            WhileSet(Bits(3, 10)))
+               : DisabledBy(Check(S::kAudioBoost, t::AudioBoostTable, Bits(0, 10), kOff, Help(&t::GetInfoAudioBoost, 150)),
+                            WhileSet(Bits(3, 10), 0), Always(2)),
+        WithEffect(is3146 ? Check(S::kHdSpeakerAccessory, t::HdSpeakerAccessoryTable, Bits(3, 10), kOn,
+                                  Help(&t::GetInfoHdSpeakerAccessory, 180))
+                          : DisabledBy(Check(S::kHdSpeakerAccessory, t::HdSpeakerAccessoryTable, Bits(3, 10), kOn,
+                                             Help(&t::GetInfoHdSpeakerAccessory, 180)),
+                                       Always(2)),
+                   Effect::kSwitchAudioBoostOff),
+        DisabledBy(Combo(S::kAudioEqualizer, t::AudioEqualizerTable,
+                         Codec(&D::GetAudioEqualizer2, &D::SetAudioEqualizer2), FiveBandEqualizerList, 0,
+                         Help(&t::GetInfoAudioEqualizer, 270)),
+                   WhileClear(Bits(3, 10))),
+    };
+}
+
+// Headsets with the Tandelwise™ row on the record's feature flags (0x3350-0x3370, 0x5591-0x5595). While Sorvane
+// Blend is on, Audio Source Priority, HD Voice and HD Intercom are disabled.
+std::vector<RowSpec> blendRows(bool withEqualizer) {
+    const DisableRule whileBlend = WhileSet(Field(&D::m_nSorvaneBlend));
+    std::vector<RowSpec> rows;
+    if (withEqualizer)
+        rows.push_back(Combo(S::kAudioEqualizer, t::AudioEqualizerTable,
+                             Codec(&D::GetAudioEqualizer3, &D::SetAudioEqualizer3), FiveBandEqualizerList, 0,
+                             Help(&t::GetInfoAudioEqualizer, 270)));
+    const std::vector<RowSpec> common = {
+        Check(S::kVoxPhone, t::VoxPhoneTable, Field(&D::m_nHandsfreeVOX), kOn, Help(&t::GetInfoVoxPhone, 150)),
+        Check(S::kVoxIntercom, t::VoxIntercomTable, Field(&D::m_nIntercomVOX), kOn, Help(&t::GetInfoVoxIntercom, 230)),
+        Check(S::kTandelwise, t::TandelwiseTable, Field(&D::m_nSorvaneBlend), kOn,
+              Help(&t::GetInfoTandelwiseIntercom, 280)),
+        DisabledBy(Combo(S::kAudioSourcePriority, t::AudioSourcePriorityTable, Field(&D::m_nAudioSourcePriority),
+                         AudioSourceList, 0, Help(&t::GetInfoAudioSourcePriority, 230)),
+                   whileBlend),
+        DisabledBy(Check(S::kHdVoice, t::HdVoiceTable, Field(&D::m_nHDVoice), kOn, Help(&t::GetInfoHdVoice, 160)),
+                   whileBlend),
+        DisabledBy(Check(S::kHdIntercom, t::HdIntercomTable, Field(&D::m_nHDIntercom), kOn,
+                         Help(&t::GetInfoHdIntercom, 160)),
+                   whileBlend),
+        Combo(S::kHeadsetLanguage, t::HeadsetLanguageTable,
+              Codec(&D::GetHeadsetLanguageWord1, &D::SetHeadsetLanguageWord1), ElevenLanguageList, 0,
+              Help(&t::GetInfoHeadsetLanguageVoiceCommand, 180)),
+        Check(S::kVoicePrompt, t::VoicePromptTable, Field(&D::m_nVoicePrompt), kOff, Help(&t::GetInfoVoicePrompt, 130)),
+        Check(S::kFmStationGuide, t::FmStationGuideTable, Field(&D::m_nFMStationGuide), kOn,
+              Help(&t::GetInfoFmStationGuide, 190)),
+    };
+    rows.insert(rows.end(), common.begin(), common.end());
+    return rows;
+}
+
+// Product 0x5552. Every row reads and writes the setting words that the settings writer sends to it (words 0,
+// 1 and 2), so a choice shows after a rebuild and reaches the device.
+std::vector<RowSpec> rows5552(bool fmHidden) {
+    std::vector<RowSpec> rows = {
+        Combo(S::kAudioEqualizer, t::AudioEqualizerTable, Codec(&D::GetAudioEqualizer3, &D::SetAudioEqualizer3),
+              FiveBandEqualizerList, 0, Help(&t::GetInfoAudioEqualizer, 270)),
+        DisabledBy(Check(S::kHdVoice, t::HdVoiceTable, Bits(0, 13), kOn, Help(&t::GetInfoHdVoice, 160)),
+                   WhileSet(Field(&D::m_nSorvaneBlend))),
+        fmHidden ? Combo(S::kHeadsetLanguage, t::HeadsetLanguageTable,
+                         Codec(&D::GetHeadsetLanguageWord1, &D::SetHeadsetLanguageWord1), ElevenLanguageList, 0,
+                         Help(&t::GetInfoHeadsetLanguageVoiceCommand, 180))
+                 : Combo(S::kHeadsetLanguage, t::HeadsetLanguageTable,
+                         Codec(&D::GetHeadsetLanguageWord2, &D::SetHeadsetLanguageWord2), ElevenLanguageList, 0,
+                         Help(&t::GetInfoHeadsetLanguageVoiceCommand, 180)),
+        Check(S::kVoicePrompt, t::VoicePromptTable, Bits(0, 3), kOff, Help(&t::GetInfoVoicePrompt, 130)),
+    };
+    if (!fmHidden)
+        rows.push_back(
+            Check(S::kFmStationGuide, t::FmStationGuideTable, Bits(0, 12), kOn, Help(&t::GetInfoFmStationGuide, 190)));
+    return rows;
+}
+
+std::vector<LayoutEntry> buildTable() {
+    std::vector<LayoutEntry> table;
+    auto add = [&](LayoutEntry e) { table.push_back(std::move(e)); };
+    // 0x3110 from firmware 3.1: FM radio hidden drops FM Station Guide.
+    add({{0x3110}, 3, 1, -1, 0, 1, -1, Without(quovHeadsetRows(0x3110), S::kFmStationGuide), {}});
+    add({{0x3110}, 3, 1, -1, 0, -1, -1, quovHeadsetRows(0x3110), {}});
+    add({{0x3146}, -1, 0, -1, 0, -1, -1, quovHeadsetRows(0x3146), {}});
+    add({{0x5552}, -1, 0, -1, 0, 1, -1, rows5552(true), {}});
+    add({{0x5552}, -1, 0, -1, 0, -1, -1, rows5552(false), {}});
+    add({{0x3350, 0x3360}, -1, 0, -1, 0, -1, -1, First(blendRows(false), 8), {}});
+    add({{0x3370}, -1, 0, -1, 0, -1, -1, blendRows(false), {}});
+    add({{0x5592, 0x5594}, -1, 0, -1, 0, 1, -1, First(blendRows(false), 8), {}});
+    add({{0x5592, 0x5594}, -1, 0, -1, 0, -1, -1, blendRows(false), {}});
+    add({{0x5591, 0x5593}, -1, 0, -1, 0, 1, -1, First(blendRows(true), 9), {}});
+    add({{0x5591, 0x5593}, -1, 0, -1, 0, -1, -1, blendRows(true), {}});
+    {
+        // 0x5595: the equalizer rows without the language row and FM Station Guide.
+        std::vector<RowSpec> rows = First(blendRows(true), 7);
+        rows.push_back(blendRows(true)[8]);
+        add({{0x5595}, -1, 0, -1, 0, -1, -1, rows, {}});
+    }
+    for (LayoutEntry& e : table) e.layout.rows = e.rows;
+    return table;
+}
+
+const std::vector<LayoutEntry>& layoutTable() {
+    static const std::vector<LayoutEntry> table = buildTable();
+    return table;
+}
+
+}  // namespace
+
+const Layout* FindLayout(const LayoutContext& ctx) {
+    for (const LayoutEntry& e : layoutTable())
+        if (matches(e, ctx)) return &e.layout;
+    return nullptr;
+}
+
+}  // namespace zt::settings
