@@ -124,7 +124,11 @@ void CPopUpScrollList::paintEvent(QPaintEvent*) {
 }
 
 void CPopUpScrollList::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) {
+    const QPoint pt = e->position().toPoint();
+    if (e->button() == Qt::LeftButton && rect().contains(pt)) {
+        // The row under the pointer, also when no move came before the press.
+        for (int r = 0; r < m_model.VisibleRows(); ++r)
+            if (RowRect(r).contains(pt)) m_model.HoverRow(r);
         ChooseHighlighted();
         return;
     }
