@@ -70,6 +70,7 @@ struct LayoutEntry {
     int belowMajor = -1, belowMinor = 0;  // firmware below belowMajor.belowMinor
     int fmHidden = -1;                    // 1 FM radio hidden (state 4), 0 not hidden
     int hardwareVariant = -1;
+    int speakersHigh = -1;                // 1 speaker type 8..15, 0 speaker type 0..7
     std::vector<RowSpec> rows;
     Layout layout;
 };
@@ -82,6 +83,7 @@ bool matches(const LayoutEntry& e, const LayoutContext& ctx) {
     if (e.belowMajor >= 0 && fw.CompareFirmwareVersion(e.belowMajor, e.belowMinor) >= 0) return false;
     if (e.fmHidden >= 0 && (ctx.fmRadioState == 4) != (e.fmHidden == 1)) return false;
     if (e.hardwareVariant >= 0 && ctx.hardwareVariant != e.hardwareVariant) return false;
+    if (e.speakersHigh >= 0 && (ctx.speakerType >= 8) != (e.speakersHigh == 1)) return false;
     return true;
 }
 
@@ -186,26 +188,91 @@ std::vector<RowSpec> rows5552(bool fmHidden) {
     return rows;
 }
 
+// Intercom headsets whose row set follows the speakers read at recognition (0x3211, 0x3214). Bluetooth Intercom
+// Tandelwise™ excludes HD Intercom and HD Voice: turning one on clears the other(s).
+std::vector<RowSpec> speakerHeadsetRows(int product, bool withSpeakers, bool withFmGuide) {
+    std::vector<RowSpec> rows;
+    rows.push_back(Combo(S::kHeadsetLanguage, t::HeadsetLanguageTable,
+                         Codec(&D::GetHeadsetLanguage, &D::SetHeadsetLanguage), ElevenLanguageList, 0,
+                         Help(product == 0x3211 ? &t::GetInfoHeadsetLanguage : &t::GetInfoHeadsetLanguageVoiceCommand,
+                              180)));
+    RowSpec equalizer = Combo(S::kAudioEqualizer, t::AudioEqualizerTable,
+                              Codec(&D::GetAudioEqualizer, &D::SetAudioEqualizer), FiveBandEqualizerList, 0,
+                              withSpeakers ? Help(&t::GetInfoAudioEqualizerMusic, 310) : Help(&t::GetInfoAudioEqualizer, 270));
+    equalizer.altItems = MusicEqualizerList;
+    equalizer.altWhen = Codec(&D::GetSpeakers, &D::SetSpeakers);
+    equalizer.altValue = withSpeakers ? 9 : 1;
+    if (withSpeakers) {
+        rows.push_back(Check(S::kTuvrenOskaldMic, t::TuvrenOskaldMicTable,
+                             Values(&D::GetTuvrenOskaldMic, &D::SetTuvrenOskaldMic, 1, 0, -1, 8), kOn,
+                             Help(&t::GetInfoTuvrenOskaldMic, 150)));
+        RowSpec speakers = Combo(S::kSpeakers, t::SpeakersTable, Codec(&D::GetSpeakers, &D::SetSpeakers),
+                                 TwoSpeakerList, 0, Help(&t::GetInfoSpeakers, 180));
+        speakers.readBias = 8;  // the setter stores the index plus 8
+        rows.push_back(speakers);
+    }
+    rows.push_back(equalizer);
+    RowSpec bit = Check(S::kBluetoothIntercomTandelwise, t::BluetoothIntercomTandelwiseTable, Bits(1, 11), kOn,
+                        Help(&t::GetInfoBluetoothIntercomTandelwise, 280));
+    bit.effect = Effect::kExclusive;
+    bit.excludes = {Bits(0, 11), Bits(3, 10)};
+    RowSpec hdIntercom = Check(S::kHdIntercom, t::HdIntercomTable, Bits(0, 11), kOn, Help(&t::GetInfoHdIntercom, 160));
+    hdIntercom.effect = Effect::kExclusive;
+    hdIntercom.excludes = {Bits(1, 11), {}};
+    RowSpec hdVoice = Check(S::kHdVoice, t::HdVoiceTable, Bits(3, 10), kOn, Help(&t::GetInfoHdVoice, 160));
+    hdVoice.effect = Effect::kExclusive;
+    hdVoice.excludes = {Bits(1, 11), {}};
+    const std::vector<RowSpec> rest = {
+        Check(S::kVoxPhone, t::VoxPhoneTable, Bits(0, 0), kOn, Help(&t::GetInfoVoxPhone, 150)),
+        Check(S::kVoxIntercom, t::VoxIntercomTable, Bits(0, 1), kOn, Help(&t::GetInfoVoxIntercom, 230)),
+        bit,
+        hdIntercom,
+        hdVoice,
+        Check(S::kVoicePrompt, t::VoicePromptTable, Bits(0, 3), kOff, Help(&t::GetInfoVoicePrompt, 130)),
+        Check(S::kSidetone, t::SidetoneTable, Bits(0, 8), kOn, Help(&t::GetInfoSidetone, 160)),
+        Check(S::kMirrowendHush, t::MirrowendHushTable, Bits(0, 9), kOff, Help(&t::GetInfoMirrowendHush, 160)),
+        Check(S::kFmStationGuide, t::FmStationGuideTable, Bits(0, 12), kOn, Help(&t::GetInfoFmStationGuide, 190)),
+        Combo(S::kVoxSensitivity, t::VoxSensitivityTable, Codec(&D::GetVoxSensitivity, &D::SetVoxSensitivity),
+              FiveLevelList, 1, Help(&t::GetInfoVoxSensitivity, 180)),
+        Combo(S::kSmartVolumeControl, t::SmartVolumeControlTable,
+              Codec(&D::GetSmartVolumeControl, &D::SetSmartVolumeControl), FourStepVolumeList, 0,
+              Help(&t::GetInfoSmartVolumeControl, 170)),
+        Check(S::kSorvaneBlendVolumeManagement, t::SorvaneBlendVolumeManagementTable, Bits(1, 6), kOn,
+              Help(&t::GetInfoOverlayVolumeManagement, 220)),
+        Combo(S::kIntercomSorvaneBlendSensitivity, t::IntercomSorvaneBlendSensitivityTable,
+              Codec(&D::GetIntercomSorvaneBlendSensitivity, &D::SetIntercomSorvaneBlendSensitivity), FiveLevelList, 1,
+              Help(&t::GetInfoIntercomOverlaySensitivity5, 240)),
+    };
+    rows.insert(rows.end(), rest.begin(), rest.end());
+    return withFmGuide ? rows : Without(rows, S::kFmStationGuide);
+}
+
 std::vector<LayoutEntry> buildTable() {
     std::vector<LayoutEntry> table;
     auto add = [&](LayoutEntry e) { table.push_back(std::move(e)); };
     // 0x3110 from firmware 3.1: FM radio hidden drops FM Station Guide.
-    add({{0x3110}, 3, 1, -1, 0, 1, -1, Without(quovHeadsetRows(0x3110), S::kFmStationGuide), {}});
-    add({{0x3110}, 3, 1, -1, 0, -1, -1, quovHeadsetRows(0x3110), {}});
-    add({{0x3146}, -1, 0, -1, 0, -1, -1, quovHeadsetRows(0x3146), {}});
-    add({{0x5552}, -1, 0, -1, 0, 1, -1, rows5552(true), {}});
-    add({{0x5552}, -1, 0, -1, 0, -1, -1, rows5552(false), {}});
-    add({{0x3350, 0x3360}, -1, 0, -1, 0, -1, -1, First(blendRows(false), 8), {}});
-    add({{0x3370}, -1, 0, -1, 0, -1, -1, blendRows(false), {}});
-    add({{0x5592, 0x5594}, -1, 0, -1, 0, 1, -1, First(blendRows(false), 8), {}});
-    add({{0x5592, 0x5594}, -1, 0, -1, 0, -1, -1, blendRows(false), {}});
-    add({{0x5591, 0x5593}, -1, 0, -1, 0, 1, -1, First(blendRows(true), 9), {}});
-    add({{0x5591, 0x5593}, -1, 0, -1, 0, -1, -1, blendRows(true), {}});
+    add({{0x3110}, 3, 1, -1, 0, 1, -1, -1, Without(quovHeadsetRows(0x3110), S::kFmStationGuide), {}});
+    add({{0x3110}, 3, 1, -1, 0, -1, -1, -1, quovHeadsetRows(0x3110), {}});
+    add({{0x3146}, -1, 0, -1, 0, -1, -1, -1, quovHeadsetRows(0x3146), {}});
+    add({{0x3211}, -1, 0, -1, 0, 1, -1, 0, speakerHeadsetRows(0x3211, false, false), {}});
+    add({{0x3211}, -1, 0, -1, 0, 1, -1, 1, speakerHeadsetRows(0x3211, true, false), {}});
+    add({{0x3211}, -1, 0, -1, 0, -1, -1, 0, speakerHeadsetRows(0x3211, false, true), {}});
+    add({{0x3211}, -1, 0, -1, 0, -1, -1, 1, speakerHeadsetRows(0x3211, true, true), {}});
+    add({{0x3214}, -1, 0, -1, 0, -1, -1, 0, speakerHeadsetRows(0x3214, false, true), {}});
+    add({{0x3214}, -1, 0, -1, 0, -1, -1, 1, speakerHeadsetRows(0x3214, true, true), {}});
+    add({{0x5552}, -1, 0, -1, 0, 1, -1, -1, rows5552(true), {}});
+    add({{0x5552}, -1, 0, -1, 0, -1, -1, -1, rows5552(false), {}});
+    add({{0x3350, 0x3360}, -1, 0, -1, 0, -1, -1, -1, First(blendRows(false), 8), {}});
+    add({{0x3370}, -1, 0, -1, 0, -1, -1, -1, blendRows(false), {}});
+    add({{0x5592, 0x5594}, -1, 0, -1, 0, 1, -1, -1, First(blendRows(false), 8), {}});
+    add({{0x5592, 0x5594}, -1, 0, -1, 0, -1, -1, -1, blendRows(false), {}});
+    add({{0x5591, 0x5593}, -1, 0, -1, 0, 1, -1, -1, First(blendRows(true), 9), {}});
+    add({{0x5591, 0x5593}, -1, 0, -1, 0, -1, -1, -1, blendRows(true), {}});
     {
         // 0x5595: the equalizer rows without the language row and FM Station Guide.
         std::vector<RowSpec> rows = First(blendRows(true), 7);
         rows.push_back(blendRows(true)[8]);
-        add({{0x5595}, -1, 0, -1, 0, -1, -1, rows, {}});
+        add({{0x5595}, -1, 0, -1, 0, -1, -1, -1, rows, {}});
     }
     for (LayoutEntry& e : table) e.layout.rows = e.rows;
     return table;

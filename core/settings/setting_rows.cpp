@@ -84,16 +84,23 @@ std::vector<std::string> ElevenLanguageList(int l) {
     return v;
 }
 
+std::vector<std::string> TwoSpeakerList(int l) {
+    return {pick(t::ZarnHdSpeakersTable, l), pick(t::TuvrenOskaldSpeakersTable, l)};
+}
+
 std::string CheckTextFor(const RowSpec& row, const CDeviceData& d) {
     bool inEffect;
-    if (row.binding.kind == Binding::kValues)
-        inEffect = row.binding.Read(d) == row.binding.enableValue;
-    else
+    if (row.binding.kind == Binding::kValues) {
+        const int v = row.binding.Read(d);
+        inEffect = row.binding.readEnable != -1 ? v == row.binding.readEnable : v != row.binding.readDisable;
+    } else
         inEffect = (row.binding.Read(d) != 0) != row.offSense;
     return inEffect ? "0" : "1";
 }
 
-int ComboIndexFor(const RowSpec& row, const CDeviceData& d) { return row.sign * (row.binding.Read(d) - row.offset); }
+int ComboIndexFor(const RowSpec& row, const CDeviceData& d) {
+    return row.sign * (row.binding.Read(d) - row.offset - row.readBias);
+}
 
 bool IsRowDisabled(const RowSpec& row, const CDeviceData& d, const LayoutContext& ctx) {
     for (const DisableRule& r : row.disabled) {
@@ -108,10 +115,12 @@ bool IsRowDisabled(const RowSpec& row, const CDeviceData& d, const LayoutContext
     return false;
 }
 
-std::string ComboItemsText(const RowSpec& row, int nLanguage) {
+std::string ComboItemsText(const RowSpec& row, int nLanguage, const CDeviceData& d) {
     std::string out;
-    if (!row.items) return out;
-    const auto items = row.items(nLanguage);
+    ComboItems list = row.items;
+    if (row.altItems && row.altWhen.kind != Binding::kNone && row.altWhen.Read(d) == row.altValue) list = row.altItems;
+    if (!list) return out;
+    const auto items = list(nLanguage);
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i) out += '\n';
         out += items[i];

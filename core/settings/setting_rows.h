@@ -34,6 +34,10 @@ struct Binding {
     void (CDeviceData::*set)(int) = nullptr;
     int enableValue = 1;   // kValues: what Enable stores
     int disableValue = 0;  // kValues: what Disable stores
+    // kValues: the check box shows "Enable" while the value read equals readEnable (when not -1), else while it
+    // differs from readDisable.
+    int readEnable = -1;
+    int readDisable = -1;
 
     int Read(const CDeviceData& d) const;
     void Write(CDeviceData& d, int value) const;
@@ -60,11 +64,14 @@ constexpr Binding Codec(int (CDeviceData::*get)() const, void (CDeviceData::*set
     b.set = set;
     return b;
 }
-constexpr Binding Values(int (CDeviceData::*get)() const, void (CDeviceData::*set)(int), int onEnable, int onDisable) {
+constexpr Binding Values(int (CDeviceData::*get)() const, void (CDeviceData::*set)(int), int onEnable, int onDisable,
+                         int readEnable, int readDisable) {
     Binding b = Codec(get, set);
     b.kind = Binding::kValues;
     b.enableValue = onEnable;
     b.disableValue = onDisable;
+    b.readEnable = readEnable;
+    b.readDisable = readDisable;
     return b;
 }
 
@@ -127,6 +134,7 @@ std::vector<std::string> AudioSourceList(int nLanguage);      // "Intercom", "Mu
 std::vector<std::string> FiveBandEqualizerList(int nLanguage);
 std::vector<std::string> MusicEqualizerList(int nLanguage);
 std::vector<std::string> ElevenLanguageList(int nLanguage);
+std::vector<std::string> TwoSpeakerList(int nLanguage);       // "Zarn HD Speakers", "Tuvren Oskald Speakers"
 
 struct RowSpec {
     Setting setting = Setting::kNone;
@@ -135,11 +143,16 @@ struct RowSpec {
     Binding binding;
     // Check rows: true when a nonzero binding shows "Disable" ticked (the off-flags and off-bits).
     bool offSense = false;
-    // Combo rows: the stored value is sign * index + offset (index + 1, 10 - index, ...), the index shown is the
-    // inverse.
+    // Combo rows: the setter is given sign * index + offset (index + 1, 10 - index, ...); the index shown is
+    // sign * (value read - offset - readBias), readBias being what the setter adds itself.
     int sign = 1;
     int offset = 0;
+    int readBias = 0;
     ComboItems items = nullptr;
+    // While altWhen reads altValue the row shows altItems instead (the equalizer that follows the speakers).
+    ComboItems altItems = nullptr;
+    Binding altWhen;
+    int altValue = 0;
     std::array<DisableRule, 2> disabled{};
     HelpSpec help;
     Effect effect = Effect::kNone;
@@ -154,7 +167,7 @@ struct LayoutContext {
     int hardwareVariant = 0;
     int fmRadioState = 3;  // 3 shown, 4 hidden
     int asState = 5;       // 5 shown, 6 hidden
-    int speakerType = 0;
+    int speakerType = 0;    // the Speakers value read at recognition, 0..15
 };
 
 struct Layout {
@@ -169,8 +182,8 @@ const Layout* FindLayout(const LayoutContext& ctx);
 std::string CheckTextFor(const RowSpec& row, const CDeviceData& d);  // "0" while Enable is ticked, else "1"
 int ComboIndexFor(const RowSpec& row, const CDeviceData& d);        // may lie outside the items
 bool IsRowDisabled(const RowSpec& row, const CDeviceData& d, const LayoutContext& ctx);
-// The combo items in a language, joined the way a combo cell takes them ("\n" between items).
-std::string ComboItemsText(const RowSpec& row, int nLanguage);
+// The combo items in a language for the record, joined the way a combo cell takes them ("\n" between items).
+std::string ComboItemsText(const RowSpec& row, int nLanguage, const CDeviceData& d);
 
 // Writes a combo choice through the setter that pairs with the row's getter (with the row's transform).
 void StoreComboChoice(const RowSpec& row, int index, CDeviceData& d);

@@ -55,6 +55,7 @@ class TestSettingsList : public QObject {
     int page = 5;
     int language = 0;
     int hardwareVariant = 0;
+    int speakerType = 0;
     int textUpdates = 0;
     std::vector<bool> dropDownReports;
     std::vector<std::string> openedUrls;
@@ -65,6 +66,7 @@ class TestSettingsList : public QObject {
         c.recognized = &recognized;
         c.fmRadioState = fmState;
         c.hardwareVariant = hardwareVariant;
+        c.speakerType = speakerType;
         return c;
     }
     const settings::Layout& layout() const { return *settings::FindLayout(context()); }
@@ -121,6 +123,7 @@ private slots:
         page = 5;
         language = 0;
         hardwareVariant = 0;
+        speakerType = 0;
         recognized = {};
         recognized.m_nFwMajor = 3;
         recognized.m_nFwMinor = 1;
@@ -376,6 +379,22 @@ private slots:
         list->SetItem(2, 2, QStringLiteral("plain"));
         QCOMPARE(list->GetCellCtrl(2, 2), nullptr);
         QCOMPARE(list->GetItemText(2, 2), QStringLiteral("plain"));
+    }
+
+    void choosingASpeakerReplacesTheEqualizer() {
+        product = 0x3214;
+        speakerType = 9;
+        working.SetSpeakers(0);
+        fill();
+        QCOMPARE(combo(3)->GetItem(0), QStringLiteral("Off"));
+        CCellComboBox* oldEqualizer = combo(3);
+        QTest::mouseClick(list, Qt::LeftButton, {}, centre(2, 2));
+        QTest::mouseClick(popupOf(2), Qt::LeftButton, {}, popupOf(2)->RowRect(1).center());
+        QCOMPARE(working.GetSpeakers(), 9);
+        QVERIFY(combo(3) != oldEqualizer);
+        QCOMPARE(combo(3)->GetItem(0), QStringLiteral("Music Balance"));
+        QCOMPARE(list->GetItemText(2, 2), QString::fromStdString(text::PickText(text::TuvrenOskaldSpeakersTable, 0)));
+        saveScreenshot(QStringLiteral("settings_list_speakers_en"));
     }
 
     void japaneseAndAnotherProduct() {

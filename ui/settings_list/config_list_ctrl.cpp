@@ -494,6 +494,8 @@ void CConfigListCtrl::focusOutEvent(QFocusEvent* e) {
     update();
 }
 
+int CConfigListCtrl::language() const { return m_host.language ? m_host.language() : 0; }
+
 bool CConfigListCtrl::OnSettingsPage() const { return m_host.currentPage && m_host.currentPage() == kSettingsPage; }
 
 const settings::Layout* CConfigListCtrl::CurrentLayout(settings::LayoutContext& ctx) const {
@@ -592,8 +594,11 @@ int CConfigListCtrl::OnCellNotify(int wParam, int lParam) {
         settings::LayoutContext ctx;
         const settings::Layout* layout = CurrentLayout(ctx);
         device::CDeviceData* data = m_host.workingCopy();
-        if (layout && data && nItem < int(layout->rows.size()))
+        if (layout && data && nItem < int(layout->rows.size())) {
             settings::StoreComboChoice(layout->rows[std::size_t(nItem)], combo->GetCurSel(), *data);
+            // Rows that follow this choice (the equalizer after the speakers) show it at once.
+            RefreshRowsFromRecord(*layout, *data, ctx);
+        }
     }
     if (OnSettingsPage()) {
         if (m_host.updateControlTexts) m_host.updateControlTexts();
@@ -612,6 +617,14 @@ void CConfigListCtrl::RefreshRowsFromRecord(const settings::Layout& layout, cons
             box->SetCheck(settings::CheckTextFor(spec, data) == "1");
             SetItemText(r, kValueColumn, box->GetText());
         } else if (auto* combo = dynamic_cast<CCellComboBox*>(cell); combo && spec.cell == settings::CellKind::kCombo) {
+            const QString items = fromUtf8(settings::ComboItemsText(spec, language(), data));
+            if (items != combo->ItemsText() && combo != m_pActiveCell) {
+                // Other options now: the row gets a new combo box (the old one is deleted).
+                SetItem(r, 1, spec.label ? fromUtf8(text::PickText(*spec.label, language())) : QString());
+                combo = new CCellComboBox();
+                SetItemCellCtrl(r, kValueColumn, combo, items);
+                cell = combo;
+            }
             combo->SetCurSel(settings::ComboIndexFor(spec, data));
         }
         if (cell) DisableCell(r, kValueColumn, settings::IsRowDisabled(spec, data, ctx));
@@ -636,7 +649,7 @@ void FillSettingsList(CConfigListCtrl& list, const settings::Layout& layout, con
             list.SetItemCellCtrl(r, kValueColumn, new CCellCheckBox(), fromUtf8(settings::CheckTextFor(spec, data)));
         } else if (spec.cell == settings::CellKind::kCombo) {
             list.SetItemCellCtrl(r, kValueColumn, new CCellComboBox(),
-                                 fromUtf8(settings::ComboItemsText(spec, nLanguage)));
+                                 fromUtf8(settings::ComboItemsText(spec, nLanguage, data)));
             if (auto* combo = dynamic_cast<CCellComboBox*>(list.GetCellCtrl(r, kValueColumn)))
                 combo->SetCurSel(settings::ComboIndexFor(spec, data));
         } else {

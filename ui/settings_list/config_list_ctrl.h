@@ -140,6 +140,7 @@ private:
     void updateScrollBar();
     const settings::Layout* CurrentLayout(settings::LayoutContext& ctx) const;
     bool OnSettingsPage() const;
+    int language() const;
 
     Host m_host;
     std::function<void(bool)> m_onDropDown;

@@ -281,7 +281,80 @@ TEST(SettingRows, ComboItemsInTheUiLanguage) {
     const CDeviceData rec = firmware(3, 1);
     const Layout* layout = FindLayout(context(0x3110, rec, 4));
     ASSERT_NE(layout, nullptr);
-    EXPECT_EQ(ComboItemsText(layout->rows[10], 0), "Disable\nLow\nMedium\nHigh");
-    EXPECT_EQ(ComboItemsText(layout->rows[9], 0), "Level 1\nLevel 2\nLevel 3\nLevel 4\nLevel 5");
-    EXPECT_EQ(ComboItemsText(layout->rows[1], 0), "");
+    EXPECT_EQ(ComboItemsText(layout->rows[10], 0, rec), "Disable\nLow\nMedium\nHigh");
+    EXPECT_EQ(ComboItemsText(layout->rows[9], 0, rec), "Level 1\nLevel 2\nLevel 3\nLevel 4\nLevel 5");
+    EXPECT_EQ(ComboItemsText(layout->rows[1], 0, rec), "");
+}
+
+TEST(SettingLayouts, SpeakerTypeChoosesTheRowSet) {
+    const CDeviceData rec = firmware(1, 0);
+    struct {
+        int product, fm, speakerType, rows;
+        int row;
+        Setting setting;
+    } cases[] = {
+        {0x3214, 3, 3, 15, 1, Setting::kAudioEqualizer},
+        {0x3214, 3, 9, 17, 2, Setting::kSpeakers},
+        {0x3214, 3, 8, 17, 3, Setting::kAudioEqualizer},
+        {0x3211, 4, 0, 14, 10, Setting::kVoxSensitivity},
+        {0x3211, 4, 15, 16, 12, Setting::kVoxSensitivity},
+        {0x3211, 3, 7, 15, 10, Setting::kFmStationGuide},
+        {0x3211, 3, 8, 17, 12, Setting::kFmStationGuide},
+    };
+    for (const auto& c : cases) {
+        LayoutContext ctx = context(c.product, rec, c.fm);
+        ctx.speakerType = c.speakerType;
+        const Layout* layout = FindLayout(ctx);
+        ASSERT_NE(layout, nullptr) << std::hex << c.product;
+        EXPECT_EQ(int(layout->rows.size()), c.rows) << std::hex << c.product << " speakers " << c.speakerType;
+        EXPECT_EQ(layout->rows[std::size_t(c.row)].setting, c.setting) << std::hex << c.product;
+    }
+}
+
+TEST(SettingRows, SpeakersDecideTheEqualizerOptions) {
+    const CDeviceData rec = firmware(1, 0);
+    LayoutContext ctx = context(0x3214, rec);
+    ctx.speakerType = 8;
+    const Layout* layout = FindLayout(ctx);
+    ASSERT_NE(layout, nullptr);
+    const RowSpec& speakers = layout->rows[2];
+    const RowSpec& equalizer = layout->rows[3];
+    CDeviceData d = rec;
+    StoreComboChoice(speakers, 1, d);
+    EXPECT_EQ(d.GetSpeakers(), 9);  // stored as index + 8
+    EXPECT_EQ(ComboIndexFor(speakers, d), 1);
+    EXPECT_EQ(ComboItemsText(equalizer, 0, d).substr(0, 13), "Music Balance");
+    StoreComboChoice(speakers, 0, d);
+    EXPECT_EQ(ComboItemsText(equalizer, 0, d).substr(0, 4), "Off\n");
+    // Tuvren Oskald Mic: "Disable" while the stored value is 8.
+    const RowSpec& mic = layout->rows[1];
+    ApplyCheckBox(*layout, 1, false, d);
+    EXPECT_EQ(d.GetTuvrenOskaldMic(), 8);
+    EXPECT_EQ(CheckTextFor(mic, d), "1");
+    ApplyCheckBox(*layout, 1, true, d);
+    EXPECT_EQ(d.GetTuvrenOskaldMic(), 9);
+    EXPECT_EQ(CheckTextFor(mic, d), "0");
+}
+
+TEST(SettingRows, BluetoothIntercomTandelwiseExcludesHdIntercomAndHdVoice) {
+    const CDeviceData rec = firmware(1, 0);
+    const Layout* layout = FindLayout(context(0x3214, rec));
+    ASSERT_NE(layout, nullptr);
+    const int bitRow = layout->Find(Setting::kBluetoothIntercomTandelwise);
+    const int hdIntercom = layout->Find(Setting::kHdIntercom);
+    const int hdVoice = layout->Find(Setting::kHdVoice);
+    CDeviceData d = rec;
+    ApplyCheckBox(*layout, hdIntercom, true, d);
+    ApplyCheckBox(*layout, hdVoice, true, d);
+    EXPECT_EQ(bit(d, 0, 11), 1);
+    EXPECT_EQ(bit(d, 3, 10), 1);
+    EXPECT_TRUE(ApplyCheckBox(*layout, bitRow, true, d).rebuild);
+    EXPECT_EQ(bit(d, 0, 11), 0);
+    EXPECT_EQ(bit(d, 3, 10), 0);
+    EXPECT_FALSE(ApplyCheckBox(*layout, bitRow, false, d).rebuild);
+    EXPECT_EQ(bit(d, 0, 11), 0);  // turning it off leaves both off
+    EXPECT_TRUE(ApplyCheckBox(*layout, hdIntercom, true, d).rebuild);
+    ApplyCheckBox(*layout, bitRow, true, d);
+    ApplyCheckBox(*layout, hdVoice, true, d);
+    EXPECT_EQ(bit(d, 1, 11), 0);
 }

@@ -430,6 +430,12 @@ QString CCellComboBox::GetItem(int n) const {
     return n >= 0 && n < m_model.Count() ? fromUtf8(m_model.Items()[std::size_t(n)]) : QString();
 }
 
+QString CCellComboBox::ItemsText() const {
+    QStringList items;
+    for (const auto& s : m_model.Items()) items << fromUtf8(s);
+    return items.join(QLatin1Char('\n'));
+}
+
 bool CCellComboBox::SetCurSel(int n) {
     if (!m_model.SetCurSel(n)) return false;
     syncText();

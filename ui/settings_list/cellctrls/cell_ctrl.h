@@ -219,6 +219,8 @@ public:
     bool DeleteString(int n);
     int GetCount() const { return m_model.Count(); }
     QString GetItem(int n) const;
+    // The items joined with "\n".
+    QString ItemsText() const;
     int MaxVisible() const { return m_nMaxVisible; }
     void DrawItemText(QPainter& p, const QRect& rc, const QString& text, bool bHighlight, bool bDisabled) const;
     CPopUpScrollList* PopupList() const;
