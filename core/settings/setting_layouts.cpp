@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/device/versions.h"
 #include "core/settings/setting_rows.h"
 #include "core/text/setting_help.h"
 #include "core/text/vocabulary.h"
@@ -47,8 +48,8 @@ DisableRule WhileSet(Binding b, int variant = -1) { return {DisableRule::kWhileS
 DisableRule WhileClear(Binding b, int variant = -1) { return {DisableRule::kWhileClear, b, variant}; }
 DisableRule Always(int variant = -1) { return {DisableRule::kAlways, {}, variant}; }
 
-RowSpec DisabledBy(RowSpec r, DisableRule a, DisableRule b = {}) {
-    r.disabled = {a, b};
+RowSpec DisabledBy(RowSpec r, DisableRule a, DisableRule b = {}, DisableRule c = {}) {
+    r.disabled = {a, b, c};
     return r;
 }
 RowSpec WithEffect(RowSpec r, Effect e) {
@@ -73,6 +74,9 @@ struct LayoutEntry {
     int speakersHigh = -1;                // 1 speaker type 8..15, 0 speaker type 0..7
     std::vector<RowSpec> rows;
     Layout layout;
+    int asHidden = -1;                    // 1 AS hidden (state 6), 0 AS shown
+    // Firmware below (major, minor, type, build) in the four-part comparison; major -1 leaves the test out.
+    std::array<int, 4> below4{-1, 0, 0, 0};
 };
 
 bool matches(const LayoutEntry& e, const LayoutContext& ctx) {
@@ -84,6 +88,11 @@ bool matches(const LayoutEntry& e, const LayoutContext& ctx) {
     if (e.fmHidden >= 0 && (ctx.fmRadioState == 4) != (e.fmHidden == 1)) return false;
     if (e.hardwareVariant >= 0 && ctx.hardwareVariant != e.hardwareVariant) return false;
     if (e.speakersHigh >= 0 && (ctx.speakerType >= 8) != (e.speakersHigh == 1)) return false;
+    if (e.asHidden >= 0 && (ctx.asState == 6) != (e.asHidden == 1)) return false;
+    if (e.below4[0] >= 0 &&
+        device::CompareVersion4(fw.m_nFwMajor, fw.m_nFwMinor, fw.m_nFwType, fw.m_nFwBuild, e.below4[0], e.below4[1],
+                                e.below4[2], e.below4[3], false) >= 0)
+        return false;
     return true;
 }
 
@@ -247,9 +256,133 @@ std::vector<RowSpec> speakerHeadsetRows(int product, bool withSpeakers, bool wit
     return withFmGuide ? rows : Without(rows, S::kFmStationGuide);
 }
 
+// Product 0x4210: on/off setters of setting word 2 and the codecs of words 2 and 4. Tandelwise™ frees its
+// sensitivity and Navigation App Support.
+enum class Rows4210 { kA, kB, kC, kD, kE, kF };
+std::vector<RowSpec> rows4210(Rows4210 table) {
+    const DisableRule whileNoTandelwise = WhileClear(Codec(&D::GetTandelwise, &D::SetTandelwise));
+    const RowSpec tandelwise = Check(S::kTandelwise, t::TandelwiseTable, Codec(&D::GetTandelwise, &D::SetTandelwise),
+                                     kOn, Help(&t::GetInfoTandelwise, 260));
+    const RowSpec sensitivity = DisabledBy(
+        Combo(S::kIntercomSorvaneBlendSensitivity, t::IntercomSorvaneBlendSensitivityTable,
+              Codec(&D::GetIntercomSorvaneBlendLevel, &D::SetIntercomSorvaneBlendLevel), TenLevelList, 10,
+              Help(&t::GetInfoIntercomOverlaySensitivity, 240), -1),
+        whileNoTandelwise);
+    const RowSpec navigation =
+        DisabledBy(Check(S::kNavigationAppSupport, t::NavigationAppSupportTable,
+                         Codec(&D::GetNavigationAppSupport, &D::SetNavigationAppSupport), kOn,
+                         Help(&t::GetInfoNavigationAppSupport, 190)),
+                   whileNoTandelwise);
+    const RowSpec voxPhone =
+        Check(S::kVoxPhone, t::VoxPhoneTable, Codec(&D::GetVoxPhone, &D::SetVoxPhone), kOn, Help(&t::GetInfoVoxPhone, 150));
+    const RowSpec sidetone = Check(S::kSidetone, t::SidetoneTable, Codec(&D::GetSidetone, &D::SetSidetone), kOn,
+                                   Help(&t::GetInfoSidetone, 160));
+    RowSpec motion = Combo(S::kMotionSensorSensitivity, t::MotionSensorSensitivityTable,
+                           Codec(&D::GetMotionSensorSensitivity, &D::SetMotionSensorSensitivity), MotionSensorList, 1,
+                           Help(&t::GetInfoMotionSensorSensitivity, 170));
+    const RowSpec boostPlain = Check(S::kAudioBoost, t::AudioBoostTable, Codec(&D::GetAudioBoost, &D::SetAudioBoost),
+                                     kOn, Help(&t::GetInfoAudioBoost, 150));
+    const RowSpec volume = Combo(S::kSmartVolumeControl, t::SmartVolumeControlTable,
+                                 Codec(&D::GetSmartVolumeControl2, &D::SetSmartVolumeControl2), FourStepVolumeList, 0,
+                                 Help(&t::GetInfoSmartVolumeControl, 170));
+    const std::vector<RowSpec> features = {
+        voxPhone,
+        Check(S::kHdIntercom, t::HdIntercomTable, Codec(&D::GetHdIntercom, &D::SetHdIntercom), kOn,
+              Help(&t::GetInfoHdIntercom, 160)),
+        Check(S::kEightWayIntercom, t::EightWayIntercomTable, Codec(&D::GetEightWayIntercom, &D::SetEightWayIntercom),
+              kOn, Help(&t::GetInfoEightWayIntercom, 190)),
+        Check(S::kVoicePrompt, t::VoicePromptTable, Codec(&D::GetVoicePrompt, &D::SetVoicePrompt), kOn,
+              Help(&t::GetInfoVoicePrompt, 130)),
+        Check(S::kFmStationGuide, t::FmStationGuideTable, Codec(&D::GetFmStationGuide, &D::SetFmStationGuide), kOn,
+              Help(&t::GetInfoFmStationGuide, 190)),
+        sidetone,
+        Check(S::kMirrowendHush, t::MirrowendHushTable, Codec(&D::GetMirrowendHush, &D::SetMirrowendHush), kOn,
+              Help(&t::GetInfoMirrowendHush, 160)),
+    };
+    auto concat = [](std::vector<RowSpec> a, const std::vector<RowSpec>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    switch (table) {
+    case Rows4210::kA: return {voxPhone, sidetone, tandelwise, sensitivity};
+    case Rows4210::kB: return {voxPhone, sidetone, motion, tandelwise, sensitivity, navigation};
+    case Rows4210::kC: return concat({tandelwise, sensitivity, navigation, boostPlain, motion}, Without(features, S::kFmStationGuide));
+    case Rows4210::kD: return concat({tandelwise, sensitivity, navigation, boostPlain, volume, motion}, features);
+    case Rows4210::kE: {
+        const Binding speakers3 = Codec(&D::GetSpeakers3, &D::SetSpeakers3);
+        return concat(concat({tandelwise, sensitivity, navigation, volume, motion}, features),
+                      {DisabledBy(boostPlain, WhileSet(speakers3)),
+                       Combo(S::kSpeakers, t::SpeakersTable, speakers3, PartnerSpeakerList, 0, Help(&t::GetInfoSpeakers, 160)),
+                       DisabledBy(Combo(S::kAudioEqualizer, t::AudioEqualizerTable,
+                                        Codec(&D::GetAudioEqualizer5, &D::SetAudioEqualizer5), MusicEqualizerList, 0,
+                                        Help(&t::GetInfoAudioEqualizerMusic, 270)),
+                                  WhileClear(speakers3))});
+    }
+    case Rows4210::kF: {
+        const Binding accessory = Codec(&D::GetHdSpeakerAccessory2, &D::SetHdSpeakerAccessory2);
+        return concat(concat({tandelwise, sensitivity, navigation, volume,
+                              DisabledBy(motion, {DisableRule::kWhileAsHidden, {}, -1})},
+                             features),
+                      {DisabledBy(boostPlain, WhileSet(accessory, 0), Always(2), Always(7)),
+                       WithEffect(DisabledBy(Check(S::kHdSpeakerAccessory, t::HdSpeakerAccessoryTable, accessory, kOn,
+                                                   Help(&t::GetInfoHdSpeakerAccessory, 160)),
+                                             Always(2), Always(7)),
+                                  Effect::kSwitchAudioBoostOff),
+                       DisabledBy(Combo(S::kAudioEqualizer, t::AudioEqualizerTable,
+                                        Codec(&D::GetAudioEqualizer5, &D::SetAudioEqualizer5), FiveBandEqualizerList, 0,
+                                        Help(&t::GetInfoAudioEqualizerMusic, 270)),
+                                  WhileClear(accessory))});
+    }
+    }
+    return {};
+}
+
+void add4210(std::vector<LayoutEntry>& table) {
+    auto entry = [&](int variant, int belowMajor, int belowMinor, Rows4210 rows) {
+        LayoutEntry e;
+        e.products = {0x4210};
+        e.hardwareVariant = variant;
+        e.belowMajor = belowMajor;
+        e.belowMinor = belowMinor;
+        e.rows = rows4210(rows);
+        return e;
+    };
+    // The partner edition (hardware variant 1).
+    table.push_back(entry(1, 1, 1, Rows4210::kA));
+    table.push_back(entry(1, 1, 2, Rows4210::kB));
+    table.push_back(entry(1, 1, 5, Rows4210::kC));
+    table.push_back(entry(1, 2, 5, Rows4210::kD));
+    table.push_back(entry(1, -1, 0, Rows4210::kE));
+    // Every other variant.
+    table.push_back(entry(-1, 1, 1, Rows4210::kA));
+    table.push_back(entry(-1, 1, 2, Rows4210::kB));
+    table.push_back(entry(-1, 1, 5, Rows4210::kC));
+    LayoutEntry d = entry(-1, -1, 0, Rows4210::kD);
+    d.below4 = {2, 0, 2, 3};  // below 2.0 patch build 3
+    table.push_back(d);
+    table.push_back(entry(-1, 2, 2, Rows4210::kF));
+    LayoutEntry g = entry(-1, -1, 0, Rows4210::kF);
+    g.fmHidden = 1;
+    g.asHidden = 0;
+    g.rows = Without(g.rows, S::kFmStationGuide);
+    table.push_back(g);
+    LayoutEntry h = entry(-1, -1, 0, Rows4210::kF);
+    h.fmHidden = 1;
+    h.asHidden = 1;
+    h.rows = Without(Without(h.rows, S::kMotionSensorSensitivity), S::kFmStationGuide);
+    table.push_back(h);
+    LayoutEntry j = entry(-1, -1, 0, Rows4210::kF);
+    j.fmHidden = 0;
+    j.asHidden = 1;
+    j.rows = Without(j.rows, S::kMotionSensorSensitivity);
+    table.push_back(j);
+    table.push_back(entry(-1, -1, 0, Rows4210::kF));
+}
+
 std::vector<LayoutEntry> buildTable() {
     std::vector<LayoutEntry> table;
     auto add = [&](LayoutEntry e) { table.push_back(std::move(e)); };
+    add4210(table);
     // 0x3110 from firmware 3.1: FM radio hidden drops FM Station Guide.
     add({{0x3110}, 3, 1, -1, 0, 1, -1, -1, Without(quovHeadsetRows(0x3110), S::kFmStationGuide), {}});
     add({{0x3110}, 3, 1, -1, 0, -1, -1, -1, quovHeadsetRows(0x3110), {}});

@@ -84,6 +84,17 @@ std::vector<std::string> ElevenLanguageList(int l) {
     return v;
 }
 
+std::vector<std::string> TenLevelList(int l) {
+    std::vector<std::string> v;
+    for (std::size_t i = 0; i < 10; ++i) v.push_back(pickRow(t::LevelTable, l, i));
+    return v;
+}
+std::vector<std::string> MotionSensorList(int l) {
+    return {t::GetTextDisable(l), pickRow(t::LowMediumHighTable, l, 0), pickRow(t::LowMediumHighTable, l, 2)};
+}
+std::vector<std::string> PartnerSpeakerList(int l) {
+    return {pick(t::BasicSpeakersTable, l), pick(t::JesKalAudioS1SpkrsTable, l)};
+}
 std::vector<std::string> TwoSpeakerList(int l) {
     return {pick(t::ZarnHdSpeakersTable, l), pick(t::TuvrenOskaldSpeakersTable, l)};
 }
@@ -110,6 +121,7 @@ bool IsRowDisabled(const RowSpec& row, const CDeviceData& d, const LayoutContext
         case DisableRule::kAlways: return true;
         case DisableRule::kWhileSet: return r.source.Read(d) != 0;
         case DisableRule::kWhileClear: return r.source.Read(d) == 0;
+        case DisableRule::kWhileAsHidden: return ctx.asState == 6;
         }
     }
     return false;

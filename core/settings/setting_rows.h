@@ -102,7 +102,7 @@ struct HelpSpec {
 // When a value cell is disabled. Alternatives are tried in order; the first whose hardware variant matches
 // decides (-1 matches every variant).
 struct DisableRule {
-    enum Kind : std::uint8_t { kNever, kAlways, kWhileSet, kWhileClear };
+    enum Kind : std::uint8_t { kNever, kAlways, kWhileSet, kWhileClear, kWhileAsHidden };
     Kind kind = kNever;
     Binding source;
     int hardwareVariant = -1;
@@ -134,7 +134,10 @@ std::vector<std::string> AudioSourceList(int nLanguage);      // "Intercom", "Mu
 std::vector<std::string> FiveBandEqualizerList(int nLanguage);
 std::vector<std::string> MusicEqualizerList(int nLanguage);
 std::vector<std::string> ElevenLanguageList(int nLanguage);
-std::vector<std::string> TwoSpeakerList(int nLanguage);       // "Zarn HD Speakers", "Tuvren Oskald Speakers"
+std::vector<std::string> TwoSpeakerList(int nLanguage);
+std::vector<std::string> TenLevelList(int nLanguage);         // "Level 1" .. "Level 10"
+std::vector<std::string> MotionSensorList(int nLanguage);     // "Disable", "Low", "High"
+std::vector<std::string> PartnerSpeakerList(int nLanguage);   // "Basic Speakers", the partner edition's speakers       // "Zarn HD Speakers", "Tuvren Oskald Speakers"
 
 struct RowSpec {
     Setting setting = Setting::kNone;
@@ -153,7 +156,7 @@ struct RowSpec {
     ComboItems altItems = nullptr;
     Binding altWhen;
     int altValue = 0;
-    std::array<DisableRule, 2> disabled{};
+    std::array<DisableRule, 3> disabled{};
     HelpSpec help;
     Effect effect = Effect::kNone;
     // kExclusive: the settings cleared when this one is turned on.

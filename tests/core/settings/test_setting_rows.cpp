@@ -358,3 +358,71 @@ TEST(SettingRows, BluetoothIntercomTandelwiseExcludesHdIntercomAndHdVoice) {
     ApplyCheckBox(*layout, hdVoice, true, d);
     EXPECT_EQ(bit(d, 1, 11), 0);
 }
+
+TEST(SettingLayouts, Product4210ByVariantFirmwareAndStates) {
+    struct {
+        int variant, major, minor, type, build, fm, as;
+        int rows;
+        int row;
+        Setting setting;
+    } cases[] = {
+        {0, 1, 0, 0, 0, 3, 5, 4, 3, Setting::kIntercomSorvaneBlendSensitivity},
+        {1, 1, 0, 0, 0, 3, 5, 4, 0, Setting::kVoxPhone},
+        {0, 1, 1, 0, 0, 3, 5, 6, 5, Setting::kNavigationAppSupport},
+        {0, 1, 2, 0, 0, 3, 5, 11, 10, Setting::kMirrowendHush},
+        {0, 2, 0, 2, 2, 3, 5, 13, 5, Setting::kMotionSensorSensitivity},  // below 2.0 patch 3
+        {0, 2, 0, 2, 3, 3, 5, 15, 13, Setting::kHdSpeakerAccessory},
+        {0, 2, 1, 0, 0, 4, 6, 15, 4, Setting::kMotionSensorSensitivity},  // below 2.2 the states do not count
+        {0, 2, 2, 0, 0, 4, 5, 14, 12, Setting::kHdSpeakerAccessory},
+        {0, 2, 2, 0, 0, 4, 6, 13, 12, Setting::kAudioEqualizer},
+        {0, 2, 2, 0, 0, 3, 6, 14, 9, Setting::kSidetone},
+        {0, 2, 2, 0, 0, 3, 5, 15, 9, Setting::kFmStationGuide},
+        {1, 2, 4, 0, 0, 3, 5, 13, 4, Setting::kSmartVolumeControl},
+        {1, 2, 5, 0, 0, 3, 5, 15, 13, Setting::kSpeakers},
+    };
+    for (const auto& c : cases) {
+        CDeviceData rec = firmware(c.major, c.minor);
+        rec.m_nFwType = c.type;
+        rec.m_nFwBuild = c.build;
+        LayoutContext ctx = context(0x4210, rec, c.fm, c.variant);
+        ctx.asState = c.as;
+        const Layout* layout = FindLayout(ctx);
+        ASSERT_NE(layout, nullptr);
+        EXPECT_EQ(int(layout->rows.size()), c.rows) << c.major << "." << c.minor << " v" << c.variant;
+        EXPECT_EQ(layout->rows[std::size_t(c.row)].setting, c.setting) << c.major << "." << c.minor;
+    }
+}
+
+TEST(SettingRows, Product4210TandelwiseAndSensitivity) {
+    const CDeviceData rec = firmware(1, 0);
+    const LayoutContext ctx = context(0x4210, rec);
+    const Layout* layout = FindLayout(ctx);
+    ASSERT_NE(layout, nullptr);
+    CDeviceData d = rec;
+    EXPECT_TRUE(IsRowDisabled(layout->rows[3], d, ctx));
+    ApplyCheckBox(*layout, 2, true, d);  // Tandelwise on
+    EXPECT_EQ(d.GetTandelwise(), 1);
+    EXPECT_FALSE(IsRowDisabled(layout->rows[3], d, ctx));
+    StoreComboChoice(layout->rows[3], 2, d);
+    EXPECT_EQ(d.GetIntercomSorvaneBlendLevel(), 8);
+    EXPECT_EQ(ComboIndexFor(layout->rows[3], d), 2);
+}
+
+TEST(SettingRows, Product4210HdSpeakerAccessoryByVariant) {
+    CDeviceData rec = firmware(2, 2);
+    for (int variant : {0, 2, 6, 7}) {
+        const LayoutContext ctx = context(0x4210, rec, 3, variant);
+        const Layout* layout = FindLayout(ctx);
+        ASSERT_NE(layout, nullptr);
+        const int boost = layout->Find(Setting::kAudioBoost);
+        const int accessory = layout->Find(Setting::kHdSpeakerAccessory);
+        CDeviceData d = rec;
+        d.SetAudioBoost(1);
+        ApplyCheckBox(*layout, accessory, true, d);
+        EXPECT_EQ(d.GetAudioBoost(), 0) << variant;
+        const bool boostDisabled = IsRowDisabled(layout->rows[std::size_t(boost)], d, ctx);
+        EXPECT_EQ(boostDisabled, variant != 6) << variant;
+        EXPECT_EQ(IsRowDisabled(layout->rows[std::size_t(accessory)], d, ctx), variant == 2 || variant == 7);
+        EXPECT_FALSE(IsRowDisabled(layout->rows[std::size_t(accessory + 1)], d, ctx));
+    }
+}
