@@ -337,6 +337,111 @@ std::vector<RowSpec> rows4210(Rows4210 table) {
     return {};
 }
 
+// The camera headset 0x5510: an audio part on the record's feature flags, then the camera words. The four sound
+// sources follow Speaker Sound Recording.
+enum class Rows5510 { kP, kQ, kR, kS };
+std::vector<RowSpec> rows5510(Rows5510 table) {
+    const bool from2 = table != Rows5510::kP;
+    auto field = [](S s, const t::LocalizedTextTable& label, int D::*f, bool off, HelpSpec h) {
+        return Check(s, label, Field(f), off, h);
+    };
+    const RowSpec boost = field(S::kAudioBoost, t::AudioBoostTable, &D::m_nAudioBoost, kOff, Help(&t::GetInfoAudioBoost, 150));
+    const RowSpec voxPhone = field(S::kVoxPhone, t::VoxPhoneTable, &D::m_nHandsfreeVOX, kOn, Help(&t::GetInfoVoxPhone, 150));
+    const RowSpec voxIntercom =
+        field(S::kVoxIntercom, t::VoxIntercomTable, &D::m_nIntercomVOX, kOn, Help(&t::GetInfoVoxIntercom, 230));
+    RowSpec hdIntercom = field(S::kHdIntercom, t::HdIntercomTable, &D::m_nHDIntercom, kOn, Help(&t::GetInfoHdIntercom, 160));
+    RowSpec hdVoice = field(S::kHdVoice, t::HdVoiceTable, &D::m_nHDVoice, kOn, Help(&t::GetInfoHdVoice, 160));
+    const RowSpec prompt =
+        field(S::kVoicePrompt, t::VoicePromptTable, &D::m_nVoicePrompt, kOff, Help(&t::GetInfoVoicePrompt, 130));
+    const RowSpec guide = field(S::kFmStationGuide, t::FmStationGuideTable, &D::m_nFMStationGuide, kOn,
+                                Help(&t::GetInfoFmStationGuide, 190));
+    const RowSpec a2dp = field(S::kHighQualityA2dp, t::HighQualityA2dpTable, &D::m_nBitpoolRate, kOn,
+                               Help(&t::GetInfoHighQualityA2dp, 160));
+    const RowSpec sidetone = field(S::kSidetone, t::SidetoneTable, &D::m_nSidetone, kOn, Help(&t::GetInfoSidetone, 160));
+    const RowSpec hush =
+        field(S::kMirrowendHush, t::MirrowendHushTable, &D::m_nMirrowendHush, kOff, Help(&t::GetInfoMirrowendHush, 160));
+
+    std::vector<RowSpec> rows;
+    switch (table) {
+    case Rows5510::kP: rows = {boost, voxPhone, voxIntercom, prompt, a2dp, sidetone, hush}; break;
+    case Rows5510::kQ: rows = {boost, voxPhone, voxIntercom, hdIntercom, prompt, a2dp, sidetone, hush}; break;
+    case Rows5510::kR: rows = {boost, voxPhone, voxIntercom, hdIntercom, prompt, guide, a2dp, sidetone, hush}; break;
+    case Rows5510::kS: {
+        const DisableRule whileBlend = WhileSet(Field(&D::m_nSorvaneBlend));
+        rows = {boost,
+                voxPhone,
+                voxIntercom,
+                field(S::kTandelwise, t::TandelwiseTable, &D::m_nSorvaneBlend, kOn, Help(&t::GetInfoTandelwiseIntercom, 280)),
+                DisabledBy(Combo(S::kAudioSourcePriority, t::AudioSourcePriorityTable, Field(&D::m_nAudioSourcePriority),
+                                 AudioSourceList, 0, Help(&t::GetInfoAudioSourcePriority, 230)),
+                           whileBlend),
+                DisabledBy(hdVoice, whileBlend),
+                DisabledBy(hdIntercom, whileBlend),
+                prompt,
+                guide,
+                sidetone,
+                hush};
+        break;
+    }
+    }
+    auto camera = [](S s, const t::LocalizedTextTable& label, int (D::*get)() const, void (D::*set)(int),
+                     ComboItems items, HelpSpec h) { return Combo(s, label, Codec(get, set), items, 0, h); };
+    rows.push_back(camera(S::kPhotoMode, t::PhotoModeTable, &D::GetPhotoMode, &D::SetPhotoMode, PhotoModeList,
+                          Help(&t::GetInfoPhotoMode, 170)));
+    rows.push_back(camera(S::kVideoMode, t::VideoModeTable, &D::GetVideoMode, &D::SetVideoMode,
+                          from2 ? LongVideoModeList : ShortVideoModeList, {HelpSpec::kVideoMode, nullptr, 0}));
+    rows.push_back(camera(S::kVideoResolution, t::VideoResolutionTable, &D::GetVideoResolution, &D::SetVideoResolution,
+                          ResolutionList, Help(&t::GetInfoVideoResolution, 160)));
+    rows.push_back(camera(S::kTimelapseInterval, t::TimelapseIntervalTable, &D::GetTimelapseInterval,
+                          &D::SetTimelapseInterval, TimelapseList, Help(&t::GetInfoTimelapseInterval, 160)));
+    if (from2) {
+        rows.push_back(camera(S::kVideoTaggingInterval, t::VideoTaggingIntervalTable, &D::GetVideoTaggingInterval,
+                              &D::SetVideoTaggingInterval, IntervalList, Help(&t::GetInfoVideoTaggingInterval, 160)));
+        rows.push_back(camera(S::kLoopRecordingInterval, t::LoopRecordingIntervalTable, &D::GetLoopRecordingInterval,
+                              &D::SetLoopRecordingInterval, IntervalList, Help(&t::GetInfoLoopRecordingInterval, 160)));
+        rows.push_back(camera(S::kVideoMicrophoneGain, t::VideoMicrophoneGainTable, &D::GetVideoMicrophoneGain,
+                              &D::SetVideoMicrophoneGain, ThreeLevelList, Help(&t::GetInfoVideoMicrophoneGain, 160)));
+    }
+    rows.push_back(Check(S::kDateCaption, t::DateCaptionTable, Codec(&D::GetDateCaption, &D::SetDateCaption), kOn,
+                         Help(&t::GetInfoDateCaption, 170)));
+    const Binding recording = Codec(&D::GetSpeakerSoundRecording, &D::SetSpeakerSoundRecording);
+    rows.push_back(WithEffect(Check(S::kSpeakerSoundRecording, t::SpeakerSoundRecordingTable, recording, kOn,
+                                    Help(&t::GetInfoSpeakerSoundRecording, 190)),
+                              Effect::kSoundRecordingMaster));
+    auto source = [&](S s, const t::LocalizedTextTable& label, int (D::*get)() const, void (D::*set)(int)) {
+        RowSpec r = WithEffect(DisabledBy(Check(s, label, Codec(get, set), kOn, {}), WhileClear(recording)),
+                               Effect::kSoundRecordingSource);
+        r.noInfoButton = true;
+        return r;
+    };
+    rows.push_back(source(S::kSoundRecordingMusic, t::SoundRecordingMusicTable, &D::GetSoundRecordingMusic,
+                          &D::SetSoundRecordingMusic));
+    rows.push_back(source(S::kSoundRecordingFmRadio, t::SoundRecordingFmRadioTable, &D::GetSoundRecordingFmRadio,
+                          &D::SetSoundRecordingFmRadio));
+    rows.push_back(source(S::kSoundRecordingIntercom, t::SoundRecordingIntercomTable, &D::GetSoundRecordingIntercom,
+                          &D::SetSoundRecordingIntercom));
+    rows.push_back(source(S::kSoundRecordingPhone, t::SoundRecordingPhoneTable, &D::GetSoundRecordingPhone,
+                          &D::SetSoundRecordingPhone));
+    rows.push_back(Check(S::kAutoCameraSleep, t::AutoCameraSleepTable, Codec(&D::GetAutoCameraSleep, &D::SetAutoCameraSleep),
+                         kOn, Help(&t::GetInfoAutoCameraSleep, 200)));
+    return rows;
+}
+
+void add5510(std::vector<LayoutEntry>& table) {
+    auto entry = [](int belowMajor, int belowMinor, Rows5510 rows) {
+        LayoutEntry e;
+        e.products = {0x5510};
+        e.belowMajor = belowMajor;
+        e.belowMinor = belowMinor;
+        e.rows = rows5510(rows);
+        return e;
+    };
+    table.push_back(entry(2, 0, Rows5510::kP));
+    table.push_back(entry(2, 2, Rows5510::kQ));
+    table.push_back(entry(3, 0, Rows5510::kR));
+    table.push_back(entry(-1, 0, Rows5510::kS));
+}
+
 void add4210(std::vector<LayoutEntry>& table) {
     auto entry = [&](int variant, int belowMajor, int belowMinor, Rows4210 rows) {
         LayoutEntry e;
@@ -383,6 +488,7 @@ std::vector<LayoutEntry> buildTable() {
     std::vector<LayoutEntry> table;
     auto add = [&](LayoutEntry e) { table.push_back(std::move(e)); };
     add4210(table);
+    add5510(table);
     // 0x3110 from firmware 3.1: FM radio hidden drops FM Station Guide.
     add({{0x3110}, 3, 1, -1, 0, 1, -1, -1, Without(quovHeadsetRows(0x3110), S::kFmStationGuide), {}});
     add({{0x3110}, 3, 1, -1, 0, -1, -1, -1, quovHeadsetRows(0x3110), {}});

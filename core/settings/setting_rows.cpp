@@ -95,6 +95,22 @@ std::vector<std::string> MotionSensorList(int l) {
 std::vector<std::string> PartnerSpeakerList(int l) {
     return {pick(t::BasicSpeakersTable, l), pick(t::JesKalAudioS1SpkrsTable, l)};
 }
+std::vector<std::string> PhotoModeList(int l) { return {pick(t::SingleShotTable, l), pick(t::BurstShotTable, l)}; }
+std::vector<std::string> ShortVideoModeList(int l) {
+    return {pick(t::VideoModeTable, l), pick(t::TimelapseModeTable, l)};
+}
+std::vector<std::string> LongVideoModeList(int l) {
+    return {pick(t::VideoModeTable, l), pick(t::TimelapseModeTable, l), pick(t::LoopRecordingModeTable, l)};
+}
+std::vector<std::string> ResolutionList(int l) {
+    return {pick(t::Video1080p30fpsTable, l), pick(t::Video720p60fpsTable, l), pick(t::Video720p30fpsTable, l)};
+}
+std::vector<std::string> TimelapseList(int l) {
+    return {pick(t::Interval1SecTable, l), pick(t::Interval10SecsTable, l)};
+}
+std::vector<std::string> IntervalList(int l) {
+    return {pick(t::Interval1MinTable, l), pick(t::Interval3MinsTable, l), pick(t::Interval5MinsTable, l)};
+}
 std::vector<std::string> TwoSpeakerList(int l) {
     return {pick(t::ZarnHdSpeakersTable, l), pick(t::TuvrenOskaldSpeakersTable, l)};
 }

@@ -137,7 +137,13 @@ std::vector<std::string> ElevenLanguageList(int nLanguage);
 std::vector<std::string> TwoSpeakerList(int nLanguage);
 std::vector<std::string> TenLevelList(int nLanguage);         // "Level 1" .. "Level 10"
 std::vector<std::string> MotionSensorList(int nLanguage);     // "Disable", "Low", "High"
-std::vector<std::string> PartnerSpeakerList(int nLanguage);   // "Basic Speakers", the partner edition's speakers       // "Zarn HD Speakers", "Tuvren Oskald Speakers"
+std::vector<std::string> PartnerSpeakerList(int nLanguage);
+std::vector<std::string> PhotoModeList(int nLanguage);        // "Single Shot", "Burst Shot"
+std::vector<std::string> ShortVideoModeList(int nLanguage);   // "Video Mode", "Timelapse Mode"
+std::vector<std::string> LongVideoModeList(int nLanguage);    // ... and "Loop Recording Mode"
+std::vector<std::string> ResolutionList(int nLanguage);
+std::vector<std::string> TimelapseList(int nLanguage);        // "1 sec", "10 secs"
+std::vector<std::string> IntervalList(int nLanguage);         // "1 min", "3 mins", "5 mins"   // "Basic Speakers", the partner edition's speakers       // "Zarn HD Speakers", "Tuvren Oskald Speakers"
 
 struct RowSpec {
     Setting setting = Setting::kNone;
@@ -161,6 +167,8 @@ struct RowSpec {
     Effect effect = Effect::kNone;
     // kExclusive: the settings cleared when this one is turned on.
     std::array<Binding, 2> excludes{};
+    // The row shows no information button (the camera's sound-source rows).
+    bool noInfoButton = false;
 };
 
 // The device state that chooses a layout, as recognition left it.

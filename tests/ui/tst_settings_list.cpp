@@ -397,6 +397,28 @@ private slots:
         saveScreenshot(QStringLiteral("settings_list_speakers_en"));
     }
 
+    void theCameraSourcesFollowSpeakerSoundRecording() {
+        product = 0x5510;
+        recognized.m_nFwMajor = 3;
+        recognized.m_nFwMinor = 0;
+        list->setFixedSize(530, 26 * CConfigListCtrl::ItemHeight());
+        QCoreApplication::processEvents();
+        fill();
+        QCOMPARE(list->GetItemCount(), 25);
+        QCOMPARE(list->GetCellCtrl(20, 0), nullptr);  // the source rows have no information button
+        QVERIFY(list->IsCellDisabled(20, 2));
+        clickHalf(19);
+        QCOMPARE(working.GetSpeakerSoundRecording(), 1);
+        QCOMPARE(working.GetSoundRecordingMusic(), 1);
+        QCOMPARE(box(20)->GetText(), QStringLiteral("0"));
+        QCOMPARE(box(23)->GetText(), QStringLiteral("1"));
+        QVERIFY(!list->IsCellDisabled(20, 2));
+        saveScreenshot(QStringLiteral("settings_list_camera_en"));
+        const std::size_t boxes = main.boxes.size();
+        QTest::mouseClick(list, Qt::LeftButton, {}, centre(20, 0));
+        QCOMPARE(main.boxes.size(), boxes);
+    }
+
     void japaneseAndAnotherProduct() {
         language = text::kJapanese;
         product = 0x5592;

@@ -638,8 +638,8 @@ void FillSettingsList(CConfigListCtrl& list, const settings::Layout& layout, con
     const int n = int(layout.rows.size());
     for (int i = 0; i < n; ++i) {
         list.InsertItem(i, QString());
-        auto* info = new CCellPushButton();
-        list.SetItemCellCtrl(i, kInfoColumn, info, QString());
+        if (layout.rows[std::size_t(i)].noInfoButton) continue;
+        list.SetItemCellCtrl(i, kInfoColumn, new CCellPushButton(), QString());
         dynamic_cast<CCellPushButton*>(list.GetCellCtrl(i, kInfoColumn))->SetBitmapId(CCellPushButton::kInfoBitmap);
     }
     for (int r = 0; r < n; ++r) {

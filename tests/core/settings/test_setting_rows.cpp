@@ -426,3 +426,50 @@ TEST(SettingRows, Product4210HdSpeakerAccessoryByVariant) {
         EXPECT_FALSE(IsRowDisabled(layout->rows[std::size_t(accessory + 1)], d, ctx));
     }
 }
+
+TEST(SettingLayouts, CameraByFirmware) {
+    struct {
+        int major, minor, rows;
+        int row;
+        Setting setting;
+    } cases[] = {
+        {1, 9, 18, 8, Setting::kVideoMode},
+        {2, 0, 22, 5, Setting::kHighQualityA2dp},
+        {2, 2, 23, 5, Setting::kFmStationGuide},
+        {3, 0, 25, 3, Setting::kTandelwise},
+        {3, 0, 25, 20, Setting::kSoundRecordingMusic},
+    };
+    for (const auto& c : cases) {
+        const CDeviceData rec = firmware(c.major, c.minor);
+        const Layout* layout = FindLayout(context(0x5510, rec));
+        ASSERT_NE(layout, nullptr);
+        EXPECT_EQ(int(layout->rows.size()), c.rows) << c.major << "." << c.minor;
+        EXPECT_EQ(layout->rows[std::size_t(c.row)].setting, c.setting) << c.major << "." << c.minor;
+    }
+}
+
+TEST(SettingRows, CameraSoundSources) {
+    const CDeviceData rec = firmware(3, 0);
+    const LayoutContext ctx = context(0x5510, rec);
+    const Layout* layout = FindLayout(ctx);
+    ASSERT_NE(layout, nullptr);
+    const int master = layout->Find(Setting::kSpeakerSoundRecording);
+    CDeviceData d = rec;
+    for (int r = master + 1; r <= master + 4; ++r) {
+        EXPECT_TRUE(IsRowDisabled(layout->rows[std::size_t(r)], d, ctx));
+        EXPECT_TRUE(layout->rows[std::size_t(r)].noInfoButton);
+        EXPECT_TRUE(HelpFor(layout->rows[std::size_t(r)], ctx, 0).Empty());
+    }
+    ApplyCheckBox(*layout, master, true, d);
+    EXPECT_EQ(CheckTextFor(layout->rows[std::size_t(master + 1)], d), "0");  // Music picked
+    EXPECT_EQ(CheckTextFor(layout->rows[std::size_t(master + 4)], d), "1");  // Phone not
+    EXPECT_FALSE(IsRowDisabled(layout->rows[std::size_t(master + 1)], d, ctx));
+    for (int r = master + 1; r <= master + 3; ++r) ApplyCheckBox(*layout, r, false, d);
+    EXPECT_EQ(d.GetSpeakerSoundRecording(), 0);
+    EXPECT_EQ(CheckTextFor(layout->rows[std::size_t(master)], d), "1");
+    EXPECT_TRUE(IsRowDisabled(layout->rows[std::size_t(master + 2)], d, ctx));
+    // The video-mode help follows the firmware.
+    const HelpRequest mode = HelpFor(layout->rows[12], ctx, 0);
+    EXPECT_EQ(mode.text, text::GetInfoVideoMode(0, true));
+    EXPECT_EQ(mode.height, 250);
+}
