@@ -419,6 +419,53 @@ private slots:
         QCOMPARE(main.boxes.size(), boxes);
     }
 
+    void stylesAlignmentAndColumnFit() {
+        ui::CCellCtrl* c = list->GetCellCtrl(0, 2);  // a combo box
+        QCOMPARE(c->GetStyle(), 0x84u);
+        list->DisableCell(0, 2, true);
+        QCOMPARE(c->GetStyle(), 0x8Cu);
+        QVERIFY(c->IsDisabled());
+        list->DisableCell(0, 2, false);
+        int align = -1;
+        QVERIFY(list->SetCellAlignment(1, 2, 1));
+        QVERIFY(list->GetCellAlignment(1, 2, &align));
+        QCOMPARE(align, 1);
+        QVERIFY(!list->GetCellAlignment(1, 1, &align));
+        QCOMPARE(align, 0);
+        // The whole list disabled: every cell reports disabled.
+        list->setEnabled(false);
+        QVERIFY(box(1)->IsDisabled());
+        list->setEnabled(true);
+        // Column 0 fits its widest cell plus an edge.
+        list->AutoFitColumn(0);
+        QCOMPARE(list->GetColumnWidth(0), 20 + 2);
+        QCOMPARE(list->GetSubItemRect(3, 2).left(), 22 + 310);
+    }
+
+    void editAndSpinCells() {
+        auto* edit = new ui::CCellEdit();
+        list->SetItemCellCtrl(1, 1, edit, QStringLiteral("ab"));
+        QTest::mouseClick(list, Qt::LeftButton, {}, list->GetSubItemRect(1, 1).topLeft() + QPoint(1, 5));
+        QCOMPARE(list->GetActiveCell(), edit);
+        QTest::keyClick(list, Qt::Key_End);
+        QTest::keyClicks(list, QStringLiteral("cd"));
+        QCOMPARE(list->GetItemText(1, 1), QStringLiteral("abcd"));
+        QTest::keyClick(list, Qt::Key_Backspace);
+        QCOMPARE(edit->GetText(), QStringLiteral("abc"));
+        edit->Undo();
+        QCOMPARE(edit->GetText(), QStringLiteral("ab"));
+        auto* spin = new ui::CCellSpinCtrl();
+        list->SetItemCellCtrl(2, 1, spin, QString());
+        spin->SetRange(0, 10);
+        spin->SetPos(10);
+        list->repaint();
+        QTest::mouseClick(list, Qt::LeftButton, {}, list->GetSubItemRect(2, 1).center());
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(spin->GetPos(), 10);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(spin->GetPos(), 9);
+    }
+
     void japaneseAndAnotherProduct() {
         language = text::kJapanese;
         product = 0x5592;

@@ -71,6 +71,9 @@ public:
     virtual void OnClickActivate(QPoint) {}
     virtual void OnPopupNotify(int, int) {}
     virtual unsigned GetStyle() const = 0;  // class style | own style
+    // The style every cell of the class shares; both return the new class style.
+    virtual unsigned AddClassStyle(unsigned b) = 0;
+    virtual unsigned RemoveClassStyle(unsigned b) = 0;
     virtual void OnThemeChanged() {}
 
     QString GetText() const { return m_strText; }
@@ -123,6 +126,8 @@ public:
     void Draw(QPainter& p, const QRect& rcCell, bool bRowSelected) override;
     int GetPreferredWidth() const override;
     unsigned GetStyle() const override { return s_dwClassStyle | m_dwStyle; }
+    unsigned AddClassStyle(unsigned b) override { return s_dwClassStyle |= b; }
+    unsigned RemoveClassStyle(unsigned b) override { return s_dwClassStyle &= ~b; }
     bool OnClick(QPoint point) override;
     void OnEnterKey() override;
 
@@ -208,6 +213,8 @@ public:
     void Draw(QPainter& p, const QRect& rcCell, bool bRowSelected) override;
     int GetPreferredWidth() const override;
     unsigned GetStyle() const override { return s_dwClassStyle | m_dwStyle; }
+    unsigned AddClassStyle(unsigned b) override { return s_dwClassStyle |= b; }
+    unsigned RemoveClassStyle(unsigned b) override { return s_dwClassStyle &= ~b; }
     bool OnMouseMove(QPoint point) override;
     void SyncPopup() override;
     QRect GetPopupRect(bool bBelow) const override;
@@ -245,6 +252,8 @@ public:
     void Draw(QPainter& p, const QRect& rcCell, bool bRowSelected) override;
     int GetPreferredWidth() const override;
     unsigned GetStyle() const override { return s_dwClassStyle | m_dwStyle; }
+    unsigned AddClassStyle(unsigned b) override { return s_dwClassStyle |= b; }
+    unsigned RemoveClassStyle(unsigned b) override { return s_dwClassStyle &= ~b; }
     bool OnLButtonDown(QPoint point) override;
     bool OnLButtonUp(QPoint point) override;
     bool OnClick(QPoint point) override;
@@ -272,6 +281,8 @@ public:
     void Draw(QPainter& p, const QRect& rcCell, bool bRowSelected) override;
     int GetPreferredWidth() const override;
     unsigned GetStyle() const override { return s_dwClassStyle | m_dwStyle; }
+    unsigned AddClassStyle(unsigned b) override { return s_dwClassStyle |= b; }
+    unsigned RemoveClassStyle(unsigned b) override { return s_dwClassStyle &= ~b; }
     void Deactivate() override;
     bool OnChar(const QString& text) override;
     bool OnKeyDown(int key) override;
@@ -305,6 +316,8 @@ public:
     void Draw(QPainter& p, const QRect& rcCell, bool bRowSelected) override;
     int GetPreferredWidth() const override;
     unsigned GetStyle() const override { return s_dwClassStyle | m_dwStyle; }
+    unsigned AddClassStyle(unsigned b) override { return s_dwClassStyle |= b; }
+    unsigned RemoveClassStyle(unsigned b) override { return s_dwClassStyle &= ~b; }
     bool OnKeyDown(int key) override;
     bool OnLButtonDown(QPoint point) override;
     bool OnLButtonUp(QPoint point) override;
