@@ -1,5 +1,7 @@
 #include "sim/sim_platform.h"
 
+#include "sim/hid_products.h"
+
 #include <cctype>
 #include <cstring>
 
@@ -64,7 +66,7 @@ std::optional<std::uint16_t> parseSimulatedProductId(const char* text) {
 
 std::unique_ptr<SimPlatform> makeInteractiveSimulation(std::uint16_t productId, std::uint16_t vendorId) {
     auto simulation = std::make_unique<SimPlatform>(SimPlatform::ClockKind::Steady);
-    simulation->bus().addDevice({vendorId, productId, 0x0100}, {std::make_shared<SimHidDevice>(0xFF00, 0x0001, 0)});
+    addSimulatedProduct(simulation->bus(), productId, vendorId);
     return simulation;
 }
 

@@ -84,8 +84,8 @@ constexpr const char* kSimulateEnvironmentVariable = "ZARN_TESSIVAR_SIMULATE";
 // zero id.
 std::optional<std::uint16_t> parseSimulatedProductId(const char* text);
 
-// A simulation in real time with one device of the vendor and product id, whose one HID interface (usage page
-// 0xFF00, usage 1) takes every report and answers nothing.
+// A simulation in real time with one product of the vendor and product id (see addSimulatedProduct): its USB
+// devices and HID interfaces answer as the product's family does, so that a recognition finds and reads it.
 std::unique_ptr<SimPlatform> makeInteractiveSimulation(std::uint16_t productId, std::uint16_t vendorId);
 
 }  // namespace zt::sim

@@ -1,6 +1,8 @@
 #include "ui/pictures.h"
 
 #include <QLinearGradient>
+
+#include "ui/pictures/product_pictures.h"
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
@@ -12,25 +14,7 @@ const QColor kNavy(27, 58, 92);
 const QColor kAmber(255, 179, 71);
 }  // namespace
 
-QIcon applicationIcon() {
-    QPixmap pm(64, 64);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(kNavy);
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(2, 2, 60, 60, 12, 12);
-    QPen pen(kAmber, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    QPainterPath z;
-    z.moveTo(18, 20);
-    z.lineTo(46, 20);
-    z.lineTo(22, 44);
-    z.lineTo(46, 44);
-    p.drawPath(z);
-    return QIcon(pm);
-}
+QIcon applicationIcon() { return QIcon(MakerLogoPicture(QSize(64, 64))); }
 
 QPixmap backgroundPicture(QSize size) {
     QPixmap pm(size);
@@ -160,19 +144,6 @@ QPixmap startPicture(QSize size) {
     p.setPen(kNavy);
     p.drawText(QRectF(w * 0.54, h * 0.22, w * 0.40, h * 0.56), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
                QStringLiteral("USB  \u25B6"));
-    return pm;
-}
-
-QPixmap productPicture(int pictureId, QSize size) {
-    QPixmap pm(size.isEmpty() ? QSize(32, 20) : size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (pictureId == 186) {  // the maker's mark
-        p.drawPixmap(pm.rect(), applicationIcon().pixmap(pm.size()));
-        return pm;
-    }
-    p.drawPixmap(0, 0, devicePicture(pictureId != 176, pm.size()));
     return pm;
 }
 

@@ -19,6 +19,4 @@ QPixmap devicePicture(bool recognized, QSize size);
 namespace zt::ui {
 // The welcome page's start picture: a headset and the invitation to connect it.
 QPixmap startPicture(QSize size);
-// The picture of a product picture id (as the device caption names it), drawn for the given size.
-QPixmap productPicture(int pictureId, QSize size);
 }  // namespace zt::ui

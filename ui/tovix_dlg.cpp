@@ -3,22 +3,29 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <clocale>
 #include <cstdio>
+#include <ctime>
 
 #include "core/app/configuration.h"
+#include "core/app/diagnostic_log.h"
 #include "core/app/device_caption.h"
 #include "core/app/navigation.h"
 #include "core/net/server.h"
 #include "core/text/main_window_texts.h"
 #include "core/text/text.h"
 #include "ui/dialog_units.h"
+#include "ui/dialogs/about_dlg.h"
+#include "ui/dialogs/dialog_language_manager.h"
+#include "ui/dialogs/dialog_message_box.h"
+#include "ui/dialogs/dialog_style.h"
+#include "ui/pictures/product_pictures.h"
 #include "ui/pictures.h"
 
 namespace zt::ui {
@@ -28,10 +35,10 @@ namespace {
 constexpr int kFirstTickTimer = 1;
 constexpr int kFirstTickMs = 100;
 
-const QColor kWhite(255, 255, 255);
-const QColor kGreyFace(224, 224, 214);
-const QColor kStatusNormal(181, 213, 255);
-const QColor kStatusAlert(255, 142, 0);
+const QColor kWhite = MainBrushColour(kBrushWhite);
+const QColor kGreyFace = MainBrushColour(kBrushGreyFace);
+const QColor kStatusNormal = MainBrushColour(kBrushStatusNormal);
+const QColor kStatusAlert = MainBrushColour(kBrushAlert);
 
 void setBackground(QWidget& w, const QColor& color) {
     QPalette pal = w.palette();
@@ -332,7 +339,11 @@ void CTovixDlg::RefreshStatusLine() {
 void CTovixDlg::RefreshDeviceCaption() {
     const app::DeviceCaption caption =
         app::MakeDeviceCaption(m_state.m_bRecognized != 0, m_state.m_nUsbProductId, m_state.m_data, m_state.m_nLanguage);
-    m_stcDevicePicture.setPixmap(productPicture(caption.pictureId, m_stcDevicePicture.size()));
+    if (m_stcDevicePicture.m_bmpBackground.isNull())
+        m_stcDevicePicture.m_bmpBackground = m_stcBackground.grab(m_stcDevicePicture.geometry());
+    m_stcDevicePicture.setPixmap(caption.pictureId == app::kNoDevicePicture
+                                     ? devicePicture(false, m_stcDevicePicture.size())
+                                     : DevicePictureOf(m_state.m_data.m_nProductId, m_stcDevicePicture.size()));
     m_stcDevicePicture.setProperty("pictureId", caption.pictureId);
     m_stcDeviceName.setText(q(caption.name));
     m_stcDeviceVersion.setText(q(caption.version));
@@ -498,17 +509,9 @@ void CTovixDlg::RefreshControls() {
 
 // ---- prompts and posted work ----
 
-int CTovixDlg::ShowMessageBox(const app::MessageBoxRequest& request) {
-    if (m_promptAnswerer) return m_promptAnswerer(request);
-    QMessageBox box(request.picture == 1 ? QMessageBox::Warning : QMessageBox::Information,
-                    q(text::GetProductTitle(m_state.m_nLanguage)), q(request.text), QMessageBox::NoButton, this);
-    QPushButton* ok = box.addButton(q(request.okCaption.empty() ? text::GetTextOk(m_state.m_nLanguage)
-                                                                : request.okCaption),
-                                    QMessageBox::AcceptRole);
-    if (!request.cancelCaption.empty()) box.addButton(q(request.cancelCaption), QMessageBox::RejectRole);
-    box.exec();
-    return box.clickedButton() == ok ? app::IDOK : app::IDCANCEL;
-}
+int CTovixDlg::ShowMessageBox(const app::MessageBoxRequest& request) { return ui::ShowMessageBox(*this, this, request); }
+
+void CTovixDlg::RestartFirmwareUpdate() { m_dlgFirmwareUpdate.RestartUpdate(); }
 
 void CTovixDlg::PostCommand(int nCommand) {
     QMetaObject::invokeMethod(this, [this, nCommand] { OnCommand(nCommand); }, Qt::QueuedConnection);
@@ -519,12 +522,6 @@ void CTovixDlg::PostCall(std::function<void()> fn) {
 }
 
 void CTovixDlg::FocusNextButton() { m_btnNext->setFocus(); }
-
-void CTovixDlg::RunProgramUpdateCheck(CDialogDeviceSelection&) {
-    // The check against the server ends with the busy flag cleared unless it started the installer download.
-    m_state.m_bBusy = 0;
-    RefreshControls();
-}
 
 // ---- navigation ----
 
@@ -658,35 +655,21 @@ void CTovixDlg::GoToFirmwareRestore(int bRefreshStatus) {
     RefreshControls();
 }
 
-void CTovixDlg::GoToDeviceSetting(int bRefreshStatus) {
-    if (!LeavePrompt(5, 5)) return;
-    m_state.m_nPage = 5;
-    m_dlgDeviceSetting.m_nNextPage = 0;
-    if (!EnterDevicePage(5)) return;
-    m_dlgDeviceSetting.ActivatePage();
+void CTovixDlg::EnterSettingsPage(int nPage, int bRefreshStatus) {
+    // The leave prompt looks only at the two other settings pages.
+    if (!LeavePrompt(nPage, nPage)) return;
+    m_state.m_nPage = nPage;
+    CSettingsPageBase* page = SettingsPage(nPage);
+    page->m_nNextPage = 0;
+    if (!EnterDevicePage(nPage)) return;
+    page->ActivatePage();
     if (bRefreshStatus) RefreshReadyStatus();
     RefreshControls();
 }
 
-void CTovixDlg::GoToDeviceSettingSecond(int bRefreshStatus) {
-    if (!LeavePrompt(6, 6)) return;
-    m_state.m_nPage = 6;
-    m_dlgDeviceSettingSecond.m_nNextPage = 0;
-    if (!EnterDevicePage(6)) return;
-    m_dlgDeviceSettingSecond.ActivatePage();
-    if (bRefreshStatus) RefreshReadyStatus();
-    RefreshControls();
-}
-
-void CTovixDlg::GoToSpeedDial(int bRefreshStatus) {
-    if (!LeavePrompt(7, 7)) return;
-    m_state.m_nPage = 7;
-    m_dlgSpeedDial.m_nNextPage = 0;
-    if (!EnterDevicePage(7)) return;
-    m_dlgSpeedDial.ActivatePage();
-    if (bRefreshStatus) RefreshReadyStatus();
-    RefreshControls();
-}
+void CTovixDlg::GoToDeviceSetting(int bRefreshStatus) { EnterSettingsPage(5, bRefreshStatus); }
+void CTovixDlg::GoToDeviceSettingSecond(int bRefreshStatus) { EnterSettingsPage(6, bRefreshStatus); }
+void CTovixDlg::GoToSpeedDial(int bRefreshStatus) { EnterSettingsPage(7, bRefreshStatus); }
 
 int CTovixDlg::FindSettingPageIndex(int nPage) const {
     const int kind = nPage == 5 ? 1 : nPage == 6 ? 3 : nPage == 7 ? 2 : 0;
@@ -792,12 +775,17 @@ void CTovixDlg::OnSettingsTab() {
     m_dlgDeviceSetting.m_lstSettings.setFocus();
 }
 
-void CTovixDlg::EnterSettingPageOfKind(int nKind) {
+void CTovixDlg::EnterSettingPageOfKind(int nKind, bool bOtherKindIsFmRadio) {
     switch (nKind) {
     case 1: GoToDeviceSetting(1); break;
     case 2: GoToSpeedDial(1); break;
     case 3: GoToDeviceSettingSecond(1); break;
-    default: RefreshControls(); break;
+    default:
+        if (bOtherKindIsFmRadio)
+            GoToDeviceSettingSecond(1);
+        else
+            RefreshControls();
+        break;
     }
 }
 
@@ -816,13 +804,7 @@ void CTovixDlg::OnSubPageFirst() {
     }
     if (page < 5 || page > 7) return;
     m_state.m_nSettingPageSel = 0;
-    const int kind = m_state.m_anSettingPageKind[0];
-    if (kind == 1)
-        GoToDeviceSetting(1);
-    else if (kind == 2)
-        GoToSpeedDial(1);
-    else
-        GoToDeviceSettingSecond(1);
+    EnterSettingPageOfKind(m_state.m_anSettingPageKind[0], true);
 }
 
 void CTovixDlg::OnSubPageList() {
@@ -843,13 +825,7 @@ void CTovixDlg::OnSubPageList() {
     } else {
         if (m_state.m_nSettingPageCount == 2) {
             m_state.m_nSettingPageSel = 1;
-            const int kind = m_state.m_anSettingPageKind[1];
-            if (kind == 1)
-                GoToDeviceSetting(1);
-            else if (kind == 2)
-                GoToSpeedDial(1);
-            else
-                GoToDeviceSettingSecond(1);
+            EnterSettingPageOfKind(m_state.m_anSettingPageKind[1], true);
             return;
         }
         if (m_state.m_nSettingPageCount < 3) return;
@@ -906,7 +882,7 @@ void CTovixDlg::OnSubPageSelected() {
     }
     if (index >= 0 && index < m_state.m_nSettingPageCount && index != m_state.m_nSettingPageSel) {
         m_state.m_nSettingPageSel = index;
-        EnterSettingPageOfKind(m_state.m_anSettingPageKind[static_cast<size_t>(index)]);
+        EnterSettingPageOfKind(m_state.m_anSettingPageKind[static_cast<size_t>(index)], false);
     } else {
         reshow();
     }
@@ -914,13 +890,8 @@ void CTovixDlg::OnSubPageSelected() {
 
 void CTovixDlg::OnAbout() {
     if (m_state.m_bBusy || m_state.m_bListOpen) return;
-    app::MessageBoxRequest about;
-    char version[32];
-    std::snprintf(version, sizeof version, " %d.%d%s", 4, 4, ".0");
-    about.text = text::GetProductTitle(m_state.m_nLanguage) + " " + text::GetTextVersion(m_state.m_nLanguage) +
-                 version + "\n" + text::GetRightsLineText(m_state.m_nLanguage);
-    about.okCaption = text::GetTextOk(m_state.m_nLanguage);
-    ShowMessageBox(about);
+    CAboutDlg about(*this, this);
+    m_prompts->Run(about);
 }
 
 void CTovixDlg::OnInfo() {
@@ -936,7 +907,11 @@ void CTovixDlg::OnInfo() {
 
 void CTovixDlg::OnLanguage() {
     if (m_state.m_bBusy || m_state.m_bListOpen) return;
-    // The language chooser returns the confirmed language and apply flag.
+    CDialogLanguageManager chooser;
+    chooser.m_nLanguage = m_state.m_nLanguage;
+    chooser.m_bApplyToFirmwareLanguage = m_state.m_bApplyToFirmwareLanguage;
+    if (m_prompts->Run(chooser) != app::IDOK) return;
+    ApplyLanguage(chooser.m_nLanguage, chooser.m_bApplyToFirmwareLanguage);
     SetTooltipTexts();
 }
 
@@ -965,7 +940,16 @@ void CTovixDlg::ApplyLanguage(int nLanguage, int bApplyToFirmwareLanguage) {
 
 void CTovixDlg::OnOnlineHelp() { m_platform.shell.openUrl(net::GetOnlineHelpUrl(m_platform.timeZone)); }
 
-void CTovixDlg::OnDiagnosticLog() {}
+void CTovixDlg::OnDiagnosticLog() {
+    const auto ask = [this](const app::SaveFileRequest& request) -> std::optional<std::string> {
+        const QString chosen = QFileDialog::getSaveFileName(
+            this, QString(), q(request.initialFolder + request.defaultName),
+            q(request.filterDescription + " (" + request.filterPattern + ")"));
+        if (chosen.isEmpty()) return std::nullopt;
+        return chosen.toStdString();
+    };
+    app::OnDiagnosticLog(m_state, GetStatusText(), ask, m_platform.usb, m_dataFolder, std::time(nullptr));
+}
 
 void CTovixDlg::OnMenuClose() {
     if (!m_state.m_bBusy && !m_state.m_bListOpen) PostCommand(IDC_CLOSE);

@@ -10,6 +10,9 @@
 #include "core/app/main_state.h"
 #include "core/app/main_window.h"
 #include "platform/platform.h"
+#include "ui/dialogs/dialog_host.h"
+#include "ui/dialogs/my_static.h"
+#include "ui/dialogs/prompt_service.h"
 #include "ui/drawn_button.h"
 #include "ui/pages/dialog_device_recognition.h"
 #include "ui/pages/dialog_device_selection.h"
@@ -49,7 +52,7 @@ enum ControlId : int {
 
 // The main window: host of the seven wizard pages, owner of the shared state, the navigation buttons, tabs and
 // status line.
-class CTovixDlg : public QDialog, public app::IMainWindow {
+class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     Q_OBJECT
 public:
     CTovixDlg(platform::Platform& platform, std::filesystem::path dataFolder, QWidget* parent = nullptr);
@@ -113,9 +116,6 @@ public:
     std::string GetUpdateShortcutCaption() const;
     std::string GetRestoreShortcutCaption() const;
 
-    // The program's own update check, run by the welcome page's timer.
-    void RunProgramUpdateCheck(CDialogDeviceSelection& page);
-
     // Runs a button or menu command as a click on it does.
     void OnCommand(int nCommand);
     // The context menu for a request at a screen point; returns the menu shown (nullptr when refused), which
@@ -136,10 +136,13 @@ public:
     CSettingsPageBase* SettingsPage(int nPage);
     CDrawnButton* Button(int id) const;
 
-    // Answers the window's message boxes instead of showing them (tests).
-    void SetPromptAnswerer(std::function<int(const app::MessageBoxRequest&)> answerer) {
-        m_promptAnswerer = std::move(answerer);
-    }
+    // IDialogHost
+    app::TovixState& SharedState() override { return m_state; }
+    void RestartFirmwareUpdate() override;
+    IPromptService& Prompts() override { return *m_prompts; }
+    platform::Platform& HostPlatform() override { return m_platform; }
+    // Replaces the service that runs the window's prompts (tests answer them without showing anything).
+    void SetPromptService(std::unique_ptr<IPromptService> service) { m_prompts = std::move(service); }
 
     // True once the first tick has shown the first page.
     bool FirstPageShown() const { return m_bFirstTickDone; }
@@ -178,7 +181,10 @@ private:
     void ForgetDevice();
     // Enters page nPage (3..7) when a product and a recognised device allow it.
     bool EnterDevicePage(int nPage);
-    void EnterSettingPageOfKind(int nKind);
+    // Enters the settings page of a sub-page kind (1 basic, 2 speed dial, 3 FM radio); another kind enters the FM
+    // radio page when bOtherKindIsFmRadio, else only refreshes.
+    void EnterSettingPageOfKind(int nKind, bool bOtherKindIsFmRadio);
+    void EnterSettingsPage(int nPage, int bRefreshStatus);
     void RestoreFramePicture();
     void UpdateStatusColours();
     std::string BuildStatus(std::string (*getter)(int, int, int));
@@ -188,10 +194,10 @@ private:
     std::filesystem::path m_dataFolder;
     app::TovixState m_state;
     bool m_bFirstTickDone = false;
-    std::function<int(const app::MessageBoxRequest&)> m_promptAnswerer;
+    std::unique_ptr<IPromptService> m_prompts = std::make_unique<ModalPromptService>();
 
     QLabel m_stcBackground;
-    QLabel m_stcDevicePicture;
+    CMyStatic m_stcDevicePicture;
     QLabel m_stcDeviceName;
     QLabel m_stcDeviceVersion;
     QLabel m_stcLanguage;

@@ -128,18 +128,43 @@ private slots:
         QCOMPARE(dlg->state().m_nPage.load(), 1);
     }
 
+    void aClickOnTheDropDownsOwnPopUpReachesIt() {
+        waitUntilIdle();
+        // A drop-down cell's pop-up is a window of its own: its clicks choose an item and are not swallowed.
+        QWidget popup(dlg.get(), Qt::Popup);
+        QPushButton item(QStringLiteral("item"), &popup);
+        int clicks = 0;
+        connect(&item, &QPushButton::clicked, [&] { ++clicks; });
+        popup.show();
+        dlg->m_dlgDeviceSetting.m_bDropDownOpen = 1;
+        dlg->m_dlgDeviceSetting.m_lstSettings.m_nActiveItem = 2;
+        QTest::mouseClick(&item, Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+        QCOMPARE(dlg->m_dlgDeviceSetting.m_lstSettings.m_nActiveItem, 2);
+    }
+
     void screenshotsOfEveryPage() {
         waitUntilIdle();
-        saveScreenshot(QStringLiteral("page1-welcome"));
-        dlg->state().m_nProductId = 0x4D10;
-        const char* names[] = {"", "", "page2-recognition", "page3-firmware-update", "page4-firmware-restore",
-                               "page5-device-setting", "page6-fm-radio", "page7-speed-dial"};
-        for (int page = 2; page <= 7; ++page) {
-            dlg->state().m_bRecognized = 1;
-            dlg->GoToPage(page);
-            QCOMPARE(dlg->state().m_nPage.load(), page);
-            QVERIFY(dlg->Page(page)->isVisible());
-            saveScreenshot(QString::fromLatin1(names[page]));
+        const char* names[] = {"", "page1-welcome", "page2-recognition", "page3-firmware-update",
+                               "page4-firmware-restore", "page5-device-setting", "page6-fm-radio", "page7-speed-dial"};
+        const std::pair<int, const char*> languages[] = {{0, "en"}, {2, "de"}, {4, "ja"}, {8, "ru"}};
+        for (const auto& [language, code] : languages) {
+            dlg->ApplyLanguage(language, 1);
+            dlg->GoToPage(1);
+            QTRY_VERIFY(!dlg->state().m_bBusy);
+            saveScreenshot(QStringLiteral("%1-%2").arg(names[1], code));
+            for (int page = 2; page <= 7; ++page) {
+                dlg->state().m_nProductId = 0x4D10;
+                dlg->state().m_bRecognized = 1;
+                dlg->state().m_data.m_nProductId = 0x4D10;
+                dlg->state().m_data.m_strDeviceName = "QELVO 1.2";
+                dlg->state().m_data.m_nFwMajor = 1;
+                dlg->state().m_data.m_nFwMinor = 2;
+                dlg->GoToPage(page);
+                QCOMPARE(dlg->state().m_nPage.load(), page);
+                QVERIFY(dlg->Page(page)->isVisible());
+                saveScreenshot(QStringLiteral("%1-%2").arg(names[page], code));
+            }
         }
     }
 };

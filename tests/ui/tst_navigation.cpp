@@ -1,9 +1,9 @@
 // The wizard's navigation and the window's refresh rules, on the page stand-ins.
+#include <QMenu>
 #include <QtTest>
 
-#include "sim/sim_platform.h"
-#include "tests/support/temp_dir.h"
-#include "ui/tovix_dlg.h"
+#include "core/text/text.h"
+#include "tests/support/main_window_harness.h"
 
 using namespace zt;
 using ui::CTovixDlg;
@@ -11,28 +11,15 @@ using ui::CTovixDlg;
 class TestNavigation : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::TempDir> dir;
-    std::unique_ptr<sim::SimPlatform> sim;
-    std::unique_ptr<platform::Platform> world;
-    std::unique_ptr<CTovixDlg> dlg;
-    std::vector<app::MessageBoxRequest> prompts;
-    int answer = app::IDCANCEL;
+    std::unique_ptr<test::MainWindowHarness> h;
+    CTovixDlg* dlg = nullptr;
+    std::vector<test::SeenPrompt>* prompts = nullptr;
     int writes = 0;
 
     ui::CDrawnButton* button(int id) { return dlg->Button(id); }
     int page() const { return dlg->state().m_nPage; }
+    void recognise(int productId, int major = 1, int minor = 0) { h->recognise(productId, major, minor); }
 
-    // A recognised device of a product and firmware, as recognition leaves it.
-    void recognise(int productId, int major = 1, int minor = 0) {
-        auto& s = dlg->state();
-        s.m_nProductId = productId;
-        s.m_bRecognized = 1;
-        s.m_nUsbProductId = productId;
-        s.m_data.SetupCapabilities(productId, major, minor);
-        s.m_data.m_nProductId = productId;
-        s.m_data.m_nFwMajor = major;
-        s.m_data.m_nFwMinor = minor;
-    }
     // A product whose change detection looks at the basic setting words.
     static constexpr int kWordProduct = 0x3052;
     void change(ui::CSettingsPageBase& p) { p.WorkingCopy().m_naBasicSettingWujarn[0] ^= 0x0001; }
@@ -41,16 +28,11 @@ class TestNavigation : public QObject {
 
 private slots:
     void init() {
-        dir = std::make_unique<test::TempDir>();
-        sim = std::make_unique<sim::SimPlatform>();
-        world = std::make_unique<platform::Platform>(sim->platform());
-        dlg = std::make_unique<CTovixDlg>(*world, dir->path());
-        prompts.clear();
+        h = std::make_unique<test::MainWindowHarness>();
+        h->start();
+        dlg = h->dlg.get();
+        prompts = &h->prompts;
         writes = 0;
-        dlg->SetPromptAnswerer([this](const app::MessageBoxRequest& r) {
-            prompts.push_back(r);
-            return answer;
-        });
         for (auto* p : {static_cast<ui::CSettingsPageBase*>(&dlg->m_dlgDeviceSetting),
                         static_cast<ui::CSettingsPageBase*>(&dlg->m_dlgDeviceSettingSecond),
                         static_cast<ui::CSettingsPageBase*>(&dlg->m_dlgSpeedDial)})
@@ -58,16 +40,8 @@ private slots:
                 ++writes;
                 return true;
             });
-        dlg->show();
-        QTRY_VERIFY(dlg->FirstPageShown());
-        QTRY_VERIFY(!dlg->state().m_bBusy);
     }
-    void cleanup() {
-        dlg.reset();
-        world.reset();
-        sim.reset();
-        dir.reset();
-    }
+    void cleanup() { h.reset(); }
 
     void nextOnTheWelcomePageAlwaysTargetsTheDefaultProduct() {
         dlg->state().m_nProductId = 0x5210;
@@ -129,7 +103,7 @@ private slots:
     }
     void leavingChangedSettingsAsksOnce() {
         QFETCH(int, answer);
-        this->answer = answer;
+        h->answer = answer;
         recognise(kWordProduct);
         dlg->GoToPage(5);
         QCOMPARE(page(), 5);
@@ -138,9 +112,10 @@ private slots:
         dlg->RefreshControls();
         QVERIFY(button(ui::IDC_ACTION)->isEnabled());
         dlg->OnCommand(ui::IDC_TAB_WELCOME);
-        QCOMPARE(int(prompts.size()), 1);
-        QCOMPARE(prompts[0].text, std::string("Would you like to save DEVICE SETTING changes?"));
-        QCOMPARE(prompts[0].okCaption, std::string("YES"));
+        QCOMPARE(int(prompts->size()), 1);
+        QCOMPARE((*prompts)[0].text, std::string("Would you like to save DEVICE SETTING changes?"));
+        QVERIFY((*prompts)[0].buttons.contains(QStringLiteral("YES")));
+        QVERIFY((*prompts)[0].buttons.contains(QStringLiteral("NO")));
         if (answer == app::IDOK) {
             // Saved, then recognised again on the way to the page asked for.
             QCOMPARE(writes, 1);
@@ -159,7 +134,7 @@ private slots:
         dlg->RefreshControls();
         QTest::mouseClick(button(ui::IDC_ACTION), Qt::LeftButton);
         QCOMPARE(writes, 1);
-        QVERIFY(prompts.empty());
+        QVERIFY(prompts->empty());
         QCOMPARE(dlg->m_dlgRecognition.m_nTargetPage, 5);
     }
 
@@ -172,8 +147,8 @@ private slots:
         dlg->OnCommand(ui::IDC_ACTION);
         QCOMPARE(page(), 1);
         // The failure is told once; leaving for the welcome page does not ask about the changes again.
-        QCOMPARE(int(prompts.size()), 1);
-        QCOMPARE(prompts[0].text, text::GetStatusFailure(5, kWordProduct, 0));
+        QCOMPARE(int(prompts->size()), 1);
+        QCOMPARE((*prompts)[0].text, text::GetStatusFailure(5, kWordProduct, 0));
     }
 
     void settingsTabByProduct() {
@@ -233,7 +208,7 @@ private slots:
             QCOMPARE(page(), 3);
         }
         QCOMPARE(dlg->OnContextMenu(QPoint(10, 10)), nullptr);
-        QVERIFY(prompts.empty());
+        QVERIFY(prompts->empty());
         for (int id : {ui::IDC_CLOSE, ui::IDC_ABOUT, ui::IDC_NEXT, ui::IDC_BACK, ui::IDC_TAB_WELCOME})
             QVERIFY2(!button(id)->isEnabled(), qPrintable(QString::number(id)));
         QVERIFY(dlg->findChild<QProgressBar*>(QStringLiteral("progress"))->isVisible());
@@ -260,6 +235,38 @@ private slots:
         QVERIFY(!button(ui::IDC_ACTION)->isEnabled());  // nothing to restore yet
         QCOMPARE(button(ui::IDC_ACTION)->text(), QStringLiteral("RESTORE"));
         QVERIFY(button(ui::IDC_SHORTCUT_LEFT)->isVisible());
+    }
+
+    void contextMenuInTheUiLanguage() {
+        dlg->ApplyLanguage(2, 1);
+        QMenu* menu = dlg->OnContextMenu(QPoint(20, 20));
+        QVERIFY(menu);
+        QStringList captions;
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator()) captions << a->text();
+        QCOMPARE(captions, (QStringList{QString::fromStdString(text::GetTextAbout(2)),
+                                        QString::fromStdString(text::GetTextOnlineHelp(2)),
+                                        QString::fromStdString(text::GetTextManagerLanguage(2)),
+                                        QString::fromStdString(text::GetTextDiagnosticLog(2)),
+                                        QString::fromStdString(text::GetTextClose(2))}));
+        menu->close();
+        // Online Help opens the English help page on the server through the shell.
+        dlg->OnCommand(ui::ID_MENU_ONLINE_HELP);
+        QCOMPARE(h->sim.shell().opened().size(), size_t(1));
+        QVERIFY(h->sim.shell().opened()[0].rfind("https://", 0) == 0);
+        QVERIFY(h->sim.shell().opened()[0].find("/English/overview.html") != std::string::npos);
+        // Close posts the X button's command, which closes through the close procedure.
+        dlg->OnCommand(ui::ID_MENU_CLOSE);
+        QVERIFY(dlg->isVisible());
+        QTRY_VERIFY(!dlg->isVisible());
+    }
+
+    void theLanguageChooserConfirmedOrCancelled() {
+        // Cancel changes nothing.
+        h->answer = app::IDCANCEL;
+        dlg->OnCommand(ui::ID_MENU_MANAGER_LANGUAGE);
+        QCOMPARE(int(prompts->size()), 1);
+        QCOMPARE(dlg->state().m_nLanguage, 0);
     }
 
     void theLanguageSwitchRelabelsTheWindowAndKeepsTheStatus() {

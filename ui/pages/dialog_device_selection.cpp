@@ -1,6 +1,11 @@
 #include "ui/pages/dialog_device_selection.h"
 
+#include <QDesktopServices>
+#include <QFileDialog>
 #include <QTimerEvent>
+#include <QUrl>
+
+#include "core/app/program_settings.h"
 
 #include "ui/pictures.h"
 #include "ui/tovix_dlg.h"
@@ -16,6 +21,18 @@ CDialogDeviceSelection::CDialogDeviceSelection(CTovixDlg& mainDlg) : CPageDialog
     connect(&m_btnStart, &QPushButton::clicked, this, [this] { OnStartClicked(); });
 }
 
+CDialogDeviceSelection::~CDialogDeviceSelection() = default;
+
+app::ProgramUpdate& CDialogDeviceSelection::Update() {
+    if (!m_update) {
+        CTovixDlg& dlg = *GetMainDlg();
+        m_update = std::make_unique<app::ProgramUpdate>(dlg.state(), dlg, *this, dlg.platform().https,
+                                                        dlg.platform().timeZone, dlg.dataFolder(),
+                                                        app::settings().installerPublicKeyFile);
+    }
+    return *m_update;
+}
+
 void CDialogDeviceSelection::resizeEvent(QResizeEvent*) {
     m_btnStart.setGeometry(rect());
     m_btnStart.setIcon(QIcon(startPicture(size())));
@@ -27,7 +44,7 @@ void CDialogDeviceSelection::ActivatePage() {
     dlg.state().m_nProgress = -1;
     UpdateButtons();
     dlg.FocusNextButton();
-    if (m_bUpdateChecked) return;
+    if (Update().m_bUpdateChecked) return;
     dlg.state().m_bBusy = 1;
     dlg.RefreshControls();
     UpdateButtons();
@@ -50,15 +67,33 @@ void CDialogDeviceSelection::OnStartClicked() {
 }
 
 void CDialogDeviceSelection::timerEvent(QTimerEvent* event) {
-    if (event->timerId() != m_timerUpdateCheck.timerId()) return CPageDialog::timerEvent(event);
-    m_timerUpdateCheck.stop();
-    RunUpdateCheck();
+    if (event->timerId() == m_timerUpdateCheck.timerId()) {
+        m_timerUpdateCheck.stop();
+        Update().OnCheckTimer();
+        UpdateButtons();
+    } else if (event->timerId() == m_timerUpdateProgress.timerId()) {
+        Update().OnProgressTimer();
+    } else {
+        CPageDialog::timerEvent(event);
+    }
 }
 
-void CDialogDeviceSelection::RunUpdateCheck() {
-    CTovixDlg& dlg = *GetMainDlg();
-    dlg.RunProgramUpdateCheck(*this);
-    UpdateButtons();
+std::optional<std::string> CDialogDeviceSelection::AskSavePath(const app::SaveFileRequest& request) {
+    const QString start = QString::fromStdString(request.initialFolder + request.defaultName);
+    const QString filter = QString::fromStdString(request.filterDescription + " (" + request.filterPattern + ")");
+    const QString chosen = QFileDialog::getSaveFileName(GetMainDlg(), QString(), start, filter);
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen.toStdString();
 }
+
+void CDialogDeviceSelection::StartProgressTimer() { m_timerUpdateProgress.start(kUpdateProgressMs, this); }
+void CDialogDeviceSelection::StopProgressTimer() { m_timerUpdateProgress.stop(); }
+
+bool CDialogDeviceSelection::StartInstaller(const std::filesystem::path& path) {
+    // The desktop's opener gets the file as one argument; it never passes through a shell.
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path.string())));
+}
+
+void CDialogDeviceSelection::CloseProgram() { GetMainDlg()->OnCommand(IDC_CLOSE); }
 
 }  // namespace zt::ui

@@ -20,4 +20,6 @@ void CDialogFirmwareUpdate::ActivatePage() {
 
 void CDialogFirmwareUpdate::StartUpdate() {}
 
+void CDialogFirmwareUpdate::RestartUpdate() {}
+
 }  // namespace zt::ui

@@ -13,6 +13,8 @@ public:
     explicit CDialogFirmwareUpdate(CTovixDlg& mainDlg);
     void ActivatePage();
     void StartUpdate();
+    // Starts the update again from its dispatch step through the chip vendor's DFU path.
+    void RestartUpdate();
 
     // The firmware file chosen (edit 1028); ACTION needs one.
     QLineEdit m_edtFirmwarePath;

@@ -23,6 +23,7 @@ public:
     void DiscardChanges();
 
     device::CDeviceData& WorkingCopy() { return m_dataWorking; }
+    const device::CDeviceData& DefaultsCopy() const { return m_dataDefaults; }
 
     // Writes a record's settings to the connected device; true on success.
     using SettingsWriter = std::function<bool(const device::CDeviceData&)>;

@@ -1,0 +1,158 @@
+// The device picture control and the program's own pictures: the key colour is left out everywhere, the
+// background is painted in its own size, the picture families per product, and a sheet of every family.
+#include <QPainter>
+#include <QtTest>
+
+#include "core/device/product_catalogue.h"
+#include "tests/ui/fake_dialog_host.h"
+#include "ui/dialogs/my_static.h"
+#include "ui/dialogs/dialog_style.h"
+#include "ui/pictures.h"
+#include "ui/pictures/product_pictures.h"
+
+using namespace zt;
+using ui::PictureFamily;
+
+Q_DECLARE_METATYPE(PictureFamily)
+
+namespace {
+
+QPixmap filled(QSize size, const QColor& colour) {
+    QPixmap pm(size);
+    pm.fill(colour);
+    return pm;
+}
+
+int opaquePixels(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += qAlpha(image.pixel(x, y)) == 255 ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+class TestPictures : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pictureLosesItsKeyColourAndSitsOnItsBackground() {
+        QWidget parent;
+        parent.resize(60, 60);
+        ui::SetBackgroundColour(parent, Qt::blue);
+        ui::CMyStatic control(&parent);
+        control.setGeometry(0, 0, 40, 40);
+        control.m_bmpBackground = filled(QSize(30, 30), Qt::red);
+        QPixmap picture = filled(QSize(20, 20), Qt::white);
+        {
+            QPainter p(&picture);
+            p.fillRect(5, 5, 10, 10, Qt::black);
+            p.fillRect(10, 10, 1, 1, Qt::white);  // white inside the product goes too
+        }
+        control.setPixmap(picture);
+        parent.show();
+        const QImage shot = parent.grab().toImage();
+        QCOMPARE(shot.pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(shot.pixelColor(10, 10), QColor(Qt::red));
+        QCOMPARE(shot.pixelColor(7, 7), QColor(Qt::black));
+        QCOMPARE(shot.pixelColor(25, 25), QColor(Qt::red));   // background beyond the picture
+        QCOMPARE(shot.pixelColor(35, 35), QColor(Qt::blue));  // not stretched to the control
+    }
+
+    void withoutAPictureTheControlPaintsAsALabel() {
+        QWidget parent;
+        parent.resize(40, 40);
+        ui::SetBackgroundColour(parent, Qt::blue);
+        ui::CMyStatic control(&parent);
+        control.setGeometry(0, 0, 40, 40);
+        control.m_bmpBackground = filled(QSize(40, 40), Qt::red);
+        parent.show();
+        QCOMPARE(parent.grab().toImage().pixelColor(20, 20), QColor(Qt::blue));
+    }
+
+    void onlyTheExactKeyColourGoes() {
+        QImage image(3, 1, QImage::Format_RGB32);
+        image.setPixel(0, 0, qRgb(10, 20, 30));
+        image.setPixel(1, 0, qRgb(10, 20, 31));
+        image.setPixel(2, 0, qRgb(10, 20, 30));
+        const QImage keyed = ui::CMyStatic::WithoutKeyColour(image);
+        QCOMPARE(qAlpha(keyed.pixel(0, 0)), 0);
+        QCOMPARE(keyed.pixel(1, 0), qRgb(10, 20, 31));
+        QCOMPARE(qAlpha(keyed.pixel(2, 0)), 0);
+    }
+
+    void familyPerProduct_data() {
+        QTest::addColumn<int>("productId");
+        QTest::addColumn<PictureFamily>("family");
+        QTest::newRow("action camera") << 0x3020 << PictureFamily::ActionCamera;
+        QTest::newRow("first camera") << 0x3010 << PictureFamily::ActionCamera;
+        QTest::newRow("camera headset") << 0x5510 << PictureFamily::CameraHeadset;
+        QTest::newRow("camera headset 0x3060") << 0x3060 << PictureFamily::CameraHeadset;
+        QTest::newRow("CAN unit") << 0x5345 << PictureFamily::CanUnit;
+        QTest::newRow("earpiece") << 0x2010 << PictureFamily::Earpiece;
+        QTest::newRow("compact unit") << 0x4D10 << PictureFamily::CompactUnit;
+        QTest::newRow("helmet headset") << 0x6000 << PictureFamily::HelmetHeadset;
+        QTest::newRow("unknown") << 0 << PictureFamily::HelmetHeadset;
+    }
+    void familyPerProduct() {
+        QFETCH(int, productId);
+        QFETCH(PictureFamily, family);
+        QCOMPARE(ui::PictureFamilyOf(productId), family);
+    }
+
+    void bitmapIdsOfTheFixedPictures() {
+        const QSize size(58, 40);
+        QCOMPARE(ui::ProductPicture(ui::kBitmapMakerLogo, 0x4D10, size).toImage(),
+                 ui::MakerLogoPicture(size).toImage());
+        QCOMPARE(ui::ProductPicture(ui::kBitmapWarning, 0x4D10, size).toImage(), ui::WarningPicture(size).toImage());
+        QCOMPARE(ui::WarningPicture().toImage().pixelColor(0, 0), QColor(255, 142, 0));
+    }
+
+    void devicePictureFollowsThePictureTable() {
+        const QSize size(58, 40);
+        QCOMPARE(ui::DevicePictureOf(0x9999, size).toImage(), ui::MakerLogoPicture(size).toImage());
+        QCOMPARE(ui::DevicePictureOf(0x3020, size).toImage(),
+                 ui::DrawPicture(PictureFamily::ActionCamera, QStringLiteral("JORVA"), size).toImage());
+    }
+
+    void productPicturesAreTransparentAroundAndCarryTheName() {
+        const QSize size(58, 40);
+        const QImage a = ui::ProductPicture(178, 0x4D10, size).toImage();
+        QCOMPARE(a.size(), size);
+        QCOMPARE(qAlpha(a.pixel(0, 0)), 0);
+        QVERIFY(opaquePixels(a) > size.width() * size.height() / 20);
+        // Same family, another name: the pictures differ only by the name along the foot.
+        const QImage b = ui::ProductPicture(195, 0x4D15, size).toImage();
+        QVERIFY(a != b);
+        QCOMPARE(a.copy(0, 0, size.width(), size.height() / 2), b.copy(0, 0, size.width(), size.height() / 2));
+    }
+
+    void sheetOfEveryFamily() {
+        const int ids[] = {0x4D10, 0x2010, 0x3020, 0x5510, 0x5345, 0x6000};
+        const QSize cell(116, 80);
+        QWidget sheet;
+        sheet.resize(cell.width() * 4, cell.height() * 2);
+        const QPixmap back = ui::backgroundPicture(sheet.size());
+        QPalette pal = sheet.palette();
+        pal.setBrush(QPalette::Window, back);
+        sheet.setPalette(pal);
+        sheet.setAutoFillBackground(true);
+        int n = 0;
+        const auto add = [&](const QPixmap& pm) {
+            auto* c = new ui::CMyStatic(&sheet);
+            const QRect r(QPoint((n % 4) * cell.width(), (n / 4) * cell.height()), cell);
+            c->setGeometry(r);
+            c->m_bmpBackground = back.copy(r);
+            c->setPixmap(pm);
+            ++n;
+        };
+        add(ui::MakerLogoPicture(QSize(64, 64)));
+        add(ui::WarningPicture(QSize(64, 64)));
+        for (int id : ids) add(ui::ProductPicture(0, id, cell));
+        sheet.show();
+        test::saveScreenshot(sheet, QStringLiteral("product-pictures"));
+    }
+};
+
+QTEST_MAIN(TestPictures)
+#include "tst_pictures.moc"

@@ -1,0 +1,104 @@
+// The welcome page: its update check on entry (against the loopback HTTPS server) and its start button.
+#include <QtTest>
+
+#include "core/app/program_settings.h"
+#include "platform/linux/https_curl.h"
+#include "sim/https_test_server.h"
+#include "sim/sim_platform.h"
+#include "tests/support/temp_dir.h"
+#include "ui/tovix_dlg.h"
+
+using namespace zt;
+using ui::CTovixDlg;
+
+class TestWelcomePage : public QObject {
+    Q_OBJECT
+
+    test::TempDir certificateDir;
+    sim::TestCertificates certificates;
+    std::unique_ptr<test::TempDir> dir;
+    std::unique_ptr<sim::SimPlatform> sim;
+    std::unique_ptr<sim::HttpsTestServer> server;
+    std::unique_ptr<platform::CurlHttpsClient> https;
+    std::unique_ptr<platform::Platform> world;
+    std::unique_ptr<CTovixDlg> dlg;
+
+    void start(bool online) {
+        sim = std::make_unique<sim::SimPlatform>();
+        if (online) {
+            const auto defaults = app::ProgramSettings::defaults();
+            platform::HttpsOptions o;
+            o.caBundlePath = certificates.caCertificate.string();
+            o.useEnvironmentProxy = false;
+            o.connectTimeout = std::chrono::seconds(5);
+            o.lowSpeedTime = std::chrono::seconds(2);
+            const std::string to = ":443:127.0.0.1:" + std::to_string(server->port());
+            o.connectTo = {defaults.firmwareServerHost + to, defaults.mirrorHost + to};
+            https = std::make_unique<platform::CurlHttpsClient>(o);
+            sim->setHttps(*https);
+        }
+        world = std::make_unique<platform::Platform>(sim->platform());
+        dlg = std::make_unique<CTovixDlg>(*world, dir->path());
+        dlg->SetPromptService(std::make_unique<ui::AnsweringPromptService>(app::IDCANCEL));
+        dlg->show();
+        QTRY_VERIFY(dlg->FirstPageShown());
+    }
+
+private slots:
+    void initTestCase() {
+        app::setSettings(app::ProgramSettings::defaults());
+        const auto defaults = app::ProgramSettings::defaults();
+        QVERIFY(sim::MakeTestCertificates(certificateDir.path(), {defaults.firmwareServerHost, defaults.mirrorHost},
+                                          certificates));
+    }
+    void init() {
+        dir = std::make_unique<test::TempDir>();
+        server = std::make_unique<sim::HttpsTestServer>(certificates);
+        QVERIFY(server->start());
+    }
+    void cleanup() {
+        dlg.reset();
+        world.reset();
+        https.reset();
+        sim.reset();
+        server.reset();
+        dir.reset();
+    }
+
+    void anUnreachableServerIsCheckedAgainOnTheNextEntry() {
+        start(false);
+        // The check runs busy and ends idle, without a message.
+        QVERIFY(dlg->state().m_bBusy);
+        QTRY_VERIFY(!dlg->state().m_bBusy);
+        QVERIFY(!dlg->m_dlgSelection.Update().m_bUpdateChecked);
+        dlg->GoToWelcome();
+        QVERIFY(dlg->m_dlgSelection.UpdateCheckPending());
+        QVERIFY(dlg->state().m_bBusy);
+        QTRY_VERIFY(!dlg->state().m_bBusy);
+    }
+
+    void anAnsweredCheckIsNotRepeated() {
+        sim::ScriptedAnswer index;
+        index.body = "ZarnTessivarForWindows:v4.4:ZarnTessivarSetup.exe\r\n";
+        server->script("/zarnvessil/x64/Software", index);
+        start(true);
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->m_dlgSelection.Update().m_bUpdateChecked, 10000);
+        QTRY_VERIFY(!dlg->state().m_bBusy);
+        dlg->GoToWelcome();
+        QVERIFY(!dlg->m_dlgSelection.UpdateCheckPending());
+        QVERIFY(!dlg->state().m_bBusy);
+        QVERIFY(dlg->m_dlgSelection.StartButton().isVisible());
+    }
+
+    void theStartButtonTargetsTheDefaultProduct() {
+        start(false);
+        QTRY_VERIFY(!dlg->state().m_bBusy);
+        dlg->state().m_nProductId = 0x5210;
+        QTest::mouseClick(&dlg->m_dlgSelection.StartButton(), Qt::LeftButton);
+        QCOMPARE(dlg->state().m_nProductId.load(), 0x4D10);
+        QCOMPARE(dlg->state().m_nPage.load(), 2);
+    }
+};
+
+QTEST_MAIN(TestWelcomePage)
+#include "tst_welcome_page.moc"

@@ -1,0 +1,36 @@
+#include "ui/dialogs/prompt_dialog.h"
+
+#include <QPainter>
+
+#include "core/app/main_window.h"
+#include "ui/dialogs/dialog_style.h"
+
+namespace zt::ui {
+
+CPromptDialog::CPromptDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setFont(DialogFont());
+}
+
+void CPromptDialog::InitDialog() {
+    if (m_bInitialised) return;
+    m_bInitialised = true;
+    OnInitDialog();
+}
+
+void CPromptDialog::setVisible(bool visible) {
+    if (visible) InitDialog();
+    QDialog::setVisible(visible);
+}
+
+void CPromptDialog::accept() { OnCommand(app::IDOK); }
+
+void CPromptDialog::reject() { OnCommand(app::IDCANCEL); }
+
+void CPromptDialog::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter p(this);
+    p.setPen(QColor(141, 141, 127));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace zt::ui

@@ -1,0 +1,238 @@
+#include "ui/pictures/product_pictures.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cstdint>
+
+#include "core/device/product_catalogue.h"
+
+namespace zt::ui {
+
+namespace {
+
+const QColor kNavy(27, 58, 92);
+const QColor kAmber(255, 179, 71);
+const QColor kOrange(255, 142, 0);
+const QColor kBody(58, 62, 70);
+const QColor kTrim(150, 156, 166);
+
+struct FamilyRange {
+    std::uint16_t first, last;
+    PictureFamily family;
+};
+
+// First match wins; products outside every range are helmet headsets.
+constexpr FamilyRange kFamilies[] = {
+    {0x3010, 0x3010, PictureFamily::ActionCamera},
+    {0x3020, 0x3020, PictureFamily::ActionCamera},
+    {0x3060, 0x3060, PictureFamily::CameraHeadset},
+    {0x5510, 0x5510, PictureFamily::CameraHeadset},
+    {0x5570, 0x5570, PictureFamily::CameraHeadset},
+    {0x5576, 0x5576, PictureFamily::CameraHeadset},
+    {0x5580, 0x5580, PictureFamily::CameraHeadset},
+    {0x5345, 0x5346, PictureFamily::CanUnit},
+    {0x2000, 0x2FFF, PictureFamily::Earpiece},
+    {0x4D00, 0x4DFF, PictureFamily::CompactUnit},
+};
+
+QPixmap blank(QSize size, const QColor& fill) {
+    QPixmap pm(size.isEmpty() ? QSize(64, 64) : size);
+    pm.fill(fill);
+    return pm;
+}
+
+// Draws in a 100 x 100 design space scaled to the drawing area r.
+void toDesign(QPainter& p, const QRectF& r) {
+    const double s = std::min(r.width(), r.height()) / 100.0;
+    p.translate(r.center().x() - 50 * s, r.center().y() - 50 * s);
+    p.scale(s, s);
+}
+
+void drawHelmetHeadset(QPainter& p) {
+    p.setPen(QPen(kTrim, 3));
+    p.setBrush(kBody);
+    p.drawRoundedRect(QRectF(34, 18, 40, 58), 12, 12);  // the unit
+    p.setBrush(kTrim);
+    p.drawEllipse(QPointF(54, 40), 11, 11);  // jog dial
+    p.setBrush(kAmber);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(54, 64), 4, 4);  // phone button
+    QPen boom(kBody, 6, Qt::SolidLine, Qt::RoundCap);
+    p.setPen(boom);
+    p.setBrush(Qt::NoBrush);
+    QPainterPath arm;
+    arm.moveTo(36, 70);
+    arm.cubicTo(24, 80, 16, 80, 10, 72);
+    p.drawPath(arm);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kTrim);
+    p.drawEllipse(QPointF(10, 70), 6, 6);  // microphone
+}
+
+void drawEarpiece(QPainter& p) {
+    p.setPen(QPen(kTrim, 3));
+    p.setBrush(kBody);
+    QPainterPath body;
+    body.moveTo(30, 30);
+    body.cubicTo(30, 12, 70, 12, 70, 30);
+    body.lineTo(62, 78);
+    body.cubicTo(58, 86, 42, 86, 38, 78);
+    body.closeSubpath();
+    p.drawPath(body);
+    p.setBrush(kAmber);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(50, 34), 8, 8);
+    p.setPen(QPen(kTrim, 4, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(62, 20, 28, 40), -90 * 16, 180 * 16);  // ear hook
+}
+
+void drawCompactUnit(QPainter& p) {
+    p.setPen(QPen(kTrim, 3));
+    p.setBrush(kBody);
+    p.drawRoundedRect(QRectF(18, 26, 64, 44), 18, 18);
+    p.setBrush(kTrim);
+    p.drawEllipse(QPointF(62, 48), 13, 13);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kAmber);
+    p.drawEllipse(QPointF(32, 48), 5, 5);
+}
+
+void drawActionCamera(QPainter& p) {
+    p.setPen(QPen(kTrim, 3));
+    p.setBrush(kBody);
+    p.drawRoundedRect(QRectF(14, 28, 72, 46), 8, 8);
+    p.setBrush(QColor(20, 20, 24));
+    p.drawEllipse(QPointF(40, 51), 16, 16);  // lens barrel
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 110, 160));
+    p.drawEllipse(QPointF(40, 51), 8, 8);  // glass
+    p.setBrush(QColor(210, 40, 40));
+    p.drawEllipse(QPointF(76, 36), 3, 3);  // record light
+    p.setBrush(kAmber);
+    p.drawRect(QRectF(64, 22, 14, 6));  // shutter key
+}
+
+void drawCameraHeadset(QPainter& p) {
+    drawHelmetHeadset(p);
+    p.setPen(QPen(kTrim, 2));
+    p.setBrush(QColor(20, 20, 24));
+    p.drawRoundedRect(QRectF(58, 8, 30, 22), 5, 5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 110, 160));
+    p.drawEllipse(QPointF(80, 19), 6, 6);
+}
+
+void drawCanUnit(QPainter& p) {
+    p.setPen(QPen(kTrim, 3));
+    p.setBrush(kBody);
+    p.drawRoundedRect(QRectF(8, 30, 38, 38), 6, 6);
+    p.drawRoundedRect(QRectF(54, 30, 38, 38), 6, 6);
+    p.setPen(QPen(kAmber, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(46, 44), QPointF(54, 44));
+    p.drawLine(QPointF(46, 54), QPointF(54, 54));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(80, 200, 120));
+    p.drawEllipse(QPointF(18, 40), 3, 3);
+    p.drawEllipse(QPointF(64, 40), 3, 3);
+}
+
+void drawName(QPainter& p, const QRect& band, const QString& name) {
+    if (name.isEmpty()) return;
+    QFont f(QStringLiteral("Arial"));
+    f.setBold(true);
+    f.setPixelSize(std::max(6, band.height() * 4 / 5));
+    p.setFont(f);
+    p.setPen(kNavy);
+    p.drawText(band, Qt::AlignCenter | Qt::TextSingleLine,
+               p.fontMetrics().elidedText(name, Qt::ElideRight, band.width()));
+}
+
+}  // namespace
+
+PictureFamily PictureFamilyOf(int nProductId) {
+    for (const FamilyRange& r : kFamilies)
+        if (nProductId >= r.first && nProductId <= r.last) return r.family;
+    return PictureFamily::HelmetHeadset;
+}
+
+QPixmap MakerLogoPicture(QSize size) {
+    QPixmap pm = blank(size, kNavy);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    toDesign(p, pm.rect());
+    QRadialGradient glow(50, 50, 50);
+    glow.setColorAt(0, QColor(58, 98, 140));
+    glow.setColorAt(1, kNavy);
+    p.fillRect(QRectF(0, 0, 100, 100), glow);
+    QPen pen(kAmber, 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(pen);
+    QPainterPath z;
+    z.moveTo(26, 28);
+    z.lineTo(74, 28);
+    z.lineTo(30, 72);
+    z.lineTo(74, 72);
+    p.drawPath(z);
+    p.setPen(QPen(Qt::white, 3));
+    p.drawArc(QRectF(12, 12, 76, 76), 30 * 16, 120 * 16);
+    return pm;
+}
+
+QPixmap WarningPicture(QSize size) {
+    QPixmap pm = blank(size, kOrange);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    toDesign(p, pm.rect());
+    QPainterPath triangle;
+    triangle.moveTo(50, 10);
+    triangle.lineTo(92, 86);
+    triangle.lineTo(8, 86);
+    triangle.closeSubpath();
+    p.setPen(QPen(QColor(40, 30, 0), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(255, 221, 0));
+    p.drawPath(triangle);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 30, 0));
+    p.drawRoundedRect(QRectF(45, 34, 10, 32), 4, 4);
+    p.drawEllipse(QPointF(50, 76), 5.5, 5.5);
+    return pm;
+}
+
+QPixmap DrawPicture(PictureFamily family, const QString& name, QSize size) {
+    if (family == PictureFamily::MakerLogo) return MakerLogoPicture(size);
+    if (family == PictureFamily::Warning) return WarningPicture(size);
+    QPixmap pm = blank(size, Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int band = name.isEmpty() ? 0 : std::max(7, pm.height() / 5);
+    const QRect art(0, 0, pm.width(), pm.height() - band);
+    p.save();
+    toDesign(p, art);
+    switch (family) {
+        case PictureFamily::Earpiece: drawEarpiece(p); break;
+        case PictureFamily::CompactUnit: drawCompactUnit(p); break;
+        case PictureFamily::ActionCamera: drawActionCamera(p); break;
+        case PictureFamily::CameraHeadset: drawCameraHeadset(p); break;
+        case PictureFamily::CanUnit: drawCanUnit(p); break;
+        default: drawHelmetHeadset(p); break;
+    }
+    p.restore();
+    drawName(p, QRect(0, pm.height() - band, pm.width(), band), name);
+    return pm;
+}
+
+QPixmap ProductPicture(int nBitmapId, int nProductId, QSize size) {
+    if (nBitmapId == kBitmapMakerLogo) return MakerLogoPicture(size);
+    if (nBitmapId == kBitmapWarning) return WarningPicture(size);
+    return DrawPicture(PictureFamilyOf(nProductId),
+                       QString::fromStdString(device::GetProductName(nProductId, false)), size);
+}
+
+QPixmap DevicePictureOf(int nProductId, QSize size) {
+    return ProductPicture(device::GetProductPictureId(nProductId), nProductId, size);
+}
+
+}  // namespace zt::ui
