@@ -176,11 +176,11 @@ void storeCheck(const RowSpec& row, bool bEnable, CDeviceData& d) {
 ClickOutcome ApplyCheckBox(const Layout& layout, int row, bool bEnable, CDeviceData& d) {
     ClickOutcome out;
     if (row < 0 || row >= int(layout.rows.size())) return out;
-    const RowSpec& spec = layout.rows[std::size_t(row)];
-    if (spec.cell != CellKind::kCheck) return out;
-    storeCheck(spec, bEnable, d);
+    const RowSpec& rowEntry = layout.rows[std::size_t(row)];
+    if (rowEntry.cell != CellKind::kCheck) return out;
+    storeCheck(rowEntry, bEnable, d);
     out.stored = true;
-    switch (spec.effect) {
+    switch (rowEntry.effect) {
     case Effect::kSwitchAudioBoostOff:
         if (bEnable) {
             const int boost = layout.Find(Setting::kAudioBoost);
@@ -189,7 +189,7 @@ ClickOutcome ApplyCheckBox(const Layout& layout, int row, bool bEnable, CDeviceD
         break;
     case Effect::kExclusive:
         if (bEnable) {
-            for (const Binding& b : spec.excludes)
+            for (const Binding& b : rowEntry.excludes)
                 if (b.kind != Binding::kNone) b.Write(d, 0);
             out.rebuild = true;
         }

@@ -611,23 +611,23 @@ void CConfigListCtrl::RefreshRowsFromRecord(const settings::Layout& layout, cons
                                             const settings::LayoutContext& ctx) {
     const int rows = std::min(int(layout.rows.size()), GetItemCount());
     for (int r = 0; r < rows; ++r) {
-        const settings::RowSpec& spec = layout.rows[std::size_t(r)];
+        const settings::RowSpec& rowEntry = layout.rows[std::size_t(r)];
         CCellCtrl* cell = GetCellCtrl(r, kValueColumn);
-        if (auto* box = dynamic_cast<CCellCheckBox*>(cell); box && spec.cell == settings::CellKind::kCheck) {
-            box->SetCheck(settings::CheckTextFor(spec, data) == "1");
+        if (auto* box = dynamic_cast<CCellCheckBox*>(cell); box && rowEntry.cell == settings::CellKind::kCheck) {
+            box->SetCheck(settings::CheckTextFor(rowEntry, data) == "1");
             SetItemText(r, kValueColumn, box->GetText());
-        } else if (auto* combo = dynamic_cast<CCellComboBox*>(cell); combo && spec.cell == settings::CellKind::kCombo) {
-            const QString items = fromUtf8(settings::ComboItemsText(spec, language(), data));
+        } else if (auto* combo = dynamic_cast<CCellComboBox*>(cell); combo && rowEntry.cell == settings::CellKind::kCombo) {
+            const QString items = fromUtf8(settings::ComboItemsText(rowEntry, language(), data));
             if (items != combo->ItemsText() && combo != m_pActiveCell) {
                 // Other options now: the row gets a new combo box (the old one is deleted).
-                SetItem(r, 1, spec.label ? fromUtf8(text::PickText(*spec.label, language())) : QString());
+                SetItem(r, 1, rowEntry.label ? fromUtf8(text::PickText(*rowEntry.label, language())) : QString());
                 combo = new CCellComboBox();
                 SetItemCellCtrl(r, kValueColumn, combo, items);
                 cell = combo;
             }
-            combo->SetCurSel(settings::ComboIndexFor(spec, data));
+            combo->SetCurSel(settings::ComboIndexFor(rowEntry, data));
         }
-        if (cell) DisableCell(r, kValueColumn, settings::IsRowDisabled(spec, data, ctx));
+        if (cell) DisableCell(r, kValueColumn, settings::IsRowDisabled(rowEntry, data, ctx));
     }
     update();
 }
@@ -643,19 +643,19 @@ void FillSettingsList(CConfigListCtrl& list, const settings::Layout& layout, con
         dynamic_cast<CCellPushButton*>(list.GetCellCtrl(i, kInfoColumn))->SetBitmapId(CCellPushButton::kInfoBitmap);
     }
     for (int r = 0; r < n; ++r) {
-        const settings::RowSpec& spec = layout.rows[std::size_t(r)];
-        list.SetItem(r, 1, spec.label ? fromUtf8(text::PickText(*spec.label, nLanguage)) : QString());
-        if (spec.cell == settings::CellKind::kCheck) {
-            list.SetItemCellCtrl(r, kValueColumn, new CCellCheckBox(), fromUtf8(settings::CheckTextFor(spec, data)));
-        } else if (spec.cell == settings::CellKind::kCombo) {
+        const settings::RowSpec& rowEntry = layout.rows[std::size_t(r)];
+        list.SetItem(r, 1, rowEntry.label ? fromUtf8(text::PickText(*rowEntry.label, nLanguage)) : QString());
+        if (rowEntry.cell == settings::CellKind::kCheck) {
+            list.SetItemCellCtrl(r, kValueColumn, new CCellCheckBox(), fromUtf8(settings::CheckTextFor(rowEntry, data)));
+        } else if (rowEntry.cell == settings::CellKind::kCombo) {
             list.SetItemCellCtrl(r, kValueColumn, new CCellComboBox(),
-                                 fromUtf8(settings::ComboItemsText(spec, nLanguage, data)));
+                                 fromUtf8(settings::ComboItemsText(rowEntry, nLanguage, data)));
             if (auto* combo = dynamic_cast<CCellComboBox*>(list.GetCellCtrl(r, kValueColumn)))
-                combo->SetCurSel(settings::ComboIndexFor(spec, data));
+                combo->SetCurSel(settings::ComboIndexFor(rowEntry, data));
         } else {
             continue;
         }
-        if (settings::IsRowDisabled(spec, data, ctx)) list.DisableCell(r, kValueColumn, true);
+        if (settings::IsRowDisabled(rowEntry, data, ctx)) list.DisableCell(r, kValueColumn, true);
     }
     // The labels go on after every cell exists: putting a check box into the list clears them.
     const QString enable = fromUtf8(text::GetTextEnable(nLanguage));

@@ -110,15 +110,15 @@ TEST(SettingRows, Product5552ReadsWhatItWrites) {
         const Layout* layout = FindLayout(context(0x5552, rec, fm));
         ASSERT_NE(layout, nullptr);
         for (int row = 0; row < int(layout->rows.size()); ++row) {
-            const RowSpec& spec = layout->rows[std::size_t(row)];
+            const RowSpec& rowEntry = layout->rows[std::size_t(row)];
             CDeviceData d = rec;
-            if (spec.cell == CellKind::kCombo) {
-                StoreComboChoice(spec, 2, d);
-                EXPECT_EQ(ComboIndexFor(spec, d), 2) << "fm " << fm << " row " << row;
+            if (rowEntry.cell == CellKind::kCombo) {
+                StoreComboChoice(rowEntry, 2, d);
+                EXPECT_EQ(ComboIndexFor(rowEntry, d), 2) << "fm " << fm << " row " << row;
             } else {
                 for (bool enable : {true, false}) {
                     ASSERT_TRUE(ApplyCheckBox(*layout, row, enable, d).stored);
-                    EXPECT_EQ(CheckTextFor(spec, d), enable ? "0" : "1") << "fm " << fm << " row " << row;
+                    EXPECT_EQ(CheckTextFor(rowEntry, d), enable ? "0" : "1") << "fm " << fm << " row " << row;
                 }
             }
         }
