@@ -141,138 +141,140 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
     // The USB scan's entry paired with the k-th accepted device; 0 past the entries kept.
     const auto scanEntry = [&](int k) { return k >= 1 && k <= 2 ? run.usbIds[static_cast<std::size_t>(k - 1)] : 0; };
 
-    DFUTransportCOM transport;
-    RunValues v;
-    for (CStringListX::POSITION pos = found.GetHeadPosition(); pos != 0;) {
-        const CStringX& name = found.GetNext(pos);
-        const CStringX path = usb.PathInternal(name);
-        const DfuPathIds ids = ParseDfuPathIds(Device::Canonicalise(path, true).str());
-        if (ids.vendorId != device::kChipVendorUsbId && ids.vendorId != makerVendorId) continue;
-        if (!device::IsAcceptedUsbProductId(ids.productId)) continue;
+    // The connection ends before the channel is de-initialised.
+    {
+        DFUTransportCOM transport;
+        RunValues v;
+        for (CStringListX::POSITION pos = found.GetHeadPosition(); pos != 0;) {
+            const CStringX& name = found.GetNext(pos);
+            const CStringX path = usb.PathInternal(name);
+            const DfuPathIds ids = ParseDfuPathIds(Device::Canonicalise(path, true).str());
+            if (ids.vendorId != device::kChipVendorUsbId && ids.vendorId != makerVendorId) continue;
+            if (!device::IsAcceptedUsbProductId(ids.productId)) continue;
 
-        const int k = ++run.dfuMatched;
-        if (s.m_nProductId == 0) {
-            if (ids.vendorId == device::kChipVendorUsbId)
-                s.m_nProductId = ids.productId;
-            else
-                s.m_nProductId = ids.productId >= device::kDfuTwinBit ? ids.productId - device::kDfuTwinBit
-                                                                       : ids.productId;
-        }
-        const int limit = s.m_nProductId == kTwoModuleProduct ? 2 : 1;
-        if (run.dfuMatched > limit) {
-            run.result = kMoreDfuDevices;
-            break;
-        }
-
-        v.version.type = 0;
-        v.version.build = 0;
-        v.features = {};
-        v.fm = {};
-        const bool unprovisioned = ids.vendorId == makerVendorId && ids.productId == kUnprovisionedProductId;
-        const bool connected =
-            !unprovisioned && static_cast<bool>(DFURequestsUSB::ConnectDevice(usb, path, transport));
-
-        if (connected) {
-            ++run.dfuApplicationUnits;
-            PsKeyStore keys(transport);
-            bool idRead = true;
-            if (const auto id = keys.ReadProductId()) {
-                v.deviceRecognized = *id;
-            } else {
-                v.deviceRecognized = kPsDefaultProductId;
-                v.identityKnown = false;
-                idRead = false;
+            const int k = ++run.dfuMatched;
+            if (s.m_nProductId == 0) {
+                if (ids.vendorId == device::kChipVendorUsbId)
+                    s.m_nProductId = ids.productId;
+                else
+                    s.m_nProductId = ids.productId >= device::kDfuTwinBit ? ids.productId - device::kDfuTwinBit
+                                                                           : ids.productId;
             }
-            if (s.m_nProductId == kChipVendorDefaultProductId || s.m_nProductId == kUnprovisionedProductId)
-                s.m_nProductId = v.deviceRecognized;
-
-            if (v.deviceRecognized == 0x3020 && !FindFileOnRemovableDrive(removableDrives, kCameraDriveFileName)) {
-                run.result = kCameraFileMissing;
+            const int limit = s.m_nProductId == kTwoModuleProduct ? 2 : 1;
+            if (run.dfuMatched > limit) {
+                run.result = kMoreDfuDevices;
                 break;
             }
 
-            const auto address = keys.ReadBdAddress();
-            v.bdAddress = address ? address->display : std::string();
-            keys.WriteHardwareGeneration(s.m_nProductId, address);
+            v.version.type = 0;
+            v.version.build = 0;
+            v.features = {};
+            v.fm = {};
+            const bool unprovisioned = ids.vendorId == makerVendorId && ids.productId == kUnprovisionedProductId;
+            const bool connected =
+                !unprovisioned && static_cast<bool>(DFURequestsUSB::ConnectDevice(usb, path, transport));
 
-            if (const auto deviceName = keys.ReadDeviceName()) {
-                v.deviceName = *deviceName;
-                if (!idRead) {
-                    if (v.deviceName.find("QELVO") != std::string::npos) {
-                        v.deviceRecognized = 0x4D10;
-                        v.identityKnown = true;
-                    } else if (v.deviceName.find("DREVLO") != std::string::npos) {
-                        v.deviceRecognized = 0x5010;
-                        v.identityKnown = true;
-                    }
+            if (connected) {
+                ++run.dfuApplicationUnits;
+                PsKeyStore keys(transport);
+                bool idRead = true;
+                if (const auto id = keys.ReadProductId()) {
+                    v.deviceRecognized = *id;
+                } else {
+                    v.deviceRecognized = kPsDefaultProductId;
+                    v.identityKnown = false;
+                    idRead = false;
                 }
-            } else {
-                v.deviceName = kPsDefaultDeviceName;
-                v.identityKnown = false;
-            }
+                if (s.m_nProductId == kChipVendorDefaultProductId || s.m_nProductId == kUnprovisionedProductId)
+                    s.m_nProductId = v.deviceRecognized;
 
-            v.version = keys.ReadFirmwareVersion(v.deviceRecognized);
-            if (pDataToWrite) keys.WriteSettings(s.m_nProductId, *pDataToWrite);
-            keys.ReadSettings(v.deviceRecognized, v.version, s.m_nProductId, v.features, v.fm, v.speedDials,
-                              v.bdAddress);
+                if (v.deviceRecognized == 0x3020 && !FindFileOnRemovableDrive(removableDrives, kCameraDriveFileName)) {
+                    run.result = kCameraFileMissing;
+                    break;
+                }
 
-            if (!app::IsTargetProduct(s.m_nProductId, v.deviceRecognized)) {
-                run.result = kUnsupportedProduct;
-                break;
-            }
-            run.result = kRecognized;
-            if (scanEntry(k) == kChipVendorDefaultProductId && v.identityKnown) {
-                // Only a unit that says it is one of the maker's products is given the maker's ids.
-                if (!IsProvisionableProductId(v.deviceRecognized)) {
+                const auto address = keys.ReadBdAddress();
+                v.bdAddress = address ? address->display : std::string();
+                keys.WriteHardwareGeneration(s.m_nProductId, address);
+
+                if (const auto deviceName = keys.ReadDeviceName()) {
+                    v.deviceName = *deviceName;
+                    if (!idRead) {
+                        if (v.deviceName.find("QELVO") != std::string::npos) {
+                            v.deviceRecognized = 0x4D10;
+                            v.identityKnown = true;
+                        } else if (v.deviceName.find("DREVLO") != std::string::npos) {
+                            v.deviceRecognized = 0x5010;
+                            v.identityKnown = true;
+                        }
+                    }
+                } else {
+                    v.deviceName = kPsDefaultDeviceName;
+                    v.identityKnown = false;
+                }
+
+                v.version = keys.ReadFirmwareVersion(v.deviceRecognized);
+                if (pDataToWrite) keys.WriteSettings(s.m_nProductId, *pDataToWrite);
+                keys.ReadSettings(v.deviceRecognized, v.version, s.m_nProductId, v.features, v.fm, v.speedDials,
+                                  v.bdAddress);
+
+                if (!app::IsTargetProduct(s.m_nProductId, v.deviceRecognized)) {
                     run.result = kUnsupportedProduct;
                     break;
                 }
-                for (const PsKeyValue& value : PsKeyUsbIds(static_cast<std::uint16_t>(makerVendorId),
-                                                           v.deviceRecognized))
-                    keys.Write(value);
-                run.result = kUsbIdsWritten;
-                break;
-            }
+                run.result = kRecognized;
+                if (scanEntry(k) == kChipVendorDefaultProductId && v.identityKnown) {
+                    // Only a unit that says it is one of the maker's products is given the maker's ids.
+                    if (!IsProvisionableProductId(v.deviceRecognized)) {
+                        run.result = kUnsupportedProduct;
+                        break;
+                    }
+                    for (const PsKeyValue& value : PsKeyUsbIds(static_cast<std::uint16_t>(makerVendorId),
+                                                               v.deviceRecognized))
+                        keys.Write(value);
+                    run.result = kUsbIdsWritten;
+                    break;
+                }
 
-            if (s.m_nProductId == kTwoModuleProduct && k == 2) {
-                v.bdAddress = s.m_data.m_strAddressDisplay + " _ " + v.bdAddress;
-                const device::CDeviceData& first = s.m_data;
-                if (first.m_strDeviceName != v.deviceName ||
-                    first.CompareFirmwareVersion(v.version.major, v.version.minor) != 0 ||
-                    first.m_nFwType != v.version.type || first.m_nFwBuild != v.version.build ||
-                    s.m_nUsbProductId != run.usbIds[1]) {
-                    run.modulesDisagree = true;
+                if (s.m_nProductId == kTwoModuleProduct && k == 2) {
+                    v.bdAddress = s.m_data.m_strAddressDisplay + " _ " + v.bdAddress;
+                    const device::CDeviceData& first = s.m_data;
+                    if (first.m_strDeviceName != v.deviceName ||
+                        first.CompareFirmwareVersion(v.version.major, v.version.minor) != 0 ||
+                        first.m_nFwType != v.version.type || first.m_nFwBuild != v.version.build ||
+                        s.m_nUsbProductId != run.usbIds[1]) {
+                        run.modulesDisagree = true;
+                        s.m_bRecognized = 1;
+                        v.deviceRecognized = s.m_nProductId;
+                        run.usbIds[1] += device::kDfuTwinBit;
+                        s.m_nUsbProductId = run.usbIds[1];
+                        run.result = kRecognizedDfu;
+                    }
+                }
+            } else {
+                ++run.dfuDfuModeUnits;
+                const int u = scanEntry(k);
+                if (u == kUnprovisionedProductId || app::IsTargetProduct(s.m_nProductId, u - device::kDfuTwinBit)) {
+                    s.m_bRecognized = 1;
+                    v.deviceRecognized =
+                        keepsOwnIdInDfuMode(u - device::kDfuTwinBit) ? u - device::kDfuTwinBit : s.m_nProductId.load();
+                    s.m_nUsbProductId = u;
+                    run.result = kRecognizedDfu;
+                } else if ((run.usbIds[0] == kTwoModuleDfuMode) != (run.usbIds[1] == kTwoModuleDfuMode)) {
                     s.m_bRecognized = 1;
                     v.deviceRecognized = s.m_nProductId;
-                    run.usbIds[1] += device::kDfuTwinBit;
-                    s.m_nUsbProductId = run.usbIds[1];
+                    s.m_nUsbProductId = s.m_nProductId.load();
                     run.result = kRecognizedDfu;
+                } else {
+                    run.result = kUnsupportedProduct;
+                    break;
                 }
             }
-        } else {
-            ++run.dfuDfuModeUnits;
-            const int u = scanEntry(k);
-            if (u == kUnprovisionedProductId || app::IsTargetProduct(s.m_nProductId, u - device::kDfuTwinBit)) {
-                s.m_bRecognized = 1;
-                v.deviceRecognized =
-                    keepsOwnIdInDfuMode(u - device::kDfuTwinBit) ? u - device::kDfuTwinBit : s.m_nProductId.load();
-                s.m_nUsbProductId = u;
-                run.result = kRecognizedDfu;
-            } else if ((run.usbIds[0] == kTwoModuleDfuMode) != (run.usbIds[1] == kTwoModuleDfuMode)) {
-                s.m_bRecognized = 1;
-                v.deviceRecognized = s.m_nProductId;
-                s.m_nUsbProductId = s.m_nProductId.load();
-                run.result = kRecognizedDfu;
-            } else {
-                run.result = kUnsupportedProduct;
-                break;
-            }
+
+            if (s.m_nProductId == kTwoModuleProduct && k == 2 && run.usbIds[0] == kTwoModuleDfuMode) continue;
+            storeDevice(s, v, scanEntry(k));
         }
-
-        if (s.m_nProductId == kTwoModuleProduct && k == 2 && run.usbIds[0] == kTwoModuleDfuMode) continue;
-        storeDevice(s, v, scanEntry(k));
     }
-
     usb.deinit();
     return run;
 }
