@@ -6,8 +6,12 @@
 
 #include "core/app/files.h"
 #include "core/app/program_settings.h"
+#include "core/device/product_catalogue.h"
+#include "core/link/dfu/dfu_recognition.h"
 #include "core/net/server.h"
+#include "core/support/hid_dfu_engine.h"
 #include "platform/linux/linux_platform.h"
+#include "sim/dfu_scenarios.h"
 #include "sim/sim_platform.h"
 #include "ui/tovix_app.h"
 
@@ -26,14 +30,22 @@ int main(int argc, char** argv) {
                          zt::sim::kSimulateEnvironmentVariable, simulate);
             return 2;
         }
-        simulated = zt::sim::makeInteractiveSimulation(*productId, zt::app::settings().makerVendorId);
+        const std::uint16_t vendorId = zt::app::settings().makerVendorId;
+        // A product of the chip vendor's DFU family is simulated on that channel.
+        simulated = zt::link::IsProvisionableProductId(*productId)
+                        ? zt::sim::makeInteractiveDfuSimulation(*productId, vendorId,
+                                                                zt::device::GetProductName(*productId, false))
+                        : zt::sim::makeInteractiveSimulation(*productId, vendorId);
     }
     const zt::platform::Platform real = linux.platform();
-    // The simulated bus stands in for the USB devices; links still open in the user's browser.
+    // The simulated bus, DFU channel and drives stand in for the devices; links still open in the user's browser.
     zt::platform::Platform world =
         simulated ? zt::platform::Platform{simulated->clock(), simulated->bus(), simulated->bus(), real.timeZone,
-                                           real.shell, real.https}
+                                           real.shell, real.https, simulated->dfu(), simulated->removableDrives()}
                   : real;
+
+    // The global HID-DFU engine works on this process's HID and clock until the program ends.
+    zt::support::ScopedHidDfuBinding hidDfu(world.hid, world.clock);
 
     zt::ui::CTovixApp app(argc, argv);
     return app.InitInstance(world, dataFolder);

@@ -16,6 +16,8 @@ struct HidDeviceInfo {
     std::uint16_t usage = 0;
     int interfaceNumber = -1;
     std::uint16_t releaseNumber = 0;
+    // The longest feature report in bytes, report id included; 0 when not known.
+    std::uint16_t featureReportLength = 0;
 };
 
 // An open HID interface. Every call returns the number of bytes moved (report id included), or -1 on an error

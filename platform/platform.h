@@ -1,7 +1,9 @@
 #pragma once
 #include "platform/clock.h"
+#include "platform/dfu_channel.h"
 #include "platform/hid.h"
 #include "platform/https.h"
+#include "platform/removable_drives.h"
 #include "platform/shell.h"
 #include "platform/time_zone.h"
 #include "platform/usb_devices.h"
@@ -17,6 +19,8 @@ struct Platform {
     ITimeZone& timeZone;
     IShell& shell;
     IHttpsClient& https;
+    IDfuChannel& dfu;  // the chip vendor's DFU channel
+    IRemovableDrives& removableDrives;
 };
 
 }  // namespace zt::platform

@@ -39,6 +39,8 @@ public:
     std::uint16_t usagePage() const { return usagePage_; }
     std::uint16_t usage() const { return usage_; }
     int interfaceNumber() const { return interfaceNumber_; }
+    // What enumerate reports as the interface's feature report length; 0 unless a model says.
+    virtual std::uint16_t featureReportLength() const { return 0; }
 
     // --- Scripts: a written output report that matches an entry (the first live one wins) queues that entry's
     // answers as input reports, and the model's onOutputReport is not called. An entry answers `times` times

@@ -1,5 +1,7 @@
 #include "sim/sim_platform.h"
 
+#include "sim/hid_products.h"
+
 #include <cctype>
 #include <cstring>
 
@@ -38,7 +40,24 @@ SimPlatform::SimPlatform(ClockKind clockKind) {
     bus_ = std::make_unique<SimUsbBus>(*clock_);
 }
 
-platform::Platform SimPlatform::platform() { return {*clock_, *bus_, *bus_, timeZone_, shell_, *https_}; }
+std::vector<std::filesystem::path> FakeRemovableDrives::mountPoints() {
+    std::lock_guard guard(mutex_);
+    return roots_;
+}
+
+void FakeRemovableDrives::mount(std::filesystem::path root) {
+    std::lock_guard guard(mutex_);
+    roots_.push_back(std::move(root));
+}
+
+void FakeRemovableDrives::unmountAll() {
+    std::lock_guard guard(mutex_);
+    roots_.clear();
+}
+
+platform::Platform SimPlatform::platform() {
+    return {*clock_, *bus_, *bus_, timeZone_, shell_, *https_, dfu_, drives_};
+}
 
 platform::HttpsResult OfflineHttpsClient::get(const platform::HttpsRequest&) {
     platform::HttpsResult result;
@@ -64,7 +83,7 @@ std::optional<std::uint16_t> parseSimulatedProductId(const char* text) {
 
 std::unique_ptr<SimPlatform> makeInteractiveSimulation(std::uint16_t productId, std::uint16_t vendorId) {
     auto simulation = std::make_unique<SimPlatform>(SimPlatform::ClockKind::Steady);
-    simulation->bus().addDevice({vendorId, productId, 0x0100}, {std::make_shared<SimHidDevice>(0xFF00, 0x0001, 0)});
+    addSimulatedProduct(simulation->bus(), productId, vendorId);
     return simulation;
 }
 

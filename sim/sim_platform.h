@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "sim/sim_dfu_channel.h"
 #include "sim/sim_usb_bus.h"
 #include "sim/virtual_clock.h"
 
@@ -35,6 +37,18 @@ private:
     std::vector<std::string> opened_;
 };
 
+// Removable drives a test mounts: each is a folder that stands for the drive's root.
+class FakeRemovableDrives final : public platform::IRemovableDrives {
+public:
+    std::vector<std::filesystem::path> mountPoints() override;
+    void mount(std::filesystem::path root);
+    void unmountAll();
+
+private:
+    std::mutex mutex_;
+    std::vector<std::filesystem::path> roots_;
+};
+
 // An HTTPS client that reaches no server: every address fails as not opened. Tests that need a server give the
 // platform a client aimed at the loopback test server.
 class OfflineHttpsClient final : public platform::IHttpsClient {
@@ -42,8 +56,8 @@ public:
     platform::HttpsResult get(const platform::HttpsRequest& request) override;
 };
 
-// The simulated outside world: a clock, the simulated USB bus behind both the HID and the USB-list interface, a
-// fake time zone and a fake shell.
+// The simulated outside world: a clock, the simulated USB bus behind both the HID and the USB-list interface, the
+// chip vendor's DFU channel with its simulated units, removable drives, a fake time zone and a fake shell.
 class SimPlatform {
 public:
     enum class ClockKind {
@@ -61,6 +75,8 @@ public:
     // nullptr with the steady clock.
     VirtualClock* virtualClock() { return virtualClock_; }
     SimUsbBus& bus() { return *bus_; }
+    SimDfuChannel& dfu() { return dfu_; }
+    FakeRemovableDrives& removableDrives() { return drives_; }
     FakeTimeZone& timeZone() { return timeZone_; }
     FakeShell& shell() { return shell_; }
     // The client platform() hands out from now on (the offline one by default).
@@ -70,6 +86,8 @@ private:
     std::unique_ptr<platform::IClock> clock_;
     VirtualClock* virtualClock_ = nullptr;
     std::unique_ptr<SimUsbBus> bus_;
+    SimDfuChannel dfu_;
+    FakeRemovableDrives drives_;
     FakeTimeZone timeZone_;
     FakeShell shell_;
     OfflineHttpsClient offline_;
@@ -84,8 +102,8 @@ constexpr const char* kSimulateEnvironmentVariable = "ZARN_TESSIVAR_SIMULATE";
 // zero id.
 std::optional<std::uint16_t> parseSimulatedProductId(const char* text);
 
-// A simulation in real time with one device of the vendor and product id, whose one HID interface (usage page
-// 0xFF00, usage 1) takes every report and answers nothing.
+// A simulation in real time with one product of the vendor and product id (see addSimulatedProduct): its USB
+// devices and HID interfaces answer as the product's family does, so that a recognition finds and reads it.
 std::unique_ptr<SimPlatform> makeInteractiveSimulation(std::uint16_t productId, std::uint16_t vendorId);
 
 }  // namespace zt::sim

@@ -191,6 +191,7 @@ std::vector<platform::HidDeviceInfo> SimUsbBus::enumerate(std::uint16_t vendorId
                 info.usage = hid->usage();
                 info.interfaceNumber = hid->interfaceNumber();
                 info.releaseNumber = d.identity.revision;
+                info.featureReportLength = hid->featureReportLength();
                 candidates.push_back({std::move(info), hid});
             }
         }

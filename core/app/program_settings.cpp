@@ -19,6 +19,7 @@ ProgramSettings ProgramSettings::defaults() {
         20,
         30,
         "",
+        "https://www.zarn-tessivar.example/jessor-kalvrond/",
     };
 }
 
@@ -69,6 +70,8 @@ ProgramSettings parseProgramSettings(const std::string& text, ProgramSettings ba
             parseSeconds(value, base.connectTimeoutSeconds);
         } else if (key == "stallTimeoutSeconds") {
             parseSeconds(value, base.stallTimeoutSeconds);
+        } else if (key == "partnerDownloadUrl") {
+            if (value.rfind("https://", 0) == 0) base.partnerDownloadUrl = value;
         } else if (key == "installerPublicKeyFile") {
             base.installerPublicKeyFile = value;
         }

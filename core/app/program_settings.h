@@ -21,6 +21,8 @@ struct ProgramSettings {
     // A PEM file with the maker's public key, against which a downloaded program installer's detached signature
     // is checked before the installer is started; empty: no installer is ever started.
     std::string installerPublicKeyFile;
+    // The partner's download page, to which the recognition sends owners of the partner's edition of a headset.
+    std::string partnerDownloadUrl;
 
     static ProgramSettings defaults();
 };

@@ -38,11 +38,10 @@ public:
     int m_nHwVersionMinor = 0;
     std::time_t m_timeArchived = 0;  // seconds since 1970 at which the record was saved to the archive
 
-    // Feature values. Four are switch-off flags (1 = disabled): EDR, Mirrowend Hush, auto gain control, audio
-    // boost.
+    // Feature values. Three are switch-off flags (1 = disabled): Mirrowend Hush, auto gain control, audio boost.
     int m_nHandsfreeVOX = 0;
     int m_nIntercomVOX = 0;
-    int m_nEDR = 0;
+    int m_nEDR = 0;  // 1 while EDR is on: feature-word bit 2 set, key 0x00EF holding EdrOnPattern (link/dfu/ps_keys.h)
     int m_nVoicePrompt = 0;
     int m_nPLC = 0;
     int m_nBitpoolRate = 0;

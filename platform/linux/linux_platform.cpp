@@ -2,6 +2,6 @@
 
 namespace zt::platform {
 
-Platform LinuxPlatform::platform() { return {clock_, hid_, usb_, timeZone_, shell_, https_}; }
+Platform LinuxPlatform::platform() { return {clock_, hid_, usb_, timeZone_, shell_, https_, dfu_, removableDrives_}; }
 
 }  // namespace zt::platform

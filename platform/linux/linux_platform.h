@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/clock.h"
+#include "platform/linux/dfu_unavailable.h"
 #include "platform/linux/hid_hidapi.h"
+#include "platform/linux/removable_drives_linux.h"
 #include "platform/linux/shell_xdg.h"
 #include "platform/linux/time_zone_linux.h"
 #include "platform/linux/usb_sysfs.h"
@@ -25,6 +27,8 @@ private:
     LinuxTimeZone timeZone_;
     XdgShell shell_;
     CurlHttpsClient https_;
+    UnavailableDfuChannel dfu_;
+    LinuxRemovableDrives removableDrives_;
 };
 
 }  // namespace zt::platform

@@ -3,6 +3,7 @@
 // the test instead of shown (the prompt's own handling of the answer still runs).
 #include <QPushButton>
 #include <QtTest>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ struct SeenPrompt {
     std::string className;
     std::string text;
     QStringList buttons;  // the captions of its visible buttons
+    QSize size;           // as laid out when it was asked
 };
 
 // Records each prompt, then answers it with the harness's current answer (a command: IDOK, IDCANCEL, ...).
@@ -31,6 +33,7 @@ public:
             SeenPrompt p;
             p.className = d.metaObject()->className();
             p.text = d.PromptText().toStdString();
+            p.size = d.size();
             for (QPushButton* b : d.findChildren<QPushButton*>())
                 if (!b->isHidden()) p.buttons << b->text();
             seen_.push_back(p);
@@ -52,9 +55,10 @@ struct MainWindowHarness {
     int answer = app::IDCANCEL;
 
     // Shows the window; with waitIdle, returns once the first page is up and its update check has ended.
-    void start(bool waitIdle = true) {
+    void start(bool waitIdle = true, const std::function<void(ui::CTovixDlg&)>& beforeShow = {}) {
         dlg = std::make_unique<ui::CTovixDlg>(world, dir.path());
         dlg->SetPromptService(std::make_unique<RecordingPromptService>(prompts, answer));
+        if (beforeShow) beforeShow(*dlg);
         dlg->show();
         QTRY_VERIFY(dlg->FirstPageShown());
         if (waitIdle) QTRY_VERIFY(!dlg->state().m_bBusy);

@@ -237,6 +237,20 @@ private slots:
         QVERIFY(button(ui::IDC_SHORTCUT_LEFT)->isVisible());
     }
 
+    void theDeviceSettingPageListsTheProductsSettings() {
+        recognise(0x5552);
+        dlg->GoToPage(5);
+        auto& list = dlg->m_dlgDeviceSetting.m_lstSettings;
+        QVERIFY(list.isVisible());
+        QVERIFY(list.GetItemCount() > 0);
+        const QByteArray folder = qgetenv("ZT_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) QVERIFY(dlg->grab().save(QString::fromLocal8Bit(folder) + "/page5-settings-list-en.png"));
+        // A product without rows shows an empty list.
+        recognise(0x4D10);
+        dlg->GoToPage(5);
+        QCOMPARE(list.GetItemCount(), 0);
+    }
+
     void contextMenuInTheUiLanguage() {
         dlg->ApplyLanguage(2, 1);
         QMenu* menu = dlg->OnContextMenu(QPoint(20, 20));

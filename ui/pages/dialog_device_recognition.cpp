@@ -1,19 +1,153 @@
 #include "ui/pages/dialog_device_recognition.h"
 
+#include <QCoreApplication>
+#include <QPainter>
+#include <QTimerEvent>
+#include <QUrl>
+
+#include "core/app/program_settings.h"
+#include "core/device/debug_trace.h"
+#include "core/link/dfu/dfu_recognition.h"
+#include "core/link/hid_discovery.h"
+#include "core/link/instruction_pages.h"
+#include "core/text/general_texts.h"
+#include "core/text/recognition_texts.h"
 #include "ui/tovix_dlg.h"
 
 namespace zt::ui {
 
-void CDialogDeviceRecognition::ResetPage(int) {
+namespace {
+constexpr int kDualSearchIntervalMs = 500;
+}
+
+CDialogDeviceRecognition::CDialogDeviceRecognition(CTovixDlg& mainDlg)
+    : CPageDialog(2, mainDlg), m_browser(this), m_btnStandardProducts(this), m_btnOemProducts(this) {
+    m_browser.setObjectName(QStringLiteral("instructionBrowser"));
+    m_browser.setOpenLinks(false);
+    m_browser.setOpenExternalLinks(false);
+    m_browser.setFrameShape(QFrame::NoFrame);
+    connect(&m_browser, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { OnInstructionLink(url); });
+    m_btnStandardProducts.setObjectName(QStringLiteral("btnStandardProducts"));
+    m_btnStandardProducts.setText(QStringLiteral("Zarn Products"));
+    m_btnOemProducts.setObjectName(QStringLiteral("btnOemProducts"));
+    m_btnOemProducts.setText(QStringLiteral("OEM Products by Zarn"));
+    connect(&m_btnStandardProducts, &QPushButton::clicked, this, [this] { OnStandardProductsButton(); });
+    connect(&m_btnOemProducts, &QPushButton::clicked, this, [this] { OnOemProductsButton(); });
+    m_instructionFolders =
+        link::InstructionPageFolders(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
+}
+
+void CDialogDeviceRecognition::ResetPage(int nVariant) {
+    m_nInstructionVariant = nVariant;
     GetMainDlg()->state().m_nProgress = -1;
     ShowInstructionPage();
 }
 
-int CDialogDeviceRecognition::RecognizeDevice(device::CDeviceData*, int) {
-    // The device link is not in place yet: nothing can be found.
-    return kNoDevice;
+int CDialogDeviceRecognition::RecognizeDevice(device::CDeviceData* pDataToWrite, int bUserRequest) {
+    CTovixDlg* dlg = GetMainDlg();
+    const app::ProgramSettings& settings = app::settings();
+    const platform::Platform& world = dlg->platform();
+    link::DfuChannelRoad dfuRoad(world.dfu, world.usb, world.removableDrives);
+    link::RecognitionContext context{dlg->state(),
+                                     *dlg,
+                                     *this,
+                                     dlg->platform().hid,
+                                     dlg->platform().clock,
+                                     dlg->platform().shell,
+                                     m_pDfuRoad ? *m_pDfuRoad : dfuRoad,
+                                     settings.makerVendorId,
+                                     settings.supportEmailAddress,
+                                     settings.partnerDownloadUrl};
+    return link::RecognizeDevice(context, m_nTargetPage, pDataToWrite, bUserRequest);
 }
 
-void CDialogDeviceRecognition::ShowInstructionPage() { UpdateControlTexts(); }
+std::string CDialogDeviceRecognition::NavigateInstructionPage() {
+    const int language = GetMainDlg()->state().m_nLanguage;
+    m_instructionPage = link::FindInstructionPage(language, m_instructionFolders);
+    if (!m_instructionPage.empty()) {
+        m_browser.setSource(QUrl::fromLocalFile(QString::fromStdString(m_instructionPage.string())));
+    } else {
+        // No page installed: the same steps as plain text.
+        m_browser.setPlainText(QString::fromStdString(text::GetInstructionText(m_nInstructionVariant, language)));
+    }
+    return {};
+}
+
+void CDialogDeviceRecognition::ShowInstructionPage() {
+    NavigateInstructionPage();
+    m_btnStandardProducts.hide();
+    m_btnStandardProducts.setEnabled(false);
+    m_btnOemProducts.hide();
+    m_btnOemProducts.setEnabled(false);
+    m_browser.show();
+}
+
+void CDialogDeviceRecognition::UpdateControlTexts() { update(); }
+
+bool CDialogDeviceRecognition::OnInstructionLink(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("mailto"))
+        return false;
+    return GetMainDlg()->platform().shell.openUrl(url.toString(QUrl::FullyEncoded).toStdString());
+}
+
+void CDialogDeviceRecognition::OnStandardProductsButton() {
+    const app::TovixState& s = GetMainDlg()->state();
+    if (s.m_bBusy || s.m_bListOpen) return;
+    NavigateInstructionPage();
+    app::MessageBoxRequest box;
+    box.text = text::GetInstructionText(m_nInstructionVariant, s.m_nLanguage);
+    box.okCaption = text::GetTextOk(s.m_nLanguage);
+    box.width = 840;
+    box.height = 260;
+    GetMainDlg()->ShowMessageBox(box);
+}
+
+void CDialogDeviceRecognition::OnOemProductsButton() {
+    const app::TovixState& s = GetMainDlg()->state();
+    if (s.m_bBusy || s.m_bListOpen) return;
+    app::MessageBoxRequest box;
+    box.text = text::GetTextOemProducts(s.m_nLanguage);
+    box.okCaption = text::GetTextOk(s.m_nLanguage);
+    box.width = s.m_nLanguage == text::kJapanese ? 900 : 700;
+    box.height = 180;
+    GetMainDlg()->ShowMessageBox(box);
+}
+
+void CDialogDeviceRecognition::KillDualDeviceTimer() {
+    m_timerDualSearch.stop();
+    m_nTimerId = 0;
+}
+
+void CDialogDeviceRecognition::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != m_timerDualSearch.timerId()) {
+        CPageDialog::timerEvent(event);
+        return;
+    }
+    KillDualDeviceTimer();
+    device::DebugTrace("KILL TIMER\n");
+    CTovixDlg* dlg = GetMainDlg();
+    dlg->CloseDeviceHandles();
+    const bool found = link::FindDualHidDevice(dlg->state(), dlg->platform().hid, app::settings().makerVendorId);
+    dlg->CloseDeviceHandles();
+    if (!found) {
+        m_nTimerId = IDT_DUAL_DEVICE_SEARCH;
+        m_timerDualSearch.start(kDualSearchIntervalMs, this);
+        device::DebugTrace("NO DEVICE SEARCH\n");
+    }
+}
+
+void CDialogDeviceRecognition::resizeEvent(QResizeEvent*) {
+    m_browser.setGeometry(rect());
+    const int w = width() * 117 / 315;
+    const int h = height() * 54 / 141;
+    m_btnStandardProducts.setGeometry(width() * 21 / 315, height() * 52 / 141, w, h);
+    m_btnOemProducts.setGeometry(width() * 167 / 315, height() * 52 / 141, w, h);
+}
+
+void CDialogDeviceRecognition::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+}
 
 }  // namespace zt::ui

@@ -1,10 +1,47 @@
 #include "ui/pages/dialog_device_setting.h"
 
+#include "core/app/program_settings.h"
+#include "ui/tovix_dlg.h"
+
 namespace zt::ui {
 
 CDialogDeviceSetting::CDialogDeviceSetting(CTovixDlg& mainDlg) : CSettingsPageBase(5, mainDlg), m_lstSettings(this) {
     m_lstSettings.setObjectName(QStringLiteral("settingsList"));
-    m_lstSettings.hide();
+    m_lstSettings.SetDropDownListener([this](bool open) { m_bDropDownOpen = open ? 1 : 0; });
+    CConfigListCtrl::Host host;
+    host.mainWindow = &mainDlg;
+    host.currentPage = [&mainDlg] { return mainDlg.state().m_nPage.load(); };
+    host.layoutContext = [this] { return LayoutContext(); };
+    host.workingCopy = [this] { return &m_dataWorking; };
+    host.language = [&mainDlg] { return mainDlg.state().m_nLanguage; };
+    host.updateControlTexts = [this] { UpdateControlTexts(); };
+    host.buildSettingList = [this] { BuildSettingList(); };
+    host.supportAddress = [] { return app::settings().supportEmailAddress; };
+    host.openUrl = [&mainDlg](const std::string& url) { mainDlg.platform().shell.openUrl(url); };
+    m_lstSettings.SetHost(std::move(host));
+    m_lstSettings.InsertColumn(0, QString(), 0, 30);
+    m_lstSettings.InsertColumn(1, QString(), 0, 310);
+    m_lstSettings.InsertColumn(2, QString(), 0, 170);
+}
+
+settings::LayoutContext CDialogDeviceSetting::LayoutContext() const {
+    const auto& s = GetMainDlg()->state();
+    settings::LayoutContext c;
+    c.productId = s.m_nProductId;
+    c.recognized = &s.m_data;
+    c.hardwareVariant = s.m_nHardwareVariant;
+    c.fmRadioState = s.m_nFmRadioState;
+    c.asState = s.m_nAsState;
+    c.speakerType = s.m_nRecognizedSpeakers;
+    return c;
+}
+
+void CDialogDeviceSetting::BuildSettingList() {
+    const settings::LayoutContext ctx = LayoutContext();
+    if (const settings::Layout* layout = settings::FindLayout(ctx))
+        FillSettingsList(m_lstSettings, *layout, m_dataWorking, ctx, GetMainDlg()->state().m_nLanguage);
+    else
+        m_lstSettings.DeleteAllItems();
 }
 
 void CDialogDeviceSetting::InitFonts() {
@@ -13,6 +50,15 @@ void CDialogDeviceSetting::InitFonts() {
     m_lstSettings.setFont(f);
 }
 
-void CDialogDeviceSetting::LayoutControls() { m_lstSettings.setGeometry(rect().adjusted(4, 4, -4, -40)); }
+void CDialogDeviceSetting::LayoutControls() {
+    m_lstSettings.setGeometry(rect().adjusted(4, 4, -4, -44));
+    BuildSettingList();
+}
+
+void CDialogDeviceSetting::ActivatePage() {
+    CSettingsPageBase::ActivatePage();
+    LayoutControls();
+    m_lstSettings.show();
+}
 
 }  // namespace zt::ui

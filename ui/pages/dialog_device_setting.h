@@ -14,8 +14,14 @@ public:
     // 1 while a drop-down cell of the settings list has its pop-up open.
     int m_bDropDownOpen = 0;
 
+    void ActivatePage() override;
     void InitFonts();
+    // Places the page's controls and fills the settings list for the product.
     void LayoutControls();
+    void BuildSettingList();
+
+private:
+    settings::LayoutContext LayoutContext() const;
 };
 
 // Page 6, FM radio presets.

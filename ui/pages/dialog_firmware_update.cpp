@@ -5,7 +5,9 @@
 namespace zt::ui {
 
 CDialogFirmwareUpdate::CDialogFirmwareUpdate(CTovixDlg& mainDlg)
-    : CPageDialog(3, mainDlg), m_edtFirmwarePath(this), m_stcInstruction(this) {
+    : CPageDialog(3, mainDlg), m_edtFirmwarePath(this), m_stcInstruction(this), m_cmbVoicePromptLanguage(this) {
+    m_cmbVoicePromptLanguage.setObjectName(QStringLiteral("voicePromptLanguage"));
+    m_cmbVoicePromptLanguage.hide();
     m_edtFirmwarePath.setObjectName(QStringLiteral("firmwarePath"));
     m_edtFirmwarePath.hide();
     m_stcInstruction.setObjectName(QStringLiteral("instruction"));

@@ -15,7 +15,7 @@ public:
     // The page the navigation is heading for while this page has unsaved changes; 0 after every entry.
     int m_nNextPage = 0;
 
-    void ActivatePage();
+    virtual void ActivatePage();
     int IsModified() const;
     int HasChanges() const { return IsModified() ? 1 : 0; }
     // Writes the working copy to the device, then hands over to recognition, which reads it back.

@@ -1,0 +1,147 @@
+#pragma once
+// Our layer in place of the chip vendor's DFU library, under the library's class names: enumerating the vendor's
+// USB devices, the internal path of a device name, a BCCMD connection and persistent-store key reads and writes.
+// It runs on a platform DFU channel (platform/dfu_channel.h). The firmware download of the same units (file
+// check, download, manifest, reconfiguration, reported through DFUEngine::Callback) belongs to this layer too and
+// is not built yet.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/dfu_channel.h"
+
+namespace zt::link {
+
+// The library's string: a UTF-8 std::string.
+class CStringX {
+public:
+    CStringX() = default;
+    CStringX(std::string text) : text_(std::move(text)) {}
+    CStringX(const char* text) : text_(text ? text : "") {}
+
+    int GetLength() const { return static_cast<int>(text_.size()); }
+    const char* GetBuffer() const { return text_.c_str(); }
+    // The text in the program's own type.
+    const std::string& str() const { return text_; }
+
+    bool operator==(const CStringX&) const = default;
+
+private:
+    std::string text_;
+};
+
+// The library's list of strings, walked with a position: GetHeadPosition gives the first position (0 for an empty
+// list), GetNext returns the element at a position and moves it on, to 0 after the last element.
+class CStringListX {
+public:
+    using POSITION = std::size_t;
+
+    POSITION GetHeadPosition() const { return items_.empty() ? 0 : 1; }
+    // pos must be a position of this list that is not 0.
+    const CStringX& GetNext(POSITION& pos) const;
+    int GetCount() const { return static_cast<int>(items_.size()); }
+
+    void AddTail(CStringX item) { items_.push_back(std::move(item)); }
+    void RemoveAll() { items_.clear(); }
+
+private:
+    std::vector<CStringX> items_;
+};
+
+class DFUEngine {
+public:
+    // The outcome of a library call: a code (0 success, else the platform's DfuError) and a text.
+    class Result {
+    public:
+        Result() = default;
+        Result(int code, std::string text) : code_(code), text_(std::move(text)) {}
+        static Result From(const platform::DfuCallResult& call) {
+            return {static_cast<int>(call.error), call.message};
+        }
+
+        explicit operator bool() const { return code_ == 0; }
+        int GetCode() const { return code_; }
+        const std::string& GetText() const { return text_; }
+
+    private:
+        int code_ = 0;
+        std::string text_;
+    };
+
+    // A step of a firmware download as the library reports it.
+    struct Status {
+        int state = 0;
+        Result result;
+        int notification = 0;
+    };
+
+    // What the library calls while a firmware download runs, possibly on a thread of its own.
+    class Callback {
+    public:
+        virtual ~Callback() = default;
+        virtual void OnDfuNotify1(int, const Status&) {}
+        virtual void OnDfuNotify2(int, const Status&) {}
+        virtual void OnDfuNotify3(int, const Status&) {}
+    };
+
+    DFUEngine() = delete;
+};
+
+// A device path as the library compares it.
+class Device {
+public:
+    // With bUpperCase the path's ASCII letters upper-cased, else the path as given.
+    static CStringX Canonicalise(const CStringX& path, bool bUpperCase);
+};
+
+// The library's USB side: init and deinit bracket every use of enumeration, connection and key requests. A
+// transport that is destroyed while initialised de-initialises the channel.
+class DFUTransportUSB {
+public:
+    explicit DFUTransportUSB(platform::IDfuChannel& channel) : channel_(channel) {}
+    ~DFUTransportUSB();
+    DFUTransportUSB(const DFUTransportUSB&) = delete;
+    DFUTransportUSB& operator=(const DFUTransportUSB&) = delete;
+
+    DFUEngine::Result init();
+    void deinit();
+    // The internal path of a listed device name; it carries the USB ids as "VID_" and "PID_" with four hex
+    // digits each. Empty for an unknown name or before init.
+    CStringX PathInternal(const CStringX& name) const;
+
+    platform::IDfuChannel& channel() const { return channel_; }
+
+private:
+    platform::IDfuChannel& channel_;
+    bool initialised_ = false;
+};
+
+// A BCCMD connection, made by DFURequestsUSB::ConnectDevice. Connecting it again replaces the connection it
+// held; destroying it ends the connection. Lengths are in bytes.
+class DFUTransportCOM {
+public:
+    DFUTransportCOM() = default;
+    DFUTransportCOM(const DFUTransportCOM&) = delete;
+    DFUTransportCOM& operator=(const DFUTransportCOM&) = delete;
+
+    // On success buffer holds the key's value from byte 0 and wordsRead the number of words the unit returned.
+    DFUEngine::Result BCCMDGetPS(std::uint16_t key, std::span<std::uint8_t> buffer, std::uint16_t& wordsRead);
+    DFUEngine::Result BCCMDSetPS(std::uint16_t key, std::span<const std::uint8_t> buffer);
+
+private:
+    friend class DFURequestsUSB;
+    std::unique_ptr<platform::IDfuConnection> connection_;
+};
+
+class DFURequestsUSB {
+public:
+    // Fills names with the devices present (emptied first); returns their number.
+    static int EnumerateDevices(DFUTransportUSB& usb, CStringListX& names);
+    // Connects transport to the device of path (from PathInternal). On failure transport holds no connection.
+    static DFUEngine::Result ConnectDevice(DFUTransportUSB& usb, const CStringX& path, DFUTransportCOM& transport);
+};
+
+}  // namespace zt::link

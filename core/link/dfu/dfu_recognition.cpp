@@ -1,0 +1,282 @@
+#include "core/link/dfu/dfu_recognition.h"
+
+#include <string>
+
+#include "core/app/navigation.h"
+#include "core/app/program_settings.h"
+#include "core/device/product_table.h"
+#include "core/device/setting_pages.h"
+#include "core/device/usb_product_ids.h"
+#include "core/link/dfu/dfu_engine.h"
+#include "core/link/dfu/ps_keys.h"
+#include "core/link/dfu/removable_drive_files.h"
+
+namespace zt::link {
+
+namespace {
+
+constexpr int kTwoModuleProduct = 0x5310;
+constexpr int kTwoModuleDfuMode = 0xD310;
+constexpr int kChipVendorDefaultProductId = 0x0001;
+constexpr int kUnprovisionedProductId = 0xFFFF;
+
+// A unit in DFU mode is stored under its own application id when it is one of these successors.
+bool keepsOwnIdInDfuMode(int nProductId) {
+    switch (nProductId) {
+    case 0x4D30: case 0x4D35: case 0x4D40: case 0x4D45: case 0x4D55: case 0x4D65:
+    case 0x5050: case 0x5060: case 0x5061: case 0x5070: case 0x5080:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int hexValue(std::string_view text) {
+    int value = 0;
+    for (char c : text) {
+        const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        if (d < 0) break;
+        value = value * 16 + d;
+    }
+    return value;
+}
+
+// The values of one run that carry from device to device, as the routine keeps them.
+struct RunValues {
+    bool identityKnown = true;
+    int deviceRecognized = 0;
+    std::string deviceName;
+    std::string bdAddress;
+    PsFirmwareVersion version;
+    PsFeatureValues features;
+    PsFmRecord fm;
+    std::array<std::string, 3> speedDials;
+};
+
+void storeDevice(app::TovixState& s, const RunValues& v, int usbProductId) {
+    device::CDeviceData& d = s.m_data;
+    d.m_nManagerVersionMajor = 4;
+    d.m_nManagerVersionMinor = 4;
+    d.m_nProductId = v.deviceRecognized;
+    d.m_strDeviceName = v.deviceName;
+    d.m_strAddressDisplay = v.bdAddress;
+    d.m_strHardwareVersion.clear();
+    d.m_nFwMajor = v.version.major;
+    d.m_nFwMinor = v.version.minor;
+    d.m_nFwType = v.version.type;
+    d.m_nFwBuild = v.version.build;
+    d.m_nFwExtra = 0;
+    d.m_naMainModuleVersion = {};
+    d.m_naSecondModuleVersion = {};
+    d.m_nHandsfreeVOX = v.features.handsfreeVox;
+    d.m_nIntercomVOX = v.features.intercomVox;
+    d.m_nEDR = v.features.edr;
+    d.m_nVoicePrompt = v.features.voicePrompt;
+    d.m_nPLC = v.features.plc;
+    d.m_nBitpoolRate = v.features.bitpoolRate;
+    d.m_nMicrophoneBoost = v.features.microphoneBoost;
+    d.m_nSidetone = v.features.sidetone;
+    d.m_nMirrowendHush = v.features.noiseControl;
+    d.m_nAutoGainControl = v.features.autoGainControl;
+    d.m_nRadioTransmitGain = v.features.radioTransmitGain;
+    d.m_nAudioChannelTimeout = v.features.audioChannelTimeout;
+    d.m_nFMRadioMagicCode = v.fm.magic;
+    d.m_nFMRadioCurrentFrequency = v.fm.frequency;
+    d.m_nFMRadioCurrentPreset = v.fm.preset;
+    d.m_naFMRadioPreset = v.fm.presets;
+    d.m_nFMRadioRDS = v.fm.rds;
+    d.m_nFMRadioRegion = v.fm.region;
+    d.m_strSpeedDial = v.speedDials;
+    s.m_bRecognized = 1;
+    s.m_nUsbProductId = usbProductId;
+    device::GetSettingPages(v.deviceRecognized, v.version.major, v.version.minor, s.m_nSettingPageCount,
+                            s.m_anSettingPageKind, s.m_nSettingPageSel, s.m_nFmRadioState);
+}
+
+}  // namespace
+
+DfuPathIds ParseDfuPathIds(std::string_view upperPath) {
+    DfuPathIds ids;
+    std::size_t pidFrom = 0;
+    const std::size_t vid = upperPath.find("VID_");
+    if (vid != std::string_view::npos && vid > 0) {
+        ids.vendorId = hexValue(upperPath.substr(vid + 4, 4));
+        pidFrom = vid + 8;
+    }
+    const std::size_t pid = pidFrom <= upperPath.size() ? upperPath.find("PID_", pidFrom) : std::string_view::npos;
+    if (pid != std::string_view::npos && pid > 0) ids.productId = hexValue(upperPath.substr(pid + 4, 4));
+    return ids;
+}
+
+bool IsProvisionableProductId(int nProductId) {
+    const device::ProductInfo* product = device::FindProduct(nProductId);
+    return product != nullptr && product->usbDfuFamily;
+}
+
+DfuRoadOutcome DfuChannelRoad::Recognize(RecognitionContext& context, const device::CDeviceData* pDataToWrite) {
+    return RecognizeOverDfuChannel(context.state, channel_, usb_, removableDrives_, pDataToWrite);
+}
+
+DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel& channel,
+                                       platform::IUsbDeviceList& usbDevices,
+                                       platform::IRemovableDrives& removableDrives,
+                                       const device::CDeviceData* pDataToWrite) {
+    DfuRoadOutcome run;
+    s.CloseDeviceHandles();
+
+    DFUTransportUSB usb(channel);
+    // A channel that does not open lists nothing; the road then finds nothing.
+    (void)usb.init();
+    CStringListX found;
+    DFURequestsUSB::EnumerateDevices(usb, found);
+
+    run.usbCount = device::EnumerateUsbProductIds(usbDevices, run.usbIds);
+    if (run.usbCount == 0) {
+        usb.deinit();
+        return run;
+    }
+    s.m_nProductId = 0;
+
+    const int makerVendorId = app::settings().makerVendorId;
+    // The USB scan's entry paired with the k-th accepted device; 0 past the entries kept.
+    const auto scanEntry = [&](int k) { return k >= 1 && k <= 2 ? run.usbIds[static_cast<std::size_t>(k - 1)] : 0; };
+
+    // The connection ends before the channel is de-initialised.
+    {
+        DFUTransportCOM transport;
+        RunValues v;
+        for (CStringListX::POSITION pos = found.GetHeadPosition(); pos != 0;) {
+            const CStringX& name = found.GetNext(pos);
+            const CStringX path = usb.PathInternal(name);
+            const DfuPathIds ids = ParseDfuPathIds(Device::Canonicalise(path, true).str());
+            if (ids.vendorId != device::kChipVendorUsbId && ids.vendorId != makerVendorId) continue;
+            if (!device::IsAcceptedUsbProductId(ids.productId)) continue;
+
+            const int k = ++run.dfuMatched;
+            if (s.m_nProductId == 0) {
+                if (ids.vendorId == device::kChipVendorUsbId)
+                    s.m_nProductId = ids.productId;
+                else
+                    s.m_nProductId = ids.productId >= device::kDfuTwinBit ? ids.productId - device::kDfuTwinBit
+                                                                           : ids.productId;
+            }
+            const int limit = s.m_nProductId == kTwoModuleProduct ? 2 : 1;
+            if (run.dfuMatched > limit) {
+                run.result = kMoreDfuDevices;
+                break;
+            }
+
+            v.version.type = 0;
+            v.version.build = 0;
+            v.features = {};
+            v.fm = {};
+            const bool unprovisioned = ids.vendorId == makerVendorId && ids.productId == kUnprovisionedProductId;
+            const bool connected =
+                !unprovisioned && static_cast<bool>(DFURequestsUSB::ConnectDevice(usb, path, transport));
+
+            if (connected) {
+                ++run.dfuApplicationUnits;
+                PsKeyStore keys(transport);
+                bool idRead = true;
+                if (const auto id = keys.ReadProductId()) {
+                    v.deviceRecognized = *id;
+                } else {
+                    v.deviceRecognized = kPsDefaultProductId;
+                    v.identityKnown = false;
+                    idRead = false;
+                }
+                if (s.m_nProductId == kChipVendorDefaultProductId || s.m_nProductId == kUnprovisionedProductId)
+                    s.m_nProductId = v.deviceRecognized;
+
+                if (v.deviceRecognized == 0x3020 && !FindFileOnRemovableDrive(removableDrives, kCameraDriveFileName)) {
+                    run.result = kCameraFileMissing;
+                    break;
+                }
+
+                const auto address = keys.ReadBdAddress();
+                v.bdAddress = address ? address->display : std::string();
+                keys.WriteHardwareGeneration(s.m_nProductId, address);
+
+                if (const auto deviceName = keys.ReadDeviceName()) {
+                    v.deviceName = *deviceName;
+                    if (!idRead) {
+                        if (v.deviceName.find("QELVO") != std::string::npos) {
+                            v.deviceRecognized = 0x4D10;
+                            v.identityKnown = true;
+                        } else if (v.deviceName.find("DREVLO") != std::string::npos) {
+                            v.deviceRecognized = 0x5010;
+                            v.identityKnown = true;
+                        }
+                    }
+                } else {
+                    v.deviceName = kPsDefaultDeviceName;
+                    v.identityKnown = false;
+                }
+
+                v.version = keys.ReadFirmwareVersion(v.deviceRecognized);
+                if (pDataToWrite) keys.WriteSettings(s.m_nProductId, *pDataToWrite);
+                keys.ReadSettings(v.deviceRecognized, v.version, s.m_nProductId, v.features, v.fm, v.speedDials,
+                                  v.bdAddress);
+
+                if (!app::IsTargetProduct(s.m_nProductId, v.deviceRecognized)) {
+                    run.result = kUnsupportedProduct;
+                    break;
+                }
+                run.result = kRecognized;
+                if (scanEntry(k) == kChipVendorDefaultProductId && v.identityKnown) {
+                    // Only a unit that says it is one of the maker's products is given the maker's ids.
+                    if (!IsProvisionableProductId(v.deviceRecognized)) {
+                        run.result = kUnsupportedProduct;
+                        break;
+                    }
+                    for (const PsKeyValue& value : PsKeyUsbIds(static_cast<std::uint16_t>(makerVendorId),
+                                                               v.deviceRecognized))
+                        keys.Write(value);
+                    run.result = kUsbIdsWritten;
+                    break;
+                }
+
+                if (s.m_nProductId == kTwoModuleProduct && k == 2) {
+                    v.bdAddress = s.m_data.m_strAddressDisplay + " _ " + v.bdAddress;
+                    const device::CDeviceData& first = s.m_data;
+                    if (first.m_strDeviceName != v.deviceName ||
+                        first.CompareFirmwareVersion(v.version.major, v.version.minor) != 0 ||
+                        first.m_nFwType != v.version.type || first.m_nFwBuild != v.version.build ||
+                        s.m_nUsbProductId != run.usbIds[1]) {
+                        run.modulesDisagree = true;
+                        s.m_bRecognized = 1;
+                        v.deviceRecognized = s.m_nProductId;
+                        run.usbIds[1] += device::kDfuTwinBit;
+                        s.m_nUsbProductId = run.usbIds[1];
+                        run.result = kRecognizedDfu;
+                    }
+                }
+            } else {
+                ++run.dfuDfuModeUnits;
+                const int u = scanEntry(k);
+                if (u == kUnprovisionedProductId || app::IsTargetProduct(s.m_nProductId, u - device::kDfuTwinBit)) {
+                    s.m_bRecognized = 1;
+                    v.deviceRecognized =
+                        keepsOwnIdInDfuMode(u - device::kDfuTwinBit) ? u - device::kDfuTwinBit : s.m_nProductId.load();
+                    s.m_nUsbProductId = u;
+                    run.result = kRecognizedDfu;
+                } else if ((run.usbIds[0] == kTwoModuleDfuMode) != (run.usbIds[1] == kTwoModuleDfuMode)) {
+                    s.m_bRecognized = 1;
+                    v.deviceRecognized = s.m_nProductId;
+                    s.m_nUsbProductId = s.m_nProductId.load();
+                    run.result = kRecognizedDfu;
+                } else {
+                    run.result = kUnsupportedProduct;
+                    break;
+                }
+            }
+
+            if (s.m_nProductId == kTwoModuleProduct && k == 2 && run.usbIds[0] == kTwoModuleDfuMode) continue;
+            storeDevice(s, v, scanEntry(k));
+        }
+    }
+    usb.deinit();
+    return run;
+}
+
+}  // namespace zt::link

@@ -1,0 +1,532 @@
+#include "core/link/dfu/ps_keys.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <initializer_list>
+
+#include "core/device/versions.h"
+#include "core/link/variant_queries.h"
+
+namespace zt::link {
+
+namespace {
+
+// A short list of product ids, as a table cell.
+struct ProductSet {
+    std::array<std::uint16_t, 24> ids{};
+    std::size_t count = 0;
+
+    constexpr ProductSet(std::initializer_list<std::uint16_t> list) {
+        for (std::uint16_t id : list) ids[count++] = id;
+    }
+    bool contains(int id) const { return std::find(ids.begin(), ids.begin() + count, id) != ids.begin() + count; }
+};
+
+struct Version {
+    int major;
+    int minor;
+};
+constexpr Version kLowest{-1000, 0};
+constexpr Version kHighest{1000, 0};
+// A speed-dial threshold: dials are read or written when the version is above it.
+constexpr Version kAlways = kLowest;
+constexpr Version kNever = kHighest;
+
+bool above(int major, int minor, Version v) { return device::CompareVersion2(major, minor, v.major, v.minor) > 0; }
+bool atLeast(int major, int minor, Version v) { return device::CompareVersion2(major, minor, v.major, v.minor) >= 0; }
+
+// One row of a group table: products, the version range [from, below) and what is read or written. First match
+// wins.
+struct GroupRule {
+    ProductSet products;
+    Version from;
+    Version below;
+    bool legacy;             // read: 0x0298, 0x0299, 0x00EF; write: 0x0298, 0x0299
+    std::uint16_t bits;      // read: feature bits taken; write: non-zero writes the feature word
+    std::uint16_t defaults;  // read: extra feature bits that read 1 when the key fails
+    Version dialsAbove;
+    bool fm;
+    bool olderGeneration;
+    bool transmit;
+};
+
+constexpr std::uint16_t kBits0To5 = 0x003F;
+constexpr std::uint16_t kBits0To6 = 0x007F;
+constexpr std::uint16_t kBit8 = 1u << 8;
+constexpr std::uint16_t kBit9 = 1u << 9;
+constexpr std::uint16_t kBit10 = 1u << 10;
+constexpr std::uint16_t kWrite = 1;  // a write rule's feature word
+
+constexpr ProductSet kGroup1{0x4D10, 0x4D20, 0x4D30, 0x4D40, 0x4D50, 0x5010,
+                             0x5020, 0x5030, 0x5060, 0x5061, 0x5070, 0x5080};
+constexpr ProductSet kGroup1Fm{0x5040, 0x5050};
+
+const GroupRule kReadRules[] = {
+    // products, from, below, legacy, bits, defaults, speed dials above, fm, older generation, transmit
+    {kGroup1, kLowest, {4, 0}, true, 0, 0, kNever, false, false, false},
+    {kGroup1, {4, 0}, {5, 0}, false, kBits0To6, 0, {4, 2}, false, false, false},
+    {kGroup1, {5, 0}, kHighest, false, kBits0To6 | kBit8, 0, kAlways, false, false, false},
+    {kGroup1Fm, kLowest, {4, 0}, true, 0, 0, kNever, true, false, false},
+    {kGroup1Fm, {4, 0}, {5, 0}, false, kBits0To6, 0, {4, 2}, true, false, false},
+    {kGroup1Fm, {5, 0}, kHighest, false, kBits0To6 | kBit8, 0, kAlways, true, false, false},
+    {{0x6000}, kLowest, kHighest, false, 0x007D | kBit8, 0, kAlways, false, false, false},
+    {{0x4D21}, kLowest, kHighest, false, kBit8, kBit8, kAlways, false, false, false},
+    {{0x4D75, 0x5011}, kLowest, kHighest, false, kBits0To6 | kBit8, 0, kAlways, false, false, false},
+    {{0x4040}, kLowest, kHighest, false, kBits0To6 | kBit8 | kBit9, 0, kNever, false, false, false},
+    {{0x2020}, kLowest, {1, 1}, false, kBits0To6 | kBit8, 0, kAlways, false, false, false},
+    {{0x2020}, {1, 1}, kHighest, false, kBits0To6 | kBit8 | kBit9, 0, kAlways, false, false, false},
+    {{0x6110, 0x6111, 0x6120, 0x6121}, kLowest, kHighest, false, 0x007C | kBit8 | kBit9, 0, kAlways, false, false,
+     false},
+    {{0x4110, 0x4111, 0x4112, 0x4113}, kLowest, kHighest, false, kBits0To6, 0, kAlways, false, false, false},
+    {{0x4120}, kLowest, kHighest, false, kBits0To6 | kBit8 | kBit9 | kBit10, 0, kAlways, false, false, false},
+    {{0x6420, 0x6440, 0x6450, 0x6460, 0x6470, 0x6480, 0x6490}, kLowest, kHighest, false, 0x0005, 0, kAlways, false,
+     false, false},
+    {{0x6430}, kLowest, kHighest, false, 0x0001, 0, kAlways, false, false, false},
+    {{0x4D35, 0x4D55}, kLowest, {2, 0}, false, kBits0To5, 0, {1, 2}, false, true, false},
+    {{0x4D35, 0x4D55}, {2, 0}, kHighest, false, kBits0To5 | kBit8, 0, {1, 2}, false, true, false},
+    {{0x4D15, 0x4D45, 0x4D65}, kLowest, {2, 0}, false, kBits0To5, 0, {1, 2}, true, false, false},
+    {{0x4D15, 0x4D45, 0x4D65}, {2, 0}, kHighest, false, kBits0To5 | kBit8, 0, {1, 2}, true, false, false},
+    {{0x4D05}, kLowest, {2, 0}, false, kBits0To5, 0, {1, 2}, false, false, false},
+    {{0x4D05}, {2, 0}, kHighest, false, kBits0To5 | kBit8, 0, {1, 2}, false, false, false},
+    {{0x4D85}, kLowest, kHighest, false, kBits0To5 | kBit8, 0, kAlways, true, false, false},
+    {{0x2010, 0x2011, 0x2110, 0x2120, 0x2210, 0x2310, 0x4010, 0x4020, 0x4030}, kLowest, kHighest, false, kBits0To5, 0,
+     kNever, false, false, false},
+    {{0x4021}, kLowest, kHighest, false, 0x0001, 0, kNever, false, false, false},
+    {{0x5210}, kLowest, kHighest, false, 0, 0, kNever, false, false, true},
+};
+
+const GroupRule kWriteRules[] = {
+    // products, from, below, legacy, bits, defaults, speed dials above, fm, older generation, transmit
+    {kGroup1, kLowest, {4, 0}, true, 0, 0, kNever, false, false, false},
+    {kGroup1, {4, 0}, kHighest, false, kWrite, 0, {4, 2}, false, false, false},
+    {kGroup1Fm, kLowest, {4, 0}, true, 0, 0, kNever, true, false, false},
+    {kGroup1Fm, {4, 0}, kHighest, false, kWrite, 0, {4, 2}, true, false, false},
+    {{0x2020, 0x4110, 0x4111, 0x4112, 0x4113, 0x4120, 0x4D21, 0x4D75, 0x5011, 0x6000, 0x6110, 0x6111, 0x6120,
+      0x6121, 0x6420, 0x6430, 0x6440, 0x6450, 0x6460, 0x6470, 0x6480, 0x6490},
+      kLowest, kHighest, false, kWrite, 0, kAlways, false, false, false},
+    {{0x4040}, kLowest, kHighest, false, kWrite, 0, kNever, false, false, false},
+    {{0x4D05, 0x4D35, 0x4D55}, kLowest, kHighest, false, kWrite, 0, {1, 3}, false, false, false},
+    {{0x4D15, 0x4D45, 0x4D65}, kLowest, kHighest, false, kWrite, 0, {1, 3}, true, false, false},
+    {{0x4D85}, kLowest, kHighest, false, kWrite, 0, kAlways, true, false, false},
+    {{0x2010, 0x2011, 0x2110, 0x2120, 0x2210, 0x2310, 0x4010, 0x4020, 0x4021, 0x4030},
+      kLowest, kHighest, false, kWrite, 0, kNever, false, false, false},
+    {{0x5210}, kLowest, kHighest, false, 0, 0, kNever, false, false, true},
+};
+
+template <std::size_t N>
+const GroupRule* findRule(const GroupRule (&rules)[N], int nProductId, int nMajor, int nMinor) {
+    for (const GroupRule& rule : rules)
+        if (rule.products.contains(nProductId) && atLeast(nMajor, nMinor, rule.from) &&
+            !atLeast(nMajor, nMinor, rule.below))
+            return &rule;
+    return nullptr;
+}
+
+struct DefaultVersion {
+    int value;  // major*10+minor
+    ProductSet products;
+};
+
+const DefaultVersion kDefaultVersions[] = {
+    {10, {0x2010, 0x2020, 0x2110, 0x2120, 0x2310, 0x3010, 0x4010, 0x4020, 0x4021, 0x4030, 0x4040, 0x4110,
+          0x4111, 0x4112, 0x4113, 0x4120, 0x4D05, 0x4D21, 0x4D75, 0x4D85, 0x5011, 0x5210, 0x5310, 0x6000}},
+    {10, {0x6110, 0x6111, 0x6120, 0x6121, 0x6420, 0x6430, 0x6440, 0x6450, 0x6460, 0x6470, 0x6480, 0x6490}},
+    {12, {0x2011, 0x2210, 0x4D15, 0x4D35, 0x4D45}},
+    {20, {0x4D55, 0x4D65}},
+    {32, {0x5010}},
+    {33, {0x5020}},
+    {41, {0x5030}},
+    {42, {0x4D20, 0x5040, 0x5050, 0x5060, 0x5070, 0x5080}},
+    {50, {0x4D50}},
+    {52, {0x5061}},
+};
+
+// The products whose version may live in 0x0293, with the version that stands when neither key gives one.
+struct LegacyVersionProduct {
+    int productId;
+    int fallback;
+};
+constexpr LegacyVersionProduct kLegacyVersionProducts[] = {{0x4D10, 30}, {0x4D30, 42}, {0x4D40, 43}};
+
+const LegacyVersionProduct* findLegacyVersionProduct(int nProductId) {
+    for (const auto& entry : kLegacyVersionProducts)
+        if (entry.productId == nProductId) return &entry;
+    return nullptr;
+}
+
+std::vector<std::uint8_t> parseHexBytes(std::string_view text) {
+    std::vector<std::uint8_t> bytes;
+    unsigned value = 0;
+    int digits = 0;
+    for (char c : text) {
+        const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        if (d < 0) continue;
+        value = value * 16 + static_cast<unsigned>(d);
+        if (++digits == 2) {
+            bytes.push_back(static_cast<std::uint8_t>(value));
+            value = 0;
+            digits = 0;
+        }
+    }
+    return bytes;
+}
+
+std::vector<std::uint8_t> wordBytes(std::initializer_list<int> words) {
+    std::vector<std::uint8_t> bytes;
+    for (int word : words) {
+        bytes.push_back(static_cast<std::uint8_t>(word & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>((word >> 8) & 0xFF));
+    }
+    return bytes;
+}
+
+int wordAt(const std::vector<std::uint8_t>& bytes, std::size_t n) {
+    return bytes[2 * n] | (bytes[2 * n + 1] << 8);
+}
+
+struct HardwareGenerationGroup {
+    ProductSet products;
+    std::vector<PsKeyValue> values;
+};
+
+// Columns 0x0017, 0x0021, 0x002D, 0x0031, 0x01F6, 0x0209, 0x0242 in that order; a group without a value of a
+// column does not write that key.
+HardwareGenerationGroup makeGroup(ProductSet products, int k0017, int k0021, std::optional<int> k002D,
+                                  std::string_view k0031, bool tail) {
+    HardwareGenerationGroup group{products, {}};
+    group.values.push_back({0x0017, wordBytes({k0017})});
+    group.values.push_back({0x0021, wordBytes({k0021})});
+    if (k002D) group.values.push_back({0x002D, wordBytes({*k002D})});
+    group.values.push_back({0x0031, parseHexBytes(k0031)});
+    if (tail) {
+        group.values.push_back({0x01F6, wordBytes({0x0027})});
+        group.values.push_back({0x0209, wordBytes({0x0001})});
+        group.values.push_back({0x0242, wordBytes({0x0000})});
+    }
+    return group;
+}
+
+const std::vector<HardwareGenerationGroup>& hardwareGenerationGroups() {
+    static const std::vector<HardwareGenerationGroup> groups{
+        makeGroup({0x4D15, 0x4D45, 0x4D65, 0x5040, 0x5050}, 0x0010, 0x0008, std::nullopt,
+                  "00 0B 00 00 00 11 00 00 00 00 00 16 00 00 00 11 00 00 00 08 00 27 00 00 00 16 00 00 00 10",
+                  false),
+        makeGroup({0x4D05, 0x4D35, 0x4D55, 0x4D85}, 0x0008, 0x0008, 0x0008,
+                  "00 0B 00 00 00 11 00 00 00 00 00 12 00 00 00 11 00 00 00 04 00 19 00 00 00 16 00 00 00 08",
+                  true),
+        makeGroup({0x4D10, 0x4D30, 0x4D40, 0x4D20, 0x4D50}, 0x0010, 0x000C, 0x0010,
+                  "00 16 50 00 00 19 50 00 00 FC 00 1E 50 00 00 20 50 00 00 00 00 1C 40 00 00 1E 40 00 00 04 "
+                  "00 1D 30 00 00 1F 30 00 00 08 00 1F 20 00 00 21 20 00 00 0C 00 20 00 00 00 22 00 00 00 10",
+                  true),
+        makeGroup({0x6110}, 0x000A, 0x000A, 0x0010,
+                  "00 05 00 00 00 06 00 00 00 FA 00 0A 00 00 00 0A 00 00 00 FE 00 0F 00 00 00 11 00 00 00 02 "
+                  "00 15 00 00 00 17 00 00 00 06 00 1C 00 00 00 1E 00 00 00 0A",
+                  true),
+        makeGroup({0x6120}, 0x000A, 0x000A, 0x000A,
+                  "00 0F 00 00 00 11 00 00 00 02 00 15 00 00 00 17 00 00 00 06 00 1C 00 00 00 1E 00 00 00 0A "
+                  "00 00 00 22 00 00 00 10",
+                  true),
+    };
+    return groups;
+}
+
+// Bit n of the feature word and the value it stands for.
+struct FeatureBit {
+    int bit;
+    int PsFeatureValues::*field;
+};
+constexpr FeatureBit kFeatureBits[] = {
+    {0, &PsFeatureValues::handsfreeVox}, {1, &PsFeatureValues::intercomVox},   {2, &PsFeatureValues::edr},
+    {3, &PsFeatureValues::voicePrompt},  {4, &PsFeatureValues::plc},           {5, &PsFeatureValues::bitpoolRate},
+    {6, &PsFeatureValues::microphoneBoost}, {8, &PsFeatureValues::sidetone},   {9, &PsFeatureValues::noiseControl},
+    {10, &PsFeatureValues::autoGainControl},
+};
+
+}  // namespace
+
+int EdrFromPsKey(std::span<const std::uint8_t, 8> value) {
+    return std::equal(value.begin(), value.end(), EdrOnPattern.begin()) ? 1 : 0;
+}
+
+const std::array<std::uint8_t, 8>& PsKeyEdrValue(int nEDR) { return nEDR != 0 ? EdrOnPattern : EdrOffPattern; }
+
+std::vector<PsKeyValue> PsKeyUsbIds(std::uint16_t makerVendorId, int nProductId) {
+    const auto version = wordBytes({0x00FF, 0x0001, 0x0001});
+    return {
+        {0x02BE, wordBytes({makerVendorId})},
+        {0x02BF, wordBytes({nProductId & 0xFFFF})},
+        {0x02CB, wordBytes({(nProductId + 0x8000) & 0xFFFF})},
+        {0x02BD, version},
+        {0x02C7, version},
+        {0x02D4, version},
+    };
+}
+
+const std::vector<PsKeyValue>* HardwareGenerationKeySet(int nProductId) {
+    for (const auto& group : hardwareGenerationGroups())
+        if (group.products.contains(nProductId)) return &group.values;
+    return nullptr;
+}
+
+const PsKeyValue& OlderGenerationKeyValue() {
+    static const PsKeyValue value{
+        0x0031, parseHexBytes("00 2A 50 00 00 31 50 00 00 FC 00 27 40 00 00 2E 40 00 00 00 00 28 30 00 00 2E 30 00 "
+                              "00 04 00 2B 20 00 00 31 20 00 00 08 00 2E 10 00 00 36 10 00 00 0C 00 38 00 00 00 3A "
+                              "00 00 00 10")};
+    return value;
+}
+
+BdAddressTexts FormatBdAddress(std::span<const std::uint8_t, 8> b) {
+    char display[32];
+    char lower[16];
+    std::snprintf(display, sizeof display, "%02X%02X%02X[%02X%02X%02X]", b[7], b[6], b[4], b[0], b[3], b[2]);
+    std::snprintf(lower, sizeof lower, "%02X%02X%02X", b[0], b[3], b[2]);
+    return {display, lower};
+}
+
+std::string DecodeDeviceName(std::span<const std::uint8_t> bytes) {
+    std::string name;
+    for (std::uint8_t c : bytes) {
+        if (c == 0) break;
+        if (c < 0x80) {
+            name += static_cast<char>(c);
+        } else {
+            name += static_cast<char>(0xC0 | (c >> 6));
+            name += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return name;
+}
+
+int DefaultPsFirmwareVersion(int nProductId) {
+    for (const auto& entry : kDefaultVersions)
+        if (entry.products.contains(nProductId)) return entry.value;
+    return 0;
+}
+
+PsKeyReadPlan GetPsKeyReadPlan(int nProductId, int nMajor, int nMinor) {
+    PsKeyReadPlan plan;
+    const GroupRule* rule = findRule(kReadRules, nProductId, nMajor, nMinor);
+    if (!rule) return plan;
+    plan.legacyVoxAndEdr = rule->legacy;
+    plan.featureBits = rule->bits;
+    plan.featureDefaults = static_cast<std::uint16_t>(kFeatureWordReadDefaults | rule->defaults);
+    plan.olderGenerationStep = rule->olderGeneration;
+    plan.speedDials = above(nMajor, nMinor, rule->dialsAbove);
+    plan.fmRecord = rule->fm;
+    plan.transmitKeys = rule->transmit;
+    return plan;
+}
+
+PsKeyWritePlan GetPsKeyWritePlan(int nProductId, int nMajor, int nMinor) {
+    PsKeyWritePlan plan;
+    const GroupRule* rule = findRule(kWriteRules, nProductId, nMajor, nMinor);
+    if (!rule) return plan;
+    plan.legacyVox = rule->legacy;
+    plan.featureWord = rule->bits != 0;
+    plan.speedDials = above(nMajor, nMinor, rule->dialsAbove);
+    plan.fmRecord = rule->fm;
+    plan.transmitKeys = rule->transmit;
+    return plan;
+}
+
+bool PsKeyStore::Read(PsKey key, std::vector<std::uint8_t>& value) {
+    value.assign(key.length, 0);
+    std::uint16_t words = 0;
+    const bool ok = static_cast<bool>(transport_.BCCMDGetPS(key.number, value, words));
+    if (!ok) std::fill(value.begin(), value.end(), std::uint8_t{0});
+    return ok;
+}
+
+void PsKeyStore::Write(std::uint16_t key, std::span<const std::uint8_t> value) {
+    (void)transport_.BCCMDSetPS(key, value);
+}
+
+std::optional<int> PsKeyStore::ReadProductId() {
+    std::vector<std::uint8_t> value;
+    if (!Read(PsKeyProductId, value)) return std::nullopt;
+    return wordAt(value, 0);
+}
+
+std::optional<std::string> PsKeyStore::ReadDeviceName() {
+    std::vector<std::uint8_t> value;
+    if (!Read(PsKeyDeviceName, value)) return std::nullopt;
+    return DecodeDeviceName(value);
+}
+
+std::optional<BdAddressTexts> PsKeyStore::ReadBdAddress() {
+    std::vector<std::uint8_t> value;
+    if (!Read(PsKeyBdAddress, value)) return std::nullopt;
+    return FormatBdAddress(std::span<const std::uint8_t, 8>(value.data(), 8));
+}
+
+PsFirmwareVersion PsKeyStore::ReadFirmwareVersion(int nProductId) {
+    PsFirmwareVersion version;
+    std::vector<std::uint8_t> value;
+    const bool read = Read(PsKeyFirmwareVersion, value);
+
+    // The camera keeps all four numbers in 0x02A4, major in the top byte.
+    if (nProductId == 0x3020) {
+        if (read)
+            version = {value[3], value[2], value[1], value[0]};
+        else
+            version = {1, 0, 1, 0};
+        return version;
+    }
+
+    const auto clearFirmwareVersionKey = [&] {
+        const std::array<std::uint8_t, 4> zero{};
+        Write(PsKeyFirmwareVersion.number, zero);
+    };
+    const LegacyVersionProduct* legacy = findLegacyVersionProduct(nProductId);
+    std::vector<std::uint8_t> legacyValue;
+    int v = 0;
+    if (read && value[0] != 0) {
+        v = value[0];
+        version.type = value[3];
+        version.build = value[2];
+        if (legacy && Read(PsKeyLegacyVersion, legacyValue)) {
+            const int w = legacyValue[0];
+            version.type = 0;
+            version.build = 0;
+            if (v != 32 && w > 3 && w < 32) {
+                v = w;
+                clearFirmwareVersionKey();
+            }
+        }
+    } else if (legacy) {
+        if (Read(PsKeyLegacyVersion, legacyValue)) {
+            v = legacyValue[0];
+            if (v >= 4 && v <= 31) clearFirmwareVersionKey();
+        } else {
+            v = legacy->fallback;
+        }
+    } else {
+        v = DefaultPsFirmwareVersion(nProductId);
+    }
+    version.major = v / 10;
+    version.minor = v % 10;
+    return version;
+}
+
+void PsKeyStore::ReadFeatureWord(const PsKeyReadPlan& plan, PsFeatureValues& features) {
+    std::vector<std::uint8_t> value;
+    const int word = Read(PsKeyFeatureWords, value) ? wordAt(value, 0) : plan.featureDefaults;
+    for (const FeatureBit& bit : kFeatureBits)
+        if (plan.featureBits & (1u << bit.bit)) features.*bit.field = (word >> bit.bit) & 1;
+}
+
+void PsKeyStore::ReadLegacyVoxAndEdr(PsFeatureValues& features) {
+    std::vector<std::uint8_t> value;
+    features.intercomVox = Read(PsKeyIntercomVox, value) ? wordAt(value, 0) : 0;
+    features.handsfreeVox = Read(PsKeyHandsfreeVox, value) ? wordAt(value, 0) : 0;
+    features.edr = Read(PsKeyEdr, value) ? EdrFromPsKey(std::span<const std::uint8_t, 8>(value.data(), 8)) : 0;
+}
+
+void PsKeyStore::ReadFmRecord(PsFmRecord& fm) {
+    fm = PsFmRecord{};
+    fm.magic = kFmRadioMagic;
+    std::vector<std::uint8_t> value;
+    if (!Read(PsKeyFmRadio, value)) return;
+    fm.magic = wordAt(value, 0);
+    fm.frequency = wordAt(value, 1);
+    fm.preset = wordAt(value, 2);
+    for (std::size_t i = 0; i < fm.presets.size(); ++i) fm.presets[i] = wordAt(value, 3 + i);
+    fm.rds = wordAt(value, 13);
+    fm.region = wordAt(value, 14);
+    if (fm.magic == kFmRadioMagic || fm.magic == kFmRadioMagicAlternative) return;
+    // A record without its marker is reset on the unit.
+    fm = PsFmRecord{};
+    fm.magic = kFmRadioMagic;
+    std::vector<std::uint8_t> reset(PsKeyFmRadio.length, 0);
+    reset[0] = static_cast<std::uint8_t>(kFmRadioMagic & 0xFF);
+    reset[1] = static_cast<std::uint8_t>(kFmRadioMagic >> 8);
+    Write(PsKeyFmRadio.number, reset);
+}
+
+void PsKeyStore::ReadSpeedDials(std::array<std::string, 3>& speedDials) {
+    std::vector<std::uint8_t> value;
+    for (std::size_t i = 0; i < PsKeySpeedDial.size(); ++i) {
+        speedDials[i].clear();
+        if (Read(PsKeySpeedDial[i], value))
+            device::DecodeSpeedDialNumber(
+                speedDials[i], std::span<const unsigned char, 2 * device::kSpeedDialUnits>(value.data(), 40));
+    }
+}
+
+void PsKeyStore::ReadTransmitKeys(PsFeatureValues& features) {
+    std::vector<std::uint8_t> value;
+    features.radioTransmitGain = kPsDefaultRadioTransmitGain;
+    if (Read(PsKeyRadioTransmitGain, value)) {
+        const int gain = wordAt(value, 0);
+        features.radioTransmitGain = gain < 14 ? 12 : gain > 16 ? 17 : 15;
+    }
+    features.audioChannelTimeout = kPsDefaultAudioChannelTimeout;
+    if (Read(PsKeyAudioChannelTimeout, value)) {
+        const int seconds = wordAt(value, 0) / 1000;
+        if (seconds >= 3 && seconds <= 60) features.audioChannelTimeout = seconds;
+    }
+}
+
+void PsKeyStore::ReadSettings(int nProductId, const PsFirmwareVersion& version, int nWindowProductId,
+                              PsFeatureValues& features, PsFmRecord& fm, std::array<std::string, 3>& speedDials,
+                              std::string& bdAddress) {
+    const PsKeyReadPlan plan = GetPsKeyReadPlan(nProductId, version.major, version.minor);
+    if (plan.legacyVoxAndEdr) ReadLegacyVoxAndEdr(features);
+    if (plan.featureBits != 0) ReadFeatureWord(plan, features);
+    if (plan.olderGenerationStep) {
+        if (const auto address = ReadBdAddress()) {
+            bdAddress = address->display;
+            if (!IsNewHardwareByBdAddress(nWindowProductId, address->lower)) Write(OlderGenerationKeyValue());
+        }
+    }
+    if (plan.speedDials) ReadSpeedDials(speedDials);
+    if (plan.fmRecord) ReadFmRecord(fm);
+    if (plan.transmitKeys) ReadTransmitKeys(features);
+}
+
+void PsKeyStore::WriteSettings(int nProductId, const device::CDeviceData& record) {
+    const PsKeyWritePlan plan = GetPsKeyWritePlan(nProductId, record.m_nFwMajor, record.m_nFwMinor);
+    if (plan.legacyVox) {
+        Write(PsKeyIntercomVox.number, wordBytes({record.m_nIntercomVOX & 0xFFFF}));
+        Write(PsKeyHandsfreeVox.number, wordBytes({record.m_nHandsfreeVOX & 0xFFFF}));
+    }
+    if (plan.featureWord) Write(PsKeyFeatureWords.number, wordBytes({record.PackFeatureWord(), 0}));
+    if (plan.speedDials) {
+        for (std::size_t i = 0; i < PsKeySpeedDial.size(); ++i) {
+            std::array<std::uint16_t, device::kSpeedDialUnits> units{};
+            device::EncodeSpeedDialNumber(units, record.m_strSpeedDial[i]);
+            std::vector<std::uint8_t> bytes;
+            for (std::uint16_t unit : units) {
+                bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+                bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
+            }
+            Write(PsKeySpeedDial[i].number, bytes);
+        }
+    }
+    if (plan.fmRecord) {
+        std::vector<std::uint8_t> bytes = wordBytes({record.m_nFMRadioMagicCode & 0xFFFF,
+                                                     record.m_nFMRadioCurrentFrequency & 0xFFFF,
+                                                     record.m_nFMRadioCurrentPreset & 0xFFFF});
+        for (int preset : record.m_naFMRadioPreset) {
+            bytes.push_back(static_cast<std::uint8_t>(preset & 0xFF));
+            bytes.push_back(static_cast<std::uint8_t>((preset >> 8) & 0xFF));
+        }
+        const auto tail = wordBytes({record.m_nFMRadioRDS & 0xFFFF, record.m_nFMRadioRegion & 0xFFFF});
+        bytes.insert(bytes.end(), tail.begin(), tail.end());
+        Write(PsKeyFmRadio.number, bytes);
+    }
+    if (plan.transmitKeys) {
+        Write(PsKeyRadioTransmitGain.number, wordBytes({record.m_nRadioTransmitGain & 0xFFFF}));
+        Write(PsKeyAudioChannelTimeout.number, wordBytes({(record.m_nAudioChannelTimeout * 1000) & 0xFFFF}));
+    }
+}
+
+void PsKeyStore::WriteHardwareGeneration(int nWindowProductId, const std::optional<BdAddressTexts>& address) {
+    if (!address || !IsNewHardwareByBdAddress(nWindowProductId, address->lower)) return;
+    const std::vector<PsKeyValue>* values = HardwareGenerationKeySet(nWindowProductId);
+    if (!values) return;
+    for (const PsKeyValue& value : *values) Write(value);
+}
+
+}  // namespace zt::link

@@ -1,0 +1,196 @@
+#pragma once
+// The persistent-store keys in which units of the chip vendor's family keep their identity and user settings:
+// numbers, lengths, layouts and the values that stand when a read fails; which keys a product's settings are read
+// from and written to; the fixed values written to provision a unit and to a unit of the newer hardware
+// generation. Values are byte buffers whose 16-bit words lie low byte first; every length is in bytes.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/device/device_data.h"
+#include "core/link/dfu/dfu_engine.h"
+
+namespace zt::link {
+
+struct PsKey {
+    std::uint16_t number;
+    std::uint16_t length;  // bytes passed to the read or write
+};
+
+inline constexpr PsKey PsKeyProductId{0x02A3, 2};
+inline constexpr PsKey PsKeyDeviceName{0x0108, 256};  // 8-bit characters, zero-terminated unless 256 long
+inline constexpr PsKey PsKeyBdAddress{0x0001, 8};
+inline constexpr PsKey PsKeyFirmwareVersion{0x02A4, 4};
+inline constexpr PsKey PsKeyLegacyVersion{0x0293, 4};
+inline constexpr PsKey PsKeyFeatureWords{0x028E, 4};  // word 0 the feature word, word 1 zero
+inline constexpr PsKey PsKeyIntercomVox{0x0298, 2};
+inline constexpr PsKey PsKeyHandsfreeVox{0x0299, 2};
+inline constexpr PsKey PsKeyEdr{0x00EF, 8};
+inline constexpr PsKey PsKeyFmRadio{0x029F, 30};
+inline constexpr std::array<PsKey, 3> PsKeySpeedDial{{{0x2280, 40}, {0x2281, 40}, {0x2282, 40}}};
+inline constexpr PsKey PsKeyRadioTransmitGain{0x02AC, 2};
+inline constexpr PsKey PsKeyAudioChannelTimeout{0x02AA, 2};  // milliseconds
+
+// Values that stand when a read fails.
+inline constexpr int kPsDefaultProductId = 0x4D10;
+inline constexpr const char* kPsDefaultDeviceName = "QELVO";
+// Feature-word bits that read 1 when the key cannot be read: handsfree VOX, PLC, bitpool rate, microphone boost.
+inline constexpr std::uint16_t kFeatureWordReadDefaults = 0x0071;
+inline constexpr int kPsDefaultRadioTransmitGain = 15;
+inline constexpr int kPsDefaultAudioChannelTimeout = 5;  // seconds
+
+// The FM record's marker: a record that holds neither is reset on the unit.
+inline constexpr int kFmRadioMagic = 0x56E9;
+inline constexpr int kFmRadioMagicAlternative = 0x66E9;
+
+// Key 0x00EF with EDR on (the record's EDR field 1) and off (0): the same feature mask with the EDR ACL and EDR
+// eSCO bits cleared. Any content other than the on pattern reads as off.
+inline constexpr std::array<std::uint8_t, 8> EdrOnPattern{0xFF, 0xFE, 0x8F, 0xFE, 0x98, 0xFF, 0x59, 0x83};
+inline constexpr std::array<std::uint8_t, 8> EdrOffPattern{0xFF, 0xFE, 0x8F, 0xF8, 0x18, 0x1E, 0x59, 0x83};
+// The EDR field of key 0x00EF's content, and the content for a field: one sense for the read, the feature word
+// (bit 2) and the settings page's write.
+int EdrFromPsKey(std::span<const std::uint8_t, 8> value);
+const std::array<std::uint8_t, 8>& PsKeyEdrValue(int nEDR);
+
+struct PsKeyValue {
+    std::uint16_t key = 0;
+    std::vector<std::uint8_t> value;
+
+    bool operator==(const PsKeyValue&) const = default;
+};
+
+// The keys that give a unit enumerating with the chip vendor's default ids the maker's ids, in writing order:
+// vendor id, product id, its DFU-mode twin, then three version triples.
+std::vector<PsKeyValue> PsKeyUsbIds(std::uint16_t makerVendorId, int nProductId);
+
+// HardwareGenerationKeySet: the values written to a unit whose address marks the newer hardware generation, in
+// writing order, for the group of the product id; nullptr for a product in no group.
+const std::vector<PsKeyValue>* HardwareGenerationKeySet(int nProductId);
+// The key 0x0031 value written to products 0x4D35 and 0x4D55 of the older generation.
+const PsKeyValue& OlderGenerationKeyValue();
+
+// The address key's bytes b0..b7 as "%02X%02X%02X[%02X%02X%02X]" of b7, b6, b4, b0, b3, b2 (upper address part,
+// then the lower three bytes in brackets), and the lower part alone, "%02X%02X%02X" of b0, b3, b2.
+struct BdAddressTexts {
+    std::string display;
+    std::string lower;
+
+    bool operator==(const BdAddressTexts&) const = default;
+};
+BdAddressTexts FormatBdAddress(std::span<const std::uint8_t, 8> bytes);
+
+// The name key's bytes up to the first zero byte (all of them when there is none), 8-bit characters as UTF-8.
+std::string DecodeDeviceName(std::span<const std::uint8_t> bytes);
+
+struct PsFirmwareVersion {
+    int major = 0;
+    int minor = 0;
+    int type = 0;
+    int build = 0;
+
+    bool operator==(const PsFirmwareVersion&) const = default;
+};
+// major*10+minor of a product whose unit tells no version; 0 for a product not in the table.
+int DefaultPsFirmwareVersion(int nProductId);
+
+// The settings values one unit gives, as they go into the device record.
+struct PsFeatureValues {
+    int handsfreeVox = 0;
+    int intercomVox = 0;
+    int edr = 0;
+    int voicePrompt = 0;
+    int plc = 0;
+    int bitpoolRate = 0;
+    int microphoneBoost = 0;
+    int sidetone = 0;
+    int noiseControl = 0;
+    int autoGainControl = 0;
+    int radioTransmitGain = 0;
+    int audioChannelTimeout = 0;
+
+    bool operator==(const PsFeatureValues&) const = default;
+};
+
+struct PsFmRecord {
+    int magic = 0;
+    int frequency = 0;
+    int preset = 0;
+    std::array<int, 10> presets{};
+    int rds = 0;
+    int region = 0;
+
+    bool operator==(const PsFmRecord&) const = default;
+};
+
+// Which keys a product's settings are read from, at a firmware version.
+struct PsKeyReadPlan {
+    bool legacyVoxAndEdr = false;    // 0x0298, 0x0299 and 0x00EF instead of the feature word
+    std::uint16_t featureBits = 0;   // bits taken from the feature word
+    std::uint16_t featureDefaults = kFeatureWordReadDefaults;  // the word that stands when its read fails
+    bool olderGenerationStep = false;  // re-read the address; older units get the 0x0031 value
+    bool speedDials = false;
+    bool fmRecord = false;
+    bool transmitKeys = false;  // 0x02AC and 0x02AA
+
+    bool operator==(const PsKeyReadPlan&) const = default;
+};
+PsKeyReadPlan GetPsKeyReadPlan(int nProductId, int nMajor, int nMinor);
+
+// Which keys a record's settings are written to, by its product and its firmware version.
+struct PsKeyWritePlan {
+    bool legacyVox = false;  // 0x0298 intercom VOX, 0x0299 handsfree VOX instead of the feature word
+    bool featureWord = false;
+    bool speedDials = false;
+    bool fmRecord = false;
+    bool transmitKeys = false;
+
+    bool operator==(const PsKeyWritePlan&) const = default;
+};
+PsKeyWritePlan GetPsKeyWritePlan(int nProductId, int nMajor, int nMinor);
+
+// The key requests of one connected unit. Reads that fail give the defaults above; write results are not looked
+// at (a unit that refuses a write is read back as it is).
+class PsKeyStore {
+public:
+    explicit PsKeyStore(DFUTransportCOM& transport) : transport_(transport) {}
+
+    // Reads key.length bytes into value (resized to it); false when the read fails.
+    bool Read(PsKey key, std::vector<std::uint8_t>& value);
+    // Writes the value as key.
+    void Write(std::uint16_t key, std::span<const std::uint8_t> value);
+    void Write(const PsKeyValue& value) { Write(value.key, value.value); }
+
+    std::optional<int> ReadProductId();
+    std::optional<std::string> ReadDeviceName();
+    std::optional<BdAddressTexts> ReadBdAddress();
+    // From 0x02A4, and 0x0293 for the products that keep their version there; clears 0x02A4 on a unit whose
+    // 0x0293 holds the version in force. nProductId is the unit's product as read and refined.
+    PsFirmwareVersion ReadFirmwareVersion(int nProductId);
+
+    // The settings of the unit's product at its version; bdAddress is rebuilt by the older-generation step, which
+    // judges the address by the main window's product id.
+    void ReadSettings(int nProductId, const PsFirmwareVersion& version, int nWindowProductId,
+                      PsFeatureValues& features, PsFmRecord& fm, std::array<std::string, 3>& speedDials,
+                      std::string& bdAddress);
+    // The record's settings, by the main window's product id and the record's firmware version.
+    void WriteSettings(int nProductId, const device::CDeviceData& record);
+
+    // Writes HardwareGenerationKeySet of the main window's product when the address was read and marks the newer
+    // generation. Without an address nothing is decided and nothing written.
+    void WriteHardwareGeneration(int nWindowProductId, const std::optional<BdAddressTexts>& address);
+
+private:
+    void ReadFeatureWord(const PsKeyReadPlan& plan, PsFeatureValues& features);
+    void ReadLegacyVoxAndEdr(PsFeatureValues& features);
+    void ReadFmRecord(PsFmRecord& fm);
+    void ReadSpeedDials(std::array<std::string, 3>& speedDials);
+    void ReadTransmitKeys(PsFeatureValues& features);
+
+    DFUTransportCOM& transport_;
+};
+
+}  // namespace zt::link

@@ -1,0 +1,198 @@
+#include "core/link/hid_discovery.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "core/device/debug_trace.h"
+#include "core/link/hid_transport.h"
+
+namespace zt::link {
+
+using device::DebugTrace;
+
+namespace {
+
+constexpr std::uint16_t kStrictIds[] = {
+    0x3052, 0x3072, 0x3082, 0x3085, 0x3350, 0x3360, 0x3370, 0x4023, 0x4D06, 0x4D16, 0x4D76, 0x4D86, 0x5440,
+    0x5441, 0x5442, 0x5443, 0x5444, 0x5445, 0x5552, 0x5590, 0x5591, 0x5592, 0x5593, 0x5594, 0x5595, 0x6322,
+    0x6600, 0x6610, 0x6800, 0x6801, 0x6802, 0x6803, 0x6804, 0x6805, 0x6810, 0x6812, 0x6815, 0x6900};
+constexpr std::uint16_t kLenientIds[] = {
+    0x3030, 0x3032, 0x3040, 0x3050, 0x3060, 0x3070, 0x3080, 0x3110, 0x3116, 0x3118, 0x3124, 0x3126, 0x3128,
+    0x3130, 0x3132, 0x3134, 0x3136, 0x3142, 0x3144, 0x3146, 0x3148, 0x3150, 0x3152, 0x3154, 0x3162, 0x3210,
+    0x3211, 0x3212, 0x3214, 0x3215, 0x3216, 0x3217, 0x3218, 0x3221, 0x3232, 0x3260, 0x3264, 0x3300, 0x3400,
+    0x3500, 0x3540, 0x3550, 0x3560, 0x3570, 0x3900, 0x4050, 0x5320, 0x5330, 0x5410, 0x5412, 0x5414, 0x5416,
+    0x5418, 0x5420, 0x5424, 0x5426, 0x5428, 0x5430, 0x5432, 0x5510, 0x5520, 0x5524, 0x5526, 0x5530, 0x5534,
+    0x5536, 0x5550, 0x5560, 0x5562, 0x5564, 0x5570, 0x5580, 0x5610, 0x5611, 0x5612, 0x5620, 0x5621, 0x5710,
+    0x5720, 0x6210, 0x6310, 0x6320, 0x6330, 0x6335, 0x6340, 0x6500, 0x6510};
+struct Pair {
+    std::uint16_t first;
+    std::uint16_t second;
+};
+constexpr Pair kPairs[] = {{0x4210, 0x4220}, {0x4310, 0x4320}, {0x4350, 0x4360}, {0x4330, 0x4340},
+                           {0x4510, 0x4520}, {0x4530, 0x4540}, {0x4410, 0x4420}, {0x4430, 0x4440}};
+
+constexpr std::uint16_t kVendorUsagePage = 0xFF00;
+constexpr std::uint16_t kVendorUsage = 0x0001;
+
+bool listed(std::span<const std::uint16_t> list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
+
+const Pair* findPair(int id) {
+    for (const Pair& p : kPairs)
+        if (p.first == id || p.second == id) return &p;
+    return nullptr;
+}
+
+bool pathFits(const std::string& path) { return static_cast<int>(path.size()) + 1 <= kMaxDevicePath; }
+
+// The version answer of a module of the two-module unit into five numbers, type fixed at 2.
+void takeModuleVersion(bool ok, const StatusResponse& r, int* v) {
+    if (ok) {
+        v[0] = r[3];
+        v[1] = r[4];
+        v[2] = 2;
+        v[3] = r[5];
+        v[4] = r[6];
+    } else {
+        v[0] = 1;
+        v[1] = 0;
+        v[2] = 2;
+        v[3] = 0;
+        v[4] = 0;
+    }
+}
+
+}  // namespace
+
+HidTreatment GetHidTreatment(int id) {
+    if (listed(kStrictIds, id)) return HidTreatment::Strict;
+    if (listed(kLenientIds, id)) return HidTreatment::Lenient;
+    if (findPair(id)) return HidTreatment::Pair;
+    return HidTreatment::None;
+}
+
+int GetPairPartner(int id) {
+    const Pair* p = findPair(id);
+    if (!p) return 0;
+    return p->first == id ? p->second : p->first;
+}
+
+int NormaliseHidProductId(int id) {
+    if (const Pair* p = findPair(id)) return p->first;
+    if (id == 0x3072 || id == 0x3082) return 0x3052;
+    return id;
+}
+
+bool FindHidDevice(platform::IHid& hid, std::uint16_t vendorId, bool bMainWindowOrder, HidSearchSlots& slots) {
+    for (const platform::HidDeviceInfo& info : hid.enumerate(vendorId, 0)) {
+        if (info.vendorId != vendorId || !pathFits(info.path)) continue;
+        const int id = info.productId;
+        const HidTreatment treatment = GetHidTreatment(id);
+        if (treatment == HidTreatment::None) continue;
+        if (treatment != HidTreatment::Pair) {
+            const bool capsReadable = info.usagePage != 0 || info.usage != 0;
+            if (capsReadable && (info.usagePage != kVendorUsagePage || info.usage != kVendorUsage)) continue;
+            if (!capsReadable && treatment == HidTreatment::Strict) continue;
+        }
+        platform::HidHandle handle = hid.open(info.path);
+        if (!handle) continue;
+
+        if (treatment == HidTreatment::Pair) {
+            const Pair& pair = *findPair(id);
+            const bool isFirst = pair.first == id;
+            int slot = isFirst ? 0 : 1;
+            if (!bMainWindowOrder && pair.first != 0x4210) slot = isFirst ? 1 : 0;
+            slots.handles[static_cast<std::size_t>(slot)] = std::move(handle);
+            if (slots.handles[0] && slots.handles[1]) {
+                slots.nProductId = pair.first;
+                return true;
+            }
+        } else {
+            slots.handles[0] = std::move(handle);
+            if (!slots.handles[1]) {
+                slots.nProductId = NormaliseHidProductId(id);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool FindHidDevice(app::TovixState& state, platform::IHid& hid, std::uint16_t vendorId) {
+    HidSearchSlots slots;
+    slots.handles[0] = std::move(state.m_hDevice);
+    slots.handles[1] = std::move(state.m_hDevice2);
+    const bool found = FindHidDevice(hid, vendorId, true, slots);
+    state.m_hDevice = std::move(slots.handles[0]);
+    state.m_hDevice2 = std::move(slots.handles[1]);
+    if (found) state.m_nProductId = slots.nProductId;
+    return found;
+}
+
+bool FindDualHidDevice(app::TovixState& state, platform::IHid& hid, std::uint16_t vendorId) {
+    for (const platform::HidDeviceInfo& info : hid.enumerate(vendorId, 0)) {
+        const int id = info.productId;
+        if (info.vendorId != vendorId || !pathFits(info.path)) continue;
+        if (id != 0x5345 && id != 0x5346 && id != 0xD340) continue;
+        platform::HidHandle handle = hid.open(info.path);
+        if (!handle) continue;
+        const bool asks = id == 0x5345 || id == 0x5346;
+        device::CDeviceData& data = state.m_data;
+        if (!state.m_hDevice) {
+            state.m_hDevice = std::move(handle);
+            if (asks) {
+                CommandReport report = MakeCommandReport(COMMAND_GET_VER);
+                StatusResponse response{};
+                const bool ok = ExecuteHidCommand(state.m_hDevice.get(), report, response);
+                if (ok)
+                    DebugTrace("BEFORE_HODL_COMMAND_GET_VER_SUCCESS_M00 %d.%d.%d.%d.%d\n", response[3], response[4],
+                               response[5], response[6], response[7]);
+                int v[5];
+                takeModuleVersion(ok, response, v);
+                data.m_nFwMajor = v[0];
+                data.m_nFwMinor = v[1];
+                data.m_nFwType = v[2];
+                data.m_nFwBuild = v[3];
+                data.m_nFwExtra = v[4];
+                std::copy(std::begin(v), std::end(v), data.m_naMainModuleVersion.begin());
+                DebugTrace("COMMAND_USB_HOLD_1_pid[%d]_handle[%p]_hdevice[%p]\n", id,
+                           static_cast<void*>(&state.m_hDevice), static_cast<void*>(state.m_hDevice.get()));
+                report = MakeCommandReport(COMMAND_USB_HOLD);
+                if (!ExecuteHidCommand(state.m_hDevice.get(), report, response)) DebugTrace("COMMAND_USB_HOLD_FAIL_1\n");
+            }
+        } else {
+            state.m_hDevice2 = std::move(handle);
+            if (asks) {
+                CommandReport report = MakeCommandReport(COMMAND_GET_VER);
+                StatusResponse response{};
+                const bool ok = ExecuteHidCommand(state.m_hDevice2.get(), report, response);
+                if (ok)
+                    DebugTrace("BEFORE_HODL_COMMAND_GET_VER_SUCCESS_M11 %d.%d.%d.%d.%d\n", response[3], response[4],
+                               response[5], response[6], response[7]);
+                int v[5];
+                takeModuleVersion(ok, response, v);
+                std::copy(std::begin(v), std::end(v), data.m_naSecondModuleVersion.begin());
+                DebugTrace("COMMAND_USB_HOLD_2_pid[%d]_handle[%p]_hdevice[%p]\n", id,
+                           static_cast<void*>(&state.m_hDevice2), static_cast<void*>(state.m_hDevice2.get()));
+                report = MakeCommandReport(COMMAND_USB_HOLD);
+                if (!ExecuteHidCommand(state.m_hDevice2.get(), report, response)) DebugTrace("COMMAND_USB_HOLD_FAIL_2\n");
+            }
+        }
+        if (state.m_hDevice && state.m_hDevice2) return true;
+    }
+    return false;
+}
+
+int CountHidDevices(platform::IHid& hid, std::uint16_t vendorId, int nMax) {
+    int count = 0;
+    for (const platform::HidDeviceInfo& info : hid.enumerate(vendorId, 0xD340)) {
+        if (count >= nMax) break;
+        if (info.vendorId != vendorId || info.productId != 0xD340) continue;
+        if (hid.open(info.path)) {
+            ++count;
+            DebugTrace("Pid = %d\n", info.productId);
+        }
+    }
+    return count;
+}
+
+}  // namespace zt::link

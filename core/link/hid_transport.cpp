@@ -1,0 +1,259 @@
+#include "core/link/hid_transport.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "core/device/debug_trace.h"
+
+namespace zt::link {
+
+using device::DebugTrace;
+
+namespace {
+
+constexpr std::uint16_t kVendorUsagePage = 0xFF00;
+constexpr std::uint16_t kVendorUsage = 0x0001;
+// A device that floods its input pipe is not drained for ever.
+constexpr int kMaxDrainedReports = 64;
+
+struct AirohaRow {
+    std::uint8_t command;
+    std::uint8_t payload;
+};
+
+constexpr AirohaRow kAirohaCommandTable[] = {
+    {0, 0},  {1, 5},  {2, 6},  {3, 58}, {4, 0},  {5, 0},  {6, 2},  {7, 0},  {8, 0},
+    {9, 0},  {10, 1}, {11, 0}, {12, 0}, {13, 0}, {80, 0}, {81, 0}, {82, 0}, {83, 0},
+    {84, 0}, {85, 0}, {86, 0}, {87, 0}, {88, 0}, {89, 0}, {90, 0}, {91, 0},
+};
+
+bool writeReport(platform::IHidDevice& device, std::span<const std::uint8_t> report) {
+    DrainInputReports(device, report.size() < kStatusResponseSize ? report.size() : kStatusResponseSize);
+    return device.write(report) == static_cast<int>(report.size());
+}
+
+// Reads answers until the status is not "in progress". false for a failed or timed-out read, too many answers
+// in progress, or a final status other than 0.
+bool readUntilDone(platform::IHidDevice& device, std::span<std::uint8_t> response, const HidExchangeLimits& limits,
+                   const char* progressTrace, int& bytesRead) {
+    response[kResponseStatus] = kStatusNothingRead;
+    bytesRead = device.read(response, limits.readTimeoutMs);
+    if (bytesRead <= 0) {
+        response[kResponseStatus] = kStatusNothingRead;
+        return false;
+    }
+    int inProgress = 0;
+    while (response[kResponseStatus] == STATUS_CMD_IN_PROGRESS) {
+        if (++inProgress > limits.maxInProgressAnswers) {
+            DebugTrace("Command still in progress after %d answers\n", limits.maxInProgressAnswers);
+            return false;
+        }
+        if (progressTrace) DebugTrace("%s", progressTrace);
+        response[kResponseStatus] = kStatusNothingRead;
+        bytesRead = device.read(response, limits.readTimeoutMs);
+        if (bytesRead <= 0) {
+            response[kResponseStatus] = kStatusNothingRead;
+            return false;
+        }
+    }
+    return response[kResponseStatus] == STATUS_CMD_COMPLETED_OK;
+}
+
+bool exchange(platform::IHidDevice* device, std::span<const std::uint8_t> report, std::span<std::uint8_t> response,
+              const HidExchangeLimits& limits, const char* tag) {
+    response[kResponseStatus] = kStatusNothingRead;
+    if (device == nullptr) return false;
+    if (!writeReport(*device, report)) {
+        DebugTrace("%sWriteFile failed, command %X\n", tag, report[1]);
+        return false;
+    }
+    int bytesRead = 0;
+    const bool ok = readUntilDone(*device, response, limits, tag[0] ? "_a Command in progress\n" : "Command in progress\n",
+                                  bytesRead);
+    if (ok)
+        DebugTrace("%sCommand executed count[%d]\n", tag, bytesRead);
+    else
+        DebugTrace("%sCommand failed\n", tag);
+    return ok;
+}
+
+}  // namespace
+
+bool FindHidDevicePath(platform::IHid& hid, std::uint16_t vendorId, std::string* path, int pathSize,
+                       int productId) {
+    if (productId <= 0 || productId > 0xFFFF) return false;
+    const int room = path ? std::min(pathSize, kMaxDevicePath) : kMaxDevicePath;
+    for (const platform::HidDeviceInfo& info : hid.enumerate(vendorId, static_cast<std::uint16_t>(productId))) {
+        if (info.vendorId != vendorId || info.productId != productId) continue;
+        if (info.usagePage != kVendorUsagePage || info.usage != kVendorUsage) continue;
+        if (static_cast<int>(info.path.size()) + 1 > room) continue;
+        if (path) *path = info.path;
+        return true;
+    }
+    return false;
+}
+
+platform::HidHandle OpenHidDevice(platform::IHid& hid, std::uint16_t vendorId, int productId) {
+    std::string path;
+    if (!FindHidDevicePath(hid, vendorId, &path, kMaxDevicePath, productId)) return nullptr;
+    DebugTrace("ASDW %X\r\n", productId);
+    return hid.open(path);
+}
+
+int DrainInputReports(platform::IHidDevice& device, std::size_t reportSize) {
+    std::array<std::uint8_t, kCommandReportSize> scratch{};
+    const std::size_t size = std::min(reportSize, scratch.size());
+    int dropped = 0;
+    while (dropped < kMaxDrainedReports && device.read(std::span(scratch.data(), size), 0) > 0) ++dropped;
+    return dropped;
+}
+
+bool ExecuteHidCommand(platform::IHidDevice* device, CommandReport& report, StatusResponse& response,
+                       const HidExchangeLimits& limits) {
+    return exchange(device, report, response, limits, "");
+}
+
+bool WriteCommandReport(platform::IHidDevice* device, const CommandReport& report) {
+    return device != nullptr && writeReport(*device, report);
+}
+
+bool ReadStatusResponse(platform::IHidDevice* device, const HidExchangeLimits& limits) {
+    if (device == nullptr) return false;
+    StatusResponse response{};
+    int bytesRead = 0;
+    return readUntilDone(*device, response, limits, nullptr, bytesRead);
+}
+
+bool ExecuteHidCommand65(platform::IHidDevice* device, Report65& report, Report65& response,
+                         const HidExchangeLimits& limits) {
+    return exchange(device, report, response, limits, "_a ");
+}
+
+bool WriteCommandReport65(platform::IHidDevice* device, const Report65& report) {
+    return device != nullptr && writeReport(*device, report);
+}
+
+bool ReadStatusResponse65(platform::IHidDevice* device, const HidExchangeLimits& limits) {
+    if (device == nullptr) return false;
+    Report65 response{};
+    int bytesRead = 0;
+    return readUntilDone(*device, response, limits, nullptr, bytesRead);
+}
+
+int GetAirohaResponseLength(std::uint8_t command) {
+    for (const AirohaRow& row : kAirohaCommandTable)
+        if (row.command == command) return row.payload + 2;
+    return 0;
+}
+
+bool ExecuteAirohaCommand(platform::IHidDevice* device, AirohaReport& report, AirohaReport& answer,
+                          platform::IClock& clock) {
+    const std::uint8_t command = report[2];
+    const int expected = GetAirohaResponseLength(command);
+    if (expected == 0 || device == nullptr) return false;
+    report[1] = 60;
+    answer.fill(0);
+    answer[kAirohaAnswerStatus] = kStatusNothingRead;
+    if (device->write(report) != static_cast<int>(report.size())) return false;
+
+    AirohaReport input{};
+    int count = 0;
+    bool first = true;
+    for (int attempts = 0;; ++attempts) {
+        clock.sleep(std::chrono::milliseconds(1));
+        if (attempts >= kAirohaMaxPolls) {
+            DebugTrace("hid read input report timeout(%d:%d)\n", attempts, kAirohaMaxPolls);
+            return false;
+        }
+        input.fill(0);
+        input[0] = 2;
+        const int got = device->getInputReport(input);
+        if (got < 0) {
+            DebugTrace("HidD_GetInputReport fail!!!\n");
+            continue;
+        }
+        const int chunk = std::min<int>({input[1], std::max(got - 2, 0), static_cast<int>(kAirohaReportSize) - 2});
+        if (chunk <= 0) continue;
+        if (first) {
+            answer[0] = input[0];
+            first = false;
+        }
+        const int stored = std::min(chunk, expected - count);
+        std::copy_n(input.begin() + 2, stored, answer.begin() + 2 + count);
+        count += chunk;
+        answer[kAirohaAnswerCount] = static_cast<std::uint8_t>(std::min(count, 255));
+        if (count == expected) break;
+        if (count > expected) {
+            DebugTrace("read input report: rest of data length abnormal(cmd[0x%02x] data_length[%d:%d:%d:%d])\n",
+                       answer[kAirohaAnswerCommand], expected, chunk, expected - count, count);
+            return false;
+        }
+    }
+    if (answer[0] != 2) {
+        DebugTrace("Invalid report id %d \n", answer[0]);
+        return false;
+    }
+    if (answer[kAirohaAnswerCommand] != command) {
+        DebugTrace("Invalid command (command_report->command: %d, status_response->last_command: %d) \n", command,
+                   answer[kAirohaAnswerCommand]);
+        return false;
+    }
+    if (answer[kAirohaAnswerStatus] != STATUS_CMD_COMPLETED_OK) {
+        DebugTrace("command status must be STATUS_CMD_COMPLETED_OK \n");
+        return false;
+    }
+    return true;
+}
+
+int SwapBytePairs(int count, std::uint8_t* words) {
+    for (int k = 0; k < count; ++k) std::swap(words[2 * k], words[2 * k + 1]);
+    return count;
+}
+
+int ResponseWordCount(const StatusResponse& response) {
+    constexpr int kRoom = static_cast<int>((kStatusResponseSize - kResponseFirstWord) / 2);
+    return std::min<int>(response[kResponseWordCount], kRoom);
+}
+
+int SwapResponseWords(StatusResponse& response) {
+    return SwapBytePairs(ResponseWordCount(response), response.data() + kResponseFirstWord);
+}
+
+int SwapResponseWordsFromByte3(CommandReport& report) {
+    constexpr int kRoom = static_cast<int>((kCommandReportSize - kReportFirstWord) / 2);
+    return SwapBytePairs(std::min<int>(report[kReportWordCount], kRoom), report.data() + kReportFirstWord);
+}
+
+std::uint16_t ResponseWord(const StatusResponse& response, int k) {
+    const std::size_t at = kResponseFirstWord + 2 * static_cast<std::size_t>(k);
+    if (k < 0 || at + 1 >= kStatusResponseSize) return 0;
+    return static_cast<std::uint16_t>(response[at] | (response[at + 1] << 8));
+}
+
+CommandReport MakeCommandReport(std::uint8_t command, std::uint8_t parameter, std::uint8_t byte3) {
+    CommandReport report{};
+    report[0] = 1;
+    report[1] = command;
+    report[2] = parameter;
+    report[3] = byte3;
+    return report;
+}
+
+Report65 MakeReport65(std::uint8_t command, std::uint8_t parameter) {
+    Report65 report{};
+    report[0] = 1;
+    report[1] = command;
+    report[2] = parameter;
+    return report;
+}
+
+AirohaReport MakeAirohaReport(std::uint8_t command, std::uint8_t parameter) {
+    AirohaReport report{};
+    report[0] = 1;
+    report[1] = 60;
+    report[2] = command;
+    report[3] = parameter;
+    return report;
+}
+
+}  // namespace zt::link

@@ -1,0 +1,181 @@
+#pragma once
+// The command link of the maker's HID devices: one vendor-defined collection (usage page 0xFF00, usage 1) that
+// takes command reports and answers with status responses. Three forms are in use:
+//   - the 1023-byte command report with its 67-byte status response;
+//   - the same byte layout in 65-byte reports (the Quov intercom module of some models);
+//   - the 62-byte report pair of the Airoha-based models, whose answer arrives in chunks through polled input
+//     reports.
+// Every function is synchronous, keeps no state and takes the handle it works on; a null handle fails at once.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/hid.h"
+
+namespace zt::link {
+
+inline constexpr std::size_t kCommandReportSize = 1023;
+inline constexpr std::size_t kStatusResponseSize = 67;
+inline constexpr std::size_t kReport65Size = 65;
+inline constexpr std::size_t kAirohaReportSize = 62;
+
+using CommandReport = std::array<std::uint8_t, kCommandReportSize>;
+using StatusResponse = std::array<std::uint8_t, kStatusResponseSize>;
+using Report65 = std::array<std::uint8_t, kReport65Size>;
+using AirohaReport = std::array<std::uint8_t, kAirohaReportSize>;
+
+// Byte positions of the status response.
+inline constexpr std::size_t kResponseLastCommand = 1;
+inline constexpr std::size_t kResponseStatus = 2;
+inline constexpr std::size_t kResponseWordCount = 4;  // item answers
+inline constexpr std::size_t kResponseFirstWord = 5;
+// Byte positions of an item-write command report.
+inline constexpr std::size_t kReportWordCount = 3;
+inline constexpr std::size_t kReportFirstWord = 4;
+
+inline constexpr std::uint8_t STATUS_CMD_COMPLETED_OK = 0;
+inline constexpr std::uint8_t STATUS_CMD_IN_PROGRESS = 1;
+inline constexpr std::uint8_t kStatusNothingRead = 255;
+
+// Command codes of the 1023/67 and 65-byte forms.
+enum HidCommand : std::uint8_t {
+    COMMAND_NOP = 0,
+    COMMAND_GET_VER = 1,
+    COMMAND_GET_BD_ADDRESS = 2,
+    COMMAND_GET_ITEM = 3,
+    COMMAND_SET_ITEM = 4,
+    COMMAND_START_BLOCK = 5,
+    COMMAND_DATA_CHUNK = 6,
+    COMMAND_END_BLOCK = 7,
+    COMMAND_FINISH = 8,
+    COMMAND_GET_DFU_RESULT = 10,
+    COMMAND_13 = 13,
+    COMMAND_ENTER_DNLD_MODE = 14,
+    COMMAND_QUOV_DFU_MODE = 15,
+    COMMAND_QUOV_NORMAL_MODE = 16,
+    COMMAND_COMMIT_ITEM = 17,
+    COMMAND_GET_HEADSET_STATUS = 18,
+    COMMAND_19 = 19,
+    COMMAND_GET_FM_RADIO_STATE = 26,
+    COMMAND_GET_AS_STATE = 27,
+    COMMAND_CAMERA_ON = 32,
+    COMMAND_CAMERA_OFF = 33,
+    COMMAND_CAMERA_STATUS = 34,
+    COMMAND_USB_HOLD = 48,
+    COMMAND_USB_MODULE_ID = 50,
+    COMMAND_ENTER_CAN_LOADER = 51,
+    COMMAND_CAN_MODULE_RESET = 52,
+    COMMAND_IM501_FIRMWARE_CHECK = 71,
+    COMMAND_QUOV_ENABLE = 80,
+    COMMAND_POWER_HOLD = 82,
+    COMMAND_POWER_RELEASE = 83,
+    COMMAND_89 = 89,
+    COMMAND_CRC_VERIFY_90 = 90,
+    COMMAND_CRC_VERIFY_91 = 91,
+    COMMAND_GET_VP_MOUNT_STATUS = 128,
+};
+
+// Items of commands 3 (read), 4 (write), 16 and 17.
+enum HidItem : std::uint8_t {
+    ITEM_SMART_VOLUME = 3,
+    ITEM_BASIC_WORDS = 4,
+    ITEM_HARDWARE_EDITION = 5,
+    ITEM_HARDWARE_VERSION = 6,
+    ITEM_CAMERA_WORDS = 7,
+    ITEM_VOX_18 = 18,
+    ITEM_VOX_20 = 20,
+    ITEM_FM_RADIO = 21,
+    ITEM_VOX_23 = 23,
+    ITEM_CAMERA_WORDS_2 = 28,
+    ITEM_DEVICE_NAME = 29,
+    ITEM_QUOV_VOLUME = 31,
+    ITEM_QUOV_CHANNEL = 32,
+    ITEM_BASIC_WORDS_QCC = 54,
+    ITEM_SPEED_DIAL_QCC_1 = 55,
+    ITEM_SPEED_DIAL_QCC_2 = 56,
+    ITEM_SPEED_DIAL_QCC_3 = 57,
+    ITEM_DEVICE_NAME_QCC = 60,
+    ITEM_FM_RADIO_QCC = 68,
+    ITEM_SPEED_DIAL_1 = 90,
+    ITEM_SPEED_DIAL_2 = 91,
+    ITEM_SPEED_DIAL_3 = 92,
+};
+
+// Airoha command codes in use.
+enum AirohaCommand : std::uint8_t {
+    AIROHA_GET_VERSION = 1,      // byte 3: 0 firmware, 1 language pack; 5-byte payload
+    AIROHA_GET_BD_ADDRESS = 2,   // 6-byte payload
+    AIROHA_READ_BLOCK = 3,       // byte 3: 2 name, 3 setting words, 5..7 speed-dial numbers; 58-byte payload
+    AIROHA_WRITE_BLOCK = 4,      // byte 3 as for reads
+};
+// Byte positions of an assembled Airoha answer.
+inline constexpr std::size_t kAirohaAnswerCount = 1;
+inline constexpr std::size_t kAirohaAnswerCommand = 2;
+inline constexpr std::size_t kAirohaAnswerStatus = 3;
+inline constexpr std::size_t kAirohaAnswerPayload = 4;
+inline constexpr std::size_t kAirohaBlockSize = 58;
+
+// Bounds of one 1023/67 or 65-byte exchange. A read that brings nothing within readTimeoutMs fails the exchange;
+// so does an answer "in progress" after maxInProgressAnswers of them.
+struct HidExchangeLimits {
+    int readTimeoutMs = 10000;
+    int maxInProgressAnswers = 3000;
+};
+
+// Device paths are kept in buffers of this many characters, the terminator included; a longer path is skipped.
+inline constexpr int kMaxDevicePath = 260;
+
+// The device path of the first interface of vendorId:productId on usage page 0xFF00, usage 1, whose path fits
+// min(pathSize, kMaxDevicePath) characters with the terminator. Only the vendor's interfaces are listed; none is
+// opened. path may be null.
+bool FindHidDevicePath(platform::IHid& hid, std::uint16_t vendorId, std::string* path, int pathSize, int productId);
+// FindHidDevicePath, then opens the interface; nullptr when there is none or the open fails.
+platform::HidHandle OpenHidDevice(platform::IHid& hid, std::uint16_t vendorId, int productId);
+
+// Reads and throws away input reports that are already waiting, so that an answer belongs to the request just
+// sent. Returns the number of reports dropped.
+int DrainInputReports(platform::IHidDevice& device, std::size_t reportSize);
+
+// One exchange in the 1023/67 form: true when the final status is 0. The response keeps whatever the last read
+// delivered; its status byte is 255 when nothing was read.
+bool ExecuteHidCommand(platform::IHidDevice* device, CommandReport& report, StatusResponse& response,
+                       const HidExchangeLimits& limits = {});
+// The two halves of it, for the firmware transfer: the write (stale input dropped first) and the reads until the
+// status is not 1.
+bool WriteCommandReport(platform::IHidDevice* device, const CommandReport& report);
+bool ReadStatusResponse(platform::IHidDevice* device, const HidExchangeLimits& limits = {});
+// The same three in the 65-byte form.
+bool ExecuteHidCommand65(platform::IHidDevice* device, Report65& report, Report65& response,
+                         const HidExchangeLimits& limits = {});
+bool WriteCommandReport65(platform::IHidDevice* device, const Report65& report);
+bool ReadStatusResponse65(platform::IHidDevice* device, const HidExchangeLimits& limits = {});
+
+// The answer length (payload + 2) of an Airoha command, 0 for a command that is never sent.
+int GetAirohaResponseLength(std::uint8_t command);
+// One Airoha exchange: byte 2 of the report is the command; byte 1 is set to 60 here. The answer is assembled
+// from polled input reports (report id 2) at 1 ms intervals on clock, for at most 10000 polls. A command without
+// an answer length is not sent.
+bool ExecuteAirohaCommand(platform::IHidDevice* device, AirohaReport& report, AirohaReport& answer,
+                          platform::IClock& clock);
+inline constexpr int kAirohaMaxPolls = 10000;
+
+// Swaps the two bytes of count 16-bit words in place; returns count.
+int SwapBytePairs(int count, std::uint8_t* words);
+// The word count of an item answer (byte 4), cut to the 31 words that a status response holds.
+int ResponseWordCount(const StatusResponse& response);
+// Turns the words of an item answer between big-endian and host order (little-endian in the buffer); returns
+// the word count, cut as ResponseWordCount.
+int SwapResponseWords(StatusResponse& response);
+// The same for an item-write report: count at byte 3 (cut to the 509 words the report holds), words from byte 4.
+int SwapResponseWordsFromByte3(CommandReport& report);
+// Word k of an item answer after SwapResponseWords; 0 for a word past the answer.
+std::uint16_t ResponseWord(const StatusResponse& response, int k);
+
+// A report with report id 1, the command and the parameter, everything after byte 2 zero.
+CommandReport MakeCommandReport(std::uint8_t command, std::uint8_t parameter = 0, std::uint8_t byte3 = 0);
+Report65 MakeReport65(std::uint8_t command, std::uint8_t parameter = 0);
+AirohaReport MakeAirohaReport(std::uint8_t command, std::uint8_t parameter = 0);
+
+}  // namespace zt::link

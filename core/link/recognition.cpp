@@ -1,0 +1,256 @@
+#include "core/link/recognition.h"
+
+#include <functional>
+
+#include "core/device/debug_trace.h"
+#include "core/device/product_catalogue.h"
+#include "core/device/setting_pages.h"
+#include "core/link/hid_discovery.h"
+#include "core/link/hid_transport.h"
+#include "core/link/recognition_tables.h"
+#include "core/text/general_texts.h"
+#include "core/text/localized.h"
+#include "core/text/recognition_texts.h"
+#include "core/text/status_texts.h"
+
+namespace zt::link {
+
+using device::DebugTrace;
+
+std::string MakeMailtoUrl(const std::string& address) {
+    const auto at = address.find('@');
+    if (address.empty() || at == std::string::npos || at == 0 || at + 1 == address.size() ||
+        address.find('@', at + 1) != std::string::npos)
+        return {};
+    static const char* hex = "0123456789ABCDEF";
+    std::string url = "mailto:";
+    for (unsigned char c : address) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                           c == '.' || c == '_' || c == '~' || c == '@' || c == '+';
+        if (plain) {
+            url += static_cast<char>(c);
+        } else {
+            url += '%';
+            url += hex[c >> 4];
+            url += hex[c & 0xF];
+        }
+    }
+    return url;
+}
+
+int CheckUnitCounts(const DfuRoadOutcome& o, int nProductId, int nResult) {
+    const int expected = nProductId == 0x5310 ? 2 : 1;
+    if (o.usbCount < expected) return kFewerDevices;
+    if (o.usbCount > expected) return kMoreDevices;
+    int application = 0;
+    int dfuMode = 0;
+    for (int i = 0; i < expected && i < static_cast<int>(o.usbIds.size()); ++i) {
+        const int id = o.usbIds[static_cast<std::size_t>(i)];
+        if (id >= 1 && id <= 0x7FFF)
+            ++application;
+        else
+            ++dfuMode;
+    }
+    if (o.usbCount < o.dfuMatched) return kMoreDfuDevices;
+    if (o.usbCount > o.dfuMatched) return kFewerDfuDevices;
+    if (!o.modulesDisagree && (application != o.dfuApplicationUnits || dfuMode != o.dfuDfuModeUnits))
+        return kDeviceMixDiffers;
+    return nResult;
+}
+
+namespace {
+
+class Run {
+public:
+    Run(RecognitionContext& c) : c_(c), s_(c.state) {}
+
+    // Fills the status cache in every language and shows the entry of the UI language.
+    void status(const std::function<std::string(int)>& text, bool bAlert) {
+        for (int l = 0; l < text::kLanguageCount; ++l) s_.m_strStatus[static_cast<std::size_t>(l)] = text(l);
+        const int lang = s_.m_nLanguage;
+        c_.window.ShowStatus(s_.m_strStatus[static_cast<std::size_t>(lang >= 0 && lang < text::kLanguageCount ? lang : 0)],
+                             bAlert);
+    }
+
+    int box(const std::string& body, int picture, bool withMail, int width, int height) {
+        const int lang = s_.m_nLanguage;
+        app::MessageBoxRequest request;
+        request.text = body;
+        request.picture = picture;
+        if (withMail) request.cancelCaption = text::GetTextSendEmail(lang);
+        request.okCaption = text::GetTextOk(lang);
+        request.width = width;
+        request.height = height;
+        const int answer = c_.window.ShowMessageBox(request);
+        if (withMail && answer == app::IDCANCEL) {
+            const std::string url = MakeMailtoUrl(c_.supportEmailAddress);
+            if (!url.empty()) c_.shell.openUrl(url);
+        }
+        return answer;
+    }
+
+    void handOver(int nMode, int result, int failedWrites);
+    void fail(int result, int bUserRequest);
+
+private:
+    RecognitionContext& c_;
+    app::TovixState& s_;
+};
+
+void Run::handOver(int nMode, int result, int failedWrites) {
+    c_.page.KillDualDeviceTimer();
+    const int usb = s_.m_nUsbProductId;
+    const bool dfuMode = usb >= text::kFirmwareManagementUsbProductId;
+    if (nMode > 100) {
+        c_.window.GoToPage(nMode - 100);
+        if (dfuMode) {
+            const int page = s_.m_nPage;
+            status(
+                [&](int l) {
+                    return text::FillPlaceholders(text::GetStatusSuccess(page, usb, l),
+                                                  {text::GetStatusReady(page + 1, usb, l)});
+                },
+                true);
+        }
+    } else if (nMode >= 3 && nMode <= 7) {
+        c_.window.EnterPage(nMode, false);
+        status([&](int l) { return text::GetStatusSuccess(nMode, usb, l); }, false);
+    } else {
+        std::array<std::string, text::kLanguageCount> texts;
+        for (int l = 0; l < text::kLanguageCount; ++l) {
+            const std::string first =
+                result == kRecognized
+                    ? text::GetStatusSuccess(2, usb, l)
+                    : text::FillPlaceholders("%s. %%s", {text::GetTextFirmwareManagementMode(l)});
+            texts[static_cast<std::size_t>(l)] = text::FillPlaceholders(first, {text::GetStatusReady(3, 0, l)});
+        }
+        c_.window.EnterPage(3, false);
+        status([&](int l) { return texts[static_cast<std::size_t>(l)]; }, dfuMode);
+    }
+    if (failedWrites > 0) {
+        // The device was recognised, but the settings handed over did not all reach it.
+        const int page = nMode >= 3 && nMode <= 7 ? nMode : 4;
+        DebugTrace("%d settings writes failed\n", failedWrites);
+        status([&](int l) { return text::GetStatusFailure(page, usb, l); }, true);
+    }
+}
+
+void Run::fail(int result, int bUserRequest) {
+    const int lang = s_.m_nLanguage;
+    const int page = s_.m_nPage;
+    const int usb = s_.m_nUsbProductId;
+    auto failure = [&](int l) { return text::GetStatusFailure(page, usb, l); };
+    switch (result) {
+    case kNoDevice:
+        status([&](int l) { return text::FillPlaceholders("%s. %s", {failure(l), text::GetTextCannotOpenUsb(l)}); },
+               true);
+        break;
+    case kCameraFileMissing:
+        status([&](int l) { return text::FillPlaceholders("%s. %s", {failure(l), text::GetTextCheckSdCard(l)}); },
+               true);
+        break;
+    case kUsbIdsWritten:
+        if (!bUserRequest) break;
+        status(
+            [&](int l) {
+                return text::FillPlaceholders("%s. %s", {text::GetTextDeviceActivated(l), text::GetStatusReady(2, 1, l)});
+            },
+            false);
+        c_.page.ResetPage(1);
+        box(text::GetTextDeviceActivatedPrompt(1, lang), 0, false, 550, 290);
+        break;
+    case kFewerDevices:
+    case kMoreDevices:
+    case kFewerDfuDevices:
+    case kMoreDfuDevices: {
+        if (!bUserRequest) break;
+        const bool obtained = result == kFewerDevices || result == kMoreDevices;
+        box(text::GetTextUsbInterfaceMismatch(obtained, result, c_.supportEmailAddress, lang), 1, true, 520, 180);
+        const char* format = obtained ? "%s. %s" : "%s. %s [2]";
+        status([&](int l) { return text::FillPlaceholders(format, {failure(l), text::GetTextUsbInterfaceCount(result, l)}); },
+               true);
+        c_.window.GoToPage(1);
+        break;
+    }
+    case kDeviceMixDiffers:
+        box(text::GetTextUsbInterfaceProblem(c_.supportEmailAddress, lang), 1, true, 520, 180);
+        status([&](int l) { return text::FillPlaceholders("%s. %s", {failure(l), text::GetTextOddUsbInterfaces(l)}); },
+               true);
+        c_.window.GoToPage(1);
+        break;
+    default:
+        box(text::FillPlaceholders(text::GetTextOtherDevice(lang), {device::GetProductName(s_.m_nProductId, false)}), 1,
+            false, 440, 130);
+        c_.window.GoToPage(1);
+        break;
+    }
+}
+
+// Whether the status pre-check keeps the HID device found.
+bool passesPreCheck(app::TovixState& s) {
+    const PreCheck check = GetPreCheck(s.m_nProductId);
+    if (check == PreCheck::None) return true;
+    const bool nonZeroKeeps = check == PreCheck::KeepWhenNonZero;
+    CommandReport report = MakeCommandReport(COMMAND_GET_HEADSET_STATUS);
+    StatusResponse response{};
+    if (!ExecuteHidCommand(s.m_hDevice.get(), report, response)) {
+        DebugTrace(nonZeroKeeps ? "COMMAND_GET_HEADSET_STATUS FAIL" : "Xofrand COMMAND_GET_HEADSET_STATUS FAIL");
+        return false;
+    }
+    DebugTrace(nonZeroKeeps ? "COMMAND_GET_HEADSET_STATUS OK ret[%d]" : "Xofrand COMMAND_GET_HEADSET_STATUS OK ret[%d]",
+               response[3]);
+    return nonZeroKeeps ? response[3] != 0 : response[3] == 0;
+}
+
+}  // namespace
+
+int RecognizeDevice(RecognitionContext& c, int nMode, const device::CDeviceData* pDataToWrite, int bUserRequest) {
+    app::TovixState& s = c.state;
+    Run run(c);
+
+    const int page = s.m_nPage;
+    run.status([&](int l) { return text::GetStatusInProgress(page, s.m_nUsbProductId, l); }, false);
+    s.m_bBusy = 1;
+    c.window.RefreshControls();
+    c.page.ShowInstructionPage();
+
+    int result = kNoDevice;
+    int failedWrites = 0;
+    bool hid = FindHidDevice(s, c.hid, c.vendorId);
+    if (hid && !passesPreCheck(s)) {
+        s.CloseDeviceHandles();
+        s.m_nProductId = 0;
+        hid = false;
+    }
+
+    if (!hid) {
+        const DfuRoadOutcome outcome = c.dfu.Recognize(c, pDataToWrite);
+        result = outcome.result;
+        s.m_bBusy = 0;
+        c.window.RefreshControls();
+        c.page.ShowInstructionPage();
+        if (result == kRecognized || result == kRecognizedDfu) result = CheckUnitCounts(outcome, s.m_nProductId, result);
+    } else {
+        result = kRecognized;
+        const HidRoadOutcome outcome = ReadDeviceOverHid(c, pDataToWrite);
+        if (outcome.bRefused) return kRecognized;
+        failedWrites = outcome.failedWrites;
+        s.m_bRecognized = 1;
+        const int usb = GetHidUsbProductId(s.m_nProductId);
+        if (usb >= 0) s.m_nUsbProductId = usb;
+        device::GetSettingPages(s.m_data.m_nProductId, s.m_data.m_nFwMajor, s.m_data.m_nFwMinor, s.m_nSettingPageCount,
+                                s.m_anSettingPageKind, s.m_nSettingPageSel, s.m_nFmRadioState);
+        s.m_bBusy = 0;
+        c.window.RefreshControls();
+        c.page.ShowInstructionPage();
+        c.page.KillDualDeviceTimer();
+    }
+
+    if (result == kRecognized || result == kRecognizedDfu)
+        run.handOver(nMode, result, failedWrites);
+    else
+        run.fail(result, bUserRequest);
+    return result;
+}
+
+}  // namespace zt::link

@@ -1,0 +1,100 @@
+#pragma once
+// The recognition routine: finds the connected device, reads it into the main window's record and hands the
+// wizard on, or tells the user why nothing was recognised. It probes HID first and then the chip vendor's DFU
+// channel (IDfuRoad).
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/app/main_state.h"
+#include "core/app/main_window.h"
+#include "core/device/device_data.h"
+#include "platform/clock.h"
+#include "platform/hid.h"
+#include "platform/shell.h"
+
+namespace zt::link {
+
+enum RecognitionResult : int {
+    kRecognized = 0,
+    kRecognizedDfu = 1,       // on the DFU channel, to be treated as in DFU mode
+    kNoDevice = 2,
+    kUnsupportedProduct = 3,  // the DFU-channel unit is another product than the one looked for
+    kUsbIdsWritten = 4,       // the unit's USB ids were written; it must be recognised again
+    kFewerDevices = 5,        // the USB scan found fewer of the maker's devices than expected
+    kMoreDevices = 6,
+    kFewerDfuDevices = 7,     // the DFU enumeration matched fewer devices than the USB scan found
+    kMoreDfuDevices = 8,
+    kDeviceMixDiffers = 9,    // application- and DFU-mode units differ between the two scans
+    kCameraFileMissing = 10,
+};
+
+// What the routine asks of the recognition page.
+class IRecognitionPage {
+public:
+    virtual ~IRecognitionPage() = default;
+    // Shows the connection instructions of the UI language.
+    virtual void ShowInstructionPage() = 0;
+    // nVariant 1 begins the instructions with unplugging the USB cable.
+    virtual void ResetPage(int nVariant) = 0;
+    // Stops the page's search for the two-module unit.
+    virtual void KillDualDeviceTimer() = 0;
+};
+
+struct RecognitionContext;
+
+// The DFU-channel road, taken when HID finds nothing. It closes the HID handles, recognises a unit of the chip
+// vendor's family (writing pDataToWrite when given) and reports what both of its scans counted.
+struct DfuRoadOutcome {
+    int result = kNoDevice;
+    int usbCount = 0;                 // the maker's devices counted on USB
+    std::array<int, 2> usbIds{};      // the USB product ids of the first two of them
+    int dfuMatched = 0;               // devices the DFU enumeration matched
+    int dfuApplicationUnits = 0;      // of those, units that answered on the BCCMD transport
+    int dfuDfuModeUnits = 0;          // and units that did not
+    bool modulesDisagree = false;     // the two modules of a two-module unit disagree
+};
+class IDfuRoad {
+public:
+    virtual ~IDfuRoad() = default;
+    virtual DfuRoadOutcome Recognize(RecognitionContext& context, const device::CDeviceData* pDataToWrite) = 0;
+};
+// The road over the chip vendor's DFU channel is DfuChannelRoad (core/link/dfu/dfu_recognition.h).
+
+struct RecognitionContext {
+    app::TovixState& state;
+    app::IMainWindow& window;
+    IRecognitionPage& page;
+    platform::IHid& hid;
+    platform::IClock& clock;
+    platform::IShell& shell;
+    IDfuRoad& dfu;
+    std::uint16_t vendorId;
+    std::string supportEmailAddress;
+    std::string partnerDownloadUrl;
+};
+
+// The whole run. nMode is the page handed over to: 0 none (NEXT on the page), 3..7 entered directly, above 100
+// GoToPage(nMode - 100). bUserRequest shows the failures that only a user request shows.
+int RecognizeDevice(RecognitionContext& context, int nMode, const device::CDeviceData* pDataToWrite,
+                    int bUserRequest);
+
+// The HID road on the handles and product id the search left in the state: identity, versions, the optional
+// record write, address, hardware version and settings. Returns kRecognized, or kRecognized with bRefused set
+// when the partner's edition was refused. failedWrites counts the writes of pDataToWrite that failed.
+struct HidRoadOutcome {
+    bool bRefused = false;
+    int failedWrites = 0;
+};
+HidRoadOutcome ReadDeviceOverHid(RecognitionContext& context, const device::CDeviceData* pDataToWrite);
+
+// The count check after the DFU road (results 0 or 1 in, the result out).
+int CheckUnitCounts(const DfuRoadOutcome& outcome, int nProductId, int nResult);
+
+// Writes a record's settings to the HID device during recognition; returns the number of writes that failed.
+int WriteRecordOverHid(RecognitionContext& context, const device::CDeviceData& record);
+
+// A "mailto:" address of an e-mail address, percent-encoded; empty for a text that is no plain address.
+std::string MakeMailtoUrl(const std::string& address);
+
+}  // namespace zt::link

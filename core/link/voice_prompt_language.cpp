@@ -1,0 +1,75 @@
+#include "core/link/voice_prompt_language.h"
+
+#include <algorithm>
+
+#include "core/device/debug_trace.h"
+#include "core/link/hid_transport.h"
+
+namespace zt::link {
+
+using device::DebugTrace;
+
+namespace {
+
+constexpr std::size_t kFormatByte = 4;
+constexpr std::size_t kLanguageByte = 12;
+constexpr std::size_t kItemSize = 64;
+
+struct Variant {
+    int minimumFormat;     // formats from this one on are taken
+    bool takesFormat2;     // format 2 is taken (and upgraded to 4)
+    const char* successTrace;
+    const char* sizeFailTrace;
+};
+
+bool readConfiguration(platform::IHidDevice* device, StatusResponse& response) {
+    CommandReport report = MakeCommandReport(COMMAND_GET_ITEM, ITEM_BASIC_WORDS);
+    response.fill(0);
+    return ExecuteHidCommand(device, report, response);
+}
+
+bool setLanguage(platform::IHidDevice* device, int nLanguageCode, const Variant& variant) {
+    StatusResponse response{};
+    if (!readConfiguration(device, response)) {
+        DebugTrace("Set Fail\n");
+        return false;
+    }
+    const int format = response[kFormatByte];
+    if (!(format >= variant.minimumFormat || (variant.takesFormat2 && format == 2))) {
+        DebugTrace("%s", variant.sizeFailTrace);
+        return false;
+    }
+    response[kLanguageByte] = static_cast<std::uint8_t>((response[kLanguageByte] & 0xE0) | (nLanguageCode & 0x1F));
+    CommandReport report = MakeCommandReport(COMMAND_SET_ITEM);
+    std::copy_n(response.begin() + 3, kItemSize, report.begin() + 2);
+    if (variant.takesFormat2 && report[3] == 2) {
+        report[3] = 4;
+        report[11] = static_cast<std::uint8_t>(report[11] | 0x20);
+    }
+    StatusResponse answer{};
+    if (!ExecuteHidCommand(device, report, answer)) return false;
+    DebugTrace(variant.successTrace, nLanguageCode);
+    return true;
+}
+
+}  // namespace
+
+bool SetVoicePromptLanguage(platform::IHidDevice* device, int nLanguageCode) {
+    return setLanguage(device, nLanguageCode, {4, true, "Set lang %d\n", "Set size Fail\n"});
+}
+
+bool SetVoicePromptLanguageZvek(platform::IHidDevice* device, int nLanguageCode) {
+    return setLanguage(device, nLanguageCode, {4, true, "zvek Set lang %d\n", "Set size Fail\n"});
+}
+
+bool SetVoicePromptLanguagePrasken(platform::IHidDevice* device, int nLanguageCode) {
+    return setLanguage(device, nLanguageCode, {5, false, "Set lang %d\n", "Set size Fail prasken\n"});
+}
+
+int ReadVoicePromptLanguage(platform::IHidDevice* device) {
+    StatusResponse response{};
+    if (!readConfiguration(device, response)) return -1;
+    return response[kLanguageByte] & 0x1F;
+}
+
+}  // namespace zt::link

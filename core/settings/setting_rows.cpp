@@ -1,0 +1,236 @@
+#include "core/settings/setting_rows.h"
+
+#include "core/device/product_catalogue.h"
+#include "core/text/general_texts.h"
+#include "core/text/setting_help.h"
+#include "core/text/vocabulary.h"
+
+namespace zt::settings {
+
+using D = CDeviceData;
+namespace t = text;
+
+int Binding::Read(const CDeviceData& d) const {
+    switch (kind) {
+    case kField: return d.*field;
+    case kBits: return (d.m_naBasicSettingWujarn[std::size_t(word)] >> shift) & ((1 << width) - 1);
+    case kCodec:
+    case kValues: return (d.*get)();
+    case kNone: break;
+    }
+    return 0;
+}
+
+void Binding::Write(CDeviceData& d, int value) const {
+    switch (kind) {
+    case kField: d.*field = value; break;
+    case kBits: {
+        const int mask = ((1 << width) - 1) << shift;
+        int& w = d.m_naBasicSettingWujarn[std::size_t(word)];
+        w = (w & ~mask) | ((value << shift) & mask);
+        break;
+    }
+    case kCodec:
+    case kValues: (d.*set)(value); break;
+    case kNone: break;
+    }
+}
+
+int Layout::Find(Setting s) const {
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].setting == s) return int(i);
+    return -1;
+}
+
+namespace {
+
+std::string pick(const t::LocalizedTextTable& table, int nLanguage) {
+    return t::PickText(table, nLanguage);
+}
+template <std::size_t N>
+std::string pickRow(const t::LocalizedOptionTable<N>& table, int nLanguage, std::size_t row) {
+    const int l = nLanguage >= 0 && nLanguage < t::kLanguageCount ? nLanguage : 0;
+    return table[std::size_t(l)][row];
+}
+
+}  // namespace
+
+std::vector<std::string> FiveLevelList(int l) {
+    std::vector<std::string> v;
+    for (std::size_t i = 0; i < 5; ++i) v.push_back(pickRow(t::LevelTable, l, i));
+    return v;
+}
+std::vector<std::string> ThreeLevelList(int l) {
+    return {pickRow(t::LowMediumHighTable, l, 0), pickRow(t::LowMediumHighTable, l, 1),
+            pickRow(t::LowMediumHighTable, l, 2)};
+}
+std::vector<std::string> FourStepVolumeList(int l) {
+    std::vector<std::string> v{t::GetTextDisable(l)};
+    for (auto& s : ThreeLevelList(l)) v.push_back(s);
+    return v;
+}
+std::vector<std::string> AudioSourceList(int l) { return {pick(t::IntercomTable, l), pick(t::MusicTable, l)}; }
+std::vector<std::string> FiveBandEqualizerList(int l) {
+    return {pick(t::OffTable, l), pick(t::BalanceTable, l), pick(t::BassBoostTable, l), pick(t::MidBoostTable, l),
+            pick(t::TrebleBoostTable, l)};
+}
+std::vector<std::string> MusicEqualizerList(int l) {
+    return {pick(t::MusicBalanceTable, l), pick(t::MusicEnhancedTable, l), pick(t::VoiceTable, l),
+            pick(t::BassBoost2Table, l), pick(t::TrebleBoost2Table, l)};
+}
+std::vector<std::string> ElevenLanguageList(int l) {
+    std::vector<std::string> v;
+    for (std::size_t i = 0; i < 11; ++i) v.push_back(pickRow(t::VoicePromptLanguageTable, l, i));
+    return v;
+}
+
+std::vector<std::string> TenLevelList(int l) {
+    std::vector<std::string> v;
+    for (std::size_t i = 0; i < 10; ++i) v.push_back(pickRow(t::LevelTable, l, i));
+    return v;
+}
+std::vector<std::string> MotionSensorList(int l) {
+    return {t::GetTextDisable(l), pickRow(t::LowMediumHighTable, l, 0), pickRow(t::LowMediumHighTable, l, 2)};
+}
+std::vector<std::string> PartnerSpeakerList(int l) {
+    return {pick(t::BasicSpeakersTable, l), pick(t::JesKalAudioS1SpkrsTable, l)};
+}
+std::vector<std::string> PhotoModeList(int l) { return {pick(t::SingleShotTable, l), pick(t::BurstShotTable, l)}; }
+std::vector<std::string> ShortVideoModeList(int l) {
+    return {pick(t::VideoModeTable, l), pick(t::TimelapseModeTable, l)};
+}
+std::vector<std::string> LongVideoModeList(int l) {
+    return {pick(t::VideoModeTable, l), pick(t::TimelapseModeTable, l), pick(t::LoopRecordingModeTable, l)};
+}
+std::vector<std::string> ResolutionList(int l) {
+    return {pick(t::Video1080p30fpsTable, l), pick(t::Video720p60fpsTable, l), pick(t::Video720p30fpsTable, l)};
+}
+std::vector<std::string> TimelapseList(int l) {
+    return {pick(t::Interval1SecTable, l), pick(t::Interval10SecsTable, l)};
+}
+std::vector<std::string> IntervalList(int l) {
+    return {pick(t::Interval1MinTable, l), pick(t::Interval3MinsTable, l), pick(t::Interval5MinsTable, l)};
+}
+std::vector<std::string> TwoSpeakerList(int l) {
+    return {pick(t::ZarnHdSpeakersTable, l), pick(t::TuvrenOskaldSpeakersTable, l)};
+}
+
+std::string CheckTextFor(const RowSpec& row, const CDeviceData& d) {
+    bool inEffect;
+    if (row.binding.kind == Binding::kValues) {
+        const int v = row.binding.Read(d);
+        inEffect = row.binding.readEnable != -1 ? v == row.binding.readEnable : v != row.binding.readDisable;
+    } else
+        inEffect = (row.binding.Read(d) != 0) != row.offSense;
+    return inEffect ? "0" : "1";
+}
+
+int ComboIndexFor(const RowSpec& row, const CDeviceData& d) {
+    return row.sign * (row.binding.Read(d) - row.offset - row.readBias);
+}
+
+bool IsRowDisabled(const RowSpec& row, const CDeviceData& d, const LayoutContext& ctx) {
+    for (const DisableRule& r : row.disabled) {
+        if (r.hardwareVariant != -1 && r.hardwareVariant != ctx.hardwareVariant) continue;
+        switch (r.kind) {
+        case DisableRule::kNever: return false;
+        case DisableRule::kAlways: return true;
+        case DisableRule::kWhileSet: return r.source.Read(d) != 0;
+        case DisableRule::kWhileClear: return r.source.Read(d) == 0;
+        case DisableRule::kWhileAsHidden: return ctx.asState == 6;
+        }
+    }
+    return false;
+}
+
+std::string ComboItemsText(const RowSpec& row, int nLanguage, const CDeviceData& d) {
+    std::string out;
+    ComboItems list = row.items;
+    if (row.altItems && row.altWhen.kind != Binding::kNone && row.altWhen.Read(d) == row.altValue) list = row.altItems;
+    if (!list) return out;
+    const auto items = list(nLanguage);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i) out += '\n';
+        out += items[i];
+    }
+    return out;
+}
+
+void StoreComboChoice(const RowSpec& row, int index, CDeviceData& d) {
+    if (row.cell != CellKind::kCombo || index < 0) return;
+    row.binding.Write(d, row.sign * index + row.offset);
+}
+
+namespace {
+
+// Writes the check state of a row through its binding.
+void storeCheck(const RowSpec& row, bool bEnable, CDeviceData& d) {
+    if (row.binding.kind == Binding::kValues)
+        row.binding.Write(d, bEnable ? row.binding.enableValue : row.binding.disableValue);
+    else
+        row.binding.Write(d, bEnable != row.offSense ? 1 : 0);
+}
+
+}  // namespace
+
+ClickOutcome ApplyCheckBox(const Layout& layout, int row, bool bEnable, CDeviceData& d) {
+    ClickOutcome out;
+    if (row < 0 || row >= int(layout.rows.size())) return out;
+    const RowSpec& rowEntry = layout.rows[std::size_t(row)];
+    if (rowEntry.cell != CellKind::kCheck) return out;
+    storeCheck(rowEntry, bEnable, d);
+    out.stored = true;
+    switch (rowEntry.effect) {
+    case Effect::kSwitchAudioBoostOff:
+        if (bEnable) {
+            const int boost = layout.Find(Setting::kAudioBoost);
+            if (boost >= 0) storeCheck(layout.rows[std::size_t(boost)], false, d);
+        }
+        break;
+    case Effect::kExclusive:
+        if (bEnable) {
+            for (const Binding& b : rowEntry.excludes)
+                if (b.kind != Binding::kNone) b.Write(d, 0);
+            out.rebuild = true;
+        }
+        break;
+    case Effect::kSoundRecordingMaster:
+        if (bEnable && d.IsNoSoundRecordingSource()) {
+            d.SetSoundRecordingMusic(1);
+            d.SetSoundRecordingFmRadio(1);
+            d.SetSoundRecordingIntercom(1);
+        }
+        break;
+    case Effect::kSoundRecordingSource:
+        if (d.IsNoSoundRecordingSource()) d.SetSpeakerSoundRecording(0);
+        break;
+    case Effect::kNone: break;
+    }
+    return out;
+}
+
+HelpRequest HelpFor(const RowSpec& row, const LayoutContext& ctx, int nLanguage) {
+    HelpRequest req;
+    switch (row.help.kind) {
+    case HelpSpec::kNone: break;
+    case HelpSpec::kText:
+        req.text = t::GetFilledHelpText(row.help.get, nLanguage, device::GetProductName(ctx.productId, false));
+        req.height = row.help.height;
+        break;
+    case HelpSpec::kEnhancedDataRate:
+        req.text = t::GetInfoEnhancedDataRate(nLanguage);
+        req.width = 510;
+        req.height = 200;
+        req.withMail = true;
+        break;
+    case HelpSpec::kVideoMode: {
+        const bool from2 = ctx.recognized && ctx.recognized->CompareFirmwareVersion(2, 0) >= 0;
+        req.text = t::GetInfoVideoMode(nLanguage, from2);
+        req.height = from2 ? 250 : 190;
+        break;
+    }
+    }
+    return req;
+}
+
+}  // namespace zt::settings

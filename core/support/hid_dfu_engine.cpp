@@ -1,0 +1,436 @@
+#include "core/support/hid_dfu_engine.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "core/app/files.h"
+
+namespace zt::support {
+
+using namespace hiddfu;
+
+namespace {
+
+constexpr std::uint8_t kReportData = 1;
+constexpr std::uint8_t kReportStatus = 2;
+constexpr std::uint8_t kReportControl = 3;
+constexpr std::uint8_t kDfuDnload = 1;
+constexpr std::uint8_t kCommandClearStatus = 4;  // DFU_CLRSTATUS
+constexpr std::uint8_t kCommandReset = 0xFF;
+constexpr std::size_t kHeader = 6;         // bytes ahead of the payload in report 1
+constexpr std::size_t kStatusLength = 7;   // report 2
+constexpr std::size_t kSuffixLength = 16;  // USB DFU 1.1 file suffix
+constexpr std::size_t kImageLengthEnd = 14;  // the image length field ends here (offset 10, 4 bytes)
+
+constexpr std::uint8_t kStatusOk = 0;
+constexpr std::uint8_t kStatusFirmwareCorrupt = 10;  // errFIRMWARE
+constexpr std::uint8_t kStateAppIdle = 0;
+constexpr std::uint8_t kStateDfuIdle = 2;
+constexpr std::uint8_t kStateDnBusy = 4;
+constexpr std::uint8_t kStateDnloadIdle = 5;
+
+// What a backup writes into its suffix: the chip vendor's ids and DFU 1.1.
+constexpr std::uint8_t kBackupSuffix[12] = {0x01, 0x00, 0xFE, 0xFF, 0x12, 0x0A, 0x00, 0x01, 'U', 'F', 'D', 16};
+
+std::uint16_t le16(const std::uint8_t* p) { return std::uint16_t(p[0] | p[1] << 8); }
+std::uint32_t le32(const std::uint8_t* p) {
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+}
+
+bool readExact(std::FILE* file, std::uint8_t* out, std::size_t n) { return std::fread(out, 1, n, file) == n; }
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+std::string_view asText(const std::uint8_t* p, std::size_t n) { return {reinterpret_cast<const char*>(p), n}; }
+
+}  // namespace
+
+CHidDfuEngine::CHidDfuEngine() : Threadable(platform::steadyClock()), clock_(platform::steadyClock()) {}
+
+CHidDfuEngine::CHidDfuEngine(platform::IHid& hid, platform::IClock& clock)
+    : Threadable(clock), hid_(&hid), clock_(clock) {}
+
+CHidDfuEngine::~CHidDfuEngine() {
+    // The bodies never give up half-way (that could leave a device without firmware): wait for them.
+    Stop(1000);
+    Wait(0);
+}
+
+int CHidDfuEngine::Bind(platform::IHid* hid, platform::IClock& clock) {
+    if (IsRunning()) return errors_.SetError(kBusy);
+    Wait(0);
+    device_.reset();
+    featureReportLength_ = 0;
+    hid_ = hid;
+    clock_.Bind(clock);
+    SetClock(clock);
+    operation_ = nullptr;
+    fileName_.clear();
+    SetProgress(0);
+    pollTimeoutMs_ = 0;
+    errors_.SetError(kOk);
+    return kOk;
+}
+
+int CHidDfuEngine::Connect(std::uint16_t vendorId, std::uint16_t productId, std::uint16_t usage,
+                           std::uint16_t usagePage) {
+    if (IsConnected()) return errors_.SetError(kConnectFailed, "Already connected");
+    if (hid_ == nullptr) return errors_.SetError(kConnectFailed);
+    for (const platform::HidDeviceInfo& info : hid_->enumerate(vendorId, productId)) {
+        if (info.vendorId != vendorId || info.productId != productId) continue;
+        if ((usage != 0 && usage != info.usage) || (usagePage != 0 && usagePage != info.usagePage)) continue;
+        if (auto handle = hid_->open(info.path)) {
+            device_ = std::move(handle);
+            featureReportLength_ = info.featureReportLength;
+            break;
+        }
+    }
+    if (!device_) return errors_.SetError(kConnectFailed);
+    return kOk;
+}
+
+int CHidDfuEngine::Disconnect() {
+    if (IsRunning()) return errors_.SetError(kBusy);
+    device_.reset();
+    featureReportLength_ = 0;
+    return kOk;
+}
+
+bool CHidDfuEngine::IsConnected() const { return device_ != nullptr; }
+
+int CHidDfuEngine::StartOperation(const char* fileName, Operation operation, bool needsFeatureLength) {
+    if (fileName == nullptr || *fileName == '\0') return errors_.SetError(kInvalidParameter);
+    if (!IsConnected()) return errors_.SetError(kInvalidSequence);
+    if (needsFeatureLength && featureReportLength_ == 0)
+        return errors_.SetError(kDriverFailed, "Feature report length is invalid (0)");
+    if (IsRunning()) return errors_.SetError(kBusy);
+    fileName_ = fileName;
+    operation_ = operation;
+    SetProgress(0);
+    if (operation == &CHidDfuEngine::DoUpgrade) pollTimeoutMs_ = 0;
+    if (!Start()) return errors_.SetError(kStartFailed);
+    return kOk;
+}
+
+int CHidDfuEngine::StartBackup(const char* fileName) {
+    return StartOperation(fileName, &CHidDfuEngine::DoBackup, true);
+}
+
+int CHidDfuEngine::StartUpgrade(const char* fileName) {
+    return StartOperation(fileName, &CHidDfuEngine::DoUpgrade, false);
+}
+
+std::uint32_t CHidDfuEngine::Run() { return static_cast<std::uint32_t>((this->*operation_)()); }
+
+int CHidDfuEngine::sendControl(std::uint8_t command) {
+    const std::uint8_t report[2] = {kReportControl, command};
+    return device_->setFeatureReport(report) < 0 ? -1 : 0;
+}
+
+int CHidDfuEngine::ResetDevice() {
+    if (!IsConnected()) return errors_.SetError(kInvalidSequence);
+    if (IsRunning()) return errors_.SetError(kBusy);
+    if (sendControl(kCommandReset) != 0) return errors_.SetError(kResetFailed);
+    return Disconnect();
+}
+
+std::uint8_t CHidDfuEngine::GetProgress() const {
+    const bool running = IsRunning();
+    ScopedLock guard(progressLock_);
+    return running ? progress_ : 100;
+}
+
+void CHidDfuEngine::SetProgress(std::uint8_t progress) {
+    ScopedLock guard(progressLock_);
+    progress_ = std::min<std::uint8_t>(progress, 100);
+}
+
+void CHidDfuEngine::SetProgressFromBytesLeft(std::uint64_t left, std::uint64_t total) {
+    if (total == 0) return;
+    SetProgress(static_cast<std::uint8_t>(100 - std::min<std::uint64_t>(left, total) * 100 / total));
+}
+
+int CHidDfuEngine::GetResult() const {
+    if (operation_ == nullptr) return kInvalidSequence;
+    if (IsRunning()) return kBusy;
+    return static_cast<int>(GetExitCode());
+}
+
+std::string CHidDfuEngine::GetLastErrorText() const { return errors_.GetLastMessage(); }
+
+int CHidDfuEngine::SendReport(const std::uint8_t* report, std::size_t length) {
+    if (!IsConnected()) return errors_.SetError(kInvalidSequence);
+    if (IsRunning()) return errors_.SetError(kBusy);
+    if (report == nullptr || length == 0) return errors_.SetError(kInvalidParameter);
+    if (device_->setFeatureReport(std::span(report, length)) < 0)
+        return errors_.SetError(kDriverFailed, "Write to device failed");
+    return kOk;
+}
+
+int CHidDfuEngine::ClearStatus() {
+    if (sendControl(kCommandClearStatus) != 0) return errors_.SetError(kClearStatusFailed);
+    return kOk;
+}
+
+int CHidDfuEngine::GetStatus(std::uint8_t& status, std::uint8_t& state) {
+    std::uint8_t report[kStatusLength] = {kReportStatus};
+    if (device_->getFeatureReport(report) < 6)
+        return errors_.SetError(kDriverFailed, "Failed to get feature information (GetStatus)");
+    status = report[1];
+    pollTimeoutMs_ = std::uint32_t(report[2]) | std::uint32_t(report[3]) << 8 | std::uint32_t(report[4]) << 16;
+    state = report[5];
+    return kOk;
+}
+
+int CHidDfuEngine::CheckStatus(bool final) {
+    StopWatch watch(clock_);
+    int attempts = final ? 1 : 2;
+    if (final) clock_.SleepMs(pollTimeoutMs_);
+    int result = kBusy;
+    while (attempts > 0 && result == kBusy) {
+        --attempts;
+        std::uint8_t status = 0, state = 0;
+        int r = GetStatus(status, state);
+        // A device busy with flash may not answer at all for a while; ask again until its poll time-out is over.
+        while (!final && r == kDriverFailed && watch.ElapsedMilliseconds() < pollTimeoutMs_) {
+            clock_.SleepMs(1);
+            r = GetStatus(status, state);
+        }
+        if (r != kOk) return r;
+        if (status == kStatusOk && state == kStateDnBusy && attempts > 0) {
+            const std::uint32_t elapsed = watch.ElapsedMilliseconds();
+            if (elapsed < pollTimeoutMs_) clock_.SleepMs(pollTimeoutMs_ - elapsed);
+            result = kBusy;
+        } else if (status == kStatusFirmwareCorrupt) {
+            result = errors_.SetError(kFirmwareCorrupt);
+        } else if (status != kStatusOk ||
+                   (state != kStateAppIdle && state != kStateDfuIdle && state != kStateDnloadIdle)) {
+            result = errors_.SetError(kUpgradeFailed,
+                                      "Upgrade failed (DFU status code = " + std::to_string(status) + ")");
+        } else {
+            result = kOk;
+        }
+    }
+    return result;
+}
+
+int CHidDfuEngine::CheckDfuFile(std::FILE* file, std::uint64_t& imageSize) {
+    if (std::fseek(file, 0, SEEK_END) != 0) return errors_.SetError(kFileReadFailed);
+    const long end = std::ftell(file);
+    if (end < 0) return errors_.SetError(kFileReadFailed);
+    const std::uint64_t size = static_cast<std::uint64_t>(end);
+    if (size < kSuffixLength) return errors_.SetError(kFileFormatInvalid, "File too short");
+
+    std::uint8_t suffix[kSuffixLength];
+    if (std::fseek(file, static_cast<long>(size - kSuffixLength), SEEK_SET) != 0 ||
+        !readExact(file, suffix, kSuffixLength))
+        return errors_.SetError(kFileReadFailed, "Failed to read file suffix");
+    const std::uint16_t dfuVersion = le16(suffix + 6);
+    const std::uint8_t suffixLength = suffix[11];
+    if (suffixLength < kSuffixLength || suffixLength > size || std::memcmp(suffix + 8, "UFD", 3) != 0 ||
+        dfuVersion != 0x0100)
+        return errors_.SetError(kFileFormatInvalid, "File suffix is invalid");
+
+    if (std::fseek(file, 0, SEEK_SET) != 0) return errors_.SetError(kFileReadFailed);
+    CCrc32 crc;
+    crc.SetValue(0xFFFFFFFF);
+    std::vector<std::uint8_t> chunk(64 * 1024);
+    for (std::uint64_t left = size - 4; left > 0;) {
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(left, chunk.size()));
+        if (!readExact(file, chunk.data(), n)) return errors_.SetError(kFileReadFailed);
+        crc.Update(chunk.data(), n);
+        left -= n;
+    }
+    if (crc.Update(nullptr, 0) != le32(suffix + 12)) return errors_.SetError(kFileCrcIncorrect);
+    if (std::fseek(file, 0, SEEK_SET) != 0) return errors_.SetError(kFileReadFailed);
+    imageSize = size - suffixLength;
+    return kOk;
+}
+
+void CHidDfuEngine::BuildDownloadReport(std::uint8_t* buffer, std::uint16_t blockNumber,
+                                        std::uint16_t payloadLength) const {
+    buffer[0] = kReportData;
+    buffer[1] = kDfuDnload;
+    buffer[2] = std::uint8_t(blockNumber);
+    buffer[3] = std::uint8_t(blockNumber >> 8);
+    buffer[4] = std::uint8_t(payloadLength);
+    buffer[5] = std::uint8_t(payloadLength >> 8);
+}
+
+std::uint32_t CHidDfuEngine::GetImageLength(const std::uint8_t* image) { return le32(image + 10); }
+
+int CHidDfuEngine::WriteDownloadBlock(std::size_t maxPayload, std::uint8_t* buffer, std::uint64_t& dataLeft,
+                                      std::uint16_t& blockNumber) {
+    const auto length = static_cast<std::uint16_t>(std::min<std::uint64_t>({maxPayload, dataLeft, 0xFFFF}));
+    BuildDownloadReport(buffer, blockNumber, length);
+    if (device_->setFeatureReport(std::span(buffer, featureReportLength_)) < 0)
+        return errors_.SetError(kDriverFailed, "Failed to write to device");
+    dataLeft -= length;
+    ++blockNumber;
+    return kOk;
+}
+
+int CHidDfuEngine::CompleteDownload(std::uint8_t* buffer, std::uint16_t blockNumber) {
+    std::fill_n(buffer, featureReportLength_, 0);
+    BuildDownloadReport(buffer, blockNumber, 0);
+    if (device_->setFeatureReport(std::span(buffer, featureReportLength_)) < 0)
+        return errors_.SetError(kDriverFailed, "Write to device failed attempting to complete upgrade");
+    return CheckStatus(true);
+}
+
+int CHidDfuEngine::DoUpgrade() {
+    File file(std::fopen(fileName_.c_str(), "rb"));
+    if (!file) return errors_.SetError(kFileOpenFailed, "Failed to open file \"" + fileName_ + "\"");
+    std::uint64_t imageSize = 0;
+    if (int err = CheckDfuFile(file.get(), imageSize); err != kOk) return err;
+    if (featureReportLength_ <= kHeader)
+        return errors_.SetError(kFileFormatInvalid, "File format is invalid, no payload found");
+    const std::size_t payload = featureReportLength_ - kHeader;
+
+    // The image states its own length; it must lie within the image the file holds.
+    std::uint8_t head[kImageLengthEnd];
+    if (imageSize < kImageLengthEnd)
+        return errors_.SetError(kFileFormatInvalid, "File format is invalid, image too short for its length field");
+    if (!readExact(file.get(), head, sizeof head) || std::fseek(file.get(), 0, SEEK_SET) != 0)
+        return errors_.SetError(kFileReadFailed);
+    const std::uint64_t total = GetImageLength(head);
+    if (total == 0 || total > imageSize)
+        return errors_.SetError(kFileFormatInvalid, "File format is invalid, image length " + std::to_string(total) +
+                                                        " does not fit the file");
+
+    std::vector<std::uint8_t> buffer(featureReportLength_, 0);
+    std::uint64_t left = total;
+    auto readNext = [&]() {
+        std::fill(buffer.begin(), buffer.end(), 0);
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(payload, left));
+        return readExact(file.get(), buffer.data() + kHeader, n) ? kOk : errors_.SetError(kFileReadFailed);
+    };
+
+    int err = CheckStatus(false);
+    if (err == kFirmwareCorrupt) {
+        err = ClearStatus();
+        if (err == kOk) err = CheckStatus(false);
+    }
+    std::uint16_t block = 0;
+    if (err == kOk) err = readNext();
+    if (err == kOk) err = WriteDownloadBlock(payload, buffer.data(), left, block);
+    while (err == kOk && left > 0) {
+        err = CheckStatus(false);
+        if (err != kOk) break;
+        SetProgressFromBytesLeft(left, total);
+        err = readNext();
+        if (err == kOk) err = WriteDownloadBlock(payload, buffer.data(), left, block);
+    }
+    if (err == kOk) err = CheckStatus(false);
+    if (err == kOk) err = CompleteDownload(buffer.data(), block);
+    return err;
+}
+
+int CHidDfuEngine::ReadUploadBlock(std::uint8_t* buffer, std::size_t bufferLength, std::size_t& replyLength) {
+    std::fill_n(buffer, bufferLength, 0);
+    buffer[0] = kReportData;
+    const int got = device_->getFeatureReport(std::span(buffer, bufferLength));
+    if (got < 0) return errors_.SetError(kDriverFailed, "Failed to get feature information (HidReportIdBackup)");
+    // The stated length is the device's word; never take more than the report carried.
+    const std::size_t carried = static_cast<std::size_t>(got) > kHeader ? static_cast<std::size_t>(got) - kHeader : 0;
+    const std::size_t room = bufferLength > kHeader ? bufferLength - kHeader : 0;
+    const std::size_t n = std::min<std::size_t>({le16(buffer + 1), carried, room});
+    std::memmove(buffer, buffer + kHeader, n);
+    replyLength = n;
+    return kOk;
+}
+
+int CHidDfuEngine::DoBackup() {
+    std::vector<std::uint8_t> buffer(featureReportLength_, 0);
+    app::AtomicFileWriter out;
+    if (!out.open(fileName_))
+        return errors_.SetError(kFileOpenFailed,
+                                "Failed to open file \"" + fileName_ + "\". File must be writable.");
+    std::size_t n = 0;
+    if (int err = ReadUploadBlock(buffer.data(), buffer.size(), n); err != kOk) return err;
+    if (n < kImageLengthEnd)
+        return errors_.SetError(kUnknownError, "Device's first upload block is too short to hold the image length");
+    const std::uint64_t total = GetImageLength(buffer.data());
+    if (total == 0) return errors_.SetError(kUnknownError, "Device reports DFU length of zero");
+
+    CCrc32 crc;
+    crc.SetValue(0xFFFFFFFF);
+    std::uint64_t left = total;
+    for (;;) {
+        const std::size_t take = static_cast<std::size_t>(std::min<std::uint64_t>(n, left));
+        crc.Update(buffer.data(), take);
+        if (!out.write(asText(buffer.data(), take))) return errors_.SetError(kFileWriteFailed);
+        left -= take;
+        if (left == 0) break;
+        SetProgressFromBytesLeft(left, total);
+        if (int err = ReadUploadBlock(buffer.data(), buffer.size(), n); err != kOk) return err;
+        if (n == 0)
+            return errors_.SetError(kUnknownError, "Device ended the upload " + std::to_string(left) +
+                                                       " bytes before the length it reported");
+    }
+
+    std::uint8_t suffix[kSuffixLength];
+    std::memcpy(suffix, kBackupSuffix, sizeof kBackupSuffix);
+    crc.Update(kBackupSuffix, sizeof kBackupSuffix);
+    const std::uint32_t value = crc.Update(nullptr, 0);
+    for (int i = 0; i < 4; ++i) suffix[12 + i] = std::uint8_t(value >> (8 * i));
+    if (!out.write(asText(suffix, sizeof suffix)) || !out.commit()) return errors_.SetError(kFileWriteFailed);
+    return kOk;
+}
+
+namespace {
+CHidDfuEngine g_engine;
+}  // namespace
+
+CHidDfuEngine& HidDfuEngine() { return g_engine; }
+
+ScopedHidDfuBinding::ScopedHidDfuBinding(platform::IHid& hid, platform::IClock& clock) {
+    HidDfuEngine().Bind(&hid, clock);
+}
+
+ScopedHidDfuBinding::~ScopedHidDfuBinding() {
+    CHidDfuEngine& engine = HidDfuEngine();
+    engine.Stop(1000);
+    engine.Wait(0);
+    engine.Bind(nullptr, platform::steadyClock());
+}
+
+}  // namespace zt::support
+
+using zt::support::HidDfuEngine;
+
+extern "C" {
+
+int hidDfuClearOutputs(std::uint8_t* a, std::uint8_t* b, std::uint8_t* c, std::uint8_t* d) {
+    for (std::uint8_t* p : {a, b, c, d})
+        if (p) *p = 0;
+    return 0;
+}
+
+int hidDfuConnect(std::uint16_t vendorId, std::uint16_t productId, std::uint16_t usage, std::uint16_t usagePage) {
+    return HidDfuEngine().Connect(vendorId, productId, usage, usagePage);
+}
+
+int hidDfuDisconnect(void) { return HidDfuEngine().Disconnect(); }
+int hidDfuBackup(const char* fileName) { return HidDfuEngine().StartBackup(fileName); }
+int hidDfuUpgrade(const char* fileName) { return HidDfuEngine().StartUpgrade(fileName); }
+int hidDfuResetDevice(void) { return HidDfuEngine().ResetDevice(); }
+int hidDfuGetProgress(void) { return HidDfuEngine().GetProgress(); }
+int hidDfuGetResult(void) { return HidDfuEngine().GetResult(); }
+
+const char* hidDfuGetLastError(void) {
+    // A copy per calling thread, so the worker recording the next error cannot pull the text away.
+    thread_local std::string text;
+    text = HidDfuEngine().GetLastErrorText();
+    return text.c_str();
+}
+
+int hidDfuSendReport(const std::uint8_t* report, std::uint16_t length) {
+    return HidDfuEngine().SendReport(report, length);
+}
+}

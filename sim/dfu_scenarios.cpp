@@ -1,0 +1,95 @@
+#include "sim/dfu_scenarios.h"
+
+#include <fstream>
+
+namespace zt::sim {
+
+namespace {
+
+constexpr std::uint16_t kChipVendorId = 0x0A12;
+
+}  // namespace
+
+void loadIdentity(SimDfuUnit& unit, const SimDfuIdentity& identity) {
+    if (identity.productId) unit.setKeyWords(0x02A3, {*identity.productId});
+    if (identity.name) unit.setKeyText(0x0108, *identity.name);
+    if (identity.address) unit.setKey(0x0001, {identity.address->begin(), identity.address->end()});
+    if (identity.firmware) unit.setKey(0x02A4, {identity.firmware->begin(), identity.firmware->end()});
+}
+
+SimDfuIdentity makeIdentity(std::uint16_t productId, std::string name, int major, int minor,
+                            std::uint32_t lowerAddress) {
+    SimDfuIdentity identity;
+    identity.productId = productId;
+    identity.name = std::move(name);
+    // Words: upper LAP byte, lower LAP word, UAP, NAP.
+    identity.address = std::array<std::uint8_t, 8>{static_cast<std::uint8_t>(lowerAddress >> 16), 0,
+                                                   static_cast<std::uint8_t>(lowerAddress & 0xFF),
+                                                   static_cast<std::uint8_t>((lowerAddress >> 8) & 0xFF),
+                                                   0x5B, 0, 0x0B, 0x00};
+    identity.firmware = std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(major * 10 + minor), 0, 0, 0};
+    return identity;
+}
+
+std::shared_ptr<SimDfuUnit> plugDfuUnit(SimPlatform& sim, std::uint16_t vendorId, std::uint16_t productId) {
+    sim.bus().addDevice({vendorId, productId, 0x0100});
+    return sim.dfu().addUnit(vendorId, productId);
+}
+
+std::shared_ptr<SimDfuUnit> plugApplicationUnit(SimPlatform& sim, std::uint16_t vendorId, std::uint16_t productId,
+                                                int major, int minor, std::string name) {
+    auto unit = plugDfuUnit(sim, vendorId, productId);
+    loadIdentity(*unit, makeIdentity(productId, std::move(name), major, minor));
+    return unit;
+}
+
+std::shared_ptr<SimDfuUnit> plugDfuModeUnit(SimPlatform& sim, std::uint16_t vendorId, std::uint16_t productId) {
+    auto unit = plugDfuUnit(sim, vendorId, static_cast<std::uint16_t>(productId | 0x8000));
+    unit->setConnectable(false);
+    return unit;
+}
+
+std::shared_ptr<SimDfuUnit> plugUnprovisionedUnit(SimPlatform& sim, std::uint16_t storedProductId,
+                                                  std::string name) {
+    auto unit = plugDfuUnit(sim, kChipVendorId, 0x0001);
+    loadIdentity(*unit, makeIdentity(storedProductId, std::move(name), 4, 3));
+    return unit;
+}
+
+std::array<std::shared_ptr<SimDfuUnit>, 2> plugTwoModuleUnit(SimPlatform& sim, std::uint16_t vendorId,
+                                                             bool modulesAlike) {
+    std::array<std::shared_ptr<SimDfuUnit>, 2> modules;
+    for (std::size_t i = 0; i < modules.size(); ++i) {
+        modules[i] = plugDfuUnit(sim, vendorId, 0x5310);
+        SimDfuIdentity identity = makeIdentity(0x5310, "QUORVEN", 1, 0, 0x200000 + static_cast<std::uint32_t>(i));
+        if (i == 1 && !modulesAlike) (*identity.firmware)[2] = 7;  // another build
+        loadIdentity(*modules[i], identity);
+    }
+    return modules;
+}
+
+std::shared_ptr<SimDfuUnit> plugCamera(SimPlatform& sim, std::uint16_t vendorId,
+                                       const std::optional<std::filesystem::path>& driveRoot) {
+    auto unit = plugDfuUnit(sim, vendorId, 0x3020);
+    SimDfuIdentity identity = makeIdentity(0x3020, "JORVA", 0, 0);
+    // The camera's version key reads type.build.major.minor from the low byte up: 1.2, release, build 0.
+    identity.firmware = std::array<std::uint8_t, 4>{0, 0, 2, 1};
+    loadIdentity(*unit, identity);
+    if (driveRoot) {
+        std::ofstream(*driveRoot / "jorva.bin", std::ios::binary) << "camera";
+        sim.removableDrives().mount(*driveRoot);
+    }
+    return unit;
+}
+
+std::unique_ptr<SimPlatform> makeInteractiveDfuSimulation(std::uint16_t productId, std::uint16_t vendorId,
+                                                          std::string name) {
+    auto simulation = std::make_unique<SimPlatform>(SimPlatform::ClockKind::Steady);
+    if (productId == 0x5310)
+        plugTwoModuleUnit(*simulation, vendorId, true);
+    else
+        plugApplicationUnit(*simulation, vendorId, productId, 1, 0, std::move(name));
+    return simulation;
+}
+
+}  // namespace zt::sim

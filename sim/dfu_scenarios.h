@@ -1,0 +1,53 @@
+#pragma once
+// Ready-made units of the chip vendor's family for tests: a unit on both the DFU channel and the USB bus with
+// the same ids, its identity keys filled in, and the scenarios recognition has to tell apart.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "sim/sim_platform.h"
+
+namespace zt::sim {
+
+// The identity keys of a unit; an empty field leaves its key out of the store (its read fails).
+struct SimDfuIdentity {
+    std::optional<std::uint16_t> productId;                // 0x02A3
+    std::optional<std::string> name;                       // 0x0108
+    std::optional<std::array<std::uint8_t, 8>> address;    // 0x0001, bytes as the unit keeps them
+    std::optional<std::array<std::uint8_t, 4>> firmware;   // 0x02A4: major*10+minor, 0, build, type
+};
+void loadIdentity(SimDfuUnit& unit, const SimDfuIdentity& identity);
+
+// An identity of product with the given name, firmware major.minor and an address whose lower part reads
+// lowerAddress (six hex digits' value).
+SimDfuIdentity makeIdentity(std::uint16_t productId, std::string name, int major, int minor,
+                            std::uint32_t lowerAddress = 0x123456);
+
+// A unit with the same ids on the DFU channel and the USB bus (revision 0x0100).
+std::shared_ptr<SimDfuUnit> plugDfuUnit(SimPlatform& sim, std::uint16_t vendorId, std::uint16_t productId);
+
+// Scenarios; vendorId is the maker's.
+// One unit in application mode of product, answering with its identity.
+std::shared_ptr<SimDfuUnit> plugApplicationUnit(SimPlatform& sim, std::uint16_t vendorId, std::uint16_t productId,
+                                                int major, int minor, std::string name = "QELVO");
+// A unit in DFU mode: enumerates with the id plus 0x8000 and takes no connection.
+std::shared_ptr<SimDfuUnit> plugDfuModeUnit(SimPlatform& sim, std::uint16_t vendorId, std::uint16_t productId);
+// A unit still carrying the chip vendor's default ids 0x0A12/0x0001, whose key store says storedProductId.
+std::shared_ptr<SimDfuUnit> plugUnprovisionedUnit(SimPlatform& sim, std::uint16_t storedProductId,
+                                                  std::string name = "QELVO");
+// The two modules of product 0x5310; the second differs in its firmware build unless modulesAlike.
+std::array<std::shared_ptr<SimDfuUnit>, 2> plugTwoModuleUnit(SimPlatform& sim, std::uint16_t vendorId,
+                                                             bool modulesAlike);
+// The 0x3020 camera; with driveRoot, that folder is mounted as a removable drive holding "jorva.bin".
+std::shared_ptr<SimDfuUnit> plugCamera(SimPlatform& sim, std::uint16_t vendorId,
+                                       const std::optional<std::filesystem::path>& driveRoot);
+
+// A simulation in real time with one unit of the chip vendor's family in application mode, firmware 1.0 (both
+// modules of product 0x5310).
+std::unique_ptr<SimPlatform> makeInteractiveDfuSimulation(std::uint16_t productId, std::uint16_t vendorId,
+                                                          std::string name);
+
+}  // namespace zt::sim

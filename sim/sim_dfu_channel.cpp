@@ -1,0 +1,260 @@
+#include "sim/sim_dfu_channel.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace zt::sim {
+
+using platform::DfuCallResult;
+using platform::DfuError;
+
+namespace {
+
+std::string makePath(std::uint16_t vendorId, std::uint16_t productId, int serial) {
+    char text[128];
+    std::snprintf(text, sizeof text, "\\\\?\\usb#vid_%04x&pid_%04x#6&%x&0&%d#{a5dcbf10-6530-11d2-901f-00c04fb951ed}",
+                  vendorId, productId, 0x2A1C9F3 + serial, serial + 1);
+    return text;
+}
+
+// A connection lives no longer than the channel that made it.
+class SimDfuConnection final : public platform::IDfuConnection {
+public:
+    SimDfuConnection(const SimDfuChannel& channel, std::shared_ptr<SimDfuUnit> unit)
+        : channel_(channel), unit_(std::move(unit)) {}
+
+    DfuCallResult readPsKey(std::uint16_t key, std::span<std::uint8_t> value, std::size_t& wordsRead) override {
+        wordsRead = 0;
+        if (const auto refused = usable(); !refused.ok()) return refused;
+        return unit_->read(key, value, wordsRead);
+    }
+
+    DfuCallResult writePsKey(std::uint16_t key, std::span<const std::uint8_t> value) override {
+        if (const auto refused = usable(); !refused.ok()) return refused;
+        return unit_->write(key, value);
+    }
+
+private:
+    DfuCallResult usable() const {
+        if (!channel_.isOpen()) return DfuCallResult::failure(DfuError::NotInitialised, "channel closed");
+        if (!channel_.present(unit_.get())) return DfuCallResult::failure(DfuError::DeviceGone, "unit unplugged");
+        return DfuCallResult::success();
+    }
+
+    const SimDfuChannel& channel_;
+    std::shared_ptr<SimDfuUnit> unit_;
+};
+
+}  // namespace
+
+SimDfuUnit::SimDfuUnit(std::string name, std::uint16_t vendorId, std::uint16_t productId, int serial)
+    : name_(std::move(name)),
+      vendorId_(vendorId),
+      productId_(productId),
+      path_(makePath(vendorId, productId, serial)) {}
+
+void SimDfuUnit::setConnectable(bool connectable) {
+    std::lock_guard guard(mutex_);
+    connectable_ = connectable;
+}
+
+bool SimDfuUnit::connectable() const {
+    std::lock_guard guard(mutex_);
+    return connectable_;
+}
+
+int SimDfuUnit::connections() const {
+    std::lock_guard guard(mutex_);
+    return connections_;
+}
+
+void SimDfuUnit::setKey(std::uint16_t key, std::vector<std::uint8_t> value) {
+    std::lock_guard guard(mutex_);
+    keys_[key] = std::move(value);
+}
+
+void SimDfuUnit::setKeyWords(std::uint16_t key, const std::vector<std::uint16_t>& words) {
+    std::vector<std::uint8_t> bytes;
+    for (std::uint16_t word : words) {
+        bytes.push_back(static_cast<std::uint8_t>(word & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>(word >> 8));
+    }
+    setKey(key, std::move(bytes));
+}
+
+void SimDfuUnit::setKeyText(std::uint16_t key, const std::string& text) {
+    std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    bytes.push_back(0);
+    setKey(key, std::move(bytes));
+}
+
+void SimDfuUnit::eraseKey(std::uint16_t key) {
+    std::lock_guard guard(mutex_);
+    keys_.erase(key);
+}
+
+bool SimDfuUnit::hasKey(std::uint16_t key) const {
+    std::lock_guard guard(mutex_);
+    return keys_.count(key) != 0;
+}
+
+std::vector<std::uint8_t> SimDfuUnit::key(std::uint16_t key) const {
+    std::lock_guard guard(mutex_);
+    const auto found = keys_.find(key);
+    return found == keys_.end() ? std::vector<std::uint8_t>{} : found->second;
+}
+
+void SimDfuUnit::setReadFails(std::uint16_t key, bool fails) {
+    std::lock_guard guard(mutex_);
+    if (fails)
+        failingReads_.insert(key);
+    else
+        failingReads_.erase(key);
+}
+
+std::vector<SimDfuUnit::Write> SimDfuUnit::writes() const {
+    std::lock_guard guard(mutex_);
+    return writes_;
+}
+
+void SimDfuUnit::clearWrites() {
+    std::lock_guard guard(mutex_);
+    writes_.clear();
+}
+
+std::vector<std::uint16_t> SimDfuUnit::reads() const {
+    std::lock_guard guard(mutex_);
+    std::vector<std::uint16_t> keys;
+    for (const Request& request : requests_)
+        if (request.kind == 'R') keys.push_back(request.key);
+    return keys;
+}
+
+std::vector<SimDfuUnit::Request> SimDfuUnit::requests() const {
+    std::lock_guard guard(mutex_);
+    return requests_;
+}
+
+DfuCallResult SimDfuUnit::read(std::uint16_t key, std::span<std::uint8_t> value, std::size_t& wordsRead) {
+    std::lock_guard guard(mutex_);
+    requests_.push_back({'R', key});
+    wordsRead = 0;
+    if (value.empty() || value.size() > platform::kMaxPsValueBytes)
+        return DfuCallResult::failure(DfuError::BadLength, "bad length");
+    const auto found = keys_.find(key);
+    if (found == keys_.end() || failingReads_.count(key) != 0)
+        return DfuCallResult::failure(DfuError::KeyReadFailed, "key not readable");
+    const std::size_t n = std::min(value.size(), found->second.size());
+    std::fill(value.begin(), value.end(), std::uint8_t{0});
+    std::copy_n(found->second.begin(), n, value.begin());
+    wordsRead = (n + 1) / 2;
+    return DfuCallResult::success();
+}
+
+DfuCallResult SimDfuUnit::write(std::uint16_t key, std::span<const std::uint8_t> value) {
+    std::lock_guard guard(mutex_);
+    requests_.push_back({'W', key});
+    if (value.empty() || value.size() > platform::kMaxPsValueBytes)
+        return DfuCallResult::failure(DfuError::BadLength, "bad length");
+    std::vector<std::uint8_t> bytes(value.begin(), value.end());
+    writes_.push_back({key, bytes});
+    keys_[key] = std::move(bytes);
+    return DfuCallResult::success();
+}
+
+bool SimDfuUnit::acceptConnection() {
+    std::lock_guard guard(mutex_);
+    if (!connectable_) return false;
+    ++connections_;
+    return true;
+}
+
+std::shared_ptr<SimDfuUnit> SimDfuChannel::addUnit(std::uint16_t vendorId, std::uint16_t productId) {
+    std::lock_guard guard(mutex_);
+    const int serial = nextSerial_++;
+    auto unit = std::make_shared<SimDfuUnit>("dfu-usb-" + std::to_string(serial), vendorId, productId, serial);
+    units_.push_back(unit);
+    return unit;
+}
+
+void SimDfuChannel::unplug(const std::shared_ptr<SimDfuUnit>& unit) {
+    std::lock_guard guard(mutex_);
+    units_.erase(std::remove(units_.begin(), units_.end(), unit), units_.end());
+}
+
+std::vector<std::shared_ptr<SimDfuUnit>> SimDfuChannel::units() const {
+    std::lock_guard guard(mutex_);
+    return units_;
+}
+
+void SimDfuChannel::setOpenFails(bool fails) {
+    std::lock_guard guard(mutex_);
+    openFails_ = fails;
+}
+
+bool SimDfuChannel::isOpen() const {
+    std::lock_guard guard(mutex_);
+    return open_;
+}
+
+int SimDfuChannel::opens() const {
+    std::lock_guard guard(mutex_);
+    return opens_;
+}
+
+int SimDfuChannel::closes() const {
+    std::lock_guard guard(mutex_);
+    return closes_;
+}
+
+bool SimDfuChannel::present(const SimDfuUnit* unit) const {
+    std::lock_guard guard(mutex_);
+    return std::any_of(units_.begin(), units_.end(), [&](const auto& u) { return u.get() == unit; });
+}
+
+DfuCallResult SimDfuChannel::open() {
+    std::lock_guard guard(mutex_);
+    ++opens_;
+    if (openFails_) return DfuCallResult::failure(DfuError::Unavailable, "simulated channel refuses to open");
+    open_ = true;
+    return DfuCallResult::success();
+}
+
+void SimDfuChannel::close() {
+    std::lock_guard guard(mutex_);
+    ++closes_;
+    open_ = false;
+}
+
+DfuCallResult SimDfuChannel::listDevices(std::vector<std::string>& names) {
+    std::lock_guard guard(mutex_);
+    names.clear();
+    if (!open_) return DfuCallResult::failure(DfuError::NotInitialised, "channel not open");
+    for (const auto& unit : units_) names.push_back(unit->name());
+    return DfuCallResult::success();
+}
+
+std::string SimDfuChannel::internalPath(const std::string& name) {
+    std::lock_guard guard(mutex_);
+    if (!open_) return {};
+    for (const auto& unit : units_)
+        if (unit->name() == name) return unit->internalPath();
+    return {};
+}
+
+DfuCallResult SimDfuChannel::connect(const std::string& path, std::unique_ptr<platform::IDfuConnection>& connection) {
+    connection.reset();
+    std::shared_ptr<SimDfuUnit> unit;
+    {
+        std::lock_guard guard(mutex_);
+        if (!open_) return DfuCallResult::failure(DfuError::NotInitialised, "channel not open");
+        for (const auto& u : units_)
+            if (u->internalPath() == path) unit = u;
+    }
+    if (!unit) return DfuCallResult::failure(DfuError::NoSuchDevice, "no unit at " + path);
+    if (!unit->acceptConnection()) return DfuCallResult::failure(DfuError::ConnectFailed, "unit in DFU mode");
+    connection = std::make_unique<SimDfuConnection>(*this, std::move(unit));
+    return DfuCallResult::success();
+}
+
+}  // namespace zt::sim

@@ -1,0 +1,97 @@
+#pragma once
+// A simulated bus, the main window's state and recording fakes of the window and the recognition page, wired
+// into one recognition context.
+#include <string>
+#include <vector>
+
+#include "core/app/main_state.h"
+#include "core/app/main_window.h"
+#include "core/link/recognition.h"
+#include "sim/hid_products.h"
+#include "sim/sim_platform.h"
+
+namespace zt::test {
+
+class RecordingWindow : public app::IMainWindow {
+public:
+    app::TovixState* state = nullptr;
+    std::vector<std::pair<std::string, bool>> statuses;
+    std::vector<app::MessageBoxRequest> boxes;
+    std::vector<int> pagesGone;    // GoToPage
+    std::vector<int> pagesEntered; // EnterPage
+    int answer = app::IDOK;
+    int refreshes = 0;
+
+    void ShowStatus(const std::string& text, bool bAlert) override { statuses.emplace_back(text, bAlert); }
+    void RefreshControls() override { ++refreshes; }
+    int ShowMessageBox(const app::MessageBoxRequest& request) override {
+        boxes.push_back(request);
+        return answer;
+    }
+    void PostCommand(int) override {}
+    void PostCall(std::function<void()> fn) override { fn(); }
+    void GoToPage(int nPage) override {
+        pagesGone.push_back(nPage);
+        if (state) state->m_nPage = nPage;
+    }
+    void EnterPage(int nPage, bool) override {
+        pagesEntered.push_back(nPage);
+        if (state) state->m_nPage = nPage;
+    }
+};
+
+class RecordingPage : public link::IRecognitionPage {
+public:
+    int shows = 0;
+    std::vector<int> resets;
+    int kills = 0;
+    void ShowInstructionPage() override { ++shows; }
+    void ResetPage(int nVariant) override { resets.push_back(nVariant); }
+    void KillDualDeviceTimer() override { ++kills; }
+};
+
+class FixedDfuRoad : public link::IDfuRoad {
+public:
+    link::DfuRoadOutcome outcome;
+    int calls = 0;
+    link::DfuRoadOutcome Recognize(link::RecognitionContext& context, const device::CDeviceData*) override {
+        ++calls;
+        context.state.CloseDeviceHandles();
+        return outcome;
+    }
+};
+
+inline constexpr std::uint16_t kTestVendor = 0x2F7A;
+
+struct RecognitionRig {
+    sim::SimPlatform sim;
+    app::TovixState state;
+    RecordingWindow window;
+    RecordingPage page;
+    FixedDfuRoad dfu;
+    link::RecognitionContext context{state,     window, page, sim.bus(), sim.clock(), sim.shell(), dfu, kTestVendor,
+                                     "support@zarn-tessivar.example", "https://partner.example/download"};
+
+    RecognitionRig() {
+        window.state = &state;
+        state.m_nPage = 2;
+    }
+    sim::SimProduct add(std::uint16_t productId, sim::ModuleArrival arrival = sim::ModuleArrival::OnCommand) {
+        return sim::addSimulatedProduct(sim.bus(), productId, kTestVendor, arrival);
+    }
+    int recognize(int nMode = 0, const device::CDeviceData* record = nullptr, int bUserRequest = 1) {
+        return link::RecognizeDevice(context, nMode, record, bUserRequest);
+    }
+    // The HID road alone on a product's interfaces, opened as the search would (also for products the search
+    // does not take).
+    void readDirect(const sim::SimProduct& p, const device::CDeviceData* record = nullptr) {
+        state.m_hDevice = sim.bus().open(sim::SimUsbBus::interfacePath(p.device, 0));
+        if (p.secondDevice >= 0 && p.second && p.second->present())
+            state.m_hDevice2 = sim.bus().open(sim::SimUsbBus::interfacePath(p.secondDevice, 0));
+        state.m_nProductId = p.productId;
+        link::ReadDeviceOverHid(context, record);
+    }
+    std::string status(int language = 0) const { return state.m_strStatus[static_cast<std::size_t>(language)]; }
+};
+
+}  // namespace zt::test

@@ -1,0 +1,441 @@
+// Recognition of the chip vendor's family over its DFU channel, end to end through the recognition routine on
+// the simulated DFU channel, USB bus and removable drives.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/app/program_settings.h"
+#include "core/link/dfu/dfu_recognition.h"
+#include "core/link/dfu/ps_keys.h"
+#include "core/link/dfu/removable_drive_files.h"
+#include "sim/dfu_scenarios.h"
+#include "tests/core/link/recognition_rig.h"
+#include "tests/support/temp_dir.h"
+
+using namespace zt;
+using link::DfuRoadOutcome;
+using Request = sim::SimDfuUnit::Request;
+using Write = sim::SimDfuUnit::Write;
+
+namespace {
+
+std::uint16_t maker() { return app::settings().makerVendorId; }
+
+struct DfuRig : test::RecognitionRig {
+    link::DfuChannelRoad road{sim.dfu(), sim.bus(), sim.removableDrives()};
+    link::RecognitionContext dfuContext{state,       window, page, sim.bus(), sim.clock(), sim.shell(),
+                                        road,        maker(), "support@zarn-tessivar.example",
+                                        "https://partner.example/download"};
+
+    int run(const device::CDeviceData* record = nullptr, int bUserRequest = 1) {
+        return link::RecognizeDevice(dfuContext, 0, record, bUserRequest);
+    }
+    DfuRoadOutcome road_(const device::CDeviceData* record = nullptr) {
+        return link::RecognizeOverDfuChannel(state, sim.dfu(), sim.bus(), sim.removableDrives(), record);
+    }
+    // The channel was opened and closed again, once.
+    void expectChannelClosed() {
+        EXPECT_EQ(sim.dfu().opens(), 1);
+        EXPECT_EQ(sim.dfu().closes(), 1);
+        EXPECT_FALSE(sim.dfu().isOpen());
+        EXPECT_EQ(state.m_bBusy, 0);
+    }
+};
+
+std::vector<Write> toWrites(const std::vector<link::PsKeyValue>& values) {
+    std::vector<Write> writes;
+    for (const auto& v : values) writes.push_back({v.key, v.value});
+    return writes;
+}
+
+}  // namespace
+
+TEST(DfuRecognition, OneUnitInApplicationModeIsReadIntoTheRecord) {
+    DfuRig rig;
+    auto unit = sim::plugApplicationUnit(rig.sim, maker(), 0x4D10, 4, 3);
+    unit->setKey(0x028E, {0x01, 0x00, 0, 0});  // handsfree VOX only
+    unit->setKey(0x2280, {'1', 0, '2', 0});
+    rig.state.m_nFmRadioState = 3;
+
+    EXPECT_EQ(rig.run(), link::kRecognized);
+    rig.expectChannelClosed();
+    const device::CDeviceData& d = rig.state.m_data;
+    EXPECT_EQ(d.m_nProductId, 0x4D10);
+    EXPECT_EQ(d.m_strDeviceName, "QELVO");
+    EXPECT_EQ(d.m_strAddressDisplay, "000B5B[123456]");
+    EXPECT_EQ(d.m_strHardwareVersion, "");
+    EXPECT_EQ(std::make_pair(d.m_nFwMajor, d.m_nFwMinor), std::make_pair(4, 3));
+    EXPECT_EQ(d.m_nManagerVersionMajor, 4);
+    EXPECT_EQ(d.m_nHandsfreeVOX, 1);
+    EXPECT_EQ(d.m_nPLC, 0);
+    EXPECT_EQ(d.m_strSpeedDial[0], "12");
+    EXPECT_EQ(rig.state.m_nProductId, 0x4D10);
+    EXPECT_EQ(rig.state.m_nUsbProductId, 0x4D10);
+    EXPECT_EQ(rig.state.m_bRecognized, 1);
+    EXPECT_GT(rig.state.m_nSettingPageCount, 0);
+    EXPECT_EQ(rig.window.pagesEntered, std::vector<int>{3});
+    EXPECT_EQ(rig.status().rfind("Device recognized successfully.", 0), 0u) << rig.status();
+    // Identity, address, name, version (with the legacy key of this product), then the settings.
+    const std::vector<std::uint16_t> reads{0x02A3, 0x0001, 0x0108, 0x02A4, 0x0293, 0x028E, 0x2280, 0x2281, 0x2282};
+    EXPECT_EQ(unit->reads(), reads);
+    EXPECT_TRUE(unit->writes().empty());
+}
+
+TEST(DfuRecognition, NothingOnUsbLeavesTheTargetAndReadsNothing) {
+    DfuRig rig;
+    rig.state.m_nProductId = 0x4D10;
+    // A unit on the DFU list that the USB scan does not see.
+    auto unit = rig.sim.dfu().addUnit(maker(), 0x4D10);
+    EXPECT_EQ(rig.run(), link::kNoDevice);
+    rig.expectChannelClosed();
+    EXPECT_EQ(rig.state.m_nProductId, 0x4D10);
+    EXPECT_TRUE(unit->requests().empty());
+    EXPECT_EQ(rig.status(), "Failed to recognize device. Cannot open USB");
+}
+
+TEST(DfuRecognition, NoAcceptedDeviceOnTheListOrAChannelThatDoesNotOpen) {
+    for (bool openFails : {false, true}) {
+        DfuRig rig;
+        rig.state.m_nProductId = 0x4D10;
+        rig.sim.bus().addDevice({maker(), 0x4D10, 0x0100});
+        if (openFails) {
+            rig.sim.dfu().addUnit(maker(), 0x4D10);
+            rig.sim.dfu().setOpenFails(true);
+        } else {
+            rig.sim.dfu().addUnit(0x1234, 0x4D10);  // another vendor
+            rig.sim.dfu().addUnit(maker(), 0x4D11);  // an id outside the list
+        }
+        const DfuRoadOutcome outcome = rig.road_();
+        EXPECT_EQ(outcome.result, link::kNoDevice);
+        EXPECT_EQ(outcome.usbCount, 1);
+        EXPECT_EQ(outcome.dfuMatched, 0);
+        EXPECT_EQ(rig.state.m_nProductId, 0);
+        EXPECT_FALSE(rig.sim.dfu().isOpen());
+    }
+}
+
+TEST(DfuRecognition, SecondUnitOfAOneUnitProductEndsTheRunWithTheFirstStored) {
+    DfuRig rig;
+    auto first = sim::plugApplicationUnit(rig.sim, maker(), 0x4D10, 4, 3, "QELVO one");
+    auto second = sim::plugApplicationUnit(rig.sim, maker(), 0x4D10, 4, 3, "QELVO two");
+    const DfuRoadOutcome outcome = rig.road_();
+    EXPECT_EQ(outcome.result, link::kMoreDfuDevices);
+    EXPECT_EQ(outcome.dfuMatched, 2);
+    EXPECT_EQ(rig.state.m_data.m_strDeviceName, "QELVO one");
+    EXPECT_TRUE(second->requests().empty());
+    EXPECT_EQ(second->connections(), 0);
+    EXPECT_FALSE(rig.sim.dfu().isOpen());
+
+    // Through the routine, as a user request: the box with "more" and "found", then the welcome page.
+    DfuRig again;
+    sim::plugApplicationUnit(again.sim, maker(), 0x4D10, 4, 3);
+    sim::plugApplicationUnit(again.sim, maker(), 0x4D10, 4, 3);
+    EXPECT_EQ(again.run(), link::kMoreDfuDevices);
+    ASSERT_EQ(again.window.boxes.size(), 1u);
+    EXPECT_NE(again.window.boxes[0].text.find("more than expected is(are) found"), std::string::npos)
+        << again.window.boxes[0].text;
+}
+
+TEST(DfuRecognition, CountCheckAgainstTheIndependentUsbScan) {
+    struct Case {
+        const char* name;
+        std::function<void(DfuRig&)> setUp;
+        int expected;
+    };
+    const Case cases[] = {
+        {"USB scan finds two of a one-unit product", [](DfuRig& r) {
+             sim::plugApplicationUnit(r.sim, maker(), 0x4D10, 4, 3);
+             r.sim.bus().addDevice({maker(), 0x4D10, 0x0100});
+         }, link::kMoreDevices},
+        {"USB scan finds one module of the two-module unit", [](DfuRig& r) {
+             auto modules = sim::plugTwoModuleUnit(r.sim, maker(), true);
+             r.sim.bus().unplug(1);
+         }, link::kFewerDevices},
+        {"the DFU list misses one module", [](DfuRig& r) {
+             auto modules = sim::plugTwoModuleUnit(r.sim, maker(), true);
+             r.sim.dfu().unplug(modules[1]);
+         }, link::kFewerDfuDevices},
+        {"a connected unit that the USB scan lists in DFU mode", [](DfuRig& r) {
+             auto unit = r.sim.dfu().addUnit(maker(), 0x4D10);
+             sim::loadIdentity(*unit, sim::makeIdentity(0x4D10, "QELVO", 4, 3));
+             r.sim.bus().addDevice({maker(), 0xCD10, 0x0100});
+         }, link::kDeviceMixDiffers},
+    };
+    for (const Case& c : cases) {
+        DfuRig rig;
+        c.setUp(rig);
+        EXPECT_EQ(rig.run(), c.expected) << c.name;
+        EXPECT_FALSE(rig.sim.dfu().isOpen()) << c.name;
+        EXPECT_EQ(rig.window.pagesGone, std::vector<int>{1}) << c.name;  // the failure box, then welcome
+    }
+}
+
+TEST(DfuRecognition, UnitInDfuModeIsRecognisedWithoutConnection) {
+    DfuRig rig;
+    auto unit = sim::plugDfuModeUnit(rig.sim, maker(), 0x4D35);
+    EXPECT_EQ(rig.run(), link::kRecognizedDfu);
+    rig.expectChannelClosed();
+    EXPECT_EQ(rig.state.m_data.m_nProductId, 0x4D35);
+    EXPECT_EQ(rig.state.m_nProductId, 0x4D35);
+    EXPECT_EQ(rig.state.m_nUsbProductId, 0xCD35);
+    EXPECT_EQ(rig.state.m_data.m_strDeviceName, "");
+    EXPECT_EQ(std::make_pair(rig.state.m_data.m_nFwMajor, rig.state.m_data.m_nFwMinor), std::make_pair(0, 0));
+    EXPECT_EQ(rig.status().rfind("Firmware management mode.", 0), 0u) << rig.status();
+    EXPECT_TRUE(rig.window.statuses.back().second);  // shown in the alert colour: a unit in DFU mode
+}
+
+TEST(DfuRecognition, UnitOfTheMakerWithoutItsIdsIsNotConnected) {
+    DfuRig rig;
+    auto unit = sim::plugDfuUnit(rig.sim, maker(), 0xFFFF);
+    EXPECT_EQ(rig.run(), link::kRecognizedDfu);
+    EXPECT_EQ(unit->connections(), 0);
+    EXPECT_EQ(rig.state.m_nProductId, 0x7FFF);
+    EXPECT_EQ(rig.state.m_data.m_nProductId, 0x7FFF);
+    EXPECT_EQ(rig.state.m_nUsbProductId, 0xFFFF);
+}
+
+TEST(DfuRecognition, UnitInDfuModeOfAnotherProduct) {
+    // The USB scan lists the unit under an application id while it takes no connection.
+    DfuRig rig;
+    auto unit = rig.sim.dfu().addUnit(maker(), 0xCD10);
+    unit->setConnectable(false);
+    rig.sim.bus().addDevice({maker(), 0x4D10, 0x0100});
+    EXPECT_EQ(rig.run(), link::kUnsupportedProduct);
+    EXPECT_EQ(rig.state.m_bRecognized, 0);
+    ASSERT_EQ(rig.window.boxes.size(), 1u);
+    EXPECT_NE(rig.window.boxes[0].text.find("A device other than the"), std::string::npos);
+}
+
+TEST(DfuRecognition, UnitThatIsAnotherProductThanItsIdsSay) {
+    DfuRig rig;
+    auto unit = sim::plugApplicationUnit(rig.sim, maker(), 0x4D10, 4, 3);
+    unit->setKeyWords(0x02A3, {0x5020});
+    EXPECT_EQ(rig.road_().result, link::kUnsupportedProduct);
+    EXPECT_EQ(rig.state.m_data.m_nProductId, 0);  // nothing stored
+    EXPECT_FALSE(rig.sim.dfu().isOpen());
+}
+
+TEST(DfuRecognition, ProductIdFromTheNameWhenItsKeyFails) {
+    struct Case {
+        const char* name;
+        std::uint16_t enumerated;
+        int expectedProduct;
+    };
+    const Case cases[] = {{"DREVLO 2", 0x5010, 0x5010}, {"my QELVO", 0x4D10, 0x4D10}};
+    for (const Case& c : cases) {
+        DfuRig rig;
+        auto unit = sim::plugApplicationUnit(rig.sim, maker(), c.enumerated, 3, 2, c.name);
+        unit->eraseKey(0x02A3);
+        EXPECT_EQ(rig.road_().result, link::kRecognized) << c.name;
+        EXPECT_EQ(rig.state.m_data.m_nProductId, c.expectedProduct) << c.name;
+        EXPECT_EQ(rig.state.m_data.m_strDeviceName, c.name);
+    }
+}
+
+TEST(DfuRecognition, UnitWithTheChipVendorsDefaultIdsIsProvisioned) {
+    DfuRig rig;
+    auto unit = sim::plugUnprovisionedUnit(rig.sim, 0x4D30);
+    EXPECT_EQ(rig.run(), link::kUsbIdsWritten);
+    rig.expectChannelClosed();
+    EXPECT_EQ(rig.state.m_nProductId, 0x4D30);
+    EXPECT_EQ(rig.state.m_data.m_nProductId, 0);  // nothing stored
+    EXPECT_EQ(rig.state.m_bRecognized, 0);
+    const auto writes = unit->writes();
+    ASSERT_GE(writes.size(), 6u);
+    // The USB ids come last, after every read, in their order and bytes.
+    const std::vector<Write> ids(writes.end() - 6, writes.end());
+    EXPECT_EQ(ids, toWrites(link::PsKeyUsbIds(maker(), 0x4D30)));
+    EXPECT_EQ(ids[2], (Write{0x02CB, {0x30, 0xCD}}));
+    EXPECT_EQ(unit->requests().back(), (Request{'W', 0x02D4}));
+    // The user is told to recognise the device again.
+    EXPECT_EQ(rig.page.resets, std::vector<int>{1});
+    ASSERT_EQ(rig.window.boxes.size(), 1u);
+    EXPECT_NE(rig.window.boxes[0].text.find("Device has successfully been activated"), std::string::npos);
+}
+
+TEST(DfuRecognition, DefaultIdsWithoutAKnownIdentityAreNotProvisioned) {
+    {
+        // The name cannot be read: the identity is not known.
+        DfuRig rig;
+        auto unit = sim::plugUnprovisionedUnit(rig.sim, 0x4D30);
+        unit->setReadFails(0x0108);
+        EXPECT_EQ(rig.run(), link::kRecognized);
+        EXPECT_EQ(rig.state.m_data.m_strDeviceName, "QELVO");
+        EXPECT_EQ(rig.state.m_data.m_nProductId, 0x4D30);
+        for (const auto& w : unit->writes()) EXPECT_NE(w.key, 0x02BE);
+    }
+    {
+        // A board that says it is no product of the maker gets no ids of the maker.
+        DfuRig rig;
+        auto unit = sim::plugUnprovisionedUnit(rig.sim, 0x1234, "DEVKIT");
+        EXPECT_EQ(rig.run(), link::kUnsupportedProduct);
+        EXPECT_TRUE(unit->writes().empty());
+    }
+}
+
+TEST(DfuRecognition, TwoModuleUnit) {
+    {
+        DfuRig rig;
+        auto modules = sim::plugTwoModuleUnit(rig.sim, maker(), true);
+        EXPECT_EQ(rig.run(), link::kRecognized);
+        rig.expectChannelClosed();
+        EXPECT_EQ(rig.state.m_data.m_strAddressDisplay, "000B5B[200000] _ 000B5B[200001]");
+        EXPECT_EQ(rig.state.m_nUsbProductId, 0x5310);
+        EXPECT_EQ(rig.state.m_data.m_nProductId, 0x5310);
+        EXPECT_EQ(modules[1]->connections(), 1);
+    }
+    {
+        DfuRig rig;
+        sim::plugTwoModuleUnit(rig.sim, maker(), false);
+        const DfuRoadOutcome outcome = rig.road_();
+        EXPECT_EQ(outcome.result, link::kRecognizedDfu);
+        EXPECT_TRUE(outcome.modulesDisagree);
+        EXPECT_EQ(outcome.usbIds, (std::array<int, 2>{0x5310, 0xD310}));
+        EXPECT_EQ(rig.state.m_nUsbProductId, 0xD310);
+        EXPECT_EQ(rig.state.m_data.m_nFwBuild, 7);  // the second module's values replace the first's
+
+        DfuRig routine;
+        sim::plugTwoModuleUnit(routine.sim, maker(), false);
+        EXPECT_EQ(routine.run(), link::kRecognizedDfu);  // the mix check is skipped for disagreeing modules
+    }
+    {
+        // The second module in DFU mode while the USB scan lists the first so: it is not stored.
+        DfuRig rig;
+        auto first = rig.sim.dfu().addUnit(maker(), 0x5310);
+        sim::loadIdentity(*first, sim::makeIdentity(0x5310, "QUORVEN", 1, 0, 0x200000));
+        auto second = rig.sim.dfu().addUnit(maker(), 0xD310);
+        second->setConnectable(false);
+        rig.sim.bus().addDevice({maker(), 0xD310, 0x0100});
+        rig.sim.bus().addDevice({maker(), 0x5310, 0x0100});
+        const DfuRoadOutcome outcome = rig.road_();
+        EXPECT_EQ(outcome.result, link::kRecognizedDfu);
+        EXPECT_EQ(outcome.dfuApplicationUnits, 1);
+        EXPECT_EQ(outcome.dfuDfuModeUnits, 1);
+        EXPECT_EQ(rig.state.m_data.m_strAddressDisplay, "000B5B[200000]");
+        // The first module's store set the DFU-mode id; the second module, skipped, set the product id.
+        EXPECT_EQ(rig.state.m_nUsbProductId, 0x5310);
+    }
+}
+
+TEST(DfuRecognition, CameraNeedsItsFileOnARemovableDrive) {
+    {
+        DfuRig rig;
+        test::TempDir drive;
+        sim::plugCamera(rig.sim, maker(), drive.path());
+        EXPECT_EQ(rig.run(), link::kRecognized);
+        EXPECT_EQ(rig.state.m_data.m_nProductId, 0x3020);
+        EXPECT_EQ(rig.state.m_data.m_nFwMajor, 1);
+        EXPECT_EQ(rig.state.m_data.m_nFwMinor, 2);
+    }
+    {
+        DfuRig rig;
+        test::TempDir drive;  // a removable drive without the file
+        rig.sim.removableDrives().mount(drive.path());
+        auto camera = sim::plugCamera(rig.sim, maker(), std::nullopt);
+        EXPECT_EQ(rig.run(), link::kCameraFileMissing);
+        rig.expectChannelClosed();
+        EXPECT_EQ(camera->reads(), std::vector<std::uint16_t>{0x02A3});
+        EXPECT_EQ(rig.state.m_data.m_nProductId, 0);
+        EXPECT_EQ(rig.status(), "Failed to recognize device. Check your SD Card.");
+    }
+}
+
+TEST(DfuRecognition, RecordIsWrittenBeforeTheSettingsAreReadBack) {
+    DfuRig rig;
+    auto unit = sim::plugApplicationUnit(rig.sim, maker(), 0x4D10, 4, 3);
+    device::CDeviceData record;
+    record.m_nProductId = 0x4D10;
+    record.m_nFwMajor = 4;
+    record.m_nFwMinor = 3;
+    record.m_nIntercomVOX = 1;
+    record.m_strSpeedDial = {"911", "", ""};
+    EXPECT_EQ(rig.run(&record, 0), link::kRecognized);
+
+    const std::vector<Request> expected{
+        {'R', 0x02A3}, {'R', 0x0001}, {'R', 0x0108}, {'R', 0x02A4}, {'R', 0x0293},
+        {'W', 0x028E}, {'W', 0x2280}, {'W', 0x2281}, {'W', 0x2282},
+        {'R', 0x028E}, {'R', 0x2280}, {'R', 0x2281}, {'R', 0x2282},
+    };
+    EXPECT_EQ(unit->requests(), expected);
+    EXPECT_EQ(unit->writes()[0], (Write{0x028E, {static_cast<std::uint8_t>(record.PackFeatureWord()), 0, 0, 0}}));
+    // Read back from the unit.
+    EXPECT_EQ(rig.state.m_data.m_nIntercomVOX, 1);
+    EXPECT_EQ(rig.state.m_data.m_strSpeedDial[0], "911");
+}
+
+TEST(DfuRecognition, NewerHardwareGetsItsKeysRightAfterTheAddress) {
+    DfuRig rig;
+    auto unit = rig.sim.dfu().addUnit(maker(), 0x4D10);
+    rig.sim.bus().addDevice({maker(), 0x4D10, 0x0100});
+    sim::loadIdentity(*unit, sim::makeIdentity(0x4D10, "QELVO", 4, 3, 0x2C9BD2));
+    EXPECT_EQ(rig.run(), link::kRecognized);
+    const auto requests = unit->requests();
+    ASSERT_GE(requests.size(), 10u);
+    const std::vector<Request> start(requests.begin(), requests.begin() + 10);
+    EXPECT_EQ(start, (std::vector<Request>{{'R', 0x02A3}, {'R', 0x0001}, {'W', 0x0017}, {'W', 0x0021}, {'W', 0x002D},
+                                           {'W', 0x0031}, {'W', 0x01F6}, {'W', 0x0209}, {'W', 0x0242},
+                                           {'R', 0x0108}}));
+    EXPECT_EQ(unit->writes(), toWrites(*link::HardwareGenerationKeySet(0x4D10)));
+
+    // An address that cannot be read decides nothing.
+    DfuRig failing;
+    auto other = failing.sim.dfu().addUnit(maker(), 0x4D10);
+    failing.sim.bus().addDevice({maker(), 0x4D10, 0x0100});
+    sim::loadIdentity(*other, sim::makeIdentity(0x4D10, "QELVO", 4, 3, 0x2C9BD2));
+    other->setReadFails(0x0001);
+    EXPECT_EQ(failing.run(), link::kRecognized);
+    EXPECT_TRUE(other->writes().empty());
+    EXPECT_EQ(failing.state.m_data.m_strAddressDisplay, "");
+}
+
+TEST(DfuPathIds, ParsedFromTheUpperCasedPath) {
+    struct Case {
+        const char* path;
+        link::DfuPathIds expected;
+    };
+    const Case cases[] = {
+        {"\\\\?\\USB#VID_0A12&PID_0001#6&1", {0x0A12, 0x0001}},
+        {"X_VID_2F7A_PID_CD35", {0x2F7A, 0xCD35}},
+        {"VID_2F7A&PID_4D10", {0, 0x4D10}},          // "VID_" at the start is not taken
+        {"#PID_4D10&VID_2F7A", {0x2F7A, 0}},         // "PID_" is looked for behind the vendor id only
+        {"#VID_2F#&PID_4D1", {0x2F, 0x4D1}},         // digits end at the first other character
+        {"#VID_2F&PID_4D10", {0x2F, 0}},             // "PID_" inside the vendor id's four characters
+        {"#NOTHING", {0, 0}},
+        {"", {0, 0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(link::ParseDfuPathIds(c.path), c.expected) << c.path;
+}
+
+TEST(DfuRecognition, ProvisionableIdsAreTheMakersApplicationIds) {
+    for (int id : {0x3010, 0x4D30, 0x5310, 0x6470}) EXPECT_TRUE(link::IsProvisionableProductId(id)) << std::hex << id;
+    for (int id : {0x0001, 0xFFFF, 0xCD30, 0x1234, 0x4210})
+        EXPECT_FALSE(link::IsProvisionableProductId(id)) << std::hex << id;
+}
+
+TEST(RemovableDriveFiles, FindsTheFileInADrivesRootIgnoringLetterCase) {
+    test::TempDir first, second;
+    std::filesystem::create_directory(first.path() / "jorva.bin");  // a folder of that name does not count
+    std::filesystem::create_directory(first.path() / "DCIM");
+    std::ofstream(first.path() / "DCIM" / "jorva.bin") << "x";       // nor does a file in a sub-folder
+    std::ofstream(second.path() / "JORVA.BIN") << "x";
+    sim::FakeRemovableDrives drives;
+    EXPECT_EQ(link::FindFileOnRemovableDrive(drives, "jorva.bin"), std::nullopt);
+    drives.mount(first.path() / "absent");
+    drives.mount(first.path());
+    EXPECT_EQ(link::FindFileOnRemovableDrive(drives, "jorva.bin"), std::nullopt);
+    drives.mount(second.path());
+    EXPECT_EQ(link::FindFileOnRemovableDrive(drives, "jorva.bin"), second.path() / "JORVA.BIN");
+}
+
+TEST(DfuRecognition, InteractiveSimulationOfADfuFamilyProductIsRecognised) {
+    for (std::uint16_t product : {0x4D10, 0x5310}) {
+        auto simulation = sim::makeInteractiveDfuSimulation(product, maker(), "QELVO");
+        EXPECT_EQ(simulation->virtualClock(), nullptr);
+        app::TovixState state;
+        const DfuRoadOutcome outcome = link::RecognizeOverDfuChannel(
+            state, simulation->dfu(), simulation->bus(), simulation->removableDrives(), nullptr);
+        EXPECT_EQ(outcome.result, link::kRecognized) << std::hex << product;
+        EXPECT_EQ(link::CheckUnitCounts(outcome, state.m_nProductId, outcome.result), link::kRecognized);
+        EXPECT_EQ(state.m_data.m_nProductId, product);
+    }
+}

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include "core/link/hid_transport.h"
+#include "sim/hid_models.h"
+#include "sim/sim_platform.h"
+
+using namespace zt;
+using namespace zt::link;
+
+namespace {
+
+constexpr std::uint16_t kVendor = 0x2F7A;
+
+struct Link : ::testing::Test {
+    sim::SimPlatform sim;
+    std::shared_ptr<sim::SimCommandDevice> dev = std::make_shared<sim::SimCommandDevice>();
+    platform::HidHandle handle;
+
+    void SetUp() override {
+        sim.bus().addDevice({kVendor, 0x5530, 0x0100}, {dev});
+        handle = sim.bus().open(sim::SimUsbBus::interfacePath(0, 0));
+        ASSERT_TRUE(handle);
+    }
+    bool run(std::uint8_t command, StatusResponse& r, HidExchangeLimits limits = {}) {
+        CommandReport report = MakeCommandReport(command);
+        return ExecuteHidCommand(handle.get(), report, r, limits);
+    }
+};
+
+TEST_F(Link, InProgressAnswersAreReadUntilTheFinalStatus) {
+    dev->setInProgress(COMMAND_GET_VER, 2);
+    StatusResponse r{};
+    EXPECT_TRUE(run(COMMAND_GET_VER, r));
+    EXPECT_EQ(r[kResponseStatus], 0);
+    EXPECT_EQ(r[3], 1);  // the version answer, not an in-progress report
+    EXPECT_EQ(dev->queuedInputCount(), 0u);
+}
+
+TEST_F(Link, AFailureStatusEndsTheExchangeWithoutAnotherRead) {
+    dev->setStatus(COMMAND_GET_VER, 3);
+    dev->queueInput({1, 1, 0});  // stale, drained before the request
+    StatusResponse r{};
+    EXPECT_FALSE(run(COMMAND_GET_VER, r));
+    EXPECT_EQ(r[kResponseStatus], 3);
+}
+
+TEST_F(Link, StaleInputIsDroppedBeforeARequest) {
+    dev->queueInput({1, 2, 0, 0xAA});
+    StatusResponse r{};
+    EXPECT_TRUE(run(COMMAND_GET_VER, r));
+    EXPECT_EQ(r[1], COMMAND_GET_VER);
+}
+
+TEST_F(Link, ASilentDeviceFailsWithinTheReadTimeOut) {
+    dev->setSilent(true);
+    const auto before = sim.clock().now();
+    StatusResponse r{};
+    EXPECT_FALSE(run(COMMAND_GET_VER, r, {500, 10}));
+    EXPECT_EQ(r[kResponseStatus], kStatusNothingRead);
+    EXPECT_LE(sim.clock().now() - before, std::chrono::milliseconds(600));
+}
+
+TEST_F(Link, EndlessInProgressIsCutOff) {
+    dev->setAlwaysInProgress(COMMAND_GET_VER);
+    // Each request queues one in-progress answer; further reads time out, so the cap and the time-out both end it.
+    StatusResponse r{};
+    EXPECT_FALSE(run(COMMAND_GET_VER, r, {100, 0}));
+    dev->setInProgress(COMMAND_COMMIT_ITEM, 5);
+    EXPECT_FALSE(run(COMMAND_COMMIT_ITEM, r, {100, 4}));
+    EXPECT_TRUE(run(COMMAND_GET_AS_STATE, r, {100, 4}));
+}
+
+TEST_F(Link, NoHandleOrAFailedWriteFailsCleanly) {
+    CommandReport report = MakeCommandReport(COMMAND_GET_VER);
+    StatusResponse r{};
+    EXPECT_FALSE(ExecuteHidCommand(nullptr, report, r));
+    EXPECT_EQ(r[kResponseStatus], kStatusNothingRead);
+    dev->failNextWrites(1);
+    EXPECT_FALSE(ExecuteHidCommand(handle.get(), report, r));
+    EXPECT_FALSE(WriteCommandReport(nullptr, report));
+    EXPECT_FALSE(ReadStatusResponse(nullptr));
+}
+
+TEST_F(Link, WriteAndReadHalves) {
+    CommandReport report = MakeCommandReport(COMMAND_GET_VER);
+    dev->setInProgress(COMMAND_GET_VER, 1);
+    ASSERT_TRUE(WriteCommandReport(handle.get(), report));
+    EXPECT_TRUE(ReadStatusResponse(handle.get()));
+    EXPECT_EQ(dev->written().back().size(), kCommandReportSize);
+}
+
+TEST_F(Link, ItemWordsTravelBigEndianAndComeBackInHostOrder) {
+    CommandReport write = MakeCommandReport(COMMAND_SET_ITEM, ITEM_BASIC_WORDS, 2);
+    write[4] = 0x34;  // 0x1234 in host order
+    write[5] = 0x12;
+    write[6] = 0x78;
+    write[7] = 0x56;
+    EXPECT_EQ(SwapResponseWordsFromByte3(write), 2);
+    StatusResponse r{};
+    ASSERT_TRUE(ExecuteHidCommand(handle.get(), write, r));
+    EXPECT_EQ(dev->item(ITEM_BASIC_WORDS), (std::vector<std::uint16_t>{0x1234, 0x5678}));
+    CommandReport read = MakeCommandReport(COMMAND_GET_ITEM, ITEM_BASIC_WORDS);
+    ASSERT_TRUE(ExecuteHidCommand(handle.get(), read, r));
+    EXPECT_EQ(r[4], 2);
+    EXPECT_EQ(r[5], 0x12);  // big-endian on the wire
+    EXPECT_EQ(SwapResponseWords(r), 2);
+    EXPECT_EQ(ResponseWord(r, 0), 0x1234);
+    EXPECT_EQ(ResponseWord(r, 1), 0x5678);
+}
+
+TEST(SwapWords, TheDeviceCountIsCutToWhatTheReportHolds) {
+    StatusResponse r{};
+    r[4] = 0;
+    r[5] = 0xAB;
+    EXPECT_EQ(SwapResponseWords(r), 0);
+    EXPECT_EQ(r[5], 0xAB);
+    r[4] = 200;
+    r[65] = 1;
+    r[66] = 2;
+    EXPECT_EQ(SwapResponseWords(r), 31);
+    EXPECT_EQ(r[65], 2);
+    EXPECT_EQ(ResponseWordCount(r), 31);
+    EXPECT_EQ(ResponseWord(r, 31), 0);  // past the report
+    CommandReport c{};
+    c[3] = 255;
+    EXPECT_EQ(SwapResponseWordsFromByte3(c), 255);
+}
+
+TEST(DevicePath, OnlyTheVendorCollectionWithAPathThatFits) {
+    sim::SimPlatform sim;
+    auto other = std::make_shared<sim::SimCommandDevice>(1023, 67, 0xFF01, 1);
+    auto right = std::make_shared<sim::SimCommandDevice>();
+    sim.bus().addDevice({kVendor, 0x6501, 0x0100}, {other, right});
+    sim.bus().addDevice({0x1234, 0x6502, 0x0100}, {std::make_shared<sim::SimCommandDevice>()});
+    std::string path;
+    EXPECT_TRUE(FindHidDevicePath(sim.bus(), kVendor, &path, kMaxDevicePath, 0x6501));
+    EXPECT_EQ(path, sim::SimUsbBus::interfacePath(0, 1));
+    EXPECT_TRUE(FindHidDevicePath(sim.bus(), kVendor, nullptr, 0, 0x6501));
+    EXPECT_FALSE(FindHidDevicePath(sim.bus(), kVendor, &path, 5, 0x6501));  // "sim:bus/0/if/1" does not fit
+    EXPECT_FALSE(FindHidDevicePath(sim.bus(), kVendor, &path, kMaxDevicePath, 0x6502));
+    EXPECT_TRUE(OpenHidDevice(sim.bus(), kVendor, 0x6501));
+    EXPECT_FALSE(OpenHidDevice(sim.bus(), kVendor, 0x6503));
+}
+
+struct Airoha : ::testing::Test {
+    sim::SimPlatform sim;
+    std::shared_ptr<sim::SimAirohaDevice> dev = std::make_shared<sim::SimAirohaDevice>();
+    platform::HidHandle handle;
+    AirohaReport answer{};
+
+    void SetUp() override {
+        sim.bus().addDevice({kVendor, 0x6800, 0x0100}, {dev});
+        handle = sim.bus().open(sim::SimUsbBus::interfacePath(0, 0));
+    }
+    bool run(std::uint8_t command, std::uint8_t parameter = 0) {
+        AirohaReport report = MakeAirohaReport(command, parameter);
+        report[1] = 0;
+        return ExecuteAirohaCommand(handle.get(), report, answer, sim.clock());
+    }
+};
+
+TEST_F(Airoha, ACommandWithoutPayloadCompletesOnEchoAndStatus) {
+    EXPECT_TRUE(run(7));
+    EXPECT_EQ(answer[1], 2);
+    EXPECT_EQ(dev->written().at(0)[1], 60);
+    EXPECT_EQ(dev->written().at(0).size(), kAirohaReportSize);
+}
+
+TEST_F(Airoha, ACommandOutsideTheTableIsNotSent) {
+    EXPECT_FALSE(run(14));
+    EXPECT_TRUE(dev->written().empty());
+    EXPECT_EQ(GetAirohaResponseLength(14), 0);
+    EXPECT_EQ(GetAirohaResponseLength(3), 60);
+}
+
+TEST_F(Airoha, ChunksAreAssembledInOrder) {
+    std::vector<std::uint8_t> block(58);
+    for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<std::uint8_t>(i + 1);
+    dev->setBlock(3, block);
+    dev->setEmptyPolls(5);
+    dev->setChunkSizes({40, 20});
+    ASSERT_TRUE(run(3, 3));
+    EXPECT_EQ(answer[1], 60);
+    EXPECT_EQ(answer[0], 2);
+    for (std::size_t i = 0; i < block.size(); ++i) ASSERT_EQ(answer[kAirohaAnswerPayload + i], block[i]) << i;
+    EXPECT_EQ(dev->polls(), 7);
+}
+
+TEST_F(Airoha, BadAnswersFail) {
+    dev->setExtraAnswerBytes(1);
+    dev->setChunkSizes({40, 21});
+    EXPECT_FALSE(run(3, 3));
+    EXPECT_LE(answer[1], 61);
+    dev->setExtraAnswerBytes(0);
+    dev->setAnswerReportId(3);
+    EXPECT_FALSE(run(1));
+    dev->setAnswerReportId(2);
+    dev->setEchoedCommand(9);
+    EXPECT_FALSE(run(1));
+    dev->setEchoedCommand(std::nullopt);
+    dev->setStatus(1, 1);
+    EXPECT_FALSE(run(1));
+}
+
+TEST_F(Airoha, NoAnswerGivesUpAfterTenThousandPolls) {
+    dev->setNoAnswer(true);
+    const auto before = sim.clock().now();
+    EXPECT_FALSE(run(1));
+    EXPECT_EQ(dev->polls(), kAirohaMaxPolls);
+    EXPECT_GE(sim.clock().now() - before, std::chrono::milliseconds(kAirohaMaxPolls));
+}
+
+TEST_F(Airoha, FailedPollsCountAsEmpty) {
+    dev->failNextReads(3);
+    EXPECT_TRUE(run(2));
+    EXPECT_EQ(dev->polls(), 1);
+}
+
+}  // namespace

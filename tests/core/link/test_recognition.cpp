@@ -1,0 +1,592 @@
+// End-to-end runs of the recognition routine against simulated products, on the virtual clock.
+#include <gtest/gtest.h>
+
+#include "core/device/product_catalogue.h"
+#include "core/link/hid_discovery.h"
+#include "core/link/hid_transport.h"
+#include "core/link/recognition_tables.h"
+#include "core/text/general_texts.h"
+#include "core/text/status_texts.h"
+#include "tests/core/link/recognition_rig.h"
+
+using namespace zt;
+using namespace zt::link;
+using test::RecognitionRig;
+
+namespace {
+
+std::vector<std::uint8_t> commands(const sim::SimCommandDevice& d) { return d.commands(); }
+
+bool sent(const sim::SimCommandDevice& d, std::uint8_t command, std::uint8_t parameter) {
+    for (const auto& r : d.written())
+        if (r.size() > 2 && r[1] == command && r[2] == parameter) return true;
+    return false;
+}
+
+// ---- one product of every group ----
+
+TEST(Recognition, AGenericProductIsReadIntoTheRecord) {
+    RecognitionRig rig;
+    auto p = rig.add(0x5530);
+    EXPECT_EQ(rig.recognize(), kRecognized);
+    const auto& s = rig.state;
+    const auto& d = s.m_data;
+    EXPECT_EQ(s.m_nProductId.load(), 0x5530);
+    EXPECT_TRUE(s.m_hDevice);
+    EXPECT_FALSE(s.m_hDevice2);
+    EXPECT_EQ(s.m_bRecognized, 1);
+    EXPECT_EQ(s.m_nUsbProductId.load(), 0x5530);
+    EXPECT_EQ(s.m_bBusy.load(), 0);
+    EXPECT_EQ(d.m_nManagerVersionMajor, 4);
+    EXPECT_EQ(d.m_nProductId, 0x5530);
+    EXPECT_EQ(d.m_strDeviceName, "Zarn 5530");
+    EXPECT_EQ(d.m_nFwMajor, 1);
+    EXPECT_EQ(d.m_nFwMinor, 2);
+    EXPECT_EQ(d.langPackType, 1);
+    EXPECT_EQ(d.m_strAddress, "001B2C3D5530");
+    EXPECT_EQ(d.m_strAddressDisplay, "001B2C[3D5530]");
+    // Feature word 0x1C21: bits 0, 5, 10, 11, 12.
+    EXPECT_EQ(d.m_nHandsfreeVOX, 1);
+    EXPECT_EQ(d.m_nBitpoolRate, 1);
+    EXPECT_EQ(d.m_nAudioBoost, 1);
+    EXPECT_EQ(d.m_nHDIntercom, 1);
+    EXPECT_EQ(d.m_nFMStationGuide, 1);
+    EXPECT_EQ(d.m_nIntercomVOX, 0);
+    EXPECT_EQ(d.m_nSorvaneBlend, 0);
+    EXPECT_EQ(d.m_nFMRadioMagicCode, 0x66E9);
+    EXPECT_EQ(d.m_nFMRadioCurrentFrequency, 9000);
+    EXPECT_EQ(d.m_naFMRadioPreset[0], 8750);
+    EXPECT_EQ(d.m_strSpeedDial[0], "0123456789");
+    EXPECT_EQ(d.m_strSpeedDial[1], "5550100");
+    EXPECT_EQ(d.m_strSpeedDial[2], "");
+    EXPECT_GT(s.m_nSettingPageCount, 0);
+    // Hand-over: the firmware page, the recognised text followed by the ready text of page 3.
+    EXPECT_EQ(rig.window.pagesEntered, std::vector<int>{3});
+    EXPECT_EQ(rig.status(), text::FillPlaceholders(text::GetStatusSuccess(2, 0, 0), {text::GetStatusReady(3, 0, 0)}));
+    EXPECT_EQ(rig.status(2), text::FillPlaceholders(text::GetStatusSuccess(2, 0, 2), {text::GetStatusReady(3, 0, 2)}));
+    EXPECT_FALSE(rig.window.statuses.back().second);
+    EXPECT_EQ(rig.window.statuses.front().first, "On recognizing device.");
+    EXPECT_TRUE(rig.window.boxes.empty());
+    EXPECT_GE(rig.page.kills, 1);
+    EXPECT_EQ(rig.dfu.calls, 0);
+}
+
+TEST(Recognition, APairFillsBothHandlesAndKeepsTheOlderModule) {
+    RecognitionRig rig;
+    auto p = rig.add(0x4210);
+    p.main->setVersion({2, 1, 0, 0, 0, 0, 0, 0});
+    p.second->setVersion({2, 0, 0, 0, 0, 0, 0, 0});
+    p.second->setByte3(COMMAND_GET_FM_RADIO_STATE, 0);
+    p.second->setItem(ITEM_BASIC_WORDS, {5, 3, 0xED20, 2});
+    EXPECT_EQ(rig.recognize(), kRecognized);
+    const auto& d = rig.state.m_data;
+    EXPECT_EQ(rig.state.m_nProductId.load(), 0x4210);
+    EXPECT_TRUE(rig.state.m_hDevice2);
+    EXPECT_EQ(d.m_nFwMajor, 2);
+    EXPECT_EQ(d.m_nFwMinor, 0);
+    EXPECT_EQ(d.m_naMainModuleVersion[1], 1);
+    EXPECT_EQ(rig.state.m_nFmRadioState, 4);  // command 26 on the second interface
+    EXPECT_EQ(d.m_strAddressDisplay, "001B2C[3D4210] _ 001B2C[3D4220]");
+    EXPECT_EQ(d.m_strHardwareVersion, "   |   H/W v1.0");
+    EXPECT_EQ(d.m_naBasicSettingWujarn[2], 0xED20);  // item 4 of the second interface
+    EXPECT_EQ(d.m_strDeviceName, "Zarn 4220");        // item 29 of the second interface
+    EXPECT_TRUE(sent(*p.second, COMMAND_GET_ITEM, ITEM_FM_RADIO));
+    // The two-interface group never decodes a feature word.
+    EXPECT_EQ(d.m_nHandsfreeVOX, 0);
+}
+
+TEST(Recognition, AQccProductPassesItsPreCheckAndReadsItsOwnItems) {
+    RecognitionRig rig;
+    auto p = rig.add(0x3072);
+    EXPECT_EQ(rig.recognize(), kRecognized);
+    EXPECT_EQ(rig.state.m_nProductId.load(), 0x3052);  // normalised
+    EXPECT_EQ(rig.state.m_nUsbProductId.load(), 0x3052);
+    EXPECT_EQ(commands(*p.main).front(), COMMAND_GET_HEADSET_STATUS);
+    EXPECT_TRUE(sent(*p.main, COMMAND_GET_ITEM, ITEM_DEVICE_NAME_QCC));
+    EXPECT_TRUE(sent(*p.main, COMMAND_GET_ITEM, ITEM_BASIC_WORDS_QCC));
+    EXPECT_TRUE(sent(*p.main, COMMAND_GET_ITEM, ITEM_FM_RADIO_QCC));
+    EXPECT_TRUE(sent(*p.main, COMMAND_GET_ITEM, ITEM_SPEED_DIAL_QCC_1));
+    EXPECT_EQ(rig.state.m_data.m_naBasicSettingWujarn[1], 0x0583);
+}
+
+TEST(Recognition, AnAirohaProductIsReadThroughTheAirohaEngine) {
+    RecognitionRig rig;
+    auto p = rig.add(0x6800);
+    p.airoha->setChunkSizes({7, 30});
+    EXPECT_EQ(rig.recognize(), kRecognized);
+    const auto& d = rig.state.m_data;
+    EXPECT_EQ(d.m_strDeviceName, "Zarn 6800");
+    EXPECT_EQ(d.m_nFwMajor, 1);
+    EXPECT_EQ(d.m_nFwMinor, 2);
+    EXPECT_EQ(d.langPackType, 3);
+    EXPECT_EQ(d.m_strAddress, "001B2C3D6800");
+    EXPECT_EQ(d.m_naBasicSettingWujarn[0], 3);
+    EXPECT_EQ(d.m_naBasicSettingWujarn[1], 0x2200);
+    EXPECT_EQ(d.m_strSpeedDial[0], "0123456789");
+    EXPECT_EQ(d.m_nFMRadioMagicCode, 0);
+}
+
+TEST(Recognition, The65ByteModuleIsOpenedAfterItsModeCommand) {
+    RecognitionRig rig;
+    auto p = rig.add(0x6510);
+    p.second->setVersion({3, 4, 0, 0, 0, 0, 0, 0});
+    const auto before = rig.sim.clock().now();
+    EXPECT_EQ(rig.recognize(), kRecognized);
+    const auto& d = rig.state.m_data;
+    EXPECT_EQ(d.m_naSecondModuleVersion[0], 3);
+    EXPECT_EQ(d.m_naSecondModuleVersion[1], 4);
+    EXPECT_EQ(d.m_strAddressDisplay, "001B2C[3D6510] _ 001B2C[3D6511]");
+    EXPECT_EQ(p.second->written().front().size(), kReport65Size);
+    EXPECT_EQ(p.second->commands(), (std::vector<std::uint8_t>{0, 1, 0, 2}));
+    EXPECT_TRUE(sent(*p.main, COMMAND_QUOV_NORMAL_MODE, 0));
+    EXPECT_GE(rig.sim.clock().now() - before, std::chrono::seconds(2));
+}
+
+TEST(Recognition, ADroqvaneUnitOpensItsAirohaModuleAfterTwoModeCommands) {
+    RecognitionRig rig;
+    auto p = rig.add(0x5552);
+    EXPECT_EQ(rig.recognize(), kRecognized);
+    const auto cmds = commands(*p.main);
+    EXPECT_EQ(std::count(cmds.begin(), cmds.end(), COMMAND_QUOV_DFU_MODE), 2);
+    EXPECT_EQ(rig.state.m_data.m_naSecondModuleVersion[0], 2);
+    EXPECT_EQ(rig.state.m_data.m_naSecondModuleVersion[1], 1);
+}
+
+TEST(Recognition, AV2QuovUnitEnablesItsModule) {
+    RecognitionRig rig;
+    auto p = rig.add(0x3210);
+    EXPECT_EQ(rig.recognize(), kRecognized);
+    EXPECT_TRUE(sent(*p.main, COMMAND_QUOV_ENABLE, 0));
+    EXPECT_EQ(rig.state.m_data.m_naSecondModuleVersion[0], 2);
+    EXPECT_EQ(rig.state.m_nRecognizedSpeakers, 8);  // the Kuzmarl family keeps its speakers setting
+}
+
+TEST(Recognition, AQuovModuleUnitReadsVersionAndAddressOfItsModule) {
+    RecognitionRig rig;
+    auto p = rig.add(0x3110);
+    p.second->setVersion({1, 7, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(rig.recognize(), kRecognized);
+    EXPECT_EQ(rig.state.m_data.m_naSecondModuleVersion[1], 7);
+    EXPECT_EQ(rig.state.m_data.m_strAddressDisplay, "001B2C[3D3110] _ 001B2C[3D3120]");
+    EXPECT_EQ(rig.state.m_nHardwareVariant, 0);
+}
+
+TEST(Recognition, TheTwoModuleUnitIsReadOnItsTwoHandles) {
+    RecognitionRig rig;
+    auto p = rig.add(0x5345);
+    p.main->setVersion({1, 2, 3, 4, 0, 0, 0, 0});
+    p.second->setStatus(COMMAND_GET_VER, 2);
+    ASSERT_TRUE(FindDualHidDevice(rig.state, rig.sim.bus(), test::kTestVendor));
+    EXPECT_EQ(rig.state.m_data.m_nFwType, 2);
+    EXPECT_EQ(rig.state.m_data.m_nFwBuild, 3);
+    EXPECT_EQ(rig.state.m_data.m_nFwExtra, 4);
+    EXPECT_EQ(rig.state.m_data.m_naSecondModuleVersion[0], 1);  // the fallback of a failed answer
+    rig.state.m_nProductId = 0x5345;
+    ReadDeviceOverHid(rig.context, nullptr);
+    const auto& d = rig.state.m_data;
+    EXPECT_EQ(d.m_strDeviceName, "OZVE");
+    EXPECT_EQ(d.m_nFwMajor, 1);
+    EXPECT_EQ(d.m_nFwMinor, 0);  // the older module
+    EXPECT_EQ(d.m_naMainModuleVersion[1], 2);
+    EXPECT_TRUE(sent(*p.main, COMMAND_USB_HOLD, 0));
+    EXPECT_EQ(d.m_strAddressDisplay, "001B2C[3D5345] _ 001B2C[3D5346]");
+    EXPECT_EQ(d.m_nFMRadioMagicCode, 0);  // no FM block
+}
+
+// ---- failures ----
+
+TEST(Recognition, NoDeviceIsToldInEveryLanguage) {
+    RecognitionRig rig;
+    EXPECT_EQ(rig.recognize(), kNoDevice);
+    for (int l = 0; l < text::kLanguageCount; ++l)
+        EXPECT_EQ(rig.status(l), text::FillPlaceholders("%s. %s", {text::GetStatusFailure(2, 0, l),
+                                                                    text::GetTextCannotOpenUsb(l)}));
+    EXPECT_TRUE(rig.window.statuses.back().second);
+    EXPECT_TRUE(rig.window.pagesGone.empty());
+    EXPECT_EQ(rig.dfu.calls, 1);
+    EXPECT_EQ(rig.state.m_bBusy.load(), 0);
+}
+
+TEST(Recognition, AProductTheSearchDoesNotKnowIsNotTakenOverHid) {
+    RecognitionRig rig;
+    auto p = rig.add(0x4D10);
+    rig.state.m_nProductId = 0x4D10;
+    EXPECT_EQ(rig.recognize(), kNoDevice);
+    EXPECT_TRUE(p.main->written().empty());
+    EXPECT_EQ(rig.state.m_nProductId.load(), 0x4D10);  // the product looked for stays
+}
+
+TEST(Recognition, NoPreCheckIsSentWhenTheSearchFoundNothing) {
+    RecognitionRig rig;
+    rig.state.m_nProductId = 0x4D16;
+    EXPECT_EQ(rig.recognize(), kNoDevice);
+    EXPECT_EQ(rig.state.m_nProductId.load(), 0x4D16);
+}
+
+TEST(Recognition, APreCheckThatDropsTheDeviceTakesTheDfuRoad) {
+    struct Case {
+        std::uint16_t product;
+        std::uint8_t byte3;
+        bool kept;
+    } cases[] = {{0x4D16, 0, false}, {0x4D16, 1, true}, {0x6510, 1, false}, {0x3052, 0, true}};
+    for (const Case& c : cases) {
+        RecognitionRig rig;
+        auto p = rig.add(c.product);
+        p.main->setByte3(COMMAND_GET_HEADSET_STATUS, c.byte3);
+        const int result = rig.recognize();
+        EXPECT_EQ(result, c.kept ? kRecognized : kNoDevice) << std::hex << c.product;
+        EXPECT_EQ(rig.dfu.calls, c.kept ? 0 : 1);
+        if (!c.kept) {
+            EXPECT_EQ(rig.state.m_nProductId.load(), 0);
+            EXPECT_FALSE(rig.state.m_hDevice);
+        }
+    }
+}
+
+TEST(Recognition, AModuleThatNeverAppearsCostsTwentyAttempts) {
+    RecognitionRig rig;
+    auto p = rig.add(0x6510, sim::ModuleArrival::Never);
+    const auto before = rig.sim.clock().now();
+    EXPECT_EQ(rig.recognize(), kRecognized);
+    const auto& d = rig.state.m_data;
+    EXPECT_EQ(d.m_naSecondModuleVersion, (std::array<int, 5>{1, 0, 0, 0, 0}));
+    EXPECT_EQ(d.m_strAddressDisplay, "001B2C[3D6510] _ ");
+    EXPECT_TRUE(p.second->written().empty());
+    // 2 s after the mode command, then twenty 1-s pauses for the version and twenty for the address.
+    EXPECT_GE(rig.sim.clock().now() - before, std::chrono::seconds(42));
+}
+
+TEST(Recognition, ADeviceThatStopsAnsweringIsRecognisedWithTheDefaults) {
+    RecognitionRig rig;
+    auto p = rig.add(0x5530);
+    p.main->setSilent(true);
+    EXPECT_EQ(rig.recognize(), kRecognized);
+    const auto& d = rig.state.m_data;
+    EXPECT_EQ(d.m_strDeviceName, device::GetProductName(0x5530, false));
+    EXPECT_EQ(d.m_nFwMajor, 1);
+    EXPECT_EQ(d.m_nFwMinor, 0);
+    EXPECT_EQ(d.m_strAddressDisplay, "");
+    EXPECT_EQ(d.m_nHandsfreeVOX, 1);
+    EXPECT_EQ(d.m_nBitpoolRate, 1);
+    EXPECT_EQ(d.m_nAudioBoost, 1);
+    EXPECT_EQ(d.m_nHDIntercom, 1);
+    EXPECT_EQ(d.m_nFMStationGuide, 1);
+    EXPECT_EQ(d.m_nSorvaneBlend, 0);
+    EXPECT_EQ(d.m_nFMRadioMagicCode, 0x56E9);
+}
+
+TEST(Recognition, AnOverlongWordCountNeverRunsPastTheAnswer) {
+    RecognitionRig rig;
+    auto p = rig.add(0x5530);
+    p.main->setHandler(COMMAND_GET_ITEM, [](std::span<const std::uint8_t> report) {
+        sim::SimCommandDevice::Answer a;
+        a.data.assign(64, 'A');
+        a.data[1] = 250;  // byte 4: more words than the report holds
+        if (report[2] == ITEM_DEVICE_NAME) a.data[3] = 0;
+        return std::optional(a);
+    });
+    EXPECT_EQ(rig.recognize(), kRecognized);
+    EXPECT_EQ(rig.state.m_data.m_strDeviceName, std::string(30, 'A'));
+    EXPECT_EQ(rig.state.m_data.m_naBasicSettingWujarn.size(), 10u);
+}
+
+// ---- the partner's edition ----
+
+TEST(Recognition, ThePartnersEditionIsRefused) {
+    RecognitionRig rig;
+    auto p = rig.add(0x4210);
+    p.main->setItem(ITEM_HARDWARE_EDITION, {27});
+    EXPECT_EQ(rig.recognize(), kRecognized);
+    ASSERT_EQ(rig.window.boxes.size(), 1u);
+    EXPECT_NE(rig.window.boxes[0].text.find("https://partner.example/download"), std::string::npos);
+    EXPECT_EQ(rig.window.boxes[0].picture, 1);
+    EXPECT_EQ(rig.window.boxes[0].width, 540);
+    EXPECT_EQ(rig.window.pagesGone, std::vector<int>{1});
+    EXPECT_EQ(rig.state.m_bRecognized, 0);
+    EXPECT_FALSE(rig.state.m_hDevice);
+    EXPECT_TRUE(rig.window.pagesEntered.empty());
+}
+
+TEST(Recognition, APartnerAddressIsMarkedOnBothInterfacesBeforeTheRefusal) {
+    RecognitionRig rig;
+    auto p = rig.add(0x4210);
+    p.main->setAddress({0x00, 0x1B, 0x2C, 0x2E, 0x90, 0x60});  // inside the golden-sample range
+    EXPECT_EQ(rig.recognize(), kRecognized);
+    EXPECT_EQ(p.main->item(ITEM_HARDWARE_EDITION), std::vector<std::uint16_t>{11});
+    EXPECT_EQ(p.second->item(ITEM_HARDWARE_EDITION), std::vector<std::uint16_t>{11});
+    EXPECT_EQ(rig.window.boxes.size(), 1u);
+}
+
+// ---- hand-over and result handling ----
+
+TEST(Recognition, HandOverToATargetPage) {
+    RecognitionRig rig;
+    rig.add(0x5530);
+    EXPECT_EQ(rig.recognize(5), kRecognized);
+    EXPECT_EQ(rig.window.pagesEntered, std::vector<int>{5});
+    EXPECT_EQ(rig.status(), "Device setting saved successfully");
+
+    RecognitionRig other;
+    other.add(0x5530);
+    other.state.m_strStatus[0] = "kept";
+    EXPECT_EQ(other.recognize(103), kRecognized);
+    EXPECT_EQ(other.window.pagesGone, std::vector<int>{3});
+    EXPECT_EQ(other.status(), "On recognizing device.");  // below 0x8000 the status is left as it was
+}
+
+TEST(Recognition, ResultsOfTheDfuRoadAreToldAsTheirTableSays) {
+    struct Case {
+        int result;
+        int bUser;
+        std::size_t boxes;
+        bool welcome;
+        const char* statusPart;
+    } cases[] = {
+        {kUsbIdsWritten, 1, 1, false, "Device activated. "},
+        {kUsbIdsWritten, 0, 0, false, "On recognizing device."},
+        {kFewerDevices, 1, 1, true, "less USB interface(s)"},
+        {kMoreDfuDevices, 1, 1, true, "more USB interface(s) [2]"},
+        {kMoreDevices, 0, 0, false, "On recognizing device."},
+        {kDeviceMixDiffers, 0, 1, true, "odd USB interface(s)"},
+        {kCameraFileMissing, 0, 0, false, "Check your SD Card."},
+        {kUnsupportedProduct, 0, 1, true, "On recognizing device."},
+    };
+    for (const Case& c : cases) {
+        RecognitionRig rig;
+        rig.dfu.outcome.result = c.result;
+        rig.state.m_nProductId = 0x4D10;
+        EXPECT_EQ(rig.recognize(0, nullptr, c.bUser), c.result);
+        EXPECT_EQ(rig.window.boxes.size(), c.boxes) << c.result;
+        EXPECT_EQ(rig.window.pagesGone == std::vector<int>{1}, c.welcome) << c.result;
+        EXPECT_NE(rig.status().find(c.statusPart), std::string::npos) << c.result << ": " << rig.status();
+    }
+}
+
+TEST(Recognition, TheFailureBoxesOfferMailToSupport) {
+    RecognitionRig rig;
+    rig.dfu.outcome.result = kFewerDevices;
+    rig.window.answer = app::IDCANCEL;
+    rig.recognize();
+    ASSERT_EQ(rig.window.boxes.size(), 1u);
+    const auto& box = rig.window.boxes[0];
+    EXPECT_EQ(box.cancelCaption, "SEND Email");
+    EXPECT_NE(box.text.find("USB interface(s) less than expected is(are) obtained."), std::string::npos);
+    EXPECT_NE(box.text.find("(support@zarn-tessivar.example)"), std::string::npos);
+    EXPECT_EQ(rig.sim.shell().opened(), std::vector<std::string>{"mailto:support@zarn-tessivar.example"});
+    EXPECT_EQ(MakeMailtoUrl("a b@x.example"), "mailto:a%20b@x.example");
+    EXPECT_EQ(MakeMailtoUrl("no-address"), "");
+    EXPECT_EQ(MakeMailtoUrl("a@b@c"), "");
+}
+
+TEST(Recognition, TheActivatedUnitGetsTheUnplugInstructions) {
+    RecognitionRig rig;
+    rig.dfu.outcome.result = kUsbIdsWritten;
+    rig.recognize();
+    EXPECT_EQ(rig.page.resets, std::vector<int>{1});
+    ASSERT_EQ(rig.window.boxes.size(), 1u);
+    EXPECT_NE(rig.window.boxes[0].text.find("1. Unplug the USB cable from PC."), std::string::npos);
+    EXPECT_NE(rig.window.boxes[0].text.find("4. Press the [NEXT >] button."), std::string::npos);
+}
+
+TEST(Recognition, AnotherProductIsNamedInTheBox) {
+    RecognitionRig rig;
+    rig.dfu.outcome.result = kUnsupportedProduct;
+    rig.state.m_nProductId = 0x6510;
+    rig.recognize();
+    ASSERT_EQ(rig.window.boxes.size(), 1u);
+    EXPECT_NE(rig.window.boxes[0].text.find(device::GetProductName(0x6510, false)), std::string::npos);
+}
+
+TEST(CountCheck, TheTwoScansMustAgree) {
+    struct Case {
+        int product;
+        DfuRoadOutcome o;
+        int expected;
+    } cases[] = {
+        {0x4D10, {kRecognized, 1, {0x4D10, 0}, 1, 1, 0, false}, kRecognized},
+        {0x4D10, {kRecognized, 0, {0, 0}, 0, 0, 0, false}, kFewerDevices},
+        {0x4D10, {kRecognized, 2, {0x4D10, 0x4D10}, 2, 2, 0, false}, kMoreDevices},
+        {0x5310, {kRecognized, 2, {0x5310, 0x5310}, 2, 2, 0, false}, kRecognized},
+        {0x5310, {kRecognized, 1, {0x5310, 0}, 1, 1, 0, false}, kFewerDevices},
+        {0x4D10, {kRecognized, 1, {0x4D10, 0}, 0, 0, 0, false}, kFewerDfuDevices},
+        {0x4D10, {kRecognizedDfu, 1, {0xCD10, 0}, 2, 0, 1, false}, kMoreDfuDevices},
+        {0x4D10, {kRecognizedDfu, 1, {0xCD10, 0}, 1, 1, 0, false}, kDeviceMixDiffers},
+        {0x5310, {kRecognizedDfu, 2, {0x5310, 0xD310}, 2, 2, 0, true}, kRecognizedDfu},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CheckUnitCounts(c.o, c.product, c.o.result), c.expected);
+}
+
+// ---- the record write ----
+
+TEST(RecordWrite, TheWujarnWriteCountsByFirmware) {
+    RecognitionRig rig;
+    auto p = rig.add(0x4210);
+    device::CDeviceData record;
+    record.m_nFwMajor = 1;
+    record.m_nFwMinor = 0;
+    for (int k = 0; k < 10; ++k) record.m_naBasicSettingWujarn[static_cast<std::size_t>(k)] = 0x0100 + k;
+    EXPECT_EQ(rig.recognize(4, &record), kRecognized);
+    const auto written = p.second->written();
+    auto it = std::find_if(written.begin(), written.end(), [](const auto& r) { return r[1] == 4 && r[2] == 4; });
+    ASSERT_NE(it, written.end());
+    const auto& r = *it;
+    EXPECT_EQ(r[3], 3);
+    EXPECT_EQ(r[4], 0x01);  // word 0, high byte first
+    EXPECT_EQ(r[5], 0x00);
+    EXPECT_EQ(r[8], 0x01);  // word 2
+    EXPECT_EQ(r[9], 0x02);
+    EXPECT_EQ(r[10], 0x03);  // word 3 placed, not swapped
+    EXPECT_EQ(r[11], 0x01);
+    EXPECT_EQ(rig.status(), "Firmware restored successfully");
+    // An empty speed-dial number goes with count 0 in this family.
+    auto sd = std::find_if(written.begin(), written.end(), [](const auto& w) { return w[1] == 4 && w[2] == 92; });
+    EXPECT_EQ(sd, written.end());
+    const auto mainWritten = p.main->written();
+    sd = std::find_if(mainWritten.begin(), mainWritten.end(), [](const auto& w) { return w[1] == 4 && w[2] == 92; });
+    ASSERT_NE(sd, mainWritten.end());
+    EXPECT_EQ((*sd)[3], 0);
+}
+
+TEST(RecordWrite, CommitsFollowTheirItemsAndFmCarriesTheProductMagic) {
+    RecognitionRig rig;
+    auto p = rig.add(0x5562);
+    p.main->requireCommit(ITEM_BASIC_WORDS);
+    device::CDeviceData record;
+    record.m_nProductId = 0x5562;
+    record.m_nFMRadioMagicCode = 0x1111;
+    record.m_nFMRadioCurrentFrequency = 9100;
+    ASSERT_EQ(rig.recognize(4, &record), kRecognized);
+    std::vector<std::pair<int, int>> writes;
+    for (const auto& r : p.main->written())
+        if (r[1] == 4 || r[1] == 17) writes.emplace_back(r[1], r[2]);
+    const std::vector<std::pair<int, int>> expected = {{4, 4}, {17, 4}, {4, 21}, {17, 21}};
+    EXPECT_EQ(writes, expected);
+    EXPECT_EQ(p.main->commits(ITEM_BASIC_WORDS), 1);
+    EXPECT_EQ(p.main->item(ITEM_FM_RADIO)->at(0), 0x56E9);
+    EXPECT_EQ(p.main->item(ITEM_FM_RADIO)->at(1), 9100);
+}
+
+TEST(RecordWrite, SpeedDialPlusSendsAnEmptyNumberAsOneZeroWord) {
+    RecognitionRig rig;
+    auto p = rig.add(0x5530);
+    device::CDeviceData record;
+    record.m_strSpeedDial = {"112", "", ""};
+    ASSERT_EQ(rig.recognize(4, &record), kRecognized);
+    EXPECT_EQ(p.main->item(ITEM_SPEED_DIAL_3), std::vector<std::uint16_t>{0});
+    bool found = false;
+    for (const auto& r : p.main->written())
+        if (r[1] == 4 && r[2] == ITEM_SPEED_DIAL_3) {
+            found = true;
+            EXPECT_EQ(r[3], 1);
+        }
+    EXPECT_TRUE(found);
+}
+
+TEST(RecordWrite, AFailedWriteIsNotReportedAsSuccess) {
+    RecognitionRig rig;
+    auto p = rig.add(0x5530);
+    p.main->setHandler(COMMAND_SET_ITEM, [](std::span<const std::uint8_t>) {
+        return std::optional(sim::SimCommandDevice::Answer{2, {}});
+    });
+    device::CDeviceData record;
+    EXPECT_EQ(rig.recognize(4, &record), kRecognized);
+    EXPECT_EQ(rig.status(), "Failed to restore firmware");
+    EXPECT_TRUE(rig.window.statuses.back().second);
+    // Every one of the product's writes (item 4, the FM block, three speed-dial numbers) is counted.
+    EXPECT_EQ(WriteRecordOverHid(rig.context, record), 5);
+}
+
+TEST(RecordWrite, ScriptsFollowTheFirmwareOfTheRecord) {
+    struct Case {
+        std::uint16_t product;
+        int major, minor;
+        std::vector<int> items;
+    } cases[] = {
+        {0x5510, 1, 9, {4, 7, 21, 90, 91, 92}},
+        {0x5510, 2, 0, {4, 7, 28, 21, 90, 91, 92}},
+        {0x3210, 1, 1, {}},
+        {0x3210, 1, 0, {4}},
+        {0x6020, 1, 0, {4, 18, 90, 91, 92}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> items;
+        for (const WriteStep& step : GetWriteScript(c.product)) {
+            const bool from = !(step.fromMajor || step.fromMinor) ||
+                              (c.major > step.fromMajor || (c.major == step.fromMajor && c.minor >= step.fromMinor));
+            const bool below = !(step.belowMajor || step.belowMinor) ||
+                               (c.major < step.belowMajor || (c.major == step.belowMajor && c.minor < step.belowMinor));
+            if (!from || !below) continue;
+            if (step.op == WriteOp::SetItem || step.op == WriteOp::FmBlock) items.push_back(step.item);
+            if (step.op == WriteOp::SpeedDialPlus || step.op == WriteOp::SpeedDial)
+                items.insert(items.end(), {90, 91, 92});
+        }
+        EXPECT_EQ(items, c.items) << std::hex << c.product << " " << c.major << "." << c.minor;
+    }
+}
+
+// ---- settings read ----
+
+TEST(SettingsRead, WujarnFailureWordsFollowTheFirmware) {
+    for (auto [minor, w2, w3] : {std::tuple{0, 0xEC00, 7}, std::tuple{6, 0xED20, 2}}) {
+        RecognitionRig rig;
+        auto p = rig.add(0x4210);
+        p.main->setVersion({1, static_cast<std::uint8_t>(minor), 0, 0, 0, 0, 0, 0});
+        p.second->setVersion({1, static_cast<std::uint8_t>(minor), 0, 0, 0, 0, 0, 0});
+        p.second->setItemReadStatus(ITEM_BASIC_WORDS, 2);
+        rig.state.m_data.m_naBasicSettingWujarn[3] = 7;
+        rig.state.m_data.m_naBasicSettingWujarn[5] = 9;
+        rig.recognize();
+        const auto& w = rig.state.m_data.m_naBasicSettingWujarn;
+        EXPECT_EQ(w[0], 5);
+        EXPECT_EQ(w[1], 3);
+        EXPECT_EQ(w[2], w2);
+        EXPECT_EQ(w[3], w3);
+        EXPECT_EQ(w[5], minor == 6 ? 0 : 9);
+    }
+}
+
+TEST(SettingsRead, FeatureWordsByProduct) {
+    struct Case {
+        std::uint16_t product;
+        std::uint16_t word0;
+        int device::CDeviceData::* field;
+        int expected;
+    } cases[] = {
+        {0x5530, 0x8001, &device::CDeviceData::m_nSorvaneBlend, 1},
+        {0x5530, 0x8001, &device::CDeviceData::m_nHDIntercom, 0},
+        {0x6036, 0xFFFF, &device::CDeviceData::m_nEDR, 0},
+        {0x6036, 0xFFFF, &device::CDeviceData::m_nBitpoolRate, 0},
+        {0x6036, 0xFFFF, &device::CDeviceData::m_nAutoOnOff, 1},
+        {0x6036, 0xFFFF, &device::CDeviceData::m_nKestlynDorrow, 1},
+        {0x6036, 0xFFFF, &device::CDeviceData::m_nHDVoice, 0},
+    };
+    for (const Case& c : cases) {
+        RecognitionRig rig;
+        auto p = rig.add(c.product);
+        p.main->setItem(ITEM_BASIC_WORDS, {c.word0, 0});
+        rig.readDirect(p);
+        EXPECT_EQ(rig.state.m_data.*(c.field), c.expected) << std::hex << c.product;
+    }
+    RecognitionRig both;
+    auto p = both.add(0x6038);
+    p.main->setItem(ITEM_BASIC_WORDS_QCC, {0x4000, 0x0042});
+    both.readDirect(p);
+    EXPECT_EQ(both.state.m_data.m_nAudioSourcePriority, 1);
+    EXPECT_EQ(both.state.m_data.m_nKestlynDorrow, 1);
+    EXPECT_EQ(both.state.m_data.m_naBasicSettingWujarn[1], 0x0042);
+}
+
+TEST(SettingsRead, SixPresetProductsKeepTheirLastPresets) {
+    RecognitionRig rig;
+    auto p = rig.add(0x6010);
+    p.main->setItem(ITEM_FM_RADIO, {0x56E9, 9000, 1, 8800, 8900, 9000, 9100, 9200, 9300, 1, 2});
+    rig.state.m_data.m_naFMRadioPreset[8] = 4242;
+    rig.readDirect(p);
+    const auto& d = rig.state.m_data;
+    EXPECT_EQ(d.m_naFMRadioPreset[5], 9300);
+    EXPECT_EQ(d.m_naFMRadioPreset[8], 4242);
+    EXPECT_EQ(d.m_nFMRadioRDS, 1);
+    EXPECT_EQ(d.m_nFMRadioRegion, 2);
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// The recognition page: its instruction page per language, its links, and a recognition run from NEXT.
+#include <QtTest>
+
+#include "build_config.h"
+#include "core/app/program_settings.h"
+#include "core/link/instruction_pages.h"
+#include "sim/dfu_scenarios.h"
+#include "sim/hid_products.h"
+#include "tests/support/main_window_harness.h"
+
+using namespace zt;
+using ui::CTovixDlg;
+
+class TestRecognitionPage : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::MainWindowHarness> h;
+    CTovixDlg* dlg = nullptr;
+    std::vector<test::SeenPrompt>* prompts = nullptr;
+
+    ui::CDialogDeviceRecognition& page() { return dlg->m_dlgRecognition; }
+    void toRecognitionPage(int productId) {
+        dlg->state().m_nProductId = productId;
+        dlg->GoToRecognition(1, nullptr, 0);
+        QCOMPARE(dlg->state().m_nPage.load(), 2);
+    }
+
+private slots:
+    void init() {
+        h = std::make_unique<test::MainWindowHarness>();
+        h->answer = app::IDOK;
+        h->start(true, [](CTovixDlg& d) {
+            d.m_dlgRecognition.SetInstructionFolders({std::filesystem::path(ZT_SOURCE_DIR) / "data" / "pages"});
+        });
+        dlg = h->dlg.get();
+        prompts = &h->prompts;
+    }
+    void cleanup() { h.reset(); }
+
+    void everyLanguageHasItsOwnInstructionPage() {
+        for (int language = 0; language < 13; ++language) {
+            const auto path = link::FindInstructionPage(language, {std::filesystem::path(ZT_SOURCE_DIR) / "data" / "pages"});
+            QVERIFY2(!path.empty(), link::GetInstructionPageFileName(language).c_str());
+        }
+        QCOMPARE(link::GetInstructionPageFileName(4), std::string("webpage_jp.html"));
+        QCOMPARE(link::GetInstructionPageFileName(7), std::string("webpage_du.html"));
+        QCOMPARE(link::GetInstructionPageFileName(13), std::string("webpage_en.html"));
+    }
+
+    void theInstructionPageFollowsTheLanguage() {
+        toRecognitionPage(0x5530);
+        const char* codes[] = {"en", "fr", "jp", "ru"};
+        const int languages[] = {0, 1, 4, 8};
+        const char* headings[] = {"Connect your device", "Connectez votre appareil", "デバイスを接続してください",
+                                  "Подключите устройство"};
+        for (int i = 0; i < 4; ++i) {
+            dlg->ApplyLanguage(languages[i], 1);
+            page().ShowInstructionPage();
+            QCOMPARE(QString::fromStdString(page().InstructionPagePath().filename().string()),
+                     QStringLiteral("webpage_%1.html").arg(codes[i]));
+            QVERIFY(page().Browser().toPlainText().contains(QString::fromUtf8(headings[i])));
+            QVERIFY(!page().StandardProductsButton().isVisible());
+            QVERIFY(!page().OemProductsButton().isEnabled());
+            const QByteArray shots = qgetenv("ZT_SCREENSHOT_DIR");
+            if (!shots.isEmpty())
+                dlg->grab().save(QStringLiteral("%1/recognition_page_%2.png").arg(QString::fromUtf8(shots), codes[i]));
+        }
+    }
+
+    void aMissingPageShowsTheStepsAsText() {
+        page().SetInstructionFolders({h->dir.path() / "nowhere"});
+        toRecognitionPage(0x5530);
+        QVERIFY(page().InstructionPagePath().empty());
+        QVERIFY(page().Browser().toPlainText().contains(QStringLiteral("Disconnect all Bluetooth devices")));
+    }
+
+    void onlyWebAndMailLinksOpenThroughTheShell() {
+        QVERIFY(page().OnInstructionLink(QUrl(QStringLiteral("https://www.zarn-tessivar.example/help"))));
+        QVERIFY(page().OnInstructionLink(QUrl(QStringLiteral("mailto:support@zarn-tessivar.example"))));
+        QVERIFY(!page().OnInstructionLink(QUrl(QStringLiteral("file:///etc/passwd"))));
+        QVERIFY(!page().OnInstructionLink(QUrl(QStringLiteral("javascript:alert(1)"))));
+        QVERIFY(!page().OnInstructionLink(QUrl(QStringLiteral("webpage_fr.html"))));
+        QCOMPARE(int(h->sim.shell().opened().size()), 2);
+    }
+
+    void nextRecognisesTheSimulatedDeviceAndMovesOn() {
+        sim::addSimulatedProduct(h->sim.bus(), 0x5530, app::settings().makerVendorId);
+        toRecognitionPage(0x5530);
+        dlg->OnCommand(ui::IDC_NEXT);
+        QCOMPARE(dlg->state().m_nPage.load(), 3);
+        QCOMPARE(dlg->state().m_bRecognized, 1);
+        QCOMPARE(dlg->state().m_data.m_strDeviceName, std::string("Zarn 5530"));
+        QVERIFY(QString::fromStdString(dlg->GetStatusText()).startsWith(QStringLiteral("Device recognized successfully.")));
+        QVERIFY(!dlg->state().m_bBusy);
+    }
+
+    void nextRecognisesAUnitOnTheChipVendorsDfuChannel() {
+        auto unit = sim::plugApplicationUnit(h->sim, app::settings().makerVendorId, 0x4D10, 4, 3);
+        toRecognitionPage(0x4D10);
+        dlg->OnCommand(ui::IDC_NEXT);
+        QCOMPARE(dlg->state().m_nPage.load(), 3);
+        QCOMPARE(dlg->state().m_data.m_nProductId, 0x4D10);
+        QCOMPARE(dlg->state().m_data.m_strDeviceName, std::string("QELVO"));
+        QCOMPARE(unit->connections(), 1);
+        QVERIFY(!h->sim.dfu().isOpen());
+    }
+
+    void nextWithoutADeviceStaysAndSaysSo() {
+        toRecognitionPage(0x5530);
+        dlg->OnCommand(ui::IDC_NEXT);
+        QCOMPARE(dlg->state().m_nPage.load(), 2);
+        QCOMPARE(QString::fromStdString(dlg->GetStatusText()),
+                 QStringLiteral("Failed to recognize device. Cannot open USB"));
+    }
+
+    void theProductBoxesWaitWhileBusy() {
+        toRecognitionPage(0x5530);
+        dlg->state().m_bBusy = 1;
+        page().OnOemProductsButton();
+        QVERIFY(prompts->empty());
+        dlg->state().m_bBusy = 0;
+        page().OnOemProductsButton();
+        QCOMPARE(int(prompts->size()), 1);
+        QVERIFY((*prompts)[0].text.find("[Zarn OEM Products]") == 0);
+        QCOMPARE((*prompts)[0].size.width(), 700);
+    }
+};
+
+QTEST_MAIN(TestRecognitionPage)
+#include "tst_recognition_page.moc"
