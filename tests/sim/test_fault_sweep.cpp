@@ -1,6 +1,6 @@
-// Fault-injection sweeps over the simulator: the program update against the loopback server and the diagnostic
-// log against the simulated USB bus, each faulted once per exchange and fault; and the HID channel the device
-// sweeps use.
+// Fault-injection sweeps over the simulator: recognition on the simulated bus, the program update against the
+// loopback server and the diagnostic log against the simulated USB bus, each faulted once per exchange and fault;
+// and the HID channel the device sweeps use.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,8 +9,10 @@
 #include "core/app/diagnostic_log.h"
 #include "core/app/files.h"
 #include "core/app/program_update.h"
+#include "core/link/recognition.h"
 #include "core/text/update_texts.h"
 #include "sim/sim_platform.h"
+#include "tests/core/link/recognition_rig.h"
 #include "tests/support/fault_sweep.h"
 #include "tests/support/https_fixture.h"
 #include "tests/support/recording_main_window.h"
@@ -240,3 +242,79 @@ TEST(FaultyHid, EachFaultStrikesItsExchange) {
 }
 
 }  // namespace
+
+// Recognition of a product over HID, in German, with the HID channel in front of the simulated bus. A
+// fault may leave the device recognised with the values that stand for what could not be read, or end in a
+// failure; either way the user is told in German and the window is no longer busy. Recognition stores no file.
+class RecognitionSweep : public test::SweepCase {
+public:
+    explicit RecognitionSweep(std::uint16_t productId) : productId_(productId) {}
+
+    void setUp(test::FaultInjector& injector) override {
+        rig_ = std::make_unique<test::RecognitionRig>();
+        rig_->state.m_nLanguage = kGerman;
+        product_ = rig_->add(productId_);
+        const int device = product_.device;
+        hid_ = std::make_unique<test::FaultyHid>(rig_->sim.bus(), injector, rig_->sim.clock(),
+                                                 [this, device] { rig_->sim.bus().unplug(device); });
+        context_ = std::make_unique<link::RecognitionContext>(link::RecognitionContext{
+            rig_->state, rig_->window, rig_->page, *hid_, rig_->sim.clock(), rig_->sim.shell(), rig_->dfu,
+            test::kTestVendor, "support@zarn-tessivar.example", "https://partner.example/download"});
+        start_ = rig_->sim.clock().now();
+    }
+    void run() override { result_ = link::RecognizeDevice(*context_, 0, nullptr, 1); }
+    platform::IClock::duration elapsed() override { return rig_->sim.clock().now() - start_; }
+    // One lost answer costs one read time-out of the command form, or the Airoha form's 10,000 1-ms polls, on top
+    // of the few milliseconds of a clean run; a fault must never start a retry loop.
+    platform::IClock::duration bound() override { return std::chrono::milliseconds(10'000 + 100); }
+    bool busy() override { return rig_->state.m_bBusy != 0; }
+    std::vector<fs::path> storedFolders() override { return {}; }
+    void tearDown() override {
+        context_.reset();
+        rig_->state.CloseDeviceHandles();
+        hid_.reset();
+        rig_.reset();
+    }
+
+    void checkClean() override {
+        EXPECT_EQ(result_, link::kRecognized);
+        EXPECT_EQ(rig_->state.m_data.m_nProductId, productId_);
+        toldInGerman();
+    }
+    void checkFaulted(test::Fault, int, const test::FaultInjector::Exchange&) override {
+        toldInGerman();
+        if (result_ == link::kRecognized) {
+            EXPECT_EQ(rig_->state.m_bRecognized, 1);
+        } else {
+            EXPECT_TRUE(rig_->window.statuses.back().second) << "a failure is shown as an alert";
+        }
+    }
+
+    int result() const { return result_; }
+
+private:
+    void toldInGerman() {
+        ASSERT_FALSE(rig_->window.statuses.empty());
+        const std::string& shown = rig_->window.statuses.back().first;
+        EXPECT_FALSE(shown.empty());
+        EXPECT_EQ(shown, rig_->state.m_strStatus[kGerman]);
+        EXPECT_NE(shown, rig_->state.m_strStatus[0]) << "shown in English: " << shown;
+    }
+
+    std::uint16_t productId_;
+    std::unique_ptr<test::RecognitionRig> rig_;
+    sim::SimProduct product_;
+    std::unique_ptr<test::FaultyHid> hid_;
+    std::unique_ptr<link::RecognitionContext> context_;
+    platform::IClock::time_point start_;
+    int result_ = -1;
+};
+
+TEST(RecognitionFaultSweep, EveryFaultOfEveryExchangeEndsWithinItsBoundAndTellsTheUser) {
+    // A headset of the 1023/67 command form, an Airoha-based one, and a product of two USB devices.
+    for (std::uint16_t productId : {0x5530, 0x6800, 0x4210}) {
+        SCOPED_TRACE(productId);
+        RecognitionSweep sweep(productId);
+        EXPECT_GT(test::RunFaultSweep(sweep), 20);
+    }
+}
