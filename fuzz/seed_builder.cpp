@@ -50,6 +50,36 @@ std::string speedDialOf(const std::string& latin1) {
     return bytes;
 }
 
+// An answer of the 1023/67 form: the command echoed, status 0, an item answer of words.
+std::string statusAnswer(unsigned command, std::initializer_list<unsigned> words) {
+    std::string a(67, '\0');
+    a[0] = 1;
+    a[1] = static_cast<char>(command);
+    a[4] = static_cast<char>(words.size());
+    std::size_t at = 5;
+    for (unsigned w : words) {
+        a[at++] = static_cast<char>(w >> 8);
+        a[at++] = static_cast<char>(w);
+    }
+    return a;
+}
+
+// One Airoha chunk holding a whole answer of payload bytes.
+std::string airohaAnswer(unsigned command, std::initializer_list<unsigned> payload) {
+    std::string a(62, '\0');
+    a[0] = 2;
+    a[1] = static_cast<char>(payload.size() + 2);
+    a[2] = static_cast<char>(command);
+    std::size_t at = 4;
+    for (unsigned b : payload) a[at++] = static_cast<char>(b);
+    return a;
+}
+
+// The stream of the fuzz HID device: one answer queued for the write.
+std::string oneAnswer(const std::string& answer) {
+    return std::string(1, '\x01') + static_cast<char>(answer.size()) + answer;
+}
+
 std::vector<Seed> seeds() {
     return {
         {"update_index", "version-and-build", "ZarnTessivarForWindows:v4.5:Setup.exe\r\nZarnTessivarForWindows:2\r\n"},
@@ -133,6 +163,39 @@ std::vector<Seed> seeds() {
         {"speed_dial_number", "stored-latin1", speedDialOf("\xE9\xFF 1")},
         {"speed_dial_number", "stored-full", speedDialOf("12345678901234567890")},
         {"speed_dial_number", "typed-utf8", "+33 \xC3\xA9 \xF0\x9F\x93\x9E 12"},
+        {"hid_answers", "item-answer", bytesOf({0, 3, 4}) + oneAnswer(statusAnswer(3, {0x1C21, 0x0001, 0xFFFF}))},
+        {"hid_answers", "overlong-word-count",
+         bytesOf({0, 3, 4}) + oneAnswer([] { auto a = statusAnswer(3, {1}); a[4] = '\xFF'; return a; }())},
+        {"hid_answers", "in-progress-then-ok",
+         bytesOf({0, 1, 0, 2}) + static_cast<char>(67) + [] { auto a = statusAnswer(1, {}); a[2] = 1; return a; }() +
+             static_cast<char>(67) + statusAnswer(1, {})},
+        {"hid_answers", "report65", bytesOf({1, 1, 0}) + oneAnswer(statusAnswer(1, {}).substr(0, 65))},
+        {"hid_answers", "airoha-version", bytesOf({2, 1, 0}) + oneAnswer(airohaAnswer(1, {1, 2, 0, 3, 4}))},
+        {"hid_answers", "airoha-two-chunks",
+         bytesOf({2, 2, 0, 2}) + static_cast<char>(62) + airohaAnswer(2, {1, 2, 3}) + static_cast<char>(62) +
+             airohaAnswer(2, {4, 5, 6})},
+        {"hid_answers", "failed-write", bytesOf({0, 3, 4, 0xFF})},
+        {"hid_answers", "item-write-report", bytesOf({3, 0, 0, 0, 0xFF, 0x12, 0x34})},
+
+        {"hid_recognition", "ok-answers", [] {
+             std::string s = bytesOf({6, 0});
+             for (unsigned command : {1u, 2u, 3u, 3u, 3u, 3u, 3u, 3u}) s += oneAnswer(statusAnswer(command, {0x0102, 0x0304}));
+             return s;
+         }()},
+        {"hid_recognition", "airoha", [] {
+             std::string s = bytesOf({11, 0});
+             s += oneAnswer(airohaAnswer(1, {1, 2, 0, 3, 4}));
+             s += oneAnswer(airohaAnswer(2, {1, 2, 3, 4, 5, 6}));
+             return s;
+         }()},
+        {"hid_recognition", "pair-silent", bytesOf({3, 1})},
+        {"hid_recognition", "failed-writes", std::string(2, '\x05') + std::string(64, '\xFF')},
+
+        {"ps_key_values", "name", std::string("QELVO\0\0\0", 8)},
+        {"ps_key_values", "edr-on", bytesOf({0xFF, 0xFE, 0x8F, 0xFE, 0x98, 0xFF, 0x59, 0x83})},
+        {"ps_key_values", "latin1-name-no-zero", std::string(256, '\xE9')},
+        {"ps_key_values", "short", "ab"},
+
         {"speed_dial_number", "typed-broken-utf8", "\xE0\x80\x80\xED\xA0\x80\xC3"},
     };
 }
