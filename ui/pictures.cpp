@@ -85,6 +85,19 @@ QPixmap languageFlagPicture(int nLanguage, QSize size) {
         p.fillRect(0, h / 3, w, h - 2 * (h / 3), f.b);
         p.fillRect(0, h - h / 3, w, h / 3, f.c);
     }
+    if (nLanguage == 0 || nLanguage < 0 || nLanguage >= 13) {
+        // A simplified Union flag: blue field, white saltire and cross, red cross.
+        p.fillRect(0, 0, w, h, QColor(1, 33, 105));
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::white, std::max(1.0, h / 5.0)));
+        p.drawLine(0, 0, w, h);
+        p.drawLine(0, h, w, 0);
+        p.fillRect(w * 2 / 5, 0, std::max(2, w / 5), h, Qt::white);
+        p.fillRect(0, h * 2 / 5, w, std::max(2, h / 5), Qt::white);
+        p.fillRect(w * 9 / 20, 0, std::max(1, w / 10), h, QColor(200, 16, 46));
+        p.fillRect(0, h * 9 / 20, w, std::max(1, h / 10), QColor(200, 16, 46));
+        p.setRenderHint(QPainter::Antialiasing, false);
+    }
     if (f.disc) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
