@@ -11,6 +11,7 @@
 #include "core/app/configuration.h"
 #include "core/app/main_state.h"
 #include "core/device/device_data.h"
+#include "core/support/crc32.h"
 #include "core/support/text_codecs.h"
 
 namespace {
@@ -78,6 +79,20 @@ std::string airohaAnswer(unsigned command, std::initializer_list<unsigned> paylo
 // The stream of the fuzz HID device: one answer queued for the write.
 std::string oneAnswer(const std::string& answer) {
     return std::string(1, '\x01') + static_cast<char>(answer.size()) + answer;
+}
+
+// A DFU file: an image of imageLength bytes whose own length stands at its offset 10, and the USB DFU 1.1 suffix
+// with its CRC (crcDelta added to it).
+std::string dfuFileOf(std::size_t imageLength, std::uint32_t crcDelta = 0) {
+    std::string file(imageLength, '\x5A');
+    for (int k = 0; k < 4 && 10 + k < static_cast<int>(imageLength); ++k)
+        file[10 + static_cast<std::size_t>(k)] = static_cast<char>(imageLength >> (8 * k));
+    file += bytesOf({0x00, 0x01, 0x01, 0x70, 0x7A, 0x2F, 0x00, 0x01, 'U', 'F', 'D', 16});
+    zt::support::CCrc32 crc;
+    crc.SetValue(0xFFFFFFFF);
+    const std::uint32_t value = crc.Update(file.data(), file.size()) + crcDelta;
+    for (int k = 0; k < 4; ++k) file += static_cast<char>(value >> (8 * k));
+    return file;
 }
 
 std::vector<Seed> seeds() {
@@ -190,6 +205,12 @@ std::vector<Seed> seeds() {
          }()},
         {"hid_recognition", "pair-silent", bytesOf({3, 1})},
         {"hid_recognition", "failed-writes", std::string(2, '\x05') + std::string(64, '\xFF')},
+
+        {"dfu_file", "valid", dfuFileOf(200)},
+        {"dfu_file", "valid-one-block", dfuFileOf(40)},
+        {"dfu_file", "bad-crc", dfuFileOf(200, 1)},
+        {"dfu_file", "suffix-only", dfuFileOf(0)},
+        {"dfu_file", "too-short", "UFD"},
 
         {"ps_key_values", "name", std::string("QELVO\0\0\0", 8)},
         {"ps_key_values", "edr-on", bytesOf({0xFF, 0xFE, 0x8F, 0xFE, 0x98, 0xFF, 0x59, 0x83})},
