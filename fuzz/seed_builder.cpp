@@ -212,6 +212,25 @@ std::vector<Seed> seeds() {
         {"dfu_file", "suffix-only", dfuFileOf(0)},
         {"dfu_file", "too-short", "UFD"},
 
+        {"ps_key_store", "every-key-missing", std::string(16, '\xFF')},
+        {"ps_key_store", "every-read-fails", std::string(16, '\xFE')},
+        {"ps_key_store", "unit-4d10", [] {
+             std::string s = bytesOf({0});
+             s += bytesOf({2, 0x10, 0x4D});                                  // product id
+             s += std::string(1, '\x06') + "QELVO" + '\0';                   // name
+             s += bytesOf({8, 0x30, 0x55, 0x3D, 0x2C, 0x00, 0x1B, 0x00, 0x00});  // address
+             s += bytesOf({4, 0x02, 0x00, 0x01, 0x00});                      // firmware version
+             s += bytesOf({0xFF});                                           // legacy version
+             s += bytesOf({4, 0x71, 0x00, 0x00, 0x00});                      // feature words
+             s += bytesOf({2, 1, 0, 2, 1, 0});                               // VOX keys
+             s += bytesOf({8, 0xFF, 0xFE, 0x8F, 0xFE, 0x98, 0xFF, 0x59, 0x83});  // EDR on
+             s += std::string(1, '\x1E') + std::string(2, '\xE9') + std::string(28, '\x22');  // FM record
+             s += std::string(1, '\x28') + speedDialOf("5550100");
+             s += std::string(1, '\x28') + speedDialOf("+49301234");
+             s += bytesOf({0, 2, 15, 0, 2, 5, 0});
+             return s;
+         }()},
+
         {"ps_key_values", "name", std::string("QELVO\0\0\0", 8)},
         {"ps_key_values", "edr-on", bytesOf({0xFF, 0xFE, 0x8F, 0xFE, 0x98, 0xFF, 0x59, 0x83})},
         {"ps_key_values", "latin1-name-no-zero", std::string(256, '\xE9')},
