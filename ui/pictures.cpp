@@ -101,9 +101,22 @@ QPixmap languageFlagPicture(int nLanguage, QSize size) {
     if (f.disc) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(nLanguage == 4 ? QColor(188, 0, 45) : QColor(205, 46, 58));
         const int r = std::max(2, h * 3 / 10);
-        p.drawEllipse(QPoint(w / 2, h / 2), r, r);
+        const QRect circle(w / 2 - r, h / 2 - r, 2 * r, 2 * r);
+        if (nLanguage == 4) {
+            p.setBrush(QColor(188, 0, 45));
+            p.drawEllipse(circle);
+        } else {
+            // Korean: the red and blue halves of the taegeuk and four dark bars.
+            p.setBrush(QColor(205, 46, 58));
+            p.drawPie(circle, 0, 180 * 16);
+            p.setBrush(QColor(0, 71, 160));
+            p.drawPie(circle, 180 * 16, 180 * 16);
+            p.setBrush(Qt::black);
+            const int bw = std::max(1, w / 10), bh = std::max(1, h / 6);
+            for (QPoint c : {QPoint(bw, bh), QPoint(w - 2 * bw, bh), QPoint(bw, h - 2 * bh), QPoint(w - 2 * bw, h - 2 * bh)})
+                p.drawRect(QRect(c, QSize(bw, bh)));
+        }
     }
     p.setPen(QColor(141, 141, 127));
     p.setBrush(Qt::NoBrush);

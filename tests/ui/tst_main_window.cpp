@@ -147,7 +147,7 @@ private slots:
         waitUntilIdle();
         const char* names[] = {"", "page1-welcome", "page2-recognition", "page3-firmware-update",
                                "page4-firmware-restore", "page5-device-setting", "page6-fm-radio", "page7-speed-dial"};
-        const std::pair<int, const char*> languages[] = {{0, "en"}, {2, "de"}, {4, "ja"}, {8, "ru"}};
+        const std::pair<int, const char*> languages[] = {{0, "en"}, {2, "de"}, {4, "ja"}, {5, "ko"}, {9, "zh"}, {8, "ru"}};
         for (const auto& [language, code] : languages) {
             dlg->ApplyLanguage(language, 1);
             dlg->GoToPage(1);
