@@ -1101,7 +1101,7 @@ ZT_LOCALIZED_GETTER(
     "[カメラの自動スリープ]\n%sをオンにすると、操作がない状態が5分間続いたときにカメラの電源が自動的に切れます。カメラの電源を自動的に切りたくない場合は、%sをオフにしてください。",
     "[카메라 자동 절전]\n%s을(를) 켜면 5분 동안 사용하지 않을 때 카메라 전원이 자동으로 꺼집니다. 카메라가 자동으로 꺼지지 않게 하려면 %s을(를) 끄십시오.",
     "[Suspensión automática de la cámara]\nPuede activar %s para que la cámara se apague automáticamente tras cinco minutos de inactividad. Desactive %s si no quiere que la cámara se apague automáticamente.",
-    "[Automatische slaapstand camera]\nU kunt %s inschakelen zodat de camera na vijf minuten zonder activiteit automatisch uitschakelt. Schakel %s uit als u niet wilt dat uw camera automatisch uitschakelt.",
+    "[Automatische slaapstand camera]\nU kunt %s inschakelen zodat de camera na vijf minuten zonder activiteit automatisch uitgaat. Schakel %s uit als u niet wilt dat uw camera automatisch uitgaat.",
     "[Автоматический спящий режим камеры]\nВключите функцию %s, чтобы камера автоматически выключалась после пяти минут бездействия. Отключите %s, если не хотите, чтобы камера выключалась автоматически.",
     "[相机自动休眠]\n开启 %s 后，相机在闲置五分钟后将自动关机。如果不希望相机自动关机，请关闭 %s。",
     "[Kameran automaattinen lepotila]\nVoit ottaa käyttöön asetuksen %s, jolloin kamera sammuu automaattisesti viiden minuutin käyttämättömyyden jälkeen. Poista %s käytöstä, jos et halua kameran sammuvan automaattisesti.",
