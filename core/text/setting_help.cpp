@@ -585,7 +585,7 @@ ZT_LOCALIZED_GETTER(
     "[HD-Intercom]\nWenn diese Funktion aktiviert ist, wird die Audioqualität der gekoppelten Intercom von Standard auf HD (High Definition) umgestellt",
     "[Interfono HD]\nSe attivata, questa funzione porta la qualità audio dell'interfono abbinato da standard a HD (alta definizione)",
     "[HDインターコム]\n%sを有効にすると、ペアリングしたインターコムの音質が標準からHD（高精細）に切り替わります",
-    "[HD 인터콤]\n%s 기능을 사용하면 페어링된 인터콤의 음질이 표준에서 HD(고화질)로 바뀝니다",
+    "[HD 인터콤]\n%s 기능을 사용하면 페어링된 인터콤의 음질이 표준에서 HD(고음질)로 바뀝니다",
     "[Intercomunicador HD]\nSi se activa, esta función cambia la calidad de audio del intercomunicador emparejado de estándar a HD (alta definición)",
     "[HD-intercom]\nAls deze functie is ingeschakeld, wordt de audiokwaliteit van de gekoppelde intercom omgezet van standaard naar HD (High Definition)",
     "[HD-интерком]\nЕсли функция %s включена, качество звука сопряжённого интеркома переключается со стандартного на HD (высокая чёткость)",
