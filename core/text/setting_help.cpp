@@ -302,7 +302,7 @@ ZT_LOCALIZED_GETTER(
     "[Чувствительность Sorvane Blend интеркома]\nЕсли вы говорите по интеркому во время воспроизведения наложенного звука, громкость музыки, FM-радио и GPS снижается и они звучат в фоне. Можно настроить чувствительность интеркома, при которой включается этот фоновый режим. Уровень 1 — самая низкая чувствительность, уровень 5 — самая высокая.",
     "[对讲 Sorvane Blend 灵敏度]\n在播放叠加音频时如果通过对讲说话，音乐、FM 收音机和 GPS 的音量会降低并转为背景播放。您可以调整激活此背景音频模式的对讲灵敏度。1 级灵敏度最低，5 级灵敏度最高。",
     "[Sisäpuhelimen Sorvane Blend -herkkyys]\nMusiikin, FM-radion ja GPS:n äänenvoimakkuus laskee ja ne soivat taustalla, jos puhut sisäpuhelimeen päällekkäisen äänen soidessa. Voit säätää, kuinka herkästi sisäpuhelin käynnistää tämän taustaäänitilan. Taso 1 on herkkyydeltään alhaisin ja taso 5 korkein.",
-    "[Citlivost Sorvane Blend interkomu]\nPokud během přehrávání překrývaného zvuku mluvíte přes interkom, hlasitost hudby, rádia FM a GPS se sníží a hrají na pozadí. Můžete nastavit citlivost interkomu, při které se tento režim zvuku na pozadí aktivuje. Úroveň 1 má nejnižší a úroveň 5 nejvyšší citlivost.",
+    "[Citlivost Sorvane Blend interkomu]\nPokud během přehrávání překrývaného zvuku mluvíte přes interkom, hlasitost hudby, rádia FM a GPS se sníží a zvuk hraje na pozadí. Můžete nastavit citlivost interkomu, při které se tento režim zvuku na pozadí aktivuje. Úroveň 1 má nejnižší a úroveň 5 nejvyšší citlivost.",
     "[Czułość Sorvane Blend interkomu]\nJeśli mówisz przez interkom podczas odtwarzania nakładanego dźwięku, głośność muzyki, radia FM i GPS zostaje obniżona i grają one w tle. Możesz dostosować czułość interkomu, która włącza ten tryb dźwięku w tle. Poziom 1 oznacza najniższą, a poziom 5 najwyższą czułość.")
 
 ZT_LOCALIZED_GETTER(
