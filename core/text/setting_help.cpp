@@ -606,7 +606,7 @@ ZT_LOCALIZED_GETTER(
     "[Achtvoudige intercom]\nAls %s is uitgeschakeld, zijn de standaardinstellingen geoptimaliseerd voor viervoudige intercomverbindingen. Als %s is ingeschakeld, worden de intercominstellingen uitgebreid.",
     "[Интерком на восемь участников]\nЕсли функция %s отключена, стандартные настройки оптимизированы для интеркома на четыре участника. Если функция %s включена, настройки интеркома расширяются.",
     "[八方对讲]\n如果禁用 %s，默认设置将针对四方对讲传输进行优化。启用 %s 后，对讲设置将得到增强。",
-    "[Kahdeksan hengen sisäpuhelin]\nJos %s ei ole käytössä, oletusasetukset on optimoitu neljän hengen sisäpuhelinyhteyksille. Kun %s on käytössä, sisäpuhelinasetukset ovat tehostetut.",
+    "[Kahdeksan hengen sisäpuhelin]\nJos %s ei ole käytössä, oletusasetukset on optimoitu neljän hengen sisäpuhelinyhteyksille. Kun %s on käytössä, sisäpuhelinasetuksia tehostetaan.",
     "[Interkom pro osm účastníků]\nPokud je funkce %s zakázána, výchozí nastavení je optimalizováno pro přenos interkomu pro čtyři účastníky. Pokud je funkce %s povolena, nastavení interkomu se rozšíří.",
     "[Interkom dla ośmiu osób]\nGdy funkcja %s jest wyłączona, ustawienia domyślne są zoptymalizowane do transmisji interkomu dla czterech osób. Gdy funkcja %s jest włączona, ustawienia interkomu zostają rozszerzone.")
 
@@ -1056,7 +1056,7 @@ ZT_LOCALIZED_GETTER(
     "[Microfoonversterking video]\nU kunt de microfoonversterking van uw video's instellen op laag, gemiddeld of hoog.",
     "[Усиление микрофона при видеозаписи]\nМожно выбрать усиление микрофона для видео: низкое, среднее или высокое.",
     "[视频麦克风增益]\n视频的麦克风增益可选择低、中或高。",
-    "[Videon mikrofonin vahvistus]\nVideoiden mikrofonin vahvistukseksi voi valita matala, keskitaso tai korkea.",
+    "[Videon mikrofonin vahvistus]\nVideoiden mikrofonin vahvistukseksi voi valita matalan, keskitason tai korkean.",
     "[Zisk mikrofonu pro video]\nZisk mikrofonu pro vaše videa můžete nastavit na nízký, střední nebo vysoký.",
     "[Wzmocnienie mikrofonu wideo]\nWzmocnienie mikrofonu w filmach można ustawić na niskie, średnie lub wysokie.")
 
