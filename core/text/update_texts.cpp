@@ -92,11 +92,11 @@ ZT_LOCALIZED_GETTER(GetTextNewFirmwareAvailable,
 
 ZT_LOCALIZED_GETTER(GetTextCurrentVersion, "Current version: v", "Version actuelle : v", "Aktuelle Version: v",
                     "Versione attuale: v", "現在のバージョン: v", "현재 버전: v", "Versión actual: v",
-                    "Huidige versie: v", "Текущая версия: v", "当前版本: v", "Nykyinen versio: v",
+                    "Huidige versie: v", "Текущая версия: v", "当前版本：v", "Nykyinen versio: v",
                     "Aktuální verze: v", "Obecna wersja: v")
 
 ZT_LOCALIZED_GETTER(GetTextNewVersion, "New version: v", "Nouvelle version : v", "Neue Version: v",
                     "Nuova versione: v", "新しいバージョン: v", "새 버전: v", "Nueva versión: v", "Nieuwe versie: v",
-                    "Новая версия: v", "新版本: v", "Uusi versio: v", "Nová verze: v", "Nowa wersja: v")
+                    "Новая версия: v", "新版本：v", "Uusi versio: v", "Nová verze: v", "Nowa wersja: v")
 
 }  // namespace zt::text
