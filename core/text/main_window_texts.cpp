@@ -91,11 +91,11 @@ constexpr LocalizedText kBackupFailedHead = {
     "%s용 백업 파일을 만들지 못했습니다. %s을(를) 하려면 이전 %s 파일을 ",
     "No se pudo crear el archivo de copia de seguridad para %s. Para %s, descargue el archivo de %s anterior de ",
     "Het maken van een back-upbestand voor %s is mislukt. Download voor %s het vorige %s-bestand van ",
-    "Не удалось создать файл резервной копии для %s. Для %s загрузите предыдущий файл %s с сайта ",
+    "Не удалось создать файл резервной копии для функции %s. Для функции %s загрузите предыдущий файл %s с сайта ",
     "无法为%s创建备份文件。要进行%s，请从以下网址下载之前的%s文件：",
     "Varmuuskopiotiedoston luominen kohteelle %s epäonnistui. Lataa kohdetta %s varten edellinen %s-tiedosto osoitteesta ",
     "Vytvoření záložního souboru pro %s se nezdařilo. Pro %s stáhněte předchozí soubor %s z adresy ",
-    "Nie udało się utworzyć pliku kopii zapasowej dla %s. Aby wykonać %s, pobierz poprzedni plik %s ze strony ",
+    "Nie udało się utworzyć pliku kopii zapasowej dla funkcji %s. Aby wykonać %s, pobierz poprzedni plik %s ze strony ",
 };
 
 constexpr LocalizedText kBackupFailedTail = {
