@@ -103,7 +103,7 @@ constexpr LocalizedText kBackupFailedTail = {
     ", puis mettez à jour le fichier manuellement avec %s de %s. Pour continuer, cliquez sur le bouton [%s] ci-dessous.",
     " herunter und aktualisieren Sie die Datei manuell mit %s von %s. Klicken Sie zum Fortfahren unten auf [%s].",
     " e aggiornare il file manualmente con %s di %s. Per continuare, fare clic sul pulsante [%s] qui sotto.",
-    " からダウンロードし、%sの%sで手動で更新してください。続行するには、下の[%s]ボタンをクリックしてください。",
+    " からダウンロードし、%sの%sで手動でアップデートしてください。続行するには、下の[%s]ボタンをクリックしてください。",
     "에서 다운로드한 후 %s의 %s에서 수동으로 업데이트하십시오. 계속하려면 아래의 [%s] 버튼을 클릭하십시오.",
     " y actualice el archivo manualmente con %s de %s. Para continuar, haga clic en el botón [%s] de abajo.",
     " en werk het bestand handmatig bij met %s van %s. Klik op de knop [%s] hieronder om door te gaan.",
