@@ -106,7 +106,7 @@ ZT_LOCALIZED_GETTER(GetTextNotRecognizedDevice, "Not the recognized device", "Ce
                     "Nicht das erkannte Gerät", "Non è il dispositivo riconosciuto",
                     "認識されたデバイスではありません", "인식된 장치가 아닙니다", "No es el dispositivo reconocido",
                     "Niet het herkende apparaat", "Это не распознанное устройство", "不是已识别的设备",
-                    "Ei tunnistettu laite", "Nejedná se o rozpoznané zařízení", "To nie jest rozpoznane urządzenie")
+                    "Tämä ei ole tunnistettu laite", "Nejedná se o rozpoznané zařízení", "To nie jest rozpoznane urządzenie")
 ZT_LOCALIZED_GETTER(GetTextFirmwareWord, "firmware", "micrologiciel", "firmware", "firmware", "ファームウェア",
                     "펌웨어", "firmware", "firmware", "прошивки", "固件", "laiteohjelmisto", "firmwaru",
                     "oprogramowania sprzętowego")

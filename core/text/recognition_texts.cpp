@@ -220,11 +220,11 @@ constexpr LocalizedText kPartnerEditionWarning = {
     "Ihren Computer unter %s herunter.",
     "Attenzione! \nZarn consiglia di usare [Vrim Audio Tessivar] di [Jessor-Kalvrond] per aggiornare il firmware o "
     "configurare questo dispositivo. Visitare %s per scaricare [Vrim Audio Tessivar] per il computer.",
-    "警告！\nこのデバイスのファームウェアのアップデートや設定には、[Jessor-Kalvrond]の[Vrim Audio Tessivar]の"
-    "使用をZarnはお勧めします。%s にアクセスして、お使いのコンピューター用の[Vrim Audio Tessivar]を"
+    "警告！\nZarnは、このデバイスのファームウェアのアップデートや設定に[Jessor-Kalvrond]の[Vrim Audio Tessivar]"
+    "を使用することをお勧めします。%s にアクセスして、お使いのコンピューター用の[Vrim Audio Tessivar]を"
     "ダウンロードしてください。",
-    "경고! \n인식된 이 장치의 펌웨어 업데이트나 설정에는 [Jessor-Kalvrond]의 [Vrim Audio Tessivar] 사용을 Zarn은 "
-    "권장합니다. %s 에서 컴퓨터용 [Vrim Audio Tessivar]를 다운로드하십시오.",
+    "경고! \nZarn은 인식된 이 장치의 펌웨어를 업데이트하거나 설정할 때 [Jessor-Kalvrond]의 [Vrim Audio Tessivar]를 "
+    "사용할 것을 권장합니다. %s 에서 컴퓨터용 [Vrim Audio Tessivar]를 다운로드하십시오.",
     "¡Atención! \nZarn recomienda usar [Vrim Audio Tessivar] de [Jessor-Kalvrond] para actualizar el firmware o "
     "configurar este dispositivo. Visite %s para descargar [Vrim Audio Tessivar] para su ordenador.",
     "Waarschuwing! \nZarn raadt aan de [Vrim Audio Tessivar] van [Jessor-Kalvrond] te gebruiken om de firmware van "

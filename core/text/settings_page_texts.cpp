@@ -4,7 +4,7 @@
 
 namespace zt::text {
 
-ZT_LOCALIZED_GETTER(GetTextDefault, "DEFAULT", "PAR DÉFAUT", "STANDARD", "PREDEFINITO", "初期設定", "기본값",
-                    "PREDET.", "STANDAARD", "ПО УМОЛЧ.", "默认", "OLETUS", "VÝCHOZÍ", "DOMYŚLNE")
+ZT_LOCALIZED_GETTER(GetTextDefault, "DEFAULT", "DÉFAUT", "STANDARD", "DEFAULT", "初期設定", "기본값", "PREDEF.",
+                    "STANDAARD", "ПО УМОЛЧ.", "默认", "OLETUS", "VÝCHOZÍ", "DOMYŚLNIE")
 
 }  // namespace zt::text

@@ -49,7 +49,7 @@ ZT_LOCALIZED_GETTER(
     "поможет его установить.\nКнопка [%s] запустит %s v%s.%s%s без обновления.",
     "%s有新版本可用。是否将%s更新到v%s.%s%s？\n\n按[%s]按钮将关闭本程序，开始下载更新并引导安装。\n按[%s]按钮将"
     "不更新直接启动%s v%s.%s%s。",
-    "%s on saatavilla uudempana versiona. Haluatko päivittää %s-ohjelman versioon v%s.%s%s?\n\n[%s]-painike "
+    "Ohjelmasta %s on saatavilla uudempi versio. Haluatko päivittää %s-ohjelman versioon v%s.%s%s?\n\n[%s]-painike "
     "sulkee tämän ohjelman, lataa päivityksen ja opastaa asennuksessa.\n[%s]-painike käynnistää %s v%s.%s%s "
     "-version ilman päivitystä.",
     "Je k dispozici novější verze %s. Chcete aktualizovat %s na v%s.%s%s?\n\nTlačítko [%s] zavře tento program, "
@@ -92,11 +92,11 @@ ZT_LOCALIZED_GETTER(GetTextNewFirmwareAvailable,
 
 ZT_LOCALIZED_GETTER(GetTextCurrentVersion, "Current version: v", "Version actuelle : v", "Aktuelle Version: v",
                     "Versione attuale: v", "現在のバージョン: v", "현재 버전: v", "Versión actual: v",
-                    "Huidige versie: v", "Текущая версия: v", "当前版本: v", "Nykyinen versio: v",
+                    "Huidige versie: v", "Текущая версия: v", "当前版本：v", "Nykyinen versio: v",
                     "Aktuální verze: v", "Obecna wersja: v")
 
 ZT_LOCALIZED_GETTER(GetTextNewVersion, "New version: v", "Nouvelle version : v", "Neue Version: v",
                     "Nuova versione: v", "新しいバージョン: v", "새 버전: v", "Nueva versión: v", "Nieuwe versie: v",
-                    "Новая версия: v", "新版本: v", "Uusi versio: v", "Nová verze: v", "Nowa wersja: v")
+                    "Новая версия: v", "新版本：v", "Uusi versio: v", "Nová verze: v", "Nowa wersja: v")
 
 }  // namespace zt::text
