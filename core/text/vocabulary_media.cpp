@@ -230,7 +230,7 @@ constexpr LocalizedOptionTable<10> LevelTable = {{
 constexpr LocalizedOptionTable<6> ChannelCommon0Table = {{
     {"CH 0 (Common)", "CH 1", "CH 2", "CH 3", "CH 4", "CH 5"},
     {"CH 0 (Commun)", "CH 1", "CH 2", "CH 3", "CH 4", "CH 5"},
-    {"CH 0 (Allgemein)", "CH 1", "CH 2", "CH 3", "CH 4", "CH 5"},
+    {"CH 0 (Gemeinsam)", "CH 1", "CH 2", "CH 3", "CH 4", "CH 5"},
     {"CH 0 (Comune)", "CH 1", "CH 2", "CH 3", "CH 4", "CH 5"},
     {"CH 0（共通）", "CH 1", "CH 2", "CH 3", "CH 4", "CH 5"},
     {"CH 0 (공통)", "CH 1", "CH 2", "CH 3", "CH 4", "CH 5"},
@@ -247,7 +247,7 @@ constexpr LocalizedOptionTable<6> ChannelCommon0Table = {{
 constexpr LocalizedOptionTable<9> ChannelCommon1Table = {{
     {"CH 1 (Common)", ZT_CHANNELS_2_TO_9},
     {"CH 1 (Commun)", ZT_CHANNELS_2_TO_9},
-    {"CH 1 (Allgemein)", ZT_CHANNELS_2_TO_9},
+    {"CH 1 (Gemeinsam)", ZT_CHANNELS_2_TO_9},
     {"CH 1 (Comune)", ZT_CHANNELS_2_TO_9},
     {"CH 1（共通）", ZT_CHANNELS_2_TO_9},
     {"CH 1 (공통)", ZT_CHANNELS_2_TO_9},
