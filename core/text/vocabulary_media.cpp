@@ -88,7 +88,7 @@ constexpr LocalizedTextTable Video720p30fpsTable = {
     "720p/30fps", "720p/30 i/s", "720p/30fps", "720p/30fps", "720p/30fps", "720p/30fps", "720p/30fps",
     "720p/30fps", "720p/30 кадр/с", "720p/30帧/秒", "720p/30fps", "720p/30fps", "720p/30fps"};
 constexpr LocalizedTextTable TimelapseIntervalTable = {
-    "Timelapse Interval", "Intervalle accéléré", "Zeitrafferintervall", "Intervallo timelapse",
+    "Timelapse Interval", "Intervalle du mode accéléré", "Zeitrafferintervall", "Intervallo timelapse",
     "タイムラプス間隔", "타임랩스 간격", "Intervalo de timelapse", "Timelapse-interval", "Интервал таймлапса",
     "延时摄影间隔", "Aikavälikuvauksen väli", "Interval časosběru", "Interwał poklatkowy"};
 constexpr LocalizedTextTable Interval1SecTable = {"1 sec", "1 s",  "1 Sek.", "1 s", "1秒", "1초", "1 s",

@@ -104,7 +104,7 @@ constexpr LocalizedTextTable HdIntercomTable = {
     "HD Intercom", "Intercom HD", "HD-Intercom", "Interfono HD", "HDインターコム", "HD 인터콤",
     "Intercomunicador HD", "HD-intercom", "HD-интерком", "HD 对讲", "HD-sisäpuhelin", "HD interkom", "Interkom HD"};
 constexpr LocalizedTextTable EightWayIntercomTable = {
-    "Eight-way Intercom", "Intercom à huit", "Achtfach-Intercom", "Interfono a otto vie", "8人インターコム",
+    "Eight-way Intercom", "Intercom à huit voies", "Achtfach-Intercom", "Interfono a otto vie", "8人インターコム",
     "8인 인터콤", "Intercomunicador de ocho vías", "Achtvoudige intercom", "Интерком на восемь участников",
     "八方对讲", "Kahdeksan hengen sisäpuhelin", "Interkom pro osm účastníků", "Interkom dla ośmiu osób"};
 constexpr LocalizedTextTable TandelwiseTable = {
