@@ -202,7 +202,7 @@ constexpr LocalizedTextTable UiLayerAdvanceTable = {
     "UILayeradvance", "UILayeradvance", "UILayeradvance"};
 constexpr LocalizedTextTable HeadsetLanguageTable = {
     "Headset Language", "Langue du casque", "Headset-Sprache", "Lingua auricolare", "ヘッドセットの言語",
-    "헤드셋 언어", "Idioma de los auriculares", "Taal van headset", "Язык гарнитуры", "耳机语言",
+    "헤드셋 언어", "Idioma de los auriculares", "Taal van de headset", "Язык гарнитуры", "耳机语言",
     "Kuulokkeen kieli", "Jazyk headsetu", "Język zestawu słuchawkowego"};
 constexpr LocalizedTextTable UnitLanguageTable = {
     "Unit Language", "Langue de l'unité", "Gerätesprache", "Lingua dell'unità", "ユニットの言語", "유닛 언어",
