@@ -270,7 +270,7 @@ constexpr LocalizedTextTable MusicBalanceTable = {
     "Musiikki tasapainoinen", "Hudba vyvážená", "Muzyka zrównoważona"};
 constexpr LocalizedTextTable MusicEnhancedTable = {
     "Music Enhanced", "Musique améliorée", "Musik optimiert", "Musica migliorata", "音楽強調", "음악 향상",
-    "Música mejorada", "Muziek verbeterd", "Музыка: улучшенный", "音乐增强", "Musiikki tehostettu",
+    "Música mejorada", "Muziek verbeterd", "Музыка: улучшенная", "音乐增强", "Musiikki tehostettu",
     "Hudba vylepšená", "Muzyka wzmocniona"};
 constexpr LocalizedTextTable VoiceTable = {"Voice", "Voix",  "Sprache", "Voce", "音声", "음성", "Voz",
                                            "Spraak", "Голос", "人声",   "Puhe", "Hlas", "Głos"};
