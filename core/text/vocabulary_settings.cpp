@@ -214,7 +214,7 @@ constexpr LocalizedTextTable HdSpeakerAccessoryTable = {
     "HD Speaker Accessory", "Accessoire haut-parleurs HD", "HD-Lautsprecherzubehör", "Accessorio altoparlanti HD",
     "HDスピーカーアクセサリー", "HD 스피커 액세서리", "Accesorio de altavoces HD", "HD-luidsprekeraccessoire",
     "Аксессуар: HD-динамики", "HD 扬声器配件", "HD-kaiutinlisävaruste", "Příslušenství HD reproduktory",
-    "Akcesorium głośniki HD"};
+    "Akcesorium: głośniki HD"};
 constexpr LocalizedTextTable SpeakersTable = {
     "Speakers", "Haut-parleurs", "Lautsprecher", "Altoparlanti", "スピーカー", "스피커", "Altavoces",
     "Luidsprekers", "Динамики", "扬声器", "Kaiuttimet", "Reproduktory", "Głośniki"};
