@@ -7,10 +7,10 @@ namespace zt::text {
 // Calls, link and microphone.
 constexpr LocalizedTextTable VoxPhoneTable = {
     "VOX Phone", "VOX téléphone", "VOX-Telefon", "VOX telefono", "VOX電話", "VOX 전화", "VOX teléfono",
-    "VOX-telefoon", "VOX для телефона", "电话 VOX", "Puhelimen VOX", "VOX telefon", "VOX telefonu"};
+    "VOX-telefoon", "VOX для телефона", "电话 VOX", "Puhelimen VOX", "VOX pro telefon", "VOX telefonu"};
 constexpr LocalizedTextTable VoxIntercomTable = {
     "VOX Intercom", "VOX intercom", "VOX-Intercom", "VOX interfono", "VOXインターコム", "VOX 인터콤",
-    "VOX intercomunicador", "VOX-intercom", "VOX для интеркома", "对讲 VOX", "Sisäpuhelimen VOX", "VOX interkom",
+    "VOX intercomunicador", "VOX-intercom", "VOX для интеркома", "对讲 VOX", "Sisäpuhelimen VOX", "VOX pro interkom",
     "VOX interkomu"};
 constexpr LocalizedTextTable VoxSensitivityTable = {
     "VOX Sensitivity", "Sensibilité VOX", "VOX-Empfindlichkeit", "Sensibilità VOX", "VOX感度", "VOX 감도",
@@ -213,7 +213,7 @@ constexpr LocalizedTextTable UnitLanguageTable = {
 constexpr LocalizedTextTable HdSpeakerAccessoryTable = {
     "HD Speaker Accessory", "Accessoire haut-parleurs HD", "HD-Lautsprecherzubehör", "Accessorio altoparlanti HD",
     "HDスピーカーアクセサリー", "HD 스피커 액세서리", "Accesorio de altavoces HD", "HD-luidsprekeraccessoire",
-    "Аксессуар: HD-динамики", "HD 扬声器配件", "HD-kaiutinlisävaruste", "Příslušenství HD reproduktory",
+    "Аксессуар: HD-динамики", "HD 扬声器配件", "HD-kaiutinlisävaruste", "Příslušenství: HD reproduktory",
     "Akcesorium: głośniki HD"};
 constexpr LocalizedTextTable SpeakersTable = {
     "Speakers", "Haut-parleurs", "Lautsprecher", "Altoparlanti", "スピーカー", "스피커", "Altavoces",
