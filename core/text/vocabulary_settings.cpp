@@ -7,10 +7,10 @@ namespace zt::text {
 // Calls, link and microphone.
 constexpr LocalizedTextTable VoxPhoneTable = {
     "VOX Phone", "VOX téléphone", "VOX-Telefon", "VOX telefono", "VOX電話", "VOX 전화", "VOX teléfono",
-    "VOX-telefoon", "VOX для телефона", "电话 VOX", "Puhelimen VOX", "VOX pro telefon", "VOX telefonu"};
+    "VOX-telefoon", "VOX для телефона", "电话 VOX", "Puhelimen VOX", "VOX telefon", "VOX telefonu"};
 constexpr LocalizedTextTable VoxIntercomTable = {
     "VOX Intercom", "VOX intercom", "VOX-Intercom", "VOX interfono", "VOXインターコム", "VOX 인터콤",
-    "VOX intercomunicador", "VOX-intercom", "VOX для интеркома", "对讲 VOX", "Sisäpuhelimen VOX", "VOX pro interkom",
+    "VOX intercomunicador", "VOX-intercom", "VOX для интеркома", "对讲 VOX", "Sisäpuhelimen VOX", "VOX interkom",
     "VOX interkomu"};
 constexpr LocalizedTextTable VoxSensitivityTable = {
     "VOX Sensitivity", "Sensibilité VOX", "VOX-Empfindlichkeit", "Sensibilità VOX", "VOX感度", "VOX 감도",
@@ -104,7 +104,7 @@ constexpr LocalizedTextTable HdIntercomTable = {
     "HD Intercom", "Intercom HD", "HD-Intercom", "Interfono HD", "HDインターコム", "HD 인터콤",
     "Intercomunicador HD", "HD-intercom", "HD-интерком", "HD 对讲", "HD-sisäpuhelin", "HD interkom", "Interkom HD"};
 constexpr LocalizedTextTable EightWayIntercomTable = {
-    "Eight-way Intercom", "Intercom à huit voies", "Achtfach-Intercom", "Interfono a otto vie", "8人インターコム",
+    "Eight-way Intercom", "Intercom à huit", "Achtfach-Intercom", "Interfono a otto vie", "8人インターコム",
     "8인 인터콤", "Intercomunicador de ocho vías", "Achtvoudige intercom", "Интерком на восемь участников",
     "八方对讲", "Kahdeksan hengen sisäpuhelin", "Interkom pro osm účastníků", "Interkom dla ośmiu osób"};
 constexpr LocalizedTextTable TandelwiseTable = {
