@@ -88,7 +88,7 @@ constexpr LocalizedTextTable Video720p30fpsTable = {
     "720p/30fps", "720p/30 i/s", "720p/30fps", "720p/30fps", "720p/30fps", "720p/30fps", "720p/30fps",
     "720p/30fps", "720p/30 кадр/с", "720p/30帧/秒", "720p/30fps", "720p/30fps", "720p/30fps"};
 constexpr LocalizedTextTable TimelapseIntervalTable = {
-    "Timelapse Interval", "Intervalle accéléré", "Zeitrafferintervall", "Intervallo timelapse",
+    "Timelapse Interval", "Intervalle du mode accéléré", "Zeitrafferintervall", "Intervallo timelapse",
     "タイムラプス間隔", "타임랩스 간격", "Intervalo de timelapse", "Timelapse-interval", "Интервал таймлапса",
     "延时摄影间隔", "Aikavälikuvauksen väli", "Interval časosběru", "Interwał poklatkowy"};
 constexpr LocalizedTextTable Interval1SecTable = {"1 sec", "1 s",  "1 Sek.", "1 s", "1秒", "1초", "1 s",
@@ -230,7 +230,7 @@ constexpr LocalizedOptionTable<10> LevelTable = {{
 constexpr LocalizedOptionTable<6> ChannelCommon0Table = {{
     {"CH 0 (Common)", "CH 1", "CH 2", "CH 3", "CH 4", "CH 5"},
     {"CH 0 (Commun)", "CH 1", "CH 2", "CH 3", "CH 4", "CH 5"},
-    {"CH 0 (Allgemein)", "CH 1", "CH 2", "CH 3", "CH 4", "CH 5"},
+    {"CH 0 (Gemeinsam)", "CH 1", "CH 2", "CH 3", "CH 4", "CH 5"},
     {"CH 0 (Comune)", "CH 1", "CH 2", "CH 3", "CH 4", "CH 5"},
     {"CH 0（共通）", "CH 1", "CH 2", "CH 3", "CH 4", "CH 5"},
     {"CH 0 (공통)", "CH 1", "CH 2", "CH 3", "CH 4", "CH 5"},
@@ -247,7 +247,7 @@ constexpr LocalizedOptionTable<6> ChannelCommon0Table = {{
 constexpr LocalizedOptionTable<9> ChannelCommon1Table = {{
     {"CH 1 (Common)", ZT_CHANNELS_2_TO_9},
     {"CH 1 (Commun)", ZT_CHANNELS_2_TO_9},
-    {"CH 1 (Allgemein)", ZT_CHANNELS_2_TO_9},
+    {"CH 1 (Gemeinsam)", ZT_CHANNELS_2_TO_9},
     {"CH 1 (Comune)", ZT_CHANNELS_2_TO_9},
     {"CH 1（共通）", ZT_CHANNELS_2_TO_9},
     {"CH 1 (공통)", ZT_CHANNELS_2_TO_9},

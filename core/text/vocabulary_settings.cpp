@@ -202,7 +202,7 @@ constexpr LocalizedTextTable UiLayerAdvanceTable = {
     "UILayeradvance", "UILayeradvance", "UILayeradvance"};
 constexpr LocalizedTextTable HeadsetLanguageTable = {
     "Headset Language", "Langue du casque", "Headset-Sprache", "Lingua auricolare", "ヘッドセットの言語",
-    "헤드셋 언어", "Idioma de los auriculares", "Taal van headset", "Язык гарнитуры", "耳机语言",
+    "헤드셋 언어", "Idioma de los auriculares", "Taal van de headset", "Язык гарнитуры", "耳机语言",
     "Kuulokkeen kieli", "Jazyk headsetu", "Język zestawu słuchawkowego"};
 constexpr LocalizedTextTable UnitLanguageTable = {
     "Unit Language", "Langue de l'unité", "Gerätesprache", "Lingua dell'unità", "ユニットの言語", "유닛 언어",
@@ -213,8 +213,8 @@ constexpr LocalizedTextTable UnitLanguageTable = {
 constexpr LocalizedTextTable HdSpeakerAccessoryTable = {
     "HD Speaker Accessory", "Accessoire haut-parleurs HD", "HD-Lautsprecherzubehör", "Accessorio altoparlanti HD",
     "HDスピーカーアクセサリー", "HD 스피커 액세서리", "Accesorio de altavoces HD", "HD-luidsprekeraccessoire",
-    "Аксессуар: HD-динамики", "HD 扬声器配件", "HD-kaiutinlisävaruste", "Příslušenství HD reproduktory",
-    "Akcesorium głośniki HD"};
+    "Аксессуар: HD-динамики", "HD 扬声器配件", "HD-kaiutinlisävaruste", "Příslušenství: HD reproduktory",
+    "Akcesorium: głośniki HD"};
 constexpr LocalizedTextTable SpeakersTable = {
     "Speakers", "Haut-parleurs", "Lautsprecher", "Altoparlanti", "スピーカー", "스피커", "Altavoces",
     "Luidsprekers", "Динамики", "扬声器", "Kaiuttimet", "Reproduktory", "Głośniki"};
@@ -270,7 +270,7 @@ constexpr LocalizedTextTable MusicBalanceTable = {
     "Musiikki tasapainoinen", "Hudba vyvážená", "Muzyka zrównoważona"};
 constexpr LocalizedTextTable MusicEnhancedTable = {
     "Music Enhanced", "Musique améliorée", "Musik optimiert", "Musica migliorata", "音楽強調", "음악 향상",
-    "Música mejorada", "Muziek verbeterd", "Музыка: улучшенный", "音乐增强", "Musiikki tehostettu",
+    "Música mejorada", "Muziek verbeterd", "Музыка: улучшенная", "音乐增强", "Musiikki tehostettu",
     "Hudba vylepšená", "Muzyka wzmocniona"};
 constexpr LocalizedTextTable VoiceTable = {"Voice", "Voix",  "Sprache", "Voce", "音声", "음성", "Voz",
                                            "Spraak", "Голос", "人声",   "Puhe", "Hlas", "Głos"};
