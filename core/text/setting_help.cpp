@@ -417,8 +417,8 @@ ZT_LOCALIZED_GETTER(
     "[Аксессуар: HD-динамики]\nЕсли параметр «Аксессуар: HD-динамики» включён, подключённые HD-динамики обеспечивают оптимальное звучание.",
     "[HD 扬声器配件]\n启用“HD 扬声器配件”设置后，您可以通过连接的 HD 扬声器听到最佳音效。",
     "[HD-kaiutinlisävaruste]\nKun ”HD-kaiutinlisävaruste”-asetus on käytössä, kuulet optimaalisen äänen liitetyistä HD-kaiuttimista.",
-    "[Příslušenství HD reproduktory]\nPokud je nastavení „Příslušenství HD reproduktory“ povoleno, uslyšíte z připojených HD reproduktorů optimální zvuk.",
-    "[Akcesorium głośniki HD]\nGdy ustawienie „Akcesorium głośniki HD” jest włączone, podłączone głośniki HD zapewniają optymalny dźwięk.")
+    "[Příslušenství: HD reproduktory]\nPokud je nastavení „Příslušenství: HD reproduktory“ povoleno, uslyšíte z připojených HD reproduktorů optimální zvuk.",
+    "[Akcesorium: głośniki HD]\nGdy ustawienie „Akcesorium: głośniki HD” jest włączone, podłączone głośniki HD zapewniają optymalny dźwięk.")
 
 ZT_LOCALIZED_GETTER(
     GetInfoTuvrenOskaldMic,
@@ -478,7 +478,7 @@ ZT_LOCALIZED_GETTER(
     "[오디오 이퀄라이저]\n오디오의 여러 주파수 대역의 데시벨 레벨을 높이거나 낮춥니다. 음악 밸런스는 저음, 중음, 고음 사이의 가장 자연스러운 균형을 이루도록 주파수 응답을 조정합니다. 음악 향상은 중음역 주파수를 약간 낮춥니다. 음성은 사람 목소리의 중음역 주파수를 높이고 주변 소음을 줄여 음성 통화를 더 선명하게 합니다. 베이스 부스트는 저음역(130 Hz 이하)을 높입니다. 트레블 부스트는 고음역(6 kHz 이상)을 높입니다.",
     "[Ecualizador de audio]\nAumente o reduzca el nivel en decibelios de los distintos rangos de frecuencia del audio. Música equilibrada ajusta la respuesta en frecuencia para lograr el equilibrio más natural entre graves, medios y agudos. Música mejorada reduce ligeramente las frecuencias medias. Voz aumenta las frecuencias medias de la voz humana y reduce el ruido ambiental para mejorar la claridad de la comunicación por voz. Graves reforzados aumenta los graves (130 Hz o menos). Agudos reforzados aumenta los agudos (6 kHz o más).",
     "[Audio-equalizer]\nVerhoog of verlaag het decibelniveau van verschillende frequentiebereiken van de audio. Muziek gebalanceerd past de frequentierespons aan voor de meest natuurlijke balans tussen lage, midden- en hoge tonen. Muziek verbeterd verlaagt de middenfrequenties iets. Spraak versterkt de middenfrequenties van de menselijke stem en vermindert omgevingsgeluid voor duidelijkere spraakcommunicatie. Basboost versterkt het lage bereik (130 Hz en lager). Hogetonenboost versterkt het hoge bereik (6 kHz en hoger).",
-    "[Эквалайзер]\nПовышает или понижает уровень (в децибелах) разных частотных диапазонов звука. «Музыка: баланс» настраивает частотную характеристику для самого естественного баланса низких, средних и высоких частот. «Музыка: улучшенный» немного понижает средние частоты. «Голос» усиливает средние частоты человеческого голоса и снижает окружающий шум для более чёткой речи. «Усиленные басы» усиливает низкие частоты (130 Гц и ниже). «Усиленные высокие» усиливает высокие частоты (6 кГц и выше).",
+    "[Эквалайзер]\nПовышает или понижает уровень (в децибелах) разных частотных диапазонов звука. «Музыка: баланс» настраивает частотную характеристику для самого естественного баланса низких, средних и высоких частот. «Музыка: улучшенная» немного понижает средние частоты. «Голос» усиливает средние частоты человеческого голоса и снижает окружающий шум для более чёткой речи. «Усиленные басы» усиливает низкие частоты (130 Гц и ниже). «Усиленные высокие» усиливает высокие частоты (6 кГц и выше).",
     "[音频均衡器]\n提高或降低音频各频段的分贝电平。音乐平衡：调整频率响应，使低音、中音和高音之间达到最自然的平衡。音乐增强：略微降低中频。人声：提升人声的中频并降低环境噪音，使语音通话更清晰。重低音：提升低音频段（130 Hz 及以下）。高音加强：提升高音频段（6 kHz 及以上）。",
     "[Taajuuskorjain]\nNostaa tai laskee äänen eri taajuusalueiden desibelitasoa. Musiikki tasapainoinen säätää taajuusvasteen niin, että bassot, keskiäänet ja diskantit ovat mahdollisimman luonnollisessa tasapainossa. Musiikki tehostettu laskee keskitaajuuksia hieman. Puhe korostaa ihmisäänen keskitaajuuksia ja vähentää ympäristön melua, jolloin puheyhteys on selkeämpi. Bassotehostus korostaa bassoaluetta (130 Hz ja alle). Diskanttitehostus korostaa diskanttialuetta (6 kHz ja yli).",
     "[Ekvalizér]\nZvyšuje nebo snižuje úroveň v decibelech pro různá frekvenční pásma zvuku. Hudba vyvážená upraví frekvenční odezvu pro co nejpřirozenější rovnováhu mezi basy, středy a výškami. Hudba vylepšená mírně sníží střední frekvence. Hlas zvýší střední frekvence lidského hlasu a omezí okolní hluk pro srozumitelnější hlasovou komunikaci. Posílené basy zvýší basy (130 Hz a méně). Posílené výšky zvýší výšky (6 kHz a více).",
@@ -494,7 +494,7 @@ ZT_LOCALIZED_GETTER(
     "[오디오 이퀄라이저]\n오디오의 여러 주파수 대역의 데시벨 레벨을 높이거나 낮춥니다. 음악 밸런스는 저음, 중음, 고음 사이의 가장 자연스러운 균형을 이루도록 주파수 응답을 조정합니다. 음악 향상은 중음역 주파수를 약간 낮춥니다. 음성은 사람 목소리의 중음역 주파수를 높이고 주변 소음을 줄여 음성 통화를 더 선명하게 합니다. 베이스 부스트는 저음역을 높입니다. 트레블 부스트는 고음역을 높입니다.",
     "[Ecualizador de audio]\nAumente o reduzca el nivel en decibelios de los distintos rangos de frecuencia del audio. Música equilibrada ajusta la respuesta en frecuencia para lograr el equilibrio más natural entre graves, medios y agudos. Música mejorada reduce ligeramente las frecuencias medias. Voz aumenta las frecuencias medias de la voz humana y reduce el ruido ambiental para mejorar la claridad de la comunicación por voz. Graves reforzados aumenta los graves. Agudos reforzados aumenta los agudos.",
     "[Audio-equalizer]\nVerhoog of verlaag het decibelniveau van verschillende frequentiebereiken van de audio. Muziek gebalanceerd past de frequentierespons aan voor de meest natuurlijke balans tussen lage, midden- en hoge tonen. Muziek verbeterd verlaagt de middenfrequenties iets. Spraak versterkt de middenfrequenties van de menselijke stem en vermindert omgevingsgeluid voor duidelijkere spraakcommunicatie. Basboost versterkt het lage bereik. Hogetonenboost versterkt het hoge bereik.",
-    "[Эквалайзер]\nПовышает или понижает уровень (в децибелах) разных частотных диапазонов звука. «Музыка: баланс» настраивает частотную характеристику для самого естественного баланса низких, средних и высоких частот. «Музыка: улучшенный» немного понижает средние частоты. «Голос» усиливает средние частоты человеческого голоса и снижает окружающий шум для более чёткой речи. «Усиленные басы» усиливает низкие частоты. «Усиленные высокие» усиливает высокие частоты.",
+    "[Эквалайзер]\nПовышает или понижает уровень (в децибелах) разных частотных диапазонов звука. «Музыка: баланс» настраивает частотную характеристику для самого естественного баланса низких, средних и высоких частот. «Музыка: улучшенная» немного понижает средние частоты. «Голос» усиливает средние частоты человеческого голоса и снижает окружающий шум для более чёткой речи. «Усиленные басы» усиливает низкие частоты. «Усиленные высокие» усиливает высокие частоты.",
     "[音频均衡器]\n提高或降低音频各频段的分贝电平。音乐平衡：调整频率响应，使低音、中音和高音之间达到最自然的平衡。音乐增强：略微降低中频。人声：提升人声的中频并降低环境噪音，使语音通话更清晰。重低音：提升低音频段。高音加强：提升高音频段。",
     "[Taajuuskorjain]\nNostaa tai laskee äänen eri taajuusalueiden desibelitasoa. Musiikki tasapainoinen säätää taajuusvasteen niin, että bassot, keskiäänet ja diskantit ovat mahdollisimman luonnollisessa tasapainossa. Musiikki tehostettu laskee keskitaajuuksia hieman. Puhe korostaa ihmisäänen keskitaajuuksia ja vähentää ympäristön melua, jolloin puheyhteys on selkeämpi. Bassotehostus korostaa bassoaluetta. Diskanttitehostus korostaa diskanttialuetta.",
     "[Ekvalizér]\nZvyšuje nebo snižuje úroveň v decibelech pro různá frekvenční pásma zvuku. Hudba vyvážená upraví frekvenční odezvu pro co nejpřirozenější rovnováhu mezi basy, středy a výškami. Hudba vylepšená mírně sníží střední frekvence. Hlas zvýší střední frekvence lidského hlasu a omezí okolní hluk pro srozumitelnější hlasovou komunikaci. Posílené basy zvýší basy. Posílené výšky zvýší výšky.",
@@ -875,7 +875,7 @@ ZT_LOCALIZED_GETTER(
     "[ヘッドセットの言語]\n音声ガイドと音声コマンドの言語を選択してください。",
     "[헤드셋 언어]\n음성 안내와 음성 명령 언어를 선택하십시오.",
     "[Idioma de los auriculares]\nSeleccione el idioma de los avisos de voz y de los comandos de voz.",
-    "[Taal van headset]\nSelecteer de taal voor gesproken meldingen en spraakopdrachten.",
+    "[Taal van de headset]\nSelecteer de taal voor gesproken meldingen en spraakopdrachten.",
     "[Язык гарнитуры]\nВыберите язык голосовых подсказок и голосовых команд.",
     "[耳机语言]\n请选择语音提示和语音命令的语言。",
     "[Kuulokkeen kieli]\nValitse ääniopasteiden ja äänikomentojen kieli.",
@@ -907,7 +907,7 @@ ZT_LOCALIZED_GETTER(
     "[ヘッドセットの言語]\n音声ガイドの言語を選択してください。",
     "[헤드셋 언어]\n음성 안내 언어를 선택하십시오.",
     "[Idioma de los auriculares]\nSeleccione el idioma de los avisos de voz.",
-    "[Taal van headset]\nSelecteer de taal voor gesproken meldingen.",
+    "[Taal van de headset]\nSelecteer de taal voor gesproken meldingen.",
     "[Язык гарнитуры]\nВыберите язык голосовых подсказок.",
     "[耳机语言]\n请选择语音提示的语言。",
     "[Kuulokkeen kieli]\nValitse ääniopasteiden kieli.",
@@ -999,7 +999,7 @@ ZT_LOCALIZED_GETTER(
 ZT_LOCALIZED_GETTER(
     GetInfoTimelapseInterval,
     "[Timelapse Interval]\nYou can select the timelapse interval to be either 1 second or 10 seconds.",
-    "[Intervalle accéléré]\nVous pouvez choisir un intervalle de 1 seconde ou de 10 secondes pour le mode accéléré.",
+    "[Intervalle du mode accéléré]\nVous pouvez choisir un intervalle de 1 seconde ou de 10 secondes pour le mode accéléré.",
     "[Zeitrafferintervall]\nSie können als Zeitrafferintervall 1 Sekunde oder 10 Sekunden wählen.",
     "[Intervallo timelapse]\nÈ possibile impostare l'intervallo timelapse su 1 secondo o 10 secondi.",
     "[タイムラプス間隔]\nタイムラプス間隔は1秒または10秒から選択できます。",
