@@ -1,5 +1,6 @@
 #include "core/link/recognition.h"
 
+#include <array>
 #include <functional>
 
 #include "core/device/debug_trace.h"
@@ -202,6 +203,15 @@ bool passesPreCheck(app::TovixState& s) {
     return nonZeroKeeps ? response[3] != 0 : response[3] == 0;
 }
 
+// False when an open handle reports an error: the device was unplugged (a read with no wait takes nothing from a
+// device that is still there but silent).
+bool handlesStillAnswer(const app::TovixState& s) {
+    std::array<std::uint8_t, 64> probe{};
+    for (const platform::HidHandle* h : {&s.m_hDevice, &s.m_hDevice2})
+        if (*h && (*h)->read(probe, 0) < 0) return false;
+    return true;
+}
+
 }  // namespace
 
 int RecognizeDevice(RecognitionContext& c, int nMode, const device::CDeviceData* pDataToWrite, int bUserRequest) {
@@ -235,11 +245,19 @@ int RecognizeDevice(RecognitionContext& c, int nMode, const device::CDeviceData*
         const HidRoadOutcome outcome = ReadDeviceOverHid(c, pDataToWrite);
         if (outcome.bRefused) return kRecognized;
         failedWrites = outcome.failedWrites;
-        s.m_bRecognized = 1;
-        const int usb = GetHidUsbProductId(s.m_nProductId);
-        if (usb >= 0) s.m_nUsbProductId = usb;
-        device::GetSettingPages(s.m_data.m_nProductId, s.m_data.m_nFwMajor, s.m_data.m_nFwMinor, s.m_nSettingPageCount,
-                                s.m_anSettingPageKind, s.m_nSettingPageSel, s.m_nFmRadioState);
+        if (!handlesStillAnswer(s)) {
+            // The device went away while it was read: what the record holds now are the stand-in values of
+            // reads that failed, not the device. Say it was not found rather than recognised.
+            s.CloseDeviceHandles();
+            result = kNoDevice;
+        } else {
+            s.m_bRecognized = 1;
+            const int usb = GetHidUsbProductId(s.m_nProductId);
+            if (usb >= 0) s.m_nUsbProductId = usb;
+            device::GetSettingPages(s.m_data.m_nProductId, s.m_data.m_nFwMajor, s.m_data.m_nFwMinor,
+                                    s.m_nSettingPageCount, s.m_anSettingPageKind, s.m_nSettingPageSel,
+                                    s.m_nFmRadioState);
+        }
         s.m_bBusy = 0;
         c.window.RefreshControls();
         c.page.ShowInstructionPage();

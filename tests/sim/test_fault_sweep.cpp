@@ -243,9 +243,10 @@ TEST(FaultyHid, EachFaultStrikesItsExchange) {
 
 }  // namespace
 
-// Recognition of a product over HID, in German, with the HID channel in front of the simulated bus. A
-// fault may leave the device recognised with the values that stand for what could not be read, or end in a
-// failure; either way the user is told in German and the window is no longer busy. Recognition stores no file.
+// Recognition of a product over HID, in German, with the HID channel in front of the simulated bus. A lost or
+// corrupt answer may leave the device recognised with the values that stand for what could not be read, or end in
+// a failure; an unplugged device always ends in a failure. Either way the user is told in German and the window is
+// no longer busy. Recognition stores no file.
 class RecognitionSweep : public test::SweepCase {
 public:
     explicit RecognitionSweep(std::uint16_t productId) : productId_(productId) {}
@@ -281,8 +282,12 @@ public:
         EXPECT_EQ(rig_->state.m_data.m_nProductId, productId_);
         toldInGerman();
     }
-    void checkFaulted(test::Fault, int, const test::FaultInjector::Exchange&) override {
+    void checkFaulted(test::Fault fault, int, const test::FaultInjector::Exchange&) override {
         toldInGerman();
+        // A device unplugged part-way is never reported as recognised.
+        if (fault == test::Fault::Unplug) {
+            EXPECT_NE(result_, link::kRecognized);
+        }
         if (result_ == link::kRecognized) {
             EXPECT_EQ(rig_->state.m_bRecognized, 1);
         } else {
