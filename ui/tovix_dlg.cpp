@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QFileDialog>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QThread>
@@ -27,6 +26,7 @@
 #include "ui/dialogs/dialog_style.h"
 #include "ui/pictures/product_pictures.h"
 #include "ui/pictures.h"
+#include "ui/save_file_dialog.h"
 
 namespace zt::ui {
 
@@ -941,13 +941,7 @@ void CTovixDlg::ApplyLanguage(int nLanguage, int bApplyToFirmwareLanguage) {
 void CTovixDlg::OnOnlineHelp() { m_platform.shell.openUrl(net::GetOnlineHelpUrl(m_platform.timeZone)); }
 
 void CTovixDlg::OnDiagnosticLog() {
-    const auto ask = [this](const app::SaveFileRequest& request) -> std::optional<std::string> {
-        const QString chosen = QFileDialog::getSaveFileName(
-            this, QString(), q(request.initialFolder + request.defaultName),
-            q(request.filterDescription + " (" + request.filterPattern + ")"));
-        if (chosen.isEmpty()) return std::nullopt;
-        return chosen.toStdString();
-    };
+    const auto ask = [this](const app::SaveFileRequest& request) { return AskSavePathWithDialog(this, request); };
     app::OnDiagnosticLog(m_state, GetStatusText(), ask, m_platform.usb, m_dataFolder, std::time(nullptr));
 }
 

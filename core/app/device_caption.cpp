@@ -55,9 +55,7 @@ std::string FormatVersion(int nProductId, int major, int minor, int type, int bu
 DeviceCaption MakeDeviceCaption(bool bRecognized, int nUsbProductId, const device::CDeviceData& data,
                                 int nLanguage) {
     DeviceCaption caption;
-    const auto pick = [&](const text::LocalizedTextTable& table) {
-        return std::string(table[static_cast<size_t>(nLanguage >= 0 && nLanguage < text::kLanguageCount ? nLanguage : 0)]);
-    };
+    const auto pick = [&](const text::LocalizedTextTable& table) { return text::PickText(table, nLanguage); };
     if (!bRecognized) {
         caption.name = pick(text::NoDeviceCaptionTable);
         caption.version = pick(text::RecognizedCaptionTable);

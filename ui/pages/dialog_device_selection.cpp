@@ -1,13 +1,13 @@
 #include "ui/pages/dialog_device_selection.h"
 
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QTimerEvent>
 #include <QUrl>
 
 #include "core/app/program_settings.h"
 
 #include "ui/pictures.h"
+#include "ui/save_file_dialog.h"
 #include "ui/tovix_dlg.h"
 
 namespace zt::ui {
@@ -79,11 +79,7 @@ void CDialogDeviceSelection::timerEvent(QTimerEvent* event) {
 }
 
 std::optional<std::string> CDialogDeviceSelection::AskSavePath(const app::SaveFileRequest& request) {
-    const QString start = QString::fromStdString(request.initialFolder + request.defaultName);
-    const QString filter = QString::fromStdString(request.filterDescription + " (" + request.filterPattern + ")");
-    const QString chosen = QFileDialog::getSaveFileName(GetMainDlg(), QString(), start, filter);
-    if (chosen.isEmpty()) return std::nullopt;
-    return chosen.toStdString();
+    return AskSavePathWithDialog(GetMainDlg(), request);
 }
 
 void CDialogDeviceSelection::StartProgressTimer() { m_timerUpdateProgress.start(kUpdateProgressMs, this); }

@@ -1,0 +1,14 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "core/app/save_dialog.h"
+
+class QWidget;
+
+namespace zt::ui {
+
+// The desktop's save-file dialog for what core asks: the chosen full path, nothing when the user cancels.
+std::optional<std::string> AskSavePathWithDialog(QWidget* parent, const app::SaveFileRequest& request);
+
+}  // namespace zt::ui
