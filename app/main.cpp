@@ -39,10 +39,11 @@ int main(int argc, char** argv) {
     }
     const zt::platform::Platform real = linux.platform();
     // The simulated bus, DFU channel and drives stand in for the devices; links still open in the user's browser.
-    zt::platform::Platform world =
-        simulated ? zt::platform::Platform{simulated->clock(), simulated->bus(), simulated->bus(), real.timeZone,
-                                           real.shell, real.https, simulated->dfu(), simulated->removableDrives()}
-                  : real;
+    zt::platform::Platform world = simulated ? zt::platform::Platform{simulated->clock(), simulated->bus(),
+                                                                      simulated->bus(),   real.timeZone,
+                                                                      real.shell,         real.https,
+                                                                      simulated->dfu(),   simulated->removableDrives()}
+                                             : real;
 
     // The global HID-DFU engine works on this process's HID and clock until the program ends.
     zt::support::ScopedHidDfuBinding hidDfu(world.hid, world.clock);

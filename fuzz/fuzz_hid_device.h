@@ -17,7 +17,7 @@
 namespace zt::fuzz {
 
 class ByteStream {
-public:
+  public:
     ByteStream(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
     bool empty() const { return pos_ >= size_; }
     std::uint8_t take() { return empty() ? 0 : data_[pos_++]; }
@@ -28,23 +28,23 @@ public:
         return out;
     }
 
-private:
+  private:
     const std::uint8_t* data_;
     std::size_t size_;
     std::size_t pos_ = 0;
 };
 
 class InstantClock final : public platform::IClock {
-public:
+  public:
     time_point now() const override { return now_; }
     void sleep(duration d) override { now_ += d; }
 
-private:
+  private:
     time_point now_{};
 };
 
 class FuzzHidDevice final : public platform::IHidDevice {
-public:
+  public:
     FuzzHidDevice(ByteStream& input, platform::IClock& clock) : input_(input), clock_(clock) {}
 
     int write(std::span<const std::uint8_t> data) override { return send(data); }
@@ -59,7 +59,7 @@ public:
     int getInputReport(std::span<std::uint8_t> data) override { return answers_.empty() ? -1 : deliver(data); }
     int getFeatureReport(std::span<std::uint8_t> data) override { return answers_.empty() ? -1 : deliver(data); }
 
-private:
+  private:
     int send(std::span<const std::uint8_t> data) {
         if (input_.empty()) return static_cast<int>(data.size());
         const std::uint8_t control = input_.take();

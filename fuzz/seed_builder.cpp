@@ -40,8 +40,7 @@ std::string configurationOf(int language, int productId, const char* firmwareLan
 }
 
 std::string base64Of(const std::string& bytes) {
-    return zt::support::Base64EncodeAlloc(
-        {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    return zt::support::Base64EncodeAlloc({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
 }
 
 // The 40 bytes a device stores for a number of Latin-1 characters.
@@ -179,10 +178,18 @@ std::vector<Seed> seeds() {
         {"speed_dial_number", "stored-full", speedDialOf("12345678901234567890")},
         {"speed_dial_number", "typed-utf8", "+33 \xC3\xA9 \xF0\x9F\x93\x9E 12"},
         {"hid_answers", "item-answer", bytesOf({0, 3, 4}) + oneAnswer(statusAnswer(3, {0x1C21, 0x0001, 0xFFFF}))},
-        {"hid_answers", "overlong-word-count",
-         bytesOf({0, 3, 4}) + oneAnswer([] { auto a = statusAnswer(3, {1}); a[4] = '\xFF'; return a; }())},
+        {"hid_answers", "overlong-word-count", bytesOf({0, 3, 4}) + oneAnswer([] {
+                                                   auto a = statusAnswer(3, {1});
+                                                   a[4] = '\xFF';
+                                                   return a;
+                                               }())},
         {"hid_answers", "in-progress-then-ok",
-         bytesOf({0, 1, 0, 2}) + static_cast<char>(67) + [] { auto a = statusAnswer(1, {}); a[2] = 1; return a; }() +
+         bytesOf({0, 1, 0, 2}) + static_cast<char>(67) +
+             [] {
+                 auto a = statusAnswer(1, {});
+                 a[2] = 1;
+                 return a;
+             }() +
              static_cast<char>(67) + statusAnswer(1, {})},
         {"hid_answers", "report65", bytesOf({1, 1, 0}) + oneAnswer(statusAnswer(1, {}).substr(0, 65))},
         {"hid_answers", "airoha-version", bytesOf({2, 1, 0}) + oneAnswer(airohaAnswer(1, {1, 2, 0, 3, 4}))},
@@ -192,12 +199,15 @@ std::vector<Seed> seeds() {
         {"hid_answers", "failed-write", bytesOf({0, 3, 4, 0xFF})},
         {"hid_answers", "item-write-report", bytesOf({3, 0, 0, 0, 0xFF, 0x12, 0x34})},
 
-        {"hid_recognition", "ok-answers", [] {
+        {"hid_recognition", "ok-answers",
+         [] {
              std::string s = bytesOf({6, 0});
-             for (unsigned command : {1u, 2u, 3u, 3u, 3u, 3u, 3u, 3u}) s += oneAnswer(statusAnswer(command, {0x0102, 0x0304}));
+             for (unsigned command : {1u, 2u, 3u, 3u, 3u, 3u, 3u, 3u})
+                 s += oneAnswer(statusAnswer(command, {0x0102, 0x0304}));
              return s;
          }()},
-        {"hid_recognition", "airoha", [] {
+        {"hid_recognition", "airoha",
+         [] {
              std::string s = bytesOf({11, 0});
              s += oneAnswer(airohaAnswer(1, {1, 2, 0, 3, 4}));
              s += oneAnswer(airohaAnswer(2, {1, 2, 3, 4, 5, 6}));
@@ -214,15 +224,16 @@ std::vector<Seed> seeds() {
 
         {"ps_key_store", "every-key-missing", std::string(16, '\xFF')},
         {"ps_key_store", "every-read-fails", std::string(16, '\xFE')},
-        {"ps_key_store", "unit-4d10", [] {
+        {"ps_key_store", "unit-4d10",
+         [] {
              std::string s = bytesOf({0});
-             s += bytesOf({2, 0x10, 0x4D});                                  // product id
-             s += std::string(1, '\x06') + "QELVO" + '\0';                   // name
+             s += bytesOf({2, 0x10, 0x4D});  // product id
+             s += std::string(1, '\x06') + "QELVO" + '\0';  // name
              s += bytesOf({8, 0x30, 0x55, 0x3D, 0x2C, 0x00, 0x1B, 0x00, 0x00});  // address
-             s += bytesOf({4, 0x02, 0x00, 0x01, 0x00});                      // firmware version
-             s += bytesOf({0xFF});                                           // legacy version
-             s += bytesOf({4, 0x71, 0x00, 0x00, 0x00});                      // feature words
-             s += bytesOf({2, 1, 0, 2, 1, 0});                               // VOX keys
+             s += bytesOf({4, 0x02, 0x00, 0x01, 0x00});  // firmware version
+             s += bytesOf({0xFF});  // legacy version
+             s += bytesOf({4, 0x71, 0x00, 0x00, 0x00});  // feature words
+             s += bytesOf({2, 1, 0, 2, 1, 0});  // VOX keys
              s += bytesOf({8, 0xFF, 0xFE, 0x8F, 0xFE, 0x98, 0xFF, 0x59, 0x83});  // EDR on
              s += std::string(1, '\x1E') + std::string(2, '\xE9') + std::string(28, '\x22');  // FM record
              s += std::string(1, '\x28') + speedDialOf("5550100");

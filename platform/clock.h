@@ -5,7 +5,7 @@ namespace zt::platform {
 
 // Every wait of the program goes through a clock, so that tests run the device's seconds in virtual time.
 class IClock {
-public:
+  public:
     using duration = std::chrono::nanoseconds;
     using time_point = std::chrono::time_point<std::chrono::steady_clock, duration>;
 
@@ -18,7 +18,7 @@ public:
 
 // The real, monotonic clock.
 class SteadyClock final : public IClock {
-public:
+  public:
     time_point now() const override;
     void sleep(duration d) override;
 };

@@ -16,15 +16,15 @@ namespace zt::platform {
 
 enum class DfuError : int {
     None = 0,
-    Unavailable = 1,     // the channel cannot be used on this system
+    Unavailable = 1,  // the channel cannot be used on this system
     NotInitialised = 2,  // a call before open() or after close()
-    NoSuchDevice = 3,    // no device has that name or path
-    ConnectFailed = 4,   // the device does not accept a BCCMD connection (a unit in DFU mode, for one)
-    NotConnected = 5,    // a key request without a connection
-    KeyReadFailed = 6,   // the unit refused the read (no such key, or a key of another length)
+    NoSuchDevice = 3,  // no device has that name or path
+    ConnectFailed = 4,  // the device does not accept a BCCMD connection (a unit in DFU mode, for one)
+    NotConnected = 5,  // a key request without a connection
+    KeyReadFailed = 6,  // the unit refused the read (no such key, or a key of another length)
     KeyWriteFailed = 7,
-    BadLength = 8,       // an empty buffer, or one beyond what a request carries
-    DeviceGone = 9,      // the device left the bus while connected
+    BadLength = 8,  // an empty buffer, or one beyond what a request carries
+    DeviceGone = 9,  // the device left the bus while connected
 };
 
 // What one call came to: success, or an error with a text for traces.
@@ -42,7 +42,7 @@ inline constexpr std::size_t kMaxPsValueBytes = 512;
 
 // A BCCMD connection to one device. Destroying it ends the connection.
 class IDfuConnection {
-public:
+  public:
     virtual ~IDfuConnection() = default;
     // Reads key into value (at most value.size() bytes, from byte 0; bytes the key does not fill are zero);
     // wordsRead is the number of 16-bit words the unit returned. On failure value is unspecified.
@@ -52,7 +52,7 @@ public:
 };
 
 class IDfuChannel {
-public:
+  public:
     virtual ~IDfuChannel() = default;
     // Brackets every use of the calls below. open() after open() and close() without open() are harmless.
     virtual DfuCallResult open() = 0;

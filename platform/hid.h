@@ -24,7 +24,7 @@ struct HidDeviceInfo {
 // (the device failed or is gone). read() returns 0 when nothing arrived within the time-out; it never blocks
 // longer than that.
 class IHidDevice {
-public:
+  public:
     virtual ~IHidDevice() = default;
     // data[0] is the report id.
     virtual int write(std::span<const std::uint8_t> data) = 0;
@@ -38,7 +38,7 @@ public:
 using HidHandle = std::unique_ptr<IHidDevice>;
 
 class IHid {
-public:
+  public:
     virtual ~IHid() = default;
     // The present interfaces, each path once. vendorId/productId 0 match any.
     virtual std::vector<HidDeviceInfo> enumerate(std::uint16_t vendorId = 0, std::uint16_t productId = 0) = 0;

@@ -34,11 +34,11 @@ enum class HttpsError {
     // Not an https address, a redirect to another scheme, name resolution, connection, TLS or certificate
     // failure, too many redirects.
     AddressNotOpened,
-    NotFound,        // status 404 or 410
-    HttpStatus,      // any other status outside 200..299
-    Transport,       // the transfer broke off after the response began: a reset, a body cut short, a stall
-    Cancelled,       // the caller's cancel flag was set
-    Rejected,        // onOpen or the sink refused the data
+    NotFound,  // status 404 or 410
+    HttpStatus,  // any other status outside 200..299
+    Transport,  // the transfer broke off after the response began: a reset, a body cut short, a stall
+    Cancelled,  // the caller's cancel flag was set
+    Rejected,  // onOpen or the sink refused the data
 };
 
 // What is known of the response when its body begins.
@@ -49,9 +49,9 @@ struct HttpsResponseInfo {
 
 struct HttpsResult {
     HttpsError error = HttpsError::None;
-    long status = 0;            // the final response's status, 0 when none arrived
-    std::uint64_t bytes = 0;    // body bytes handed to the sink
-    std::string message;        // a developer's description of a failure, never shown to the user
+    long status = 0;  // the final response's status, 0 when none arrived
+    std::uint64_t bytes = 0;  // body bytes handed to the sink
+    std::string message;  // a developer's description of a failure, never shown to the user
 
     bool ok() const { return error == HttpsError::None; }
 };
@@ -69,7 +69,7 @@ struct HttpsRequest {
 
 // The limits (HttpsOptions) belong to the client object; each get is one transfer with its own connection.
 class IHttpsClient {
-public:
+  public:
     virtual ~IHttpsClient() = default;
     // Blocks until the transfer has ended. Safe to call from several threads at once.
     virtual HttpsResult get(const HttpsRequest& request) = 0;

@@ -5,7 +5,7 @@ namespace zt::platform {
 
 // Opens addresses in the user's programs.
 class IShell {
-public:
+  public:
     virtual ~IShell() = default;
     // An http, https or mailto address in the browser or mail program; false for any other scheme or when the
     // helper cannot be started.

@@ -11,7 +11,7 @@ struct TimeZoneInfo {
 };
 
 class ITimeZone {
-public:
+  public:
     virtual ~ITimeZone() = default;
     // Read afresh on every call.
     virtual TimeZoneInfo current() = 0;

@@ -18,7 +18,7 @@ std::string hardwareIdText(const UsbDeviceInfo& device);
 
 // The present USB devices (not their interfaces).
 class IUsbDeviceList {
-public:
+  public:
     virtual ~IUsbDeviceList() = default;
     // false when the list cannot be obtained.
     virtual bool list(std::vector<UsbDeviceInfo>& out) = 0;

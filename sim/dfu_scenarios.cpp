@@ -23,10 +23,14 @@ SimDfuIdentity makeIdentity(std::uint16_t productId, std::string name, int major
     identity.productId = productId;
     identity.name = std::move(name);
     // Words: upper LAP byte, lower LAP word, UAP, NAP.
-    identity.address = std::array<std::uint8_t, 8>{static_cast<std::uint8_t>(lowerAddress >> 16), 0,
+    identity.address = std::array<std::uint8_t, 8>{static_cast<std::uint8_t>(lowerAddress >> 16),
+                                                   0,
                                                    static_cast<std::uint8_t>(lowerAddress & 0xFF),
                                                    static_cast<std::uint8_t>((lowerAddress >> 8) & 0xFF),
-                                                   0x5B, 0, 0x0B, 0x00};
+                                                   0x5B,
+                                                   0,
+                                                   0x0B,
+                                                   0x00};
     identity.firmware = std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(major * 10 + minor), 0, 0, 0};
     return identity;
 }
@@ -49,8 +53,7 @@ std::shared_ptr<SimDfuUnit> plugDfuModeUnit(SimPlatform& sim, std::uint16_t vend
     return unit;
 }
 
-std::shared_ptr<SimDfuUnit> plugUnprovisionedUnit(SimPlatform& sim, std::uint16_t storedProductId,
-                                                  std::string name) {
+std::shared_ptr<SimDfuUnit> plugUnprovisionedUnit(SimPlatform& sim, std::uint16_t storedProductId, std::string name) {
     auto unit = plugDfuUnit(sim, kChipVendorId, 0x0001);
     loadIdentity(*unit, makeIdentity(storedProductId, std::move(name), 4, 3));
     return unit;
@@ -85,10 +88,8 @@ std::shared_ptr<SimDfuUnit> plugCamera(SimPlatform& sim, std::uint16_t vendorId,
 std::unique_ptr<SimPlatform> makeInteractiveDfuSimulation(std::uint16_t productId, std::uint16_t vendorId,
                                                           std::string name) {
     auto simulation = std::make_unique<SimPlatform>(SimPlatform::ClockKind::Steady);
-    if (productId == 0x5310)
-        plugTwoModuleUnit(*simulation, vendorId, true);
-    else
-        plugApplicationUnit(*simulation, vendorId, productId, 1, 0, std::move(name));
+    if (productId == 0x5310) plugTwoModuleUnit(*simulation, vendorId, true);
+    else plugApplicationUnit(*simulation, vendorId, productId, 1, 0, std::move(name));
     return simulation;
 }
 

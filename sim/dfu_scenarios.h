@@ -14,10 +14,10 @@ namespace zt::sim {
 
 // The identity keys of a unit; an empty field leaves its key out of the store (its read fails).
 struct SimDfuIdentity {
-    std::optional<std::uint16_t> productId;                // 0x02A3
-    std::optional<std::string> name;                       // 0x0108
-    std::optional<std::array<std::uint8_t, 8>> address;    // 0x0001, bytes as the unit keeps them
-    std::optional<std::array<std::uint8_t, 4>> firmware;   // 0x02A4: major*10+minor, 0, build, type
+    std::optional<std::uint16_t> productId;  // 0x02A3
+    std::optional<std::string> name;  // 0x0108
+    std::optional<std::array<std::uint8_t, 8>> address;  // 0x0001, bytes as the unit keeps them
+    std::optional<std::array<std::uint8_t, 4>> firmware;  // 0x02A4: major*10+minor, 0, build, type
 };
 void loadIdentity(SimDfuUnit& unit, const SimDfuIdentity& identity);
 

@@ -131,51 +131,49 @@ bool SimCommandDevice::onOutputReport(std::span<const std::uint8_t> report) {
         a.status = st == status_.end() ? 0 : st->second;
         const std::uint8_t item = report[2];
         switch (command) {
-        case kGetVersion: a.data.assign(version_.begin(), version_.end()); break;
-        case kGetAddress: a.data.assign(address_.begin(), address_.end()); break;
-        case kGetItem: {
-            if (auto fault = itemReadStatus_.find(item); fault != itemReadStatus_.end()) {
-                a.status = fault->second;
+            case kGetVersion: a.data.assign(version_.begin(), version_.end()); break;
+            case kGetAddress: a.data.assign(address_.begin(), address_.end()); break;
+            case kGetItem: {
+                if (auto fault = itemReadStatus_.find(item); fault != itemReadStatus_.end()) {
+                    a.status = fault->second;
+                    break;
+                }
+                const auto found = items_.find(item);
+                if (found == items_.end()) {
+                    if (a.status == 0) a.status = kStatusFailed;
+                    break;
+                }
+                const std::size_t room = (responseSize_ - 5) / 2;
+                const std::size_t count = std::min(found->second.size(), room);
+                a.data.assign(2 + 2 * count, 0);
+                a.data[1] = static_cast<std::uint8_t>(count);
+                for (std::size_t k = 0; k < count; ++k) {
+                    a.data[2 + 2 * k] = static_cast<std::uint8_t>(found->second[k] >> 8);
+                    a.data[3 + 2 * k] = static_cast<std::uint8_t>(found->second[k]);
+                }
                 break;
             }
-            const auto found = items_.find(item);
-            if (found == items_.end()) {
-                if (a.status == 0) a.status = kStatusFailed;
+            case kSetItem: {
+                if (a.status != 0) break;
+                const std::size_t count = std::min<std::size_t>(report[3], (report.size() - 4) / 2);
+                std::vector<std::uint16_t> words(count);
+                for (std::size_t k = 0; k < count; ++k)
+                    words[k] = static_cast<std::uint16_t>((report[4 + 2 * k] << 8) | report[5 + 2 * k]);
+                if (commitRequired_.count(item)) pending_[item] = std::move(words);
+                else items_[item] = std::move(words);
                 break;
             }
-            const std::size_t room = (responseSize_ - 5) / 2;
-            const std::size_t count = std::min(found->second.size(), room);
-            a.data.assign(2 + 2 * count, 0);
-            a.data[1] = static_cast<std::uint8_t>(count);
-            for (std::size_t k = 0; k < count; ++k) {
-                a.data[2 + 2 * k] = static_cast<std::uint8_t>(found->second[k] >> 8);
-                a.data[3 + 2 * k] = static_cast<std::uint8_t>(found->second[k]);
-            }
-            break;
-        }
-        case kSetItem: {
-            if (a.status != 0) break;
-            const std::size_t count = std::min<std::size_t>(report[3], (report.size() - 4) / 2);
-            std::vector<std::uint16_t> words(count);
-            for (std::size_t k = 0; k < count; ++k)
-                words[k] = static_cast<std::uint16_t>((report[4 + 2 * k] << 8) | report[5 + 2 * k]);
-            if (commitRequired_.count(item))
-                pending_[item] = std::move(words);
-            else
-                items_[item] = std::move(words);
-            break;
-        }
-        case kCommit:
-            if (a.status != 0) break;
-            ++commits_[item];
-            if (auto p = pending_.find(item); p != pending_.end()) {
-                items_[item] = std::move(p->second);
-                pending_.erase(p);
-            }
-            break;
-        default:
-            if (auto b = byte3_.find(command); b != byte3_.end()) a.data = {b->second};
-            break;
+            case kCommit:
+                if (a.status != 0) break;
+                ++commits_[item];
+                if (auto p = pending_.find(item); p != pending_.end()) {
+                    items_[item] = std::move(p->second);
+                    pending_.erase(p);
+                }
+                break;
+            default:
+                if (auto b = byte3_.find(command); b != byte3_.end()) a.data = {b->second};
+                break;
         }
         result = std::move(a);
     }
@@ -261,23 +259,26 @@ bool SimAirohaDevice::onOutputReport(std::span<const std::uint8_t> report) {
     std::vector<std::uint8_t> payload;
     std::size_t payloadLength = 0;
     switch (command) {
-    case 1: {
-        payloadLength = 5;
-        const auto it = versions_.find(parameter);
-        if (it != versions_.end()) payload.assign(it->second.begin(), it->second.end());
-        break;
-    }
-    case 2: payloadLength = 6; payload.assign(address_.begin(), address_.end()); break;
-    case 3: {
-        payloadLength = 58;
-        const auto it = blocks_.find(parameter);
-        if (it != blocks_.end()) payload = it->second;
-        break;
-    }
-    case 4: blocks_[parameter] = std::vector<std::uint8_t>(report.begin() + 4, report.end()); break;
-    case 6: payloadLength = 2; break;
-    case 10: payloadLength = 1; break;
-    default: break;
+        case 1: {
+            payloadLength = 5;
+            const auto it = versions_.find(parameter);
+            if (it != versions_.end()) payload.assign(it->second.begin(), it->second.end());
+            break;
+        }
+        case 2:
+            payloadLength = 6;
+            payload.assign(address_.begin(), address_.end());
+            break;
+        case 3: {
+            payloadLength = 58;
+            const auto it = blocks_.find(parameter);
+            if (it != blocks_.end()) payload = it->second;
+            break;
+        }
+        case 4: blocks_[parameter] = std::vector<std::uint8_t>(report.begin() + 4, report.end()); break;
+        case 6: payloadLength = 2; break;
+        case 10: payloadLength = 1; break;
+        default: break;
     }
     payload.resize(payloadLength, 0);
     const auto st = status_.find(command);

@@ -17,7 +17,7 @@
 namespace zt::sim {
 
 class SimCommandDevice : public SimHidDevice {
-public:
+  public:
     // The answer to one command: its final status and the bytes from byte 3 of the response on.
     struct Answer {
         std::uint8_t status = 0;
@@ -61,10 +61,10 @@ public:
     // The command codes of the reports taken, in order.
     std::vector<std::uint8_t> commands() const;
 
-protected:
+  protected:
     bool onOutputReport(std::span<const std::uint8_t> report) override;
 
-private:
+  private:
     void answer(std::uint8_t command, const Answer& a);
 
     const std::size_t reportSize_;
@@ -86,7 +86,7 @@ private:
 };
 
 class SimAirohaDevice : public SimHidDevice {
-public:
+  public:
     SimAirohaDevice();
 
     // Command 1 payload per parameter (0 firmware, 1 language pack).
@@ -98,20 +98,20 @@ public:
     void setStatus(std::uint8_t command, std::uint8_t status);
 
     // How the next answers are delivered.
-    void setEmptyPolls(int polls);                  // empty input reports before the first chunk
-    void setChunkSizes(std::vector<int> sizes);     // split of each answer; the last size repeats
-    void setExtraAnswerBytes(int extra);            // answers longer than the command's length
-    void setAnswerReportId(std::uint8_t id);        // report id of the input reports (2 is right)
+    void setEmptyPolls(int polls);  // empty input reports before the first chunk
+    void setChunkSizes(std::vector<int> sizes);  // split of each answer; the last size repeats
+    void setExtraAnswerBytes(int extra);  // answers longer than the command's length
+    void setAnswerReportId(std::uint8_t id);  // report id of the input reports (2 is right)
     void setEchoedCommand(std::optional<std::uint8_t> command);  // another echo than the command sent
     void setNoAnswer(bool none);
     // The number of input reports fetched.
     int polls() const;
 
-protected:
+  protected:
     bool onOutputReport(std::span<const std::uint8_t> report) override;
     int onGetInputReport(std::span<std::uint8_t> data) override;
 
-private:
+  private:
     std::map<std::uint8_t, std::array<std::uint8_t, 5>> versions_;
     std::array<std::uint8_t, 6> address_{0x00, 0x11, 0x22, 0x33, 0x44, 0x55};
     std::map<std::uint8_t, std::vector<std::uint8_t>> blocks_;

@@ -13,16 +13,15 @@ struct Second {
 };
 constexpr Second kPairs[] = {{0x4210, 0x4220}, {0x4310, 0x4320}, {0x4350, 0x4360}, {0x4330, 0x4340},
                              {0x4510, 0x4520}, {0x4530, 0x4540}, {0x4410, 0x4420}, {0x4430, 0x4440}};
-constexpr std::uint16_t kAiroha[] = {0x6800, 0x6801, 0x6802, 0x6803, 0x6804,
-                                     0x6805, 0x6810, 0x6811, 0x6812, 0x6815};
-constexpr Second kModules65[] = {{0x3150, 0x3160}, {0x5600, 0x5553}, {0x5601, 0x5553}, {0x6500, 0x6501},
-                                 {0x6510, 0x6511}};
+constexpr std::uint16_t kAiroha[] = {0x6800, 0x6801, 0x6802, 0x6803, 0x6804, 0x6805, 0x6810, 0x6811, 0x6812, 0x6815};
+constexpr Second kModules65[] = {
+    {0x3150, 0x3160}, {0x5600, 0x5553}, {0x5601, 0x5553}, {0x6500, 0x6501}, {0x6510, 0x6511}};
 constexpr std::uint16_t kQuovAiroha[] = {0x5552, 0x5553, 0x3210, 0x3211, 0x3212, 0x3213, 0x3214,
                                          0x3215, 0x3216, 0x3217, 0x3218, 0x3221, 0x3264};
-constexpr std::uint16_t kQuovCommand[] = {
-    0x3110, 0x3112, 0x3114, 0x3116, 0x3118, 0x3124, 0x3126, 0x3127, 0x3128, 0x3130, 0x3132,
-    0x3134, 0x3136, 0x3140, 0x3142, 0x3144, 0x3146, 0x3148, 0x3152, 0x3154, 0x3156, 0x3162,
-    0x3170, 0x3232, 0x3240, 0x3260, 0x3320, 0x3500, 0x3540, 0x3550, 0x3560, 0x3570, 0x3900};
+constexpr std::uint16_t kQuovCommand[] = {0x3110, 0x3112, 0x3114, 0x3116, 0x3118, 0x3124, 0x3126, 0x3127, 0x3128,
+                                          0x3130, 0x3132, 0x3134, 0x3136, 0x3140, 0x3142, 0x3144, 0x3146, 0x3148,
+                                          0x3152, 0x3154, 0x3156, 0x3162, 0x3170, 0x3232, 0x3240, 0x3260, 0x3320,
+                                          0x3500, 0x3540, 0x3550, 0x3560, 0x3570, 0x3900};
 // Units whose status answer reports a headset in use with a non-zero byte.
 constexpr std::uint16_t kHeadsetStatusNonZero[] = {0x4D06, 0x4D16, 0x4D76, 0x4D86};
 // Droqvane units open their module after two mode commands 15; the 65-byte module units after one; the
@@ -48,7 +47,8 @@ std::vector<std::uint16_t> nameWords(const std::string& name) {
 
 std::vector<std::uint16_t> speedDialWords(const std::string& number) {
     std::vector<std::uint16_t> words(20, 0);
-    for (std::size_t i = 0; i < number.size() && i < words.size(); ++i) words[i] = static_cast<unsigned char>(number[i]);
+    for (std::size_t i = 0; i < number.size() && i < words.size(); ++i)
+        words[i] = static_cast<unsigned char>(number[i]);
     return words;
 }
 
@@ -61,8 +61,8 @@ std::string hex4(std::uint16_t id) {
 
 void fillCommandDevice(SimCommandDevice& d, std::uint16_t productId) {
     d.setVersion({1, 2, 0, 0, 0, 1, 0, 0});
-    d.setAddress({0x00, 0x1B, 0x2C, 0x3D, static_cast<std::uint8_t>(productId >> 8),
-                  static_cast<std::uint8_t>(productId)});
+    d.setAddress(
+        {0x00, 0x1B, 0x2C, 0x3D, static_cast<std::uint8_t>(productId >> 8), static_cast<std::uint8_t>(productId)});
     const auto name = nameWords("Zarn " + hex4(productId));
     d.setItem(29, name);
     d.setItem(60, name);
@@ -78,8 +78,8 @@ void fillCommandDevice(SimCommandDevice& d, std::uint16_t productId) {
     d.setItem(28, {0x0014, 0});
     d.setItem(31, {10});
     d.setItem(32, {1});
-    const std::vector<std::uint16_t> fm = {0x66E9, 9000, 0, 8750, 9010, 9500, 9810, 10110, 10350, 10480, 10600,
-                                           10700, 10790, 0, 0};
+    const std::vector<std::uint16_t> fm = {0x66E9, 9000,  0,     8750,  9010,  9500, 9810, 10110,
+                                           10350,  10480, 10600, 10700, 10790, 0,    0};
     d.setItem(21, fm);
     d.setItem(68, fm);
     for (std::uint8_t item : {55, 90}) d.setItem(item, speedDialWords("0123456789"));
@@ -93,8 +93,8 @@ void fillCommandDevice(SimCommandDevice& d, std::uint16_t productId) {
 void fillAirohaDevice(SimAirohaDevice& d, std::uint16_t productId) {
     d.setVersion(0, {1, 2, 0, 0, 0});
     d.setVersion(1, {1, 0, 0, 0, 3});
-    d.setAddress({0x00, 0x1B, 0x2C, 0x3D, static_cast<std::uint8_t>(productId >> 8),
-                  static_cast<std::uint8_t>(productId)});
+    d.setAddress(
+        {0x00, 0x1B, 0x2C, 0x3D, static_cast<std::uint8_t>(productId >> 8), static_cast<std::uint8_t>(productId)});
     const std::string name = "Zarn " + hex4(productId);
     d.setBlock(2, std::vector<std::uint8_t>(name.begin(), name.end()));
     d.setBlock(3, {0x03, 0x00, 0x00, 0x22, 0x00, 0x00});
@@ -118,17 +118,17 @@ SimProductKind GetSimProductKind(std::uint16_t id) {
 
 std::uint16_t GetSimSecondProductId(std::uint16_t id) {
     switch (GetSimProductKind(id)) {
-    case SimProductKind::Pair: return secondOf(std::begin(kPairs), std::end(kPairs), id);
-    case SimProductKind::TwoModule: return id == 0x5345 ? 0x5346 : id == 0x5346 ? 0x5345 : 0xD340;
-    case SimProductKind::QuovModule65: return secondOf(std::begin(kModules65), std::end(kModules65), id);
-    case SimProductKind::QuovAiroha: return 0x3220;
-    case SimProductKind::QuovCommand: return 0x3120;
-    default: return 0;
+        case SimProductKind::Pair: return secondOf(std::begin(kPairs), std::end(kPairs), id);
+        case SimProductKind::TwoModule: return id == 0x5345 ? 0x5346 : id == 0x5346 ? 0x5345 : 0xD340;
+        case SimProductKind::QuovModule65: return secondOf(std::begin(kModules65), std::end(kModules65), id);
+        case SimProductKind::QuovAiroha: return 0x3220;
+        case SimProductKind::QuovCommand: return 0x3120;
+        default: return 0;
     }
 }
 
-SimProduct addSimulatedProduct(SimUsbBus& bus, std::uint16_t productId, std::uint16_t vendorId,
-                               ModuleArrival arrival, std::chrono::milliseconds moduleDelay) {
+SimProduct addSimulatedProduct(SimUsbBus& bus, std::uint16_t productId, std::uint16_t vendorId, ModuleArrival arrival,
+                               std::chrono::milliseconds moduleDelay) {
     SimProduct p;
     p.productId = productId;
     const SimProductKind kind = GetSimProductKind(productId);
@@ -143,42 +143,42 @@ SimProduct addSimulatedProduct(SimUsbBus& bus, std::uint16_t productId, std::uin
     fillCommandDevice(*p.main, productId);
     p.device = bus.addDevice({vendorId, productId, 0x0100}, {p.main});
     switch (kind) {
-    case SimProductKind::Pair:
-    case SimProductKind::TwoModule:
-        p.second = std::make_shared<SimCommandDevice>();
-        fillCommandDevice(*p.second, secondId);
-        p.secondDevice = bus.addDevice({vendorId, secondId, 0x0100}, {p.second});
-        break;
-    case SimProductKind::QuovModule65:
-    case SimProductKind::QuovCommand: {
-        const bool small = kind == SimProductKind::QuovModule65;
-        p.second = small ? std::make_shared<SimCommandDevice>(65, 65) : std::make_shared<SimCommandDevice>();
-        fillCommandDevice(*p.second, secondId);
-        p.second->unplug();
-        p.secondDevice = bus.addDevice({vendorId, secondId, 0x0100}, {p.second});
-        if (arrival == ModuleArrival::OnCommand) {
-            std::weak_ptr<SimCommandDevice> module = p.second;
-            p.main->setAfterCommand(small ? 15 : 80, [module, moduleDelay] {
-                if (auto m = module.lock(); m && !m->present()) m->unplugFor(moduleDelay);
-            });
+        case SimProductKind::Pair:
+        case SimProductKind::TwoModule:
+            p.second = std::make_shared<SimCommandDevice>();
+            fillCommandDevice(*p.second, secondId);
+            p.secondDevice = bus.addDevice({vendorId, secondId, 0x0100}, {p.second});
+            break;
+        case SimProductKind::QuovModule65:
+        case SimProductKind::QuovCommand: {
+            const bool small = kind == SimProductKind::QuovModule65;
+            p.second = small ? std::make_shared<SimCommandDevice>(65, 65) : std::make_shared<SimCommandDevice>();
+            fillCommandDevice(*p.second, secondId);
+            p.second->unplug();
+            p.secondDevice = bus.addDevice({vendorId, secondId, 0x0100}, {p.second});
+            if (arrival == ModuleArrival::OnCommand) {
+                std::weak_ptr<SimCommandDevice> module = p.second;
+                p.main->setAfterCommand(small ? 15 : 80, [module, moduleDelay] {
+                    if (auto m = module.lock(); m && !m->present()) m->unplugFor(moduleDelay);
+                });
+            }
+            break;
         }
-        break;
-    }
-    case SimProductKind::QuovAiroha: {
-        p.airohaModule = std::make_shared<SimAirohaDevice>();
-        fillAirohaDevice(*p.airohaModule, secondId);
-        p.airohaModule->setVersion(0, {2, 1, 0, 0, 0});
-        p.airohaModule->unplug();
-        p.secondDevice = bus.addDevice({vendorId, secondId, 0x0100}, {p.airohaModule});
-        if (arrival == ModuleArrival::OnCommand) {
-            std::weak_ptr<SimAirohaDevice> module = p.airohaModule;
-            p.main->setAfterCommand(listed(kDroqvane, productId) ? 15 : 80, [module, moduleDelay] {
-                if (auto m = module.lock(); m && !m->present()) m->unplugFor(moduleDelay);
-            });
+        case SimProductKind::QuovAiroha: {
+            p.airohaModule = std::make_shared<SimAirohaDevice>();
+            fillAirohaDevice(*p.airohaModule, secondId);
+            p.airohaModule->setVersion(0, {2, 1, 0, 0, 0});
+            p.airohaModule->unplug();
+            p.secondDevice = bus.addDevice({vendorId, secondId, 0x0100}, {p.airohaModule});
+            if (arrival == ModuleArrival::OnCommand) {
+                std::weak_ptr<SimAirohaDevice> module = p.airohaModule;
+                p.main->setAfterCommand(listed(kDroqvane, productId) ? 15 : 80, [module, moduleDelay] {
+                    if (auto m = module.lock(); m && !m->present()) m->unplugFor(moduleDelay);
+                });
+            }
+            break;
         }
-        break;
-    }
-    default: break;
+        default: break;
     }
     return p;
 }

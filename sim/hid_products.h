@@ -19,13 +19,13 @@ namespace zt::sim {
 
 // What a product is made of.
 enum class SimProductKind {
-    Single,        // one 1023/67 command interface
-    Pair,          // two USB devices, each with a command interface
-    TwoModule,     // two modules, each a USB device with a command interface
-    Airoha,        // one Airoha interface
+    Single,  // one 1023/67 command interface
+    Pair,  // two USB devices, each with a command interface
+    TwoModule,  // two modules, each a USB device with a command interface
+    Airoha,  // one Airoha interface
     QuovModule65,  // command interface and a 65-byte Quov module
-    QuovAiroha,    // command interface and an Airoha-form Quov module (0x3220)
-    QuovCommand,   // command interface and a 1023/67 Quov module (0x3120)
+    QuovAiroha,  // command interface and an Airoha-form Quov module (0x3220)
+    QuovCommand,  // command interface and a 1023/67 Quov module (0x3120)
 };
 SimProductKind GetSimProductKind(std::uint16_t productId);
 // The product id of the second USB device (pair partner, second module) or of the Quov module; 0 for none.
@@ -36,11 +36,11 @@ enum class ModuleArrival { OnCommand, Never };
 
 struct SimProduct {
     std::uint16_t productId = 0;
-    int device = -1;        // bus number of the main USB device
+    int device = -1;  // bus number of the main USB device
     int secondDevice = -1;  // pair partner, second module or Quov module
-    std::shared_ptr<SimCommandDevice> main;     // null for an Airoha product
-    std::shared_ptr<SimAirohaDevice> airoha;    // the Airoha product's interface
-    std::shared_ptr<SimCommandDevice> second;   // pair partner, second module, or a command-form Quov module
+    std::shared_ptr<SimCommandDevice> main;  // null for an Airoha product
+    std::shared_ptr<SimAirohaDevice> airoha;  // the Airoha product's interface
+    std::shared_ptr<SimCommandDevice> second;  // pair partner, second module, or a command-form Quov module
     std::shared_ptr<SimAirohaDevice> airohaModule;  // an Airoha-form Quov module
 };
 

@@ -62,8 +62,8 @@ Cert newCertificate(EVP_PKEY* key, const std::string& commonName, X509* issuer, 
 bool writePem(const fs::path& path, X509* cert, EVP_PKEY* key) {
     FILE* f = std::fopen(path.c_str(), "w");
     if (!f) return false;
-    const bool ok = cert ? PEM_write_X509(f, cert) == 1
-                         : PEM_write_PrivateKey(f, key, nullptr, nullptr, 0, nullptr, nullptr) == 1;
+    const bool ok =
+        cert ? PEM_write_X509(f, cert) == 1 : PEM_write_PrivateKey(f, key, nullptr, nullptr, 0, nullptr, nullptr) == 1;
     return std::fclose(f) == 0 && ok;
 }
 
@@ -79,12 +79,12 @@ bool sendAll(SSL* ssl, const std::string& data) {
 
 const char* reason(int status) {
     switch (status) {
-    case 200: return "OK";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    default: return "Status";
+        case 200: return "OK";
+        case 301: return "Moved Permanently";
+        case 302: return "Found";
+        case 404: return "Not Found";
+        case 500: return "Internal Server Error";
+        default: return "Status";
     }
 }
 
@@ -241,20 +241,18 @@ void HttpsTestServer::serve(int fd) {
             std::string path;
             if (head.rfind("GET ", 0) == 0) path = head.substr(4, head.find(' ', 4) - 4);
             const ScriptedAnswer answer = answerFor(path);
-            std::string response = "HTTP/1.1 " + std::to_string(answer.status) + " " + reason(answer.status) +
-                                   "\r\nConnection: close\r\n";
+            std::string response =
+                "HTTP/1.1 " + std::to_string(answer.status) + " " + reason(answer.status) + "\r\nConnection: close\r\n";
             if (answer.announceLength)
-                response += "Content-Length: " + std::to_string(answer.announcedLength.value_or(answer.body.size())) +
-                            "\r\n";
+                response +=
+                    "Content-Length: " + std::to_string(answer.announcedLength.value_or(answer.body.size())) + "\r\n";
             if (!answer.location.empty()) response += "Location: " + answer.location + "\r\n";
             response += "\r\n";
             const size_t bodyBytes = std::min(answer.body.size(), answer.stallAfter.value_or(answer.body.size()));
             response.append(answer.body, 0, bodyBytes);
             if (sendAll(ssl, response)) {
-                if (answer.stallAfter)
-                    waitForClose();
-                else
-                    SSL_shutdown(ssl);
+                if (answer.stallAfter) waitForClose();
+                else SSL_shutdown(ssl);
             }
         }
     }

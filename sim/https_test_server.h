@@ -17,7 +17,7 @@ namespace zt::sim {
 
 // A certificate authority and a server certificate signed by it, as PEM files in one folder.
 struct TestCertificates {
-    std::filesystem::path caCertificate;      // the authority a client must trust
+    std::filesystem::path caCertificate;  // the authority a client must trust
     std::filesystem::path serverCertificate;  // names: the dnsNames given, and IP 127.0.0.1
     std::filesystem::path serverKey;
 };
@@ -32,13 +32,13 @@ struct ScriptedAnswer {
     // Content-Length as announced: the body's length when empty; another value announces more than is sent.
     std::optional<std::size_t> announcedLength;
     bool announceLength = true;  // false: no Content-Length, the body ends with the connection
-    std::string location;        // a Location header (for redirects)
+    std::string location;  // a Location header (for redirects)
     // Send this many bytes of the body, then send nothing more until the client gives up or the server stops.
     std::optional<std::size_t> stallAfter;
 };
 
 class HttpsTestServer {
-public:
+  public:
     explicit HttpsTestServer(const TestCertificates& certificates);
     ~HttpsTestServer();
     HttpsTestServer(const HttpsTestServer&) = delete;
@@ -56,7 +56,7 @@ public:
     // The request heads received so far (request line and headers), in order of arrival.
     std::vector<std::string> requests() const;
 
-private:
+  private:
     void acceptLoop();
     void serve(int fd);
     ScriptedAnswer answerFor(const std::string& path) const;

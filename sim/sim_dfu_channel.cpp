@@ -19,7 +19,7 @@ std::string makePath(std::uint16_t vendorId, std::uint16_t productId, int serial
 
 // A connection lives no longer than the channel that made it.
 class SimDfuConnection final : public platform::IDfuConnection {
-public:
+  public:
     SimDfuConnection(const SimDfuChannel& channel, std::shared_ptr<SimDfuUnit> unit)
         : channel_(channel), unit_(std::move(unit)) {}
 
@@ -34,7 +34,7 @@ public:
         return unit_->write(key, value);
     }
 
-private:
+  private:
     DfuCallResult usable() const {
         if (!channel_.isOpen()) return DfuCallResult::failure(DfuError::NotInitialised, "channel closed");
         if (!channel_.present(unit_.get())) return DfuCallResult::failure(DfuError::DeviceGone, "unit unplugged");
@@ -106,10 +106,8 @@ std::vector<std::uint8_t> SimDfuUnit::key(std::uint16_t key) const {
 
 void SimDfuUnit::setReadFails(std::uint16_t key, bool fails) {
     std::lock_guard guard(mutex_);
-    if (fails)
-        failingReads_.insert(key);
-    else
-        failingReads_.erase(key);
+    if (fails) failingReads_.insert(key);
+    else failingReads_.erase(key);
 }
 
 std::vector<SimDfuUnit::Write> SimDfuUnit::writes() const {

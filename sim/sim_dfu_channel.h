@@ -16,7 +16,7 @@ namespace zt::sim {
 // store lacks fail; so do reads of the keys a test marks as failing. Every write goes into the store and into an
 // ordered log. Safe to use from several threads at once.
 class SimDfuUnit {
-public:
+  public:
     struct Write {
         std::uint16_t key = 0;
         std::vector<std::uint8_t> value;
@@ -66,7 +66,7 @@ public:
     platform::DfuCallResult write(std::uint16_t key, std::span<const std::uint8_t> value);
     bool acceptConnection();
 
-private:
+  private:
     const std::string name_;
     const std::uint16_t vendorId_;
     const std::uint16_t productId_;
@@ -83,7 +83,7 @@ private:
 // The chip vendor's DFU channel with simulated units, listed in the order they were added. It is independent of
 // the simulated USB bus: a test puts a unit on both (plugDfuUnit in sim/dfu_scenarios.h) or lets them disagree.
 class SimDfuChannel final : public platform::IDfuChannel {
-public:
+  public:
     // Adds a unit named "dfu-usb-<n>" (n counted from 0).
     std::shared_ptr<SimDfuUnit> addUnit(std::uint16_t vendorId, std::uint16_t productId);
     // Takes the unit off the list; a connection to it fails from then on.
@@ -104,7 +104,7 @@ public:
 
     bool present(const SimDfuUnit* unit) const;
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<std::shared_ptr<SimDfuUnit>> units_;
     int nextSerial_ = 0;

@@ -24,9 +24,8 @@ void SimHidDevice::clearScripts() {
 }
 
 SimHidDevice::Matcher SimHidDevice::command(std::uint8_t byteAtIndex1) {
-    return [byteAtIndex1](std::span<const std::uint8_t> report) {
-        return report.size() > 1 && report[1] == byteAtIndex1;
-    };
+    return
+        [byteAtIndex1](std::span<const std::uint8_t> report) { return report.size() > 1 && report[1] == byteAtIndex1; };
 }
 
 SimHidDevice::Matcher SimHidDevice::prefix(Report leadingBytes) {

@@ -27,7 +27,7 @@ using Report = std::vector<std::uint8_t>;
 // the protected helpers touch needs no lock of its own; a model that offers other setters takes lock() in them.
 // Hooks must not sleep and must not call into the bus.
 class SimHidDevice {
-public:
+  public:
     using Matcher = std::function<bool(std::span<const std::uint8_t> report)>;
     static constexpr int kAlways = -1;
 
@@ -104,7 +104,7 @@ public:
     // Set by the bus when the interface is added to it.
     void attachClock(platform::IClock& clock);
 
-protected:
+  protected:
     // A written output report that no script matched. May queue answers. false fails the write (-1).
     virtual bool onOutputReport(std::span<const std::uint8_t> report);
     // data[0] holds the report id asked for; returns the bytes filled or -1. Default: the report set with
@@ -119,7 +119,7 @@ protected:
     // The bus clock, or nullptr while the interface is on no bus.
     platform::IClock* clock() const { return clock_; }
 
-private:
+  private:
     struct ScriptEntry {
         Matcher match;
         std::vector<Report> answers;

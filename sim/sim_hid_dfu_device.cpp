@@ -122,7 +122,8 @@ int SimHidDfuDevice::download(std::span<const std::uint8_t> data) {
     ++downloadBlocks_;
     ++nextBlock_;
     state_ = kStateDnloadIdle;
-    busyUntil_ = (clock() ? clock()->now() : platform::IClock::time_point{}) + std::chrono::milliseconds(pollTimeoutMs_);
+    busyUntil_ =
+        (clock() ? clock()->now() : platform::IClock::time_point{}) + std::chrono::milliseconds(pollTimeoutMs_);
     return static_cast<int>(data.size());
 }
 
@@ -145,10 +146,8 @@ int SimHidDfuDevice::control(std::span<const std::uint8_t> data) {
         nextBlock_ = 0;
         uploadCursor_ = 0;
         busyUntil_.reset();
-        if (reappearAfterReset_)
-            unplugFor(*reappearAfterReset_);
-        else
-            unplug();
+        if (reappearAfterReset_) unplugFor(*reappearAfterReset_);
+        else unplug();
         return 2;
     }
     return -1;

@@ -17,7 +17,7 @@
 namespace zt::sim {
 
 class SimHidDfuDevice : public SimHidDevice {
-public:
+  public:
     static constexpr std::uint8_t kStateAppIdle = 0;
     static constexpr std::uint8_t kStateDfuIdle = 2;
     static constexpr std::uint8_t kStateDnBusy = 4;
@@ -26,7 +26,7 @@ public:
     static constexpr std::uint8_t kStateError = 10;
     static constexpr std::uint8_t kStatusOk = 0;
     static constexpr std::uint8_t kStatusFirmwareCorrupt = 10;  // errFIRMWARE
-    static constexpr std::uint8_t kStatusUnknown = 14;          // errUNKNOWN
+    static constexpr std::uint8_t kStatusUnknown = 14;  // errUNKNOWN
 
     explicit SimHidDfuDevice(std::uint16_t featureReportLength = 64, std::uint16_t usagePage = 0xFF00,
                              std::uint16_t usage = 0x0001);
@@ -56,11 +56,11 @@ public:
     int resets() const;
     bool downloadCompleted() const;  // a zero-length block ended the last download
 
-protected:
+  protected:
     int onSetFeature(std::span<const std::uint8_t> data) override;
     int onGetFeature(std::span<std::uint8_t> data) override;
 
-private:
+  private:
     int download(std::span<const std::uint8_t> data);
     int control(std::span<const std::uint8_t> data);
     int status(std::span<std::uint8_t> data);

@@ -16,35 +16,35 @@ namespace zt::sim {
 
 // A time zone a test sets.
 class FakeTimeZone final : public platform::ITimeZone {
-public:
+  public:
     explicit FakeTimeZone(platform::TimeZoneInfo info = {0, "UTC"}) : info_(std::move(info)) {}
     platform::TimeZoneInfo current() override;
     void set(platform::TimeZoneInfo info);
 
-private:
+  private:
     std::mutex mutex_;
     platform::TimeZoneInfo info_;
 };
 
 // A shell that opens nothing: it records the addresses it would open (those isOpenableUrl accepts).
 class FakeShell final : public platform::IShell {
-public:
+  public:
     bool openUrl(const std::string& url) override;
     std::vector<std::string> opened() const;
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<std::string> opened_;
 };
 
 // Removable drives a test mounts: each is a folder that stands for the drive's root.
 class FakeRemovableDrives final : public platform::IRemovableDrives {
-public:
+  public:
     std::vector<std::filesystem::path> mountPoints() override;
     void mount(std::filesystem::path root);
     void unmountAll();
 
-private:
+  private:
     std::mutex mutex_;
     std::vector<std::filesystem::path> roots_;
 };
@@ -52,17 +52,17 @@ private:
 // An HTTPS client that reaches no server: every address fails as not opened. Tests that need a server give the
 // platform a client aimed at the loopback test server.
 class OfflineHttpsClient final : public platform::IHttpsClient {
-public:
+  public:
     platform::HttpsResult get(const platform::HttpsRequest& request) override;
 };
 
 // The simulated outside world: a clock, the simulated USB bus behind both the HID and the USB-list interface, the
 // chip vendor's DFU channel with its simulated units, removable drives, a fake time zone and a fake shell.
 class SimPlatform {
-public:
+  public:
     enum class ClockKind {
         Virtual,  // tests: a VirtualClock in automatic advance
-        Steady,   // an interactive run: real time
+        Steady,  // an interactive run: real time
     };
 
     explicit SimPlatform(ClockKind clockKind = ClockKind::Virtual);
@@ -82,7 +82,7 @@ public:
     // The client platform() hands out from now on (the offline one by default).
     void setHttps(platform::IHttpsClient& https) { https_ = &https; }
 
-private:
+  private:
     std::unique_ptr<platform::IClock> clock_;
     VirtualClock* virtualClock_ = nullptr;
     std::unique_ptr<SimUsbBus> bus_;

@@ -8,7 +8,7 @@ namespace zt::sim {
 namespace {
 
 class SimHandle final : public platform::IHidDevice {
-public:
+  public:
     SimHandle(const SimUsbBus& bus, int device, std::uint64_t deviceGeneration, std::shared_ptr<SimHidDevice> hid)
         : bus_(bus),
           device_(device),
@@ -45,7 +45,7 @@ public:
         return hid_->hostGetFeature(hidGeneration_, data);
     }
 
-private:
+  private:
     bool alive() const { return bus_.deviceUsable(device_, deviceGeneration_); }
 
     const SimUsbBus& bus_;

@@ -18,13 +18,12 @@ namespace zt::sim {
 // on the bus clock and returns 0, so a read never hangs and, on a VirtualClock, costs no real time.
 // Safe to use from several threads at once. The bus outlives every handle it opened.
 class SimUsbBus final : public platform::IHid, public platform::IUsbDeviceList {
-public:
+  public:
     explicit SimUsbBus(platform::IClock& clock);
     ~SimUsbBus() override;
 
     // Adds a device; returns its number.
-    int addDevice(const platform::UsbDeviceInfo& identity,
-                  std::vector<std::shared_ptr<SimHidDevice>> interfaces = {});
+    int addDevice(const platform::UsbDeviceInfo& identity, std::vector<std::shared_ptr<SimHidDevice>> interfaces = {});
     // Adds an interface to device number device; returns its path ("" when there is no such device).
     std::string addInterface(int device, std::shared_ptr<SimHidDevice> hid);
     static std::string interfacePath(int device, int interfaceIndex);
@@ -55,7 +54,7 @@ public:
     // For the handles: whether device is present and has not been unplugged since generation.
     bool deviceUsable(int device, std::uint64_t generation) const;
 
-private:
+  private:
     struct Device {
         platform::UsbDeviceInfo identity;
         std::vector<std::shared_ptr<SimHidDevice>> interfaces;

@@ -14,7 +14,7 @@ namespace zt::sim {
 // (equal deadlines in the order they went to sleep). With manual advance, sleepers wait until advance() reaches
 // their deadline.
 class VirtualClock final : public platform::IClock {
-public:
+  public:
     enum class Mode { AutoAdvance, Manual };
 
     explicit VirtualClock(Mode mode = Mode::AutoAdvance);
@@ -29,7 +29,7 @@ public:
     // Waits (in real time) until at least n threads are sleeping; for tests that start threads.
     void waitForSleepers(int n) const;
 
-private:
+  private:
     using Key = std::pair<time_point, std::uint64_t>;
 
     const Mode mode_;

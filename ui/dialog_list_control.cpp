@@ -9,9 +9,7 @@ namespace zt::ui {
 
 namespace {
 // The dialog's layout in its own dialog units (an 8-point face: 1.5 by 1.625 pixels a unit).
-QRect unitRect(int x, int y, int w, int h) {
-    return QRect(x * 3 / 2, y * 13 / 8, w * 3 / 2, h * 13 / 8);
-}
+QRect unitRect(int x, int y, int w, int h) { return QRect(x * 3 / 2, y * 13 / 8, w * 3 / 2, h * 13 / 8); }
 }  // namespace
 
 CDialogListControl::CDialogListControl(CTovixDlg& mainDlg)

@@ -12,7 +12,7 @@ class CTovixDlg;
 // and Close buttons.
 class CDialogListControl : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit CDialogListControl(CTovixDlg& mainDlg);
 
     void UpdateTexts();
@@ -29,7 +29,7 @@ public:
     void OnDefault();
     void OnRevert();
 
-private:
+  private:
     CTovixDlg& m_mainDlg;
 };
 

@@ -62,62 +62,54 @@ void CDrawnButton::paintEvent(QPaintEvent*) {
     Qt::Alignment align = m_alignment;
 
     switch (m_kind) {
-    case Kind::Tab:
-    case Kind::Info: {
-        const QColor normalFace = m_kind == Kind::Info ? kWhite : kTabFace;
-        if (pressed && disabled)
-            face = kGreyFace, textColor = kDarkGrey;
-        else if (pressed)
-            face = kPressedFace;
-        else if (disabled)
-            face = kDisabledFace, textColor = kMidGrey;
-        else
-            face = normalFace;
-        p.fillRect(r, face);
-        if (!disabled) {
-            drawEdge(p, r, pressed);
-            if (focused) drawFocusRect(p, r);
+        case Kind::Tab:
+        case Kind::Info: {
+            const QColor normalFace = m_kind == Kind::Info ? kWhite : kTabFace;
+            if (pressed && disabled) face = kGreyFace, textColor = kDarkGrey;
+            else if (pressed) face = kPressedFace;
+            else if (disabled) face = kDisabledFace, textColor = kMidGrey;
+            else face = normalFace;
+            p.fillRect(r, face);
+            if (!disabled) {
+                drawEdge(p, r, pressed);
+                if (focused) drawFocusRect(p, r);
+            }
+            align = Qt::AlignHCenter;
+            break;
         }
-        align = Qt::AlignHCenter;
-        break;
-    }
-    case Kind::Capsule:
-    case Kind::Action: {
-        const bool action = m_kind == Kind::Action;
-        QColor outline;
-        if (pressed && disabled)
-            face = kWhite, outline = kWhite, textColor = kDarkGrey;
-        else if (pressed)
-            face = action ? kMidGrey : kPressedFace, outline = action ? kDarkGrey : kPressedFace;
-        else if (disabled)
-            face = kWhite, outline = kWhite, textColor = kMidGrey;
-        else
-            face = action ? kGreyFace : kWhite, outline = action ? kMidGrey : kWhite;
-        p.fillRect(r, kWhite);
-        p.setRenderHint(QPainter::Antialiasing);
-        textRect = r.adjusted(5, 5, -5, -5);
-        const qreal radius = std::max(0, textRect.height() - 3) / 2.0;
-        p.setPen(QPen(outline, 3));
-        p.setBrush(face);
-        p.drawRoundedRect(textRect, radius, radius);
-        if (focused && !disabled) {
-            p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        case Kind::Capsule:
+        case Kind::Action: {
+            const bool action = m_kind == Kind::Action;
+            QColor outline;
+            if (pressed && disabled) face = kWhite, outline = kWhite, textColor = kDarkGrey;
+            else if (pressed) face = action ? kMidGrey : kPressedFace, outline = action ? kDarkGrey : kPressedFace;
+            else if (disabled) face = kWhite, outline = kWhite, textColor = kMidGrey;
+            else face = action ? kGreyFace : kWhite, outline = action ? kMidGrey : kWhite;
+            p.fillRect(r, kWhite);
+            p.setRenderHint(QPainter::Antialiasing);
+            textRect = r.adjusted(5, 5, -5, -5);
+            const qreal radius = std::max(0, textRect.height() - 3) / 2.0;
+            p.setPen(QPen(outline, 3));
+            p.setBrush(face);
             p.drawRoundedRect(textRect, radius, radius);
+            if (focused && !disabled) {
+                p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+                p.drawRoundedRect(textRect, radius, radius);
+            }
+            p.setRenderHint(QPainter::Antialiasing, false);
+            break;
         }
-        p.setRenderHint(QPainter::Antialiasing, false);
-        break;
-    }
-    case Kind::SubPage: {
-        face = disabled ? kWhite : kGreyFace;
-        textColor = disabled ? QColor(Qt::black) : kDarkGrey;
-        p.fillRect(r, face);
-        p.fillRect(QRect(r.left(), r.top(), 2, r.height()), kDarkGrey);
-        p.fillRect(QRect(r.right() - 1, r.top(), 2, r.height()), kDarkGrey);
-        p.fillRect(QRect(r.left(), r.top(), r.width(), 2), kDarkGrey);
-        if (!disabled) p.fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 2), kDarkGrey);
-        align = Qt::AlignHCenter;
-        break;
-    }
+        case Kind::SubPage: {
+            face = disabled ? kWhite : kGreyFace;
+            textColor = disabled ? QColor(Qt::black) : kDarkGrey;
+            p.fillRect(r, face);
+            p.fillRect(QRect(r.left(), r.top(), 2, r.height()), kDarkGrey);
+            p.fillRect(QRect(r.right() - 1, r.top(), 2, r.height()), kDarkGrey);
+            p.fillRect(QRect(r.left(), r.top(), r.width(), 2), kDarkGrey);
+            if (!disabled) p.fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 2), kDarkGrey);
+            align = Qt::AlignHCenter;
+            break;
+        }
     }
     p.setPen(textColor);
     p.setFont(font());

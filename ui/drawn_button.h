@@ -6,12 +6,12 @@ namespace zt::ui {
 // The main window's owner-drawn buttons: flat faces, capsules and tab-like selectors, each drawn by its state.
 class CDrawnButton : public QPushButton {
     Q_OBJECT
-public:
+  public:
     enum class Kind {
-        Tab,      // the five tabs: raised face, sunken when pressed
-        Info,     // the "..." button: as a tab with a white face
+        Tab,  // the five tabs: raised face, sunken when pressed
+        Info,  // the "..." button: as a tab with a white face
         Capsule,  // BACK, NEXT, the shortcuts, "?" and "X"
-        Action,   // ACTION: a grey capsule
+        Action,  // ACTION: a grey capsule
         SubPage,  // the sub-page selectors: an open tab when disabled
     };
 
@@ -22,10 +22,10 @@ public:
     void setPressedLook(bool pressed);
     bool pressedLook() const { return m_bPressedLook; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     Kind m_kind;
     Qt::Alignment m_alignment;
     bool m_bPressedLook = false;

@@ -2,10 +2,10 @@
 
 #include <QLinearGradient>
 
-#include "ui/pictures/product_pictures.h"
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
+#include "ui/pictures/product_pictures.h"
 
 namespace zt::ui {
 
@@ -59,18 +59,18 @@ QPixmap languageFlagPicture(int nLanguage, QSize size) {
     };
     const std::array<Flag, 13> flags = {{
         {false, QColor(0, 36, 125), QColor(255, 255, 255), QColor(207, 20, 43), false},  // English
-        {true, QColor(0, 35, 149), QColor(255, 255, 255), QColor(237, 41, 57), false},   // French
-        {false, QColor(0, 0, 0), QColor(221, 0, 0), QColor(255, 206, 0), false},         // German
-        {true, QColor(0, 146, 70), QColor(255, 255, 255), QColor(206, 43, 55), false},   // Italian
+        {true, QColor(0, 35, 149), QColor(255, 255, 255), QColor(237, 41, 57), false},  // French
+        {false, QColor(0, 0, 0), QColor(221, 0, 0), QColor(255, 206, 0), false},  // German
+        {true, QColor(0, 146, 70), QColor(255, 255, 255), QColor(206, 43, 55), false},  // Italian
         {false, QColor(255, 255, 255), QColor(255, 255, 255), QColor(255, 255, 255), true},  // Japanese
         {false, QColor(255, 255, 255), QColor(255, 255, 255), QColor(255, 255, 255), true},  // Korean
-        {false, QColor(170, 21, 27), QColor(241, 191, 0), QColor(170, 21, 27), false},   // Spanish
-        {false, QColor(174, 28, 40), QColor(255, 255, 255), QColor(33, 70, 139), false}, // Dutch
+        {false, QColor(170, 21, 27), QColor(241, 191, 0), QColor(170, 21, 27), false},  // Spanish
+        {false, QColor(174, 28, 40), QColor(255, 255, 255), QColor(33, 70, 139), false},  // Dutch
         {false, QColor(255, 255, 255), QColor(0, 57, 166), QColor(213, 43, 30), false},  // Russian
-        {false, QColor(238, 28, 37), QColor(238, 28, 37), QColor(238, 28, 37), false},   // Chinese
-        {false, QColor(255, 255, 255), QColor(0, 53, 128), QColor(255, 255, 255), false},// Finnish
-        {false, QColor(255, 255, 255), QColor(255, 255, 255), QColor(215, 20, 26), false},// Czech
-        {false, QColor(255, 255, 255), QColor(255, 255, 255), QColor(220, 20, 60), false},// Polish
+        {false, QColor(238, 28, 37), QColor(238, 28, 37), QColor(238, 28, 37), false},  // Chinese
+        {false, QColor(255, 255, 255), QColor(0, 53, 128), QColor(255, 255, 255), false},  // Finnish
+        {false, QColor(255, 255, 255), QColor(255, 255, 255), QColor(215, 20, 26), false},  // Czech
+        {false, QColor(255, 255, 255), QColor(255, 255, 255), QColor(220, 20, 60), false},  // Polish
     }};
     const Flag& f = flags[static_cast<size_t>(nLanguage >= 0 && nLanguage < 13 ? nLanguage : 0)];
     QPixmap pm(size.isEmpty() ? QSize(16, 12) : size);
@@ -114,7 +114,8 @@ QPixmap languageFlagPicture(int nLanguage, QSize size) {
             p.drawPie(circle, 180 * 16, 180 * 16);
             p.setBrush(Qt::black);
             const int bw = std::max(1, w / 10), bh = std::max(1, h / 6);
-            for (QPoint c : {QPoint(bw, bh), QPoint(w - 2 * bw, bh), QPoint(bw, h - 2 * bh), QPoint(w - 2 * bw, h - 2 * bh)})
+            for (QPoint c :
+                 {QPoint(bw, bh), QPoint(w - 2 * bw, bh), QPoint(bw, h - 2 * bh), QPoint(w - 2 * bw, h - 2 * bh)})
                 p.drawRect(QRect(c, QSize(bw, bh)));
         }
     }

@@ -7,12 +7,12 @@ namespace zt::ui {
 
 // The application object: prepares the process and runs the main window until it closes.
 class CTovixApp {
-public:
+  public:
     CTovixApp(int& argc, char** argv);
     // Runs the main window on the given platform; returns the process's exit code.
     int InitInstance(platform::Platform& platform, const std::filesystem::path& dataFolder);
 
-private:
+  private:
     int& m_argc;
     char** m_argv;
 };

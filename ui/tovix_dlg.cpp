@@ -13,8 +13,8 @@
 #include <ctime>
 
 #include "core/app/configuration.h"
-#include "core/app/diagnostic_log.h"
 #include "core/app/device_caption.h"
+#include "core/app/diagnostic_log.h"
 #include "core/app/navigation.h"
 #include "core/net/server.h"
 #include "core/text/main_window_texts.h"
@@ -24,8 +24,8 @@
 #include "ui/dialogs/dialog_language_manager.h"
 #include "ui/dialogs/dialog_message_box.h"
 #include "ui/dialogs/dialog_style.h"
-#include "ui/pictures/product_pictures.h"
 #include "ui/pictures.h"
+#include "ui/pictures/product_pictures.h"
 #include "ui/save_file_dialog.h"
 
 namespace zt::ui {
@@ -194,20 +194,20 @@ CDrawnButton* CTovixDlg::Button(int id) const {
 
 CPageDialog* CTovixDlg::Page(int nPage) {
     switch (nPage) {
-    case 1: return &m_dlgSelection;
-    case 2: return &m_dlgRecognition;
-    case 3: return &m_dlgFirmwareUpdate;
-    case 4: return &m_dlgFirmwareRestore;
-    default: return SettingsPage(nPage);
+        case 1: return &m_dlgSelection;
+        case 2: return &m_dlgRecognition;
+        case 3: return &m_dlgFirmwareUpdate;
+        case 4: return &m_dlgFirmwareRestore;
+        default: return SettingsPage(nPage);
     }
 }
 
 CSettingsPageBase* CTovixDlg::SettingsPage(int nPage) {
     switch (nPage) {
-    case 5: return &m_dlgDeviceSetting;
-    case 6: return &m_dlgDeviceSettingSecond;
-    case 7: return &m_dlgSpeedDial;
-    default: return nullptr;
+        case 5: return &m_dlgDeviceSetting;
+        case 6: return &m_dlgDeviceSettingSecond;
+        case 7: return &m_dlgSpeedDial;
+        default: return nullptr;
     }
 }
 
@@ -250,9 +250,9 @@ void CTovixDlg::SetFonts() {
     QFont bold = font();
     bold.setBold(true);
     for (CDrawnButton* b : findChildren<CDrawnButton*>(Qt::FindDirectChildrenOnly)) b->setFont(bold);
-    for (QWidget* w : std::initializer_list<QWidget*>{&m_stcDeviceName, &m_stcDeviceVersion, &m_stcTopStrip,
-                                                      &m_stcStatusFrame, &m_stcStatus, &m_stcPercent,
-                                                      &m_stcPercentSign, &m_lstSubPages})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{&m_stcDeviceName, &m_stcDeviceVersion, &m_stcTopStrip, &m_stcStatusFrame,
+                                         &m_stcStatus, &m_stcPercent, &m_stcPercentSign, &m_lstSubPages})
         w->setFont(bold);
     // Long tab captions in French and German take a font one pixel smaller.
     QFont smaller = bold;
@@ -307,7 +307,8 @@ void CTovixDlg::SetStatusText(const std::string& text, int nLanguage) {
 }
 
 std::string CTovixDlg::BuildStatus(std::string (*getter)(int, int, int)) {
-    for (int l = 0; l < text::kLanguageCount; ++l) SetStatusText(getter(m_state.m_nPage, m_state.m_nUsbProductId, l), l);
+    for (int l = 0; l < text::kLanguageCount; ++l)
+        SetStatusText(getter(m_state.m_nPage, m_state.m_nUsbProductId, l), l);
     return GetStatusText();
 }
 
@@ -337,8 +338,8 @@ void CTovixDlg::RefreshStatusLine() {
 }
 
 void CTovixDlg::RefreshDeviceCaption() {
-    const app::DeviceCaption caption =
-        app::MakeDeviceCaption(m_state.m_bRecognized != 0, m_state.m_nUsbProductId, m_state.m_data, m_state.m_nLanguage);
+    const app::DeviceCaption caption = app::MakeDeviceCaption(m_state.m_bRecognized != 0, m_state.m_nUsbProductId,
+                                                              m_state.m_data, m_state.m_nLanguage);
     if (m_stcDevicePicture.m_bmpBackground.isNull())
         m_stcDevicePicture.m_bmpBackground = m_stcBackground.grab(m_stcDevicePicture.geometry());
     m_stcDevicePicture.setPixmap(caption.pictureId == app::kNoDevicePicture
@@ -353,7 +354,8 @@ void CTovixDlg::RefreshDeviceCaption() {
 
 void CTovixDlg::RefreshControls() {
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this] { RefreshControls(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { RefreshControls(); }, Qt::QueuedConnection);
         return;
     }
     const int l = m_state.m_nLanguage;
@@ -395,20 +397,17 @@ void CTovixDlg::RefreshControls() {
     }
 
     // 6: NEXT and the pressed tab.
-    if (page == 3 || page == 4)
-        m_btnNext->setText(q(leadsToWelcome ? GetNewDeviceCaption() : GetNextCaption()));
-    else if (page >= 5 && page <= 7)
-        m_btnNext->setText(q(GetNewDeviceCaption()));
-    else
-        m_btnNext->setText(q(GetNextCaption()));
+    if (page == 3 || page == 4) m_btnNext->setText(q(leadsToWelcome ? GetNewDeviceCaption() : GetNextCaption()));
+    else if (page >= 5 && page <= 7) m_btnNext->setText(q(GetNewDeviceCaption()));
+    else m_btnNext->setText(q(GetNextCaption()));
     const int pressedTab = page >= 5 ? 4 : page - 1;
     for (int i = 0; i < 5; ++i) m_btnTab[static_cast<size_t>(i)]->setPressedLook(i == pressedTab);
 
     if (m_state.m_bBusy) {
         // 7: everything disabled; visibility stays.
-        for (QWidget* w : std::initializer_list<QWidget*>{m_btnAbout, m_btnClose, m_btnInfo, m_btnBack,
-                                                          m_btnShortcutLeft, m_btnAction, m_btnNext,
-                                                          m_btnShortcutRight})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{m_btnAbout, m_btnClose, m_btnInfo, m_btnBack, m_btnShortcutLeft,
+                                             m_btnAction, m_btnNext, m_btnShortcutRight})
             w->setEnabled(false);
         for (CDrawnButton* tab : m_btnTab) tab->setEnabled(false);
     } else {
@@ -449,44 +448,44 @@ void CTovixDlg::RefreshControls() {
             }
         };
         switch (page) {
-        case 1:
-            for (int i = 1; i < 5; ++i) m_btnTab[static_cast<size_t>(i)]->setEnabled(false);
-            m_btnBack->setEnabled(false);
-            hideAndDisable(m_btnAction);
-            hideAndDisable(m_btnShortcutLeft);
-            hideAndDisable(m_btnShortcutRight);
-            break;
-        case 2:
-            for (int i = 2; i < 5; ++i) m_btnTab[static_cast<size_t>(i)]->setEnabled(m_state.m_bRecognized != 0);
-            hideAndDisable(m_btnAction);
-            hideAndDisable(m_btnShortcutLeft);
-            hideAndDisable(m_btnShortcutRight);
-            break;
-        case 3:
-            m_btnAction->setText(q(text::GetTextUpdate(l)));
-            if (leadsToWelcome) m_btnTab[4]->setEnabled(false);
-            hideAndDisable(m_btnShortcutLeft);
-            showAndEnable(m_btnShortcutRight);
-            m_btnAction->setEnabled(!m_dlgFirmwareUpdate.m_edtFirmwarePath.text().isEmpty());
-            break;
-        case 4:
-            m_btnAction->setText(q(text::GetTextRestore(l)));
-            if (leadsToWelcome) m_btnTab[4]->setEnabled(false);
-            showAndEnable(m_btnShortcutLeft);
-            hideAndDisable(m_btnShortcutRight);
-            m_btnAction->setEnabled(m_dlgFirmwareRestore.m_bRestoreAvailable != 0);
-            if (m_dlgFirmwareRestore.m_bRestoreAvailable) showSelectors();
-            break;
-        case 5:
-        case 6:
-        case 7:
-            m_btnAction->setText(q(text::GetTextSave(l)));
-            hideAndDisable(m_btnShortcutLeft);
-            hideAndDisable(m_btnShortcutRight);
-            m_btnAction->setEnabled(SettingsPage(page)->IsModified() != 0);
-            showSelectors();
-            break;
-        default: break;
+            case 1:
+                for (int i = 1; i < 5; ++i) m_btnTab[static_cast<size_t>(i)]->setEnabled(false);
+                m_btnBack->setEnabled(false);
+                hideAndDisable(m_btnAction);
+                hideAndDisable(m_btnShortcutLeft);
+                hideAndDisable(m_btnShortcutRight);
+                break;
+            case 2:
+                for (int i = 2; i < 5; ++i) m_btnTab[static_cast<size_t>(i)]->setEnabled(m_state.m_bRecognized != 0);
+                hideAndDisable(m_btnAction);
+                hideAndDisable(m_btnShortcutLeft);
+                hideAndDisable(m_btnShortcutRight);
+                break;
+            case 3:
+                m_btnAction->setText(q(text::GetTextUpdate(l)));
+                if (leadsToWelcome) m_btnTab[4]->setEnabled(false);
+                hideAndDisable(m_btnShortcutLeft);
+                showAndEnable(m_btnShortcutRight);
+                m_btnAction->setEnabled(!m_dlgFirmwareUpdate.m_edtFirmwarePath.text().isEmpty());
+                break;
+            case 4:
+                m_btnAction->setText(q(text::GetTextRestore(l)));
+                if (leadsToWelcome) m_btnTab[4]->setEnabled(false);
+                showAndEnable(m_btnShortcutLeft);
+                hideAndDisable(m_btnShortcutRight);
+                m_btnAction->setEnabled(m_dlgFirmwareRestore.m_bRestoreAvailable != 0);
+                if (m_dlgFirmwareRestore.m_bRestoreAvailable) showSelectors();
+                break;
+            case 5:
+            case 6:
+            case 7:
+                m_btnAction->setText(q(text::GetTextSave(l)));
+                hideAndDisable(m_btnShortcutLeft);
+                hideAndDisable(m_btnShortcutRight);
+                m_btnAction->setEnabled(SettingsPage(page)->IsModified() != 0);
+                showSelectors();
+                break;
+            default: break;
         }
     }
 
@@ -501,24 +500,26 @@ void CTovixDlg::RefreshControls() {
         m_dlgFirmwareUpdate.m_stcInstruction.hide();
     }
 
-    if (m_state.m_bBusy)
-        setCursor(Qt::WaitCursor);
-    else
-        unsetCursor();
+    if (m_state.m_bBusy) setCursor(Qt::WaitCursor);
+    else unsetCursor();
 }
 
 // ---- prompts and posted work ----
 
-int CTovixDlg::ShowMessageBox(const app::MessageBoxRequest& request) { return ui::ShowMessageBox(*this, this, request); }
+int CTovixDlg::ShowMessageBox(const app::MessageBoxRequest& request) {
+    return ui::ShowMessageBox(*this, this, request);
+}
 
 void CTovixDlg::RestartFirmwareUpdate() { m_dlgFirmwareUpdate.RestartUpdate(); }
 
 void CTovixDlg::PostCommand(int nCommand) {
-    QMetaObject::invokeMethod(this, [this, nCommand] { OnCommand(nCommand); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, nCommand] { OnCommand(nCommand); }, Qt::QueuedConnection);
 }
 
 void CTovixDlg::PostCall(std::function<void()> fn) {
-    QMetaObject::invokeMethod(this, [fn = std::move(fn)] { fn(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [fn = std::move(fn)] { fn(); }, Qt::QueuedConnection);
 }
 
 void CTovixDlg::FocusNextButton() { m_btnNext->setFocus(); }
@@ -543,26 +544,26 @@ void CTovixDlg::SnapshotPageIntoFrame() {
 
 void CTovixDlg::GoToPage(int nPage) {
     switch (nPage) {
-    case 1: GoToWelcome(); break;
-    case 2: GoToRecognition(1, nullptr, 0); break;
-    case 3: GoToFirmwareUpdate(1); break;
-    case 4: GoToFirmwareRestore(1); break;
-    case 5: GoToDeviceSetting(1); break;
-    case 6: GoToDeviceSettingSecond(1); break;
-    case 7: GoToSpeedDial(1); break;
-    default: break;
+        case 1: GoToWelcome(); break;
+        case 2: GoToRecognition(1, nullptr, 0); break;
+        case 3: GoToFirmwareUpdate(1); break;
+        case 4: GoToFirmwareRestore(1); break;
+        case 5: GoToDeviceSetting(1); break;
+        case 6: GoToDeviceSettingSecond(1); break;
+        case 7: GoToSpeedDial(1); break;
+        default: break;
     }
 }
 
 void CTovixDlg::EnterPage(int nPage, bool bRefreshStatus) {
     const int refresh = bRefreshStatus ? 1 : 0;
     switch (nPage) {
-    case 3: GoToFirmwareUpdate(refresh); break;
-    case 4: GoToFirmwareRestore(refresh); break;
-    case 5: GoToDeviceSetting(refresh); break;
-    case 6: GoToDeviceSettingSecond(refresh); break;
-    case 7: GoToSpeedDial(refresh); break;
-    default: break;
+        case 3: GoToFirmwareUpdate(refresh); break;
+        case 4: GoToFirmwareRestore(refresh); break;
+        case 5: GoToDeviceSetting(refresh); break;
+        case 6: GoToDeviceSettingSecond(refresh); break;
+        case 7: GoToSpeedDial(refresh); break;
+        default: break;
     }
 }
 
@@ -579,10 +580,8 @@ bool CTovixDlg::LeavePrompt(int nTargetPage, int nOwnPage) {
     prompt.cancelCaption = text::GetTextNo(m_state.m_nLanguage);
     prompt.width = 400;
     prompt.height = 130;
-    if (ShowMessageBox(prompt) == app::IDOK)
-        page->SaveToDevice();
-    else
-        page->DiscardChanges();
+    if (ShowMessageBox(prompt) == app::IDOK) page->SaveToDevice();
+    else page->DiscardChanges();
     return false;
 }
 
@@ -687,105 +686,101 @@ int CTovixDlg::IsTargetProduct(int nProductId) const {
 
 void CTovixDlg::OnCommand(int nCommand) {
     switch (nCommand) {
-    case IDC_CLOSE: OnOK(); return;
-    case IDC_INFO: OnInfo(); return;
-    case IDC_ABOUT: OnAbout(); return;
-    case IDC_SUBPAGE: OnSubPageFirst(); return;
-    case IDC_SUBPAGE_LIST: OnSubPageList(); return;
-    case IDC_SUBPAGE_LISTBOX: OnSubPageSelected(); return;
-    case IDC_LANGUAGE:
-    case ID_MENU_MANAGER_LANGUAGE: OnLanguage(); return;
-    case ID_MENU_ABOUT:
-        if (!m_state.m_bBusy && !m_state.m_bListOpen) PostCommand(IDC_ABOUT);
-        return;
-    case ID_MENU_ONLINE_HELP: OnOnlineHelp(); return;
-    case ID_MENU_DIAGNOSTIC_LOG: OnDiagnosticLog(); return;
-    case ID_MENU_CLOSE: OnMenuClose(); return;
-    default: break;
+        case IDC_CLOSE: OnOK(); return;
+        case IDC_INFO: OnInfo(); return;
+        case IDC_ABOUT: OnAbout(); return;
+        case IDC_SUBPAGE: OnSubPageFirst(); return;
+        case IDC_SUBPAGE_LIST: OnSubPageList(); return;
+        case IDC_SUBPAGE_LISTBOX: OnSubPageSelected(); return;
+        case IDC_LANGUAGE:
+        case ID_MENU_MANAGER_LANGUAGE: OnLanguage(); return;
+        case ID_MENU_ABOUT:
+            if (!m_state.m_bBusy && !m_state.m_bListOpen) PostCommand(IDC_ABOUT);
+            return;
+        case ID_MENU_ONLINE_HELP: OnOnlineHelp(); return;
+        case ID_MENU_DIAGNOSTIC_LOG: OnDiagnosticLog(); return;
+        case ID_MENU_CLOSE: OnMenuClose(); return;
+        default: break;
     }
     if (m_state.m_bBusy || m_state.m_bListOpen) return;
     switch (nCommand) {
-    case IDC_NEXT: OnNext(); break;
-    case IDC_BACK: OnBack(); break;
-    case IDC_ACTION: OnAction(); break;
-    case IDC_TAB_WELCOME: GoToWelcome(); break;
-    case IDC_TAB_RECOGNITION: GoToRecognition(1, nullptr, 0); break;
-    case IDC_TAB_FIRMWARE_UPDATE:
-    case IDC_SHORTCUT_LEFT: GoToFirmwareUpdate(1); break;
-    case IDC_TAB_FIRMWARE_RESTORE:
-    case IDC_SHORTCUT_RIGHT: GoToFirmwareRestore(1); break;
-    case IDC_TAB_DEVICE_SETTING: OnSettingsTab(); break;
-    default: break;
+        case IDC_NEXT: OnNext(); break;
+        case IDC_BACK: OnBack(); break;
+        case IDC_ACTION: OnAction(); break;
+        case IDC_TAB_WELCOME: GoToWelcome(); break;
+        case IDC_TAB_RECOGNITION: GoToRecognition(1, nullptr, 0); break;
+        case IDC_TAB_FIRMWARE_UPDATE:
+        case IDC_SHORTCUT_LEFT: GoToFirmwareUpdate(1); break;
+        case IDC_TAB_FIRMWARE_RESTORE:
+        case IDC_SHORTCUT_RIGHT: GoToFirmwareRestore(1); break;
+        case IDC_TAB_DEVICE_SETTING: OnSettingsTab(); break;
+        default: break;
     }
 }
 
 void CTovixDlg::OnNext() {
     switch (m_state.m_nPage) {
-    case 1:
-        m_state.m_nProductId = 0x4D10;
-        GoToRecognition(1, nullptr, 0);
-        break;
-    case 2: m_dlgRecognition.RecognizeDevice(nullptr, 1); break;
-    case 3:
-    case 4:
-        switch (app::NextPageAfterUpdate(m_state.m_nProductId, m_state.m_nUsbProductId, m_state.m_data)) {
-        case 1: GoToWelcome(); break;
-        case 7: GoToSpeedDial(1); break;
-        default: GoToDeviceSetting(1); break;
-        }
-        break;
-    case 5:
-    case 6:
-    case 7: GoToWelcome(); break;
-    default: break;
+        case 1:
+            m_state.m_nProductId = 0x4D10;
+            GoToRecognition(1, nullptr, 0);
+            break;
+        case 2: m_dlgRecognition.RecognizeDevice(nullptr, 1); break;
+        case 3:
+        case 4:
+            switch (app::NextPageAfterUpdate(m_state.m_nProductId, m_state.m_nUsbProductId, m_state.m_data)) {
+                case 1: GoToWelcome(); break;
+                case 7: GoToSpeedDial(1); break;
+                default: GoToDeviceSetting(1); break;
+            }
+            break;
+        case 5:
+        case 6:
+        case 7: GoToWelcome(); break;
+        default: break;
     }
 }
 
 void CTovixDlg::OnBack() {
     switch (m_state.m_nPage) {
-    case 2: GoToWelcome(); break;
-    case 3:
-    case 4: GoToRecognition(1, nullptr, 0); break;
-    case 5:
-    case 6:
-    case 7: GoToFirmwareUpdate(1); break;
-    default: break;
+        case 2: GoToWelcome(); break;
+        case 3:
+        case 4: GoToRecognition(1, nullptr, 0); break;
+        case 5:
+        case 6:
+        case 7: GoToFirmwareUpdate(1); break;
+        default: break;
     }
 }
 
 void CTovixDlg::OnAction() {
     switch (m_state.m_nPage) {
-    case 3: m_dlgFirmwareUpdate.StartUpdate(); break;
-    case 4: m_dlgFirmwareRestore.StartRestore(); break;
-    case 5:
-    case 6:
-    case 7: SettingsPage(m_state.m_nPage)->SaveToDevice(); break;
-    default: break;
+        case 3: m_dlgFirmwareUpdate.StartUpdate(); break;
+        case 4: m_dlgFirmwareRestore.StartRestore(); break;
+        case 5:
+        case 6:
+        case 7: SettingsPage(m_state.m_nPage)->SaveToDevice(); break;
+        default: break;
     }
 }
 
 void CTovixDlg::OnSettingsTab() {
     const int target = app::SettingsTabPage(m_state.m_nProductId, m_state.m_data);
     if (target == 0) return;
-    if (target == 7)
-        GoToSpeedDial(1);
-    else
-        GoToDeviceSetting(1);
+    if (target == 7) GoToSpeedDial(1);
+    else GoToDeviceSetting(1);
     if (m_state.m_nSettingPageCount > 1) m_btnSubPageList->setFocus();
     m_dlgDeviceSetting.m_lstSettings.setFocus();
 }
 
 void CTovixDlg::EnterSettingPageOfKind(int nKind, bool bOtherKindIsFmRadio) {
     switch (nKind) {
-    case 1: GoToDeviceSetting(1); break;
-    case 2: GoToSpeedDial(1); break;
-    case 3: GoToDeviceSettingSecond(1); break;
-    default:
-        if (bOtherKindIsFmRadio)
-            GoToDeviceSettingSecond(1);
-        else
-            RefreshControls();
-        break;
+        case 1: GoToDeviceSetting(1); break;
+        case 2: GoToSpeedDial(1); break;
+        case 3: GoToDeviceSettingSecond(1); break;
+        default:
+            if (bOtherKindIsFmRadio) GoToDeviceSettingSecond(1);
+            else RefreshControls();
+            break;
     }
 }
 
@@ -896,8 +891,8 @@ void CTovixDlg::OnAbout() {
 
 void CTovixDlg::OnInfo() {
     app::MessageBoxRequest info;
-    info.text = text::FillPlaceholders("[%s]\n%s", {text::GetTextPageTitle(m_state.m_nPage, m_state.m_nLanguage),
-                                                    GetStatusText()});
+    info.text = text::FillPlaceholders("[%s]\n%s",
+                                       {text::GetTextPageTitle(m_state.m_nPage, m_state.m_nLanguage), GetStatusText()});
     info.picture = m_state.m_bStatusNormal ? 0 : 1;
     info.okCaption = text::GetTextOk(m_state.m_nLanguage);
     info.width = 510;
@@ -923,18 +918,18 @@ void CTovixDlg::ApplyLanguage(int nLanguage, int bApplyToFirmwareLanguage) {
     RefreshControls();
     RefreshStatusLine();
     switch (m_state.m_nPage) {
-    case 1: m_dlgSelection.UpdateButtons(); break;
-    case 2: m_dlgRecognition.ShowInstructionPage(); break;
-    case 3: m_dlgFirmwareUpdate.UpdateControlTexts(); break;
-    case 4: m_dlgFirmwareRestore.UpdatePage(); break;
-    case 5:
-        m_dlgDeviceSetting.InitFonts();
-        m_dlgDeviceSetting.UpdateControlTexts();
-        m_dlgDeviceSetting.LayoutControls();
-        break;
-    case 6: m_dlgDeviceSettingSecond.UpdateControlTexts(); break;
-    case 7: m_dlgSpeedDial.UpdateControlTexts(); break;
-    default: break;
+        case 1: m_dlgSelection.UpdateButtons(); break;
+        case 2: m_dlgRecognition.ShowInstructionPage(); break;
+        case 3: m_dlgFirmwareUpdate.UpdateControlTexts(); break;
+        case 4: m_dlgFirmwareRestore.UpdatePage(); break;
+        case 5:
+            m_dlgDeviceSetting.InitFonts();
+            m_dlgDeviceSetting.UpdateControlTexts();
+            m_dlgDeviceSetting.LayoutControls();
+            break;
+        case 6: m_dlgDeviceSettingSecond.UpdateControlTexts(); break;
+        case 7: m_dlgSpeedDial.UpdateControlTexts(); break;
+        default: break;
     }
 }
 
@@ -969,7 +964,8 @@ QMenu* CTovixDlg::OnContextMenu(QPoint screenPoint) {
     connect(menu, &QMenu::triggered, this, [this](QAction* a) {
         const int id = a->data().toInt();
         // The choice runs after the menu has closed.
-        QMetaObject::invokeMethod(this, [this, id] { OnCommand(id); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, id] { OnCommand(id); }, Qt::QueuedConnection);
     });
     menu->popup(screenPoint);
     return menu;
@@ -1017,8 +1013,8 @@ bool CTovixDlg::eventFilter(QObject* watched, QEvent* event) {
         // Only clicks inside this window: a drop-down cell's pop-up is a window of its own and keeps its clicks.
         if (target && target->window() == this && mouse->button() == Qt::LeftButton) {
             if (m_state.m_bListOpen) {
-                const bool onList = target == m_btnSubPageList || target == &m_lstSubPages ||
-                                    m_lstSubPages.isAncestorOf(target);
+                const bool onList =
+                    target == m_btnSubPageList || target == &m_lstSubPages || m_lstSubPages.isAncestorOf(target);
                 if (!onList) {
                     OnCommand(IDC_SUBPAGE_LIST);
                     m_btnAbout->clearFocus();

@@ -54,7 +54,7 @@ enum ControlId : int {
 // status line.
 class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     Q_OBJECT
-public:
+  public:
     CTovixDlg(platform::Platform& platform, std::filesystem::path dataFolder, QWidget* parent = nullptr);
     ~CTovixDlg() override;
 
@@ -147,17 +147,17 @@ public:
     // True once the first tick has shown the first page.
     bool FirstPageShown() const { return m_bFirstTickDone; }
 
-public slots:
+  public slots:
     void accept() override;  // the X button and Enter: OnOK
     void reject() override;  // Esc: OnCancel
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;  // the window manager's close
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void OnInitDialog();
     void OnTimer(int nIdEvent);
     void OnOK();

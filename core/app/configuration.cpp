@@ -51,8 +51,7 @@ void LoadConfiguration(TovixState& state, const std::filesystem::path& dataFolde
 std::string ConfigurationText(const TovixState& state) {
     char line[64];
     std::string out;
-    std::snprintf(line, sizeof line, "%s=v%d.%d%s\r\n", "keyManagerVersion", ZT_VERSION_MAJOR, ZT_VERSION_MINOR,
-                  ".0");
+    std::snprintf(line, sizeof line, "%s=v%d.%d%s\r\n", "keyManagerVersion", ZT_VERSION_MAJOR, ZT_VERSION_MINOR, ".0");
     out += line;
     out += "keyManagerLanguage=" + text::GetLanguageNameEnglish(state.m_nLanguage) + "\r\n";
     out += "keyApplyToFirmwareLanguage=" + std::to_string(state.m_bApplyToFirmwareLanguage) + "\r\n";

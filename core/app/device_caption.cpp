@@ -16,11 +16,11 @@ bool isOneOf(int id, std::initializer_list<int> ids) { return std::find(ids.begi
 
 // Products that report their firmware as the main module's version.
 constexpr std::initializer_list<int> kMainModuleVersionProducts = {
-    0x4210, 0x4310, 0x4350, 0x4330, 0x4430, 0x4510, 0x4530, 0x4610, 0x2030, 0x4410, 0x3116, 0x3118, 0x3136,
-    0x3130, 0x3142, 0x3124, 0x3126, 0x3144, 0x3152, 0x3128, 0x3127, 0x5552, 0x6510, 0x5553, 0x6500, 0x3150,
-    0x3170, 0x3134, 0x3162, 0x3900, 0x3260, 0x3264, 0x3132, 0x3210, 0x3218, 0x3221, 0x3214, 0x3217, 0x3212,
-    0x3216, 0x3211, 0x3215, 0x3232, 0x3240, 0x3156, 0x3213, 0x3148, 0x3154, 0x3320, 0x3110, 0x3146, 0x3140,
-    0x3500, 0x3550, 0x3560, 0x3570, 0x3540, 0x3112, 0x3114};
+    0x4210, 0x4310, 0x4350, 0x4330, 0x4430, 0x4510, 0x4530, 0x4610, 0x2030, 0x4410, 0x3116, 0x3118,
+    0x3136, 0x3130, 0x3142, 0x3124, 0x3126, 0x3144, 0x3152, 0x3128, 0x3127, 0x5552, 0x6510, 0x5553,
+    0x6500, 0x3150, 0x3170, 0x3134, 0x3162, 0x3900, 0x3260, 0x3264, 0x3132, 0x3210, 0x3218, 0x3221,
+    0x3214, 0x3217, 0x3212, 0x3216, 0x3211, 0x3215, 0x3232, 0x3240, 0x3156, 0x3213, 0x3148, 0x3154,
+    0x3320, 0x3110, 0x3146, 0x3140, 0x3500, 0x3550, 0x3560, 0x3570, 0x3540, 0x3112, 0x3114};
 
 // Two-module products whose second module's version is shown when it differs.
 constexpr std::initializer_list<int> kTwoModuleProducts = {0x4210, 0x4310, 0x4350, 0x4330, 0x4430,
@@ -38,7 +38,8 @@ std::string format(const char* fmt, int a, int b, int c = 0, int d = 0) {
 std::string nameLine(const device::CDeviceData& data) {
     if (data.m_nProductId == 0x4112) return "Vrim! Audio Marquo2.0";
     const std::string& name = data.m_strDeviceName;
-    if (name.find('.') != std::string::npos && name.find(' ') != std::string::npos) return name.substr(0, name.rfind(' '));
+    if (name.find('.') != std::string::npos && name.find(' ') != std::string::npos)
+        return name.substr(0, name.rfind(' '));
     return name;
 }
 
@@ -52,8 +53,7 @@ std::string FormatVersion(int nProductId, int major, int minor, int type, int bu
     return format("v%d.%d", major, minor);
 }
 
-DeviceCaption MakeDeviceCaption(bool bRecognized, int nUsbProductId, const device::CDeviceData& data,
-                                int nLanguage) {
+DeviceCaption MakeDeviceCaption(bool bRecognized, int nUsbProductId, const device::CDeviceData& data, int nLanguage) {
     DeviceCaption caption;
     const auto pick = [&](const text::LocalizedTextTable& table) { return text::PickText(table, nLanguage); };
     if (!bRecognized) {

@@ -15,8 +15,7 @@ struct DeviceCaption {
     std::string version;
 };
 
-DeviceCaption MakeDeviceCaption(bool bRecognized, int nUsbProductId, const device::CDeviceData& data,
-                                int nLanguage);
+DeviceCaption MakeDeviceCaption(bool bRecognized, int nUsbProductId, const device::CDeviceData& data, int nLanguage);
 
 // The version text of four version numbers by the firmware type rules ("v1.2", "v1.2rc", "v1.2rc3", "v1.2.3").
 std::string FormatVersion(int nProductId, int major, int minor, int type, int build, bool bTypeTwoException = true);

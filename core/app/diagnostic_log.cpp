@@ -34,16 +34,17 @@ __attribute__((format(printf, 1, 2))) std::string formatText(const char* fmt, ..
 
 // The products whose record carries a second module's version.
 constexpr std::array<int, 10> kTwoModuleProducts = {0x4210, 0x4310, 0x4350, 0x4330, 0x4430,
-                                                     0x4510, 0x4530, 0x4610, 0x2030, 0x4410};
+                                                    0x4510, 0x4530, 0x4610, 0x2030, 0x4410};
 
 std::string versionBlock(const device::CDeviceData& data) {
     for (int product : kTwoModuleProducts) {
         if (data.m_nProductId != product) continue;
         const auto& a = data.m_naMainModuleVersion;
         const auto& b = data.m_naSecondModuleVersion;
-        return formatText("Device Version 01: %d.%d\nSecondary Version Type 01: %d\nSecondary Version 01: %d\n"
-                          "Device Version 02: %d.%d\nSecondary Version Type 02: %d\nSecondary Version 02: %d\n\n",
-                          a[0], a[1], a[2], a[3], b[0], b[1], b[2], b[3]);
+        return formatText(
+            "Device Version 01: %d.%d\nSecondary Version Type 01: %d\nSecondary Version 01: %d\n"
+            "Device Version 02: %d.%d\nSecondary Version Type 02: %d\nSecondary Version 02: %d\n\n",
+            a[0], a[1], a[2], a[3], b[0], b[1], b[2], b[3]);
     }
     return formatText("Device Version: %d.%d\nSecondary Version Type: %d\nSecondary Version: %d\n\n", data.m_nFwMajor,
                       data.m_nFwMinor, data.m_nFwType, data.m_nFwBuild);
@@ -127,10 +128,11 @@ std::string DiagnosticLogText(const TovixState& state, const std::string& status
 
     // The USB heading stands also when the system could not be read, so that the device list keeps its place.
     if (os) {
-        out += formatText("OS: %s\nOS Version: %d\nMajor Version: %d\nMinor Version: %d\nBuild Number: %d\n"
-                          "CSD Version: %s\nWindows: %s\nApp Installed: %s\n\n[USB Information]\n",
-                          os->name.c_str(), os->code, os->major, os->minor, os->build, os->csdVersion.c_str(),
-                          os->is64Bit ? "64bits" : "32bits", "64bit");
+        out += formatText(
+            "OS: %s\nOS Version: %d\nMajor Version: %d\nMinor Version: %d\nBuild Number: %d\n"
+            "CSD Version: %s\nWindows: %s\nApp Installed: %s\n\n[USB Information]\n",
+            os->name.c_str(), os->code, os->major, os->minor, os->build, os->csdVersion.c_str(),
+            os->is64Bit ? "64bits" : "32bits", "64bit");
     } else {
         out += "Failed to get information\n\n[USB Information]\n";
     }
@@ -152,16 +154,15 @@ bool OnDiagnosticLog(TovixState& state, const std::string& statusText, const Ask
     SaveFileRequest request;
     request.defaultName = DiagnosticLogDefaultName(local);
     request.initialFolder = !state.m_strCurrentPath.empty() ? state.m_strCurrentPath
-                            : dataFolder.empty()          ? std::string("/")
-                                                          : (dataFolder / "").string();
+                            : dataFolder.empty()            ? std::string("/")
+                                                            : (dataFolder / "").string();
     request.filterDescription = kDiagnosticLogFilterDescription;
     request.filterPattern = kDiagnosticLogFilterPattern;
     const auto chosen = askSavePath(request);
     if (!chosen || chosen->empty()) return false;
 
     state.m_strCurrentPath = *chosen;
-    const bool written =
-        writeFileAtomically(*chosen, DiagnosticLogText(state, statusText, ReadOsInformation(), usb));
+    const bool written = writeFileAtomically(*chosen, DiagnosticLogText(state, statusText, ReadOsInformation(), usb));
     state.m_strCurrentPath = FolderPart(*chosen);
     return written;
 }

@@ -18,13 +18,13 @@ constexpr const char* kDiagnosticLogFilterPattern = "*.qovtzlog";
 
 // What the log reports of the operating system.
 struct OsInformation {
-    std::string name;        // the distribution's PRETTY_NAME, else the kernel's name
-    int code = 0;            // the system code of the report format; 0 for every system it has no code for
-    int major = 0;           // kernel release numbers
+    std::string name;  // the distribution's PRETTY_NAME, else the kernel's name
+    int code = 0;  // the system code of the report format; 0 for every system it has no code for
+    int major = 0;  // kernel release numbers
     int minor = 0;
     int build = 0;
     std::string csdVersion;  // the kernel's version text
-    bool is64Bit = false;    // the system (not this process) is 64-bit
+    bool is64Bit = false;  // the system (not this process) is 64-bit
 };
 
 // PRETTY_NAME of an os-release text (quotes removed), or NAME, or empty.

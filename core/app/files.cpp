@@ -21,12 +21,9 @@ fs::path dataFolder(const fs::path& executableDir, const std::string& xdgDataHom
         if (fs::is_directory(beside, ec) && ::access(beside.c_str(), W_OK | X_OK) == 0) return beside;
     }
     fs::path base;
-    if (!xdgDataHome.empty() && fs::path(xdgDataHome).is_absolute())
-        base = xdgDataHome;
-    else if (!home.empty())
-        base = fs::path(home) / ".local" / "share";
-    else
-        base = fs::temp_directory_path();
+    if (!xdgDataHome.empty() && fs::path(xdgDataHome).is_absolute()) base = xdgDataHome;
+    else if (!home.empty()) base = fs::path(home) / ".local" / "share";
+    else base = fs::temp_directory_path();
     return base / "zarn-tessivar" / "IMG";
 }
 

@@ -25,7 +25,7 @@ bool ensureFolder(const std::filesystem::path& folder);
 // commit(), so that the target never holds a partial file. A writer that is destroyed without a successful commit
 // removes its temporary file.
 class AtomicFileWriter {
-public:
+  public:
     AtomicFileWriter() = default;
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter&) = delete;
@@ -39,7 +39,7 @@ public:
     // Removes the temporary file.
     void discard();
 
-private:
+  private:
     int fd_ = -1;
     bool failed_ = false;
     std::filesystem::path target_;

@@ -13,23 +13,23 @@
 namespace zt::app {
 
 struct TovixState {
-    std::atomic<int> m_nPage{0};       // current page 1..7; 0 before the first page is shown
-    int m_bRecognized = 0;             // a device was recognised since the wizard last left it
-    platform::HidHandle m_hDevice;     // first HID interface of the device; empty when closed
-    platform::HidHandle m_hDevice2;    // second HID interface (paired product ids, the two-module unit)
-    int m_nSettingPageCount = 0;       // valid entries of m_anSettingPageKind (0..3)
+    std::atomic<int> m_nPage{0};  // current page 1..7; 0 before the first page is shown
+    int m_bRecognized = 0;  // a device was recognised since the wizard last left it
+    platform::HidHandle m_hDevice;  // first HID interface of the device; empty when closed
+    platform::HidHandle m_hDevice2;  // second HID interface (paired product ids, the two-module unit)
+    int m_nSettingPageCount = 0;  // valid entries of m_anSettingPageKind (0..3)
     std::array<int, 3> m_anSettingPageKind{};  // 1 basic settings (page 5), 2 speed dial (7), 3 FM radio (6)
     int m_nSettingPageSel = 0;
-    int m_bListOpen = 0;               // the sub-page drop-down list is open
+    int m_bListOpen = 0;  // the sub-page drop-down list is open
     std::atomic<int> m_nProductId{0};  // target or recognised product, 0 = none
-    int m_nFmRadioState = 0;           // 3 FM settings shown, 4 hidden
-    int m_nAsState = 0;                // 5 "AS" settings shown, 6 hidden
+    int m_nFmRadioState = 0;  // 3 FM settings shown, 4 hidden
+    int m_nAsState = 0;  // 5 "AS" settings shown, 6 hidden
     int m_nRecognizedSpeakers = 0;
     int m_nHardwareVariant = 0;
     std::atomic<int> m_bHoldOnOk{0};
     std::atomic<int> m_bBackupFailurePending{0};
     std::string m_strManagerVersion = "v0.0";
-    int m_nLanguage = 0;               // UI language 0..12
+    int m_nLanguage = 0;  // UI language 0..12
     int m_bApplyToFirmwareLanguage = 1;
     std::string m_strFirmwareLanguage = "English";
     std::array<std::string, text::kLanguageCount> m_strStatus;  // status line in every UI language

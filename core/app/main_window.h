@@ -18,7 +18,7 @@ enum MessageBoxResult : int { IDOK = 1, IDCANCEL = 2 };
 
 struct MessageBoxRequest {
     std::string text;
-    int picture = 0;            // 0 the maker's logo, 1 warning
+    int picture = 0;  // 0 the maker's logo, 1 warning
     std::string cancelCaption;  // empty: no Cancel button
     std::string okCaption;
     // A third button: empty caption, none. It opens thirdButtonUrl (an https address) in the browser and leaves
@@ -30,7 +30,7 @@ struct MessageBoxRequest {
 };
 
 class IMainWindow {
-public:
+  public:
     virtual ~IMainWindow() = default;
 
     // The status line shows text; bAlert selects the alert colour.

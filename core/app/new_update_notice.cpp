@@ -29,9 +29,9 @@ std::string NoticeNewVersionText(int nProductId, const NoticeVersion& v) {
 std::string NoticeCurrentVersionText(int nProductId, const NoticeVersion& v) {
     if (nProductId == kFourPartProduct) return fourParts(v);
     switch (v.type) {
-    case 1: return majorMinor(v) + "rc" + (v.build != 0 ? std::to_string(v.build) : "");
-    case 2: return majorMinor(v) + buildSuffix(nProductId, v.build);
-    default: return majorMinor(v);
+        case 1: return majorMinor(v) + "rc" + (v.build != 0 ? std::to_string(v.build) : "");
+        case 2: return majorMinor(v) + buildSuffix(nProductId, v.build);
+        default: return majorMinor(v);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "core/app/program_settings.h"
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 
 #include "build_config.h"
 #include "core/app/files.h"

@@ -11,7 +11,7 @@ namespace zt::app {
 struct ProgramSettings {
     std::uint16_t makerVendorId;
     std::string firmwareServerHost;  // host name only, reached over HTTPS on the standard port
-    std::string mirrorHost;          // the regional mirror of the same folders
+    std::string mirrorHost;  // the regional mirror of the same folders
     std::string supportEmailAddress;
     std::string webSiteUrl;
     // Limits of every server transfer: the time allowed to connect, and the time after which a transfer that

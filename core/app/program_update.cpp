@@ -15,16 +15,16 @@ std::string buildSuffix(int build) { return build > 0 ? "." + std::to_string(bui
 
 std::string FormatUpdateOffer(int nLanguage, int major, int minor, int build) {
     const std::string title = text::GetProductTitle(nLanguage);
-    return text::FillPlaceholders(text::GetTextUpdateOfferTemplate(nLanguage),
-                                  {title, title, std::to_string(major), std::to_string(minor), buildSuffix(build),
-                                   text::GetTextYes(nLanguage), text::GetTextNo(nLanguage), title,
-                                   std::to_string(kProgramMajor), std::to_string(kProgramMinor),
-                                   kProgramBuild > 0 ? buildSuffix(kProgramBuild) : ".0"});
+    return text::FillPlaceholders(
+        text::GetTextUpdateOfferTemplate(nLanguage),
+        {title, title, std::to_string(major), std::to_string(minor), buildSuffix(build), text::GetTextYes(nLanguage),
+         text::GetTextNo(nLanguage), title, std::to_string(kProgramMajor), std::to_string(kProgramMinor),
+         kProgramBuild > 0 ? buildSuffix(kProgramBuild) : ".0"});
 }
 
-ProgramUpdate::ProgramUpdate(TovixState& state, IMainWindow& window, IUpdateHost& host,
-                             platform::IHttpsClient& https, platform::ITimeZone& timeZone,
-                             std::filesystem::path dataFolder, std::filesystem::path publicKeyFile)
+ProgramUpdate::ProgramUpdate(TovixState& state, IMainWindow& window, IUpdateHost& host, platform::IHttpsClient& https,
+                             platform::ITimeZone& timeZone, std::filesystem::path dataFolder,
+                             std::filesystem::path publicKeyFile)
     : state_(state),
       window_(window),
       host_(host),
@@ -87,8 +87,8 @@ void ProgramUpdate::Offer(const UpdateIndex& index) {
     if (window_.ShowMessageBox(box) != IDOK) return;
 
     m_strUpdatePath = !state_.m_strCurrentPath.empty() ? state_.m_strCurrentPath
-                      : dataFolder_.empty()          ? std::string("/")
-                                                     : (dataFolder_ / "").string();
+                      : dataFolder_.empty()            ? std::string("/")
+                                                       : (dataFolder_ / "").string();
     SaveFileRequest request{m_strUpdatePath, m_strUpdateFile, kUpdateFileFilterDescription, kUpdateFileFilterPattern};
     const auto chosen = host_.AskSavePath(request);
     if (!chosen || chosen->empty()) return;

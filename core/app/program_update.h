@@ -30,7 +30,7 @@ constexpr const char* kInstallerSignatureSuffix = ".sig";
 
 // What the update asks of the welcome page and the desktop beyond IMainWindow.
 class IUpdateHost {
-public:
+  public:
     virtual ~IUpdateHost() = default;
     // A save-file dialog (overwrite prompt, the folder must exist); the chosen full path, nothing when cancelled.
     virtual std::optional<std::string> AskSavePath(const SaveFileRequest& request) = 0;
@@ -47,12 +47,11 @@ public:
 };
 
 class ProgramUpdate {
-public:
+  public:
     // dataFolder: the first folder of the save dialog when no folder has been used yet. publicKeyFile: the
     // maker's public key; empty means no installer is ever started.
     ProgramUpdate(TovixState& state, IMainWindow& window, IUpdateHost& host, platform::IHttpsClient& https,
-                  platform::ITimeZone& timeZone, std::filesystem::path dataFolder,
-                  std::filesystem::path publicKeyFile);
+                  platform::ITimeZone& timeZone, std::filesystem::path dataFolder, std::filesystem::path publicKeyFile);
     // Cancels a running download and waits for its thread.
     ~ProgramUpdate();
     ProgramUpdate(const ProgramUpdate&) = delete;
@@ -77,7 +76,7 @@ public:
     std::string m_strUpdatePath;
     net::DownloadProgress m_downloadProgress;
 
-private:
+  private:
     void Offer(const UpdateIndex& index);
     void DownloadUpdateThread(std::string installerUrl, std::string signatureUrl, std::filesystem::path target);
     void Finish(int result, bool verified);

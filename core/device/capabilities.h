@@ -19,12 +19,20 @@ struct VersionLimit {
 // Values a row writes besides the feature flags.
 enum class DefaultField : std::uint8_t {
     None,
-    W0, W1, W2, W3, W4,  // basic words 0 to 4
-    C0, C2,              // camera words 0 and 2
-    Z0,                  // the first word of the Zandrel pair
-    J,                   // both words of the Jovrak pair
-    TG, ACT,             // radio transmit gain, audio channel timeout
-    ASR, KD, AOO,        // auto start recording, Kestlyn Dorrow, auto on/off
+    W0,
+    W1,
+    W2,
+    W3,
+    W4,  // basic words 0 to 4
+    C0,
+    C2,  // camera words 0 and 2
+    Z0,  // the first word of the Zandrel pair
+    J,  // both words of the Jovrak pair
+    TG,
+    ACT,  // radio transmit gain, audio channel timeout
+    ASR,
+    KD,
+    AOO,  // auto start recording, Kestlyn Dorrow, auto on/off
 };
 
 struct DefaultValue {
@@ -34,11 +42,11 @@ struct DefaultValue {
 
 enum class FmDefaults : std::uint8_t {
     Keep,
-    Reset,                 // region 0, marker 22249, current frequency and preset 0, ten presets 0, RDS 0
-    ResetRds,              // as Reset with RDS 1
-    ResetRegion1,          // as Reset with region 1 (Americas)
-    ResetSixPresetsRds,    // as Reset, but only presets 1 to 6 cleared, and RDS 1
-    ClearPresets,          // ten presets 0 and RDS 0; the rest kept
+    Reset,  // region 0, marker 22249, current frequency and preset 0, ten presets 0, RDS 0
+    ResetRds,  // as Reset with RDS 1
+    ResetRegion1,  // as Reset with region 1 (Americas)
+    ResetSixPresetsRds,  // as Reset, but only presets 1 to 6 cleared, and RDS 1
+    ClearPresets,  // ten presets 0 and RDS 0; the rest kept
 };
 
 inline constexpr int kFmRadioMagicCode = 22249;  // 0x56E9, the marker of the FM record

@@ -82,8 +82,8 @@ int CDeviceData::IsChanged(const CDeviceData& other, bool bWithFmRadio) const {
     if ((parts & kPartZandrel) && CompareZandrelVoxWords(other) != 0) return 1;
     if ((parts & kPartJovrak) && CompareJovrakVolumeWords(other) != 0) return 1;
     if ((parts & kPartCamera) && CompareCameraWords(other) != 0) return 1;
-    if ((parts & kPartTransmit) && (m_nRadioTransmitGain != other.m_nRadioTransmitGain ||
-                                    m_nAudioChannelTimeout != other.m_nAudioChannelTimeout))
+    if ((parts & kPartTransmit) &&
+        (m_nRadioTransmitGain != other.m_nRadioTransmitGain || m_nAudioChannelTimeout != other.m_nAudioChannelTimeout))
         return 1;
     if ((parts & kPartSecondFlags) && PackAutoStartRecordingWord() != other.PackAutoStartRecordingWord()) return 1;
     if ((parts & kPartFmAll) && fmDiffers(*this, other, m_naFMRadioPreset.size())) return 1;

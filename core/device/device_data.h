@@ -13,7 +13,7 @@
 namespace zt::device {
 
 class CDeviceData {
-public:
+  public:
     // Version of this program that filled the record (4.4 from recognition).
     int m_nManagerVersionMajor = 0;
     int m_nManagerVersionMinor = 0;
@@ -26,13 +26,13 @@ public:
     std::string m_strAddress;  // twelve upper-case hex digits
     int m_nFwMajor = 0;
     int m_nFwMinor = 0;
-    int m_nFwType = 0;   // 0 release, 1 release candidate ("rc"), 2 patch release
+    int m_nFwType = 0;  // 0 release, 1 release candidate ("rc"), 2 patch release
     int m_nFwBuild = 0;  // build of the release candidate or patch
     int m_nFwExtra = 0;  // fifth number the device reports; kept, never compared
     int langPackType = 0;  // voice-prompt language-pack type; the headset-language codecs correct by it
     int m_nLangPackMajor = 0;
     int m_nLangPackMinor = 0;
-    std::array<int, 5> m_naMainModuleVersion{};    // major, minor, type, build, extra
+    std::array<int, 5> m_naMainModuleVersion{};  // major, minor, type, build, extra
     std::array<int, 5> m_naSecondModuleVersion{};  // of two-module products
     int m_nHwVersionMajor = 0;
     int m_nHwVersionMinor = 0;
@@ -49,13 +49,13 @@ public:
     int m_nSidetone = 0;
     int m_nMirrowendHush = 0;
     int m_nAutoGainControl = 0;
-    int m_nRadioTransmitGain = 0;    // 12 Low, 15 Medium, 17 High (product 0x5210)
+    int m_nRadioTransmitGain = 0;  // 12 Low, 15 Medium, 17 High (product 0x5210)
     int m_nAudioChannelTimeout = 0;  // seconds (product 0x5210)
 
     // Setting words: each holds one 16-bit device word in its low 16 bits.
     std::array<int, 10> m_naBasicSettingWujarn{};
     std::array<int, 4> m_naBasicSettingJexavoCamera{};
-    std::array<int, 2> m_naBasicSettingZandrelVOXSensitivity{};    // value, word carried along
+    std::array<int, 2> m_naBasicSettingZandrelVOXSensitivity{};  // value, word carried along
     std::array<int, 2> m_naBasicSettingJovrakSmartVolumeControl{};  // value, word carried along
 
     int m_nAudioBoost = 0;

@@ -245,9 +245,7 @@ int CDeviceData::GetAudioEqualizer4() const { return read(*this, kAudioEqualizer
 void CDeviceData::SetAudioEqualizer4(int value) { write(*this, kAudioEqualizer4, value); }
 int CDeviceData::GetVoxSensitivity2() const { return read(*this, kVoxSensitivity2); }
 void CDeviceData::SetVoxSensitivity2(int value) { write(*this, kVoxSensitivity2, value); }
-int CDeviceData::GetIntercomSorvaneBlendSensitivity2() const {
-    return read(*this, kIntercomSorvaneBlendSensitivity2);
-}
+int CDeviceData::GetIntercomSorvaneBlendSensitivity2() const { return read(*this, kIntercomSorvaneBlendSensitivity2); }
 void CDeviceData::SetIntercomSorvaneBlendSensitivity2(int value) {
     write(*this, kIntercomSorvaneBlendSensitivity2, value);
 }

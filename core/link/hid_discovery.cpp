@@ -12,10 +12,10 @@ using device::DebugTrace;
 
 namespace {
 
-constexpr std::uint16_t kStrictIds[] = {
-    0x3052, 0x3072, 0x3082, 0x3085, 0x3350, 0x3360, 0x3370, 0x4023, 0x4D06, 0x4D16, 0x4D76, 0x4D86, 0x5440,
-    0x5441, 0x5442, 0x5443, 0x5444, 0x5445, 0x5552, 0x5590, 0x5591, 0x5592, 0x5593, 0x5594, 0x5595, 0x6322,
-    0x6600, 0x6610, 0x6800, 0x6801, 0x6802, 0x6803, 0x6804, 0x6805, 0x6810, 0x6812, 0x6815, 0x6900};
+constexpr std::uint16_t kStrictIds[] = {0x3052, 0x3072, 0x3082, 0x3085, 0x3350, 0x3360, 0x3370, 0x4023, 0x4D06, 0x4D16,
+                                        0x4D76, 0x4D86, 0x5440, 0x5441, 0x5442, 0x5443, 0x5444, 0x5445, 0x5552, 0x5590,
+                                        0x5591, 0x5592, 0x5593, 0x5594, 0x5595, 0x6322, 0x6600, 0x6610, 0x6800, 0x6801,
+                                        0x6802, 0x6803, 0x6804, 0x6805, 0x6810, 0x6812, 0x6815, 0x6900};
 constexpr std::uint16_t kLenientIds[] = {
     0x3030, 0x3032, 0x3040, 0x3050, 0x3060, 0x3070, 0x3080, 0x3110, 0x3116, 0x3118, 0x3124, 0x3126, 0x3128,
     0x3130, 0x3132, 0x3134, 0x3136, 0x3142, 0x3144, 0x3146, 0x3148, 0x3150, 0x3152, 0x3154, 0x3162, 0x3210,
@@ -34,7 +34,9 @@ constexpr Pair kPairs[] = {{0x4210, 0x4220}, {0x4310, 0x4320}, {0x4350, 0x4360},
 constexpr std::uint16_t kVendorUsagePage = 0xFF00;
 constexpr std::uint16_t kVendorUsage = 0x0001;
 
-bool listed(std::span<const std::uint16_t> list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
+bool listed(std::span<const std::uint16_t> list, int id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
 
 const Pair* findPair(int id) {
     for (const Pair& p : kPairs)
@@ -157,7 +159,8 @@ bool FindDualHidDevice(app::TovixState& state, platform::IHid& hid, std::uint16_
                 DebugTrace("COMMAND_USB_HOLD_1_pid[%d]_handle[%p]_hdevice[%p]\n", id,
                            static_cast<void*>(&state.m_hDevice), static_cast<void*>(state.m_hDevice.get()));
                 report = MakeCommandReport(COMMAND_USB_HOLD);
-                if (!ExecuteHidCommand(state.m_hDevice.get(), report, response)) DebugTrace("COMMAND_USB_HOLD_FAIL_1\n");
+                if (!ExecuteHidCommand(state.m_hDevice.get(), report, response))
+                    DebugTrace("COMMAND_USB_HOLD_FAIL_1\n");
             }
         } else {
             state.m_hDevice2 = std::move(handle);
@@ -174,7 +177,8 @@ bool FindDualHidDevice(app::TovixState& state, platform::IHid& hid, std::uint16_
                 DebugTrace("COMMAND_USB_HOLD_2_pid[%d]_handle[%p]_hdevice[%p]\n", id,
                            static_cast<void*>(&state.m_hDevice2), static_cast<void*>(state.m_hDevice2.get()));
                 report = MakeCommandReport(COMMAND_USB_HOLD);
-                if (!ExecuteHidCommand(state.m_hDevice2.get(), report, response)) DebugTrace("COMMAND_USB_HOLD_FAIL_2\n");
+                if (!ExecuteHidCommand(state.m_hDevice2.get(), report, response))
+                    DebugTrace("COMMAND_USB_HOLD_FAIL_2\n");
             }
         }
         if (state.m_hDevice && state.m_hDevice2) return true;

@@ -11,10 +11,10 @@ namespace zt::link {
 
 // How the search takes a product id's interface.
 enum class HidTreatment {
-    None,     // not looked for
-    Strict,   // one interface, which must be the vendor collection (usage page 0xFF00, usage 1)
+    None,  // not looked for
+    Strict,  // one interface, which must be the vendor collection (usage page 0xFF00, usage 1)
     Lenient,  // one interface; one whose capabilities cannot be read is taken all the same
-    Pair,     // one half of a pair of product ids that occupy two handles; no capability check
+    Pair,  // one half of a pair of product ids that occupy two handles; no capability check
 };
 HidTreatment GetHidTreatment(int nProductId);
 // The other product id of a pair, or 0.

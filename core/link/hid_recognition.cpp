@@ -79,7 +79,7 @@ void setVersion(int* v, int a, int b, int c, int d, int e) {
 }
 
 class HidRoad {
-public:
+  public:
     HidRoad(RecognitionContext& c) : c_(c), s_(c.state), d_(c.state.m_data), pid_(c.state.m_nProductId) {}
 
     HidRoadOutcome run(const device::CDeviceData* record);
@@ -112,7 +112,7 @@ public:
         return nullptr;
     }
 
-private:
+  private:
     // Identity and versions.
     void readStates();
     void readName();
@@ -190,11 +190,11 @@ void HidRoad::readName() {
             named = true;
         }
     } else {
-        const bool qccName = group == ProductGroup::Qcc || group == ProductGroup::Module65 ||
-                             group == ProductGroup::Droqvane;
+        const bool qccName =
+            group == ProductGroup::Qcc || group == ProductGroup::Module65 || group == ProductGroup::Droqvane;
         StatusResponse r{};
-        const bool ok = item(h(group == ProductGroup::TwoInterface ? 2 : 1),
-                             qccName ? ITEM_DEVICE_NAME_QCC : ITEM_DEVICE_NAME, r);
+        const bool ok =
+            item(h(group == ProductGroup::TwoInterface ? 2 : 1), qccName ? ITEM_DEVICE_NAME_QCC : ITEM_DEVICE_NAME, r);
         const int n = ResponseWordCount(r);
         if (ok && n != 0) {
             std::string bytes;
@@ -213,10 +213,8 @@ void HidRoad::readName() {
 bool HidRoad::readVersion(platform::IHidDevice* dev, int* v, bool withLanguagePack, int failType) {
     StatusResponse r{};
     const bool ok = command(dev, COMMAND_GET_VER, 0, r);
-    if (ok)
-        setVersion(v, r[3], r[4], r[5], r[6], r[7]);
-    else
-        setVersion(v, 1, 0, failType, 0, 0);
+    if (ok) setVersion(v, r[3], r[4], r[5], r[6], r[7]);
+    else setVersion(v, 1, 0, failType, 0, 0);
     if (withLanguagePack) {
         d_.langPackType = ok ? r[8] : 0;
         d_.m_nLangPackMajor = ok ? r[9] : 0;
@@ -229,10 +227,8 @@ bool HidRoad::readAirohaVersion(platform::IHidDevice* dev, int* v) {
     AirohaReport answer{};
     const bool ok = airoha(dev, AIROHA_GET_VERSION, 0, answer);
     const std::uint8_t* p = answer.data() + kAirohaAnswerPayload;
-    if (ok)
-        setVersion(v, p[0], p[1], p[2], p[3], p[4]);
-    else
-        setVersion(v, 1, 0, 0, 0, 0);
+    if (ok) setVersion(v, p[0], p[1], p[2], p[3], p[4]);
+    else setVersion(v, 1, 0, 0, 0, 0);
     return ok;
 }
 
@@ -241,88 +237,87 @@ void HidRoad::readVersions() {
     auto second = d_.m_naSecondModuleVersion.data();
     StatusResponse r{};
     switch (GetProductGroup(pid_)) {
-    case ProductGroup::Generic:
-    case ProductGroup::TwoInterface:
-    case ProductGroup::Qcc:
-        readVersion(h(1), fw, true);
-        if (GetProductGroup(pid_) == ProductGroup::Qcc)
-            DebugTrace("qcc TIRQFM ver %d.%d.%d.%d.%d\n", fw[0], fw[1], fw[2], fw[3], fw[4]);
-        break;
-    case ProductGroup::TwoModule:
-        for (int n = 1; n <= 2; ++n) {
-            DebugTrace("%d.COMMAND_USB_HOLD_0_handle[%p]\n", n, static_cast<void*>(h(n)));
-            if (!command(h(n), COMMAND_USB_HOLD, 0, r)) DebugTrace("%d.COMMAND_USB_HOLD_FAIL_1\n", n);
-            int* v = n == 1 ? fw : second;
-            const bool ok = command(h(n), COMMAND_GET_VER, 0, r);
-            if (ok)
-                setVersion(v, r[3], r[4], 2, r[5], r[6]);
-            else
-                setVersion(v, 1, 0, 2, 0, 0);
-            DebugTrace(n == 1 ? "1.BEFORE_HODL_COMMAND_GET_VER_SUCCESS_M00 %d.%d.%d.%d.%d\n"
-                              : "2.BEFORE_HODL_COMMAND_GET_VER_SUCCESS_M11 %d.%d.%d.%d.%d\n",
-                       v[0], v[1], v[2], v[3], v[4]);
+        case ProductGroup::Generic:
+        case ProductGroup::TwoInterface:
+        case ProductGroup::Qcc:
+            readVersion(h(1), fw, true);
+            if (GetProductGroup(pid_) == ProductGroup::Qcc)
+                DebugTrace("qcc TIRQFM ver %d.%d.%d.%d.%d\n", fw[0], fw[1], fw[2], fw[3], fw[4]);
+            break;
+        case ProductGroup::TwoModule:
+            for (int n = 1; n <= 2; ++n) {
+                DebugTrace("%d.COMMAND_USB_HOLD_0_handle[%p]\n", n, static_cast<void*>(h(n)));
+                if (!command(h(n), COMMAND_USB_HOLD, 0, r)) DebugTrace("%d.COMMAND_USB_HOLD_FAIL_1\n", n);
+                int* v = n == 1 ? fw : second;
+                const bool ok = command(h(n), COMMAND_GET_VER, 0, r);
+                if (ok) setVersion(v, r[3], r[4], 2, r[5], r[6]);
+                else setVersion(v, 1, 0, 2, 0, 0);
+                DebugTrace(n == 1 ? "1.BEFORE_HODL_COMMAND_GET_VER_SUCCESS_M00 %d.%d.%d.%d.%d\n"
+                                  : "2.BEFORE_HODL_COMMAND_GET_VER_SUCCESS_M11 %d.%d.%d.%d.%d\n",
+                           v[0], v[1], v[2], v[3], v[4]);
+            }
+            break;
+        case ProductGroup::Airoha: {
+            readAirohaVersion(h(1), fw);
+            AirohaReport answer{};
+            const bool ok = airoha(h(1), AIROHA_GET_VERSION, 1, answer);
+            const std::uint8_t* p = answer.data() + kAirohaAnswerPayload;
+            d_.langPackType = ok ? p[4] : 0;
+            d_.m_nLangPackMajor = ok ? p[0] : 0;
+            d_.m_nLangPackMinor = ok ? p[1] : 0;
+            DebugTrace("LANGUAGE %d\n", d_.langPackType);
+            break;
         }
-        break;
-    case ProductGroup::Airoha: {
-        readAirohaVersion(h(1), fw);
-        AirohaReport answer{};
-        const bool ok = airoha(h(1), AIROHA_GET_VERSION, 1, answer);
-        const std::uint8_t* p = answer.data() + kAirohaAnswerPayload;
-        d_.langPackType = ok ? p[4] : 0;
-        d_.m_nLangPackMajor = ok ? p[0] : 0;
-        d_.m_nLangPackMinor = ok ? p[1] : 0;
-        DebugTrace("LANGUAGE %d\n", d_.langPackType);
-        break;
-    }
-    case ProductGroup::Module65: {
-        readVersion(h(1), fw, false);
-        DebugTrace("Xofrand, JaqmirX ver %d.%d.%d.%d.%d\n", fw[0], fw[1], fw[2], fw[3], fw[4]);
-        if (!command(h(1), COMMAND_QUOV_DFU_MODE, 0, r)) DebugTrace("Xofrand XofrandR COMMAND_QUOV_DFU_MODE error\n");
-        c_.clock.sleep(2s);
-        platform::HidHandle module =
-            openModule(GetQuovModuleProductId(pid_), 1s, "Xofrandr QUOV_OPEN_FAILED_END_RECOGNITION \n");
-        Report65 report = MakeReport65(COMMAND_NOP);
-        Report65 answer{};
-        if (!ExecuteHidCommand65(module.get(), report, answer)) DebugTrace("COMMAND_NOP error \n");
-        report = MakeReport65(COMMAND_GET_VER);
-        if (ExecuteHidCommand65(module.get(), report, answer)) {
-            setVersion(second, answer[3], answer[4], answer[5], answer[6], answer[7]);
-        } else {
-            DebugTrace("xofrand quov Could not get version information.\n");
-            setVersion(second, 1, 0, 0, 0, 0);
-        }
-        break;
-    }
-    case ProductGroup::Droqvane: {
-        readVersion(h(1), fw, false);
-        DebugTrace("Xofrand, JaqmirX ver %d.%d.%d.%d.%d\n", fw[0], fw[1], fw[2], fw[3], fw[4]);
-        for (int i = 0; i < 2; ++i) {
+        case ProductGroup::Module65: {
+            readVersion(h(1), fw, false);
+            DebugTrace("Xofrand, JaqmirX ver %d.%d.%d.%d.%d\n", fw[0], fw[1], fw[2], fw[3], fw[4]);
             if (!command(h(1), COMMAND_QUOV_DFU_MODE, 0, r))
                 DebugTrace("Xofrand XofrandR COMMAND_QUOV_DFU_MODE error\n");
             c_.clock.sleep(2s);
+            platform::HidHandle module =
+                openModule(GetQuovModuleProductId(pid_), 1s, "Xofrandr QUOV_OPEN_FAILED_END_RECOGNITION \n");
+            Report65 report = MakeReport65(COMMAND_NOP);
+            Report65 answer{};
+            if (!ExecuteHidCommand65(module.get(), report, answer)) DebugTrace("COMMAND_NOP error \n");
+            report = MakeReport65(COMMAND_GET_VER);
+            if (ExecuteHidCommand65(module.get(), report, answer)) {
+                setVersion(second, answer[3], answer[4], answer[5], answer[6], answer[7]);
+            } else {
+                DebugTrace("xofrand quov Could not get version information.\n");
+                setVersion(second, 1, 0, 0, 0, 0);
+            }
+            break;
         }
-        platform::HidHandle module = openModule(0x3220, 1s, "Xofrandr QUOV_OPEN_FAILED_END_RECOGNITION \n");
-        readAirohaVersion(module.get(), second);
-        break;
-    }
-    case ProductGroup::V2Quov: {
-        readVersion(h(1), fw, false);
-        DebugTrace("KuzmarlV2 %X, ver %d.%d.%d.%d.%d", pid_, fw[0], fw[1], fw[2], fw[3], fw[4]);
-        if (!command(h(1), COMMAND_QUOV_ENABLE, 0, r)) DebugTrace("COMMAND_QUOV_ENABLE error\n");
-        c_.clock.sleep(2s);
-        platform::HidHandle module = openModule(0x3220, 500ms, "QUOV_OPEN_FAILED_END_RECOGNITION \n");
-        if (!readAirohaVersion(module.get(), second)) DebugTrace("Could not get version information.\n");
-        break;
-    }
-    case ProductGroup::QuovModule: {
-        readVersion(h(1), fw, true);
-        DebugTrace("Joqtar ver %d.%d.%d.%d.%d", fw[0], fw[1], fw[2], fw[3], fw[4]);
-        if (!command(h(1), COMMAND_QUOV_ENABLE, 0, r)) DebugTrace("COMMAND_QUOV_ENABLE error\n");
-        c_.clock.sleep(2s);
-        platform::HidHandle module = openModule(0x3120, 500ms, "QUOV_OPEN_FAILED_END_RECOGNITION \n");
-        if (!readVersion(module.get(), second, false)) DebugTrace("Could not get version information.\n");
-        break;
-    }
+        case ProductGroup::Droqvane: {
+            readVersion(h(1), fw, false);
+            DebugTrace("Xofrand, JaqmirX ver %d.%d.%d.%d.%d\n", fw[0], fw[1], fw[2], fw[3], fw[4]);
+            for (int i = 0; i < 2; ++i) {
+                if (!command(h(1), COMMAND_QUOV_DFU_MODE, 0, r))
+                    DebugTrace("Xofrand XofrandR COMMAND_QUOV_DFU_MODE error\n");
+                c_.clock.sleep(2s);
+            }
+            platform::HidHandle module = openModule(0x3220, 1s, "Xofrandr QUOV_OPEN_FAILED_END_RECOGNITION \n");
+            readAirohaVersion(module.get(), second);
+            break;
+        }
+        case ProductGroup::V2Quov: {
+            readVersion(h(1), fw, false);
+            DebugTrace("KuzmarlV2 %X, ver %d.%d.%d.%d.%d", pid_, fw[0], fw[1], fw[2], fw[3], fw[4]);
+            if (!command(h(1), COMMAND_QUOV_ENABLE, 0, r)) DebugTrace("COMMAND_QUOV_ENABLE error\n");
+            c_.clock.sleep(2s);
+            platform::HidHandle module = openModule(0x3220, 500ms, "QUOV_OPEN_FAILED_END_RECOGNITION \n");
+            if (!readAirohaVersion(module.get(), second)) DebugTrace("Could not get version information.\n");
+            break;
+        }
+        case ProductGroup::QuovModule: {
+            readVersion(h(1), fw, true);
+            DebugTrace("Joqtar ver %d.%d.%d.%d.%d", fw[0], fw[1], fw[2], fw[3], fw[4]);
+            if (!command(h(1), COMMAND_QUOV_ENABLE, 0, r)) DebugTrace("COMMAND_QUOV_ENABLE error\n");
+            c_.clock.sleep(2s);
+            platform::HidHandle module = openModule(0x3120, 500ms, "QUOV_OPEN_FAILED_END_RECOGNITION \n");
+            if (!readVersion(module.get(), second, false)) DebugTrace("Could not get version information.\n");
+            break;
+        }
     }
     d_.m_nFwMajor = fw[0];
     d_.m_nFwMinor = fw[1];
@@ -423,7 +418,8 @@ bool HidRoad::readAddresses() {
         if (!ExecuteHidCommand65(module.get(), report, answer)) DebugTrace("COMMAND_NOP error \n");
         report = MakeReport65(COMMAND_GET_BD_ADDRESS);
         std::string second;
-        if (ExecuteHidCommand65(module.get(), report, answer)) second = hex6(answer.data() + 3, "%02X%02X%02X[%02X%02X%02X]");
+        if (ExecuteHidCommand65(module.get(), report, answer))
+            second = hex6(answer.data() + 3, "%02X%02X%02X[%02X%02X%02X]");
         d_.m_strAddressDisplay = display + " _ " + second;
         StatusResponse r{};
         if (!command(h(1), COMMAND_QUOV_NORMAL_MODE, 0, r)) DebugTrace("COMMAND_QUOV_NORMAL_MODE error \n");
@@ -473,9 +469,9 @@ HidRoadOutcome HidRoad::run(const device::CDeviceData* record) {
 // ---- settings ----
 
 struct Features {
-    int handsfreeVox = 0, intercomVox = 0, edr = 0, voicePrompt = 0, bitpoolRate = 0, sidetone = 0,
-        mirrowendHush = 0, audioBoost = 0, autoStartRecording = 0, hdIntercom = 0, fmStationGuide = 0,
-        hdVoice = 0, audioSourcePriority = 0, sorvaneBlend = 0, kestlynDorrow = 0, autoOnOff = 0;
+    int handsfreeVox = 0, intercomVox = 0, edr = 0, voicePrompt = 0, bitpoolRate = 0, sidetone = 0, mirrowendHush = 0,
+        audioBoost = 0, autoStartRecording = 0, hdIntercom = 0, fmStationGuide = 0, hdVoice = 0,
+        audioSourcePriority = 0, sorvaneBlend = 0, kestlynDorrow = 0, autoOnOff = 0;
 };
 
 using Targets = FixedList<int Features::*, 2>;
@@ -483,25 +479,26 @@ using Targets = FixedList<int Features::*, 2>;
 // The record values a feature-word bit sets.
 Targets targets(int bit, FeatureMap map) {
     switch (bit) {
-    case 0: return {&Features::handsfreeVox};
-    case 1: return {&Features::intercomVox};
-    case 2: return {&Features::edr};
-    case 3: return {&Features::voicePrompt};
-    case 5: return {&Features::bitpoolRate};
-    case 8: return {&Features::sidetone};
-    case 9: return {&Features::mirrowendHush};
-    case 10: return {&Features::audioBoost};
-    case 11: return {&Features::hdIntercom};
-    case 12: return {&Features::fmStationGuide};
-    case 13:
-        if (map == FeatureMap::Kestlyn13 || map == FeatureMap::Kestlyn13AutoOnOff14) return {&Features::kestlynDorrow};
-        return {&Features::hdVoice};
-    case 14:
-        if (map == FeatureMap::Kestlyn13AutoOnOff14) return {&Features::autoOnOff};
-        if (map == FeatureMap::Both14) return {&Features::audioSourcePriority, &Features::kestlynDorrow};
-        return {&Features::audioSourcePriority};
-    case 15: return {&Features::sorvaneBlend};
-    default: return {};
+        case 0: return {&Features::handsfreeVox};
+        case 1: return {&Features::intercomVox};
+        case 2: return {&Features::edr};
+        case 3: return {&Features::voicePrompt};
+        case 5: return {&Features::bitpoolRate};
+        case 8: return {&Features::sidetone};
+        case 9: return {&Features::mirrowendHush};
+        case 10: return {&Features::audioBoost};
+        case 11: return {&Features::hdIntercom};
+        case 12: return {&Features::fmStationGuide};
+        case 13:
+            if (map == FeatureMap::Kestlyn13 || map == FeatureMap::Kestlyn13AutoOnOff14)
+                return {&Features::kestlynDorrow};
+            return {&Features::hdVoice};
+        case 14:
+            if (map == FeatureMap::Kestlyn13AutoOnOff14) return {&Features::autoOnOff};
+            if (map == FeatureMap::Both14) return {&Features::audioSourcePriority, &Features::kestlynDorrow};
+            return {&Features::audioSourcePriority};
+        case 15: return {&Features::sorvaneBlend};
+        default: return {};
     }
 }
 
@@ -543,7 +540,8 @@ void storeFeatures(device::CDeviceData& d, const Features& f) {
 template <std::size_t N>
 void storeWords(std::array<int, N>& dest, std::size_t from, const StatusResponse& r) {
     const int n = ResponseWordCount(r);
-    for (int k = 0; k < n && from + static_cast<std::size_t>(k) < N; ++k) dest[from + static_cast<std::size_t>(k)] = ResponseWord(r, k);
+    for (int k = 0; k < n && from + static_cast<std::size_t>(k) < N; ++k)
+        dest[from + static_cast<std::size_t>(k)] = ResponseWord(r, k);
 }
 
 template <std::size_t N>
@@ -562,15 +560,11 @@ void HidRoad::readSettings() {
 
     // Quov port words.
     if (ReadsQuovChannel(pid_)) {
-        if (!item(h(1), ITEM_QUOV_CHANNEL, r))
-            words[0] = 1;
-        else if (ResponseWordCount(r) > 0)
-            words[0] = ResponseWord(r, 0);
+        if (!item(h(1), ITEM_QUOV_CHANNEL, r)) words[0] = 1;
+        else if (ResponseWordCount(r) > 0) words[0] = ResponseWord(r, 0);
         if (ReadsQuovVolume(pid_)) {
-            if (!item(h(1), ITEM_QUOV_VOLUME, r))
-                words[1] = 10;
-            else if (ResponseWordCount(r) > 0)
-                words[1] = ResponseWord(r, 0);
+            if (!item(h(1), ITEM_QUOV_VOLUME, r)) words[1] = 10;
+            else if (ResponseWordCount(r) > 0) words[1] = ResponseWord(r, 0);
         }
     }
 
@@ -583,24 +577,25 @@ void HidRoad::readSettings() {
         ok = airoha(h(1), AIROHA_READ_BLOCK, 3, answer);
         if (ok)
             for (int k = 0; k < 3; ++k)
-                words[static_cast<std::size_t>(k)] = answer[kAirohaAnswerPayload + 2 * k] | (answer[kAirohaAnswerPayload + 2 * k + 1] << 8);
+                words[static_cast<std::size_t>(k)] =
+                    answer[kAirohaAnswerPayload + 2 * k] | (answer[kAirohaAnswerPayload + 2 * k + 1] << 8);
     } else if (row.item != 0) {
         ok = item(h(row.handle), row.item, r);
         if (ok) {
             const int n = ResponseWordCount(r);
             switch (row.store) {
-            case WordStore::AllWords: storeWords(words, 0, r); break;
-            case WordStore::Word1:
-                if (n > 1) words[1] = ResponseWord(r, 1);
-                break;
-            case WordStore::Word0To1:
-                if (n > 0) words[1] = ResponseWord(r, 0);
-                break;
-            case WordStore::Words2And3:
-                if (n > 2) words[2] = ResponseWord(r, 2);
-                if (n > 3) words[3] = ResponseWord(r, 3);
-                break;
-            default: break;
+                case WordStore::AllWords: storeWords(words, 0, r); break;
+                case WordStore::Word1:
+                    if (n > 1) words[1] = ResponseWord(r, 1);
+                    break;
+                case WordStore::Word0To1:
+                    if (n > 0) words[1] = ResponseWord(r, 0);
+                    break;
+                case WordStore::Words2And3:
+                    if (n > 2) words[2] = ResponseWord(r, 2);
+                    if (n > 3) words[3] = ResponseWord(r, 3);
+                    break;
+                default: break;
             }
             const int feature = answerWord(r, 0);
             for (int bit = 0; bit < 16; ++bit)
@@ -623,29 +618,25 @@ void HidRoad::readSettings() {
                 for (int Features::*field : targets(bit, row.map)) f.*field = failureValue(field, row);
     }
     auto readVox = [&](std::uint8_t number) {
-        if (item(h(1), number, r))
-            storeWords(vox, 0, r);
-        else
-            setPair(vox, row.voxFailFirst, row.voxFailSecond);
+        if (item(h(1), number, r)) storeWords(vox, 0, r);
+        else setPair(vox, row.voxFailFirst, row.voxFailSecond);
     };
     auto readSmart = [&] {
-        if (item(h(1), ITEM_SMART_VOLUME, r))
-            storeWords(smart, 0, r);
-        else
-            setPair(smart, 0, 0);
+        if (item(h(1), ITEM_SMART_VOLUME, r)) storeWords(smart, 0, r);
+        else setPair(smart, 0, 0);
     };
     const bool always = row.pairs == PairRead::Vox20Smart3Always;
     if (ok || always) {
         switch (row.pairs) {
-        case PairRead::Vox23OnSuccess: readVox(ITEM_VOX_23); break;
-        case PairRead::Vox20Smart3OnSuccess:
-        case PairRead::Vox20Smart3Always:
-            readVox(ITEM_VOX_20);
-            readSmart();
-            break;
-        case PairRead::Vox20OnSuccess: readVox(ITEM_VOX_20); break;
-        case PairRead::Vox18OnSuccess: readVox(ITEM_VOX_18); break;
-        case PairRead::None: break;
+            case PairRead::Vox23OnSuccess: readVox(ITEM_VOX_23); break;
+            case PairRead::Vox20Smart3OnSuccess:
+            case PairRead::Vox20Smart3Always:
+                readVox(ITEM_VOX_20);
+                readSmart();
+                break;
+            case PairRead::Vox20OnSuccess: readVox(ITEM_VOX_20); break;
+            case PairRead::Vox18OnSuccess: readVox(ITEM_VOX_18); break;
+            case PairRead::None: break;
         }
     } else if (row.pairs != PairRead::None) {
         setPair(vox, row.voxFailOnSkip, row.voxFailOnSkipSecond);
@@ -656,23 +647,28 @@ void HidRoad::readSettings() {
     // Further word pairs.
     for (const FurtherPairRow& pair : GetFurtherPairRows()) {
         if (!IsInList(pair.products, pid_)) continue;
-        if ((pair.fromMajor || pair.fromMinor) && d_.CompareFirmwareVersion(pair.fromMajor, pair.fromMinor) < 0) continue;
+        if ((pair.fromMajor || pair.fromMinor) && d_.CompareFirmwareVersion(pair.fromMajor, pair.fromMinor) < 0)
+            continue;
         const bool got = item(h(1), pair.item, r);
         switch (pair.target) {
-        case FurtherPairRow::Vox: got ? storeWords(vox, 0, r) : setPair(vox, pair.failFirst, pair.failSecond); break;
-        case FurtherPairRow::Smart: got ? storeWords(smart, 0, r) : setPair(smart, pair.failFirst, pair.failSecond); break;
-        case FurtherPairRow::Camera0:
-            if (got)
-                storeWords(d_.m_naBasicSettingJexavoCamera, 0, r);
-            else
-                d_.m_naBasicSettingJexavoCamera[0] = pair.failFirst, d_.m_naBasicSettingJexavoCamera[1] = pair.failSecond;
-            break;
-        case FurtherPairRow::Camera2:
-            if (got)
-                storeWords(d_.m_naBasicSettingJexavoCamera, 2, r);
-            else
-                d_.m_naBasicSettingJexavoCamera[2] = pair.failFirst, d_.m_naBasicSettingJexavoCamera[3] = pair.failSecond;
-            break;
+            case FurtherPairRow::Vox:
+                got ? storeWords(vox, 0, r) : setPair(vox, pair.failFirst, pair.failSecond);
+                break;
+            case FurtherPairRow::Smart:
+                got ? storeWords(smart, 0, r) : setPair(smart, pair.failFirst, pair.failSecond);
+                break;
+            case FurtherPairRow::Camera0:
+                if (got) storeWords(d_.m_naBasicSettingJexavoCamera, 0, r);
+                else
+                    d_.m_naBasicSettingJexavoCamera[0] = pair.failFirst,
+                    d_.m_naBasicSettingJexavoCamera[1] = pair.failSecond;
+                break;
+            case FurtherPairRow::Camera2:
+                if (got) storeWords(d_.m_naBasicSettingJexavoCamera, 2, r);
+                else
+                    d_.m_naBasicSettingJexavoCamera[2] = pair.failFirst,
+                    d_.m_naBasicSettingJexavoCamera[3] = pair.failSecond;
+                break;
         }
     }
 
@@ -711,30 +707,32 @@ void HidRoad::readSettings() {
     // Speed-dial numbers.
     std::array<std::string, 3> numbers;
     switch (GetSpeedDialRead(pid_)) {
-    case SpeedDialRead::Airoha:
-        for (int k = 0; k < 3; ++k) {
-            AirohaReport answer{};
-            if (!airoha(h(1), AIROHA_READ_BLOCK, static_cast<std::uint8_t>(5 + k), answer)) continue;
-            const auto* payload = reinterpret_cast<const char*>(answer.data() + kAirohaAnswerPayload);
-            numbers[static_cast<std::size_t>(k)] = latin1ToUtf8(std::string(payload, strnlen(payload, kAirohaBlockSize)));
+        case SpeedDialRead::Airoha:
+            for (int k = 0; k < 3; ++k) {
+                AirohaReport answer{};
+                if (!airoha(h(1), AIROHA_READ_BLOCK, static_cast<std::uint8_t>(5 + k), answer)) continue;
+                const auto* payload = reinterpret_cast<const char*>(answer.data() + kAirohaAnswerPayload);
+                numbers[static_cast<std::size_t>(k)] =
+                    latin1ToUtf8(std::string(payload, strnlen(payload, kAirohaBlockSize)));
+            }
+            break;
+        case SpeedDialRead::None: break;
+        case SpeedDialRead::Items55:
+        case SpeedDialRead::Items90: {
+            const bool qcc = GetSpeedDialRead(pid_) == SpeedDialRead::Items55;
+            if (!qcc && SendsSpeedDialModeCommands(pid_))
+                for (std::uint8_t p = ITEM_SPEED_DIAL_1; p <= ITEM_SPEED_DIAL_3; ++p)
+                    command(h(1), COMMAND_QUOV_NORMAL_MODE, p, r);
+            const std::uint8_t first = qcc ? ITEM_SPEED_DIAL_QCC_1 : ITEM_SPEED_DIAL_1;
+            for (int k = 0; k < 3; ++k) {
+                if (!item(h(1), static_cast<std::uint8_t>(first + k), r)) continue;
+                std::array<unsigned char, 2 * device::kSpeedDialUnits> units{};
+                const int n = std::min<int>(ResponseWordCount(r), static_cast<int>(device::kSpeedDialUnits));
+                std::copy_n(r.begin() + kResponseFirstWord, 2 * n, units.begin());
+                device::DecodeSpeedDialNumber(numbers[static_cast<std::size_t>(k)], units);
+            }
+            break;
         }
-        break;
-    case SpeedDialRead::None: break;
-    case SpeedDialRead::Items55:
-    case SpeedDialRead::Items90: {
-        const bool qcc = GetSpeedDialRead(pid_) == SpeedDialRead::Items55;
-        if (!qcc && SendsSpeedDialModeCommands(pid_))
-            for (std::uint8_t p = ITEM_SPEED_DIAL_1; p <= ITEM_SPEED_DIAL_3; ++p) command(h(1), COMMAND_QUOV_NORMAL_MODE, p, r);
-        const std::uint8_t first = qcc ? ITEM_SPEED_DIAL_QCC_1 : ITEM_SPEED_DIAL_1;
-        for (int k = 0; k < 3; ++k) {
-            if (!item(h(1), static_cast<std::uint8_t>(first + k), r)) continue;
-            std::array<unsigned char, 2 * device::kSpeedDialUnits> units{};
-            const int n = std::min<int>(ResponseWordCount(r), static_cast<int>(device::kSpeedDialUnits));
-            std::copy_n(r.begin() + kResponseFirstWord, 2 * n, units.begin());
-            device::DecodeSpeedDialNumber(numbers[static_cast<std::size_t>(k)], units);
-        }
-        break;
-    }
     }
     d_.m_strSpeedDial = numbers;
 }
@@ -755,13 +753,15 @@ int WriteRecordOverHid(RecognitionContext& context, const device::CDeviceData& r
     auto source = [&](WordSource w) -> std::uint16_t {
         if (w <= kW9) return static_cast<std::uint16_t>(rec.m_naBasicSettingWujarn[w]);
         switch (w) {
-        case kFeature: return rec.PackFeatureWord();
-        case kAutoStart: return rec.PackAutoStartRecordingWord();
-        case kVox: return static_cast<std::uint16_t>(rec.m_naBasicSettingZandrelVOXSensitivity[0]);
-        case kSmart: return static_cast<std::uint16_t>(rec.m_naBasicSettingJovrakSmartVolumeControl[0]);
-        case kCam0: case kCam1: case kCam2: case kCam3:
-            return static_cast<std::uint16_t>(rec.m_naBasicSettingJexavoCamera[w - kCam0]);
-        default: return 0;
+            case kFeature: return rec.PackFeatureWord();
+            case kAutoStart: return rec.PackAutoStartRecordingWord();
+            case kVox: return static_cast<std::uint16_t>(rec.m_naBasicSettingZandrelVOXSensitivity[0]);
+            case kSmart: return static_cast<std::uint16_t>(rec.m_naBasicSettingJovrakSmartVolumeControl[0]);
+            case kCam0:
+            case kCam1:
+            case kCam2:
+            case kCam3: return static_cast<std::uint16_t>(rec.m_naBasicSettingJexavoCamera[w - kCam0]);
+            default: return 0;
         }
     };
     auto inWindow = [&](const WriteStep& step) {
@@ -809,50 +809,52 @@ int WriteRecordOverHid(RecognitionContext& context, const device::CDeviceData& r
         if (!inWindow(step)) continue;
         platform::IHidDevice* dev = step.handle == 2 ? s.m_hDevice2.get() : s.m_hDevice.get();
         switch (step.op) {
-        case WriteOp::SetItem: {
-            std::array<std::uint16_t, 10> words{};
-            for (std::size_t k = 0; k < step.words.size(); ++k) words[k] = source(step.words[k]);
-            if (step.trace) DebugTrace(step.trace, words[0], s.m_data.m_naBasicSettingWujarn[step.item == 31 ? 1 : 0]);
-            setItem(dev, step.item, words.data(), step.words.size(), step.count);
-            break;
-        }
-        case WriteOp::Commit:
-            report[1] = COMMAND_COMMIT_ITEM;
-            report[2] = step.item;
-            SwapResponseWordsFromByte3(report);
-            send(dev);
-            break;
-        case WriteOp::FmBlock: {
-            std::array<std::uint16_t, 15> words{};
-            std::size_t n = 0;
-            words[n++] = step.magic;
-            words[n++] = static_cast<std::uint16_t>(rec.m_nFMRadioCurrentFrequency);
-            words[n++] = static_cast<std::uint16_t>(rec.m_nFMRadioCurrentPreset);
-            const std::size_t presets = step.sixPresets ? 6 : 10;
-            for (std::size_t p = 0; p < presets; ++p) words[n++] = static_cast<std::uint16_t>(rec.m_naFMRadioPreset[p]);
-            words[n++] = static_cast<std::uint16_t>(rec.m_nFMRadioRDS);
-            words[n++] = static_cast<std::uint16_t>(rec.m_nFMRadioRegion);
-            setItem(dev, step.item, words.data(), n, static_cast<std::uint8_t>(n));
-            break;
-        }
-        case WriteOp::SpeedDial: speedDials(ITEM_SPEED_DIAL_1, false); break;
-        case WriteOp::SpeedDialPlus: speedDials(ITEM_SPEED_DIAL_1, true); break;
-        case WriteOp::SpeedDial55: speedDials(ITEM_SPEED_DIAL_QCC_1, true); break;
-        case WriteOp::AirohaWords: {
-            const std::uint16_t words[3] = {source(kW0), source(kW1), source(kW2)};
-            DebugTrace("SetTotal HEX AIROHA 0=[%04X], 1=[%04X], 2=[%04X]\n", words[0], words[1], words[2]);
-            airohaSet(3, words, 3);
-            break;
-        }
-        case WriteOp::AirohaSpeedDial:
-            DebugTrace("SPEED DIAL, 1=[%s], 2=[%s] 3=[%s]\n", rec.m_strSpeedDial[0].c_str(),
-                       rec.m_strSpeedDial[1].c_str(), rec.m_strSpeedDial[2].c_str());
-            for (int k = 0; k < 3; ++k) {
-                std::array<std::uint16_t, device::kSpeedDialUnits> units{};
-                device::EncodeSpeedDialNumber(units, rec.m_strSpeedDial[static_cast<std::size_t>(k)]);
-                airohaSet(static_cast<std::uint8_t>(5 + k), units.data(), units.size());
+            case WriteOp::SetItem: {
+                std::array<std::uint16_t, 10> words{};
+                for (std::size_t k = 0; k < step.words.size(); ++k) words[k] = source(step.words[k]);
+                if (step.trace)
+                    DebugTrace(step.trace, words[0], s.m_data.m_naBasicSettingWujarn[step.item == 31 ? 1 : 0]);
+                setItem(dev, step.item, words.data(), step.words.size(), step.count);
+                break;
             }
-            break;
+            case WriteOp::Commit:
+                report[1] = COMMAND_COMMIT_ITEM;
+                report[2] = step.item;
+                SwapResponseWordsFromByte3(report);
+                send(dev);
+                break;
+            case WriteOp::FmBlock: {
+                std::array<std::uint16_t, 15> words{};
+                std::size_t n = 0;
+                words[n++] = step.magic;
+                words[n++] = static_cast<std::uint16_t>(rec.m_nFMRadioCurrentFrequency);
+                words[n++] = static_cast<std::uint16_t>(rec.m_nFMRadioCurrentPreset);
+                const std::size_t presets = step.sixPresets ? 6 : 10;
+                for (std::size_t p = 0; p < presets; ++p)
+                    words[n++] = static_cast<std::uint16_t>(rec.m_naFMRadioPreset[p]);
+                words[n++] = static_cast<std::uint16_t>(rec.m_nFMRadioRDS);
+                words[n++] = static_cast<std::uint16_t>(rec.m_nFMRadioRegion);
+                setItem(dev, step.item, words.data(), n, static_cast<std::uint8_t>(n));
+                break;
+            }
+            case WriteOp::SpeedDial: speedDials(ITEM_SPEED_DIAL_1, false); break;
+            case WriteOp::SpeedDialPlus: speedDials(ITEM_SPEED_DIAL_1, true); break;
+            case WriteOp::SpeedDial55: speedDials(ITEM_SPEED_DIAL_QCC_1, true); break;
+            case WriteOp::AirohaWords: {
+                const std::uint16_t words[3] = {source(kW0), source(kW1), source(kW2)};
+                DebugTrace("SetTotal HEX AIROHA 0=[%04X], 1=[%04X], 2=[%04X]\n", words[0], words[1], words[2]);
+                airohaSet(3, words, 3);
+                break;
+            }
+            case WriteOp::AirohaSpeedDial:
+                DebugTrace("SPEED DIAL, 1=[%s], 2=[%s] 3=[%s]\n", rec.m_strSpeedDial[0].c_str(),
+                           rec.m_strSpeedDial[1].c_str(), rec.m_strSpeedDial[2].c_str());
+                for (int k = 0; k < 3; ++k) {
+                    std::array<std::uint16_t, device::kSpeedDialUnits> units{};
+                    device::EncodeSpeedDialNumber(units, rec.m_strSpeedDial[static_cast<std::size_t>(k)]);
+                    airohaSet(static_cast<std::uint8_t>(5 + k), units.data(), units.size());
+                }
+                break;
         }
     }
     return failed;

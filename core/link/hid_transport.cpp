@@ -22,9 +22,8 @@ struct AirohaRow {
 };
 
 constexpr AirohaRow kAirohaCommandTable[] = {
-    {0, 0},  {1, 5},  {2, 6},  {3, 58}, {4, 0},  {5, 0},  {6, 2},  {7, 0},  {8, 0},
-    {9, 0},  {10, 1}, {11, 0}, {12, 0}, {13, 0}, {80, 0}, {81, 0}, {82, 0}, {83, 0},
-    {84, 0}, {85, 0}, {86, 0}, {87, 0}, {88, 0}, {89, 0}, {90, 0}, {91, 0},
+    {0, 0},  {1, 5},  {2, 6},  {3, 58}, {4, 0},  {5, 0},  {6, 2},  {7, 0},  {8, 0},  {9, 0},  {10, 1}, {11, 0}, {12, 0},
+    {13, 0}, {80, 0}, {81, 0}, {82, 0}, {83, 0}, {84, 0}, {85, 0}, {86, 0}, {87, 0}, {88, 0}, {89, 0}, {90, 0}, {91, 0},
 };
 
 bool writeReport(platform::IHidDevice& device, std::span<const std::uint8_t> report) {
@@ -68,19 +67,16 @@ bool exchange(platform::IHidDevice* device, std::span<const std::uint8_t> report
         return false;
     }
     int bytesRead = 0;
-    const bool ok = readUntilDone(*device, response, limits, tag[0] ? "_a Command in progress\n" : "Command in progress\n",
-                                  bytesRead);
-    if (ok)
-        DebugTrace("%sCommand executed count[%d]\n", tag, bytesRead);
-    else
-        DebugTrace("%sCommand failed\n", tag);
+    const bool ok = readUntilDone(*device, response, limits,
+                                  tag[0] ? "_a Command in progress\n" : "Command in progress\n", bytesRead);
+    if (ok) DebugTrace("%sCommand executed count[%d]\n", tag, bytesRead);
+    else DebugTrace("%sCommand failed\n", tag);
     return ok;
 }
 
 }  // namespace
 
-bool FindHidDevicePath(platform::IHid& hid, std::uint16_t vendorId, std::string* path, int pathSize,
-                       int productId) {
+bool FindHidDevicePath(platform::IHid& hid, std::uint16_t vendorId, std::string* path, int pathSize, int productId) {
     if (productId <= 0 || productId > 0xFFFF) return false;
     const int room = path ? std::min(pathSize, kMaxDevicePath) : kMaxDevicePath;
     for (const platform::HidDeviceInfo& info : hid.enumerate(vendorId, static_cast<std::uint16_t>(productId))) {

@@ -105,10 +105,10 @@ enum HidItem : std::uint8_t {
 
 // Airoha command codes in use.
 enum AirohaCommand : std::uint8_t {
-    AIROHA_GET_VERSION = 1,      // byte 3: 0 firmware, 1 language pack; 5-byte payload
-    AIROHA_GET_BD_ADDRESS = 2,   // 6-byte payload
-    AIROHA_READ_BLOCK = 3,       // byte 3: 2 name, 3 setting words, 5..7 speed-dial numbers; 58-byte payload
-    AIROHA_WRITE_BLOCK = 4,      // byte 3 as for reads
+    AIROHA_GET_VERSION = 1,  // byte 3: 0 firmware, 1 language pack; 5-byte payload
+    AIROHA_GET_BD_ADDRESS = 2,  // 6-byte payload
+    AIROHA_READ_BLOCK = 3,  // byte 3: 2 name, 3 setting words, 5..7 speed-dial numbers; 58-byte payload
+    AIROHA_WRITE_BLOCK = 4,  // byte 3 as for reads
 };
 // Byte positions of an assembled Airoha answer.
 inline constexpr std::size_t kAirohaAnswerCount = 1;

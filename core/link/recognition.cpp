@@ -47,10 +47,8 @@ int CheckUnitCounts(const DfuRoadOutcome& o, int nProductId, int nResult) {
     int dfuMode = 0;
     for (int i = 0; i < expected && i < static_cast<int>(o.usbIds.size()); ++i) {
         const int id = o.usbIds[static_cast<std::size_t>(i)];
-        if (id >= 1 && id <= 0x7FFF)
-            ++application;
-        else
-            ++dfuMode;
+        if (id >= 1 && id <= 0x7FFF) ++application;
+        else ++dfuMode;
     }
     if (o.usbCount < o.dfuMatched) return kMoreDfuDevices;
     if (o.usbCount > o.dfuMatched) return kFewerDfuDevices;
@@ -62,15 +60,15 @@ int CheckUnitCounts(const DfuRoadOutcome& o, int nProductId, int nResult) {
 namespace {
 
 class Run {
-public:
+  public:
     Run(RecognitionContext& c) : c_(c), s_(c.state) {}
 
     // Fills the status cache in every language and shows the entry of the UI language.
     void status(const std::function<std::string(int)>& text, bool bAlert) {
         for (int l = 0; l < text::kLanguageCount; ++l) s_.m_strStatus[static_cast<std::size_t>(l)] = text(l);
         const int lang = s_.m_nLanguage;
-        c_.window.ShowStatus(s_.m_strStatus[static_cast<std::size_t>(lang >= 0 && lang < text::kLanguageCount ? lang : 0)],
-                             bAlert);
+        c_.window.ShowStatus(
+            s_.m_strStatus[static_cast<std::size_t>(lang >= 0 && lang < text::kLanguageCount ? lang : 0)], bAlert);
     }
 
     int box(const std::string& body, int picture, bool withMail, int width, int height) {
@@ -93,7 +91,7 @@ public:
     void handOver(int nMode, int result, int failedWrites);
     void fail(int result, int bUserRequest);
 
-private:
+  private:
     RecognitionContext& c_;
     app::TovixState& s_;
 };
@@ -119,10 +117,9 @@ void Run::handOver(int nMode, int result, int failedWrites) {
     } else {
         std::array<std::string, text::kLanguageCount> texts;
         for (int l = 0; l < text::kLanguageCount; ++l) {
-            const std::string first =
-                result == kRecognized
-                    ? text::GetStatusSuccess(2, usb, l)
-                    : text::FillPlaceholders("%s. %%s", {text::GetTextFirmwareManagementMode(l)});
+            const std::string first = result == kRecognized
+                                          ? text::GetStatusSuccess(2, usb, l)
+                                          : text::FillPlaceholders("%s. %%s", {text::GetTextFirmwareManagementMode(l)});
             texts[static_cast<std::size_t>(l)] = text::FillPlaceholders(first, {text::GetStatusReady(3, 0, l)});
         }
         c_.window.EnterPage(3, false);
@@ -142,48 +139,62 @@ void Run::fail(int result, int bUserRequest) {
     const int usb = s_.m_nUsbProductId;
     auto failure = [&](int l) { return text::GetStatusFailure(page, usb, l); };
     switch (result) {
-    case kNoDevice:
-        status([&](int l) { return text::FillPlaceholders("%s. %s", {failure(l), text::GetTextCannotOpenUsb(l)}); },
-               true);
-        break;
-    case kCameraFileMissing:
-        status([&](int l) { return text::FillPlaceholders("%s. %s", {failure(l), text::GetTextCheckSdCard(l)}); },
-               true);
-        break;
-    case kUsbIdsWritten:
-        if (!bUserRequest) break;
-        status(
-            [&](int l) {
-                return text::FillPlaceholders("%s. %s", {text::GetTextDeviceActivated(l), text::GetStatusReady(2, 1, l)});
-            },
-            false);
-        c_.page.ResetPage(1);
-        box(text::GetTextDeviceActivatedPrompt(1, lang), 0, false, 550, 290);
-        break;
-    case kFewerDevices:
-    case kMoreDevices:
-    case kFewerDfuDevices:
-    case kMoreDfuDevices: {
-        if (!bUserRequest) break;
-        const bool obtained = result == kFewerDevices || result == kMoreDevices;
-        box(text::GetTextUsbInterfaceMismatch(obtained, result, c_.supportEmailAddress, lang), 1, true, 520, 180);
-        const char* format = obtained ? "%s. %s" : "%s. %s [2]";
-        status([&](int l) { return text::FillPlaceholders(format, {failure(l), text::GetTextUsbInterfaceCount(result, l)}); },
-               true);
-        c_.window.GoToPage(1);
-        break;
-    }
-    case kDeviceMixDiffers:
-        box(text::GetTextUsbInterfaceProblem(c_.supportEmailAddress, lang), 1, true, 520, 180);
-        status([&](int l) { return text::FillPlaceholders("%s. %s", {failure(l), text::GetTextOddUsbInterfaces(l)}); },
-               true);
-        c_.window.GoToPage(1);
-        break;
-    default:
-        box(text::FillPlaceholders(text::GetTextOtherDevice(lang), {device::GetProductName(s_.m_nProductId, false)}), 1,
-            false, 440, 130);
-        c_.window.GoToPage(1);
-        break;
+        case kNoDevice:
+            status(
+                [&](int l) {
+                    return text::FillPlaceholders("%s. %s", {failure(l), text::GetTextCannotOpenUsb(l)});
+                },
+                true);
+            break;
+        case kCameraFileMissing:
+            status(
+                [&](int l) {
+                    return text::FillPlaceholders("%s. %s", {failure(l), text::GetTextCheckSdCard(l)});
+                },
+                true);
+            break;
+        case kUsbIdsWritten:
+            if (!bUserRequest) break;
+            status(
+                [&](int l) {
+                    return text::FillPlaceholders("%s. %s",
+                                                  {text::GetTextDeviceActivated(l), text::GetStatusReady(2, 1, l)});
+                },
+                false);
+            c_.page.ResetPage(1);
+            box(text::GetTextDeviceActivatedPrompt(1, lang), 0, false, 550, 290);
+            break;
+        case kFewerDevices:
+        case kMoreDevices:
+        case kFewerDfuDevices:
+        case kMoreDfuDevices: {
+            if (!bUserRequest) break;
+            const bool obtained = result == kFewerDevices || result == kMoreDevices;
+            box(text::GetTextUsbInterfaceMismatch(obtained, result, c_.supportEmailAddress, lang), 1, true, 520, 180);
+            const char* format = obtained ? "%s. %s" : "%s. %s [2]";
+            status(
+                [&](int l) {
+                    return text::FillPlaceholders(format, {failure(l), text::GetTextUsbInterfaceCount(result, l)});
+                },
+                true);
+            c_.window.GoToPage(1);
+            break;
+        }
+        case kDeviceMixDiffers:
+            box(text::GetTextUsbInterfaceProblem(c_.supportEmailAddress, lang), 1, true, 520, 180);
+            status(
+                [&](int l) {
+                    return text::FillPlaceholders("%s. %s", {failure(l), text::GetTextOddUsbInterfaces(l)});
+                },
+                true);
+            c_.window.GoToPage(1);
+            break;
+        default:
+            box(text::FillPlaceholders(text::GetTextOtherDevice(lang),
+                                       {device::GetProductName(s_.m_nProductId, false)}),
+                1, false, 440, 130);
+            c_.window.GoToPage(1);
+            break;
     }
 }
 
@@ -239,7 +250,8 @@ int RecognizeDevice(RecognitionContext& c, int nMode, const device::CDeviceData*
         s.m_bBusy = 0;
         c.window.RefreshControls();
         c.page.ShowInstructionPage();
-        if (result == kRecognized || result == kRecognizedDfu) result = CheckUnitCounts(outcome, s.m_nProductId, result);
+        if (result == kRecognized || result == kRecognizedDfu)
+            result = CheckUnitCounts(outcome, s.m_nProductId, result);
     } else {
         result = kRecognized;
         const HidRoadOutcome outcome = ReadDeviceOverHid(c, pDataToWrite);
@@ -264,10 +276,8 @@ int RecognizeDevice(RecognitionContext& c, int nMode, const device::CDeviceData*
         c.page.KillDualDeviceTimer();
     }
 
-    if (result == kRecognized || result == kRecognizedDfu)
-        run.handOver(nMode, result, failedWrites);
-    else
-        run.fail(result, bUserRequest);
+    if (result == kRecognized || result == kRecognizedDfu) run.handOver(nMode, result, failedWrites);
+    else run.fail(result, bUserRequest);
     return result;
 }
 

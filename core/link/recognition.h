@@ -17,21 +17,21 @@ namespace zt::link {
 
 enum RecognitionResult : int {
     kRecognized = 0,
-    kRecognizedDfu = 1,       // on the DFU channel, to be treated as in DFU mode
+    kRecognizedDfu = 1,  // on the DFU channel, to be treated as in DFU mode
     kNoDevice = 2,
     kUnsupportedProduct = 3,  // the DFU-channel unit is another product than the one looked for
-    kUsbIdsWritten = 4,       // the unit's USB ids were written; it must be recognised again
-    kFewerDevices = 5,        // the USB scan found fewer of the maker's devices than expected
+    kUsbIdsWritten = 4,  // the unit's USB ids were written; it must be recognised again
+    kFewerDevices = 5,  // the USB scan found fewer of the maker's devices than expected
     kMoreDevices = 6,
-    kFewerDfuDevices = 7,     // the DFU enumeration matched fewer devices than the USB scan found
+    kFewerDfuDevices = 7,  // the DFU enumeration matched fewer devices than the USB scan found
     kMoreDfuDevices = 8,
-    kDeviceMixDiffers = 9,    // application- and DFU-mode units differ between the two scans
+    kDeviceMixDiffers = 9,  // application- and DFU-mode units differ between the two scans
     kCameraFileMissing = 10,
 };
 
 // What the routine asks of the recognition page.
 class IRecognitionPage {
-public:
+  public:
     virtual ~IRecognitionPage() = default;
     // Shows the connection instructions of the UI language.
     virtual void ShowInstructionPage() = 0;
@@ -47,15 +47,15 @@ struct RecognitionContext;
 // vendor's family (writing pDataToWrite when given) and reports what both of its scans counted.
 struct DfuRoadOutcome {
     int result = kNoDevice;
-    int usbCount = 0;                 // the maker's devices counted on USB
-    std::array<int, 2> usbIds{};      // the USB product ids of the first two of them
-    int dfuMatched = 0;               // devices the DFU enumeration matched
-    int dfuApplicationUnits = 0;      // of those, units that answered on the BCCMD transport
-    int dfuDfuModeUnits = 0;          // and units that did not
-    bool modulesDisagree = false;     // the two modules of a two-module unit disagree
+    int usbCount = 0;  // the maker's devices counted on USB
+    std::array<int, 2> usbIds{};  // the USB product ids of the first two of them
+    int dfuMatched = 0;  // devices the DFU enumeration matched
+    int dfuApplicationUnits = 0;  // of those, units that answered on the BCCMD transport
+    int dfuDfuModeUnits = 0;  // and units that did not
+    bool modulesDisagree = false;  // the two modules of a two-module unit disagree
 };
 class IDfuRoad {
-public:
+  public:
     virtual ~IDfuRoad() = default;
     virtual DfuRoadOutcome Recognize(RecognitionContext& context, const device::CDeviceData* pDataToWrite) = 0;
 };
@@ -76,8 +76,7 @@ struct RecognitionContext {
 
 // The whole run. nMode is the page handed over to: 0 none (NEXT on the page), 3..7 entered directly, above 100
 // GoToPage(nMode - 100). bUserRequest shows the failures that only a user request shows.
-int RecognizeDevice(RecognitionContext& context, int nMode, const device::CDeviceData* pDataToWrite,
-                    int bUserRequest);
+int RecognizeDevice(RecognitionContext& context, int nMode, const device::CDeviceData* pDataToWrite, int bUserRequest);
 
 // The HID road on the handles and product id the search left in the state: identity, versions, the optional
 // record write, address, hardware version and settings. Returns kRecognized, or kRecognized with bRefused set

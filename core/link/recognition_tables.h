@@ -34,7 +34,7 @@ bool IsInList(const Products& list, int nProductId);
 enum class PreCheck {
     None,
     KeepWhenNonZero,  // byte 3 not 0 keeps the HID device
-    KeepWhenZero,     // byte 3 = 0 keeps it
+    KeepWhenZero,  // byte 3 = 0 keeps it
 };
 PreCheck GetPreCheck(int nProductId);
 
@@ -42,13 +42,13 @@ PreCheck GetPreCheck(int nProductId);
 enum class ProductGroup {
     Generic,
     TwoInterface,  // a second HID interface in handle 2
-    TwoModule,     // the two-module unit (two HID interfaces of its own)
+    TwoModule,  // the two-module unit (two HID interfaces of its own)
     Qcc,
     Airoha,
-    Module65,      // a Quov module reached with 65-byte reports
-    Droqvane,      // Quov module 0x3220 in the Airoha form, opened after two DFU-mode commands
-    V2Quov,        // Quov module 0x3220 in the Airoha form, opened after command 80
-    QuovModule,    // Quov module 0x3120 in the 1023/67 form
+    Module65,  // a Quov module reached with 65-byte reports
+    Droqvane,  // Quov module 0x3220 in the Airoha form, opened after two DFU-mode commands
+    V2Quov,  // Quov module 0x3220 in the Airoha form, opened after command 80
+    QuovModule,  // Quov module 0x3120 in the 1023/67 form
 };
 ProductGroup GetProductGroup(int nProductId);
 // The product id of the Quov module of the module groups, 0 for the others.
@@ -67,25 +67,25 @@ int GetHidUsbProductId(int nProductId);
 // Where the answer words of a setting read go.
 enum class WordStore : std::uint8_t {
     None,
-    AllWords,     // all answer words into the basic words from word 0
-    Word1,        // answer word 1 into basic word 1
-    Word0To1,     // answer word 0 into basic word 1
-    Words2And3,   // answer words 2 and 3 into basic words 2 and 3
+    AllWords,  // all answer words into the basic words from word 0
+    Word1,  // answer word 1 into basic word 1
+    Word0To1,  // answer word 0 into basic word 1
+    Words2And3,  // answer words 2 and 3 into basic words 2 and 3
     AirohaWords,  // payload words 0-2 into basic words 0-2
 };
 // Which record value a feature-word bit sets, beyond the common layout.
 enum class FeatureMap : std::uint8_t {
     Standard,
-    Kestlyn13,            // bit 13 Kestlyn Dorrow instead of HD voice
-    Kestlyn13AutoOnOff14, // and bit 14 auto on/off instead of audio source priority
-    Both14,               // bit 14 both audio source priority and Kestlyn Dorrow
+    Kestlyn13,  // bit 13 Kestlyn Dorrow instead of HD voice
+    Kestlyn13AutoOnOff14,  // and bit 14 auto on/off instead of audio source priority
+    Both14,  // bit 14 both audio source priority and Kestlyn Dorrow
 };
 // A word pair read after the setting words.
 enum class PairRead : std::uint8_t {
     None,
-    Vox23OnSuccess,        // item 23 into the VOX pair when the first read succeeded
+    Vox23OnSuccess,  // item 23 into the VOX pair when the first read succeeded
     Vox20Smart3OnSuccess,  // items 20 and 3 when the first read succeeded
-    Vox20Smart3Always,     // items 20 and 3 in every case
+    Vox20Smart3Always,  // items 20 and 3 in every case
     Vox20OnSuccess,
     Vox18OnSuccess,
 };
@@ -98,22 +98,22 @@ struct WordValue {
 };
 
 struct SettingsReadRow {
-    Products products{};          // empty: every product
-    std::uint8_t item = 0;        // 0: nothing is read
-    std::uint8_t handle = 1;      // 1 or 2
+    Products products{};  // empty: every product
+    std::uint8_t item = 0;  // 0: nothing is read
+    std::uint8_t handle = 1;  // 1 or 2
     WordStore store = WordStore::None;
     std::uint16_t featureBits = 0;  // bits of answer word 0 decoded as feature values; 0 none
     FeatureMap map = FeatureMap::Standard;
-    bool autoStartFromWord1 = false;    // bit 0 of answer word 1 is auto start recording
-    bool speakerType = false;           // the main window's speaker type from the record's speakers setting
-    bool boost0 = false;                // audio boost fails to 0
-    bool hdVoice1 = false;              // HD voice fails to 1
-    bool wujarnFailure = false;         // failure words by firmware version (product 0x4210)
+    bool autoStartFromWord1 = false;  // bit 0 of answer word 1 is auto start recording
+    bool speakerType = false;  // the main window's speaker type from the record's speakers setting
+    bool boost0 = false;  // audio boost fails to 0
+    bool hdVoice1 = false;  // HD voice fails to 1
+    bool wujarnFailure = false;  // failure words by firmware version (product 0x4210)
     FixedList<WordValue, 4> failWords{};
     PairRead pairs = PairRead::None;
-    int voxFailFirst = kUnchanged;           // VOX pair word 0 when its own read fails (kUnchanged: as it is)
-    int voxFailSecond = kUnchanged;          // VOX pair word 1 when its own read fails
-    int voxFailOnSkip = kUnchanged;          // VOX pair word 0 when the first read failed and the pair was not read
+    int voxFailFirst = kUnchanged;  // VOX pair word 0 when its own read fails (kUnchanged: as it is)
+    int voxFailSecond = kUnchanged;  // VOX pair word 1 when its own read fails
+    int voxFailOnSkip = kUnchanged;  // VOX pair word 0 when the first read failed and the pair was not read
     int voxFailOnSkipSecond = kUnchanged;
 };
 const SettingsReadRow& GetSettingsReadRow(int nProductId);
@@ -160,29 +160,41 @@ bool SendsSpeedDialModeCommands(int nProductId);
 // ---- settings write during recognition ----
 // Sources of the words written.
 enum WordSource : std::uint8_t {
-    kW0 = 0, kW1, kW2, kW3, kW4, kW5, kW6, kW7, kW8, kW9,
-    kFeature,    // PackFeatureWord
+    kW0 = 0,
+    kW1,
+    kW2,
+    kW3,
+    kW4,
+    kW5,
+    kW6,
+    kW7,
+    kW8,
+    kW9,
+    kFeature,  // PackFeatureWord
     kAutoStart,  // PackAutoStartRecordingWord
-    kVox,        // first VOX-sensitivity word
-    kSmart,      // first smart-volume word
-    kCam0, kCam1, kCam2, kCam3,
+    kVox,  // first VOX-sensitivity word
+    kSmart,  // first smart-volume word
+    kCam0,
+    kCam1,
+    kCam2,
+    kCam3,
     kZero,
 };
 enum class WriteOp : std::uint8_t {
-    SetItem,        // item, words placed, count
-    Commit,         // command 17 for the item just written
-    FmBlock,        // 15 words (or 11 with sixPresets) with the magic
-    SpeedDial,      // SD90: items 90-92, an empty number with count 0
+    SetItem,  // item, words placed, count
+    Commit,  // command 17 for the item just written
+    FmBlock,  // 15 words (or 11 with sixPresets) with the magic
+    SpeedDial,  // SD90: items 90-92, an empty number with count 0
     SpeedDialPlus,  // SD90+: items 90-92, an empty number as one zero word
-    SpeedDial55,    // SD55+: items 55-57, as SD90+
-    AirohaWords,    // Airoha set, sub-item 3, words 0-2
+    SpeedDial55,  // SD55+: items 55-57, as SD90+
+    AirohaWords,  // Airoha set, sub-item 3, words 0-2
     AirohaSpeedDial,
 };
 struct WriteStep {
     WriteOp op;
     std::uint8_t item = 0;
     FixedList<WordSource, 10> words{};
-    std::uint8_t count = 0;        // words counted (and byte-swapped); the rest are placed as they are
+    std::uint8_t count = 0;  // words counted (and byte-swapped); the rest are placed as they are
     std::uint8_t handle = 1;
     std::uint16_t magic = 0;
     bool sixPresets = false;

@@ -19,19 +19,17 @@ bool readItem(platform::IHidDevice* device, std::uint8_t item, std::uint8_t coun
 }
 
 // Low byte of answer word k (bytes 5, 7, 9 ...), 0 past the words the answer holds.
-int lowByte(const StatusResponse& r, int k) {
-    return k < ResponseWordCount(r) ? ResponseWord(r, k) & 0xFF : 0;
-}
+int lowByte(const StatusResponse& r, int k) { return k < ResponseWordCount(r) ? ResponseWord(r, k) & 0xFF : 0; }
 
 struct Threshold {
     int product;
     const char* text;
 };
 constexpr Threshold kThresholds[] = {
-    {0x4D05, "2DD49E"}, {0x4D35, "2DD49E"}, {0x4D55, "2DD49E"}, {0x4D15, "2DE43E"}, {0x4D45, "2DE43E"},
-    {0x4D65, "2DE43E"}, {0x5040, "2DE43E"}, {0x5050, "2DE43E"}, {0x4D85, "2E037E"}, {0x4D10, "2C9BD1"},
-    {0x4D30, "2C9BD1"}, {0x4D40, "2C9BD1"}, {0x4D20, "2CAF59"}, {0x4D50, "2CAF59"}, {0x6110, "34FD7D"},
-    {0x6120, "358E08"},
+    {0x4D05, "2DD49E"}, {0x4D35, "2DD49E"}, {0x4D55, "2DD49E"}, {0x4D15, "2DE43E"},
+    {0x4D45, "2DE43E"}, {0x4D65, "2DE43E"}, {0x5040, "2DE43E"}, {0x5050, "2DE43E"},
+    {0x4D85, "2E037E"}, {0x4D10, "2C9BD1"}, {0x4D30, "2C9BD1"}, {0x4D40, "2C9BD1"},
+    {0x4D20, "2CAF59"}, {0x4D50, "2CAF59"}, {0x6110, "34FD7D"}, {0x6120, "358E08"},
 };
 
 struct Range {
@@ -53,8 +51,14 @@ bool inRange(const Range& range, unsigned value) {
 
 int GetFmRadioState(int nProductId, platform::IHidDevice* device) {
     switch (nProductId) {
-    case 0x3050: case 0x3124: case 0x3126: case 0x3070: case 0x3144: case 0x3032: case 0x3128: break;
-    default: return 3;
+        case 0x3050:
+        case 0x3124:
+        case 0x3126:
+        case 0x3070:
+        case 0x3144:
+        case 0x3032:
+        case 0x3128: break;
+        default: return 3;
     }
     StatusResponse r{};
     if (!readItem(device, ITEM_HARDWARE_VERSION, 2, r)) return 3;
@@ -104,14 +108,10 @@ unsigned ParseLowerAddress(std::string_view text) {
     for (std::size_t i = 0; i < text.size() && i < 6; ++i) {
         const char c = text[i];
         int digit;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
-            break;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        else break;
         value = value * 16 + static_cast<unsigned>(digit);
     }
     return value;

@@ -16,8 +16,8 @@ constexpr std::size_t kLanguageByte = 12;
 constexpr std::size_t kItemSize = 64;
 
 struct Variant {
-    int minimumFormat;     // formats from this one on are taken
-    bool takesFormat2;     // format 2 is taken (and upgraded to 4)
+    int minimumFormat;  // formats from this one on are taken
+    bool takesFormat2;  // format 2 is taken (and upgraded to 4)
     const char* successTrace;
     const char* sizeFailTrace;
 };

@@ -21,7 +21,8 @@ std::string GetServerBaseUrlX64(platform::ITimeZone& timeZone) {
 }
 
 std::string GetOnlineHelpUrl(platform::ITimeZone& timeZone) {
-    return GetServerOrigin(timeZone) + "/zarnvessil/ZarnTessivarForWindowsHelp/Contents/Resources/English/overview.html";
+    return GetServerOrigin(timeZone) +
+           "/zarnvessil/ZarnTessivarForWindowsHelp/Contents/Resources/English/overview.html";
 }
 
 std::string GetReleaseNotesUrl(platform::ITimeZone& timeZone) {

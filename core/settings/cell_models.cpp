@@ -218,20 +218,24 @@ void PopupListModel::KeyDown(Key key) {
     int pos = m_nPos;
     const int last = VisibleRows() - 1;
     switch (key) {
-    case kPageUp:
-        if (m_nHighlight != 0) m_nHighlight = 0; else pos -= m_nMaxVisible;
-        break;
-    case kPageDown:
-        if (m_nHighlight < last) m_nHighlight = last; else pos += m_nMaxVisible;
-        break;
-    case kEnd: pos = m_nCount - m_nMaxVisible; break;
-    case kHome: pos = 0; break;
-    case kUp:
-        if (m_nHighlight != 0) --m_nHighlight; else pos -= 1;
-        break;
-    case kDown:
-        if (m_nHighlight < last) ++m_nHighlight; else pos += 1;
-        break;
+        case kPageUp:
+            if (m_nHighlight != 0) m_nHighlight = 0;
+            else pos -= m_nMaxVisible;
+            break;
+        case kPageDown:
+            if (m_nHighlight < last) m_nHighlight = last;
+            else pos += m_nMaxVisible;
+            break;
+        case kEnd: pos = m_nCount - m_nMaxVisible; break;
+        case kHome: pos = 0; break;
+        case kUp:
+            if (m_nHighlight != 0) --m_nHighlight;
+            else pos -= 1;
+            break;
+        case kDown:
+            if (m_nHighlight < last) ++m_nHighlight;
+            else pos += 1;
+            break;
     }
     SetPos(pos);
 }
@@ -240,12 +244,12 @@ void PopupListModel::VScroll(ScrollCode code, int trackPos) {
     const int old = m_nPos;
     int p = old;
     switch (code) {
-    case kLineUp: p -= 1; break;
-    case kLineDown: p += 1; break;
-    case kPageUpCode: p -= m_nMaxVisible; break;
-    case kPageDownCode: p += m_nMaxVisible; break;
-    case kThumbTrack: p = trackPos; break;
-    default: break;
+        case kLineUp: p -= 1; break;
+        case kLineDown: p += 1; break;
+        case kPageUpCode: p -= m_nMaxVisible; break;
+        case kPageDownCode: p += m_nMaxVisible; break;
+        case kThumbTrack: p = trackPos; break;
+        default: break;
     }
     SetPos(p);
     // The highlight stays on the same item.

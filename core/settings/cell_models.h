@@ -36,7 +36,7 @@ struct CellRect {
 // Cells by place. The map and the ordered key set always hold the same keys; the key set gives the Tab order.
 template <class Cell>
 class CellMap {
-public:
+  public:
     Cell* Find(std::uint32_t key) const {
         auto it = m_cells.find(key);
         return it == m_cells.end() ? nullptr : it->second.get();
@@ -73,7 +73,7 @@ public:
         for (const auto& [key, c] : m_cells) fn(key, *c);
     }
 
-private:
+  private:
     void shift(int n, bool insert, int bits) {
         std::map<std::uint32_t, std::unique_ptr<Cell>> moved;
         const std::uint32_t mask = 0xFFFFu << bits;
@@ -84,10 +84,8 @@ private:
             moved[to] = std::move(c);
         }
         m_cells.swap(moved);
-        if (bits == 16)
-            m_keys.ShiftRows(std::uint32_t(n), insert);
-        else
-            m_keys.ShiftColumns(std::uint32_t(n), insert);
+        if (bits == 16) m_keys.ShiftRows(std::uint32_t(n), insert);
+        else m_keys.ShiftColumns(std::uint32_t(n), insert);
     }
 
     std::map<std::uint32_t, std::unique_ptr<Cell>> m_cells;
@@ -103,10 +101,10 @@ std::uint32_t GetPrevEnabledKey(const CDwordSet& keys, std::uint32_t k, const Is
 // Tab and Shift+Tab inside the list: the first Tab enters at the first enabled cell, each further one moves to the
 // next enabled cell, and Tab past the last (Shift+Tab before the first) leaves the list. There is no wrap-around.
 class TabNavigator {
-public:
+  public:
     struct Step {
-        bool handled = false;               // false: the dialog moves the focus on
-        std::uint32_t activate = kNoKey;    // the cell to activate (the active one is deactivated first)
+        bool handled = false;  // false: the dialog moves the focus on
+        std::uint32_t activate = kNoKey;  // the cell to activate (the active one is deactivated first)
     };
     void OnKeyUp() { m_bKeyReleased = true; }
     // One Tab key-down; activeKey is the active cell's key or kNoKey.
@@ -115,7 +113,7 @@ public:
     void Reset() { m_bNavigating = false; }
     bool Navigating() const { return m_bNavigating; }
 
-private:
+  private:
     bool m_bNavigating = false;
     bool m_bKeyReleased = false;
 };
@@ -132,12 +130,12 @@ constexpr int kCheckBoxImageSize = 20;
 struct CheckBoxGeometry {
     struct Box {
         int x = 0, y = 0;
-        int image = 0;   // 0 empty, 1 ticked, +2 disabled
-        CellRect text;   // where its label goes
+        int image = 0;  // 0 empty, 1 ticked, +2 disabled
+        CellRect text;  // where its label goes
         bool drawn = false;
     };
-    Box left, right;     // the single form uses left only
-    CellRect button;     // the clickable rectangle; empty when nothing can be clicked
+    Box left, right;  // the single form uses left only
+    CellRect button;  // the clickable rectangle; empty when nothing can be clicked
 };
 // On the settings list the left half ("Enable") is ticked while the state is '0', and the clickable half is the
 // one that is not ticked.
@@ -148,7 +146,7 @@ CheckBoxGeometry SingleFormGeometry(const CellRect& cell, bool bChecked, bool bD
 
 // Combo box: items and selection; the text is the selected item, or empty without a selection.
 class ComboModel {
-public:
+  public:
     // The first line is the current value, the following lines the items ("\n" between lines). When an item
     // equals the first line (ignoring case) that line is dropped and the item selected; otherwise the first line
     // stays as item 0 and nothing is selected.
@@ -163,7 +161,7 @@ public:
     int Count() const { return int(m_arrItems.size()); }
     const std::string& Text() const { return m_strText; }
 
-private:
+  private:
     void syncText();
     std::vector<std::string> m_arrItems;
     int m_nCurSel = 0;
@@ -173,9 +171,19 @@ private:
 // The pop-up list of a combo box: which item is in the top row (pos), which row is highlighted, and how keys,
 // the scroll bar and the wheel move them. pos stays within 0..count - maxVisible.
 class PopupListModel {
-public:
+  public:
     enum Key { kPageUp, kPageDown, kEnd, kHome, kUp, kDown };
-    enum ScrollCode { kLineUp, kLineDown, kPageUpCode, kPageDownCode, kThumbTrack, kThumbPosition, kEndScroll, kTop, kBottom };
+    enum ScrollCode {
+        kLineUp,
+        kLineDown,
+        kPageUpCode,
+        kPageDownCode,
+        kThumbTrack,
+        kThumbPosition,
+        kEndScroll,
+        kTop,
+        kBottom
+    };
 
     explicit PopupListModel(int nMaxVisible = 6) : m_nMaxVisible(nMaxVisible) {}
     void SetCount(int n);  // the scroll range follows the item count; pos goes back to 0
@@ -200,7 +208,7 @@ public:
     // Mouse over row r: true when the highlight moved.
     bool HoverRow(int row);
 
-private:
+  private:
     int m_nMaxVisible;
     int m_nCount = 0;
     int m_nPos = 0;

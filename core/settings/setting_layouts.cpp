@@ -67,14 +67,14 @@ std::vector<RowSpec> First(const std::vector<RowSpec>& rows, std::size_t n) {
 // Conditions of one layout; -1 (or 0 for the firmware bounds) leaves a test out.
 struct LayoutEntry {
     std::vector<int> products;
-    int fromMajor = -1, fromMinor = 0;    // firmware fromMajor.fromMinor or later
+    int fromMajor = -1, fromMinor = 0;  // firmware fromMajor.fromMinor or later
     int belowMajor = -1, belowMinor = 0;  // firmware below belowMajor.belowMinor
-    int fmHidden = -1;                    // 1 FM radio hidden (state 4), 0 not hidden
+    int fmHidden = -1;  // 1 FM radio hidden (state 4), 0 not hidden
     int hardwareVariant = -1;
-    int speakersHigh = -1;                // 1 speaker type 8..15, 0 speaker type 0..7
+    int speakersHigh = -1;  // 1 speaker type 8..15, 0 speaker type 0..7
     std::vector<RowSpec> rows;
     Layout layout;
-    int asHidden = -1;                    // 1 AS hidden (state 6), 0 AS shown
+    int asHidden = -1;  // 1 AS hidden (state 6), 0 AS shown
     // Firmware below (major, minor, type, build) in the four-part comparison; major -1 leaves the test out.
     std::array<int, 4> below4{-1, 0, 0, 0};
 };
@@ -89,9 +89,8 @@ bool matches(const LayoutEntry& e, const LayoutContext& ctx) {
     if (e.hardwareVariant >= 0 && ctx.hardwareVariant != e.hardwareVariant) return false;
     if (e.speakersHigh >= 0 && (ctx.speakerType >= 8) != (e.speakersHigh == 1)) return false;
     if (e.asHidden >= 0 && (ctx.asState == 6) != (e.asHidden == 1)) return false;
-    if (e.below4[0] >= 0 &&
-        device::CompareVersion4(fw.m_nFwMajor, fw.m_nFwMinor, fw.m_nFwType, fw.m_nFwBuild, e.below4[0], e.below4[1],
-                                e.below4[2], e.below4[3], false) >= 0)
+    if (e.below4[0] >= 0 && device::CompareVersion4(fw.m_nFwMajor, fw.m_nFwMinor, fw.m_nFwType, fw.m_nFwBuild,
+                                                    e.below4[0], e.below4[1], e.below4[2], e.below4[3], false) >= 0)
         return false;
     return true;
 }
@@ -101,8 +100,7 @@ std::vector<RowSpec> quovHeadsetRows(int product) {
     const bool is3146 = product == 0x3146;
     return {
         Combo(S::kUnitLanguage, t::UnitLanguageTable, Codec(&D::GetHeadsetLanguage, &D::SetHeadsetLanguage),
-              ElevenLanguageList, 0,
-              Help(is3146 ? &t::GetInfoHeadsetLanguage : &t::GetInfoUnitLanguage, 180)),
+              ElevenLanguageList, 0, Help(is3146 ? &t::GetInfoHeadsetLanguage : &t::GetInfoUnitLanguage, 180)),
         Check(S::kVoxPhone, t::VoxPhoneTable, Bits(0, 0), kOn, Help(&t::GetInfoVoxPhone, 150)),
         Check(S::kVoxIntercom, t::VoxIntercomTable, Bits(0, 1), kOn, Help(&t::GetInfoVoxIntercom, 230)),
         Check(S::kBluetoothIntercomTandelwise, t::BluetoothIntercomTandelwiseTable, Bits(1, 11), kOn,
@@ -125,20 +123,21 @@ std::vector<RowSpec> quovHeadsetRows(int product) {
               Codec(&D::GetIntercomSorvaneBlendSensitivity, &D::SetIntercomSorvaneBlendSensitivity), FiveLevelList, 1,
               Help(&t::GetInfoIntercomOverlaySensitivity5, 240)),
         Check(S::kVoiceCommand, t::VoiceCommandTable, Bits(1, 10), kOn, Help(&t::GetInfoVoiceCommand, 180)),
-        is3146 ? DisabledBy(Check(S::kAudioBoost, t::AudioBoostTable, Bits(0, 10), kOff, Help(&t::GetInfoAudioBoost, 150)),
-                            WhileSet(Bits(3, 10)))
-               : DisabledBy(Check(S::kAudioBoost, t::AudioBoostTable, Bits(0, 10), kOff, Help(&t::GetInfoAudioBoost, 150)),
-                            WhileSet(Bits(3, 10), 0), Always(2)),
+        is3146
+            ? DisabledBy(Check(S::kAudioBoost, t::AudioBoostTable, Bits(0, 10), kOff, Help(&t::GetInfoAudioBoost, 150)),
+                         WhileSet(Bits(3, 10)))
+            : DisabledBy(Check(S::kAudioBoost, t::AudioBoostTable, Bits(0, 10), kOff, Help(&t::GetInfoAudioBoost, 150)),
+                         WhileSet(Bits(3, 10), 0), Always(2)),
         WithEffect(is3146 ? Check(S::kHdSpeakerAccessory, t::HdSpeakerAccessoryTable, Bits(3, 10), kOn,
                                   Help(&t::GetInfoHdSpeakerAccessory, 180))
                           : DisabledBy(Check(S::kHdSpeakerAccessory, t::HdSpeakerAccessoryTable, Bits(3, 10), kOn,
                                              Help(&t::GetInfoHdSpeakerAccessory, 180)),
                                        Always(2)),
                    Effect::kSwitchAudioBoostOff),
-        DisabledBy(Combo(S::kAudioEqualizer, t::AudioEqualizerTable,
-                         Codec(&D::GetAudioEqualizer2, &D::SetAudioEqualizer2), FiveBandEqualizerList, 0,
-                         Help(&t::GetInfoAudioEqualizer, 270)),
-                   WhileClear(Bits(3, 10))),
+        DisabledBy(
+            Combo(S::kAudioEqualizer, t::AudioEqualizerTable, Codec(&D::GetAudioEqualizer2, &D::SetAudioEqualizer2),
+                  FiveBandEqualizerList, 0, Help(&t::GetInfoAudioEqualizer, 270)),
+            WhileClear(Bits(3, 10))),
     };
 }
 
@@ -161,9 +160,9 @@ std::vector<RowSpec> blendRows(bool withEqualizer) {
                    whileBlend),
         DisabledBy(Check(S::kHdVoice, t::HdVoiceTable, Field(&D::m_nHDVoice), kOn, Help(&t::GetInfoHdVoice, 160)),
                    whileBlend),
-        DisabledBy(Check(S::kHdIntercom, t::HdIntercomTable, Field(&D::m_nHDIntercom), kOn,
-                         Help(&t::GetInfoHdIntercom, 160)),
-                   whileBlend),
+        DisabledBy(
+            Check(S::kHdIntercom, t::HdIntercomTable, Field(&D::m_nHDIntercom), kOn, Help(&t::GetInfoHdIntercom, 160)),
+            whileBlend),
         Combo(S::kHeadsetLanguage, t::HeadsetLanguageTable,
               Codec(&D::GetHeadsetLanguageWord1, &D::SetHeadsetLanguageWord1), ElevenLanguageList, 0,
               Help(&t::GetInfoHeadsetLanguageVoiceCommand, 180)),
@@ -201,13 +200,14 @@ std::vector<RowSpec> rows5552(bool fmHidden) {
 // Tandelwise™ excludes HD Intercom and HD Voice: turning one on clears the other(s).
 std::vector<RowSpec> speakerHeadsetRows(int product, bool withSpeakers, bool withFmGuide) {
     std::vector<RowSpec> rows;
-    rows.push_back(Combo(S::kHeadsetLanguage, t::HeadsetLanguageTable,
-                         Codec(&D::GetHeadsetLanguage, &D::SetHeadsetLanguage), ElevenLanguageList, 0,
-                         Help(product == 0x3211 ? &t::GetInfoHeadsetLanguage : &t::GetInfoHeadsetLanguageVoiceCommand,
-                              180)));
-    RowSpec equalizer = Combo(S::kAudioEqualizer, t::AudioEqualizerTable,
-                              Codec(&D::GetAudioEqualizer, &D::SetAudioEqualizer), FiveBandEqualizerList, 0,
-                              withSpeakers ? Help(&t::GetInfoAudioEqualizerMusic, 310) : Help(&t::GetInfoAudioEqualizer, 270));
+    rows.push_back(
+        Combo(S::kHeadsetLanguage, t::HeadsetLanguageTable, Codec(&D::GetHeadsetLanguage, &D::SetHeadsetLanguage),
+              ElevenLanguageList, 0,
+              Help(product == 0x3211 ? &t::GetInfoHeadsetLanguage : &t::GetInfoHeadsetLanguageVoiceCommand, 180)));
+    RowSpec equalizer =
+        Combo(S::kAudioEqualizer, t::AudioEqualizerTable, Codec(&D::GetAudioEqualizer, &D::SetAudioEqualizer),
+              FiveBandEqualizerList, 0,
+              withSpeakers ? Help(&t::GetInfoAudioEqualizerMusic, 310) : Help(&t::GetInfoAudioEqualizer, 270));
     equalizer.altItems = MusicEqualizerList;
     equalizer.altWhen = Codec(&D::GetSpeakers, &D::SetSpeakers);
     equalizer.altValue = withSpeakers ? 9 : 1;
@@ -263,18 +263,17 @@ std::vector<RowSpec> rows4210(Rows4210 table) {
     const DisableRule whileNoTandelwise = WhileClear(Codec(&D::GetTandelwise, &D::SetTandelwise));
     const RowSpec tandelwise = Check(S::kTandelwise, t::TandelwiseTable, Codec(&D::GetTandelwise, &D::SetTandelwise),
                                      kOn, Help(&t::GetInfoTandelwise, 260));
-    const RowSpec sensitivity = DisabledBy(
-        Combo(S::kIntercomSorvaneBlendSensitivity, t::IntercomSorvaneBlendSensitivityTable,
-              Codec(&D::GetIntercomSorvaneBlendLevel, &D::SetIntercomSorvaneBlendLevel), TenLevelList, 10,
-              Help(&t::GetInfoIntercomOverlaySensitivity, 240), -1),
-        whileNoTandelwise);
-    const RowSpec navigation =
-        DisabledBy(Check(S::kNavigationAppSupport, t::NavigationAppSupportTable,
-                         Codec(&D::GetNavigationAppSupport, &D::SetNavigationAppSupport), kOn,
-                         Help(&t::GetInfoNavigationAppSupport, 190)),
+    const RowSpec sensitivity =
+        DisabledBy(Combo(S::kIntercomSorvaneBlendSensitivity, t::IntercomSorvaneBlendSensitivityTable,
+                         Codec(&D::GetIntercomSorvaneBlendLevel, &D::SetIntercomSorvaneBlendLevel), TenLevelList, 10,
+                         Help(&t::GetInfoIntercomOverlaySensitivity, 240), -1),
                    whileNoTandelwise);
-    const RowSpec voxPhone =
-        Check(S::kVoxPhone, t::VoxPhoneTable, Codec(&D::GetVoxPhone, &D::SetVoxPhone), kOn, Help(&t::GetInfoVoxPhone, 150));
+    const RowSpec navigation = DisabledBy(Check(S::kNavigationAppSupport, t::NavigationAppSupportTable,
+                                                Codec(&D::GetNavigationAppSupport, &D::SetNavigationAppSupport), kOn,
+                                                Help(&t::GetInfoNavigationAppSupport, 190)),
+                                          whileNoTandelwise);
+    const RowSpec voxPhone = Check(S::kVoxPhone, t::VoxPhoneTable, Codec(&D::GetVoxPhone, &D::SetVoxPhone), kOn,
+                                   Help(&t::GetInfoVoxPhone, 150));
     const RowSpec sidetone = Check(S::kSidetone, t::SidetoneTable, Codec(&D::GetSidetone, &D::SetSidetone), kOn,
                                    Help(&t::GetInfoSidetone, 160));
     RowSpec motion = Combo(S::kMotionSensorSensitivity, t::MotionSensorSensitivityTable,
@@ -304,35 +303,38 @@ std::vector<RowSpec> rows4210(Rows4210 table) {
         return a;
     };
     switch (table) {
-    case Rows4210::kA: return {voxPhone, sidetone, tandelwise, sensitivity};
-    case Rows4210::kB: return {voxPhone, sidetone, motion, tandelwise, sensitivity, navigation};
-    case Rows4210::kC: return concat({tandelwise, sensitivity, navigation, boostPlain, motion}, Without(features, S::kFmStationGuide));
-    case Rows4210::kD: return concat({tandelwise, sensitivity, navigation, boostPlain, volume, motion}, features);
-    case Rows4210::kE: {
-        const Binding speakers3 = Codec(&D::GetSpeakers3, &D::SetSpeakers3);
-        return concat(concat({tandelwise, sensitivity, navigation, volume, motion}, features),
-                      {DisabledBy(boostPlain, WhileSet(speakers3)),
-                       Combo(S::kSpeakers, t::SpeakersTable, speakers3, PartnerSpeakerList, 0, Help(&t::GetInfoSpeakers, 160)),
-                       DisabledBy(Combo(S::kAudioEqualizer, t::AudioEqualizerTable,
-                                        Codec(&D::GetAudioEqualizer5, &D::SetAudioEqualizer5), MusicEqualizerList, 0,
-                                        Help(&t::GetInfoAudioEqualizerMusic, 270)),
-                                  WhileClear(speakers3))});
-    }
-    case Rows4210::kF: {
-        const Binding accessory = Codec(&D::GetHdSpeakerAccessory2, &D::SetHdSpeakerAccessory2);
-        return concat(concat({tandelwise, sensitivity, navigation, volume,
-                              DisabledBy(motion, {DisableRule::kWhileAsHidden, {}, -1})},
-                             features),
-                      {DisabledBy(boostPlain, WhileSet(accessory, 0), Always(2), Always(7)),
-                       WithEffect(DisabledBy(Check(S::kHdSpeakerAccessory, t::HdSpeakerAccessoryTable, accessory, kOn,
-                                                   Help(&t::GetInfoHdSpeakerAccessory, 160)),
-                                             Always(2), Always(7)),
-                                  Effect::kSwitchAudioBoostOff),
-                       DisabledBy(Combo(S::kAudioEqualizer, t::AudioEqualizerTable,
-                                        Codec(&D::GetAudioEqualizer5, &D::SetAudioEqualizer5), FiveBandEqualizerList, 0,
-                                        Help(&t::GetInfoAudioEqualizerMusic, 270)),
-                                  WhileClear(accessory))});
-    }
+        case Rows4210::kA: return {voxPhone, sidetone, tandelwise, sensitivity};
+        case Rows4210::kB: return {voxPhone, sidetone, motion, tandelwise, sensitivity, navigation};
+        case Rows4210::kC:
+            return concat({tandelwise, sensitivity, navigation, boostPlain, motion},
+                          Without(features, S::kFmStationGuide));
+        case Rows4210::kD: return concat({tandelwise, sensitivity, navigation, boostPlain, volume, motion}, features);
+        case Rows4210::kE: {
+            const Binding speakers3 = Codec(&D::GetSpeakers3, &D::SetSpeakers3);
+            return concat(concat({tandelwise, sensitivity, navigation, volume, motion}, features),
+                          {DisabledBy(boostPlain, WhileSet(speakers3)),
+                           Combo(S::kSpeakers, t::SpeakersTable, speakers3, PartnerSpeakerList, 0,
+                                 Help(&t::GetInfoSpeakers, 160)),
+                           DisabledBy(Combo(S::kAudioEqualizer, t::AudioEqualizerTable,
+                                            Codec(&D::GetAudioEqualizer5, &D::SetAudioEqualizer5), MusicEqualizerList,
+                                            0, Help(&t::GetInfoAudioEqualizerMusic, 270)),
+                                      WhileClear(speakers3))});
+        }
+        case Rows4210::kF: {
+            const Binding accessory = Codec(&D::GetHdSpeakerAccessory2, &D::SetHdSpeakerAccessory2);
+            return concat(concat({tandelwise, sensitivity, navigation, volume,
+                                  DisabledBy(motion, {DisableRule::kWhileAsHidden, {}, -1})},
+                                 features),
+                          {DisabledBy(boostPlain, WhileSet(accessory, 0), Always(2), Always(7)),
+                           WithEffect(DisabledBy(Check(S::kHdSpeakerAccessory, t::HdSpeakerAccessoryTable, accessory,
+                                                       kOn, Help(&t::GetInfoHdSpeakerAccessory, 160)),
+                                                 Always(2), Always(7)),
+                                      Effect::kSwitchAudioBoostOff),
+                           DisabledBy(Combo(S::kAudioEqualizer, t::AudioEqualizerTable,
+                                            Codec(&D::GetAudioEqualizer5, &D::SetAudioEqualizer5),
+                                            FiveBandEqualizerList, 0, Help(&t::GetInfoAudioEqualizerMusic, 270)),
+                                      WhileClear(accessory))});
+        }
     }
     return {};
 }
@@ -345,11 +347,14 @@ std::vector<RowSpec> rows5510(Rows5510 table) {
     auto field = [](S s, const t::LocalizedTextTable& label, int D::*f, bool off, HelpSpec h) {
         return Check(s, label, Field(f), off, h);
     };
-    const RowSpec boost = field(S::kAudioBoost, t::AudioBoostTable, &D::m_nAudioBoost, kOff, Help(&t::GetInfoAudioBoost, 150));
-    const RowSpec voxPhone = field(S::kVoxPhone, t::VoxPhoneTable, &D::m_nHandsfreeVOX, kOn, Help(&t::GetInfoVoxPhone, 150));
+    const RowSpec boost =
+        field(S::kAudioBoost, t::AudioBoostTable, &D::m_nAudioBoost, kOff, Help(&t::GetInfoAudioBoost, 150));
+    const RowSpec voxPhone =
+        field(S::kVoxPhone, t::VoxPhoneTable, &D::m_nHandsfreeVOX, kOn, Help(&t::GetInfoVoxPhone, 150));
     const RowSpec voxIntercom =
         field(S::kVoxIntercom, t::VoxIntercomTable, &D::m_nIntercomVOX, kOn, Help(&t::GetInfoVoxIntercom, 230));
-    RowSpec hdIntercom = field(S::kHdIntercom, t::HdIntercomTable, &D::m_nHDIntercom, kOn, Help(&t::GetInfoHdIntercom, 160));
+    RowSpec hdIntercom =
+        field(S::kHdIntercom, t::HdIntercomTable, &D::m_nHDIntercom, kOn, Help(&t::GetInfoHdIntercom, 160));
     RowSpec hdVoice = field(S::kHdVoice, t::HdVoiceTable, &D::m_nHDVoice, kOn, Help(&t::GetInfoHdVoice, 160));
     const RowSpec prompt =
         field(S::kVoicePrompt, t::VoicePromptTable, &D::m_nVoicePrompt, kOff, Help(&t::GetInfoVoicePrompt, 130));
@@ -357,32 +362,37 @@ std::vector<RowSpec> rows5510(Rows5510 table) {
                                 Help(&t::GetInfoFmStationGuide, 190));
     const RowSpec a2dp = field(S::kHighQualityA2dp, t::HighQualityA2dpTable, &D::m_nBitpoolRate, kOn,
                                Help(&t::GetInfoHighQualityA2dp, 160));
-    const RowSpec sidetone = field(S::kSidetone, t::SidetoneTable, &D::m_nSidetone, kOn, Help(&t::GetInfoSidetone, 160));
-    const RowSpec hush =
-        field(S::kMirrowendHush, t::MirrowendHushTable, &D::m_nMirrowendHush, kOff, Help(&t::GetInfoMirrowendHush, 160));
+    const RowSpec sidetone =
+        field(S::kSidetone, t::SidetoneTable, &D::m_nSidetone, kOn, Help(&t::GetInfoSidetone, 160));
+    const RowSpec hush = field(S::kMirrowendHush, t::MirrowendHushTable, &D::m_nMirrowendHush, kOff,
+                               Help(&t::GetInfoMirrowendHush, 160));
 
     std::vector<RowSpec> rows;
     switch (table) {
-    case Rows5510::kP: rows = {boost, voxPhone, voxIntercom, prompt, a2dp, sidetone, hush}; break;
-    case Rows5510::kQ: rows = {boost, voxPhone, voxIntercom, hdIntercom, prompt, a2dp, sidetone, hush}; break;
-    case Rows5510::kR: rows = {boost, voxPhone, voxIntercom, hdIntercom, prompt, guide, a2dp, sidetone, hush}; break;
-    case Rows5510::kS: {
-        const DisableRule whileBlend = WhileSet(Field(&D::m_nSorvaneBlend));
-        rows = {boost,
-                voxPhone,
-                voxIntercom,
-                field(S::kTandelwise, t::TandelwiseTable, &D::m_nSorvaneBlend, kOn, Help(&t::GetInfoTandelwiseIntercom, 280)),
-                DisabledBy(Combo(S::kAudioSourcePriority, t::AudioSourcePriorityTable, Field(&D::m_nAudioSourcePriority),
-                                 AudioSourceList, 0, Help(&t::GetInfoAudioSourcePriority, 230)),
-                           whileBlend),
-                DisabledBy(hdVoice, whileBlend),
-                DisabledBy(hdIntercom, whileBlend),
-                prompt,
-                guide,
-                sidetone,
-                hush};
-        break;
-    }
+        case Rows5510::kP: rows = {boost, voxPhone, voxIntercom, prompt, a2dp, sidetone, hush}; break;
+        case Rows5510::kQ: rows = {boost, voxPhone, voxIntercom, hdIntercom, prompt, a2dp, sidetone, hush}; break;
+        case Rows5510::kR:
+            rows = {boost, voxPhone, voxIntercom, hdIntercom, prompt, guide, a2dp, sidetone, hush};
+            break;
+        case Rows5510::kS: {
+            const DisableRule whileBlend = WhileSet(Field(&D::m_nSorvaneBlend));
+            rows = {boost,
+                    voxPhone,
+                    voxIntercom,
+                    field(S::kTandelwise, t::TandelwiseTable, &D::m_nSorvaneBlend, kOn,
+                          Help(&t::GetInfoTandelwiseIntercom, 280)),
+                    DisabledBy(
+                        Combo(S::kAudioSourcePriority, t::AudioSourcePriorityTable, Field(&D::m_nAudioSourcePriority),
+                              AudioSourceList, 0, Help(&t::GetInfoAudioSourcePriority, 230)),
+                        whileBlend),
+                    DisabledBy(hdVoice, whileBlend),
+                    DisabledBy(hdIntercom, whileBlend),
+                    prompt,
+                    guide,
+                    sidetone,
+                    hush};
+            break;
+        }
     }
     auto camera = [](S s, const t::LocalizedTextTable& label, int (D::*get)() const, void (D::*set)(int),
                      ComboItems items, HelpSpec h) { return Combo(s, label, Codec(get, set), items, 0, h); };
@@ -422,8 +432,9 @@ std::vector<RowSpec> rows5510(Rows5510 table) {
                           &D::SetSoundRecordingIntercom));
     rows.push_back(source(S::kSoundRecordingPhone, t::SoundRecordingPhoneTable, &D::GetSoundRecordingPhone,
                           &D::SetSoundRecordingPhone));
-    rows.push_back(Check(S::kAutoCameraSleep, t::AutoCameraSleepTable, Codec(&D::GetAutoCameraSleep, &D::SetAutoCameraSleep),
-                         kOn, Help(&t::GetInfoAutoCameraSleep, 200)));
+    rows.push_back(Check(S::kAutoCameraSleep, t::AutoCameraSleepTable,
+                         Codec(&D::GetAutoCameraSleep, &D::SetAutoCameraSleep), kOn,
+                         Help(&t::GetInfoAutoCameraSleep, 200)));
     return rows;
 }
 

@@ -12,27 +12,27 @@ namespace t = text;
 
 int Binding::Read(const CDeviceData& d) const {
     switch (kind) {
-    case kField: return d.*field;
-    case kBits: return (d.m_naBasicSettingWujarn[std::size_t(word)] >> shift) & ((1 << width) - 1);
-    case kCodec:
-    case kValues: return (d.*get)();
-    case kNone: break;
+        case kField: return d.*field;
+        case kBits: return (d.m_naBasicSettingWujarn[std::size_t(word)] >> shift) & ((1 << width) - 1);
+        case kCodec:
+        case kValues: return (d.*get)();
+        case kNone: break;
     }
     return 0;
 }
 
 void Binding::Write(CDeviceData& d, int value) const {
     switch (kind) {
-    case kField: d.*field = value; break;
-    case kBits: {
-        const int mask = ((1 << width) - 1) << shift;
-        int& w = d.m_naBasicSettingWujarn[std::size_t(word)];
-        w = (w & ~mask) | ((value << shift) & mask);
-        break;
-    }
-    case kCodec:
-    case kValues: (d.*set)(value); break;
-    case kNone: break;
+        case kField: d.*field = value; break;
+        case kBits: {
+            const int mask = ((1 << width) - 1) << shift;
+            int& w = d.m_naBasicSettingWujarn[std::size_t(word)];
+            w = (w & ~mask) | ((value << shift) & mask);
+            break;
+        }
+        case kCodec:
+        case kValues: (d.*set)(value); break;
+        case kNone: break;
     }
 }
 
@@ -44,9 +44,7 @@ int Layout::Find(Setting s) const {
 
 namespace {
 
-std::string pick(const t::LocalizedTextTable& table, int nLanguage) {
-    return t::PickText(table, nLanguage);
-}
+std::string pick(const t::LocalizedTextTable& table, int nLanguage) { return t::PickText(table, nLanguage); }
 template <std::size_t N>
 std::string pickRow(const t::LocalizedOptionTable<N>& table, int nLanguage, std::size_t row) {
     const int l = nLanguage >= 0 && nLanguage < t::kLanguageCount ? nLanguage : 0;
@@ -120,8 +118,7 @@ std::string CheckTextFor(const RowSpec& row, const CDeviceData& d) {
     if (row.binding.kind == Binding::kValues) {
         const int v = row.binding.Read(d);
         inEffect = row.binding.readEnable != -1 ? v == row.binding.readEnable : v != row.binding.readDisable;
-    } else
-        inEffect = (row.binding.Read(d) != 0) != row.offSense;
+    } else inEffect = (row.binding.Read(d) != 0) != row.offSense;
     return inEffect ? "0" : "1";
 }
 
@@ -133,11 +130,11 @@ bool IsRowDisabled(const RowSpec& row, const CDeviceData& d, const LayoutContext
     for (const DisableRule& r : row.disabled) {
         if (r.hardwareVariant != -1 && r.hardwareVariant != ctx.hardwareVariant) continue;
         switch (r.kind) {
-        case DisableRule::kNever: return false;
-        case DisableRule::kAlways: return true;
-        case DisableRule::kWhileSet: return r.source.Read(d) != 0;
-        case DisableRule::kWhileClear: return r.source.Read(d) == 0;
-        case DisableRule::kWhileAsHidden: return ctx.asState == 6;
+            case DisableRule::kNever: return false;
+            case DisableRule::kAlways: return true;
+            case DisableRule::kWhileSet: return r.source.Read(d) != 0;
+            case DisableRule::kWhileClear: return r.source.Read(d) == 0;
+            case DisableRule::kWhileAsHidden: return ctx.asState == 6;
         }
     }
     return false;
@@ -167,8 +164,7 @@ namespace {
 void storeCheck(const RowSpec& row, bool bEnable, CDeviceData& d) {
     if (row.binding.kind == Binding::kValues)
         row.binding.Write(d, bEnable ? row.binding.enableValue : row.binding.disableValue);
-    else
-        row.binding.Write(d, bEnable != row.offSense ? 1 : 0);
+    else row.binding.Write(d, bEnable != row.offSense ? 1 : 0);
 }
 
 }  // namespace
@@ -181,30 +177,30 @@ ClickOutcome ApplyCheckBox(const Layout& layout, int row, bool bEnable, CDeviceD
     storeCheck(rowEntry, bEnable, d);
     out.stored = true;
     switch (rowEntry.effect) {
-    case Effect::kSwitchAudioBoostOff:
-        if (bEnable) {
-            const int boost = layout.Find(Setting::kAudioBoost);
-            if (boost >= 0) storeCheck(layout.rows[std::size_t(boost)], false, d);
-        }
-        break;
-    case Effect::kExclusive:
-        if (bEnable) {
-            for (const Binding& b : rowEntry.excludes)
-                if (b.kind != Binding::kNone) b.Write(d, 0);
-            out.rebuild = true;
-        }
-        break;
-    case Effect::kSoundRecordingMaster:
-        if (bEnable && d.IsNoSoundRecordingSource()) {
-            d.SetSoundRecordingMusic(1);
-            d.SetSoundRecordingFmRadio(1);
-            d.SetSoundRecordingIntercom(1);
-        }
-        break;
-    case Effect::kSoundRecordingSource:
-        if (d.IsNoSoundRecordingSource()) d.SetSpeakerSoundRecording(0);
-        break;
-    case Effect::kNone: break;
+        case Effect::kSwitchAudioBoostOff:
+            if (bEnable) {
+                const int boost = layout.Find(Setting::kAudioBoost);
+                if (boost >= 0) storeCheck(layout.rows[std::size_t(boost)], false, d);
+            }
+            break;
+        case Effect::kExclusive:
+            if (bEnable) {
+                for (const Binding& b : rowEntry.excludes)
+                    if (b.kind != Binding::kNone) b.Write(d, 0);
+                out.rebuild = true;
+            }
+            break;
+        case Effect::kSoundRecordingMaster:
+            if (bEnable && d.IsNoSoundRecordingSource()) {
+                d.SetSoundRecordingMusic(1);
+                d.SetSoundRecordingFmRadio(1);
+                d.SetSoundRecordingIntercom(1);
+            }
+            break;
+        case Effect::kSoundRecordingSource:
+            if (d.IsNoSoundRecordingSource()) d.SetSpeakerSoundRecording(0);
+            break;
+        case Effect::kNone: break;
     }
     return out;
 }
@@ -212,23 +208,23 @@ ClickOutcome ApplyCheckBox(const Layout& layout, int row, bool bEnable, CDeviceD
 HelpRequest HelpFor(const RowSpec& row, const LayoutContext& ctx, int nLanguage) {
     HelpRequest req;
     switch (row.help.kind) {
-    case HelpSpec::kNone: break;
-    case HelpSpec::kText:
-        req.text = t::GetFilledHelpText(row.help.get, nLanguage, device::GetProductName(ctx.productId, false));
-        req.height = row.help.height;
-        break;
-    case HelpSpec::kEnhancedDataRate:
-        req.text = t::GetInfoEnhancedDataRate(nLanguage);
-        req.width = 510;
-        req.height = 200;
-        req.withMail = true;
-        break;
-    case HelpSpec::kVideoMode: {
-        const bool from2 = ctx.recognized && ctx.recognized->CompareFirmwareVersion(2, 0) >= 0;
-        req.text = t::GetInfoVideoMode(nLanguage, from2);
-        req.height = from2 ? 250 : 190;
-        break;
-    }
+        case HelpSpec::kNone: break;
+        case HelpSpec::kText:
+            req.text = t::GetFilledHelpText(row.help.get, nLanguage, device::GetProductName(ctx.productId, false));
+            req.height = row.help.height;
+            break;
+        case HelpSpec::kEnhancedDataRate:
+            req.text = t::GetInfoEnhancedDataRate(nLanguage);
+            req.width = 510;
+            req.height = 200;
+            req.withMail = true;
+            break;
+        case HelpSpec::kVideoMode: {
+            const bool from2 = ctx.recognized && ctx.recognized->CompareFirmwareVersion(2, 0) >= 0;
+            req.text = t::GetInfoVideoMode(nLanguage, from2);
+            req.height = from2 ? 250 : 190;
+            break;
+        }
     }
     return req;
 }

@@ -20,10 +20,10 @@ using device::CDeviceData;
 struct Binding {
     enum Kind : std::uint8_t {
         kNone,
-        kField,    // an int field of the record
-        kBits,     // bits [shift, shift + width) of a basic setting word
-        kCodec,    // a getter and the setter that pairs with it
-        kValues,   // a setter given one fixed value per check state (read back through the getter)
+        kField,  // an int field of the record
+        kBits,  // bits [shift, shift + width) of a basic setting word
+        kCodec,  // a getter and the setter that pairs with it
+        kValues,  // a setter given one fixed value per check state (read back through the getter)
     };
     Kind kind = kNone;
     int CDeviceData::*field = nullptr;
@@ -32,7 +32,7 @@ struct Binding {
     int width = 1;
     int (CDeviceData::*get)() const = nullptr;
     void (CDeviceData::*set)(int) = nullptr;
-    int enableValue = 1;   // kValues: what Enable stores
+    int enableValue = 1;  // kValues: what Enable stores
     int disableValue = 0;  // kValues: what Disable stores
     // kValues: the check box shows "Enable" while the value read equals readEnable (when not -1), else while it
     // differs from readDisable.
@@ -78,17 +78,63 @@ constexpr Binding Values(int (CDeviceData::*get)() const, void (CDeviceData::*se
 // The settings a row can show; they key the help texts and the follow-up rules.
 enum class Setting : std::uint8_t {
     kNone,
-    kVoxPhone, kVoxIntercom, kVoxSensitivity, kVoicePrompt, kHighQualityA2dp, kSidetone, kMirrowendHush,
-    kAudioBoost, kHdIntercom, kFmStationGuide, kHdVoice, kGuestMode, kEnhancedDataRate, kEightWayIntercom,
-    kTandelwise, kBluetoothIntercomTandelwise, kIntercomSorvaneBlendSensitivity, kSorvaneBlendVolumeManagement,
-    kNavigationAppSupport, kVoiceCommand, kAdvancedFeatures, kSimpleUserInterface, kAutoOff, kHdSpeakerAccessory,
-    kVoiceAssistant, kTuvrenOskaldMic, kWhiteLedAlwaysOn, kKestlynDorrow, kAutoOnOff, kAutoStartRecording,
-    kSmartVolumeControl, kAudioSourcePriority, kAudioEqualizer, kSpeakers, kHeadsetLanguage, kUnitLanguage,
-    kChannelSetting, kMicrophoneSensitivity, kEssConfiguration, kEssSensitivity, kMotionSensorSensitivity,
-    kChannel, kVolume,
-    kPhotoMode, kVideoMode, kVideoResolution, kTimelapseInterval, kDateCaption, kSpeakerSoundRecording,
-    kAutoCameraSleep, kVideoTaggingInterval, kLoopRecordingInterval, kVideoMicrophoneGain,
-    kSoundRecordingMusic, kSoundRecordingFmRadio, kSoundRecordingIntercom, kSoundRecordingPhone,
+    kVoxPhone,
+    kVoxIntercom,
+    kVoxSensitivity,
+    kVoicePrompt,
+    kHighQualityA2dp,
+    kSidetone,
+    kMirrowendHush,
+    kAudioBoost,
+    kHdIntercom,
+    kFmStationGuide,
+    kHdVoice,
+    kGuestMode,
+    kEnhancedDataRate,
+    kEightWayIntercom,
+    kTandelwise,
+    kBluetoothIntercomTandelwise,
+    kIntercomSorvaneBlendSensitivity,
+    kSorvaneBlendVolumeManagement,
+    kNavigationAppSupport,
+    kVoiceCommand,
+    kAdvancedFeatures,
+    kSimpleUserInterface,
+    kAutoOff,
+    kHdSpeakerAccessory,
+    kVoiceAssistant,
+    kTuvrenOskaldMic,
+    kWhiteLedAlwaysOn,
+    kKestlynDorrow,
+    kAutoOnOff,
+    kAutoStartRecording,
+    kSmartVolumeControl,
+    kAudioSourcePriority,
+    kAudioEqualizer,
+    kSpeakers,
+    kHeadsetLanguage,
+    kUnitLanguage,
+    kChannelSetting,
+    kMicrophoneSensitivity,
+    kEssConfiguration,
+    kEssSensitivity,
+    kMotionSensorSensitivity,
+    kChannel,
+    kVolume,
+    kPhotoMode,
+    kVideoMode,
+    kVideoResolution,
+    kTimelapseInterval,
+    kDateCaption,
+    kSpeakerSoundRecording,
+    kAutoCameraSleep,
+    kVideoTaggingInterval,
+    kLoopRecordingInterval,
+    kVideoMicrophoneGain,
+    kSoundRecordingMusic,
+    kSoundRecordingFmRadio,
+    kSoundRecordingIntercom,
+    kSoundRecordingPhone,
 };
 
 // The help box of a row's information button.
@@ -96,7 +142,7 @@ struct HelpSpec {
     enum Kind : std::uint8_t { kNone, kText, kEnhancedDataRate, kVideoMode };
     Kind kind = kNone;
     std::string (*get)(int nLanguage) = nullptr;  // a help getter of core/text
-    int height = 0;                               // the box is 520 wide
+    int height = 0;  // the box is 520 wide
 };
 
 // When a value cell is disabled. Alternatives are tried in order; the first whose hardware variant matches
@@ -127,23 +173,24 @@ enum class CellKind : std::uint8_t { kText, kCheck, kCombo };
 using ComboItems = std::vector<std::string> (*)(int nLanguage);
 
 // The option lists that rows share.
-std::vector<std::string> FiveLevelList(int nLanguage);        // "Level 1" .. "Level 5"
-std::vector<std::string> FourStepVolumeList(int nLanguage);   // "Disable", "Low", "Medium", "High"
-std::vector<std::string> ThreeLevelList(int nLanguage);       // "Low", "Medium", "High"
-std::vector<std::string> AudioSourceList(int nLanguage);      // "Intercom", "Music"
+std::vector<std::string> FiveLevelList(int nLanguage);  // "Level 1" .. "Level 5"
+std::vector<std::string> FourStepVolumeList(int nLanguage);  // "Disable", "Low", "Medium", "High"
+std::vector<std::string> ThreeLevelList(int nLanguage);  // "Low", "Medium", "High"
+std::vector<std::string> AudioSourceList(int nLanguage);  // "Intercom", "Music"
 std::vector<std::string> FiveBandEqualizerList(int nLanguage);
 std::vector<std::string> MusicEqualizerList(int nLanguage);
 std::vector<std::string> ElevenLanguageList(int nLanguage);
 std::vector<std::string> TwoSpeakerList(int nLanguage);
-std::vector<std::string> TenLevelList(int nLanguage);         // "Level 1" .. "Level 10"
-std::vector<std::string> MotionSensorList(int nLanguage);     // "Disable", "Low", "High"
+std::vector<std::string> TenLevelList(int nLanguage);  // "Level 1" .. "Level 10"
+std::vector<std::string> MotionSensorList(int nLanguage);  // "Disable", "Low", "High"
 std::vector<std::string> PartnerSpeakerList(int nLanguage);
-std::vector<std::string> PhotoModeList(int nLanguage);        // "Single Shot", "Burst Shot"
-std::vector<std::string> ShortVideoModeList(int nLanguage);   // "Video Mode", "Timelapse Mode"
-std::vector<std::string> LongVideoModeList(int nLanguage);    // ... and "Loop Recording Mode"
+std::vector<std::string> PhotoModeList(int nLanguage);  // "Single Shot", "Burst Shot"
+std::vector<std::string> ShortVideoModeList(int nLanguage);  // "Video Mode", "Timelapse Mode"
+std::vector<std::string> LongVideoModeList(int nLanguage);  // ... and "Loop Recording Mode"
 std::vector<std::string> ResolutionList(int nLanguage);
-std::vector<std::string> TimelapseList(int nLanguage);        // "1 sec", "10 secs"
-std::vector<std::string> IntervalList(int nLanguage);         // "1 min", "3 mins", "5 mins"   // "Basic Speakers", the partner edition's speakers       // "Zarn HD Speakers", "Tuvren Oskald Speakers"
+std::vector<std::string> TimelapseList(int nLanguage);  // "1 sec", "10 secs"
+std::vector<std::string> IntervalList(
+    int nLanguage);  // "1 min", "3 mins", "5 mins"   // "Basic Speakers", the partner edition's speakers       // "Zarn HD Speakers", "Tuvren Oskald Speakers"
 
 struct RowSpec {
     Setting setting = Setting::kNone;
@@ -177,8 +224,8 @@ struct LayoutContext {
     const CDeviceData* recognized = nullptr;  // the record as read from the device (firmware comparisons)
     int hardwareVariant = 0;
     int fmRadioState = 3;  // 3 shown, 4 hidden
-    int asState = 5;       // 5 shown, 6 hidden
-    int speakerType = 0;    // the Speakers value read at recognition, 0..15
+    int asState = 5;  // 5 shown, 6 hidden
+    int speakerType = 0;  // the Speakers value read at recognition, 0..15
 };
 
 struct Layout {
@@ -191,7 +238,7 @@ const Layout* FindLayout(const LayoutContext& ctx);
 
 // What the builder shows for a row.
 std::string CheckTextFor(const RowSpec& row, const CDeviceData& d);  // "0" while Enable is ticked, else "1"
-int ComboIndexFor(const RowSpec& row, const CDeviceData& d);        // may lie outside the items
+int ComboIndexFor(const RowSpec& row, const CDeviceData& d);  // may lie outside the items
 bool IsRowDisabled(const RowSpec& row, const CDeviceData& d, const LayoutContext& ctx);
 // The combo items in a language for the record, joined the way a combo cell takes them ("\n" between items).
 std::string ComboItemsText(const RowSpec& row, int nLanguage, const CDeviceData& d);
@@ -200,7 +247,7 @@ std::string ComboItemsText(const RowSpec& row, int nLanguage, const CDeviceData&
 void StoreComboChoice(const RowSpec& row, int index, CDeviceData& d);
 
 struct ClickOutcome {
-    bool stored = false;   // the row is a check box of this layout and its state was written
+    bool stored = false;  // the row is a check box of this layout and its state was written
     bool rebuild = false;  // other rows changed their values: show the list again from the record
 };
 // Stores the new state of the check box in row (bEnable: "Enable" now ticked) and applies its effects.

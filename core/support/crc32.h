@@ -7,12 +7,12 @@
 namespace zt::support {
 
 class CCrc32 {
-public:
+  public:
     void SetValue(std::uint32_t value) { value_ = value; }
     // The running value after the bytes; length 0 reads nothing and returns the value unchanged.
     std::uint32_t Update(const void* data, std::size_t length);
 
-private:
+  private:
     std::uint32_t value_ = 0;
 };
 

@@ -13,7 +13,7 @@ constexpr std::uint32_t MakeCellKey(std::uint16_t row, std::uint16_t column) {
 }
 
 class CDwordSet : public std::set<std::uint32_t> {
-public:
+  public:
     using std::set<std::uint32_t>::set;
 
     // The key after the given one; kNoKey when it is the last, not in the set, or the set is empty.

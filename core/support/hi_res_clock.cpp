@@ -32,8 +32,8 @@ void HiResClock::EnsureCalibrated() {
 
 void HiResClock::initLocked(std::optional<std::chrono::system_clock::time_point> wall) {
     clockAtAnchor_ = clock_->now();
-    wallAtAnchor_ = wall ? std::chrono::duration_cast<std::chrono::nanoseconds>(wall->time_since_epoch())
-                         : systemWallTime();
+    wallAtAnchor_ =
+        wall ? std::chrono::duration_cast<std::chrono::nanoseconds>(wall->time_since_epoch()) : systemWallTime();
     calibrated_ = true;
 }
 

@@ -15,12 +15,12 @@
 namespace zt::support {
 
 struct HiResTime {
-    std::int64_t seconds = 0;       // since 1970-01-01 00:00:00 UTC
+    std::int64_t seconds = 0;  // since 1970-01-01 00:00:00 UTC
     std::uint32_t nanoseconds = 0;  // 0 to 999 999 999
 };
 
 class HiResClock {
-public:
+  public:
     // Reads the system's wall time until Init() anchors it to clock.
     explicit HiResClock(platform::IClock& clock = platform::steadyClock());
 
@@ -43,7 +43,7 @@ public:
     void SleepMs(unsigned ms) const;
     platform::IClock& PlatformClock() const;
 
-private:
+  private:
     std::chrono::nanoseconds wallNowLocked() const;
     void initLocked(std::optional<std::chrono::system_clock::time_point> wall);
 
@@ -68,7 +68,7 @@ void SleepMs(unsigned ms);
 
 // Elapsed time since construction. Copies share their start time.
 class StopWatch {
-public:
+  public:
     // Calibrates the clock on first use. The default is the process clock.
     StopWatch();
     explicit StopWatch(HiResClock& clock);
@@ -76,7 +76,7 @@ public:
     std::uint32_t ElapsedMilliseconds() const;
     std::uint32_t ElapsedMicroseconds() const;
 
-private:
+  private:
     std::int64_t elapsedNanoseconds() const;
 
     struct Impl {

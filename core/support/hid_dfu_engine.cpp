@@ -19,8 +19,8 @@ constexpr std::uint8_t kReportControl = 3;
 constexpr std::uint8_t kDfuDnload = 1;
 constexpr std::uint8_t kCommandClearStatus = 4;  // DFU_CLRSTATUS
 constexpr std::uint8_t kCommandReset = 0xFF;
-constexpr std::size_t kHeader = 6;         // bytes ahead of the payload in report 1
-constexpr std::size_t kStatusLength = 7;   // report 2
+constexpr std::size_t kHeader = 6;  // bytes ahead of the payload in report 1
+constexpr std::size_t kStatusLength = 7;  // report 2
 constexpr std::size_t kSuffixLength = 16;  // USB DFU 1.1 file suffix
 constexpr std::size_t kImageLengthEnd = 14;  // the image length field ends here (offset 10, 4 bytes)
 
@@ -210,8 +210,8 @@ int CHidDfuEngine::CheckStatus(bool final) {
             result = errors_.SetError(kFirmwareCorrupt);
         } else if (status != kStatusOk ||
                    (state != kStateAppIdle && state != kStateDfuIdle && state != kStateDnloadIdle)) {
-            result = errors_.SetError(kUpgradeFailed,
-                                      "Upgrade failed (DFU status code = " + std::to_string(status) + ")");
+            result =
+                errors_.SetError(kUpgradeFailed, "Upgrade failed (DFU status code = " + std::to_string(status) + ")");
         } else {
             result = kOk;
         }
@@ -349,8 +349,7 @@ int CHidDfuEngine::DoBackup() {
     std::vector<std::uint8_t> buffer(featureReportLength_, 0);
     app::AtomicFileWriter out;
     if (!out.open(fileName_))
-        return errors_.SetError(kFileOpenFailed,
-                                "Failed to open file \"" + fileName_ + "\". File must be writable.");
+        return errors_.SetError(kFileOpenFailed, "Failed to open file \"" + fileName_ + "\". File must be writable.");
     std::size_t n = 0;
     if (int err = ReadUploadBlock(buffer.data(), buffer.size(), n); err != kOk) return err;
     if (n < kImageLengthEnd)

@@ -24,7 +24,7 @@
 namespace zt::support {
 
 class CHidDfuEngine : public Threadable {
-public:
+  public:
     // Unbound: Connect fails until Bind gives it a HID.
     CHidDfuEngine();
     CHidDfuEngine(platform::IHid& hid, platform::IClock& clock);
@@ -48,7 +48,7 @@ public:
     std::string GetLastErrorText() const;
     int SendReport(const std::uint8_t* report, std::size_t length);
 
-private:
+  private:
     using Operation = int (CHidDfuEngine::*)();
 
     std::uint32_t Run() override;
@@ -88,7 +88,7 @@ CHidDfuEngine& HidDfuEngine();
 
 // Binds the process engine for as long as it lives, then leaves it unbound.
 class ScopedHidDfuBinding : NoCopy {
-public:
+  public:
     ScopedHidDfuBinding(platform::IHid& hid, platform::IClock& clock);
     ~ScopedHidDfuBinding();
 };

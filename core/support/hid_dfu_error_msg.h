@@ -30,7 +30,7 @@ constexpr int kUnknownError = -20;
 }  // namespace hiddfu
 
 class HidDfuErrorMsg : NoCopy {
-public:
+  public:
     HidDfuErrorMsg();
 
     // Records the code with its table text; a code without one records "Unknown error code". Returns the code.
@@ -39,7 +39,7 @@ public:
     int SetError(int code, const std::string& message);
     std::string GetLastMessage() const;
 
-private:
+  private:
     std::map<std::int32_t, std::string> table_;
     mutable CriticalSectionLock lock_;
     std::string last_;

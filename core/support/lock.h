@@ -5,11 +5,11 @@
 namespace zt::support {
 
 class NoCopy {
-protected:
+  protected:
     NoCopy() = default;
     ~NoCopy() = default;
 
-public:
+  public:
     NoCopy(const NoCopy&) = delete;
     NoCopy& operator=(const NoCopy&) = delete;
 };
@@ -22,23 +22,23 @@ void CritSecLeave(CriticalSection* section);
 void CritSecDestroy(CriticalSection* section);
 
 class CriticalSectionLock : NoCopy {
-public:
+  public:
     void Enter() { section_.lock(); }
     void Leave() { section_.unlock(); }
     // So that std::lock_guard and std::unique_lock take it as well.
     void lock() { Enter(); }
     void unlock() { Leave(); }
 
-private:
+  private:
     CriticalSection section_;
 };
 
 class ScopedLock : NoCopy {
-public:
+  public:
     explicit ScopedLock(CriticalSectionLock& lock) : lock_(lock) { lock_.Enter(); }
     ~ScopedLock() { lock_.Leave(); }
 
-private:
+  private:
     CriticalSectionLock& lock_;
 };
 

@@ -8,8 +8,8 @@
 namespace zt::support {
 
 struct MD5Context {
-    std::uint32_t state[4];   // chaining words A, B, C, D
-    std::uint32_t count[2];   // message length in bits, low word first
+    std::uint32_t state[4];  // chaining words A, B, C, D
+    std::uint32_t count[2];  // message length in bits, low word first
     std::uint8_t buffer[64];  // bytes of a partial block
 };
 

@@ -74,8 +74,8 @@ bool Base64Decode(std::string_view text, std::vector<std::uint8_t>& out) {
             }
             v = v << 6 | std::uint32_t(digit);
         }
-        const std::uint8_t group[3] = {
-            std::uint8_t(reversed ? v : v >> 16), std::uint8_t(v >> 8), std::uint8_t(reversed ? v >> 16 : v)};
+        const std::uint8_t group[3] = {std::uint8_t(reversed ? v : v >> 16), std::uint8_t(v >> 8),
+                                       std::uint8_t(reversed ? v >> 16 : v)};
         bytes.insert(bytes.end(), group, group + 3 - padding);
     }
     out = std::move(bytes);

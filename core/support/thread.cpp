@@ -156,8 +156,7 @@ void runCleanup(TlsCleanup cleanup, void* value) {
     if (cleanup == nullptr || value == nullptr) return;
     try {
         cleanup(value);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 // Takes the thread's values one at a time, so that a key deleted meanwhile never sees one twice.

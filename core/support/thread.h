@@ -16,7 +16,7 @@
 namespace zt::support {
 
 class Threadable : NoCopy {
-public:
+  public:
     // The body never ran: a stop came before the thread began.
     static constexpr std::uint32_t kExitStoppedBeforeStart = 0xDEAD1;
     // The body did not end within the time Stop() gave it.
@@ -42,7 +42,7 @@ public:
     // The thread's own result: as GetExitCode(), or kExitAbandoned once a stop timed out.
     std::uint32_t GetSystemExitCode() const;
 
-protected:
+  protected:
     // The body, on the worker thread; returns the exit code.
     virtual std::uint32_t Run() = 0;
     // Called first on the new thread, before the stop flags are looked at.
@@ -51,14 +51,14 @@ protected:
     void SetClock(platform::IClock& clock) { clock_ = &clock; }
     platform::IClock& Clock() const { return *clock_; }
 
-private:
+  private:
     void ThreadMain();
 
     platform::IClock* clock_;
     std::thread thread_;
     mutable CriticalSectionLock lock_;
-    bool started_ = false;           // a thread was made and not yet joined
-    bool begun_ = false;             // the thread has looked at the stop flags
+    bool started_ = false;  // a thread was made and not yet joined
+    bool begun_ = false;  // the thread has looked at the stop flags
     bool stopBeforeStart_ = false;
     std::atomic<bool> keepGoing_{true};
     bool finished_ = false;
@@ -69,12 +69,12 @@ private:
 
 // The id of a thread.
 class ThreadId {
-public:
+  public:
     ThreadId() = default;
     static ThreadId Current();
     bool operator==(const ThreadId&) const = default;
 
-private:
+  private:
     explicit ThreadId(std::thread::id id) : id_(id) {}
     std::thread::id id_;
 };

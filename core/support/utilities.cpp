@@ -20,12 +20,9 @@ std::optional<std::uint32_t> HexToInt(std::string_view text) {
     std::uint32_t value = 0;
     for (char ch : text) {
         std::uint32_t digit;
-        if (ch >= '0' && ch <= '9')
-            digit = std::uint32_t(ch - '0');
-        else if (ch >= 'A' && ch <= 'F')
-            digit = std::uint32_t(ch - 'A' + 10);
-        else
-            return std::nullopt;
+        if (ch >= '0' && ch <= '9') digit = std::uint32_t(ch - '0');
+        else if (ch >= 'A' && ch <= 'F') digit = std::uint32_t(ch - 'A' + 10);
+        else return std::nullopt;
         value = value << 4 | digit;
     }
     if (colour) value = (value & 0xFF00FF00u) | (value & 0xFF) << 16 | (value >> 16 & 0xFF);

@@ -40,7 +40,7 @@ struct WheelSystemSettings {
 // accumulator serves every window: turning the wheel over another window, reversing it, or pausing longer than
 // twice the double-click time starts afresh.
 class WheelAccumulator {
-public:
+  public:
     explicit WheelAccumulator(platform::IClock& clock = platform::steadyClock()) : clock_(clock) {}
 
     // Lines (vertical, negative when the wheel turns away from the user) or characters (horizontal) to scroll.
@@ -48,7 +48,7 @@ public:
     int Accumulate(const void* window, int delta, std::uint32_t pageSize, bool vertical,
                    const WheelSystemSettings& system);
 
-private:
+  private:
     platform::IClock& clock_;
     std::mutex mutex_;
     bool haveWindow_ = false;

@@ -6,7 +6,8 @@ namespace zt::text {
 
 namespace {
 
-#define ZT_ENTRY(Name) {#Name, &Name}
+#define ZT_ENTRY(Name) \
+    { #Name, &Name }
 
 constexpr TextGetterEntry kCatalogue[] = {
     ZT_ENTRY(GetTextManagerLanguage),

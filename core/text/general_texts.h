@@ -10,10 +10,10 @@ namespace zt::text {
 
 // The two-line caption beside the device picture. The two lines of a pair read as one phrase, split where the
 // language needs it. Readers index them with a language 0..12.
-extern const LocalizedTextTable NoDeviceCaptionTable;      // first line, no device recognized
-extern const LocalizedTextTable RecognizedCaptionTable;    // second line, no device recognized
-extern const LocalizedTextTable FirmwareCaptionTable;      // first line, device in firmware-management mode
-extern const LocalizedTextTable ManagementCaptionTable;    // second line, device in firmware-management mode
+extern const LocalizedTextTable NoDeviceCaptionTable;  // first line, no device recognized
+extern const LocalizedTextTable RecognizedCaptionTable;  // second line, no device recognized
+extern const LocalizedTextTable FirmwareCaptionTable;  // first line, device in firmware-management mode
+extern const LocalizedTextTable ManagementCaptionTable;  // second line, device in firmware-management mode
 
 std::string GetTextManagerLanguage(int nLanguage);
 std::string GetTextOk(int nLanguage);

@@ -24,8 +24,8 @@ ZT_LOCALIZED_GETTER(GetTextDiagnosticLog, "Diagnostic Log", "Journal de diagnost
                     "Dziennik diagnostyczny")
 ZT_LOCALIZED_GETTER(GetTextClose, "Close", "Fermer", "Schließen", "Chiudi", "閉じる", "닫기", "Cerrar", "Sluiten",
                     "Закрыть", "关闭", "Sulje", "Zavřít", "Zamknij")
-ZT_LOCALIZED_GETTER(GetTextCloseCaps, "CLOSE", "FERMER", "SCHLIESSEN", "CHIUDI", "閉じる", "닫기", "CERRAR",
-                    "SLUITEN", "ЗАКРЫТЬ", "关闭", "SULJE", "CLOSE", "CLOSE")
+ZT_LOCALIZED_GETTER(GetTextCloseCaps, "CLOSE", "FERMER", "SCHLIESSEN", "CHIUDI", "閉じる", "닫기", "CERRAR", "SLUITEN",
+                    "ЗАКРЫТЬ", "关闭", "SULJE", "CLOSE", "CLOSE")
 
 std::string GetTextRecognizing(int) { return "The device is being recognized."; }
 std::string GetTextInstallingDriver(int) { return "The device driver is being installed."; }
@@ -115,8 +115,8 @@ constexpr LocalizedText kBackupFailedTail = {
 };
 
 // Languages whose tail names the function before the program ("%s of %s"): the arguments swap.
-constexpr std::array<bool, kLanguageCount> kTailFunctionFirst = {false, true, true, true, false, false, true,
-                                                                  true, true, false, false, true, true};
+constexpr std::array<bool, kLanguageCount> kTailFunctionFirst = {false, true, true,  true,  false, false, true,
+                                                                 true,  true, false, false, true,  true};
 
 // The program's short name: the product title without the maker's name.
 constexpr const char* kProgramShortName = "Tessivar";
@@ -141,8 +141,7 @@ const std::array<PressAndHoldRow, 6> kPressAndHoldRows = {{
      {Button::Minus, Button::Plus, Button::Minus}},
     {{0x3300, 0x5520, 0x5560, 0x5562}, {Button::Minus, Button::Jog, Button::Phone}},
     {{0x5526, 0x5720, 0x5910, 0x5920, 0x6112, 0x6114}, {Button::Minus, Button::Center, Button::Plus}},
-    {{0x2020, 0x4110, 0x4111, 0x4112, 0x4113, 0x4120, 0x4D20, 0x4D21, 0x4D50, 0x6000, 0x6110, 0x6111, 0x6120,
-      0x6121},
+    {{0x2020, 0x4110, 0x4111, 0x4112, 0x4113, 0x4120, 0x4D20, 0x4D21, 0x4D50, 0x6000, 0x6110, 0x6111, 0x6120, 0x6121},
      {Button::Center, Button::Center, Button::Plus}},
     {{0x4040}, {Button::Left, Button::Left, Button::Right}},
     {{0x5210}, {Button::Pairing, Button::Ptt, Button::Pairing}},
@@ -158,15 +157,15 @@ ButtonNames buttonsOf(int nProductId) {
 
 std::string buttonName(Button b, int nLanguage) {
     switch (b) {
-    case Button::Jog: return GetTextJogDial(nLanguage);
-    case Button::Phone: return GetTextPhoneButton(nLanguage);
-    case Button::Center: return GetTextCenterButton(nLanguage);
-    case Button::Plus: return GetTextPlusButton(nLanguage);
-    case Button::Minus: return GetTextMinusButton(nLanguage);
-    case Button::Left: return GetTextLeftButton(nLanguage);
-    case Button::Right: return GetTextRightButton(nLanguage);
-    case Button::Ptt: return GetTextPttButton(nLanguage);
-    case Button::Pairing: return GetTextPairingButton(nLanguage);
+        case Button::Jog: return GetTextJogDial(nLanguage);
+        case Button::Phone: return GetTextPhoneButton(nLanguage);
+        case Button::Center: return GetTextCenterButton(nLanguage);
+        case Button::Plus: return GetTextPlusButton(nLanguage);
+        case Button::Minus: return GetTextMinusButton(nLanguage);
+        case Button::Left: return GetTextLeftButton(nLanguage);
+        case Button::Right: return GetTextRightButton(nLanguage);
+        case Button::Ptt: return GetTextPttButton(nLanguage);
+        case Button::Pairing: return GetTextPairingButton(nLanguage);
     }
     return {};
 }

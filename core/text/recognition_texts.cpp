@@ -16,24 +16,25 @@ std::string fillNumber(std::string templ, int number) {
     return templ;
 }
 
-constexpr LocalizedText kMore = {"more", "plus", "mehr", "altro", "多くの", "초과", "más",
-                                 "meer", "больше", "更多", "enemmän", "více", "więcej"};
-constexpr LocalizedText kLess = {"less", "moins", "weniger", "meno", "少ない", "부족", "menos",
-                                 "minder", "меньше", "更少", "vähäisempi", "méně", "mniej"};
-constexpr LocalizedText kMismatchMore = {"more", "plus", "mehr", "altro", "多い", "많은", "más",
+constexpr LocalizedText kMore = {"more", "plus",   "mehr", "altro",   "多くの", "초과",  "más",
+                                 "meer", "больше", "更多", "enemmän", "více",   "więcej"};
+constexpr LocalizedText kLess = {"less",   "moins",  "weniger", "meno",       "少ない", "부족", "menos",
+                                 "minder", "меньше", "更少",    "vähäisempi", "méně",   "mniej"};
+constexpr LocalizedText kMismatchMore = {"more", "plus",   "mehr", "altro",   "多い", "많은",  "más",
                                          "meer", "больше", "更多", "enemmän", "více", "więcej"};
-constexpr LocalizedText kMismatchLess = {"less", "moins", "weniger", "meno", "少ない", "적은", "menos",
-                                         "minder", "меньше", "更少", "vähäisempi", "méně", "mniej"};
-constexpr LocalizedText kObtained = {"obtained", "obtenue(s)", "bekommen", "Ottenuta/e", "取得され", "확보",
-                                     "Se recibe(n)", "verkregen", "получено", "已获取", "hankittu", "získáno",
-                                     "uzyskano"};
-constexpr LocalizedText kFound = {"found", "trouvée(s)", "gefunden", "Trovata/e", "見つかり", "발견", "Hay",
-                                  "gevonden", "найдено", "已找到", "löydetty", "nalezeno", "znaleziono"};
+constexpr LocalizedText kMismatchLess = {"less",   "moins",  "weniger", "meno",       "少ない", "적은", "menos",
+                                         "minder", "меньше", "更少",    "vähäisempi", "méně",   "mniej"};
+constexpr LocalizedText kObtained = {"obtained", "obtenue(s)",   "bekommen",  "Ottenuta/e", "取得され",
+                                     "확보",     "Se recibe(n)", "verkregen", "получено",   "已获取",
+                                     "hankittu", "získáno",      "uzyskano"};
+constexpr LocalizedText kFound = {"found",    "trouvée(s)", "gefunden", "Trovata/e", "見つかり", "발견",      "Hay",
+                                  "gevonden", "найдено",    "已找到",   "löydetty",  "nalezeno", "znaleziono"};
 
 constexpr LocalizedText kUsbInterfaceCount = {
-    "%s USB interface(s)", "%s d'interface(s) USB", "%s USB-Schnittst.(n)", "%s interfacce USB",
-    "より%sUSBインタフェース", "USB 인터페이스 %s", "%s  interfaces USB", "%s USB-interface(s)", "%s USB-порт(ы)",
-    "%s USB 接口", "%s USB -sovitin(sovittimet)", "%s rozhraní USB", "%s interfejs(ów) USB"};
+    "%s USB interface(s)",     "%s d'interface(s) USB", "%s USB-Schnittst.(n)",        "%s interfacce USB",
+    "より%sUSBインタフェース", "USB 인터페이스 %s",     "%s  interfaces USB",          "%s USB-interface(s)",
+    "%s USB-порт(ы)",          "%s USB 接口",           "%s USB -sovitin(sovittimet)", "%s rozhraní USB",
+    "%s interfejs(ów) USB"};
 
 constexpr LocalizedText kUsbInterfaceMismatch = {
     "USB interface(s) %s than expected is(are) %s.\n%s",
@@ -52,28 +53,28 @@ constexpr LocalizedText kUsbInterfaceMismatch = {
 };
 
 constexpr LocalizedText kPressNextStep = {
-    "%d. Press the [%s >] button.\r\n",     "%d. Appuyez sur le bouton [%s >].\r\n",
-    "%d. Drücken Sie die Taste [%s >].\r\n", "%d. Premere [%s >].\r\n",
-    "%d. [%s >]ボタンを押します。\r\n",       "%d. [%s >] 버튼을 누르십시오.\r\n",
-    "%d. Pulse [%s >].\r\n",                "%d. Druk op de knop [%s >].\r\n",
-    "%d. Нажмите кнопку [%s >].\r\n",        "%d. 按下 [%s >] 按钮。\r\n",
-    "%d. Paina [%s >] painiketta\r\n",       "%d. Stiskněte tlačítko [%s >].\r\n",
+    "%d. Press the [%s >] button.\r\n",
+    "%d. Appuyez sur le bouton [%s >].\r\n",
+    "%d. Drücken Sie die Taste [%s >].\r\n",
+    "%d. Premere [%s >].\r\n",
+    "%d. [%s >]ボタンを押します。\r\n",
+    "%d. [%s >] 버튼을 누르십시오.\r\n",
+    "%d. Pulse [%s >].\r\n",
+    "%d. Druk op de knop [%s >].\r\n",
+    "%d. Нажмите кнопку [%s >].\r\n",
+    "%d. 按下 [%s >] 按钮。\r\n",
+    "%d. Paina [%s >] painiketta\r\n",
+    "%d. Stiskněte tlačítko [%s >].\r\n",
     "%d. Naciśnij przycisk [%s >].\r\n",
 };
 
 constexpr LocalizedText kStepUnplug = {
-    "1. Unplug the USB cable from PC.\n\n",
-    "1. Débranchez le câble USB du PC.\n\n",
-    "1. Ziehen Sie das USB-Kabel vom PC ab.\n\n",
-    "1. Scollegare il cavo USB dal PC.\n\n",
-    "1. PCからUSBケーブルを抜きます。\n\n",
-    "1. PC에서 USB 케이블을 분리하십시오.\n\n",
-    "1. Desconecte el cable USB del PC.\n\n",
-    "1. Koppel de USB-kabel los van de pc.\n\n",
-    "1. Отсоедините USB-кабель от ПК.\n\n",
-    "1. 从电脑上拔下 USB 数据线。\n\n",
-    "1. Irrota USB-kaapeli tietokoneesta.\n\n",
-    "1. Odpojte kabel USB od počítače.\n\n",
+    "1. Unplug the USB cable from PC.\n\n",       "1. Débranchez le câble USB du PC.\n\n",
+    "1. Ziehen Sie das USB-Kabel vom PC ab.\n\n", "1. Scollegare il cavo USB dal PC.\n\n",
+    "1. PCからUSBケーブルを抜きます。\n\n",       "1. PC에서 USB 케이블을 분리하십시오.\n\n",
+    "1. Desconecte el cable USB del PC.\n\n",     "1. Koppel de USB-kabel los van de pc.\n\n",
+    "1. Отсоедините USB-кабель от ПК.\n\n",       "1. 从电脑上拔下 USB 数据线。\n\n",
+    "1. Irrota USB-kaapeli tietokoneesta.\n\n",   "1. Odpojte kabel USB od počítače.\n\n",
     "1. Odłącz kabel USB od komputera.\n\n",
 };
 
@@ -274,7 +275,9 @@ constexpr LocalizedText kOemProducts = {
     "[Zarn OEM 产品]\n- 适用于 Pexo Vadni 的 Kevrino：按住 [-] 按钮 5 秒以上。\n- 适用于 Mirvash Zelkavorn 的 "
     "Kevrino：按住 [-] 按钮 5 秒以上。\n- Ruvka Dorn Qofrane-5：打开电源。\n- 适用于 Jessor-Kalvrond 的 Wujarn："
     "保持关机状态。\n",
-    nullptr, nullptr, nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
 };
 
 }  // namespace
@@ -328,8 +331,7 @@ std::string GetTextSupportContact(const std::string& supportAddress, int nLangua
     return FillPlaceholders(templ, {supportAddress, menu});
 }
 
-std::string GetTextUsbInterfaceMismatch(bool bObtained, int nResult, const std::string& supportAddress,
-                                        int nLanguage) {
+std::string GetTextUsbInterfaceMismatch(bool bObtained, int nResult, const std::string& supportAddress, int nLanguage) {
     const std::string amount = PickText(isFewer(nResult) ? kMismatchLess : kMismatchMore, nLanguage);
     const std::string how = PickText(bObtained ? kObtained : kFound, nLanguage);
     const std::string support = GetTextSupportContact(supportAddress, nLanguage);

@@ -21,8 +21,7 @@ std::string GetTextDeviceActivatedPrompt(int nVariant, int nLanguage);
 // How to reach technical support, with the support address and the diagnostic-log menu caption.
 std::string GetTextSupportContact(const std::string& supportAddress, int nLanguage);
 // Results 5 to 8: fewer ("less", results 5 and 7) or more interfaces than expected, obtained or found.
-std::string GetTextUsbInterfaceMismatch(bool bObtained, int nResult, const std::string& supportAddress,
-                                        int nLanguage);
+std::string GetTextUsbInterfaceMismatch(bool bObtained, int nResult, const std::string& supportAddress, int nLanguage);
 // Result 9.
 std::string GetTextUsbInterfaceProblem(const std::string& supportAddress, int nLanguage);
 // Result 3: a template whose %s is the display name of the product looked for.

@@ -51,7 +51,8 @@ constexpr HelpTextEntry kCatalogue[] = {
     {"GetInfoVoxSensitivityLevels", &GetInfoVoxSensitivityLevels, {}, {}},
     {"GetInfoVoxPhone", &GetInfoVoxPhone, {}, {}},
     {"GetInfoHdIntercom", &GetInfoHdIntercom, Setting(HdIntercomTable), {}},
-    {"GetInfoEightWayIntercom", &GetInfoEightWayIntercom, Setting(EightWayIntercomTable), Setting(EightWayIntercomTable)},
+    {"GetInfoEightWayIntercom", &GetInfoEightWayIntercom, Setting(EightWayIntercomTable),
+     Setting(EightWayIntercomTable)},
     {"GetInfoVoicePrompt", &GetInfoVoicePrompt, {}, {}},
     {"GetInfoVoxIntercom", &GetInfoVoxIntercom, Setting(VoxIntercomTable), Setting(VoxIntercomTable)},
     {"GetInfoSmartVolumeControl", &GetInfoSmartVolumeControl, {}, {}},
@@ -83,7 +84,8 @@ constexpr HelpTextEntry kCatalogue[] = {
     {"GetInfoLoopRecordingInterval", &GetInfoLoopRecordingInterval, {}, {}},
     {"GetInfoVideoMicrophoneGain", &GetInfoVideoMicrophoneGain, {}, {}},
     {"GetInfoDateCaption", &GetInfoDateCaption, {}, {}},
-    {"GetInfoSpeakerSoundRecording", &GetInfoSpeakerSoundRecording, Setting(SpeakerSoundRecordingTable), Setting(SpeakerSoundRecordingTable)},
+    {"GetInfoSpeakerSoundRecording", &GetInfoSpeakerSoundRecording, Setting(SpeakerSoundRecordingTable),
+     Setting(SpeakerSoundRecordingTable)},
     {"GetInfoAutoCameraSleep", &GetInfoAutoCameraSleep, Setting(AutoCameraSleepTable), Setting(AutoCameraSleepTable)},
     {"GetInfoEssConfiguration", &GetInfoEssConfiguration, {}, {}},
     {"GetInfoEssSensitivity", &GetInfoEssSensitivity, {}, {}},
@@ -91,10 +93,11 @@ constexpr HelpTextEntry kCatalogue[] = {
 
 std::string_view ArgumentText(const HelpArgument& argument, int nLanguage, std::string_view productName) {
     switch (argument.kind) {
-    case HelpArgument::kProductName: return productName;
-    case HelpArgument::kSettingName:
-        return (*argument.table)[static_cast<std::size_t>(nLanguage >= 0 && nLanguage < kLanguageCount ? nLanguage : 0)];
-    case HelpArgument::kNone: break;
+        case HelpArgument::kProductName: return productName;
+        case HelpArgument::kSettingName:
+            return (*argument.table)[static_cast<std::size_t>(nLanguage >= 0 && nLanguage < kLanguageCount ? nLanguage
+                                                                                                           : 0)];
+        case HelpArgument::kNone: break;
     }
     return {};
 }

@@ -62,16 +62,14 @@ ZT_LOCALIZED_GETTER(GetTextDownloadingUpdateFile, "Downloading the update file."
                     "Download del file di aggiornamento.", "アップデートファイルをダウンロードしています。",
                     "업데이트 파일을 다운로드하는 중입니다.", "Descargando el archivo de actualización.",
                     "Het updatebestand wordt gedownload.", "Загрузка файла обновления.", "正在下载更新文件。",
-                    "Ladataan päivitystiedostoa.", "Stahování souboru aktualizace.",
-                    "Pobieranie pliku aktualizacji.")
+                    "Ladataan päivitystiedostoa.", "Stahování souboru aktualizace.", "Pobieranie pliku aktualizacji.")
 
 ZT_LOCALIZED_GETTER(GetTextUpdateFileDownloaded, "Successfully downloaded the update file.",
                     "Fichier de mise à jour téléchargé.", "Update-Datei erfolgreich heruntergeladen.",
                     "File di aggiornamento scaricato.", "アップデートファイルのダウンロードが完了しました。",
                     "업데이트 파일을 다운로드했습니다.", "Archivo de actualización descargado correctamente.",
                     "Het updatebestand is gedownload.", "Файл обновления успешно загружен.", "更新文件下载成功。",
-                    "Päivitystiedosto ladattu.", "Soubor aktualizace byl stažen.",
-                    "Plik aktualizacji został pobrany.")
+                    "Päivitystiedosto ladattu.", "Soubor aktualizace byl stažen.", "Plik aktualizacji został pobrany.")
 
 ZT_LOCALIZED_GETTER(GetTextNewFirmwareAvailable,
                     "New firmware is now available.\nWould you like to download it from the server and update onto "
@@ -92,11 +90,11 @@ ZT_LOCALIZED_GETTER(GetTextNewFirmwareAvailable,
 
 ZT_LOCALIZED_GETTER(GetTextCurrentVersion, "Current version: v", "Version actuelle : v", "Aktuelle Version: v",
                     "Versione attuale: v", "現在のバージョン: v", "현재 버전: v", "Versión actual: v",
-                    "Huidige versie: v", "Текущая версия: v", "当前版本：v", "Nykyinen versio: v",
-                    "Aktuální verze: v", "Obecna wersja: v")
+                    "Huidige versie: v", "Текущая версия: v", "当前版本：v", "Nykyinen versio: v", "Aktuální verze: v",
+                    "Obecna wersja: v")
 
-ZT_LOCALIZED_GETTER(GetTextNewVersion, "New version: v", "Nouvelle version : v", "Neue Version: v",
-                    "Nuova versione: v", "新しいバージョン: v", "새 버전: v", "Nueva versión: v", "Nieuwe versie: v",
-                    "Новая версия: v", "新版本：v", "Uusi versio: v", "Nová verze: v", "Nowa wersja: v")
+ZT_LOCALIZED_GETTER(GetTextNewVersion, "New version: v", "Nouvelle version : v", "Neue Version: v", "Nuova versione: v",
+                    "新しいバージョン: v", "새 버전: v", "Nueva versión: v", "Nieuwe versie: v", "Новая версия: v",
+                    "新版本：v", "Uusi versio: v", "Nová verze: v", "Nowa wersja: v")
 
 }  // namespace zt::text

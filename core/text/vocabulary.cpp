@@ -5,10 +5,10 @@ namespace zt::text {
 std::string GetSettingPageName(int page, int language) {
     if (language < 0 || language >= kLanguageCount) return {};
     switch (page) {
-    case kSettingPageBasic: return BasicTable[static_cast<std::size_t>(language)];
-    case kSettingPageSpeedDial: return SpeedDialTable[static_cast<std::size_t>(language)];
-    case kSettingPageFmRadio: return FmRadioTable[static_cast<std::size_t>(language)];
-    default: return {};
+        case kSettingPageBasic: return BasicTable[static_cast<std::size_t>(language)];
+        case kSettingPageSpeedDial: return SpeedDialTable[static_cast<std::size_t>(language)];
+        case kSettingPageFmRadio: return FmRadioTable[static_cast<std::size_t>(language)];
+        default: return {};
     }
 }
 
@@ -24,8 +24,10 @@ const char* OptionText(int language, int row) {
     return Table[static_cast<std::size_t>(language)][static_cast<std::size_t>(row)];
 }
 
-#define ZT_SINGLE(Name) {#Name, 1, &SingleText<Name>}
-#define ZT_OPTIONS(Name, N) {#Name, N, &OptionText<N, Name>}
+#define ZT_SINGLE(Name) \
+    { #Name, 1, &SingleText < Name> }
+#define ZT_OPTIONS(Name, N) \
+    { #Name, N, &OptionText < N, Name> }
 
 constexpr VocabularyTableEntry kTables[] = {
     ZT_SINGLE(VoxPhoneTable),

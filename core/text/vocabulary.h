@@ -143,8 +143,8 @@ std::string GetSettingPageName(int page, int language);
 // Every vocabulary table, so that checks can run over all of them.
 struct VocabularyTableEntry {
     std::string_view name;
-    int rows;                                      // 1 for a single-text table
-    const char* (*text)(int language, int row);   // language 0..12, row 0..rows-1
+    int rows;  // 1 for a single-text table
+    const char* (*text)(int language, int row);  // language 0..12, row 0..rows-1
 };
 std::span<const VocabularyTableEntry> VocabularyTables();
 

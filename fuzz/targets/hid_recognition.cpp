@@ -19,14 +19,14 @@ constexpr std::array<int, 12> kProducts{0x3072, 0x3110, 0x3210, 0x4210, 0x4D10, 
                                         0x5530, 0x5552, 0x5562, 0x6010, 0x6510, 0x6800};
 
 class Page final : public link::IRecognitionPage {
-public:
+  public:
     void ShowInstructionPage() override {}
     void ResetPage(int) override {}
     void KillDualDeviceTimer() override {}
 };
 
 class NoDfuRoad final : public link::IDfuRoad {
-public:
+  public:
     link::DfuRoadOutcome Recognize(link::RecognitionContext& context, const device::CDeviceData*) override {
         context.state.CloseDeviceHandles();
         return {};
@@ -46,8 +46,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     test::RecordingMainWindow window;
     Page page;
     NoDfuRoad dfu;
-    link::RecognitionContext context{state, window, page, sim.bus(), clock, sim.shell(), dfu, 0x2F7A,
-                                     "support@zarn-tessivar.example", "https://partner.example/download"};
+    link::RecognitionContext context{state,
+                                     window,
+                                     page,
+                                     sim.bus(),
+                                     clock,
+                                     sim.shell(),
+                                     dfu,
+                                     0x2F7A,
+                                     "support@zarn-tessivar.example",
+                                     "https://partner.example/download"};
     state.m_nProductId = productId;
     state.m_hDevice = std::make_unique<fuzz::FuzzHidDevice>(input, clock);
     if (second) state.m_hDevice2 = std::make_unique<fuzz::FuzzHidDevice>(input, clock);

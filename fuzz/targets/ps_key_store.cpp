@@ -15,9 +15,9 @@ using fuzz::require;
 namespace {
 
 constexpr std::array<link::PsKey, 15> kKeys{
-    link::PsKeyProductId,     link::PsKeyDeviceName,    link::PsKeyBdAddress,     link::PsKeyFirmwareVersion,
-    link::PsKeyLegacyVersion, link::PsKeyFeatureWords,  link::PsKeyIntercomVox,   link::PsKeyHandsfreeVox,
-    link::PsKeyEdr,           link::PsKeyFmRadio,       link::PsKeySpeedDial[0],  link::PsKeySpeedDial[1],
+    link::PsKeyProductId,     link::PsKeyDeviceName,        link::PsKeyBdAddress,          link::PsKeyFirmwareVersion,
+    link::PsKeyLegacyVersion, link::PsKeyFeatureWords,      link::PsKeyIntercomVox,        link::PsKeyHandsfreeVox,
+    link::PsKeyEdr,           link::PsKeyFmRadio,           link::PsKeySpeedDial[0],       link::PsKeySpeedDial[1],
     link::PsKeySpeedDial[2],  link::PsKeyRadioTransmitGain, link::PsKeyAudioChannelTimeout};
 
 // The main window's product, which the older-generation step judges the address by; the unit's own product id

@@ -7,7 +7,7 @@ namespace zt::platform {
 // this backend lists no device and fails every connection with DfuError::Unavailable. A unit of that family is
 // then never found on the DFU channel (recognition reports that no device was found).
 class UnavailableDfuChannel final : public IDfuChannel {
-public:
+  public:
     DfuCallResult open() override;
     void close() override {}
     DfuCallResult listDevices(std::vector<std::string>& names) override;

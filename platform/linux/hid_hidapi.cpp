@@ -25,7 +25,7 @@ bool initialiseOnce() {
 }
 
 class HidapiDevice final : public IHidDevice {
-public:
+  public:
     explicit HidapiDevice(hid_device* device) : device_(device) {}
     ~HidapiDevice() override { hid_close(device_); }
     HidapiDevice(const HidapiDevice&) = delete;
@@ -62,7 +62,7 @@ public:
         return hid_get_feature_report(device_, data.data(), data.size());
     }
 
-private:
+  private:
     std::mutex mutex_;  // hidapi keeps the last error of a device in the device
     hid_device* const device_;
 };

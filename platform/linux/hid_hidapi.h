@@ -6,13 +6,13 @@ namespace zt::platform {
 // HID through hidapi's hidraw backend. Interfaces of several devices may be used from several threads at once;
 // the calls on one handle are taken one after another.
 class HidapiHid final : public IHid {
-public:
+  public:
     HidapiHid();
 
     std::vector<HidDeviceInfo> enumerate(std::uint16_t vendorId = 0, std::uint16_t productId = 0) override;
     HidHandle open(const std::string& path) override;
 
-private:
+  private:
     bool initialised_ = false;
 };
 

@@ -5,13 +5,13 @@ namespace zt::platform {
 
 // IHttpsClient on libcurl.
 class CurlHttpsClient final : public IHttpsClient {
-public:
+  public:
     explicit CurlHttpsClient(HttpsOptions options = {});
     HttpsResult get(const HttpsRequest& request) override;
 
     const HttpsOptions& options() const { return options_; }
 
-private:
+  private:
     HttpsOptions options_;
 };
 

@@ -2,25 +2,25 @@
 #include "platform/clock.h"
 #include "platform/linux/dfu_unavailable.h"
 #include "platform/linux/hid_hidapi.h"
+#include "platform/linux/https_curl.h"
 #include "platform/linux/removable_drives_linux.h"
 #include "platform/linux/shell_xdg.h"
 #include "platform/linux/time_zone_linux.h"
 #include "platform/linux/usb_sysfs.h"
-#include "platform/linux/https_curl.h"
 #include "platform/platform.h"
 
 namespace zt::platform {
 
 // The real outside world of a Linux PC.
 class LinuxPlatform {
-public:
+  public:
     explicit LinuxPlatform(HttpsOptions httpsOptions = {}) : https_(std::move(httpsOptions)) {}
     LinuxPlatform(const LinuxPlatform&) = delete;
     LinuxPlatform& operator=(const LinuxPlatform&) = delete;
 
     Platform platform();
 
-private:
+  private:
     SteadyClock clock_;
     HidapiHid hid_;
     SysfsUsbDeviceList usb_;

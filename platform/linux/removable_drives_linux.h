@@ -11,14 +11,14 @@ namespace zt::platform {
 // Removable drives as Linux shows them: the mounts of /proc/self/mountinfo whose block device (found by its
 // major:minor number under /sys/dev/block) is a disk, or a partition of a disk, with the removable flag set.
 class LinuxRemovableDrives final : public IRemovableDrives {
-public:
+  public:
     explicit LinuxRemovableDrives(std::filesystem::path mountinfo = "/proc/self/mountinfo",
                                   std::filesystem::path sysDevBlock = "/sys/dev/block");
 
     // In the order of the mount table.
     std::vector<std::filesystem::path> mountPoints() override;
 
-private:
+  private:
     bool isRemovable(const std::string& majorMinor) const;
 
     std::filesystem::path mountinfo_;

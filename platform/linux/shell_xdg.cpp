@@ -47,8 +47,7 @@ bool XdgShell::openUrl(const std::string& url) {
     }
     std::thread([pid, children = children_] {
         int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
         std::lock_guard guard(children->mutex);
         --children->running;
         children->ended.notify_all();

@@ -9,7 +9,7 @@ namespace zt::platform {
 // Opens addresses with the desktop's opener (xdg-open), started with an argument vector, never through a shell.
 // The opener runs on by itself; a thread of its own reaps it when it ends, so no zombie is left.
 class XdgShell final : public IShell {
-public:
+  public:
     // opener: a program name looked up on PATH, or a path.
     explicit XdgShell(std::string opener = "xdg-open");
     ~XdgShell() override;
@@ -19,7 +19,7 @@ public:
     // Waits until every opener started so far has ended (for tests and an orderly shutdown).
     void waitForOpeners();
 
-private:
+  private:
     struct Children;
 
     std::string opener_;

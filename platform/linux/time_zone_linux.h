@@ -14,7 +14,7 @@ namespace zt::platform {
 // gives the part after "zoneinfo/"), else the first line of /etc/timezone, else the target of the /etc/localtime
 // link after "zoneinfo/". Read afresh on every call.
 class LinuxTimeZone final : public ITimeZone {
-public:
+  public:
     // The TZ variable's value, nothing when it is not set.
     using EnvironmentReader = std::function<std::optional<std::string>()>;
 
@@ -26,7 +26,7 @@ public:
     // The IANA name found, "" when no source gives one.
     std::string ianaName() const;
 
-private:
+  private:
     EnvironmentReader tzVariable_;
     std::filesystem::path timezoneFile_;
     std::filesystem::path localtimeLink_;

@@ -17,8 +17,8 @@ TEST(HidapiHid, EnumeratesAndRefusesBogusPaths) {
     zt::test::TempDir dir;
     const auto plainFile = dir.path() / "hidraw0";
     std::ofstream(plainFile) << "not a device";
-    for (const std::string& path : {std::string(), std::string("/dev/hidraw-none"), plainFile.string(),
-                             std::string("/dev/null")}) {
+    for (const std::string& path :
+         {std::string(), std::string("/dev/hidraw-none"), plainFile.string(), std::string("/dev/null")}) {
         EXPECT_EQ(hid.open(path), nullptr) << path;
     }
 }

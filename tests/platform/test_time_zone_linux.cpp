@@ -13,7 +13,7 @@ namespace {
 
 // Sets TZ for the scope (the tests of this file run on one thread).
 class ScopedTz {
-public:
+  public:
     explicit ScopedTz(const char* value) {
         if (const char* old = ::getenv("TZ")) old_ = old;
         ::setenv("TZ", value, 1);
@@ -28,7 +28,7 @@ public:
         ::tzset();
     }
 
-private:
+  private:
     std::optional<std::string> old_;
 };
 
@@ -40,13 +40,20 @@ TEST(TimeZoneTable, ZonesTheServerRuleTests) {
         const char* key;
         int bias;
     } cases[] = {
-        {"Asia/Shanghai", "China Standard Time", -480},  {"Asia/Hong_Kong", "China Standard Time", -480},
-        {"Asia/Taipei", "Taipei Standard Time", -480},   {"Europe/Berlin", "W. Europe Standard Time", -60},
-        {"UTC", "UTC", 0},                               {"Etc/UTC", "UTC", 0},
-        {"Asia/Chongqing", "China Standard Time", -480}, {"Asia/Harbin", "China Standard Time", -480},
-        {"Asia/Urumqi", "China Standard Time", -480},    {"Asia/Macau", "China Standard Time", -480},
-        {"PRC", "China Standard Time", -480},            {"Asia/Irkutsk", "North Asia East Standard Time", -480},
-        {"Asia/Tokyo", "Tokyo Standard Time", -540},     {"America/New_York", "Eastern Standard Time", 300},
+        {"Asia/Shanghai", "China Standard Time", -480},
+        {"Asia/Hong_Kong", "China Standard Time", -480},
+        {"Asia/Taipei", "Taipei Standard Time", -480},
+        {"Europe/Berlin", "W. Europe Standard Time", -60},
+        {"UTC", "UTC", 0},
+        {"Etc/UTC", "UTC", 0},
+        {"Asia/Chongqing", "China Standard Time", -480},
+        {"Asia/Harbin", "China Standard Time", -480},
+        {"Asia/Urumqi", "China Standard Time", -480},
+        {"Asia/Macau", "China Standard Time", -480},
+        {"PRC", "China Standard Time", -480},
+        {"Asia/Irkutsk", "North Asia East Standard Time", -480},
+        {"Asia/Tokyo", "Tokyo Standard Time", -540},
+        {"America/New_York", "Eastern Standard Time", 300},
     };
     for (const Case& c : cases) {
         const TimeZoneInfo info = timeZoneForIanaName(c.iana);
@@ -72,7 +79,7 @@ TEST(TimeZoneTable, BiasesAgreeWithTzdata) {
     // Zones whose standard time on a PC differs from tzdata's reading on purpose.
     const std::set<std::string_view> exceptions = {
         "Asia/Urumqi", "Asia/Kashgar",  // Beijing time, see the table
-        "Europe/Dublin",                // tzdata keeps winter time as the "daylight" one
+        "Europe/Dublin",  // tzdata keeps winter time as the "daylight" one
     };
     std::set<std::string_view> names;
     for (const IanaZone& zone : ianaZoneTable()) {

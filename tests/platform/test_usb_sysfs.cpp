@@ -41,7 +41,8 @@ TEST(SysfsUsbDeviceList, ListsDevicesSkipsInterfacesAndMalformedEntries) {
     SysfsUsbDeviceList list(root);
     std::vector<UsbDeviceInfo> devices{{1, 2, 3}};
     ASSERT_TRUE(list.list(devices));
-    const std::vector<UsbDeviceInfo> expected{{0x2F7A, 0x4D10, 0x0107}, {0x0A12, 0xFFFF, 0x2000}, {0x1D6B, 0x0002, 0x0601}};
+    const std::vector<UsbDeviceInfo> expected{
+        {0x2F7A, 0x4D10, 0x0107}, {0x0A12, 0xFFFF, 0x2000}, {0x1D6B, 0x0002, 0x0601}};
     EXPECT_EQ(devices, expected);
     EXPECT_EQ(hardwareIdText(devices[0]), "USB\\VID_2F7A&PID_4D10&REV_0107");
 }
@@ -62,8 +63,8 @@ TEST(SysfsUsbDeviceList, HexValues) {
         const char* text;
         std::optional<std::uint16_t> value;
     } cases[] = {
-        {"2f7a\n", 0x2F7A}, {"2F7A", 0x2F7A}, {" 1\n", 0x0001}, {"ffff\n", 0xFFFF}, {"0000\n", 0x0000},
-        {"", {}},           {"\n", {}},       {"1 2", {}},      {"0x12", {}},       {"10000", {}},  {"-1", {}},
+        {"2f7a\n", 0x2F7A}, {"2F7A", 0x2F7A}, {" 1\n", 0x0001}, {"ffff\n", 0xFFFF}, {"0000\n", 0x0000}, {"", {}},
+        {"\n", {}},         {"1 2", {}},      {"0x12", {}},     {"10000", {}},      {"-1", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(parseSysfsHex16(c.text), c.value) << '"' << c.text << '"';
 }

@@ -30,7 +30,7 @@ const std::string kOldInstaller = "the installer saved last time";
 const std::string kConfiguration = "keyManagerLanguage=Deutsch\r\nkeyDeviceTarget=19728\r\n";
 
 class UpdateHost final : public app::IUpdateHost {
-public:
+  public:
     std::optional<std::string> savePath;
     std::vector<fs::path> started;
     bool closed = false;
@@ -49,7 +49,7 @@ public:
 // The whole program update: the index check, the offer taken, the installer and its signature downloaded and
 // checked, the installer started.
 class ProgramUpdateSweep : public test::HttpsFixture, public test::SweepCase {
-protected:
+  protected:
     void SetUp() override {
         HttpsFixture::SetUp();
         ASSERT_TRUE(maker_.writePublicKey(dir_->path() / "maker.pem"));
@@ -147,7 +147,7 @@ TEST_F(ProgramUpdateSweep, EveryFaultOfEveryTransferEndsCleanly) {
 
 // The diagnostic log with one simulated device on the bus.
 class DiagnosticLogSweep : public ::testing::Test, public test::SweepCase {
-protected:
+  protected:
     void setUp(test::FaultInjector& injector) override {
         sim_ = std::make_unique<sim::SimPlatform>();
         sim_->bus().addDevice({0x0A12, 0x4D10, 0x0100});
@@ -175,9 +175,10 @@ protected:
     void checkFaulted(test::Fault fault, int, const test::FaultInjector::Exchange&) override {
         // The log is still written whole; its USB section says what could not be read.
         EXPECT_TRUE(written_);
-        const std::string expected = fault == test::Fault::Unplug        ? "[USB Information]\n"
-                                     : fault == test::Fault::CorruptAnswer ? "[USB Information]\nUSB\\VID_F5ED&PID_B2EF&REV_FEFF\n"
-                                                                           : "[USB Information]\nFailed to get information\n";
+        const std::string expected = fault == test::Fault::Unplug ? "[USB Information]\n"
+                                     : fault == test::Fault::CorruptAnswer
+                                         ? "[USB Information]\nUSB\\VID_F5ED&PID_B2EF&REV_FEFF\n"
+                                         : "[USB Information]\nFailed to get information\n";
         EXPECT_TRUE(usbSection().ends_with(expected)) << usbSection();
     }
 
@@ -248,7 +249,7 @@ TEST(FaultyHid, EachFaultStrikesItsExchange) {
 // a failure; an unplugged device always ends in a failure. Either way the user is told in German and the window is
 // no longer busy. Recognition stores no file.
 class RecognitionSweep : public test::SweepCase {
-public:
+  public:
     explicit RecognitionSweep(std::uint16_t productId) : productId_(productId) {}
 
     void setUp(test::FaultInjector& injector) override {
@@ -297,7 +298,7 @@ public:
 
     int result() const { return result_; }
 
-private:
+  private:
     void toldInGerman() {
         ASSERT_FALSE(rig_->window.statuses.empty());
         const std::string& shown = rig_->window.statuses.back().first;

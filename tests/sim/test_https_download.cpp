@@ -12,13 +12,13 @@ namespace fs = std::filesystem;
 namespace {
 
 class ZoneStub final : public platform::ITimeZone {
-public:
+  public:
     platform::TimeZoneInfo zone;
     platform::TimeZoneInfo current() override { return zone; }
 };
 
 class HttpsDownload : public test::HttpsFixture {
-protected:
+  protected:
     int fetch(const std::string& path, std::string& buffer) {
         platform::CurlHttpsClient client(options());
         return net::DownloadFile(client, url(path), &buffer, nullptr, nullptr);
@@ -112,9 +112,9 @@ TEST_F(HttpsDownload, OnlyHttpsAlsoAfterRedirects) {
 
     platform::CurlHttpsClient client(options());
     const size_t before = server_->requests().size();
-    EXPECT_EQ(net::DownloadFile(client, "http://firmware.zarn-tessivar.example/zarnvessil/target", &buffer, nullptr,
-                                nullptr),
-              -1);
+    EXPECT_EQ(
+        net::DownloadFile(client, "http://firmware.zarn-tessivar.example/zarnvessil/target", &buffer, nullptr, nullptr),
+        -1);
     EXPECT_EQ(server_->requests().size(), before);
 }
 

@@ -21,7 +21,7 @@ namespace {
 using RecordingWindow = test::RecordingMainWindow;
 
 class RecordingHost final : public app::IUpdateHost {
-public:
+  public:
     std::optional<std::string> savePath;
     std::vector<app::SaveFileRequest> saveRequests;
     bool timerRunning = false;
@@ -46,7 +46,7 @@ public:
 const std::string kInstaller(150 * 1024, 'I');
 
 class ProgramUpdateTest : public test::HttpsFixture {
-protected:
+  protected:
     void SetUp() override {
         HttpsFixture::SetUp();
         ASSERT_TRUE(maker_.writePublicKey(dir_->path() / "maker.pem"));
@@ -97,8 +97,9 @@ TEST_F(ProgramUpdateTest, DownloadsVerifiesStartsAndCloses) {
     EXPECT_EQ(box.okCaption, "YES");
     EXPECT_EQ(box.cancelCaption, "NO");
     EXPECT_EQ(box.thirdCaption, "Release Notes");
-    EXPECT_EQ(box.thirdButtonUrl, "https://firmware.zarn-tessivar.example/zarnvessil/ZarnTessivarForWindowsHelp/"
-                                  "Contents/Resources/English/release_notes.html");
+    EXPECT_EQ(box.thirdButtonUrl,
+              "https://firmware.zarn-tessivar.example/zarnvessil/ZarnTessivarForWindowsHelp/"
+              "Contents/Resources/English/release_notes.html");
     EXPECT_EQ(box.width, 530);
     EXPECT_EQ(box.height, 230);
     ASSERT_EQ(host_.saveRequests.size(), 1u);
@@ -176,17 +177,32 @@ TEST_F(ProgramUpdateTest, FailuresKeepTheProgramOpen) {
         bool fileKept;
     } cases[] = {
         {"installer not on the server",
-         [&] { server_->script("/zarnvessil/Zarn%20Setup.exe", {404, "", {}, true, {}, {}}); }, {},
-         "Cannot connect to the server.", false},
+         [&] {
+             server_->script("/zarnvessil/Zarn%20Setup.exe", {404, "", {}, true, {}, {}});
+         },
+         {},
+         "Cannot connect to the server.",
+         false},
         {"installer cut short",
-         [&] { server_->script("/zarnvessil/Zarn%20Setup.exe", {200, "abc", 9999, true, {}, {}}); }, {},
-         "Cannot connect to the server.", false},
-        {"folder missing", [&] { host_.savePath = (out_.path() / "gone" / "S.exe").string(); }, {},
-         "Cannot open file.", false},
+         [&] {
+             server_->script("/zarnvessil/Zarn%20Setup.exe", {200, "abc", 9999, true, {}, {}});
+         },
+         {},
+         "Cannot connect to the server.",
+         false},
+        {"folder missing",
+         [&] { host_.savePath = (out_.path() / "gone" / "S.exe").string(); },
+         {},
+         "Cannot open file.",
+         false},
         {"signature by another key", [] {}, dir_->path() / "stranger.pem", "Cannot open file.", true},
         {"no signature on the server",
-         [&] { server_->script("/zarnvessil/Zarn%20Setup.exe.sig", {404, "", {}, true, {}, {}}); }, {},
-         "Cannot open file.", true},
+         [&] {
+             server_->script("/zarnvessil/Zarn%20Setup.exe.sig", {404, "", {}, true, {}, {}});
+         },
+         {},
+         "Cannot open file.",
+         true},
         {"no key configured", [] {}, fs::path(), "Cannot open file.", true},
         {"installer does not start", [&] { host_.startResult = false; }, {}, "Cannot open file.", true},
     };

@@ -43,8 +43,8 @@ struct OneDevice {
 TEST(SimUsbBus, EnumerateFiltersOnVendorAndProduct) {
     sim::VirtualClock clock;
     sim::SimUsbBus bus(clock);
-    bus.addDevice({kVendor, 0x0001, 0x0100},
-                  {std::make_shared<SimHidDevice>(0x000C, 0x0001, 0), std::make_shared<SimHidDevice>(0xFF00, 0x0001, 3)});
+    bus.addDevice({kVendor, 0x0001, 0x0100}, {std::make_shared<SimHidDevice>(0x000C, 0x0001, 0),
+                                              std::make_shared<SimHidDevice>(0xFF00, 0x0001, 3)});
     bus.addDevice({kVendor, 0x0002, 0x0200}, {std::make_shared<SimHidDevice>()});
     bus.addDevice({0x1234, 0x0001, 0x0300}, {std::make_shared<SimHidDevice>()});
     bus.addDevice({kVendor, 0x0003, 0x0300});  // no HID interface
@@ -110,8 +110,7 @@ TEST(SimUsbBus, ScriptedExchangeRecordsTheBytesSent) {
     EXPECT_EQ(readInto(*handle, answer, 100), 3);
     EXPECT_EQ(answer, (Report{0x00, 0x30, 0xAA}));
 
-    EXPECT_EQ(f.hid->written(),
-              (std::vector<Report>{request, {0x00, 0x30, 0x08}, {0x00, 0x30, 0x07, 0x01}}));
+    EXPECT_EQ(f.hid->written(), (std::vector<Report>{request, {0x00, 0x30, 0x08}, {0x00, 0x30, 0x07, 0x01}}));
 }
 
 TEST(SimUsbBus, ScriptEntriesAnswerTheirCountFirstMatchWins) {
@@ -140,7 +139,7 @@ namespace {
 
 // A model: answers every output report with its bytes reversed; feature report 5 holds the last one set.
 class EchoModel final : public SimHidDevice {
-protected:
+  protected:
     bool onOutputReport(std::span<const std::uint8_t> report) override {
         if (report.size() > 1 && report[1] == 0xEE) return false;
         queueInput(Report(report.rbegin(), report.rend()));
@@ -157,7 +156,7 @@ protected:
         return static_cast<int>(n);
     }
 
-private:
+  private:
     Report lastFeature_;
 };
 
@@ -259,7 +258,7 @@ TEST(SimUsbBus, CountedFaultsFailThenTheDeviceRecovers) {
         Call call;
         int success;
     } cases[] = {
-        {"write", true, +write, 2},       {"set feature", true, +setFeature, 2}, {"read", false, +read, 2},
+        {"write", true, +write, 2},         {"set feature", true, +setFeature, 2},  {"read", false, +read, 2},
         {"get input", false, +getInput, 2}, {"get feature", false, +getFeature, 2},
     };
     for (const Case& c : cases) {
@@ -414,9 +413,9 @@ TEST(SimPlatform, ParsesTheSimulatedProductId) {
         const char* text;
         std::optional<std::uint16_t> id;
     } cases[] = {
-        {"0x4D10", 0x4D10}, {"4D10", 0x4D10}, {"0X4d10", 0x4D10}, {"1", 0x0001},  {"ffff", 0xFFFF},
-        {nullptr, {}},      {"", {}},         {"0x", {}},         {"0", {}},      {"12345", {}},
-        {"4D1G", {}},       {" 4D10", {}},    {"4D10 ", {}},      {"-4D1", {}},   {"0x0x12", {}},
+        {"0x4D10", 0x4D10}, {"4D10", 0x4D10}, {"0X4d10", 0x4D10}, {"1", 0x0001}, {"ffff", 0xFFFF},
+        {nullptr, {}},      {"", {}},         {"0x", {}},         {"0", {}},     {"12345", {}},
+        {"4D1G", {}},       {" 4D10", {}},    {"4D10 ", {}},      {"-4D1", {}},  {"0x0x12", {}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(sim::parseSimulatedProductId(c.text), c.id) << (c.text ? c.text : "(null)");

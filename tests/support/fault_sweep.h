@@ -31,10 +31,10 @@
 namespace zt::test {
 
 enum class Fault {
-    NoAnswer,       // the peer takes the request and never answers
-    FailedWrite,    // the request cannot be sent
-    FailedRead,     // the answer cannot be read (or breaks off)
-    Unplug,         // the device (or the network) is gone from this exchange on
+    NoAnswer,  // the peer takes the request and never answers
+    FailedWrite,  // the request cannot be sent
+    FailedRead,  // the answer cannot be read (or breaks off)
+    Unplug,  // the device (or the network) is gone from this exchange on
     CorruptAnswer,  // an answer arrives with its bytes garbled
 };
 inline constexpr std::array kAllFaults{Fault::NoAnswer, Fault::FailedWrite, Fault::FailedRead, Fault::Unplug,
@@ -53,7 +53,7 @@ inline const char* faultName(Fault fault) {
 
 // What an exchange does, which decides the faults that can strike it.
 enum class ExchangeKind {
-    Send,     // a HID write or set-feature: no answer, failed write, unplug
+    Send,  // a HID write or set-feature: no answer, failed write, unplug
     Receive,  // a HID read or get-report, a USB list: no answer, failed read, unplug, corrupt answer
     Request,  // an HTTPS transfer, request and answer in one: every fault
 };
@@ -70,7 +70,7 @@ inline bool faultApplies(ExchangeKind kind, Fault fault) {
 
 // Counts a run's exchanges in order and strikes the armed one. Channels on several threads may report to it.
 class FaultInjector {
-public:
+  public:
     struct Exchange {
         ExchangeKind kind;
         std::string what;
@@ -116,7 +116,7 @@ public:
         return exchanges_;
     }
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<Exchange> exchanges_;
     std::optional<std::pair<int, Fault>> armed_;
@@ -132,7 +132,7 @@ inline void corrupt(std::span<std::uint8_t> bytes) {
 // An HTTPS client in front of another (the loopback server's, or the offline one). A silent server costs the
 // stall time on the clock; a broken-off answer delivers the first half of the body.
 class FaultyHttpsClient final : public platform::IHttpsClient {
-public:
+  public:
     FaultyHttpsClient(platform::IHttpsClient& inner, FaultInjector& injector, platform::IClock& clock,
                       platform::IClock::duration stallTime)
         : inner_(inner), injector_(injector), clock_(clock), stallTime_(stallTime) {}
@@ -166,8 +166,7 @@ public:
         const platform::HttpsResult real = inner_.get(fetch);
         if (!real.ok() || !opened) return real;
         if (*fault == Fault::FailedRead) body.resize(body.size() / 2);
-        if (*fault == Fault::CorruptAnswer)
-            corrupt({reinterpret_cast<std::uint8_t*>(body.data()), body.size()});
+        if (*fault == Fault::CorruptAnswer) corrupt({reinterpret_cast<std::uint8_t*>(body.data()), body.size()});
         platform::HttpsResult result{platform::HttpsError::None, real.status, 0, {}};
         if (request.onOpen && !request.onOpen(info)) return {platform::HttpsError::Rejected, real.status, 0, {}};
         if (!body.empty() && request.sink && !request.sink(body))
@@ -180,7 +179,7 @@ public:
         return result;
     }
 
-private:
+  private:
     platform::IHttpsClient& inner_;
     FaultInjector& injector_;
     platform::IClock& clock_;
@@ -190,8 +189,9 @@ private:
 // A USB device list in front of another. No answer and a failed read make the list unreadable; after an unplug
 // it lists nothing; a corrupt answer inverts every id.
 class FaultyUsbDeviceList final : public platform::IUsbDeviceList {
-public:
-    FaultyUsbDeviceList(platform::IUsbDeviceList& inner, FaultInjector& injector) : inner_(inner), injector_(injector) {}
+  public:
+    FaultyUsbDeviceList(platform::IUsbDeviceList& inner, FaultInjector& injector)
+        : inner_(inner), injector_(injector) {}
 
     bool list(std::vector<platform::UsbDeviceInfo>& out) override {
         const auto fault = injector_.exchange(ExchangeKind::Receive, "USB device list");
@@ -209,7 +209,7 @@ public:
         return true;
     }
 
-private:
+  private:
     platform::IUsbDeviceList& inner_;
     FaultInjector& injector_;
 };
@@ -219,7 +219,7 @@ private:
 // (for the simulated bus: SimUsbBus::unplug of the device), after which every call fails as on a device that is
 // gone.
 class FaultyHid final : public platform::IHid {
-public:
+  public:
     FaultyHid(platform::IHid& inner, FaultInjector& injector, platform::IClock& clock, std::function<void()> unplug)
         : inner_(inner), injector_(injector), clock_(clock), unplug_(std::move(unplug)) {}
 
@@ -232,9 +232,9 @@ public:
         return std::make_unique<Handle>(*this, std::move(handle), path);
     }
 
-private:
+  private:
     class Handle final : public platform::IHidDevice {
-    public:
+      public:
         Handle(FaultyHid& owner, platform::HidHandle inner, std::string path)
             : owner_(owner), inner_(std::move(inner)), path_(std::move(path)) {}
 
@@ -250,20 +250,23 @@ private:
                 owner_.clock_.sleep(std::chrono::milliseconds(timeoutMs));
                 return 0;
             }
-            return receive(*fault, [&](std::span<std::uint8_t> d) { return inner_->read(d, timeoutMs); }, data);
+            return receive(
+                *fault, [&](std::span<std::uint8_t> d) { return inner_->read(d, timeoutMs); }, data);
         }
         int getInputReport(std::span<std::uint8_t> data) override {
             const auto fault = owner_.injector_.exchange(ExchangeKind::Receive, "get input report " + path_);
             if (!fault) return inner_->getInputReport(data);
-            return receive(*fault, [&](std::span<std::uint8_t> d) { return inner_->getInputReport(d); }, data);
+            return receive(
+                *fault, [&](std::span<std::uint8_t> d) { return inner_->getInputReport(d); }, data);
         }
         int getFeatureReport(std::span<std::uint8_t> data) override {
             const auto fault = owner_.injector_.exchange(ExchangeKind::Receive, "get feature report " + path_);
             if (!fault) return inner_->getFeatureReport(data);
-            return receive(*fault, [&](std::span<std::uint8_t> d) { return inner_->getFeatureReport(d); }, data);
+            return receive(
+                *fault, [&](std::span<std::uint8_t> d) { return inner_->getFeatureReport(d); }, data);
         }
 
-    private:
+      private:
         int send(const char* what, std::span<const std::uint8_t> data, bool feature) {
             const auto fault = owner_.injector_.exchange(ExchangeKind::Send, std::string(what) + " " + path_);
             if (!fault) return feature ? inner_->setFeatureReport(data) : inner_->write(data);
@@ -275,8 +278,7 @@ private:
             // No answer: the device takes the report, and what it answers is lost.
             const int sent = feature ? inner_->setFeatureReport(data) : inner_->write(data);
             std::vector<std::uint8_t> lost(64);
-            while (inner_->read(lost, 0) > 0) {
-            }
+            while (inner_->read(lost, 0) > 0) {}
             return sent;
         }
         template <typename Call>
@@ -325,7 +327,7 @@ inline std::map<std::filesystem::path, std::string> snapshotFiles(const std::vec
 
 // One operation under a sweep. The runner calls setUp before every run, so each run starts from the same world.
 class SweepCase {
-public:
+  public:
     virtual ~SweepCase() = default;
     // A fresh world whose channels report to injector.
     virtual void setUp(FaultInjector& injector) = 0;

@@ -14,12 +14,12 @@
 namespace zt::test {
 
 class HttpsFixture : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         dir_ = new TempDir;
         const auto defaults = app::ProgramSettings::defaults();
-        ASSERT_TRUE(sim::MakeTestCertificates(dir_->path(), {defaults.firmwareServerHost, defaults.mirrorHost},
-                                              certificates_));
+        ASSERT_TRUE(
+            sim::MakeTestCertificates(dir_->path(), {defaults.firmwareServerHost, defaults.mirrorHost}, certificates_));
     }
     static void TearDownTestSuite() {
         delete dir_;

@@ -20,12 +20,12 @@ struct SeenPrompt {
     std::string className;
     std::string text;
     QStringList buttons;  // the captions of its visible buttons
-    QSize size;           // as laid out when it was asked
+    QSize size;  // as laid out when it was asked
 };
 
 // Records each prompt, then answers it with the harness's current answer (a command: IDOK, IDCANCEL, ...).
 class RecordingPromptService final : public ui::IPromptService {
-public:
+  public:
     explicit RecordingPromptService(std::vector<SeenPrompt>& seen, const int& answer) : seen_(seen), answer_(answer) {}
     int Run(ui::CPromptDialog& dialog) override {
         ui::AnsweringPromptService answering(answer_);
@@ -41,7 +41,7 @@ public:
         return answering.Run(dialog);
     }
 
-private:
+  private:
     std::vector<SeenPrompt>& seen_;
     const int& answer_;
 };

@@ -10,7 +10,7 @@
 namespace zt::test {
 
 class RecordingMainWindow : public app::IMainWindow {
-public:
+  public:
     std::vector<std::pair<std::string, bool>> statuses;  // text, alert
     std::vector<app::MessageBoxRequest> boxes;
     std::vector<int> postedCommands;

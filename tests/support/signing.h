@@ -12,7 +12,7 @@
 namespace zt::test {
 
 class SigningKey {
-public:
+  public:
     SigningKey() : key_(EVP_EC_gen("P-256")) {}
     ~SigningKey() { EVP_PKEY_free(key_); }
     SigningKey(const SigningKey&) = delete;
@@ -42,7 +42,7 @@ public:
         return out;
     }
 
-private:
+  private:
     EVP_PKEY* key_;
 };
 

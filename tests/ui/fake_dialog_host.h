@@ -18,12 +18,12 @@
 namespace zt::test {
 
 class FakeDialogHost final : public ui::IDialogHost {
-public:
+  public:
     app::TovixState state;
     sim::VirtualClock clock{sim::VirtualClock::Mode::Manual};
     sim::SimPlatform sim;
-    platform::Platform world{clock, sim.platform().hid, sim.platform().usb, sim.timeZone(), sim.shell(),
-                             sim.platform().https, sim.dfu(), sim.removableDrives()};
+    platform::Platform world{clock,       sim.platform().hid,   sim.platform().usb, sim.timeZone(),
+                             sim.shell(), sim.platform().https, sim.dfu(),          sim.removableDrives()};
     sim::FakeShell& shell = sim.shell();
     ui::AnsweringPromptService prompts{app::IDOK};
     int refreshes = 0;

@@ -21,7 +21,7 @@ QString textOf(QWidget& dlg, const char* name) {
 class TestAboutDlg : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void textsPerLanguage_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("title");

@@ -45,7 +45,7 @@ void verifyLabelledIn(Chooser& dlg, int L) {
 class TestLanguageManager : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void rowsTopToBottom() {
         Chooser dlg;
         dlg.show();

@@ -15,7 +15,7 @@ class TestListDialog : public QObject {
     void change() { h->dlg->m_dlgDeviceSetting.WorkingCopy().m_naBasicSettingWujarn[0] ^= 1; }
     bool changed() { return h->dlg->m_dlgDeviceSetting.HasChanges() == 1; }
 
-private slots:
+  private slots:
     void init() {
         h = std::make_unique<test::MainWindowHarness>();
         h->start();

@@ -32,7 +32,7 @@ class TestMainWindow : public QObject {
         QVERIFY(dlg->grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png"));
     }
 
-private slots:
+  private slots:
     void init() {
         dir = std::make_unique<test::TempDir>();
         sim = std::make_unique<sim::SimPlatform>();
@@ -90,7 +90,7 @@ private slots:
         for (int which = 0; which < 2; ++which) {
             dlg->state().m_bBusy = which == 0;
             dlg->state().m_bListOpen = which == 1;
-            dlg->close();                                  // the window manager's close
+            dlg->close();  // the window manager's close
             QTest::mouseClick(button("btnClose"), Qt::LeftButton);  // the X button
             QTest::qWait(20);
             QVERIFY(dlg->isVisible());
@@ -145,9 +145,16 @@ private slots:
 
     void screenshotsOfEveryPage() {
         waitUntilIdle();
-        const char* names[] = {"", "page1-welcome", "page2-recognition", "page3-firmware-update",
-                               "page4-firmware-restore", "page5-device-setting", "page6-fm-radio", "page7-speed-dial"};
-        const std::pair<int, const char*> languages[] = {{0, "en"}, {2, "de"}, {4, "ja"}, {5, "ko"}, {9, "zh"}, {8, "ru"}};
+        const char* names[] = {"",
+                               "page1-welcome",
+                               "page2-recognition",
+                               "page3-firmware-update",
+                               "page4-firmware-restore",
+                               "page5-device-setting",
+                               "page6-fm-radio",
+                               "page7-speed-dial"};
+        const std::pair<int, const char*> languages[] = {{0, "en"}, {2, "de"}, {4, "ja"},
+                                                         {5, "ko"}, {9, "zh"}, {8, "ru"}};
         for (const auto& [language, code] : languages) {
             dlg->ApplyLanguage(language, 1);
             dlg->GoToPage(1);

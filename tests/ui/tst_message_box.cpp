@@ -26,7 +26,7 @@ QLabel* label(Box& box, const char* name) { return box.findChild<QLabel*>(QStrin
 // Advances the host's clock by one second per tick until it has moved by `until`, and lets a test look at the box
 // on every tick. A watchdog ends a wait that would not end by itself, so a faulty wait fails instead of hanging.
 class Ticker {
-public:
+  public:
     Ticker(test::FakeDialogHost& host, std::chrono::seconds until, std::function<void(std::chrono::nanoseconds)> each)
         : host_(host), start_(host.clock.now()), until_(until), each_(std::move(each)) {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
@@ -41,7 +41,7 @@ public:
     }
     std::chrono::nanoseconds elapsed() const { return host_.clock.now() - start_; }
 
-private:
+  private:
     test::FakeDialogHost& host_;
     platform::IClock::time_point start_;
     std::chrono::seconds until_;
@@ -57,7 +57,7 @@ class TestMessageBox : public QObject {
 
     std::unique_ptr<test::FakeDialogHost> host;
 
-private slots:
+  private slots:
     void init() { host = std::make_unique<test::FakeDialogHost>(); }
     void cleanup() { host.reset(); }
 
@@ -109,8 +109,8 @@ private slots:
 
     void textShowsAmpersandsAndWraps() {
         Box box(*host);
-        box.SetMessage("Save & exit, then reconnect the device and press OK to go on with the update.", 0,
-                       std::nullopt, "OK", QSize(300, 130));
+        box.SetMessage("Save & exit, then reconnect the device and press OK to go on with the update.", 0, std::nullopt,
+                       "OK", QSize(300, 130));
         box.show();
         QCOMPARE(label(box, "text")->text(), QStringLiteral("Save & exit, then reconnect the device and press OK "
                                                             "to go on with the update."));
@@ -121,7 +121,7 @@ private slots:
     void keysAndCloseFollowTheButtonsShown_data() {
         QTest::addColumn<Caption>("cancel");
         QTest::addColumn<Caption>("ok");
-        QTest::addColumn<int>("afterEnter");   // result, 0 = still open
+        QTest::addColumn<int>("afterEnter");  // result, 0 = still open
         QTest::addColumn<int>("afterEscape");
         QTest::newRow("no buttons") << Caption() << Caption() << 0 << 0;
         QTest::newRow("ok only ignores Esc") << Caption() << Caption("OK") << int(app::IDOK) << 0;
@@ -140,10 +140,8 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&box));
             // Focus on Cancel must not turn Enter into Cancel.
             if (cancel) button(box, "btnCancel")->setFocus();
-            if (key == -1)
-                box.close();  // the window manager's close is Cancel
-            else
-                QTest::keyClick(&box, static_cast<Qt::Key>(key));
+            if (key == -1) box.close();  // the window manager's close is Cancel
+            else QTest::keyClick(&box, static_cast<Qt::Key>(key));
             const int expected = key == int(Qt::Key_Return) ? afterEnter : afterEscape;
             QCOMPARE(box.result(), expected);
             QCOMPARE(box.isVisible(), expected == 0);
@@ -176,7 +174,7 @@ private slots:
         box.SetMessage("Text", picture, std::nullopt, "OK", QSize(400, 130));
         box.show();
         const QImage shot = box.grab().toImage();
-        QCOMPARE(shot.pixelColor(10, 100), background);            // the box's face
+        QCOMPARE(shot.pixelColor(10, 100), background);  // the box's face
         QCOMPARE(shot.pixelColor(104 + 200, 20 + 40), background);  // behind the text
         const QImage pict = label(box, "picture")->pixmap().toImage();
         QCOMPARE(pict.size(), QSize(64, 64));
@@ -265,8 +263,9 @@ private slots:
         QCOMPARE(host->state.m_bHoldOnOk.load(), holds ? 0 : holdOnOk);
         QCOMPARE(host->state.m_bBackupFailurePending.load(), 0);
         QCOMPARE(host->restarts, restarts ? 1 : 0);
-        if (restarts) QCOMPARE(*restartedAt - (start - platform::IClock::time_point{}),
-                               holds ? std::chrono::nanoseconds(10s) : std::chrono::nanoseconds(0));
+        if (restarts)
+            QCOMPARE(*restartedAt - (start - platform::IClock::time_point{}),
+                     holds ? std::chrono::nanoseconds(10s) : std::chrono::nanoseconds(0));
         QVERIFY(button(box, "btnOk")->isEnabled());
         QCOMPARE(host->refreshes, holds ? 2 : 0);
     }
@@ -309,8 +308,8 @@ private slots:
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         QPointer<Box> box = new Box(*host);
-        box->SetMessage("Press and hold the Phone Button until this message disappears.", 1, std::nullopt,
-                        std::nullopt, QSize(400, 110));
+        box->SetMessage("Press and hold the Phone Button until this message disappears.", 1, std::nullopt, std::nullopt,
+                        QSize(400, 110));
         box->ShowModelessOver(&main);
         QVERIFY(box->isVisible());
         QVERIFY(!box->isModal());
@@ -394,9 +393,8 @@ private slots:
         QCOMPARE(ui::ShowMessageBox(*host, nullptr, request), int(app::IDOK));
         request.okCaption.clear();  // OK in the UI language
         host->state.m_nLanguage = 2;
-        host->prompts.Answer(app::IDOK, [](ui::CPromptDialog& d) {
-            QCOMPARE(static_cast<Box&>(d).m_strOkCaption, text::GetTextOk(2));
-        });
+        host->prompts.Answer(
+            app::IDOK, [](ui::CPromptDialog& d) { QCOMPARE(static_cast<Box&>(d).m_strOkCaption, text::GetTextOk(2)); });
         QCOMPARE(ui::ShowMessageBox(*host, nullptr, request), int(app::IDOK));
         QCOMPARE(host->prompts.Prompts().size(), size_t(4));
         QCOMPARE(host->prompts.Prompts()[0].text, QString::fromStdString(request.text));
@@ -411,10 +409,9 @@ private slots:
             warning.show();
             test::saveScreenshot(warning, QStringLiteral("message-box-warning-%1").arg(QLatin1String(tag)));
             Box question(*host);
-            question.SetMessageWithThirdButton(text::GetTextNotRecognizedDevice(language) + ". " +
-                                                   text::GetTextCheckSdCard(language),
-                                               0, "Release Notes", text::GetTextNo(language),
-                                               text::GetTextYes(language), QSize(530, 230));
+            question.SetMessageWithThirdButton(
+                text::GetTextNotRecognizedDevice(language) + ". " + text::GetTextCheckSdCard(language), 0,
+                "Release Notes", text::GetTextNo(language), text::GetTextYes(language), QSize(530, 230));
             question.show();
             test::saveScreenshot(question, QStringLiteral("message-box-question-%1").arg(QLatin1String(tag)));
         }

@@ -26,7 +26,7 @@ class TestNavigation : public QObject {
     // Entering the welcome page runs the update check, which keeps the window busy for a moment.
     void waitIdle() { QTRY_VERIFY(!dlg->state().m_bBusy); }
 
-private slots:
+  private slots:
     void init() {
         h = std::make_unique<test::MainWindowHarness>();
         h->start();
@@ -244,7 +244,8 @@ private slots:
         QVERIFY(list.isVisible());
         QVERIFY(list.GetItemCount() > 0);
         const QByteArray folder = qgetenv("ZT_SCREENSHOT_DIR");
-        if (!folder.isEmpty()) QVERIFY(dlg->grab().save(QString::fromLocal8Bit(folder) + "/page5-settings-list-en.png"));
+        if (!folder.isEmpty())
+            QVERIFY(dlg->grab().save(QString::fromLocal8Bit(folder) + "/page5-settings-list-en.png"));
         // A product without rows shows an empty list.
         recognise(0x4D10);
         dlg->GoToPage(5);

@@ -19,7 +19,7 @@ class TestNewUpdateFound : public QObject {
         h->dlg->m_dlgFirmwareUpdate.m_serverVersion = server;
     }
 
-private slots:
+  private slots:
     void init() {
         h = std::make_unique<test::MainWindowHarness>();
         h->start();
@@ -32,12 +32,18 @@ private slots:
         QTest::addColumn<int>("build");
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("next");
-        QTest::newRow("rc") << 0x4D10 << 1 << 0 << "1.2rc" << "1.3";
-        QTest::newRow("rc3") << 0x4D10 << 1 << 3 << "1.2rc3" << "1.3.3";
-        QTest::newRow("release build hidden") << 0x4D10 << 0 << 5 << "1.2" << "1.3.5";
-        QTest::newRow("patch") << 0x4D10 << 2 << 4 << "1.2.4" << "1.3.4";
-        QTest::newRow("two-module unit") << 0x5345 << 2 << 0 << "1.2.0" << "1.3.0";
-        QTest::newRow("camera, type first") << 0x3020 << 7 << 8 << "7.8.1.2" << "7.8.1.3";
+        QTest::newRow("rc") << 0x4D10 << 1 << 0 << "1.2rc"
+                            << "1.3";
+        QTest::newRow("rc3") << 0x4D10 << 1 << 3 << "1.2rc3"
+                             << "1.3.3";
+        QTest::newRow("release build hidden") << 0x4D10 << 0 << 5 << "1.2"
+                                              << "1.3.5";
+        QTest::newRow("patch") << 0x4D10 << 2 << 4 << "1.2.4"
+                               << "1.3.4";
+        QTest::newRow("two-module unit") << 0x5345 << 2 << 0 << "1.2.0"
+                                         << "1.3.0";
+        QTest::newRow("camera, type first") << 0x3020 << 7 << 8 << "7.8.1.2"
+                                            << "7.8.1.3";
     }
     void versions() {
         QFETCH(int, product);
@@ -91,7 +97,8 @@ private slots:
             ui::CDialogNewUpdateFound box(*h->dlg);
             box.InitDialog();
             if (!folder.isEmpty())
-                QVERIFY(box.grab().save(QStringLiteral("%1/new-update-notice-%2.png").arg(QString::fromLocal8Bit(folder), code)));
+                QVERIFY(box.grab().save(
+                    QStringLiteral("%1/new-update-notice-%2.png").arg(QString::fromLocal8Bit(folder), code)));
         }
     }
 };

@@ -5,8 +5,8 @@
 
 #include "core/device/product_catalogue.h"
 #include "tests/ui/fake_dialog_host.h"
-#include "ui/dialogs/my_static.h"
 #include "ui/dialogs/dialog_style.h"
+#include "ui/dialogs/my_static.h"
 #include "ui/pictures.h"
 #include "ui/pictures/product_pictures.h"
 
@@ -35,7 +35,7 @@ int opaquePixels(const QImage& image) {
 class TestPictures : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void pictureLosesItsKeyColourAndSitsOnItsBackground() {
         QWidget parent;
         parent.resize(60, 60);
@@ -55,7 +55,7 @@ private slots:
         QCOMPARE(shot.pixelColor(0, 0), QColor(Qt::red));
         QCOMPARE(shot.pixelColor(10, 10), QColor(Qt::red));
         QCOMPARE(shot.pixelColor(7, 7), QColor(Qt::black));
-        QCOMPARE(shot.pixelColor(25, 25), QColor(Qt::red));   // background beyond the picture
+        QCOMPARE(shot.pixelColor(25, 25), QColor(Qt::red));  // background beyond the picture
         QCOMPARE(shot.pixelColor(35, 35), QColor(Qt::blue));  // not stretched to the control
     }
 

@@ -25,7 +25,7 @@ class TestRecognitionPage : public QObject {
         QCOMPARE(dlg->state().m_nPage.load(), 2);
     }
 
-private slots:
+  private slots:
     void init() {
         h = std::make_unique<test::MainWindowHarness>();
         h->answer = app::IDOK;
@@ -39,7 +39,8 @@ private slots:
 
     void everyLanguageHasItsOwnInstructionPage() {
         for (int language = 0; language < 13; ++language) {
-            const auto path = link::FindInstructionPage(language, {std::filesystem::path(ZT_SOURCE_DIR) / "data" / "pages"});
+            const auto path =
+                link::FindInstructionPage(language, {std::filesystem::path(ZT_SOURCE_DIR) / "data" / "pages"});
             QVERIFY2(!path.empty(), link::GetInstructionPageFileName(language).c_str());
         }
         QCOMPARE(link::GetInstructionPageFileName(4), std::string("webpage_jp.html"));
@@ -90,7 +91,8 @@ private slots:
         QCOMPARE(dlg->state().m_nPage.load(), 3);
         QCOMPARE(dlg->state().m_bRecognized, 1);
         QCOMPARE(dlg->state().m_data.m_strDeviceName, std::string("Zarn 5530"));
-        QVERIFY(QString::fromStdString(dlg->GetStatusText()).startsWith(QStringLiteral("Device recognized successfully.")));
+        QVERIFY(
+            QString::fromStdString(dlg->GetStatusText()).startsWith(QStringLiteral("Device recognized successfully.")));
         QVERIFY(!dlg->state().m_bBusy);
     }
 

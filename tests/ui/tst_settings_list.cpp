@@ -20,7 +20,7 @@ using ui::CConfigListCtrl;
 namespace {
 
 class FakeMainWindow : public app::IMainWindow {
-public:
+  public:
     void ShowStatus(const std::string&, bool) override {}
     void RefreshControls() override { ++refreshes; }
     int ShowMessageBox(const app::MessageBoxRequest& request) override {
@@ -37,7 +37,9 @@ public:
     std::vector<app::MessageBoxRequest> boxes;
 };
 
-int bit(const device::CDeviceData& d, int word, int b) { return (d.m_naBasicSettingWujarn[std::size_t(word)] >> b) & 1; }
+int bit(const device::CDeviceData& d, int word, int b) {
+    return (d.m_naBasicSettingWujarn[std::size_t(word)] >> b) & 1;
+}
 
 }  // namespace
 
@@ -102,7 +104,7 @@ class TestSettingsList : public QObject {
         QVERIFY(shot.save(QString::fromLocal8Bit(folder) + "/" + name + ".png"));
     }
 
-private slots:
+  private slots:
     void init() {
         window = std::make_unique<QWidget>();
         window->setWindowTitle(QStringLiteral("Settings list"));
@@ -238,7 +240,8 @@ private slots:
         QCOMPARE(dropDownReports, std::vector<bool>{true});
         // Below the cell, as wide as the cell.
         QCOMPARE(popup->width(), list->GetSubItemRect(10, 2).width());
-        QCOMPARE(popup->mapToGlobal(QPoint(0, 0)).y(), list->mapToGlobal(list->GetSubItemRect(10, 2).bottomLeft()).y() + 1);
+        QCOMPARE(popup->mapToGlobal(QPoint(0, 0)).y(),
+                 list->mapToGlobal(list->GetSubItemRect(10, 2).bottomLeft()).y() + 1);
         saveScreenshot(QStringLiteral("settings_list_popup_en"), popup);
         QTest::mouseMove(popup, popup->RowRect(2).center());
         QCOMPARE(popup->Model().Highlight(), 2);

@@ -10,7 +10,7 @@ using namespace zt;
 
 class TestSimulatedWalk : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void fromWelcomeToFirmwareUpdate() {
         test::MainWindowHarness h;
         sim::addSimulatedProduct(h.sim.bus(), 0x5530, app::settings().makerVendorId);

@@ -26,7 +26,7 @@ class TestTextView : public QObject {
         QApplication::sendEvent(view->viewport(), &event);
     }
 
-private slots:
+  private slots:
     void init() {
         view = std::make_unique<CTextView>();
         QFont font = view->font();
@@ -89,8 +89,7 @@ private slots:
         const QImage image = view->viewport()->grab().toImage();
         const int top = 10 * view->LineHeight() + 1;
         for (int y = top; y < image.height(); y += 2)
-            for (int x = 0; x < image.width(); x += 2)
-                QCOMPARE(image.pixelColor(x, y), QColor(Qt::white));
+            for (int x = 0; x < image.width(); x += 2) QCOMPARE(image.pixelColor(x, y), QColor(Qt::white));
         bool ink = false;
         for (int y = 0; y < view->LineHeight() && !ink; ++y)
             for (int x = 0; x < 60 && !ink; ++x) ink = image.pixelColor(x, y) != QColor(Qt::white);

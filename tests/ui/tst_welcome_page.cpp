@@ -44,7 +44,7 @@ class TestWelcomePage : public QObject {
         QTRY_VERIFY(dlg->FirstPageShown());
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         app::setSettings(app::ProgramSettings::defaults());
         const auto defaults = app::ProgramSettings::defaults();

@@ -62,10 +62,8 @@ void CAboutDlg::OnInitDialog() {
 }
 
 void CAboutDlg::OnCommand(int nId) {
-    if (nId == app::IDOK || nId == app::IDCANCEL)
-        done(nId);
-    else if (nId == ID_HELP)
-        OnOnlineHelp();
+    if (nId == app::IDOK || nId == app::IDCANCEL) done(nId);
+    else if (nId == ID_HELP) OnOnlineHelp();
 }
 
 QString CAboutDlg::PromptText() const { return m_stcTitle.text(); }

@@ -10,7 +10,7 @@ namespace zt::ui {
 
 class CAboutDlg : public CPromptDialog {
     Q_OBJECT
-public:
+  public:
     // Command of the Online Help button.
     static constexpr int ID_HELP = 57670;
 
@@ -20,10 +20,10 @@ public:
     void OnCommand(int nId) override;
     QString PromptText() const override;
 
-protected:
+  protected:
     void OnInitDialog() override;
 
-private:
+  private:
     void OnOnlineHelp();
 
     IDialogHost& m_host;

@@ -9,7 +9,7 @@ namespace zt::ui {
 class IPromptService;
 
 class IDialogHost {
-public:
+  public:
     virtual ~IDialogHost() = default;
 
     // The state the main window shares with its pages: the product id, the UI language, the busy flag and the two

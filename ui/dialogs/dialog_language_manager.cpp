@@ -122,8 +122,7 @@ void CDialogLanguageManager::OnCommand(int nId) {
 QString CDialogLanguageManager::PromptText() const { return m_grpLanguages.title(); }
 
 bool CDialogLanguageManager::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         for (size_t row = 0; row < kRows.size(); ++row)
             if (watched == m_flag[row] || watched == m_label[row]) {
                 OnCommand(watched == m_flag[row] ? kRows[row].flagId : kRows[row].labelId);

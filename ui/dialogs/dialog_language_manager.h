@@ -16,13 +16,13 @@ namespace zt::ui {
 
 class CDialogLanguageManager : public CPromptDialog {
     Q_OBJECT
-public:
+  public:
     // Command of the apply check box.
     static constexpr int IDC_APPLY_TO_FIRMWARE_LANGUAGE = 1165;
 
     struct Row {
         int language;  // UI language index
-        int radioId;   // commands of the row's three controls
+        int radioId;  // commands of the row's three controls
         int flagId;
         int labelId;
     };
@@ -58,11 +58,11 @@ public:
     void OnCommand(int nId) override;
     QString PromptText() const override;
 
-protected:
+  protected:
     void OnInitDialog() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     QGroupBox m_grpLanguages;
     std::array<QRadioButton*, text::kLanguageCount> m_radio{};
     std::array<QLabel*, text::kLanguageCount> m_flag{};

@@ -53,8 +53,8 @@ CDialogMessageBox::CDialogMessageBox(IDialogHost& host, QWidget* parent)
     connect(&m_btnCancel, &QPushButton::clicked, this, [this] { OnCommand(app::IDCANCEL); });
     connect(&m_btnThird, &QPushButton::clicked, this, [this] { OnCommand(IDC_THIRD); });
     setMouseTracking(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{this, &m_stcPicture, &m_stcText, &m_btnOk, &m_btnCancel,
-                                                      &m_btnThird})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{this, &m_stcPicture, &m_stcText, &m_btnOk, &m_btnCancel, &m_btnThird})
         w->installEventFilter(this);
 }
 
@@ -202,10 +202,8 @@ void CDialogMessageBox::OnReleaseNotes() {
 }
 
 void CDialogMessageBox::UpdateCursor() {
-    if (m_host.SharedState().m_bBusy)
-        setCursor(Qt::WaitCursor);
-    else
-        unsetCursor();
+    if (m_host.SharedState().m_bBusy) setCursor(Qt::WaitCursor);
+    else unsetCursor();
 }
 
 void CDialogMessageBox::keyPressEvent(QKeyEvent* event) {

@@ -16,7 +16,7 @@ namespace zt::ui {
 
 class CDialogMessageBox : public CPromptDialog {
     Q_OBJECT
-public:
+  public:
     // A caption, or none: an absent caption hides its button, an empty one shows a button without text.
     using Caption = std::optional<std::string>;
 
@@ -33,8 +33,8 @@ public:
     CDialogMessageBox& SetMessageWithThirdButton(const std::string& text, int nPicture, const Caption& third,
                                                  const Caption& cancel, const Caption& ok, QSize size);
     // bOwnerIsGrandparent is kept for callers that give it; the main window is always the host.
-    CDialogMessageBox& SetMessageEx(const std::string& text, int nPicture, const Caption& third,
-                                    const Caption& cancel, const Caption& ok, QSize size, int bOwnerIsGrandparent);
+    CDialogMessageBox& SetMessageEx(const std::string& text, int nPicture, const Caption& third, const Caption& cancel,
+                                    const Caption& ok, QSize size, int bOwnerIsGrandparent);
 
     // Modeless use: makes the box a window of mainWindow, centres it over mainWindow at its size and shows it.
     void ShowModelessOver(QWidget* mainWindow);
@@ -61,12 +61,12 @@ public:
     QSize m_size;
     int m_bOwnerIsGrandparent = 0;
 
-protected:
+  protected:
     void OnInitDialog() override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void OnOK();
     void OnCancel();
     void OnReleaseNotes();

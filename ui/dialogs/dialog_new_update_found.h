@@ -14,7 +14,7 @@ class CTovixDlg;
 // chosen language back to the page's own list.
 class CDialogNewUpdateFound : public CPromptDialog {
     Q_OBJECT
-public:
+  public:
     explicit CDialogNewUpdateFound(CTovixDlg& mainDlg);
 
     void OnCommand(int nId) override;
@@ -31,10 +31,10 @@ public:
     QPushButton m_btnYes;
     QPushButton m_btnNo;
 
-protected:
+  protected:
     void OnInitDialog() override;
 
-private:
+  private:
     CTovixDlg& m_mainDlg;
 };
 

@@ -9,7 +9,7 @@ namespace zt::ui {
 
 class CMyStatic : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit CMyStatic(QWidget* parent = nullptr);
 
     // What lies beneath the control's picture: the main window fills it with a copy of its background under the
@@ -19,7 +19,7 @@ public:
     // picture with every pixel of exactly the colour of its top-left pixel made fully transparent.
     static QImage WithoutKeyColour(const QImage& picture);
 
-protected:
+  protected:
     // The picture is the label's own (setPixmap); without one the label paints as usual.
     void paintEvent(QPaintEvent* event) override;
 };

@@ -8,7 +8,7 @@ namespace zt::ui {
 
 class CPromptDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit CPromptDialog(QWidget* parent = nullptr);
 
     // Builds the controls' texts and layout from the settings made so far; runs once, before the dialog is first
@@ -23,16 +23,16 @@ public:
 
     void setVisible(bool visible) override;
 
-public slots:
+  public slots:
     // Enter on the default button and Esc / the window manager's close arrive as IDOK and IDCANCEL.
     void accept() override;
     void reject() override;
 
-protected:
+  protected:
     virtual void OnInitDialog() = 0;
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     bool m_bInitialised = false;
 };
 

@@ -10,7 +10,7 @@
 namespace zt::ui {
 
 class IPromptService {
-public:
+  public:
     virtual ~IPromptService() = default;
     // Runs dialog modally and returns its result: app::IDOK, app::IDCANCEL, or 0 when it was never closed.
     virtual int Run(CPromptDialog& dialog) = 0;
@@ -18,7 +18,7 @@ public:
 
 // The program's service: the dialog's own modal loop.
 class ModalPromptService final : public IPromptService {
-public:
+  public:
     int Run(CPromptDialog& dialog) override;
 };
 
@@ -26,12 +26,12 @@ public:
 // button, so the dialog's own handling of the command runs (OK with its side effects, a Cancel that is not
 // offered doing nothing, ...).
 class AnsweringPromptService final : public IPromptService {
-public:
+  public:
     using Hook = std::function<void(CPromptDialog&)>;
     struct Seen {
         QString className;  // the dialog's class, e.g. "zt::ui::CDialogMessageBox"
-        QString text;       // PromptText() when it was asked
-        int result = 0;     // what Run returned
+        QString text;  // PromptText() when it was asked
+        int result = 0;  // what Run returned
     };
 
     explicit AnsweringPromptService(int nDefaultAnswer);
@@ -42,7 +42,7 @@ public:
     int Run(CPromptDialog& dialog) override;
     const std::vector<Seen>& Prompts() const { return m_seen; }
 
-private:
+  private:
     struct Planned {
         int answer;
         Hook hook;

@@ -30,7 +30,7 @@ enum RecognitionResult : int {
 // NEXT and the hand-overs of other pages run.
 class CDialogDeviceRecognition : public CPageDialog, public link::IRecognitionPage {
     Q_OBJECT
-public:
+  public:
     explicit CDialogDeviceRecognition(CTovixDlg& mainDlg);
 
     // What a successful recognition does next: 0 wait for NEXT, 3..7 enter that page, above 100 GoToPage(n - 100),
@@ -56,7 +56,9 @@ public:
     // Another road over the chip vendor's DFU channel than the platform's (tests); nullptr: the platform's.
     void SetDfuRoad(link::IDfuRoad* road) { m_pDfuRoad = road; }
     // The folders the instruction pages are looked for in (tests).
-    void SetInstructionFolders(std::vector<std::filesystem::path> folders) { m_instructionFolders = std::move(folders); }
+    void SetInstructionFolders(std::vector<std::filesystem::path> folders) {
+        m_instructionFolders = std::move(folders);
+    }
     // The page shown now, empty when none was found.
     const std::filesystem::path& InstructionPagePath() const { return m_instructionPage; }
     QTextBrowser& Browser() { return m_browser; }
@@ -69,12 +71,12 @@ public:
     void OnStandardProductsButton();
     void OnOemProductsButton();
 
-protected:
+  protected:
     void timerEvent(QTimerEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QTextBrowser m_browser;
     QPushButton m_btnStandardProducts;
     QPushButton m_btnOemProducts;

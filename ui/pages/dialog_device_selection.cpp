@@ -26,9 +26,9 @@ CDialogDeviceSelection::~CDialogDeviceSelection() = default;
 app::ProgramUpdate& CDialogDeviceSelection::Update() {
     if (!m_update) {
         CTovixDlg& dlg = *GetMainDlg();
-        m_update = std::make_unique<app::ProgramUpdate>(dlg.state(), dlg, *this, dlg.platform().https,
-                                                        dlg.platform().timeZone, dlg.dataFolder(),
-                                                        app::settings().installerPublicKeyFile);
+        m_update =
+            std::make_unique<app::ProgramUpdate>(dlg.state(), dlg, *this, dlg.platform().https, dlg.platform().timeZone,
+                                                 dlg.dataFolder(), app::settings().installerPublicKeyFile);
     }
     return *m_update;
 }

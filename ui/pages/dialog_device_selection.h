@@ -11,7 +11,7 @@ namespace zt::ui {
 // Page 1, the welcome page: one large start button, and the home of the program's own update check.
 class CDialogDeviceSelection : public CPageDialog, public app::IUpdateHost {
     Q_OBJECT
-public:
+  public:
     explicit CDialogDeviceSelection(CTovixDlg& mainDlg);
     ~CDialogDeviceSelection() override;
 
@@ -38,11 +38,11 @@ public:
     bool StartInstaller(const std::filesystem::path& path) override;
     void CloseProgram() override;
 
-protected:
+  protected:
     void timerEvent(QTimerEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     QPushButton m_btnStart;
     QBasicTimer m_timerUpdateCheck;
     QBasicTimer m_timerUpdateProgress;

@@ -40,8 +40,7 @@ void CDialogDeviceSetting::BuildSettingList() {
     const settings::LayoutContext ctx = LayoutContext();
     if (const settings::Layout* layout = settings::FindLayout(ctx))
         FillSettingsList(m_lstSettings, *layout, m_dataWorking, ctx, GetMainDlg()->state().m_nLanguage);
-    else
-        m_lstSettings.DeleteAllItems();
+    else m_lstSettings.DeleteAllItems();
 }
 
 void CDialogDeviceSetting::InitFonts() {

@@ -7,7 +7,7 @@ namespace zt::ui {
 // Page 5, the device's basic settings.
 class CDialogDeviceSetting : public CSettingsPageBase {
     Q_OBJECT
-public:
+  public:
     explicit CDialogDeviceSetting(CTovixDlg& mainDlg);
 
     CConfigListCtrl m_lstSettings;
@@ -20,21 +20,21 @@ public:
     void LayoutControls();
     void BuildSettingList();
 
-private:
+  private:
     settings::LayoutContext LayoutContext() const;
 };
 
 // Page 6, FM radio presets.
 class CDialogDeviceSettingSecond : public CSettingsPageBase {
     Q_OBJECT
-public:
+  public:
     explicit CDialogDeviceSettingSecond(CTovixDlg& mainDlg) : CSettingsPageBase(6, mainDlg) {}
 };
 
 // Page 7, speed dial.
 class CDialogDeviceSettingSpeedDial : public CSettingsPageBase {
     Q_OBJECT
-public:
+  public:
     explicit CDialogDeviceSettingSpeedDial(CTovixDlg& mainDlg) : CSettingsPageBase(7, mainDlg) {}
 };
 

@@ -8,7 +8,7 @@ namespace zt::ui {
 // Page 4, firmware restore.
 class CDialogFirmwareRestore : public CPageDialog {
     Q_OBJECT
-public:
+  public:
     explicit CDialogFirmwareRestore(CTovixDlg& mainDlg) : CPageDialog(4, mainDlg) {}
 
     // The entries of the settings backup archive: 1 basic settings, 2 speed dial, 3 FM radio.

@@ -11,7 +11,7 @@ namespace zt::ui {
 // Page 3, firmware update.
 class CDialogFirmwareUpdate : public CPageDialog {
     Q_OBJECT
-public:
+  public:
     explicit CDialogFirmwareUpdate(CTovixDlg& mainDlg);
     void ActivatePage();
     void StartUpdate();

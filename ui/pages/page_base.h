@@ -9,7 +9,7 @@ class CTovixDlg;
 // it belongs to.
 class CPageDialog : public QWidget {
     Q_OBJECT
-public:
+  public:
     CPageDialog(int nPage, CTovixDlg& mainDlg);
 
     int PageNumber() const { return m_nPageNumber; }
@@ -18,10 +18,10 @@ public:
     // Re-lays out and re-localises the page in the main window's UI language.
     virtual void UpdateControlTexts();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     CTovixDlg& m_mainDlg;
     int m_nPageNumber;
 };

@@ -11,9 +11,9 @@ void CSettingsPageBase::ActivatePage() {
     const auto& data = dlg->state().m_data;
     m_dataWorking.Copy(data, true);
     switch (PageNumber()) {
-    case 5: m_dataDefaults.CopyWithCapabilities(data); break;
-    case 6: m_dataDefaults.CopyWithFmRadioDefaults(data); break;
-    default: m_dataDefaults.CopyWithoutSpeedDials(data); break;
+        case 5: m_dataDefaults.CopyWithCapabilities(data); break;
+        case 6: m_dataDefaults.CopyWithFmRadioDefaults(data); break;
+        default: m_dataDefaults.CopyWithoutSpeedDials(data); break;
     }
     dlg->state().m_nSettingPageSel = dlg->FindSettingPageIndex(PageNumber());
     dlg->state().m_nProgress = -1;

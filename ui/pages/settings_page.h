@@ -9,7 +9,7 @@ namespace zt::ui {
 // What pages 5, 6 and 7 share: a working copy the user edits and the product's defaults.
 class CSettingsPageBase : public CPageDialog {
     Q_OBJECT
-public:
+  public:
     using CPageDialog::CPageDialog;
 
     // The page the navigation is heading for while this page has unsaved changes; 0 after every entry.
@@ -29,7 +29,7 @@ public:
     using SettingsWriter = std::function<bool(const device::CDeviceData&)>;
     void SetWriter(SettingsWriter writer) { m_writer = std::move(writer); }
 
-protected:
+  protected:
     device::CDeviceData m_dataWorking;
     device::CDeviceData m_dataDefaults;
     // Until the device link can write settings, every write fails.

@@ -26,16 +26,11 @@ struct FamilyRange {
 
 // First match wins; products outside every range are helmet headsets.
 constexpr FamilyRange kFamilies[] = {
-    {0x3010, 0x3010, PictureFamily::ActionCamera},
-    {0x3020, 0x3020, PictureFamily::ActionCamera},
-    {0x3060, 0x3060, PictureFamily::CameraHeadset},
-    {0x5510, 0x5510, PictureFamily::CameraHeadset},
-    {0x5570, 0x5570, PictureFamily::CameraHeadset},
-    {0x5576, 0x5576, PictureFamily::CameraHeadset},
-    {0x5580, 0x5580, PictureFamily::CameraHeadset},
-    {0x5345, 0x5346, PictureFamily::CanUnit},
-    {0x2000, 0x2FFF, PictureFamily::Earpiece},
-    {0x4D00, 0x4DFF, PictureFamily::CompactUnit},
+    {0x3010, 0x3010, PictureFamily::ActionCamera},  {0x3020, 0x3020, PictureFamily::ActionCamera},
+    {0x3060, 0x3060, PictureFamily::CameraHeadset}, {0x5510, 0x5510, PictureFamily::CameraHeadset},
+    {0x5570, 0x5570, PictureFamily::CameraHeadset}, {0x5576, 0x5576, PictureFamily::CameraHeadset},
+    {0x5580, 0x5580, PictureFamily::CameraHeadset}, {0x5345, 0x5346, PictureFamily::CanUnit},
+    {0x2000, 0x2FFF, PictureFamily::Earpiece},      {0x4D00, 0x4DFF, PictureFamily::CompactUnit},
 };
 
 QPixmap blank(QSize size, const QColor& fill) {
@@ -227,8 +222,8 @@ QPixmap DrawPicture(PictureFamily family, const QString& name, QSize size) {
 QPixmap ProductPicture(int nBitmapId, int nProductId, QSize size) {
     if (nBitmapId == kBitmapMakerLogo) return MakerLogoPicture(size);
     if (nBitmapId == kBitmapWarning) return WarningPicture(size);
-    return DrawPicture(PictureFamilyOf(nProductId),
-                       QString::fromStdString(device::GetProductName(nProductId, false)), size);
+    return DrawPicture(PictureFamilyOf(nProductId), QString::fromStdString(device::GetProductName(nProductId, false)),
+                       size);
 }
 
 QPixmap DevicePictureOf(int nProductId, QSize size) {

@@ -19,11 +19,11 @@ enum class PictureFamily {
     MakerLogo,
     Warning,
     HelmetHeadset,  // clamp unit with a boom microphone
-    Earpiece,       // single-ear headset
-    CompactUnit,    // small helmet unit with a jog dial
+    Earpiece,  // single-ear headset
+    CompactUnit,  // small helmet unit with a jog dial
     ActionCamera,
     CameraHeadset,  // helmet headset with a camera lens
-    CanUnit,        // the two-module CAN-bus unit
+    CanUnit,  // the two-module CAN-bus unit
 };
 
 // The family drawn for a product id.

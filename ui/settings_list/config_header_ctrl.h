@@ -10,19 +10,19 @@ class CConfigListCtrl;
 
 class CConfigHeaderCtrl : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit CConfigHeaderCtrl(CConfigListCtrl& list);
     // The columns changed: re-place the cells.
     void OnLayout();
     // The column whose right divider lies within a few pixels of x, or -1.
     int DividerAt(int x) const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
-private:
+  private:
     CConfigListCtrl& m_list;
 };
 

@@ -135,7 +135,9 @@ void CConfigListCtrl::SetCellCtrl(int nItem, int nSubItem, CCellCtrl* pCell) {
     m_cells.Put(MakeKey(nItem, nSubItem), std::unique_ptr<CCellCtrl>(pCell));
 }
 
-CCellCtrl* CConfigListCtrl::GetCellCtrl(int nItem, int nSubItem) const { return m_cells.Find(MakeKey(nItem, nSubItem)); }
+CCellCtrl* CConfigListCtrl::GetCellCtrl(int nItem, int nSubItem) const {
+    return m_cells.Find(MakeKey(nItem, nSubItem));
+}
 
 bool CConfigListCtrl::LookupCellCtrl(int nItem, int nSubItem, CCellCtrl*& out) const {
     CCellCtrl* c = GetCellCtrl(nItem, nSubItem);
@@ -185,10 +187,8 @@ void CConfigListCtrl::DeleteAllCellCtrls() {
 void CConfigListCtrl::DisableCell(int nItem, int nSubItem, bool bDisable) {
     CCellCtrl* c = GetCellCtrl(nItem, nSubItem);
     if (!c) return;
-    if (bDisable)
-        c->AddStyle(kStyleDisabled);
-    else
-        c->RemoveStyle(kStyleDisabled);
+    if (bDisable) c->AddStyle(kStyleDisabled);
+    else c->RemoveStyle(kStyleDisabled);
     update(GetSubItemRect(nItem, nSubItem));
 }
 
@@ -327,7 +327,8 @@ void CConfigListCtrl::DrawCellText(QPainter& p, int nItem, int nSubItem, const Q
     const QRect tr = rc.adjusted(0, kCyDlgFrame, 0, 0);
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
     // On the restore page the names stand right-aligned against the ":" column.
-    if (nSubItem == 0 && m_host.currentPage && m_host.currentPage() == kRestorePage) align = Qt::AlignRight | Qt::AlignTop;
+    if (nSubItem == 0 && m_host.currentPage && m_host.currentPage() == kRestorePage)
+        align = Qt::AlignRight | Qt::AlignTop;
     const QString text = GetItemText(nItem, nSubItem);
     p.drawText(tr, int(align), p.fontMetrics().elidedText(text, Qt::ElideRight, tr.width()));
 }
@@ -365,8 +366,7 @@ void CConfigListCtrl::changeEvent(QEvent* e) {
 }
 
 bool CConfigListCtrl::TabKey(bool bShift) {
-    const std::uint32_t active =
-        m_pActiveCell ? MakeKey(m_nActiveItem, m_nActiveSubItem) : settings::kNoKey;
+    const std::uint32_t active = m_pActiveCell ? MakeKey(m_nActiveItem, m_nActiveSubItem) : settings::kNoKey;
     auto disabled = [this](std::uint32_t k) {
         const CCellCtrl* c = m_cells.Find(k);
         return c && (c->GetStyle() & kStyleDisabled);
@@ -574,10 +574,8 @@ void CConfigListCtrl::OnCheckBoxClicked(int nItem, CCellCtrl* pCell) {
     const settings::ClickOutcome outcome = settings::ApplyCheckBox(*layout, nItem, !box->GetCheck(), *data);
     if (!outcome.stored) return;
     // The cells fetched so far are stale after a rebuild.
-    if (outcome.rebuild && m_host.buildSettingList)
-        m_host.buildSettingList();
-    else
-        RefreshRowsFromRecord(*layout, *data, ctx);
+    if (outcome.rebuild && m_host.buildSettingList) m_host.buildSettingList();
+    else RefreshRowsFromRecord(*layout, *data, ctx);
     if (m_host.updateControlTexts) m_host.updateControlTexts();
     if (m_host.mainWindow) m_host.mainWindow->RefreshControls();
 }
@@ -616,7 +614,8 @@ void CConfigListCtrl::RefreshRowsFromRecord(const settings::Layout& layout, cons
         if (auto* box = dynamic_cast<CCellCheckBox*>(cell); box && rowEntry.cell == settings::CellKind::kCheck) {
             box->SetCheck(settings::CheckTextFor(rowEntry, data) == "1");
             SetItemText(r, kValueColumn, box->GetText());
-        } else if (auto* combo = dynamic_cast<CCellComboBox*>(cell); combo && rowEntry.cell == settings::CellKind::kCombo) {
+        } else if (auto* combo = dynamic_cast<CCellComboBox*>(cell);
+                   combo && rowEntry.cell == settings::CellKind::kCombo) {
             const QString items = fromUtf8(settings::ComboItemsText(rowEntry, language(), data));
             if (items != combo->ItemsText() && combo != m_pActiveCell) {
                 // Other options now: the row gets a new combo box (the old one is deleted).
@@ -646,7 +645,8 @@ void FillSettingsList(CConfigListCtrl& list, const settings::Layout& layout, con
         const settings::RowSpec& rowEntry = layout.rows[std::size_t(r)];
         list.SetItem(r, 1, rowEntry.label ? fromUtf8(text::PickText(*rowEntry.label, nLanguage)) : QString());
         if (rowEntry.cell == settings::CellKind::kCheck) {
-            list.SetItemCellCtrl(r, kValueColumn, new CCellCheckBox(), fromUtf8(settings::CheckTextFor(rowEntry, data)));
+            list.SetItemCellCtrl(r, kValueColumn, new CCellCheckBox(),
+                                 fromUtf8(settings::CheckTextFor(rowEntry, data)));
         } else if (rowEntry.cell == settings::CellKind::kCombo) {
             list.SetItemCellCtrl(r, kValueColumn, new CCellComboBox(),
                                  fromUtf8(settings::ComboItemsText(rowEntry, nLanguage, data)));

@@ -21,19 +21,19 @@ namespace zt::ui {
 
 // Messages between a cell's pop-up and the list.
 enum CellNotify : int {
-    kNotifyChosen = 0xA000,   // a row of the pop-up was chosen; the second value is its index
+    kNotifyChosen = 0xA000,  // a row of the pop-up was chosen; the second value is its index
     kNotifyUpdate = 0xB000,
-    kNotifyClosed = 0xC000,   // the pop-up closed without a choice (F4)
+    kNotifyClosed = 0xC000,  // the pop-up closed without a choice (F4)
 };
 
 class CConfigListCtrl : public QWidget {
     Q_OBJECT
-public:
+  public:
     // What the list needs of the page and the main window that host it. Every member may stay empty; the list
     // then does only its generic work (a list of plain text, the restore page).
     struct Host {
         app::IMainWindow* mainWindow = nullptr;  // help boxes and RefreshControls
-        std::function<int()> currentPage;        // the main window's page, 1..7
+        std::function<int()> currentPage;  // the main window's page, 1..7
         std::function<settings::LayoutContext()> layoutContext;
         std::function<device::CDeviceData*()> workingCopy;
         std::function<int()> language;
@@ -111,7 +111,7 @@ public:
     void RefreshRowsFromRecord(const settings::Layout& layout, const device::CDeviceData& data,
                                const settings::LayoutContext& ctx);
 
-protected:
+  protected:
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
@@ -125,7 +125,7 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
     void changeEvent(QEvent* e) override;
 
-private:
+  private:
     struct Column {
         QString heading;
         int format = 0;

@@ -4,7 +4,7 @@
 namespace zt::ui::metrics {
 
 constexpr int kCxVScroll = 17;  // width of a vertical scroll bar and of a drop button
-constexpr int kCyVThumb = 17;   // height of a scroll thumb
+constexpr int kCyVThumb = 17;  // height of a scroll thumb
 constexpr int kCxEdge = 2;
 constexpr int kCyEdge = 2;
 constexpr int kCxDlgFrame = 3;

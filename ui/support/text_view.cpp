@@ -70,8 +70,8 @@ void CTextView::OnTextViewWheel(int delta) {
     support::WheelSystemSettings system;
     system.linesPerNotch = static_cast<std::uint32_t>(QApplication::wheelScrollLines());
     system.doubleClickTimeMs = static_cast<std::uint32_t>(QApplication::doubleClickInterval());
-    const int lines = support::AccumulateWheelDelta(this, delta, static_cast<std::uint32_t>(PageStep(m_page)), true,
-                                                    system);
+    const int lines =
+        support::AccumulateWheelDelta(this, delta, static_cast<std::uint32_t>(PageStep(m_page)), true, system);
     ScrollTextViewTo(Position() + lines);
 }
 

@@ -8,7 +8,7 @@ namespace zt::ui {
 
 class CTextView : public QAbstractScrollArea {
     Q_OBJECT
-public:
+  public:
     static constexpr int kLineCount = 40;
 
     enum class ScrollCode { LineUp, LineDown, PageUp, PageDown, Top, Bottom };
@@ -31,7 +31,7 @@ public:
     void ScrollTextViewTo(int position);
     void OnTextViewWheel(int delta);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -39,7 +39,7 @@ protected:
     void changeEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
-private:
+  private:
     void UpdateMetrics();
     void UpdatePage();
 

@@ -17,7 +17,7 @@ namespace zt::link {
 
 // The library's string: a UTF-8 std::string.
 class CStringX {
-public:
+  public:
     CStringX() = default;
     CStringX(std::string text) : text_(std::move(text)) {}
     CStringX(const char* text) : text_(text ? text : "") {}
@@ -29,14 +29,14 @@ public:
 
     bool operator==(const CStringX&) const = default;
 
-private:
+  private:
     std::string text_;
 };
 
 // The library's list of strings, walked with a position: GetHeadPosition gives the first position (0 for an empty
 // list), GetNext returns the element at a position and moves it on, to 0 after the last element.
 class CStringListX {
-public:
+  public:
     using POSITION = std::size_t;
 
     POSITION GetHeadPosition() const { return items_.empty() ? 0 : 1; }
@@ -47,26 +47,24 @@ public:
     void AddTail(CStringX item) { items_.push_back(std::move(item)); }
     void RemoveAll() { items_.clear(); }
 
-private:
+  private:
     std::vector<CStringX> items_;
 };
 
 class DFUEngine {
-public:
+  public:
     // The outcome of a library call: a code (0 success, else the platform's DfuError) and a text.
     class Result {
-    public:
+      public:
         Result() = default;
         Result(int code, std::string text) : code_(code), text_(std::move(text)) {}
-        static Result From(const platform::DfuCallResult& call) {
-            return {static_cast<int>(call.error), call.message};
-        }
+        static Result From(const platform::DfuCallResult& call) { return {static_cast<int>(call.error), call.message}; }
 
         explicit operator bool() const { return code_ == 0; }
         int GetCode() const { return code_; }
         const std::string& GetText() const { return text_; }
 
-    private:
+      private:
         int code_ = 0;
         std::string text_;
     };
@@ -80,7 +78,7 @@ public:
 
     // What the library calls while a firmware download runs, possibly on a thread of its own.
     class Callback {
-    public:
+      public:
         virtual ~Callback() = default;
         virtual void OnDfuNotify1(int, const Status&) {}
         virtual void OnDfuNotify2(int, const Status&) {}
@@ -92,7 +90,7 @@ public:
 
 // A device path as the library compares it.
 class Device {
-public:
+  public:
     // With bUpperCase the path's ASCII letters upper-cased, else the path as given.
     static CStringX Canonicalise(const CStringX& path, bool bUpperCase);
 };
@@ -100,7 +98,7 @@ public:
 // The library's USB side: init and deinit bracket every use of enumeration, connection and key requests. A
 // transport that is destroyed while initialised de-initialises the channel.
 class DFUTransportUSB {
-public:
+  public:
     explicit DFUTransportUSB(platform::IDfuChannel& channel) : channel_(channel) {}
     ~DFUTransportUSB();
     DFUTransportUSB(const DFUTransportUSB&) = delete;
@@ -114,7 +112,7 @@ public:
 
     platform::IDfuChannel& channel() const { return channel_; }
 
-private:
+  private:
     platform::IDfuChannel& channel_;
     bool initialised_ = false;
 };
@@ -122,7 +120,7 @@ private:
 // A BCCMD connection, made by DFURequestsUSB::ConnectDevice. Connecting it again replaces the connection it
 // held; destroying it ends the connection. Lengths are in bytes.
 class DFUTransportCOM {
-public:
+  public:
     DFUTransportCOM() = default;
     DFUTransportCOM(const DFUTransportCOM&) = delete;
     DFUTransportCOM& operator=(const DFUTransportCOM&) = delete;
@@ -131,13 +129,13 @@ public:
     DFUEngine::Result BCCMDGetPS(std::uint16_t key, std::span<std::uint8_t> buffer, std::uint16_t& wordsRead);
     DFUEngine::Result BCCMDSetPS(std::uint16_t key, std::span<const std::uint8_t> buffer);
 
-private:
+  private:
     friend class DFURequestsUSB;
     std::unique_ptr<platform::IDfuConnection> connection_;
 };
 
 class DFURequestsUSB {
-public:
+  public:
     // Fills names with the devices present (emptied first); returns their number.
     static int EnumerateDevices(DFUTransportUSB& usb, CStringListX& names);
     // Connects transport to the device of path (from PathInternal). On failure transport holds no connection.

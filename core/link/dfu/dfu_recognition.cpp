@@ -23,11 +23,18 @@ constexpr int kUnprovisionedProductId = 0xFFFF;
 // A unit in DFU mode is stored under its own application id when it is one of these successors.
 bool keepsOwnIdInDfuMode(int nProductId) {
     switch (nProductId) {
-    case 0x4D30: case 0x4D35: case 0x4D40: case 0x4D45: case 0x4D55: case 0x4D65:
-    case 0x5050: case 0x5060: case 0x5061: case 0x5070: case 0x5080:
-        return true;
-    default:
-        return false;
+        case 0x4D30:
+        case 0x4D35:
+        case 0x4D40:
+        case 0x4D45:
+        case 0x4D55:
+        case 0x4D65:
+        case 0x5050:
+        case 0x5060:
+        case 0x5061:
+        case 0x5070:
+        case 0x5080: return true;
+        default: return false;
     }
 }
 
@@ -154,11 +161,10 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
 
             const int k = ++run.dfuMatched;
             if (s.m_nProductId == 0) {
-                if (ids.vendorId == device::kChipVendorUsbId)
-                    s.m_nProductId = ids.productId;
+                if (ids.vendorId == device::kChipVendorUsbId) s.m_nProductId = ids.productId;
                 else
-                    s.m_nProductId = ids.productId >= device::kDfuTwinBit ? ids.productId - device::kDfuTwinBit
-                                                                           : ids.productId;
+                    s.m_nProductId =
+                        ids.productId >= device::kDfuTwinBit ? ids.productId - device::kDfuTwinBit : ids.productId;
             }
             const int limit = s.m_nProductId == kTwoModuleProduct ? 2 : 1;
             if (run.dfuMatched > limit) {
@@ -229,8 +235,8 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
                         run.result = kUnsupportedProduct;
                         break;
                     }
-                    for (const PsKeyValue& value : PsKeyUsbIds(static_cast<std::uint16_t>(makerVendorId),
-                                                               v.deviceRecognized))
+                    for (const PsKeyValue& value :
+                         PsKeyUsbIds(static_cast<std::uint16_t>(makerVendorId), v.deviceRecognized))
                         keys.Write(value);
                     run.result = kUsbIdsWritten;
                     break;

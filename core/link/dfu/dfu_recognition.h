@@ -28,14 +28,14 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& state, platform::IDfuCha
 
 // The road as the recognition routine takes it, on the platform's DFU channel, USB list and removable drives.
 class DfuChannelRoad final : public IDfuRoad {
-public:
+  public:
     DfuChannelRoad(platform::IDfuChannel& channel, platform::IUsbDeviceList& usb,
                    platform::IRemovableDrives& removableDrives)
         : channel_(channel), usb_(usb), removableDrives_(removableDrives) {}
 
     DfuRoadOutcome Recognize(RecognitionContext& context, const device::CDeviceData* pDataToWrite) override;
 
-private:
+  private:
     platform::IDfuChannel& channel_;
     platform::IUsbDeviceList& usb_;
     platform::IRemovableDrives& removableDrives_;

@@ -41,8 +41,8 @@ struct GroupRule {
     ProductSet products;
     Version from;
     Version below;
-    bool legacy;             // read: 0x0298, 0x0299, 0x00EF; write: 0x0298, 0x0299
-    std::uint16_t bits;      // read: feature bits taken; write: non-zero writes the feature word
+    bool legacy;  // read: 0x0298, 0x0299, 0x00EF; write: 0x0298, 0x0299
+    std::uint16_t bits;  // read: feature bits taken; write: non-zero writes the feature word
     std::uint16_t defaults;  // read: extra feature bits that read 1 when the key fails
     Version dialsAbove;
     bool fm;
@@ -75,12 +75,28 @@ const GroupRule kReadRules[] = {
     {{0x4040}, kLowest, kHighest, false, kBits0To6 | kBit8 | kBit9, 0, kNever, false, false, false},
     {{0x2020}, kLowest, {1, 1}, false, kBits0To6 | kBit8, 0, kAlways, false, false, false},
     {{0x2020}, {1, 1}, kHighest, false, kBits0To6 | kBit8 | kBit9, 0, kAlways, false, false, false},
-    {{0x6110, 0x6111, 0x6120, 0x6121}, kLowest, kHighest, false, 0x007C | kBit8 | kBit9, 0, kAlways, false, false,
+    {{0x6110, 0x6111, 0x6120, 0x6121},
+     kLowest,
+     kHighest,
+     false,
+     0x007C | kBit8 | kBit9,
+     0,
+     kAlways,
+     false,
+     false,
      false},
     {{0x4110, 0x4111, 0x4112, 0x4113}, kLowest, kHighest, false, kBits0To6, 0, kAlways, false, false, false},
     {{0x4120}, kLowest, kHighest, false, kBits0To6 | kBit8 | kBit9 | kBit10, 0, kAlways, false, false, false},
-    {{0x6420, 0x6440, 0x6450, 0x6460, 0x6470, 0x6480, 0x6490}, kLowest, kHighest, false, 0x0005, 0, kAlways, false,
-     false, false},
+    {{0x6420, 0x6440, 0x6450, 0x6460, 0x6470, 0x6480, 0x6490},
+     kLowest,
+     kHighest,
+     false,
+     0x0005,
+     0,
+     kAlways,
+     false,
+     false,
+     false},
     {{0x6430}, kLowest, kHighest, false, 0x0001, 0, kAlways, false, false, false},
     {{0x4D35, 0x4D55}, kLowest, {2, 0}, false, kBits0To5, 0, {1, 2}, false, true, false},
     {{0x4D35, 0x4D55}, {2, 0}, kHighest, false, kBits0To5 | kBit8, 0, {1, 2}, false, true, false},
@@ -89,8 +105,16 @@ const GroupRule kReadRules[] = {
     {{0x4D05}, kLowest, {2, 0}, false, kBits0To5, 0, {1, 2}, false, false, false},
     {{0x4D05}, {2, 0}, kHighest, false, kBits0To5 | kBit8, 0, {1, 2}, false, false, false},
     {{0x4D85}, kLowest, kHighest, false, kBits0To5 | kBit8, 0, kAlways, true, false, false},
-    {{0x2010, 0x2011, 0x2110, 0x2120, 0x2210, 0x2310, 0x4010, 0x4020, 0x4030}, kLowest, kHighest, false, kBits0To5, 0,
-     kNever, false, false, false},
+    {{0x2010, 0x2011, 0x2110, 0x2120, 0x2210, 0x2310, 0x4010, 0x4020, 0x4030},
+     kLowest,
+     kHighest,
+     false,
+     kBits0To5,
+     0,
+     kNever,
+     false,
+     false,
+     false},
     {{0x4021}, kLowest, kHighest, false, 0x0001, 0, kNever, false, false, false},
     {{0x5210}, kLowest, kHighest, false, 0, 0, kNever, false, false, true},
 };
@@ -101,15 +125,31 @@ const GroupRule kWriteRules[] = {
     {kGroup1, {4, 0}, kHighest, false, kWrite, 0, {4, 2}, false, false, false},
     {kGroup1Fm, kLowest, {4, 0}, true, 0, 0, kNever, true, false, false},
     {kGroup1Fm, {4, 0}, kHighest, false, kWrite, 0, {4, 2}, true, false, false},
-    {{0x2020, 0x4110, 0x4111, 0x4112, 0x4113, 0x4120, 0x4D21, 0x4D75, 0x5011, 0x6000, 0x6110, 0x6111, 0x6120,
-      0x6121, 0x6420, 0x6430, 0x6440, 0x6450, 0x6460, 0x6470, 0x6480, 0x6490},
-      kLowest, kHighest, false, kWrite, 0, kAlways, false, false, false},
+    {{0x2020, 0x4110, 0x4111, 0x4112, 0x4113, 0x4120, 0x4D21, 0x4D75, 0x5011, 0x6000, 0x6110,
+      0x6111, 0x6120, 0x6121, 0x6420, 0x6430, 0x6440, 0x6450, 0x6460, 0x6470, 0x6480, 0x6490},
+     kLowest,
+     kHighest,
+     false,
+     kWrite,
+     0,
+     kAlways,
+     false,
+     false,
+     false},
     {{0x4040}, kLowest, kHighest, false, kWrite, 0, kNever, false, false, false},
     {{0x4D05, 0x4D35, 0x4D55}, kLowest, kHighest, false, kWrite, 0, {1, 3}, false, false, false},
     {{0x4D15, 0x4D45, 0x4D65}, kLowest, kHighest, false, kWrite, 0, {1, 3}, true, false, false},
     {{0x4D85}, kLowest, kHighest, false, kWrite, 0, kAlways, true, false, false},
     {{0x2010, 0x2011, 0x2110, 0x2120, 0x2210, 0x2310, 0x4010, 0x4020, 0x4021, 0x4030},
-      kLowest, kHighest, false, kWrite, 0, kNever, false, false, false},
+     kLowest,
+     kHighest,
+     false,
+     kWrite,
+     0,
+     kNever,
+     false,
+     false,
+     false},
     {{0x5210}, kLowest, kHighest, false, 0, 0, kNever, false, false, true},
 };
 
@@ -180,9 +220,7 @@ std::vector<std::uint8_t> wordBytes(std::initializer_list<int> words) {
     return bytes;
 }
 
-int wordAt(const std::vector<std::uint8_t>& bytes, std::size_t n) {
-    return bytes[2 * n] | (bytes[2 * n + 1] << 8);
-}
+int wordAt(const std::vector<std::uint8_t>& bytes, std::size_t n) { return bytes[2 * n] | (bytes[2 * n + 1] << 8); }
 
 struct HardwareGenerationGroup {
     ProductSet products;
@@ -209,11 +247,9 @@ HardwareGenerationGroup makeGroup(ProductSet products, int k0017, int k0021, std
 const std::vector<HardwareGenerationGroup>& hardwareGenerationGroups() {
     static const std::vector<HardwareGenerationGroup> groups{
         makeGroup({0x4D15, 0x4D45, 0x4D65, 0x5040, 0x5050}, 0x0010, 0x0008, std::nullopt,
-                  "00 0B 00 00 00 11 00 00 00 00 00 16 00 00 00 11 00 00 00 08 00 27 00 00 00 16 00 00 00 10",
-                  false),
+                  "00 0B 00 00 00 11 00 00 00 00 00 16 00 00 00 11 00 00 00 08 00 27 00 00 00 16 00 00 00 10", false),
         makeGroup({0x4D05, 0x4D35, 0x4D55, 0x4D85}, 0x0008, 0x0008, 0x0008,
-                  "00 0B 00 00 00 11 00 00 00 00 00 12 00 00 00 11 00 00 00 04 00 19 00 00 00 16 00 00 00 08",
-                  true),
+                  "00 0B 00 00 00 11 00 00 00 00 00 12 00 00 00 11 00 00 00 04 00 19 00 00 00 16 00 00 00 08", true),
         makeGroup({0x4D10, 0x4D30, 0x4D40, 0x4D20, 0x4D50}, 0x0010, 0x000C, 0x0010,
                   "00 16 50 00 00 19 50 00 00 FC 00 1E 50 00 00 20 50 00 00 00 00 1C 40 00 00 1E 40 00 00 04 "
                   "00 1D 30 00 00 1F 30 00 00 08 00 1F 20 00 00 21 20 00 00 0C 00 20 00 00 00 22 00 00 00 10",
@@ -236,9 +272,9 @@ struct FeatureBit {
     int PsFeatureValues::*field;
 };
 constexpr FeatureBit kFeatureBits[] = {
-    {0, &PsFeatureValues::handsfreeVox}, {1, &PsFeatureValues::intercomVox},   {2, &PsFeatureValues::edr},
-    {3, &PsFeatureValues::voicePrompt},  {4, &PsFeatureValues::plc},           {5, &PsFeatureValues::bitpoolRate},
-    {6, &PsFeatureValues::microphoneBoost}, {8, &PsFeatureValues::sidetone},   {9, &PsFeatureValues::noiseControl},
+    {0, &PsFeatureValues::handsfreeVox},     {1, &PsFeatureValues::intercomVox}, {2, &PsFeatureValues::edr},
+    {3, &PsFeatureValues::voicePrompt},      {4, &PsFeatureValues::plc},         {5, &PsFeatureValues::bitpoolRate},
+    {6, &PsFeatureValues::microphoneBoost},  {8, &PsFeatureValues::sidetone},    {9, &PsFeatureValues::noiseControl},
     {10, &PsFeatureValues::autoGainControl},
 };
 
@@ -367,10 +403,8 @@ PsFirmwareVersion PsKeyStore::ReadFirmwareVersion(int nProductId) {
 
     // The camera keeps all four numbers in 0x02A4, major in the top byte.
     if (nProductId == 0x3020) {
-        if (read)
-            version = {value[3], value[2], value[1], value[0]};
-        else
-            version = {1, 0, 1, 0};
+        if (read) version = {value[3], value[2], value[1], value[0]};
+        else version = {1, 0, 1, 0};
         return version;
     }
 
@@ -505,9 +539,9 @@ void PsKeyStore::WriteSettings(int nProductId, const device::CDeviceData& record
         }
     }
     if (plan.fmRecord) {
-        std::vector<std::uint8_t> bytes = wordBytes({record.m_nFMRadioMagicCode & 0xFFFF,
-                                                     record.m_nFMRadioCurrentFrequency & 0xFFFF,
-                                                     record.m_nFMRadioCurrentPreset & 0xFFFF});
+        std::vector<std::uint8_t> bytes =
+            wordBytes({record.m_nFMRadioMagicCode & 0xFFFF, record.m_nFMRadioCurrentFrequency & 0xFFFF,
+                       record.m_nFMRadioCurrentPreset & 0xFFFF});
         for (int preset : record.m_naFMRadioPreset) {
             bytes.push_back(static_cast<std::uint8_t>(preset & 0xFF));
             bytes.push_back(static_cast<std::uint8_t>((preset >> 8) & 0xFF));

@@ -128,8 +128,8 @@ struct PsFmRecord {
 
 // Which keys a product's settings are read from, at a firmware version.
 struct PsKeyReadPlan {
-    bool legacyVoxAndEdr = false;    // 0x0298, 0x0299 and 0x00EF instead of the feature word
-    std::uint16_t featureBits = 0;   // bits taken from the feature word
+    bool legacyVoxAndEdr = false;  // 0x0298, 0x0299 and 0x00EF instead of the feature word
+    std::uint16_t featureBits = 0;  // bits taken from the feature word
     std::uint16_t featureDefaults = kFeatureWordReadDefaults;  // the word that stands when its read fails
     bool olderGenerationStep = false;  // re-read the address; older units get the 0x0031 value
     bool speedDials = false;
@@ -155,7 +155,7 @@ PsKeyWritePlan GetPsKeyWritePlan(int nProductId, int nMajor, int nMinor);
 // The key requests of one connected unit. Reads that fail give the defaults above; write results are not looked
 // at (a unit that refuses a write is read back as it is).
 class PsKeyStore {
-public:
+  public:
     explicit PsKeyStore(DFUTransportCOM& transport) : transport_(transport) {}
 
     // Reads key.length bytes into value (resized to it); false when the read fails.
@@ -173,9 +173,8 @@ public:
 
     // The settings of the unit's product at its version; bdAddress is rebuilt by the older-generation step, which
     // judges the address by the main window's product id.
-    void ReadSettings(int nProductId, const PsFirmwareVersion& version, int nWindowProductId,
-                      PsFeatureValues& features, PsFmRecord& fm, std::array<std::string, 3>& speedDials,
-                      std::string& bdAddress);
+    void ReadSettings(int nProductId, const PsFirmwareVersion& version, int nWindowProductId, PsFeatureValues& features,
+                      PsFmRecord& fm, std::array<std::string, 3>& speedDials, std::string& bdAddress);
     // The record's settings, by the main window's product id and the record's firmware version.
     void WriteSettings(int nProductId, const device::CDeviceData& record);
 
@@ -183,7 +182,7 @@ public:
     // generation. Without an address nothing is decided and nothing written.
     void WriteHardwareGeneration(int nWindowProductId, const std::optional<BdAddressTexts>& address);
 
-private:
+  private:
     void ReadFeatureWord(const PsKeyReadPlan& plan, PsFeatureValues& features);
     void ReadLegacyVoxAndEdr(PsFeatureValues& features);
     void ReadFmRecord(PsFmRecord& fm);

@@ -25,13 +25,13 @@ TEST(Configuration, LineRules) {
         int language;
         int target;
     } cases[] = {
-        {"  keyDeviceTarget  =  19728  \r\n", 0, 19728},       // blanks around key, '=' and number
-        {"KEYDEVICETARGET=19728\n", 0, 0},                      // keys are case-sensitive
-        {"keyManagerLanguage=german\n", 2, 0},                  // language names are not
-        {"keyManagerLanguage=Danish\n", 0, 0},                  // no UI language: English
-        {"\nkeyDeviceTarget=5\n", 0, 5},                        // an empty first line is skipped
-        {"=5\nkeyDeviceTarget\nkeyDeviceTarget=abc\n", 0, 0},   // empty key, no '=', no number
-        {"keyDeviceTarget=1\nkeyDeviceTarget=2", 0, 2},         // last value wins; no final line end
+        {"  keyDeviceTarget  =  19728  \r\n", 0, 19728},  // blanks around key, '=' and number
+        {"KEYDEVICETARGET=19728\n", 0, 0},  // keys are case-sensitive
+        {"keyManagerLanguage=german\n", 2, 0},  // language names are not
+        {"keyManagerLanguage=Danish\n", 0, 0},  // no UI language: English
+        {"\nkeyDeviceTarget=5\n", 0, 5},  // an empty first line is skipped
+        {"=5\nkeyDeviceTarget\nkeyDeviceTarget=abc\n", 0, 0},  // empty key, no '=', no number
+        {"keyDeviceTarget=1\nkeyDeviceTarget=2", 0, 2},  // last value wins; no final line end
         {"\n", 0, 0},
     };
     for (const auto& c : cases) {

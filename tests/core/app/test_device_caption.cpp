@@ -23,8 +23,8 @@ TEST(DeviceCaption, VersionLineByType) {
         int product, major, minor, type, build;
         const char* expected;
     } cases[] = {
-        {0x4D10, 1, 2, 0, 0, "v1.2"},   {0x4D10, 1, 2, 1, 0, "v1.2rc"}, {0x4D10, 1, 2, 1, 3, "v1.2rc3"},
-        {0x4D10, 1, 2, 2, 3, "v1.2.3"}, {0x4D10, 1, 2, 2, 0, "v1.2"},   {0x4D10, 1, 2, 7, 3, "v1.2"},
+        {0x4D10, 1, 2, 0, 0, "v1.2"},     {0x4D10, 1, 2, 1, 0, "v1.2rc"}, {0x4D10, 1, 2, 1, 3, "v1.2rc3"},
+        {0x4D10, 1, 2, 2, 3, "v1.2.3"},   {0x4D10, 1, 2, 2, 0, "v1.2"},   {0x4D10, 1, 2, 7, 3, "v1.2"},
         {0x3020, 1, 2, 3, 4, "v3.4.1.2"},  // this product keeps its numbers type-first
     };
     for (const auto& c : cases) {

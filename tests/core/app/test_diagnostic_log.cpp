@@ -9,7 +9,7 @@ using namespace zt;
 namespace {
 
 class UsbList final : public platform::IUsbDeviceList {
-public:
+  public:
     bool ok = true;
     std::vector<platform::UsbDeviceInfo> devices;
     bool list(std::vector<platform::UsbDeviceInfo>& out) override {

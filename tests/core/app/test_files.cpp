@@ -71,8 +71,8 @@ TEST(ProgramSettings, FileOverridesOnlyValidValues) {
         "webSiteUrl=http://plain.example\nsupportEmailAddress=help@test.example\nunknown=1\n");
     EXPECT_EQ(s.makerVendorId, 0x1234);
     EXPECT_EQ(s.firmwareServerHost, "fw.test.example");
-    EXPECT_EQ(s.mirrorHost, defaults.mirrorHost);   // a host with a path is refused
-    EXPECT_EQ(s.webSiteUrl, defaults.webSiteUrl);   // https only
+    EXPECT_EQ(s.mirrorHost, defaults.mirrorHost);  // a host with a path is refused
+    EXPECT_EQ(s.webSiteUrl, defaults.webSiteUrl);  // https only
     EXPECT_EQ(s.supportEmailAddress, "help@test.example");
     EXPECT_EQ(parseProgramSettings("makerVendorId=12345\n").makerVendorId, defaults.makerVendorId);
     EXPECT_EQ(parseProgramSettings("makerVendorId=xyz\n").makerVendorId, defaults.makerVendorId);

@@ -16,22 +16,23 @@ device::CDeviceData firmware(int major, int minor) {
 TEST(Navigation, NextFromTheFirmwarePages) {
     struct Case {
         int product, usb, major, minor;
-        int next;      // page NEXT enters from page 3 or 4
+        int next;  // page NEXT enters from page 3 or 4
         int settings;  // page the DEVICE SETTING tab enters (0 nothing)
-    } cases[] = {
-        {0x4D10, 0x4D10, 1, 0, 5, 5},
-        {0x4D10, 0xCD10, 1, 0, 1, 5},  // firmware-management mode; the tab does not look at the USB id
-        {0x3020, 0x3020, 9, 9, 1, 0},  // no settings pages
-        {0x5345, 0x5345, 1, 0, 1, 0},
-        {0x3560, 0x3560, 1, 0, 1, 0},  // settings need firmware 1.1
-        {0x3560, 0x3560, 1, 1, 5, 5},
-        {0x3570, 0x3570, 1, 1, 5, 5},
-        {0x3500, 0x3500, 2, 1, 1, 0},  // ... and 2.2 here
-        {0x3500, 0x3500, 2, 2, 5, 5},
-        {0x4111, 0x4111, 1, 0, 7, 7},  // speed dial only
-        {0x6490, 0x6490, 1, 0, 7, 7},
-        {0x6490, 0x8001, 1, 0, 1, 7},
-    };
+    } cases[] =
+        {
+            {0x4D10, 0x4D10, 1, 0, 5, 5},
+            {0x4D10, 0xCD10, 1, 0, 1, 5},  // firmware-management mode; the tab does not look at the USB id
+            {0x3020, 0x3020, 9, 9, 1, 0},  // no settings pages
+            {0x5345, 0x5345, 1, 0, 1, 0},
+            {0x3560, 0x3560, 1, 0, 1, 0},  // settings need firmware 1.1
+            {0x3560, 0x3560, 1, 1, 5, 5},
+            {0x3570, 0x3570, 1, 1, 5, 5},
+            {0x3500, 0x3500, 2, 1, 1, 0},  // ... and 2.2 here
+            {0x3500, 0x3500, 2, 2, 5, 5},
+            {0x4111, 0x4111, 1, 0, 7, 7},  // speed dial only
+            {0x6490, 0x6490, 1, 0, 7, 7},
+            {0x6490, 0x8001, 1, 0, 1, 7},
+        };
     for (const auto& c : cases) {
         const auto data = firmware(c.major, c.minor);
         EXPECT_EQ(app::NextPageAfterUpdate(c.product, c.usb, data), c.next) << std::hex << c.product;

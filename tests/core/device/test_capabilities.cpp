@@ -13,8 +13,7 @@ using namespace zt::device::test;
 namespace {
 
 // What every call of SetupCapabilities does before the product's row.
-const char* const kCleared =
-    "W0=0 W1=0 W2=0 W3=0 W4=0 W5=0 W6=0 W7=0 W8=0 W9=0 C0=0 C1=0 C2=0 C3=0 Z0=0 Z1=0 ";
+const char* const kCleared = "W0=0 W1=0 W2=0 W3=0 W4=0 W5=0 W6=0 W7=0 W8=0 W9=0 C0=0 C1=0 C2=0 C3=0 Z0=0 Z1=0 ";
 const char* const kFmReset =
     " REGION=0 MAGIC=22249 FREQ=0 PRESET=0 P1=0 P2=0 P3=0 P4=0 P5=0 P6=0 P7=0 P8=0 P9=0 P10=0 RDS=0";
 

@@ -60,9 +60,9 @@ TEST(FeatureWord, PerProductList) {
 }
 
 TEST(FeatureWord, ListSizes) {
-    const std::pair<std::uint16_t, int> lists[] = {{kListA, 79}, {kListB, 72}, {kListB1, 7},  {kListC, 76},
-                                                   {kListD, 58}, {kListK, 14}, {kListAutoOnOff, 5},
-                                                   {kListKestlynDorrow14, 2}};
+    const std::pair<std::uint16_t, int> lists[] = {
+        {kListA, 79}, {kListB, 72}, {kListB1, 7},        {kListC, 76},
+        {kListD, 58}, {kListK, 14}, {kListAutoOnOff, 5}, {kListKestlynDorrow14, 2}};
     for (const auto& [list, size] : lists) {
         int n = 0;
         for (const auto& p : Products()) n += (p.featureLists & list) != 0;
@@ -97,8 +97,8 @@ TEST(ChangeDetection, PartsComparedPerProductAndVersion) {
     struct Probe {
         const char* part;
         const char* change;
-    } probes[] = {{"F", "HF=1"},   {"W", "W9=1"},    {"W", "W0=-1"},  {"Z", "Z1=2"},   {"J", "J1=2"},
-                  {"C", "C3=2"},   {"T", "TG=17"},   {"T", "ACT=9"},  {"S", "ASR=1"},  {"FM10", "P8=9000"},
+    } probes[] = {{"F", "HF=1"},     {"W", "W9=1"},      {"W", "W0=-1"},    {"Z", "Z1=2"},  {"J", "J1=2"},
+                  {"C", "C3=2"},     {"T", "TG=17"},     {"T", "ACT=9"},    {"S", "ASR=1"}, {"FM10", "P8=9000"},
                   {"FM", "P1=9000"}, {"FM", "REGION=4"}, {"FM", "MAGIC=1"}, {"FM", "RDS=1"}};
     struct Case {
         int id, major, minor;
@@ -150,8 +150,8 @@ TEST(ChangeDetection, PartsComparedPerProductAndVersion) {
                 CDeviceData b = a;
                 assign(b, probe.change);
                 EXPECT_EQ(a.IsChanged(b, withFm), expected && (withFm || !fm) ? 1 : 0)
-                    << std::hex << c.id << std::dec << " " << c.major << "." << c.minor << " " << probe.change
-                    << " fm " << withFm;
+                    << std::hex << c.id << std::dec << " " << c.major << "." << c.minor << " " << probe.change << " fm "
+                    << withFm;
             }
         }
     }

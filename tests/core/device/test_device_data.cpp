@@ -34,13 +34,32 @@ CDeviceData filled(int seed) {
     d.m_nHwVersionMajor = next();
     d.m_nHwVersionMinor = next();
     d.m_timeArchived = next();
-    for (int* p : {&d.m_nHandsfreeVOX, &d.m_nIntercomVOX, &d.m_nEDR, &d.m_nVoicePrompt, &d.m_nPLC,
-                   &d.m_nBitpoolRate, &d.m_nMicrophoneBoost, &d.m_nSidetone, &d.m_nMirrowendHush,
-                   &d.m_nAutoGainControl, &d.m_nRadioTransmitGain, &d.m_nAudioChannelTimeout, &d.m_nAudioBoost,
-                   &d.m_nAutoStartRecording, &d.m_nHDIntercom, &d.m_nFMStationGuide, &d.m_nHDVoice,
-                   &d.m_nAudioSourcePriority, &d.m_nSorvaneBlend, &d.m_nKestlynDorrow, &d.m_nAutoOnOff,
-                   &d.m_nFMRadioRegion, &d.m_nFMRadioMagicCode, &d.m_nFMRadioCurrentFrequency,
-                   &d.m_nFMRadioCurrentPreset, &d.m_nFMRadioRDS})
+    for (int* p : {&d.m_nHandsfreeVOX,
+                   &d.m_nIntercomVOX,
+                   &d.m_nEDR,
+                   &d.m_nVoicePrompt,
+                   &d.m_nPLC,
+                   &d.m_nBitpoolRate,
+                   &d.m_nMicrophoneBoost,
+                   &d.m_nSidetone,
+                   &d.m_nMirrowendHush,
+                   &d.m_nAutoGainControl,
+                   &d.m_nRadioTransmitGain,
+                   &d.m_nAudioChannelTimeout,
+                   &d.m_nAudioBoost,
+                   &d.m_nAutoStartRecording,
+                   &d.m_nHDIntercom,
+                   &d.m_nFMStationGuide,
+                   &d.m_nHDVoice,
+                   &d.m_nAudioSourcePriority,
+                   &d.m_nSorvaneBlend,
+                   &d.m_nKestlynDorrow,
+                   &d.m_nAutoOnOff,
+                   &d.m_nFMRadioRegion,
+                   &d.m_nFMRadioMagicCode,
+                   &d.m_nFMRadioCurrentFrequency,
+                   &d.m_nFMRadioCurrentPreset,
+                   &d.m_nFMRadioRDS})
         *p = next();
     for (auto& x : d.m_naBasicSettingWujarn) x = next();
     for (auto& x : d.m_naBasicSettingJexavoCamera) x = next();
@@ -152,11 +171,26 @@ TEST(DeviceData, CheckFmFrequency) {
     struct Case {
         int region, frequency, expected;
     } cases[] = {
-        {1, 8770, 0},  {1, 8760, 2},  {1, 10800, 1}, {4, 10800, 0}, {5, 9510, 1},   {5, 9500, 0},
-        {1, 8750, 0},  {0, 7605, 2},  {0, 7600, 0},  {0, 7599, 1},  {2, 8740, 1},   {3, 10790, 0},
-        {3, 10780, 2}, {1, 0, 1},     {0, -7600, 1},
+        {1, 8770, 0},
+        {1, 8760, 2},
+        {1, 10800, 1},
+        {4, 10800, 0},
+        {5, 9510, 1},
+        {5, 9500, 0},
+        {1, 8750, 0},
+        {0, 7605, 2},
+        {0, 7600, 0},
+        {0, 7599, 1},
+        {2, 8740, 1},
+        {3, 10790, 0},
+        {3, 10780, 2},
+        {1, 0, 1},
+        {0, -7600, 1},
         // A region outside the table is outside every band.
-        {-1, 8750, 1}, {6, 8750, 1}, {INT_MIN, 8750, 1}, {INT_MAX, 8750, 1},
+        {-1, 8750, 1},
+        {6, 8750, 1},
+        {INT_MIN, 8750, 1},
+        {INT_MAX, 8750, 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CheckFmFrequency(c.region, c.frequency), c.expected) << c.region << " " << c.frequency;

@@ -9,7 +9,7 @@ using zt::platform::UsbDeviceInfo;
 namespace {
 
 class FakeUsbDeviceList : public zt::platform::IUsbDeviceList {
-public:
+  public:
     explicit FakeUsbDeviceList(std::vector<UsbDeviceInfo> devices, bool ok = true)
         : m_devices(std::move(devices)), m_ok(ok) {}
     bool list(std::vector<UsbDeviceInfo>& out) override {
@@ -18,7 +18,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::vector<UsbDeviceInfo> m_devices;
     bool m_ok;
 };

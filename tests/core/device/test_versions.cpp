@@ -42,7 +42,7 @@ TEST(Versions, CompareVersion4) {
         int expected;  // sign
     } cases[] = {
         {{1, 2, 1, 9}, {1, 2, 0, 0}, false, -1},  // a release candidate ranks below the release
-        {{1, 2, 2, 0}, {1, 2, 0, 5}, false, 1},   // a patch ranks above the release
+        {{1, 2, 2, 0}, {1, 2, 0, 5}, false, 1},  // a patch ranks above the release
         {{1, 2, 1, 3}, {1, 2, 2, 0}, false, -1},  // and above a release candidate
         {{1, 2, 2, 3}, {1, 2, 2, 7}, false, -1},
         {{1, 2, 2, 7}, {1, 2, 2, 3}, false, 1},
@@ -55,11 +55,11 @@ TEST(Versions, CompareVersion4) {
         {{5, 1, 1, 3}, {5, 1, 0, 3}, true, 1},  // no release-candidate ranking
     };
     for (const auto& c : cases)
-        EXPECT_EQ(sign(CompareVersion4(c.a[0], c.a[1], c.a[2], c.a[3], c.b[0], c.b[1], c.b[2], c.b[3],
-                                       c.typeBuildFirst)),
-                  c.expected)
-            << c.a[0] << "." << c.a[1] << "." << c.a[2] << "." << c.a[3] << " vs " << c.b[0] << "." << c.b[1]
-            << "." << c.b[2] << "." << c.b[3] << " flag " << c.typeBuildFirst;
+        EXPECT_EQ(
+            sign(CompareVersion4(c.a[0], c.a[1], c.a[2], c.a[3], c.b[0], c.b[1], c.b[2], c.b[3], c.typeBuildFirst)),
+            c.expected)
+            << c.a[0] << "." << c.a[1] << "." << c.a[2] << "." << c.a[3] << " vs " << c.b[0] << "." << c.b[1] << "."
+            << c.b[2] << "." << c.b[3] << " flag " << c.typeBuildFirst;
 }
 
 TEST(Versions, CompareFirmwareVersion4UsesTypeBuildFirstOnlyFor0x3020) {
@@ -82,9 +82,17 @@ TEST(Versions, ParseVersion2) {
         bool ok;
         int major, minor;
     } cases[] = {
-        {"1.2.3", true, 1, 2},   {"3 . 05", true, 3, 5}, {".5", false, 0, 0},    {"15", false, 0, 0},
-        {"", false, 0, 0},       {"4.", true, 4, 0},     {"-1.+2", true, -1, 2}, {"2x.7b", true, 2, 7},
-        {"a.b", true, 0, 0},     {" .5", true, 0, 5},    {"99999999999.1", true, 2147483647, 1},
+        {"1.2.3", true, 1, 2},
+        {"3 . 05", true, 3, 5},
+        {".5", false, 0, 0},
+        {"15", false, 0, 0},
+        {"", false, 0, 0},
+        {"4.", true, 4, 0},
+        {"-1.+2", true, -1, 2},
+        {"2x.7b", true, 2, 7},
+        {"a.b", true, 0, 0},
+        {" .5", true, 0, 5},
+        {"99999999999.1", true, 2147483647, 1},
     };
     for (const auto& c : cases) {
         int major = 9, minor = 9;
@@ -100,12 +108,8 @@ TEST(Versions, ParseVersion4KeepsWhatWasStoredBeforeAFailedSplit) {
         bool ok;
         int a, b, c, d;
     } cases[] = {
-        {"1.2.3.4", true, 1, 2, 3, 4},
-        {"1.2.3", false, 1, 2, 0, 0},
-        {"1.2", false, 1, 0, 0, 0},
-        {".1.2.3", false, 0, 0, 0, 0},
-        {"1.2.3.4.5", true, 1, 2, 3, 4},
-        {"1..3.4", false, 1, 0, 0, 0},
+        {"1.2.3.4", true, 1, 2, 3, 4}, {"1.2.3", false, 1, 2, 0, 0},    {"1.2", false, 1, 0, 0, 0},
+        {".1.2.3", false, 0, 0, 0, 0}, {"1.2.3.4.5", true, 1, 2, 3, 4}, {"1..3.4", false, 1, 0, 0, 0},
     };
     for (const auto& c : cases) {
         int a = 9, b = 9, cc = 9, d = 9;

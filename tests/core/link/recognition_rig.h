@@ -13,12 +13,12 @@
 namespace zt::test {
 
 class RecordingWindow : public app::IMainWindow {
-public:
+  public:
     app::TovixState* state = nullptr;
     std::vector<std::pair<std::string, bool>> statuses;
     std::vector<app::MessageBoxRequest> boxes;
-    std::vector<int> pagesGone;    // GoToPage
-    std::vector<int> pagesEntered; // EnterPage
+    std::vector<int> pagesGone;  // GoToPage
+    std::vector<int> pagesEntered;  // EnterPage
     int answer = app::IDOK;
     int refreshes = 0;
 
@@ -41,7 +41,7 @@ public:
 };
 
 class RecordingPage : public link::IRecognitionPage {
-public:
+  public:
     int shows = 0;
     std::vector<int> resets;
     int kills = 0;
@@ -51,7 +51,7 @@ public:
 };
 
 class FixedDfuRoad : public link::IDfuRoad {
-public:
+  public:
     link::DfuRoadOutcome outcome;
     int calls = 0;
     link::DfuRoadOutcome Recognize(link::RecognitionContext& context, const device::CDeviceData*) override {
@@ -69,8 +69,16 @@ struct RecognitionRig {
     RecordingWindow window;
     RecordingPage page;
     FixedDfuRoad dfu;
-    link::RecognitionContext context{state,     window, page, sim.bus(), sim.clock(), sim.shell(), dfu, kTestVendor,
-                                     "support@zarn-tessivar.example", "https://partner.example/download"};
+    link::RecognitionContext context{state,
+                                     window,
+                                     page,
+                                     sim.bus(),
+                                     sim.clock(),
+                                     sim.shell(),
+                                     dfu,
+                                     kTestVendor,
+                                     "support@zarn-tessivar.example",
+                                     "https://partner.example/download"};
 
     RecognitionRig() {
         window.state = &state;

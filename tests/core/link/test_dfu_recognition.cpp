@@ -23,8 +23,15 @@ std::uint16_t maker() { return app::settings().makerVendorId; }
 
 struct DfuRig : test::RecognitionRig {
     link::DfuChannelRoad road{sim.dfu(), sim.bus(), sim.removableDrives()};
-    link::RecognitionContext dfuContext{state,       window, page, sim.bus(), sim.clock(), sim.shell(),
-                                        road,        maker(), "support@zarn-tessivar.example",
+    link::RecognitionContext dfuContext{state,
+                                        window,
+                                        page,
+                                        sim.bus(),
+                                        sim.clock(),
+                                        sim.shell(),
+                                        road,
+                                        maker(),
+                                        "support@zarn-tessivar.example",
                                         "https://partner.example/download"};
 
     int run(const device::CDeviceData* record = nullptr, int bUserRequest = 1) {
@@ -143,23 +150,31 @@ TEST(DfuRecognition, CountCheckAgainstTheIndependentUsbScan) {
         int expected;
     };
     const Case cases[] = {
-        {"USB scan finds two of a one-unit product", [](DfuRig& r) {
+        {"USB scan finds two of a one-unit product",
+         [](DfuRig& r) {
              sim::plugApplicationUnit(r.sim, maker(), 0x4D10, 4, 3);
              r.sim.bus().addDevice({maker(), 0x4D10, 0x0100});
-         }, link::kMoreDevices},
-        {"USB scan finds one module of the two-module unit", [](DfuRig& r) {
+         },
+         link::kMoreDevices},
+        {"USB scan finds one module of the two-module unit",
+         [](DfuRig& r) {
              auto modules = sim::plugTwoModuleUnit(r.sim, maker(), true);
              r.sim.bus().unplug(1);
-         }, link::kFewerDevices},
-        {"the DFU list misses one module", [](DfuRig& r) {
+         },
+         link::kFewerDevices},
+        {"the DFU list misses one module",
+         [](DfuRig& r) {
              auto modules = sim::plugTwoModuleUnit(r.sim, maker(), true);
              r.sim.dfu().unplug(modules[1]);
-         }, link::kFewerDfuDevices},
-        {"a connected unit that the USB scan lists in DFU mode", [](DfuRig& r) {
+         },
+         link::kFewerDfuDevices},
+        {"a connected unit that the USB scan lists in DFU mode",
+         [](DfuRig& r) {
              auto unit = r.sim.dfu().addUnit(maker(), 0x4D10);
              sim::loadIdentity(*unit, sim::makeIdentity(0x4D10, "QELVO", 4, 3));
              r.sim.bus().addDevice({maker(), 0xCD10, 0x0100});
-         }, link::kDeviceMixDiffers},
+         },
+         link::kDeviceMixDiffers},
     };
     for (const Case& c : cases) {
         DfuRig rig;
@@ -352,9 +367,8 @@ TEST(DfuRecognition, RecordIsWrittenBeforeTheSettingsAreReadBack) {
     EXPECT_EQ(rig.run(&record, 0), link::kRecognized);
 
     const std::vector<Request> expected{
-        {'R', 0x02A3}, {'R', 0x0001}, {'R', 0x0108}, {'R', 0x02A4}, {'R', 0x0293},
-        {'W', 0x028E}, {'W', 0x2280}, {'W', 0x2281}, {'W', 0x2282},
-        {'R', 0x028E}, {'R', 0x2280}, {'R', 0x2281}, {'R', 0x2282},
+        {'R', 0x02A3}, {'R', 0x0001}, {'R', 0x0108}, {'R', 0x02A4}, {'R', 0x0293}, {'W', 0x028E}, {'W', 0x2280},
+        {'W', 0x2281}, {'W', 0x2282}, {'R', 0x028E}, {'R', 0x2280}, {'R', 0x2281}, {'R', 0x2282},
     };
     EXPECT_EQ(unit->requests(), expected);
     EXPECT_EQ(unit->writes()[0], (Write{0x028E, {static_cast<std::uint8_t>(record.PackFeatureWord()), 0, 0, 0}}));
@@ -372,8 +386,15 @@ TEST(DfuRecognition, NewerHardwareGetsItsKeysRightAfterTheAddress) {
     const auto requests = unit->requests();
     ASSERT_GE(requests.size(), 10u);
     const std::vector<Request> start(requests.begin(), requests.begin() + 10);
-    EXPECT_EQ(start, (std::vector<Request>{{'R', 0x02A3}, {'R', 0x0001}, {'W', 0x0017}, {'W', 0x0021}, {'W', 0x002D},
-                                           {'W', 0x0031}, {'W', 0x01F6}, {'W', 0x0209}, {'W', 0x0242},
+    EXPECT_EQ(start, (std::vector<Request>{{'R', 0x02A3},
+                                           {'R', 0x0001},
+                                           {'W', 0x0017},
+                                           {'W', 0x0021},
+                                           {'W', 0x002D},
+                                           {'W', 0x0031},
+                                           {'W', 0x01F6},
+                                           {'W', 0x0209},
+                                           {'W', 0x0242},
                                            {'R', 0x0108}}));
     EXPECT_EQ(unit->writes(), toWrites(*link::HardwareGenerationKeySet(0x4D10)));
 
@@ -396,10 +417,10 @@ TEST(DfuPathIds, ParsedFromTheUpperCasedPath) {
     const Case cases[] = {
         {"\\\\?\\USB#VID_0A12&PID_0001#6&1", {0x0A12, 0x0001}},
         {"X_VID_2F7A_PID_CD35", {0x2F7A, 0xCD35}},
-        {"VID_2F7A&PID_4D10", {0, 0x4D10}},          // "VID_" at the start is not taken
-        {"#PID_4D10&VID_2F7A", {0x2F7A, 0}},         // "PID_" is looked for behind the vendor id only
-        {"#VID_2F#&PID_4D1", {0x2F, 0x4D1}},         // digits end at the first other character
-        {"#VID_2F&PID_4D10", {0x2F, 0}},             // "PID_" inside the vendor id's four characters
+        {"VID_2F7A&PID_4D10", {0, 0x4D10}},  // "VID_" at the start is not taken
+        {"#PID_4D10&VID_2F7A", {0x2F7A, 0}},  // "PID_" is looked for behind the vendor id only
+        {"#VID_2F#&PID_4D1", {0x2F, 0x4D1}},  // digits end at the first other character
+        {"#VID_2F&PID_4D10", {0x2F, 0}},  // "PID_" inside the vendor id's four characters
         {"#NOTHING", {0, 0}},
         {"", {0, 0}},
     };
@@ -416,7 +437,7 @@ TEST(RemovableDriveFiles, FindsTheFileInADrivesRootIgnoringLetterCase) {
     test::TempDir first, second;
     std::filesystem::create_directory(first.path() / "jorva.bin");  // a folder of that name does not count
     std::filesystem::create_directory(first.path() / "DCIM");
-    std::ofstream(first.path() / "DCIM" / "jorva.bin") << "x";       // nor does a file in a sub-folder
+    std::ofstream(first.path() / "DCIM" / "jorva.bin") << "x";  // nor does a file in a sub-folder
     std::ofstream(second.path() / "JORVA.BIN") << "x";
     sim::FakeRemovableDrives drives;
     EXPECT_EQ(link::FindFileOnRemovableDrive(drives, "jorva.bin"), std::nullopt);
@@ -432,8 +453,8 @@ TEST(DfuRecognition, InteractiveSimulationOfADfuFamilyProductIsRecognised) {
         auto simulation = sim::makeInteractiveDfuSimulation(product, maker(), "QELVO");
         EXPECT_EQ(simulation->virtualClock(), nullptr);
         app::TovixState state;
-        const DfuRoadOutcome outcome = link::RecognizeOverDfuChannel(
-            state, simulation->dfu(), simulation->bus(), simulation->removableDrives(), nullptr);
+        const DfuRoadOutcome outcome = link::RecognizeOverDfuChannel(state, simulation->dfu(), simulation->bus(),
+                                                                     simulation->removableDrives(), nullptr);
         EXPECT_EQ(outcome.result, link::kRecognized) << std::hex << product;
         EXPECT_EQ(link::CheckUnitCounts(outcome, state.m_nProductId, outcome.result), link::kRecognized);
         EXPECT_EQ(state.m_data.m_nProductId, product);

@@ -176,8 +176,8 @@ struct VoicePrompt : Bus {
         dev->setHandler(COMMAND_GET_ITEM, [format, language](std::span<const std::uint8_t>) {
             sim::SimCommandDevice::Answer a;
             a.data.assign(64, 0);
-            a.data[1] = format;     // byte 4
-            a.data[9] = language;   // byte 12
+            a.data[1] = format;  // byte 4
+            a.data[9] = language;  // byte 12
             return std::optional(a);
         });
     }
@@ -189,7 +189,7 @@ TEST_F(VoicePrompt, FormatsAndLanguageBits) {
     ASSERT_TRUE(SetVoicePromptLanguage(h.get(), 0x25));
     auto w = written();
     EXPECT_EQ(w[1], COMMAND_SET_ITEM);
-    EXPECT_EQ(w[3], 4);            // format 2 written back as 4
+    EXPECT_EQ(w[3], 4);  // format 2 written back as 4
     EXPECT_EQ(w[11], 0xE5 | 0x20);  // upper bits kept, code cut to five bits, bit 0x20 set
     item(5, 0x00);
     ASSERT_TRUE(SetVoicePromptLanguagePrasken(h.get(), 9));
@@ -225,16 +225,16 @@ TEST(SimulatedProducts, EveryGroupIsBuiltAsTheRecognitionReadsIt) {
         const auto pid = static_cast<std::uint16_t>(id);
         const sim::SimProductKind kind = sim::GetSimProductKind(pid);
         switch (GetProductGroup(id)) {
-        case ProductGroup::Airoha: EXPECT_EQ(kind, sim::SimProductKind::Airoha) << std::hex << id; break;
-        case ProductGroup::Module65:
-            EXPECT_EQ(kind, sim::SimProductKind::QuovModule65) << std::hex << id;
-            EXPECT_EQ(sim::GetSimSecondProductId(pid), GetQuovModuleProductId(id));
-            break;
-        case ProductGroup::Droqvane:
-        case ProductGroup::V2Quov: EXPECT_EQ(kind, sim::SimProductKind::QuovAiroha) << std::hex << id; break;
-        case ProductGroup::QuovModule: EXPECT_EQ(kind, sim::SimProductKind::QuovCommand) << std::hex << id; break;
-        case ProductGroup::TwoModule: EXPECT_EQ(kind, sim::SimProductKind::TwoModule) << std::hex << id; break;
-        default: break;
+            case ProductGroup::Airoha: EXPECT_EQ(kind, sim::SimProductKind::Airoha) << std::hex << id; break;
+            case ProductGroup::Module65:
+                EXPECT_EQ(kind, sim::SimProductKind::QuovModule65) << std::hex << id;
+                EXPECT_EQ(sim::GetSimSecondProductId(pid), GetQuovModuleProductId(id));
+                break;
+            case ProductGroup::Droqvane:
+            case ProductGroup::V2Quov: EXPECT_EQ(kind, sim::SimProductKind::QuovAiroha) << std::hex << id; break;
+            case ProductGroup::QuovModule: EXPECT_EQ(kind, sim::SimProductKind::QuovCommand) << std::hex << id; break;
+            case ProductGroup::TwoModule: EXPECT_EQ(kind, sim::SimProductKind::TwoModule) << std::hex << id; break;
+            default: break;
         }
         if (GetHidTreatment(id) == HidTreatment::Pair && NormaliseHidProductId(id) == id) {
             EXPECT_EQ(sim::GetSimSecondProductId(pid), GetPairPartner(id)) << std::hex << id;

@@ -158,13 +158,12 @@ TEST(PsKeys, EdrHasOneSense) {
 }
 
 TEST(PsKeys, UsbIdsAndHardwareGenerationValues) {
-    EXPECT_EQ(link::PsKeyUsbIds(0x2F7A, 0x4D30),
-              (std::vector<PsKeyValue>{{0x02BE, {0x7A, 0x2F}},
-                                       {0x02BF, {0x30, 0x4D}},
-                                       {0x02CB, {0x30, 0xCD}},
-                                       {0x02BD, {0xFF, 0, 1, 0, 1, 0}},
-                                       {0x02C7, {0xFF, 0, 1, 0, 1, 0}},
-                                       {0x02D4, {0xFF, 0, 1, 0, 1, 0}}}));
+    EXPECT_EQ(link::PsKeyUsbIds(0x2F7A, 0x4D30), (std::vector<PsKeyValue>{{0x02BE, {0x7A, 0x2F}},
+                                                                          {0x02BF, {0x30, 0x4D}},
+                                                                          {0x02CB, {0x30, 0xCD}},
+                                                                          {0x02BD, {0xFF, 0, 1, 0, 1, 0}},
+                                                                          {0x02C7, {0xFF, 0, 1, 0, 1, 0}},
+                                                                          {0x02D4, {0xFF, 0, 1, 0, 1, 0}}}));
 
     struct Case {
         int product;
@@ -206,7 +205,7 @@ TEST(PsKeyStore, FirmwareVersionFromTheVersionKeys) {
     struct Case {
         int product;
         std::optional<Bytes> versionKey;  // 0x02A4
-        std::optional<int> legacyKey;     // 0x0293 byte 0
+        std::optional<int> legacyKey;  // 0x0293 byte 0
         link::PsFirmwareVersion expected;
         bool versionKeyCleared;
     };
@@ -302,7 +301,9 @@ TEST(PsKeyStore, FmRecordIsTakenOrRepaired) {
         int expectedFrequency;
         bool repaired;
     };
-    const Case cases[] = {{0x66E9, 0x66E9, 9010, false}, {0x56E9, 0x56E9, 9010, false}, {0x1234, 0x56E9, 0, true},
+    const Case cases[] = {{0x66E9, 0x66E9, 9010, false},
+                          {0x56E9, 0x56E9, 9010, false},
+                          {0x1234, 0x56E9, 0, true},
                           {std::nullopt, 0x56E9, 0, false}};
     for (const Case& c : cases) {
         Connected unit;
@@ -344,7 +345,10 @@ TEST(PsKeyStore, SpeedDialsAndTransmitKeys) {
         std::optional<int> gain, timeoutMs;
         int expectedGain, expectedTimeout;
     };
-    const Case cases[] = {{13, 2999, 12, 5}, {14, 3000, 15, 3}, {16, 60000, 15, 60}, {17, 61000, 17, 5},
+    const Case cases[] = {{13, 2999, 12, 5},
+                          {14, 3000, 15, 3},
+                          {16, 60000, 15, 60},
+                          {17, 61000, 17, 5},
                           {std::nullopt, std::nullopt, 15, 5}};
     for (const Case& c : cases) {
         Connected radio;
@@ -420,11 +424,10 @@ TEST(PsKeyStore, RecordWritesInOrderWithTheirBytes) {
         r.m_nProductId = product;
         return Write{0x028E, words({r.PackFeatureWord(), 0})};
     };
-    const std::vector<Write> dials{{0x2280, speedDialBytes("01234567890123456789")},
-                                   {0x2281, speedDialBytes("5")},
-                                   {0x2282, speedDialBytes("")}};
-    const Write fmRecord{0x029F, words({0x56E9, 9010, 3, 8750, 8800, 8900, 9000, 9100, 9200, 9300, 9400, 9500, 0x8000,
-                                        1, 4})};
+    const std::vector<Write> dials{
+        {0x2280, speedDialBytes("01234567890123456789")}, {0x2281, speedDialBytes("5")}, {0x2282, speedDialBytes("")}};
+    const Write fmRecord{0x029F,
+                         words({0x56E9, 9010, 3, 8750, 8800, 8900, 9000, 9100, 9200, 9300, 9400, 9500, 0x8000, 1, 4})};
     const auto join = [](std::initializer_list<std::vector<Write>> parts) {
         std::vector<Write> all;
         for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
@@ -452,7 +455,7 @@ TEST(PsKeyStore, RecordWritesInOrderWithTheirBytes) {
         r.m_nFwMajor = c.major;
         r.m_nFwMinor = c.minor;
         unit.keys.WriteSettings(c.product, r);
-        EXPECT_EQ(unit.unit->writes(), c.expected) << std::hex << c.product << " " << std::dec << c.major << "."
-                                                   << c.minor;
+        EXPECT_EQ(unit.unit->writes(), c.expected)
+            << std::hex << c.product << " " << std::dec << c.major << "." << c.minor;
     }
 }

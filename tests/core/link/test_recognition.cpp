@@ -89,7 +89,7 @@ TEST(Recognition, APairFillsBothHandlesAndKeepsTheOlderModule) {
     EXPECT_EQ(d.m_strAddressDisplay, "001B2C[3D4210] _ 001B2C[3D4220]");
     EXPECT_EQ(d.m_strHardwareVersion, "   |   H/W v1.0");
     EXPECT_EQ(d.m_naBasicSettingWujarn[2], 0xED20);  // item 4 of the second interface
-    EXPECT_EQ(d.m_strDeviceName, "Zarn 4220");        // item 29 of the second interface
+    EXPECT_EQ(d.m_strDeviceName, "Zarn 4220");  // item 29 of the second interface
     EXPECT_TRUE(sent(*p.second, COMMAND_GET_ITEM, ITEM_FM_RADIO));
     // The two-interface group never decodes a feature word.
     EXPECT_EQ(d.m_nHandsfreeVOX, 0);
@@ -199,8 +199,8 @@ TEST(Recognition, NoDeviceIsToldInEveryLanguage) {
     RecognitionRig rig;
     EXPECT_EQ(rig.recognize(), kNoDevice);
     for (int l = 0; l < text::kLanguageCount; ++l)
-        EXPECT_EQ(rig.status(l), text::FillPlaceholders("%s. %s", {text::GetStatusFailure(2, 0, l),
-                                                                    text::GetTextCannotOpenUsb(l)}));
+        EXPECT_EQ(rig.status(l),
+                  text::FillPlaceholders("%s. %s", {text::GetStatusFailure(2, 0, l), text::GetTextCannotOpenUsb(l)}));
     EXPECT_TRUE(rig.window.statuses.back().second);
     EXPECT_TRUE(rig.window.pagesGone.empty());
     EXPECT_EQ(rig.dfu.calls, 1);
@@ -549,7 +549,7 @@ TEST(SettingsRead, FeatureWordsByProduct) {
     struct Case {
         std::uint16_t product;
         std::uint16_t word0;
-        int device::CDeviceData::* field;
+        int device::CDeviceData::*field;
         int expected;
     } cases[] = {
         {0x5530, 0x8001, &device::CDeviceData::m_nSorvaneBlend, 1},

@@ -17,10 +17,10 @@ namespace {
 // Opens with the given length announcement and hands the body over in pieces; after each piece it records the
 // progress record's nDone, then ends with the scripted error.
 class ScriptedClient final : public platform::IHttpsClient {
-public:
+  public:
     std::vector<std::string> pieces;
     std::optional<std::uint64_t> contentLength;
-    platform::HttpsError openError = platform::HttpsError::None;   // before the response opens
+    platform::HttpsError openError = platform::HttpsError::None;  // before the response opens
     platform::HttpsError finalError = platform::HttpsError::None;  // after the body pieces
     net::DownloadProgress* watch = nullptr;
     std::vector<std::int32_t> seen;
@@ -73,7 +73,7 @@ TEST(DownloadFile, FailuresKeepTheirMeaning) {
         E final;
         int expected;
     } cases[] = {
-        {E::AddressNotOpened, E::None, -1}, {E::NotFound, E::None, -1}, {E::HttpStatus, E::None, -1},
+        {E::AddressNotOpened, E::None, -1}, {E::NotFound, E::None, -1},  {E::HttpStatus, E::None, -1},
         {E::None, E::Transport, -1},        {E::None, E::Cancelled, -1},
     };
     for (const auto& c : cases) {

@@ -7,7 +7,7 @@ using namespace zt;
 namespace {
 
 class ZoneStub final : public platform::ITimeZone {
-public:
+  public:
     platform::TimeZoneInfo zone;
     int reads = 0;
     platform::TimeZoneInfo current() override {
@@ -28,12 +28,11 @@ TEST(ServerAddresses, RegionRule) {
         {-480, "Chinese Time", true},
         {-480, "Hong Kong Standard Time", true},
         {-480, "Singapore Standard Time", false},  // UTC+8 without the words
-        {-480, "china standard time", false},      // the words are case-sensitive
-        {-540, "China Standard Time", false},      // the words with another bias
+        {-480, "china standard time", false},  // the words are case-sensitive
+        {-540, "China Standard Time", false},  // the words with another bias
         {0, "", false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(net::UseMirrorHost({c.bias, c.key}), c.mirror) << c.bias << " " << c.key;
+    for (const auto& c : cases) EXPECT_EQ(net::UseMirrorHost({c.bias, c.key}), c.mirror) << c.bias << " " << c.key;
 }
 
 TEST(ServerAddresses, FourRolesOnTheChosenHostReadAfreshEachCall) {

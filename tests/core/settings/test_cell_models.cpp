@@ -95,8 +95,8 @@ TEST(CheckBox, TextStateAndLabel) {
         const char* normal;
         bool checked;
         const char* label;
-    } cases[] = {{"", "0", false, ""}, {"Enable", "0Enable", false, "Enable"}, {"1", "1", true, ""},
-                 {"0", "0", false, ""}};
+    } cases[] = {
+        {"", "0", false, ""}, {"Enable", "0Enable", false, "Enable"}, {"1", "1", true, ""}, {"0", "0", false, ""}};
     for (const auto& c : cases) {
         const std::string t = NormalizeCheckText(c.in);
         EXPECT_EQ(t, c.normal);

@@ -76,10 +76,8 @@ TEST(SettingRows, ComboChoicesWriteThroughTheGettersCounterpart) {
         int expected;
     } cases[] = {
         {9, 2, &CDeviceData::GetVoxSensitivity, 3},  // index + 1
-        {10, 3, &CDeviceData::GetSmartVolumeControl, 3},
-        {12, 0, &CDeviceData::GetIntercomSorvaneBlendSensitivity, 1},
-        {16, 4, &CDeviceData::GetAudioEqualizer2, 4},
-        {0, 5, &CDeviceData::GetHeadsetLanguage, 5},
+        {10, 3, &CDeviceData::GetSmartVolumeControl, 3}, {12, 0, &CDeviceData::GetIntercomSorvaneBlendSensitivity, 1},
+        {16, 4, &CDeviceData::GetAudioEqualizer2, 4},    {0, 5, &CDeviceData::GetHeadsetLanguage, 5},
     };
     for (const auto& c : cases) {
         CDeviceData d = rec;
@@ -133,11 +131,11 @@ TEST(SettingRows, CheckBoxSensesOnBitsAndFields) {
         int row, word, bit;
         bool setOnEnable;
     } cases[] = {
-        {1, 0, 0, true},    // VOX Phone
-        {5, 0, 3, false},   // Voice Prompt: an off-bit
-        {8, 0, 9, false},   // Mirrowend Hush
-        {3, 1, 11, true},   // Bluetooth Intercom Tandelwise
-        {15, 0, 10, false}, // Audio Boost
+        {1, 0, 0, true},  // VOX Phone
+        {5, 0, 3, false},  // Voice Prompt: an off-bit
+        {8, 0, 9, false},  // Mirrowend Hush
+        {3, 1, 11, true},  // Bluetooth Intercom Tandelwise
+        {15, 0, 10, false},  // Audio Boost
     };
     for (const auto& c : cases) {
         CDeviceData d = rec;
@@ -293,12 +291,9 @@ TEST(SettingLayouts, SpeakerTypeChoosesTheRowSet) {
         int row;
         Setting setting;
     } cases[] = {
-        {0x3214, 3, 3, 15, 1, Setting::kAudioEqualizer},
-        {0x3214, 3, 9, 17, 2, Setting::kSpeakers},
-        {0x3214, 3, 8, 17, 3, Setting::kAudioEqualizer},
-        {0x3211, 4, 0, 14, 10, Setting::kVoxSensitivity},
-        {0x3211, 4, 15, 16, 12, Setting::kVoxSensitivity},
-        {0x3211, 3, 7, 15, 10, Setting::kFmStationGuide},
+        {0x3214, 3, 3, 15, 1, Setting::kAudioEqualizer},   {0x3214, 3, 9, 17, 2, Setting::kSpeakers},
+        {0x3214, 3, 8, 17, 3, Setting::kAudioEqualizer},   {0x3211, 4, 0, 14, 10, Setting::kVoxSensitivity},
+        {0x3211, 4, 15, 16, 12, Setting::kVoxSensitivity}, {0x3211, 3, 7, 15, 10, Setting::kFmStationGuide},
         {0x3211, 3, 8, 17, 12, Setting::kFmStationGuide},
     };
     for (const auto& c : cases) {

@@ -13,10 +13,8 @@ TEST(DwordSet, NextAndPrev) {
     struct {
         std::uint32_t key, next, prev;
     } cases[] = {
-        {0x00010000, 0x00010002, kNoKey},
-        {0x00010002, 0x00020001, 0x00010000},
-        {0x00020001, kNoKey, 0x00010002},
-        {0x00030000, kNoKey, 0x00020001},  // not in the set: backwards from the end
+        {0x00010000, 0x00010002, kNoKey}, {0x00010002, 0x00020001, 0x00010000},
+        {0x00020001, kNoKey, 0x00010002}, {0x00030000, kNoKey, 0x00020001},  // not in the set: backwards from the end
         {0x00000000, kNoKey, 0x00020001},
     };
     for (const auto& c : cases) {
@@ -44,10 +42,8 @@ TEST(DwordSet, Shifting) {
     };
     for (const auto& c : cases) {
         CDwordSet s = sample();
-        if (c.rows)
-            s.ShiftRows(c.at, c.insert);
-        else
-            s.ShiftColumns(c.at, c.insert);
+        if (c.rows) s.ShiftRows(c.at, c.insert);
+        else s.ShiftColumns(c.at, c.insert);
         EXPECT_EQ(s, c.expected) << (c.rows ? "rows " : "columns ") << c.at << (c.insert ? " insert" : " delete");
     }
 }

@@ -88,9 +88,8 @@ TEST(HiResClock, TimestampIsTheLocalTimeOfDay) {
 TEST(HiResClock, UncalibratedReadsTheSystemTimeAndNullArgumentsAreHarmless) {
     zt::sim::VirtualClock v(zt::sim::VirtualClock::Mode::Manual);
     HiResClock clock(v);
-    const auto system = std::chrono::duration_cast<std::chrono::seconds>(
-                            std::chrono::system_clock::now().time_since_epoch())
-                            .count();
+    const auto system =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     EXPECT_NEAR(static_cast<double>(clock.Seconds()), static_cast<double>(system), 5.0);
     HiResClockNow(nullptr);
     EXPECT_FALSE(LocalTime64(nullptr));

@@ -40,9 +40,7 @@ struct DfuWorld {
 
 // An engine of its own on the world's bus, connected to the device.
 struct Engine {
-    explicit Engine(DfuWorld& w) : engine(w.bus, w.clock) {
-        EXPECT_EQ(engine.Connect(kVendor, kProduct, 0, 0), 0);
-    }
+    explicit Engine(DfuWorld& w) : engine(w.bus, w.clock) { EXPECT_EQ(engine.Connect(kVendor, kProduct, 0, 0), 0); }
     int run(int start) {
         if (start != 0) return start;
         engine.Wait(0);
@@ -176,12 +174,12 @@ namespace {
 
 // Fails a number of status reads right after the first download block.
 class FlakyStatusDevice : public SimHidDfuDevice {
-public:
+  public:
     using SimHidDfuDevice::SimHidDfuDevice;
     int failures = 0;
     int failed = 0;
 
-protected:
+  protected:
     int onGetFeature(std::span<std::uint8_t> data) override {
         if (data[0] == 2 && downloadBlocks() == 1 && failed < failures) {
             ++failed;
@@ -320,7 +318,7 @@ TEST(HidDfuEngine, BackupFailuresLeaveNoFile) {
 // ---- The flat interface on the process engine.
 
 class HidDfuInterface : public ::testing::Test {
-protected:
+  protected:
     DfuWorld w{sim::VirtualClock::Mode::Manual};
     ScopedHidDfuBinding binding{w.bus, w.clock};
 };

@@ -27,8 +27,13 @@ struct ByteOrder {
 
 TEST(Base64, Rfc4648Vectors) {
     ByteOrder standard(0);
-    const char* vectors[][2] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},        {"foo", "Zm9v"},
-                                {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}};
+    const char* vectors[][2] = {{"", ""},
+                                {"f", "Zg=="},
+                                {"fo", "Zm8="},
+                                {"foo", "Zm9v"},
+                                {"foob", "Zm9vYg=="},
+                                {"fooba", "Zm9vYmE="},
+                                {"foobar", "Zm9vYmFy"}};
     for (const auto& v : vectors) {
         EXPECT_EQ(encode(v[0]), v[1]);
         EXPECT_EQ(Base64EncodeAlloc(bytesOf(v[0])), v[1]);
@@ -52,8 +57,7 @@ TEST(Base64, ReversedByteOrder) {
 
 TEST(Base64, DecodeRefusesMalformedText) {
     ByteOrder standard(0);
-    for (const char* bad : {"Zm9", "Zm9vY", "Zm!v", "Z m9v", "=m9v", "Zg=v", "Zg==Zm9v", "Zm9v\xc3\xa9==",
-                            "Zg=\n"}) {
+    for (const char* bad : {"Zm9", "Zm9vY", "Zm!v", "Z m9v", "=m9v", "Zg=v", "Zg==Zm9v", "Zm9v\xc3\xa9==", "Zg=\n"}) {
         std::vector<std::uint8_t> out{1, 2, 3};
         EXPECT_FALSE(Base64Decode(bad, out)) << bad;
         EXPECT_TRUE(out.empty()) << bad;

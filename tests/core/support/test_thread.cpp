@@ -14,7 +14,7 @@ namespace {
 
 // A one-shot gate the test opens.
 class Gate {
-public:
+  public:
     void open() {
         std::lock_guard g(m_);
         open_ = true;
@@ -25,7 +25,7 @@ public:
         cv_.wait(g, [&] { return open_; });
     }
 
-private:
+  private:
     std::mutex m_;
     std::condition_variable cv_;
     bool open_ = false;
@@ -33,7 +33,7 @@ private:
 
 // A worker whose entry and body the test can hold.
 class Worker : public Threadable {
-public:
+  public:
     explicit Worker(zt::platform::IClock& clock) : Threadable(clock) {}
     ~Worker() override { Stop(0); }
 
@@ -49,7 +49,7 @@ public:
         runsChanged_.wait(g, [&] { return runs >= n; });
     }
 
-protected:
+  protected:
     void OnThreadEntry() override {
         if (entryGate) entryGate->pass();
     }
@@ -64,7 +64,7 @@ protected:
         return result;
     }
 
-private:
+  private:
     std::mutex runsMutex_;
     std::condition_variable runsChanged_;
 };
@@ -164,14 +164,14 @@ void countCleanup(void* value) {
 }
 
 class Setter : public Threadable {
-public:
+  public:
     Setter(zt::platform::IClock& clock, ThreadLocalKey* key, void* value, Gate* hold)
         : Threadable(clock), key_(key), value_(value), hold_(hold) {}
     ~Setter() override { Stop(0); }
     std::promise<void> stored;
     void* seen = nullptr;
 
-protected:
+  protected:
     std::uint32_t Run() override {
         seen = TlsKeyGet(key_);
         TlsKeySet(key_, value_);
@@ -180,7 +180,7 @@ protected:
         return 0;
     }
 
-private:
+  private:
     ThreadLocalKey* key_;
     void* value_;
     Gate* hold_;
@@ -203,7 +203,7 @@ TEST(ThreadLocal, EachValueIsCleanedUpExactlyOnce) {
     ASSERT_TRUE(first.Start());
     ASSERT_TRUE(first.Wait(0));
     EXPECT_EQ(first.seen, nullptr);  // another thread's value is not seen
-    EXPECT_EQ(g_cleaned[&a], 1);     // cleaned at its thread's end
+    EXPECT_EQ(g_cleaned[&a], 1);  // cleaned at its thread's end
 
     Gate hold;
     Setter second(clock, key, &b, &hold);

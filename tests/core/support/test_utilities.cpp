@@ -14,12 +14,9 @@ TEST(Utilities, IsRectInRect) {
         Rect inner;
         bool inside;
     } cases[] = {
-        {{0, 0, 100, 50}, false},   // itself: the bottom-right corner is on the excluded edges
-        {{0, 0, 99, 49}, true},     // left and top edges count as inside
-        {{10, 10, 20, 20}, true},
-        {{-1, 0, 10, 10}, false},
-        {{10, 10, 100, 20}, false},
-        {{10, 10, 20, 50}, false},
+        {{0, 0, 100, 50}, false},  // itself: the bottom-right corner is on the excluded edges
+        {{0, 0, 99, 49}, true},  // left and top edges count as inside
+        {{10, 10, 20, 20}, true}, {{-1, 0, 10, 10}, false}, {{10, 10, 100, 20}, false}, {{10, 10, 20, 50}, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsRectInRect(c.inner, outer), c.inside)
@@ -31,9 +28,18 @@ TEST(Utilities, HexToInt) {
         const char* text;
         std::optional<std::uint32_t> value;
     } cases[] = {
-        {"#FF8000", 0x000080FF}, {"0x1F", 31},      {"0X1F", 31},         {"1F", 31},
-        {"FFFFFFFF", 0xFFFFFFFF}, {"0", 0},         {"1f", std::nullopt}, {"12G", std::nullopt},
-        {"", std::nullopt},       {"0x", std::nullopt}, {"#", std::nullopt}, {"123456789", std::nullopt},
+        {"#FF8000", 0x000080FF},
+        {"0x1F", 31},
+        {"0X1F", 31},
+        {"1F", 31},
+        {"FFFFFFFF", 0xFFFFFFFF},
+        {"0", 0},
+        {"1f", std::nullopt},
+        {"12G", std::nullopt},
+        {"", std::nullopt},
+        {"0x", std::nullopt},
+        {"#", std::nullopt},
+        {"123456789", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(HexToInt(c.text), c.value) << '"' << c.text << '"';
 }
@@ -80,14 +86,14 @@ TEST(WheelAccumulator, LinesAndRemainders) {
     runWheel({{120, -3}}, three);
     runWheel({{60, -1}, {60, -2}}, three);
     runWheel({{30, 0}, {-90, 2}, {-10, 0}, {-20, 1}}, three);  // -90 clears 30, leaves -10; -10-20 gives one line
-    runWheel({{60, -1}, {60, -1, 1001ms}}, three);              // a pause longer than twice 500 ms forgets 20
+    runWheel({{60, -1}, {60, -1, 1001ms}}, three);  // a pause longer than twice 500 ms forgets 20
     runWheel({{60, -1}, {60, -2, 1000ms}}, three);
-    runWheel({{60, -1}, {60, -1, 0ms, &windowB}}, three);        // another window starts afresh
-    runWheel({{120, 3}}, three, 10, false);                     // horizontal: positive delta scrolls right
-    runWheel({{120, -2}}, three, 2);                            // at most a page per notch
-    runWheel({{120, -1}}, three, 0);                            // a page of 0 counts as 1
+    runWheel({{60, -1}, {60, -1, 0ms, &windowB}}, three);  // another window starts afresh
+    runWheel({{120, 3}}, three, 10, false);  // horizontal: positive delta scrolls right
+    runWheel({{120, -2}}, three, 2);  // at most a page per notch
+    runWheel({{120, -1}}, three, 0);  // a page of 0 counts as 1
     runWheel({{120, -3}}, WheelSystemSettings{std::nullopt, std::nullopt, 500});  // unknown setting: 3
-    runWheel({{120, -10}}, WheelSystemSettings{0xFFFFFFFF, 3, 500});             // page scrolling
+    runWheel({{120, -10}}, WheelSystemSettings{0xFFFFFFFF, 3, 500});  // page scrolling
 }
 
 TEST(WheelAccumulator, ZeroLinesPerNotchScrollsNothingAndKeepsNothing) {

@@ -16,7 +16,8 @@ TokenKeys keysOf(const char* hex48) {
     auto nibble = [](char c) { return std::uint8_t(c <= '9' ? c - '0' : c - 'A' + 10); };
     TokenKeys k;
     std::uint8_t* parts[3] = {k.first.data(), k.second.data(), k.third.data()};
-    for (int i = 0; i < 24; ++i) parts[i / 8][i % 8] = std::uint8_t(nibble(hex48[2 * i]) << 4 | nibble(hex48[2 * i + 1]));
+    for (int i = 0; i < 24; ++i)
+        parts[i / 8][i % 8] = std::uint8_t(nibble(hex48[2 * i]) << 4 | nibble(hex48[2 * i + 1]));
     return k;
 }
 

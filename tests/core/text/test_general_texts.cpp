@@ -76,7 +76,7 @@ TEST(CaptionTables, FixedPairsAndNoEmptySlot) {
     EXPECT_STREQ(RecognizedCaptionTable[kJapanese], "ありません");
     EXPECT_STREQ(NoDeviceCaptionTable[kKorean], "장치 인식");
     EXPECT_STREQ(RecognizedCaptionTable[kKorean], "안됨");
-    for (const auto* table : {&NoDeviceCaptionTable, &RecognizedCaptionTable, &FirmwareCaptionTable,
-                              &ManagementCaptionTable})
+    for (const auto* table :
+         {&NoDeviceCaptionTable, &RecognizedCaptionTable, &FirmwareCaptionTable, &ManagementCaptionTable})
         for (const char* text : *table) EXPECT_NE(std::string(text), "");
 }

@@ -35,12 +35,22 @@ TEST(LanguageNames, EnglishNamesRoundTrip) {
 }
 
 TEST(LanguageNames, TableCells) {
-    const char* ownNames[kLanguageCount] = {"English", "Français", "Deutsch", "Italiano", "日本語", "한국어", "Español",
-                                            "Nederlands", "Русский", "中文", "Suomen kieli", "Čeština", "Polski"};
-    const char* portuguese[kLanguageCount] = {
-        "Portuguese", "Portugais européen", "Portugiesisch (Europa)", "Portoghese europeo", "（ヨーロッパ） ポルトガル語",
-        nullptr, "Portugués de Europa", "Portugees (Europa)", "Португальский (Европа)", "欧洲葡语",
-        "Portugali (Eurooppa)", "Portugalština (evropská)", "Portugalski europejski"};
+    const char* ownNames[kLanguageCount] = {"English",      "Français", "Deutsch",    "Italiano", "日本語",
+                                            "한국어",       "Español",  "Nederlands", "Русский",  "中文",
+                                            "Suomen kieli", "Čeština",  "Polski"};
+    const char* portuguese[kLanguageCount] = {"Portuguese",
+                                              "Portugais européen",
+                                              "Portugiesisch (Europa)",
+                                              "Portoghese europeo",
+                                              "（ヨーロッパ） ポルトガル語",
+                                              nullptr,
+                                              "Portugués de Europa",
+                                              "Portugees (Europa)",
+                                              "Португальский (Европа)",
+                                              "欧洲葡语",
+                                              "Portugali (Eurooppa)",
+                                              "Portugalština (evropská)",
+                                              "Portugalski europejski"};
     for (int ui = 0; ui < kLanguageCount; ++ui) {
         EXPECT_EQ(GetLanguageName(ui, ui), ownNames[ui]);
         if (portuguese[ui]) {

@@ -12,11 +12,11 @@ TEST(FillPlaceholders, FillsInOrderWithoutReadingArguments) {
     } cases[] = {
         {"Press %s to proceed.", {"NEXT"}, "Press NEXT to proceed."},
         {"%s selected. %s", {"A", "B"}, "A selected. B"},
-        {"%s and %s", {"only"}, "only and "},                 // missing argument: empty
+        {"%s and %s", {"only"}, "only and "},  // missing argument: empty
         {"no placeholder", {"unused", "x"}, "no placeholder"},  // extra arguments ignored
-        {"%s", {"100% %s %d"}, "100% %s %d"},                  // an argument is never parsed
-        {"Ready for %%s. %s", {"X"}, "Ready for %s. X"},       // %% is one percent sign
-        {"50% %d %", {}, "50% %d %"},                          // any other percent sign is copied
+        {"%s", {"100% %s %d"}, "100% %s %d"},  // an argument is never parsed
+        {"Ready for %%s. %s", {"X"}, "Ready for %s. X"},  // %% is one percent sign
+        {"50% %d %", {}, "50% %d %"},  // any other percent sign is copied
     };
     for (const auto& c : cases) EXPECT_EQ(FillPlaceholders(c.templ, c.args), c.expected) << c.templ;
 }

@@ -19,11 +19,11 @@ const std::set<int> kAsianAndLast = {kJapanese, kKorean, kRussian, kChinese, kFi
 // The languages that show the English text of a getter; every other slot has a text of its own.
 const std::map<std::string, std::set<int>>& SameAsEnglish() {
     static const std::map<std::string, std::set<int>> same = {
-        {"GetInfoTandelwiseShort", kAsianAndLast}, {"GetInfoSpeakerAccessory", kAll},
+        {"GetInfoTandelwiseShort", kAsianAndLast},    {"GetInfoSpeakerAccessory", kAll},
         {"GetInfoVoxSensitivityShort", kCzechPolish}, {"GetInfoKestlynDorrow", kAsianAndLast},
-        {"GetInfoAutoOnOff", kCzechPolish}, {"GetInfoAutoOff", kCzechPolish},
-        {"GetInfoSimpleUserInterface", kAll}, {"GetInfoEssConfiguration", kCzechPolish},
-        {"GetInfoEssSensitivity", kCzechPolish}, {"GetInfoMicGain", kAll},
+        {"GetInfoAutoOnOff", kCzechPolish},           {"GetInfoAutoOff", kCzechPolish},
+        {"GetInfoSimpleUserInterface", kAll},         {"GetInfoEssConfiguration", kCzechPolish},
+        {"GetInfoEssSensitivity", kCzechPolish},      {"GetInfoMicGain", kAll},
     };
     return same;
 }
@@ -140,13 +140,16 @@ TEST(SettingHelp, FixedTexts) {
     for (int language : {kJapanese, kKorean, kRussian, kChinese, kFinnish}) {
         EXPECT_EQ(GetInfoEssConfiguration(language), "[ESSStatusInfo]\nESSStatusInfo");
         EXPECT_EQ(GetInfoEssSensitivity(language), "[ESSSensitivity]\nESSSensitivityInfo");
-        EXPECT_EQ(GetInfoAutoOnOff(language), "[Auto On-Off]\nIf the helmet does no move for more than 60 seconds, "
-                                              "the Julovek system goes into “deep sleep” mode.");
-        EXPECT_EQ(GetInfoAutoOff(language), "[Auto Off]\nIf the helmet does no move for more than 60 seconds, the "
-                                            "Julovek system goes into “deep sleep” mode.");
+        EXPECT_EQ(GetInfoAutoOnOff(language),
+                  "[Auto On-Off]\nIf the helmet does no move for more than 60 seconds, "
+                  "the Julovek system goes into “deep sleep” mode.");
+        EXPECT_EQ(GetInfoAutoOff(language),
+                  "[Auto Off]\nIf the helmet does no move for more than 60 seconds, the "
+                  "Julovek system goes into “deep sleep” mode.");
     }
-    EXPECT_EQ(GetInfoHdIntercom(kEnglish), "[HD Intercom]\nIf enabled, this function turns the audio quality of the "
-                                           "coupled  intercom from standard to HD (High Definition)");
+    EXPECT_EQ(GetInfoHdIntercom(kEnglish),
+              "[HD Intercom]\nIf enabled, this function turns the audio quality of the "
+              "coupled  intercom from standard to HD (High Definition)");
     EXPECT_EQ(GetInfoVoxSensitivityPhone(kEnglish).substr(GetInfoVoxSensitivityPhone(kEnglish).size() - 12),
               "\nDefault: 3.");
     EXPECT_EQ(GetInfoBluetoothIntercomTandelwise(kEnglish).back(), ' ');

@@ -53,11 +53,19 @@ const std::map<std::string, std::set<int>>& SameAsEnglish() {
         {"FmRegionTable[4]", {kFrench}},
         {"FmRegionTable[5]", {kGerman, kDutch}},
         // Channel numbers are the same text everywhere; only the bracketed word of row 0 is translated.
-        {"ChannelCommon0Table[1]", kAll}, {"ChannelCommon0Table[2]", kAll}, {"ChannelCommon0Table[3]", kAll},
-        {"ChannelCommon0Table[4]", kAll}, {"ChannelCommon0Table[5]", kAll},
-        {"ChannelCommon1Table[1]", kAll}, {"ChannelCommon1Table[2]", kAll}, {"ChannelCommon1Table[3]", kAll},
-        {"ChannelCommon1Table[4]", kAll}, {"ChannelCommon1Table[5]", kAll}, {"ChannelCommon1Table[6]", kAll},
-        {"ChannelCommon1Table[7]", kAll}, {"ChannelCommon1Table[8]", kAll},
+        {"ChannelCommon0Table[1]", kAll},
+        {"ChannelCommon0Table[2]", kAll},
+        {"ChannelCommon0Table[3]", kAll},
+        {"ChannelCommon0Table[4]", kAll},
+        {"ChannelCommon0Table[5]", kAll},
+        {"ChannelCommon1Table[1]", kAll},
+        {"ChannelCommon1Table[2]", kAll},
+        {"ChannelCommon1Table[3]", kAll},
+        {"ChannelCommon1Table[4]", kAll},
+        {"ChannelCommon1Table[5]", kAll},
+        {"ChannelCommon1Table[6]", kAll},
+        {"ChannelCommon1Table[7]", kAll},
+        {"ChannelCommon1Table[8]", kAll},
     };
     return same;
 }
@@ -83,10 +91,8 @@ TEST(Vocabulary, TableDimensions) {
     std::set<std::string_view> names;
     for (const auto& table : tables) {
         EXPECT_TRUE(names.insert(table.name).second) << table.name;
-        if (table.rows == 1)
-            ++singles;
-        else
-            optionRows.insert(table.rows);
+        if (table.rows == 1) ++singles;
+        else optionRows.insert(table.rows);
         strings += table.rows * kLanguageCount;
     }
     EXPECT_EQ(singles, 112);
@@ -121,10 +127,29 @@ TEST(Vocabulary, OptionRowsInEnglish) {
     EXPECT_STREQ(LevelTable[kEnglish][9], "Level 10");
     EXPECT_STREQ(ChannelCommon0Table[kEnglish][0], "CH 0 (Common)");
     EXPECT_STREQ(ChannelCommon1Table[kEnglish][8], "CH 9");
-    const char* voicePrompt[23] = {"English", "French", "Spanish", "Italian", "German", "Dutch", "Russian",
-                                   "Chinese", "Korean", "Japanese", "Finnish", "Czech", "Brazilian Portuguese",
-                                   "Danish", "Norwegian", "Swedish", "Polish", "Turkish", "Hungarian",
-                                   "European Portuguese", "Hebrew", "Greek", "Slovene"};
+    const char* voicePrompt[23] = {"English",
+                                   "French",
+                                   "Spanish",
+                                   "Italian",
+                                   "German",
+                                   "Dutch",
+                                   "Russian",
+                                   "Chinese",
+                                   "Korean",
+                                   "Japanese",
+                                   "Finnish",
+                                   "Czech",
+                                   "Brazilian Portuguese",
+                                   "Danish",
+                                   "Norwegian",
+                                   "Swedish",
+                                   "Polish",
+                                   "Turkish",
+                                   "Hungarian",
+                                   "European Portuguese",
+                                   "Hebrew",
+                                   "Greek",
+                                   "Slovene"};
     for (int row = 0; row < 23; ++row) EXPECT_STREQ(VoicePromptLanguageTable[kEnglish][row], voicePrompt[row]);
     for (int language = 0; language < kLanguageCount; ++language) {
         EXPECT_STREQ(VoicePromptLanguageTable[language][22], "Slovene");
@@ -148,8 +173,8 @@ TEST(Vocabulary, FixedSlots) {
             EXPECT_NE(Text(BassBoostTable, language), Text(BassBoost2Table, language));
         }
         EXPECT_NE(Text(BluetoothIntercomTandelwiseTable, language).find("Tandelwise™"), std::string::npos);
-        for (const auto* table : {&SoundRecordingMusicTable, &SoundRecordingFmRadioTable,
-                                  &SoundRecordingIntercomTable, &SoundRecordingPhoneTable})
+        for (const auto* table : {&SoundRecordingMusicTable, &SoundRecordingFmRadioTable, &SoundRecordingIntercomTable,
+                                  &SoundRecordingPhoneTable})
             EXPECT_EQ(Text(*table, language).rfind("▶ ", 0), 0u) << language;
     }
 }

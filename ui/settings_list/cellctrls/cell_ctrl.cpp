@@ -233,7 +233,8 @@ void CCellCheckBox::Draw(QPainter& p, const QRect& rcCell, bool) {
         m_rcButton = g.button.IsEmpty() ? QRect() : toQt(g.button);
         if (g.left.drawn) drawCheckImage(p, g.left.x, g.left.y, g.left.image);
         const QRect tr = toQt(g.left.text);
-        if (!label.isEmpty()) p.drawText(tr, Qt::AlignHCenter | Qt::AlignTop, fm.elidedText(label, Qt::ElideRight, tr.width()));
+        if (!label.isEmpty())
+            p.drawText(tr, Qt::AlignHCenter | Qt::AlignTop, fm.elidedText(label, Qt::ElideRight, tr.width()));
     }
     p.restore();
 }
@@ -242,9 +243,7 @@ void CCellCheckBox::Draw(QPainter& p, const QRect& rcCell, bool) {
 
 CCellDropDown::CCellDropDown() : m_nButtonWidth(kCxVScroll + kCxEdge) {}
 
-void CCellDropDown::RecalcTextRect() {
-    m_rcText = m_rcCell.adjusted(kCxEdge, kCyEdge, -m_nButtonWidth, -kCyEdge);
-}
+void CCellDropDown::RecalcTextRect() { m_rcText = m_rcCell.adjusted(kCxEdge, kCyEdge, -m_nButtonWidth, -kCyEdge); }
 
 void CCellDropDown::SetRect(const QRect& rc) {
     m_rcCell = rc;
@@ -376,16 +375,16 @@ void CCellDropDown::OnKillFocus(QWidget* pNewWnd) {
 
 void CCellDropDown::OnPopupNotify(int wParam, int lParam) {
     switch (wParam) {
-    case kNotifyChosen:
-        SelectFromPopup(lParam);
-        EndPopup();
-        break;
-    case kNotifyUpdate:
-        OnPopupUpdate(lParam);
-        InvalidateInList(m_rcText);
-        break;
-    case kNotifyClosed: EndPopup(); break;
-    default: break;
+        case kNotifyChosen:
+            SelectFromPopup(lParam);
+            EndPopup();
+            break;
+        case kNotifyUpdate:
+            OnPopupUpdate(lParam);
+            InvalidateInList(m_rcText);
+            break;
+        case kNotifyClosed: EndPopup(); break;
+        default: break;
     }
 }
 
@@ -399,7 +398,8 @@ void CCellDropDown::DrawButton(QPainter& p, const QRect& rcCell) const {
     DrawFrame(p, rcCell);
     if (rcCell.width() > m_nButtonWidth) {
         const int right = rcCell.right() + 1 - kCxEdge;
-        const QRect button(QPoint(right - kCxVScroll, rcCell.top() + kCyEdge), QPoint(right - 1, rcCell.bottom() - kCyEdge));
+        const QRect button(QPoint(right - kCxVScroll, rcCell.top() + kCyEdge),
+                           QPoint(right - 1, rcCell.bottom() - kCyEdge));
         const bool pressed = m_bSharedPressed ? s_bPressed : m_bDroppedDown;
         drawComboButton(p, button, IsDisabled(), !IsDisabled() && pressed && m_bActive);
         m_bButtonHidden = false;
@@ -629,35 +629,35 @@ bool CCellEdit::OnKeyDown(int key) {
     int s, e;
     GetSel(s, e);
     switch (key) {
-    case Qt::Key_Delete:
-    case Qt::Key_Backspace:
-        if (s != e) {
-            deleteSelection();
-        } else if (key == Qt::Key_Delete && m_nCaret < m_strText.size()) {
-            m_strText.remove(m_nCaret, 1);
-        } else if (key == Qt::Key_Backspace && m_nCaret > 0) {
-            m_strText.remove(--m_nCaret, 1);
-        }
-        break;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        m_nAnchor = -1;
-        if (m_nCaret > 0) --m_nCaret;
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        m_nAnchor = -1;
-        if (m_nCaret < m_strText.size()) ++m_nCaret;
-        break;
-    case Qt::Key_Home:
-        m_nCaret = 0;
-        m_nAnchor = -1;
-        break;
-    case Qt::Key_End:
-        m_nCaret = int(m_strText.size());
-        m_nAnchor = -1;
-        break;
-    default: break;
+        case Qt::Key_Delete:
+        case Qt::Key_Backspace:
+            if (s != e) {
+                deleteSelection();
+            } else if (key == Qt::Key_Delete && m_nCaret < m_strText.size()) {
+                m_strText.remove(m_nCaret, 1);
+            } else if (key == Qt::Key_Backspace && m_nCaret > 0) {
+                m_strText.remove(--m_nCaret, 1);
+            }
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            m_nAnchor = -1;
+            if (m_nCaret > 0) --m_nCaret;
+            break;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            m_nAnchor = -1;
+            if (m_nCaret < m_strText.size()) ++m_nCaret;
+            break;
+        case Qt::Key_Home:
+            m_nCaret = 0;
+            m_nAnchor = -1;
+            break;
+        case Qt::Key_End:
+            m_nCaret = int(m_strText.size());
+            m_nAnchor = -1;
+            break;
+        default: break;
     }
     InvalidateInList(m_rcText);
     return true;
@@ -722,7 +722,8 @@ void CCellEdit::Draw(QPainter& p, const QRect& rcCell, bool bRowSelected) {
     GetSel(s, e);
     if (m_bActive && s != e) {
         const int x0 = m_rcText.left() + fm.horizontalAdvance(m_strText.left(s));
-        const QRect sel(x0, m_rcText.top(), fm.horizontalAdvance(m_strText.mid(s, e - s)), m_rcText.height() - kCyDlgFrame);
+        const QRect sel(x0, m_rcText.top(), fm.horizontalAdvance(m_strText.mid(s, e - s)),
+                        m_rcText.height() - kCyDlgFrame);
         p.fillRect(sel, QColor(0, 120, 215));
     }
     p.drawText(m_rcText, int(m_bActive ? Qt::AlignLeft : GetTextAlign()) | Qt::AlignBottom,

@@ -33,7 +33,7 @@ enum CellStyle : unsigned {
 
 // Keys the cells understand (Qt key codes).
 class CCellCtrl {
-public:
+  public:
     CCellCtrl() = default;
     CCellCtrl(const CCellCtrl&) = delete;
     CCellCtrl& operator=(const CCellCtrl&) = delete;
@@ -88,7 +88,7 @@ public:
     void DrawFrame(QPainter& p, const QRect& rc) const;
     CConfigListCtrl* GetListWnd() const { return m_pList; }
 
-protected:
+  protected:
     void InvalidateInList(const QRect& rc) const;
 
     QString m_strText;
@@ -103,7 +103,7 @@ protected:
 
 // A cell with a clickable rectangle.
 class CCellButton : public virtual CCellCtrl {
-public:
+  public:
     void ResetHover() override;
     bool OnLButtonDown(QPoint point) override;
     virtual void TrackHover(QPoint point);
@@ -111,14 +111,14 @@ public:
     virtual void OnEnterKey() {}
     virtual void OnEscapeKey() {}
 
-protected:
+  protected:
     QRect m_rcButton;  // empty: nothing to click
     bool m_bHot = false;
 };
 
 // Enable/Disable check box: text "0" or "1" (plus the label of the single form).
 class CCellCheckBox : public CCellButton {
-public:
+  public:
     CCellCheckBox() { m_dwStyle = kStyleCenter; }
     void Initialize(CConfigListCtrl* pList, const bool* pbListEnabled, const QString& text) override;
     QRect GetRect() const override { return m_rcButton; }
@@ -143,7 +143,7 @@ public:
 
     static unsigned s_dwClassStyle;
 
-private:
+  private:
     QRect m_rcCell;
     QString m_strLeft;
     QString m_strRight;
@@ -151,7 +151,7 @@ private:
 
 // A cell with a drop button that opens a pop-up window below (or above) it.
 class CCellDropDown : public CCellButton {
-public:
+  public:
     CCellDropDown();
     QRect GetRect() const override { return m_rcText; }
     int GetPreferredWidth() const override { return m_nButtonWidth; }
@@ -183,7 +183,7 @@ public:
     // The pop-up closed on its own (a click outside it): the cell forgets that it was open.
     void PopupClosedOutside();
 
-protected:
+  protected:
     bool OnButtonClick(QPoint point);
     void EndPopup();
     void ClosePopup();
@@ -206,7 +206,7 @@ protected:
 
 // A choice among text items shown in a pop-up list.
 class CCellComboBox : public CCellDropDown {
-public:
+  public:
     CCellComboBox();
     ~CCellComboBox() override;
     void Initialize(CConfigListCtrl* pList, const bool* pbListEnabled, const QString& text) override;
@@ -234,7 +234,7 @@ public:
 
     static unsigned s_dwClassStyle;
 
-private:
+  private:
     void syncText();
     int m_nMaxVisible = 6;
     settings::ComboModel m_model;
@@ -242,7 +242,7 @@ private:
 
 // A button drawn in a cell: its text on a raised face, or its picture when the text is empty.
 class CCellPushButton : public CCellButton {
-public:
+  public:
     // Without a receiver a click only activates the cell.
     explicit CCellPushButton(std::function<void()> onClick = {}) : m_onClick(std::move(onClick)) {
         m_dwStyle = kStyleCenter;
@@ -267,7 +267,7 @@ public:
     static unsigned s_dwClassStyle;
     static constexpr int kInfoBitmap = 188;  // the information picture
 
-private:
+  private:
     QRect m_rcCell;
     std::function<void()> m_onClick;
     int m_nBitmapId = 0;
@@ -275,7 +275,7 @@ private:
 
 // A single-line text editor drawn in a cell.
 class CCellEdit : public virtual CCellCtrl {
-public:
+  public:
     void Initialize(CConfigListCtrl* pList, const bool* pbListEnabled, const QString& text) override;
     QRect GetRect() const override { return m_rcText; }
     void Draw(QPainter& p, const QRect& rcCell, bool bRowSelected) override;
@@ -301,7 +301,7 @@ public:
 
     static unsigned s_dwClassStyle;
 
-private:
+  private:
     void deleteSelection();
     QRect m_rcText;
     int m_nCaret = 0;
@@ -311,7 +311,7 @@ private:
 
 // An integer shown right-aligned with up and down arrows.
 class CCellSpinCtrl : public CCellCtrl {
-public:
+  public:
     QRect GetRect() const override { return m_rcText; }
     void Draw(QPainter& p, const QRect& rcCell, bool bRowSelected) override;
     int GetPreferredWidth() const override;
@@ -334,7 +334,7 @@ public:
 
     static unsigned s_dwClassStyle;
 
-private:
+  private:
     int m_nPos = 0, m_nMin = 0, m_nMax = 0;
     QRect m_rcUp, m_rcDown, m_rcText;
     bool m_bUpPressed = false, m_bDownPressed = false;

@@ -44,7 +44,9 @@ void CListCtrlCellWnd::hideEvent(QHideEvent* e) {
 }
 
 CPopUpScrollList::CPopUpScrollList(CConfigListCtrl* pList, CCellComboBox* pCombo)
-    : CListCtrlCellWnd(pList, pCombo), m_pCombo(pCombo), m_model(pCombo->MaxVisible()),
+    : CListCtrlCellWnd(pList, pCombo),
+      m_pCombo(pCombo),
+      m_model(pCombo->MaxVisible()),
       m_wndScroll(Qt::Vertical, this) {
     setMouseTracking(true);
     setAutoFillBackground(false);
@@ -151,17 +153,17 @@ void CPopUpScrollList::keyPressEvent(QKeyEvent* e) {
     using M = settings::PopupListModel;
     bool handled = true;
     switch (e->key()) {
-    case Qt::Key_PageUp: m_model.KeyDown(M::kPageUp); break;
-    case Qt::Key_PageDown: m_model.KeyDown(M::kPageDown); break;
-    case Qt::Key_End: m_model.KeyDown(M::kEnd); break;
-    case Qt::Key_Home: m_model.KeyDown(M::kHome); break;
-    case Qt::Key_Up: m_model.KeyDown(M::kUp); break;
-    case Qt::Key_Down: m_model.KeyDown(M::kDown); break;
-    // Enter and Escape reach the cell, which chooses or cancels.
-    case Qt::Key_Return:
-    case Qt::Key_Enter: m_pCombo->OnEnterKey(); return;
-    case Qt::Key_Escape: m_pCombo->OnEscapeKey(); return;
-    default: handled = false; break;
+        case Qt::Key_PageUp: m_model.KeyDown(M::kPageUp); break;
+        case Qt::Key_PageDown: m_model.KeyDown(M::kPageDown); break;
+        case Qt::Key_End: m_model.KeyDown(M::kEnd); break;
+        case Qt::Key_Home: m_model.KeyDown(M::kHome); break;
+        case Qt::Key_Up: m_model.KeyDown(M::kUp); break;
+        case Qt::Key_Down: m_model.KeyDown(M::kDown); break;
+        // Enter and Escape reach the cell, which chooses or cancels.
+        case Qt::Key_Return:
+        case Qt::Key_Enter: m_pCombo->OnEnterKey(); return;
+        case Qt::Key_Escape: m_pCombo->OnEscapeKey(); return;
+        default: handled = false; break;
     }
     if (handled) {
         syncScrollBar();

@@ -14,7 +14,7 @@ class CCellComboBox;
 
 class CListCtrlCellWnd : public QWidget {
     Q_OBJECT
-public:
+  public:
     CListCtrlCellWnd(CConfigListCtrl* pList, CCellDropDown* pOwner);
     // Ends the pop-up the way its kind ends it (the list pop-up chooses its highlighted row).
     virtual void EndPopup() { ClosePopup(); }
@@ -23,7 +23,7 @@ public:
     // Hides without telling anyone (the cell closes it).
     void HideQuietly();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* e) override;
     void hideEvent(QHideEvent* e) override;
 
@@ -34,7 +34,7 @@ protected:
 
 class CPopUpScrollList : public CListCtrlCellWnd {
     Q_OBJECT
-public:
+  public:
     CPopUpScrollList(CConfigListCtrl* pList, CCellComboBox* pCombo);
     void EndPopup() override { ChooseHighlighted(); }
     // Reports the highlighted row to the list as the choice, then hides.
@@ -47,7 +47,7 @@ public:
     // The rectangle of row r (client coordinates).
     QRect RowRect(int r) const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -55,7 +55,7 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
     void resizeEvent(QResizeEvent*) override;
 
-private:
+  private:
     int rowHeight() const;
     void syncScrollBar();
     CCellComboBox* m_pCombo;
