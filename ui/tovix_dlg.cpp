@@ -55,6 +55,10 @@ std::string format1(const char* fmt, const std::string& arg) { return text::Fill
 }  // namespace
 
 CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFolder, QWidget* parent)
+    : CTovixDlg(platform, std::move(dataFolder), support::ProgramSettings::defaults(), parent) {}
+
+CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFolder, support::ProgramSettings settings,
+                     QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint),
       m_dlgSelection(*this),
       m_dlgRecognition(*this),
@@ -65,6 +69,7 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
       m_dlgSpeedDial(*this),
       m_platform(platform),
       m_dataFolder(std::move(dataFolder)),
+      m_programSettings(std::move(settings)),
       m_stcBackground(this),
       m_stcDevicePicture(this),
       m_stcDeviceName(this),

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/app/files.h"
+#include "core/support/files.h"
 
 namespace zt::support {
 
@@ -347,7 +347,7 @@ int CHidDfuEngine::ReadUploadBlock(std::uint8_t* buffer, std::size_t bufferLengt
 
 int CHidDfuEngine::DoBackup() {
     std::vector<std::uint8_t> buffer(featureReportLength_, 0);
-    app::AtomicFileWriter out;
+    AtomicFileWriter out;
     if (!out.open(fileName_))
         return errors_.SetError(kFileOpenFailed, "Failed to open file \"" + fileName_ + "\". File must be writable.");
     std::size_t n = 0;

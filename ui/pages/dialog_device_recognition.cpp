@@ -5,7 +5,6 @@
 #include <QTimerEvent>
 #include <QUrl>
 
-#include "core/app/program_settings.h"
 #include "core/device/debug_trace.h"
 #include "core/link/dfu/dfu_recognition.h"
 #include "core/link/hid_discovery.h"
@@ -45,7 +44,7 @@ void CDialogDeviceRecognition::ResetPage(int nVariant) {
 
 int CDialogDeviceRecognition::RecognizeDevice(device::CDeviceData* pDataToWrite, int bUserRequest) {
     CTovixDlg* dlg = GetMainDlg();
-    const app::ProgramSettings& settings = app::settings();
+    const support::ProgramSettings& settings = dlg->programSettings();
     const platform::Platform& world = dlg->platform();
     link::DfuChannelRoad dfuRoad(world.dfu, world.usb, world.removableDrives);
     link::RecognitionContext context{dlg->state(),
@@ -128,7 +127,7 @@ void CDialogDeviceRecognition::timerEvent(QTimerEvent* event) {
     device::DebugTrace("KILL TIMER\n");
     CTovixDlg* dlg = GetMainDlg();
     dlg->CloseDeviceHandles();
-    const bool found = link::FindDualHidDevice(dlg->state(), dlg->platform().hid, app::settings().makerVendorId);
+    const bool found = link::FindDualHidDevice(dlg->state(), dlg->platform().hid, dlg->programSettings().makerVendorId);
     dlg->CloseDeviceHandles();
     if (!found) {
         m_nTimerId = IDT_DUAL_DEVICE_SEARCH;

@@ -4,8 +4,6 @@
 #include <QTimerEvent>
 #include <QUrl>
 
-#include "core/app/program_settings.h"
-
 #include "ui/pictures.h"
 #include "ui/save_file_dialog.h"
 #include "ui/tovix_dlg.h"
@@ -28,7 +26,7 @@ app::ProgramUpdate& CDialogDeviceSelection::Update() {
         CTovixDlg& dlg = *GetMainDlg();
         m_update =
             std::make_unique<app::ProgramUpdate>(dlg.state(), dlg, *this, dlg.platform().https, dlg.platform().timeZone,
-                                                 dlg.dataFolder(), app::settings().installerPublicKeyFile);
+                                                 dlg.dataFolder(), dlg.programSettings().installerPublicKeyFile);
     }
     return *m_update;
 }

@@ -1,6 +1,5 @@
 #include "ui/pages/dialog_device_setting.h"
 
-#include "core/app/program_settings.h"
 #include "ui/tovix_dlg.h"
 
 namespace zt::ui {
@@ -16,7 +15,7 @@ CDialogDeviceSetting::CDialogDeviceSetting(CTovixDlg& mainDlg) : CSettingsPageBa
     host.language = [&mainDlg] { return mainDlg.state().m_nLanguage; };
     host.updateControlTexts = [this] { UpdateControlTexts(); };
     host.buildSettingList = [this] { BuildSettingList(); };
-    host.supportAddress = [] { return app::settings().supportEmailAddress; };
+    host.supportAddress = [&mainDlg] { return mainDlg.programSettings().supportEmailAddress; };
     host.openUrl = [&mainDlg](const std::string& url) { mainDlg.platform().shell.openUrl(url); };
     m_lstSettings.SetHost(std::move(host));
     m_lstSettings.InsertColumn(0, QString(), 0, 30);
