@@ -50,7 +50,7 @@ std::string_view asText(const std::uint8_t* p, std::size_t n) { return {reinterp
 
 }  // namespace
 
-CHidDfuEngine::CHidDfuEngine() : Threadable(platform::steadyClock()), clock_(platform::steadyClock()) {}
+CHidDfuEngine::CHidDfuEngine(platform::IClock& clock) : Threadable(clock), clock_(clock) {}
 
 CHidDfuEngine::CHidDfuEngine(platform::IHid& hid, platform::IClock& clock)
     : Threadable(clock), hid_(&hid), clock_(clock) {}
@@ -383,7 +383,8 @@ int CHidDfuEngine::DoBackup() {
 }
 
 namespace {
-CHidDfuEngine g_engine;
+// The process's engine, unbound and on the steady clock until the program binds its HID and clock.
+CHidDfuEngine g_engine{platform::steadyClock()};
 }  // namespace
 
 CHidDfuEngine& HidDfuEngine() { return g_engine; }
