@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTimerEvent>
 #include <QUrl>
+#include "core/app/pages.h"
 
 #include "core/device/debug_trace.h"
 #include "core/link/dfu/dfu_recognition.h"
@@ -20,7 +21,10 @@ constexpr int kDualSearchIntervalMs = 500;
 }
 
 CDialogDeviceRecognition::CDialogDeviceRecognition(CTovixDlg& mainDlg)
-    : CPageDialog(2, mainDlg), m_browser(this), m_btnStandardProducts(this), m_btnOemProducts(this) {
+    : CPageDialog(app::kRecognitionPage, mainDlg),
+      m_browser(this),
+      m_btnStandardProducts(this),
+      m_btnOemProducts(this) {
     m_browser.setObjectName(QStringLiteral("instructionBrowser"));
     m_browser.setOpenLinks(false);
     m_browser.setOpenExternalLinks(false);

@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QTimerEvent>
 #include <QUrl>
+#include "core/app/pages.h"
 
 #include "ui/pictures.h"
 #include "ui/save_file_dialog.h"
@@ -10,7 +11,8 @@
 
 namespace zt::ui {
 
-CDialogDeviceSelection::CDialogDeviceSelection(CTovixDlg& mainDlg) : CPageDialog(1, mainDlg), m_btnStart(this) {
+CDialogDeviceSelection::CDialogDeviceSelection(CTovixDlg& mainDlg)
+    : CPageDialog(app::kWelcomePage, mainDlg), m_btnStart(this) {
     m_btnStart.setObjectName(QStringLiteral("btnStart"));
     m_btnStart.setFlat(true);
     m_btnStart.setAutoDefault(false);

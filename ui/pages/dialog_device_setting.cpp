@@ -1,10 +1,12 @@
 #include "ui/pages/dialog_device_setting.h"
 
+#include "core/app/pages.h"
 #include "ui/tovix_dlg.h"
 
 namespace zt::ui {
 
-CDialogDeviceSetting::CDialogDeviceSetting(CTovixDlg& mainDlg) : CSettingsPageBase(5, mainDlg), m_lstSettings(this) {
+CDialogDeviceSetting::CDialogDeviceSetting(CTovixDlg& mainDlg)
+    : CSettingsPageBase(app::kSettingsPage, mainDlg), m_lstSettings(this) {
     m_lstSettings.setObjectName(QStringLiteral("settingsList"));
     m_lstSettings.SetDropDownListener([this](bool open) { m_bDropDownOpen = open ? 1 : 0; });
     CConfigListCtrl::Host host;
