@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -25,7 +26,7 @@
 #include "ui/dialogs/dialog_language_manager.h"
 #include "ui/dialogs/dialog_message_box.h"
 #include "ui/dialogs/dialog_style.h"
-#include "ui/pictures.h"
+#include "ui/pictures/window_pictures.h"
 #include "ui/pictures/product_pictures.h"
 #include "ui/save_file_dialog.h"
 
@@ -89,6 +90,13 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
     face.setPixelSize(12);
     setFont(face);
     setFixedSize(dluRect(0, 0, 416, 242).size());
+    // Placed by the program, so the window manager keeps it there and the window knows where it is on the screen
+    // from the start, before the user has moved it.
+    if (const QScreen* where = screen()) {
+        QRect r(QPoint(0, 0), size());
+        r.moveCenter(where->availableGeometry().center());
+        move(r.topLeft());
+    }
     setWindowIcon(applicationIcon());
     setBackground(*this, kWhite);
 
@@ -260,15 +268,7 @@ void CTovixDlg::SetFonts() {
          std::initializer_list<QWidget*>{&m_stcDeviceName, &m_stcDeviceVersion, &m_stcTopStrip, &m_stcStatusFrame,
                                          &m_stcStatus, &m_stcPercent, &m_stcPercentSign, &m_lstSubPages})
         w->setFont(bold);
-    // Long tab captions in French and German take a font one pixel smaller.
-    QFont smaller = bold;
-    smaller.setPixelSize(bold.pixelSize() - 1);
-    if (m_state.m_nLanguage == text::kFrench) {
-        m_btnTab[1]->setFont(smaller);
-        m_btnTab[3]->setFont(smaller);
-    } else if (m_state.m_nLanguage == text::kGerman) {
-        m_btnTab[4]->setFont(smaller);
-    }
+    // Captions too long for their place in a language are fitted to it when they are drawn.
 }
 
 void CTovixDlg::SetTooltipTexts() {
@@ -508,6 +508,7 @@ void CTovixDlg::RefreshControls() {
 
     if (m_state.m_bBusy) setCursor(Qt::WaitCursor);
     else unsetCursor();
+    if (m_bFocusNextPending) FocusNextButton();
 }
 
 // ---- prompts and posted work ----
@@ -528,7 +529,15 @@ void CTovixDlg::PostCall(std::function<void()> fn) {
         this, [fn = std::move(fn)] { fn(); }, Qt::QueuedConnection);
 }
 
-void CTovixDlg::FocusNextButton() { m_btnNext->setFocus(); }
+void CTovixDlg::FocusNextButton() {
+    if (m_btnNext->isEnabled() && m_btnNext->isVisible()) {
+        m_btnNext->setFocus(Qt::OtherFocusReason);
+        m_bFocusNextPending = false;
+    } else {
+        // Disabled while the window is busy: NEXT takes the focus once it can.
+        m_bFocusNextPending = true;
+    }
+}
 
 // ---- navigation ----
 
@@ -541,6 +550,7 @@ void CTovixDlg::ShowCurrentPage() {
         page->setEnabled(true);
         page->show();
     }
+    m_bFocusNextPending = true;
 }
 
 void CTovixDlg::SnapshotPageIntoFrame() {
@@ -913,7 +923,7 @@ void CTovixDlg::OnInfo() {
 
 void CTovixDlg::OnLanguage() {
     if (m_state.m_bBusy || m_state.m_bListOpen) return;
-    CDialogLanguageManager chooser;
+    CDialogLanguageManager chooser(this);
     chooser.m_nLanguage = m_state.m_nLanguage;
     chooser.m_bApplyToFirmwareLanguage = m_state.m_bApplyToFirmwareLanguage;
     if (m_prompts->Run(chooser) != app::IDOK) return;
@@ -983,7 +993,8 @@ QMenu* CTovixDlg::OnContextMenu(QPoint screenPoint) {
 }
 
 void CTovixDlg::contextMenuEvent(QContextMenuEvent* event) {
-    OnContextMenu(event->reason() == QContextMenuEvent::Keyboard ? QPoint(-1, -1) : event->globalPos());
+    // From the keyboard the menu opens over the window's middle, where the window is on the screen now.
+    OnContextMenu(event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(rect().center()) : event->globalPos());
 }
 
 // ---- closing ----
@@ -1012,9 +1023,37 @@ void CTovixDlg::closeEvent(QCloseEvent* event) {
 // ---- input ----
 
 void CTovixDlg::mousePressEvent(QMouseEvent* event) {
-    // A press on a spot that no control takes drags the window.
-    if (event->button() == Qt::LeftButton && windowHandle()) windowHandle()->startSystemMove();
+    // A press on a spot that no control takes drags the window; the flag is a button of its own.
+    if (event->button() == Qt::LeftButton && childAt(event->position().toPoint()) != &m_stcLanguage) {
+        m_bDragArmed = true;
+        m_bDragging = false;
+        m_dragPressGlobal = event->globalPosition().toPoint();
+        m_dragStartPos = pos();
+    }
     QDialog::mousePressEvent(event);
+}
+
+void CTovixDlg::mouseMoveEvent(QMouseEvent* event) {
+    if (m_bDragArmed && !(event->buttons() & Qt::LeftButton)) m_bDragArmed = m_bDragging = false;
+    if (m_bDragArmed) {
+        const QPoint delta = event->globalPosition().toPoint() - m_dragPressGlobal;
+        if (!m_bDragging && delta.manhattanLength() >= QApplication::startDragDistance()) {
+            // The window manager moves the window where it can; it ends the move with the button's release.
+            // A tap never gets here, so no move can outlive its release.
+            if (windowHandle() && windowHandle()->startSystemMove()) {
+                m_bDragArmed = false;
+                return;
+            }
+            m_bDragging = true;
+        }
+        if (m_bDragging) move(m_dragStartPos + delta);
+    }
+    QDialog::mouseMoveEvent(event);
+}
+
+void CTovixDlg::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) m_bDragArmed = m_bDragging = false;
+    QDialog::mouseReleaseEvent(event);
 }
 
 bool CTovixDlg::eventFilter(QObject* watched, QEvent* event) {

@@ -20,6 +20,7 @@
 #include "ui/pages/dialog_device_setting.h"
 #include "ui/pages/dialog_firmware_restore.h"
 #include "ui/pages/dialog_firmware_update.h"
+#include "ui/support/text_fit.h"
 
 class QMenu;
 
@@ -159,6 +160,8 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
   protected:
     void closeEvent(QCloseEvent* event) override;  // the window manager's close
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -200,12 +203,20 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     support::ProgramSettings m_programSettings;
     app::TovixState m_state;
     bool m_bFirstTickDone = false;
+    // A press on the window's background arms a drag of the window; it starts once the pointer has moved with the
+    // button held and ends with the release, however soon that comes.
+    bool m_bDragArmed = false;
+    bool m_bDragging = false;
+    QPoint m_dragPressGlobal;
+    QPoint m_dragStartPos;
+    // Set when a page opens: the next refresh that leaves NEXT usable gives it the focus.
+    bool m_bFocusNextPending = false;
     std::unique_ptr<IPromptService> m_prompts = std::make_unique<ModalPromptService>();
 
     QLabel m_stcBackground;
     CMyStatic m_stcDevicePicture;
-    QLabel m_stcDeviceName;
-    QLabel m_stcDeviceVersion;
+    CFittedLabel m_stcDeviceName;
+    CFittedLabel m_stcDeviceVersion;
     QLabel m_stcLanguage;
     QLabel m_stcTopStrip;
     QLabel m_stcStatusFrame;

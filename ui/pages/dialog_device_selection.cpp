@@ -5,7 +5,7 @@
 #include <QUrl>
 #include "core/app/pages.h"
 
-#include "ui/pictures.h"
+#include "ui/pictures/window_pictures.h"
 #include "ui/save_file_dialog.h"
 #include "ui/tovix_dlg.h"
 
@@ -35,7 +35,12 @@ app::ProgramUpdate& CDialogDeviceSelection::Update() {
 
 void CDialogDeviceSelection::resizeEvent(QResizeEvent*) {
     m_btnStart.setGeometry(rect());
-    m_btnStart.setIcon(QIcon(startPicture(size())));
+    // The picture's panel stops above the navigation buttons that lie over the foot of the page.
+    int panelBottom = -1;
+    CTovixDlg* dlg = GetMainDlg();
+    if (const CDrawnButton* back = dlg->Button(IDC_BACK); back && dlg->isAncestorOf(this))
+        panelBottom = mapFrom(dlg, back->geometry().topLeft()).y();
+    m_btnStart.setIcon(QIcon(startPicture(size(), panelBottom)));
     m_btnStart.setIconSize(size());
 }
 

@@ -45,7 +45,8 @@ void CDialogDeviceSetting::BuildSettingList() {
 }
 
 void CDialogDeviceSetting::InitFonts() {
-    QFont f = font();
+    // Setting names in the window's bold face in every language, as the values beside them.
+    QFont f = GetMainDlg()->font();
     f.setBold(true);
     m_lstSettings.setFont(f);
 }
@@ -57,6 +58,7 @@ void CDialogDeviceSetting::LayoutControls() {
 
 void CDialogDeviceSetting::ActivatePage() {
     CSettingsPageBase::ActivatePage();
+    InitFonts();
     LayoutControls();
     m_lstSettings.show();
 }
