@@ -3,6 +3,7 @@
 // The simulated products answer with those very fallback values by default, so every case here sets other ones.
 #include <gtest/gtest.h>
 
+#include "core/link/hid_recognition.h"
 #include "core/link/hid_transport.h"
 #include "core/link/recognition.h"
 #include "tests/core/link/recognition_rig.h"
