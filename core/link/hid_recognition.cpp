@@ -346,7 +346,7 @@ bool HidRoad::partnerEditionRefused(const std::uint8_t* address) {
     c_.page.ShowInstructionPage();
     s_.CloseDeviceHandles();
     c_.window.ShowMessageBox(box);
-    c_.window.GoToPage(1);
+    c_.window.GoToPage(app::kWelcomePage);
     return true;
 }
 
