@@ -933,7 +933,9 @@ void CTovixDlg::ApplyLanguage(int nLanguage, int bApplyToFirmwareLanguage) {
     }
 }
 
-void CTovixDlg::OnOnlineHelp() { m_platform.shell.openUrl(net::GetOnlineHelpUrl(m_platform.timeZone)); }
+void CTovixDlg::OnOnlineHelp() {
+    m_platform.shell.openUrl(net::GetOnlineHelpUrl(net::ServerHostsFromSettings(app::settings()), m_platform.timeZone));
+}
 
 void CTovixDlg::OnDiagnosticLog() {
     const auto ask = [this](const app::SaveFileRequest& request) { return AskSavePathWithDialog(this, request); };

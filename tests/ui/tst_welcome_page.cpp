@@ -90,6 +90,29 @@ class TestWelcomePage : public QObject {
         QVERIFY(dlg->m_dlgSelection.StartButton().isVisible());
     }
 
+    // The index is fetched off the window's thread: while the server keeps silent, the window still handles its
+    // events, and the check ends once the stall limit has passed.
+    void theWindowStaysResponsiveWhileTheServerIsSilent() {
+        sim::ScriptedAnswer silent;
+        silent.body = "ZarnTessivarForWindows:v4.5:ZarnTessivarSetup.exe\r\n";
+        silent.stallAfter = 0;
+        server->script("/zarnvessil/x64/Software", silent);
+        start(true);
+        QTRY_VERIFY(!dlg->m_dlgSelection.UpdateCheckPending());
+        bool ran = false;
+        bool busyWhenRun = false;
+        QTimer::singleShot(0, dlg.get(), [&] {
+            ran = true;
+            busyWhenRun = dlg->state().m_bBusy != 0;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(ran, 10000);
+        QVERIFY(busyWhenRun);
+        QVERIFY(dlg->m_dlgSelection.Update().checking());
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg->state().m_bBusy, 10000);
+        QVERIFY(!dlg->m_dlgSelection.Update().m_bUpdateChecked);
+        QVERIFY(dlg->m_dlgSelection.StartButton().isVisible());
+    }
+
     void theStartButtonTargetsTheDefaultProduct() {
         start(false);
         QTRY_VERIFY(!dlg->state().m_bBusy);

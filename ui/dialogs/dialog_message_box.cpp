@@ -197,7 +197,7 @@ void CDialogMessageBox::OnCancel() {
 void CDialogMessageBox::OnReleaseNotes() {
     if (m_bShowThird) {
         platform::Platform& world = m_host.HostPlatform();
-        world.shell.openUrl(net::GetReleaseNotesUrl(world.timeZone));
+        world.shell.openUrl(net::GetReleaseNotesUrl(net::ServerHostsFromSettings(app::settings()), world.timeZone));
     }
 }
 

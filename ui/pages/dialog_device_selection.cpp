@@ -26,9 +26,12 @@ CDialogDeviceSelection::~CDialogDeviceSelection() = default;
 app::ProgramUpdate& CDialogDeviceSelection::Update() {
     if (!m_update) {
         CTovixDlg& dlg = *GetMainDlg();
+        const app::ProgramSettings& settings = app::settings();
+        net::ServerAccess server{dlg.platform().https, net::ServerHostsFromSettings(settings),
+                                 net::DownloadLimitsFromSettings(settings)};
         m_update =
-            std::make_unique<app::ProgramUpdate>(dlg.state(), dlg, *this, dlg.platform().https, dlg.platform().timeZone,
-                                                 dlg.dataFolder(), app::settings().installerPublicKeyFile);
+            std::make_unique<app::ProgramUpdate>(dlg.state(), dlg, *this, std::move(server), dlg.platform().timeZone,
+                                                 dlg.dataFolder(), settings.installerPublicKeyFile);
     }
     return *m_update;
 }
