@@ -64,14 +64,15 @@ void ProgramUpdate::OnCheckTimer() {
     if (checkThread_.joinable()) checkThread_.join();
     checking_ = true;
     cancel_ = false;
-    checkThread_ = std::thread(&ProgramUpdate::CheckThread, this);
+    // The address is made here: the worker touches nothing but the client and its own data.
+    checkThread_ = std::thread(&ProgramUpdate::CheckThread, this,
+                               net::GetServerBaseUrlX64(server_.hosts, timeZone_) + "Software");
 }
 
-void ProgramUpdate::CheckThread() {
+void ProgramUpdate::CheckThread(std::string indexUrl) {
     auto index = std::make_shared<std::string>();
     const int received =
-        net::DownloadFile(server_.https, net::GetServerBaseUrlX64(server_.hosts, timeZone_) + "Software", index.get(),
-                          nullptr, nullptr, &cancel_, server_.limits);
+        net::DownloadFile(server_.https, indexUrl, index.get(), nullptr, nullptr, &cancel_, server_.limits);
     window_.PostCall([this, alive = alive_, received, index] {
         if (*alive) OnIndexAnswer(received, *index);
     });

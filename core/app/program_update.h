@@ -85,7 +85,7 @@ class ProgramUpdate {
     net::DownloadProgress m_downloadProgress;
 
   private:
-    void CheckThread();
+    void CheckThread(std::string indexUrl);
     void OnIndexAnswer(int received, const std::string& index);
     void Offer(const UpdateIndex& index);
     void DownloadUpdateThread(std::string installerUrl, std::string signatureUrl, std::filesystem::path target);
