@@ -1,5 +1,7 @@
 #include "core/net/server.h"
 
+#include "core/support/text_codecs.h"
+
 namespace zt::net {
 
 bool UseMirrorHost(const platform::TimeZoneInfo& zone) {
@@ -31,18 +33,18 @@ std::string GetReleaseNotesUrl(const ServerHosts& hosts, platform::ITimeZone& ti
            "/zarnvessil/ZarnTessivarForWindowsHelp/Contents/Resources/English/release_notes.html";
 }
 
-platform::HttpsOptions HttpsOptionsFromSettings(const app::ProgramSettings& settings) {
+platform::HttpsOptions HttpsOptionsFromSettings(const support::ProgramSettings& settings) {
     platform::HttpsOptions options;
     options.connectTimeout = std::chrono::seconds(settings.connectTimeoutSeconds);
     options.lowSpeedTime = std::chrono::seconds(settings.stallTimeoutSeconds);
     return options;
 }
 
-ServerHosts ServerHostsFromSettings(const app::ProgramSettings& settings) {
+ServerHosts ServerHostsFromSettings(const support::ProgramSettings& settings) {
     return {settings.firmwareServerHost, settings.mirrorHost};
 }
 
-DownloadLimits DownloadLimitsFromSettings(const app::ProgramSettings& settings) {
+DownloadLimits DownloadLimitsFromSettings(const support::ProgramSettings& settings) {
     DownloadLimits limits;
     limits.memoryTotal = std::chrono::seconds(settings.totalTimeoutSeconds);
     limits.fileTotal = std::chrono::seconds(settings.fileTotalTimeoutSeconds);
@@ -50,20 +52,7 @@ DownloadLimits DownloadLimitsFromSettings(const app::ProgramSettings& settings) 
 }
 
 std::string PercentEncodeSegment(std::string_view name) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : name) {
-        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                                c == '-' || c == '.' || c == '_' || c == '~';
-        if (unreserved) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 0xF];
-        }
-    }
-    return out;
+    return support::UrlEncode(name, support::UrlTilde::KeepTilde);
 }
 
 }  // namespace zt::net

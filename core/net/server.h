@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/app/program_settings.h"
 #include "core/net/download.h"
+#include "core/support/program_settings.h"
 #include "platform/https.h"
 #include "platform/time_zone.h"
 
@@ -40,9 +40,9 @@ std::string GetOnlineHelpUrl(const ServerHosts& hosts, platform::ITimeZone& time
 std::string GetReleaseNotesUrl(const ServerHosts& hosts, platform::ITimeZone& timeZone);
 
 // The hosts, the client's transfer limits and the total limits of the program settings.
-ServerHosts ServerHostsFromSettings(const app::ProgramSettings& settings);
-platform::HttpsOptions HttpsOptionsFromSettings(const app::ProgramSettings& settings);
-DownloadLimits DownloadLimitsFromSettings(const app::ProgramSettings& settings);
+ServerHosts ServerHostsFromSettings(const support::ProgramSettings& settings);
+platform::HttpsOptions HttpsOptionsFromSettings(const support::ProgramSettings& settings);
+DownloadLimits DownloadLimitsFromSettings(const support::ProgramSettings& settings);
 
 // name percent-encoded for use as one path segment of an address (RFC 3986 unreserved characters stay).
 std::string PercentEncodeSegment(std::string_view name);

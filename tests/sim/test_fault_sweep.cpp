@@ -7,9 +7,9 @@
 
 #include "core/app/configuration.h"
 #include "core/app/diagnostic_log.h"
-#include "core/app/files.h"
 #include "core/app/program_update.h"
 #include "core/link/recognition.h"
+#include "core/support/files.h"
 #include "core/text/update_texts.h"
 #include "sim/sim_platform.h"
 #include "tests/core/link/recognition_rig.h"
@@ -64,8 +64,8 @@ class ProgramUpdateSweep : public test::HttpsFixture, public test::SweepCase {
         sim_ = std::make_unique<sim::SimPlatform>();
         files_ = std::make_unique<test::TempDir>();
         fs::create_directories(dataFolder());
-        ASSERT_TRUE(app::writeFileAtomically(dataFolder() / app::kConfigurationFileName, kConfiguration));
-        ASSERT_TRUE(app::writeFileAtomically(target(), kOldInstaller));
+        ASSERT_TRUE(support::writeFileAtomically(dataFolder() / app::kConfigurationFileName, kConfiguration));
+        ASSERT_TRUE(support::writeFileAtomically(target(), kOldInstaller));
         https_ = std::make_unique<test::FaultyHttpsClient>(*loopback_, injector, sim_->clock(), kStall);
         state_ = std::make_unique<app::TovixState>();
         state_->m_nLanguage = kGerman;
@@ -73,7 +73,7 @@ class ProgramUpdateSweep : public test::HttpsFixture, public test::SweepCase {
         window_ = std::make_unique<test::QueueingMainWindow>();
         host_ = std::make_unique<UpdateHost>();
         host_->savePath = target().string();
-        net::ServerAccess server{*https_, net::ServerHostsFromSettings(app::ProgramSettings::defaults()), {}};
+        net::ServerAccess server{*https_, net::ServerHostsFromSettings(support::ProgramSettings::defaults()), {}};
         update_ = std::make_unique<app::ProgramUpdate>(*state_, *window_, *host_, std::move(server), sim_->timeZone(),
                                                        dataFolder(), dir_->path() / "maker.pem");
         start_ = sim_->clock().now();
@@ -100,7 +100,7 @@ class ProgramUpdateSweep : public test::HttpsFixture, public test::SweepCase {
     void checkClean() override {
         EXPECT_EQ(host_->started, std::vector<fs::path>{target()});
         EXPECT_TRUE(host_->closed);
-        EXPECT_EQ(app::readWholeFile(target()).value_or(""), kInstaller);
+        EXPECT_EQ(support::readWholeFile(target()).value_or(""), kInstaller);
     }
     void checkFaulted(test::Fault fault, int step, const test::FaultInjector::Exchange&) override {
         EXPECT_TRUE(host_->started.empty());
@@ -110,7 +110,7 @@ class ProgramUpdateSweep : public test::HttpsFixture, public test::SweepCase {
             EXPECT_TRUE(window_->boxes.empty());
             EXPECT_TRUE(window_->statuses.empty());
             EXPECT_EQ(update_->m_bUpdateChecked, fault == test::Fault::CorruptAnswer);
-            EXPECT_EQ(app::readWholeFile(target()).value_or(""), kOldInstaller);
+            EXPECT_EQ(support::readWholeFile(target()).value_or(""), kOldInstaller);
             return;
         }
         ASSERT_FALSE(window_->statuses.empty());
@@ -122,7 +122,7 @@ class ProgramUpdateSweep : public test::HttpsFixture, public test::SweepCase {
         // An installer that did not arrive whole leaves the file that was there; one that arrived but did not
         // verify is deleted.
         if (transferFailed) {
-            EXPECT_EQ(app::readWholeFile(target()).value_or(""), kOldInstaller);
+            EXPECT_EQ(support::readWholeFile(target()).value_or(""), kOldInstaller);
         } else {
             EXPECT_FALSE(fs::exists(target()));
         }
@@ -159,7 +159,7 @@ class DiagnosticLogSweep : public ::testing::Test, public test::SweepCase {
         sim_->bus().addDevice({0x0A12, 0x4D10, 0x0100});
         files_ = std::make_unique<test::TempDir>();
         fs::create_directories(dataFolder());
-        ASSERT_TRUE(app::writeFileAtomically(dataFolder() / app::kConfigurationFileName, kConfiguration));
+        ASSERT_TRUE(support::writeFileAtomically(dataFolder() / app::kConfigurationFileName, kConfiguration));
         usb_ = std::make_unique<test::FaultyUsbDeviceList>(sim_->bus(), injector);
         state_ = std::make_unique<app::TovixState>();
         start_ = sim_->clock().now();
@@ -188,7 +188,7 @@ class DiagnosticLogSweep : public ::testing::Test, public test::SweepCase {
         EXPECT_TRUE(usbSection().ends_with(expected)) << usbSection();
     }
 
-    std::string usbSection() const { return app::readWholeFile(log()).value_or(""); }
+    std::string usbSection() const { return support::readWholeFile(log()).value_or(""); }
     fs::path dataFolder() const { return files_->path() / "IMG"; }
     fs::path log() const { return files_->path() / "support.qovtzlog"; }
 

@@ -7,8 +7,8 @@
 #include <chrono>
 #include <deque>
 
-#include "core/app/files.h"
 #include "core/app/program_update.h"
+#include "core/support/files.h"
 #include "core/text/update_texts.h"
 #include "sim/sim_platform.h"
 #include "tests/support/https_fixture.h"
@@ -61,7 +61,7 @@ class ProgramUpdateTest : public test::HttpsFixture {
     void index(const std::string& text) { server_->script("/zarnvessil/x64/Software", {200, text, {}, true, {}, {}}); }
     // key: the public key file; none: the maker's.
     std::unique_ptr<app::ProgramUpdate> make(std::optional<fs::path> key = std::nullopt) {
-        net::ServerAccess server{*client_, net::ServerHostsFromSettings(app::ProgramSettings::defaults()), {}};
+        net::ServerAccess server{*client_, net::ServerHostsFromSettings(support::ProgramSettings::defaults()), {}};
         return std::make_unique<app::ProgramUpdate>(state_, window_, host_, std::move(server), timeZone_, out_.path(),
                                                     key.value_or(dir_->path() / "maker.pem"));
     }
@@ -122,7 +122,7 @@ TEST_F(ProgramUpdateTest, DownloadsVerifiesStartsAndCloses) {
     finish(*update);
     ASSERT_EQ(host_.started.size(), 1u);
     EXPECT_EQ(host_.started[0], out_.path() / "Zarn Setup.exe");
-    EXPECT_EQ(app::readWholeFile(host_.started[0]).value_or(""), kInstaller);
+    EXPECT_EQ(support::readWholeFile(host_.started[0]).value_or(""), kInstaller);
     EXPECT_TRUE(host_.closed);
     EXPECT_EQ(lastStatus(), "Successfully downloaded the update file.");
     EXPECT_EQ(state_.m_bBusy, 0);

@@ -2,8 +2,8 @@
 #include <QtTest>
 
 #include "build_config.h"
-#include "core/app/program_settings.h"
 #include "core/link/instruction_pages.h"
+#include "core/support/program_settings.h"
 #include "sim/dfu_scenarios.h"
 #include "sim/hid_products.h"
 #include "tests/support/main_window_harness.h"
@@ -85,7 +85,7 @@ class TestRecognitionPage : public QObject {
     }
 
     void nextRecognisesTheSimulatedDeviceAndMovesOn() {
-        sim::addSimulatedProduct(h->sim.bus(), 0x5530, app::settings().makerVendorId);
+        sim::addSimulatedProduct(h->sim.bus(), 0x5530, dlg->programSettings().makerVendorId);
         toRecognitionPage(0x5530);
         dlg->OnCommand(ui::IDC_NEXT);
         QCOMPARE(dlg->state().m_nPage.load(), 3);
@@ -97,7 +97,7 @@ class TestRecognitionPage : public QObject {
     }
 
     void nextRecognisesAUnitOnTheChipVendorsDfuChannel() {
-        auto unit = sim::plugApplicationUnit(h->sim, app::settings().makerVendorId, 0x4D10, 4, 3);
+        auto unit = sim::plugApplicationUnit(h->sim, dlg->programSettings().makerVendorId, 0x4D10, 4, 3);
         toRecognitionPage(0x4D10);
         dlg->OnCommand(ui::IDC_NEXT);
         QCOMPARE(dlg->state().m_nPage.load(), 3);

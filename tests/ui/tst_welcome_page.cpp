@@ -1,7 +1,7 @@
 // The welcome page: its update check on entry (against the loopback HTTPS server) and its start button.
 #include <QtTest>
 
-#include "core/app/program_settings.h"
+#include "core/support/program_settings.h"
 #include "platform/linux/https_curl.h"
 #include "sim/https_test_server.h"
 #include "sim/sim_platform.h"
@@ -26,7 +26,7 @@ class TestWelcomePage : public QObject {
     void start(bool online) {
         sim = std::make_unique<sim::SimPlatform>();
         if (online) {
-            const auto defaults = app::ProgramSettings::defaults();
+            const auto defaults = support::ProgramSettings::defaults();
             platform::HttpsOptions o;
             o.caBundlePath = certificates.caCertificate.string();
             o.useEnvironmentProxy = false;
@@ -46,8 +46,7 @@ class TestWelcomePage : public QObject {
 
   private slots:
     void initTestCase() {
-        app::setSettings(app::ProgramSettings::defaults());
-        const auto defaults = app::ProgramSettings::defaults();
+        const auto defaults = support::ProgramSettings::defaults();
         QVERIFY(sim::MakeTestCertificates(certificateDir.path(), {defaults.firmwareServerHost, defaults.mirrorHost},
                                           certificates));
     }

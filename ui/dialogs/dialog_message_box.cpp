@@ -125,12 +125,6 @@ void CDialogMessageBox::OnInitDialog() {
 void CDialogMessageBox::ShowModelessOver(QWidget* mainWindow) {
     setParent(mainWindow, windowFlags());
     setModal(false);
-    InitDialog();
-    if (mainWindow) {
-        QRect r(QPoint(0, 0), size());
-        r.moveCenter(mainWindow->frameGeometry().center());
-        move(r.topLeft());
-    }
     show();
 }
 
@@ -197,7 +191,7 @@ void CDialogMessageBox::OnCancel() {
 void CDialogMessageBox::OnReleaseNotes() {
     if (m_bShowThird) {
         platform::Platform& world = m_host.HostPlatform();
-        world.shell.openUrl(net::GetReleaseNotesUrl(net::ServerHostsFromSettings(app::settings()), world.timeZone));
+        world.shell.openUrl(net::GetReleaseNotesUrl(m_host.HostServerHosts(), world.timeZone));
     }
 }
 

@@ -3,16 +3,16 @@
 #include <QDesktopServices>
 #include <QTimerEvent>
 #include <QUrl>
+#include "core/app/pages.h"
 
-#include "core/app/program_settings.h"
-
-#include "ui/pictures.h"
+#include "ui/pictures/window_pictures.h"
 #include "ui/save_file_dialog.h"
 #include "ui/tovix_dlg.h"
 
 namespace zt::ui {
 
-CDialogDeviceSelection::CDialogDeviceSelection(CTovixDlg& mainDlg) : CPageDialog(1, mainDlg), m_btnStart(this) {
+CDialogDeviceSelection::CDialogDeviceSelection(CTovixDlg& mainDlg)
+    : CPageDialog(app::kWelcomePage, mainDlg), m_btnStart(this) {
     m_btnStart.setObjectName(QStringLiteral("btnStart"));
     m_btnStart.setFlat(true);
     m_btnStart.setAutoDefault(false);
@@ -26,7 +26,7 @@ CDialogDeviceSelection::~CDialogDeviceSelection() = default;
 app::ProgramUpdate& CDialogDeviceSelection::Update() {
     if (!m_update) {
         CTovixDlg& dlg = *GetMainDlg();
-        const app::ProgramSettings& settings = app::settings();
+        const support::ProgramSettings& settings = dlg.programSettings();
         net::ServerAccess server{dlg.platform().https, net::ServerHostsFromSettings(settings),
                                  net::DownloadLimitsFromSettings(settings)};
         m_update =
@@ -38,7 +38,12 @@ app::ProgramUpdate& CDialogDeviceSelection::Update() {
 
 void CDialogDeviceSelection::resizeEvent(QResizeEvent*) {
     m_btnStart.setGeometry(rect());
-    m_btnStart.setIcon(QIcon(startPicture(size())));
+    // The picture's panel stops above the navigation buttons that lie over the foot of the page.
+    int panelBottom = -1;
+    CTovixDlg* dlg = GetMainDlg();
+    if (const CDrawnButton* back = dlg->Button(IDC_BACK); back && dlg->isAncestorOf(this))
+        panelBottom = mapFrom(dlg, back->geometry().topLeft()).y();
+    m_btnStart.setIcon(QIcon(startPicture(size(), panelBottom)));
     m_btnStart.setIconSize(size());
 }
 

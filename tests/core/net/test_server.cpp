@@ -65,7 +65,7 @@ TEST(ServerAddresses, LimitsAndHostsFromTheSettingsFile) {
         {"totalTimeoutSeconds=9x\n", 20, 30, 60, 3600},
     };
     for (const auto& c : cases) {
-        const auto settings = app::parseProgramSettings(c.text);
+        const auto settings = support::parseProgramSettings(c.text);
         const auto options = net::HttpsOptionsFromSettings(settings);
         const auto limits = net::DownloadLimitsFromSettings(settings);
         EXPECT_EQ(options.connectTimeout, std::chrono::seconds(c.connect)) << c.text;
@@ -73,8 +73,8 @@ TEST(ServerAddresses, LimitsAndHostsFromTheSettingsFile) {
         EXPECT_EQ(limits.memoryTotal, std::chrono::seconds(c.total)) << c.text;
         EXPECT_EQ(limits.fileTotal, std::chrono::seconds(c.fileTotal)) << c.text;
     }
-    const auto hosts =
-        net::ServerHostsFromSettings(app::parseProgramSettings("firmwareServerHost=a.example\nmirrorHost=b.example\n"));
+    const auto hosts = net::ServerHostsFromSettings(
+        support::parseProgramSettings("firmwareServerHost=a.example\nmirrorHost=b.example\n"));
     EXPECT_EQ(hosts.firmwareServerHost, "a.example");
     EXPECT_EQ(hosts.mirrorHost, "b.example");
 }

@@ -1,13 +1,13 @@
-#include "core/app/program_settings.h"
+#include "core/support/program_settings.h"
 
 #include <cctype>
 #include <charconv>
 
 #include "build_config.h"
-#include "core/app/files.h"
-#include "core/app/text_lines.h"
+#include "core/support/files.h"
+#include "core/support/text_lines.h"
 
-namespace zt::app {
+namespace zt::support {
 
 ProgramSettings ProgramSettings::defaults() {
     return ProgramSettings{
@@ -90,14 +90,4 @@ ProgramSettings loadProgramSettings(const std::filesystem::path& folder) {
     return ProgramSettings::defaults();
 }
 
-namespace {
-ProgramSettings& current() {
-    static ProgramSettings value = ProgramSettings::defaults();
-    return value;
-}
-}  // namespace
-
-const ProgramSettings& settings() { return current(); }
-void setSettings(ProgramSettings value) { current() = std::move(value); }
-
-}  // namespace zt::app
+}  // namespace zt::support

@@ -2,11 +2,12 @@
 // The values the program treats as settings rather than code: where the maker's servers are, which USB vendor id
 // is the maker's, where support is reached. Each has a built-in default and can be overridden by the optional
 // file "ZarnTessivar.settings" (key=value lines) in the data folder.
+// They are loaded once at start-up and handed to the code that needs them.
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
-namespace zt::app {
+namespace zt::support {
 
 struct ProgramSettings {
     std::uint16_t makerVendorId;
@@ -41,8 +42,4 @@ ProgramSettings parseProgramSettings(const std::string& text, ProgramSettings ba
 // The defaults, overridden by the settings file in folder when there is one.
 ProgramSettings loadProgramSettings(const std::filesystem::path& folder);
 
-// The settings of this process. Set once at start-up (and by tests) before anything reads them.
-const ProgramSettings& settings();
-void setSettings(ProgramSettings value);
-
-}  // namespace zt::app
+}  // namespace zt::support
