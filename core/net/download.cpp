@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "core/app/files.h"
+#include "core/support/files.h"
 
 namespace zt::net {
 
@@ -37,7 +37,7 @@ int downloadToMemory(platform::IHttpsClient& https, const std::string& url, std:
 
 int downloadToFile(platform::IHttpsClient& https, const std::string& url, const std::filesystem::path& target,
                    DownloadProgress* progress, const std::atomic<bool>* cancel, const DownloadLimits& limits) {
-    app::AtomicFileWriter file;
+    support::AtomicFileWriter file;
     bool notCreated = false;
     bool writeFailed = false;
     std::uint64_t count = 0;

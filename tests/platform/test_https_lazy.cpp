@@ -1,7 +1,7 @@
 // The HTTPS client that loads the libcurl module on its first request.
 #include <gtest/gtest.h>
 
-#include "core/app/files.h"
+#include "core/support/files.h"
 #include "platform/linux/https_lazy.h"
 #include "tests/support/https_fixture.h"
 
@@ -47,7 +47,7 @@ TEST_F(LazyHttps, LoadsTheModuleOnTheFirstRequestWithItsOptions) {
 TEST_F(LazyHttps, WithoutAModuleEveryRequestFailsWithTheReason) {
     test::TempDir dir;
     const fs::path notAModule = dir.path() / "zarn-tessivar-https.so";
-    ASSERT_TRUE(app::writeFileAtomically(notAModule, "not a shared object"));
+    ASSERT_TRUE(support::writeFileAtomically(notAModule, "not a shared object"));
     struct Case {
         const char* name;
         std::vector<fs::path> paths;
