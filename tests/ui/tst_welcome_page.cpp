@@ -23,7 +23,7 @@ class TestWelcomePage : public QObject {
     std::unique_ptr<platform::Platform> world;
     std::unique_ptr<CTovixDlg> dlg;
 
-    void start(bool online) {
+    void start(bool online, std::chrono::seconds stallLimit = std::chrono::seconds(2)) {
         sim = std::make_unique<sim::SimPlatform>();
         if (online) {
             const auto defaults = support::ProgramSettings::defaults();
@@ -31,7 +31,7 @@ class TestWelcomePage : public QObject {
             o.caBundlePath = certificates.caCertificate.string();
             o.useEnvironmentProxy = false;
             o.connectTimeout = std::chrono::seconds(5);
-            o.lowSpeedTime = std::chrono::seconds(2);
+            o.lowSpeedTime = stallLimit;
             const std::string to = ":443:127.0.0.1:" + std::to_string(server->port());
             o.connectTo = {defaults.firmwareServerHost + to, defaults.mirrorHost + to};
             https = std::make_unique<platform::CurlHttpsClient>(o);
@@ -110,6 +110,21 @@ class TestWelcomePage : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!dlg->state().m_bBusy, 10000);
         QVERIFY(!dlg->m_dlgSelection.Update().m_bUpdateChecked);
         QVERIFY(dlg->m_dlgSelection.StartButton().isVisible());
+    }
+
+    // Closing the window while the check waits on a silent server cancels the check; its answer goes nowhere.
+    void closingDuringTheCheckEndsIt() {
+        sim::ScriptedAnswer silent;
+        silent.body = "ZarnTessivarForWindows:v4.5:ZarnTessivarSetup.exe\r\n";
+        silent.stallAfter = 0;
+        server->script("/zarnvessil/x64/Software", silent);
+        start(true, std::chrono::seconds(30));
+        QTRY_VERIFY(dlg->m_dlgSelection.Update().checking());
+        QElapsedTimer closing;
+        closing.start();
+        dlg.reset();
+        QCoreApplication::processEvents();
+        QVERIFY(closing.elapsed() < 10000);  // long before the stall limit would have ended the fetch
     }
 
     void theStartButtonTargetsTheDefaultProduct() {

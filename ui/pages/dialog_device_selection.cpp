@@ -36,6 +36,10 @@ app::ProgramUpdate& CDialogDeviceSelection::Update() {
     return *m_update;
 }
 
+void CDialogDeviceSelection::StopUpdate() {
+    if (m_update) m_update->Cancel();
+}
+
 void CDialogDeviceSelection::resizeEvent(QResizeEvent*) {
     m_btnStart.setGeometry(rect());
     // The picture's panel stops above the navigation buttons that lie over the foot of the page.
