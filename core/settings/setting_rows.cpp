@@ -267,7 +267,7 @@ HelpRequest HelpFor(const RowSpec& row, const LayoutContext& ctx, int nLanguage)
             req.height = row.help.height;
             break;
         case HelpSpec::kEnhancedDataRate:
-            req.text = t::GetInfoEnhancedDataRate(nLanguage);
+            req.text = t::GetInfoEnhancedDataRate(nLanguage, ctx.supportAddress);
             req.width = 510;
             req.height = 200;
             req.withMail = true;

@@ -244,6 +244,7 @@ struct LayoutContext {
     int fmRadioState = 3;  // 3 shown, 4 hidden
     int asState = 5;  // 5 shown, 6 hidden
     int speakerType = 0;  // the Speakers value read at recognition, 0..15
+    std::string supportAddress;  // the support e-mail address the Enhanced Data Rate help names
 };
 
 struct Layout {
