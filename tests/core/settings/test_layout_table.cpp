@@ -7,7 +7,9 @@
 #include <set>
 #include <sstream>
 
+#include "core/device/product_catalogue.h"
 #include "core/settings/cell_models.h"
+#include "core/text/setting_help.h"
 #include "core/text/vocabulary.h"
 #include "tests/core/settings/layout_description.h"
 
@@ -1501,6 +1503,10 @@ TEST(LayoutTable, EveryCaseShowsItsRowsBoundToTheWordsSent) {
         ASSERT_NE(golden, kGolden.end()) << c.layout;
         EXPECT_EQ(describeLayout(*layout, rowcheck::RecordFor(c.product, rec)), golden->second)
             << c.layout << " " << std::hex << c.product;
+        // A row has help exactly when it has an information button.
+        for (const RowSpec& row : layout->rows)
+            EXPECT_EQ(HelpFor(row, contextFor(c, rec), 0).Empty(), row.noInfoButton)
+                << c.layout << " " << text::PickText(*row.label, 0);
     }
 }
 
@@ -1787,5 +1793,55 @@ TEST(LayoutTable, EveryRowWritesWhatTheWriterSends) {
                                      << " changes nothing that is sent";
             }
         }
+    }
+}
+
+// The help box of rows whose help differs by product.
+TEST(LayoutTable, HelpByProduct) {
+    struct {
+        int product, major, minor, speakerType;
+        Setting setting;
+        std::string (*help)(int);
+        int height;
+    } cases[] = {
+        {0x6038, 1, 0, 0, Setting::kHeadsetLanguage, &text::GetInfoUnitLanguage, 180},
+        {0x6038, 1, 0, 0, Setting::kVoxSensitivity, &text::GetInfoVoxSensitivityShort, 180},
+        {0x3340, 1, 0, 0, Setting::kUnitLanguage, &text::GetInfoHeadsetLanguageVoiceCommand, 180},
+        {0x6811, 1, 0, 0, Setting::kUnitLanguage, &text::GetInfoHeadsetLanguage, 180},
+        {0x6800, 1, 0, 0, Setting::kVoxSensitivity, &text::GetInfoVoxSensitivityPhone, 180},
+        {0x6510, 1, 0, 0, Setting::kVoxSensitivity, &text::GetInfoVoxSensitivityPhone, 180},
+        {0x5426, 1, 0, 0, Setting::kVoxSensitivity, &text::GetInfoVoxSensitivity, 180},
+        {0x3146, 1, 0, 0, Setting::kUnitLanguage, &text::GetInfoHeadsetLanguage, 180},
+        {0x3110, 2, 1, 0, Setting::kUnitLanguage, &text::GetInfoUnitLanguage, 180},
+        {0x3162, 1, 0, 0, Setting::kHeadsetLanguage, &text::GetInfoHeadsetLanguage, 180},
+        {0x3170, 1, 0, 0, Setting::kHeadsetLanguage, &text::GetInfoHeadsetLanguageVoiceCommand, 180},
+        {0x3156, 1, 0, 0, Setting::kAudioEqualizer, &text::GetInfoAudioEqualizerMusic2, 270},
+        {0x3212, 1, 0, 8, Setting::kAudioEqualizer, &text::GetInfoAudioEqualizerMusic, 310},
+        {0x3212, 1, 0, 8, Setting::kSpeakers, &text::GetInfoSpeakers, 180},
+        {0x3112, 3, 3, 0, Setting::kAudioEqualizer, &text::GetInfoAudioEqualizerMusic, 270},
+        {0x4310, 1, 0, 0, Setting::kTandelwise, &text::GetInfoTandelwise, 260},
+        {0x5526, 2, 0, 0, Setting::kTandelwise, &text::GetInfoTandelwiseIntercom, 280},
+        {0x5580, 2, 6, 0, Setting::kHdSpeakerAccessory, &text::GetInfoHdSpeakerAccessory, 160},
+        {0x3215, 1, 0, 0, Setting::kHdSpeakerAccessory, &text::GetInfoHdSpeakerAccessory, 180},
+        {0x3128, 1, 0, 0, Setting::kChannelSetting, &text::GetInfoChannelSetting, 200},
+        {0x5576, 1, 0, 0, Setting::kAutoStartRecording, &text::GetInfoAutoStartRecording, 160},
+    };
+    for (const auto& c : cases) {
+        CDeviceData rec;
+        rec.m_nProductId = c.product;
+        rec.m_nFwMajor = c.major;
+        rec.m_nFwMinor = c.minor;
+        LayoutContext ctx;
+        ctx.productId = c.product;
+        ctx.recognized = &rec;
+        ctx.speakerType = c.speakerType;
+        const Layout* layout = FindLayout(ctx);
+        ASSERT_NE(layout, nullptr) << std::hex << c.product;
+        const int row = layout->Find(c.setting);
+        ASSERT_GE(row, 0) << std::hex << c.product;
+        const HelpRequest help = HelpFor(layout->rows[std::size_t(row)], ctx, 0);
+        EXPECT_EQ(help.text, text::GetFilledHelpText(c.help, 0, device::GetProductName(c.product, false)))
+            << std::hex << c.product;
+        EXPECT_EQ(help.height, c.height) << std::hex << c.product;
     }
 }
