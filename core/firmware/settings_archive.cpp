@@ -6,7 +6,7 @@
 #include <span>
 
 #include "core/app/files.h"
-#include "core/app/text_lines.h"
+#include "core/support/text_lines.h"
 #include "core/device/archive_keys.h"
 #include "core/device/product_catalogue.h"
 #include "core/device/versions.h"
@@ -252,7 +252,7 @@ bool WriteSettingsArchive(const std::filesystem::path& folder, int nProductId, C
 
 CDeviceData ParseSettingsArchive(std::string_view text) {
     CDeviceData d;
-    app::forEachKeyValue(std::string(text), [&](const std::string& k, const std::string& value) {
+    support::forEachKeyValue(std::string(text), [&](const std::string& k, const std::string& value) {
         if (const FieldMatch m = findField(k); m.field) store(d, m, value);
     });
     if (d.m_nFMRadioRegion < 0 || d.m_nFMRadioRegion >= device::kFmRegionCount) d.m_nFMRadioRegion = 0;
