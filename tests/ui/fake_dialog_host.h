@@ -39,6 +39,9 @@ class FakeDialogHost final : public ui::IDialogHost {
     }
     ui::IPromptService& Prompts() override { return prompts; }
     platform::Platform& HostPlatform() override { return world; }
+    net::ServerHosts HostServerHosts() override {
+        return net::ServerHostsFromSettings(support::ProgramSettings::defaults());
+    }
 };
 
 }  // namespace zt::test
