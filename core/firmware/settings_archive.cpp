@@ -5,8 +5,8 @@
 #include <optional>
 #include <span>
 
-#include "core/app/files.h"
-#include "core/app/text_lines.h"
+#include "core/support/files.h"
+#include "core/support/text_lines.h"
 #include "core/device/archive_keys.h"
 #include "core/device/product_catalogue.h"
 #include "core/device/versions.h"
@@ -240,7 +240,7 @@ std::string FormatSettingsArchive(const CDeviceData& data, std::time_t archived)
 }
 
 bool WriteSettingsArchive(const std::filesystem::path& folder, int nProductId, CDeviceData& data, std::time_t now) {
-    return WriteSettingsArchive(folder, nProductId, data, now, app::writeFileAtomically);
+    return WriteSettingsArchive(folder, nProductId, data, now, support::writeFileAtomically);
 }
 
 bool WriteSettingsArchive(const std::filesystem::path& folder, int nProductId, CDeviceData& data, std::time_t now,
@@ -252,7 +252,7 @@ bool WriteSettingsArchive(const std::filesystem::path& folder, int nProductId, C
 
 CDeviceData ParseSettingsArchive(std::string_view text) {
     CDeviceData d;
-    app::forEachKeyValue(std::string(text), [&](const std::string& k, const std::string& value) {
+    support::forEachKeyValue(std::string(text), [&](const std::string& k, const std::string& value) {
         if (const FieldMatch m = findField(k); m.field) store(d, m, value);
     });
     if (d.m_nFMRadioRegion < 0 || d.m_nFMRadioRegion >= device::kFmRegionCount) d.m_nFMRadioRegion = 0;
@@ -260,7 +260,7 @@ CDeviceData ParseSettingsArchive(std::string_view text) {
 }
 
 int LoadSettingsArchive(const std::filesystem::path& folder, int nProductId, CDeviceData& record) {
-    const std::optional<std::string> text = app::readWholeFile(folder / SettingsArchiveFileName(nProductId));
+    const std::optional<std::string> text = support::readWholeFile(folder / SettingsArchiveFileName(nProductId));
     record = ParseSettingsArchive(text.value_or(std::string()));
     if (!text) return 0;
     struct TooOld {
