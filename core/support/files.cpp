@@ -41,12 +41,17 @@ fs::path processDataFolder() {
     return dataFolder(executableFolder(), xdg ? xdg : "", home ? home : "");
 }
 
-bool ensureFolder(const fs::path& folder, std::string* error) {
+bool ensureFolder(const fs::path& folder) {
+    std::string ignored;
+    return ensureFolderWithReason(folder, ignored);
+}
+
+bool ensureFolderWithReason(const fs::path& folder, std::string& reason) {
     std::error_code created;
     fs::create_directories(folder, created);
     std::error_code checked;
     if (fs::is_directory(folder, checked)) return true;
-    if (error) *error = "create folder " + folder.string() + ": " + (created ? created.message() : "not a folder");
+    reason = "create folder " + folder.string() + ": " + (created ? created.message() : "not a folder");
     return false;
 }
 
@@ -118,10 +123,15 @@ void AtomicFileWriter::discard() {
     temporary_.clear();
 }
 
-bool writeFileAtomically(const fs::path& path, std::string_view content, std::string* error) {
+bool writeFileAtomically(const fs::path& path, std::string_view content) {
+    std::string ignored;
+    return writeFileAtomicallyWithReason(path, content, ignored);
+}
+
+bool writeFileAtomicallyWithReason(const fs::path& path, std::string_view content, std::string& reason) {
     AtomicFileWriter writer;
     if (writer.open(path) && writer.write(content) && writer.commit()) return true;
-    if (error) *error = writer.error();
+    reason = writer.error();
     return false;
 }
 
