@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "core/app/program_settings.h"
+#include "core/text/main_window_texts.h"
 #include "sim/hid_products.h"
 #include "tests/support/main_window_harness.h"
 #include "ui/settings_list/cellctrls/popup_scroll_list.h"
@@ -123,6 +124,21 @@ class TestWindowInput : public QObject {
         QVERIFY(menu);
         QTRY_VERIFY(menu->isVisible());
         QVERIFY(ui::ScreenRectOf(*dlg).contains(menu->mapToGlobal(QPoint(0, 0))));
+        menu->close();
+    }
+
+    void theInstructionsOpenTheWindowsOwnMenu() {
+        dlg->state().m_nProductId = 0x3110;
+        dlg->GoToPage(2);
+        QWidget* text = dlg->m_dlgRecognition.Browser().viewport();
+        QTRY_VERIFY(text->isVisible());
+        const QPoint at = text->rect().center();
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, text->mapToGlobal(at));
+        QCoreApplication::sendEvent(text, &request);
+        auto* menu = dlg->findChild<QMenu*>(QStringLiteral("contextMenu"));
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->actions().constFirst()->text(), QString::fromStdString(text::GetTextAbout(0)));
         menu->close();
     }
 

@@ -90,25 +90,24 @@ FittedText fit(const QString& text, const QFont& font, QSize box) {
     const int base = PixelSizeOf(font);
     const int floor = std::min(base, kFitFloorPixels);
     const int singleFloor = std::clamp(kFitSingleLineFloor, floor, base);
-    const auto oneLine = [&](int px) -> std::optional<FittedText> {
-        const QFont f = atPixels(font, px);
-        if (!LinesFit({text}, f, box)) return std::nullopt;
-        return FittedText{f, {text}, true};
-    };
     if (text.isEmpty()) return FittedText{font, {text}, true};
-    for (int px = base; px >= singleFloor; --px)
-        if (auto r = oneLine(px)) return *r;
+    // The largest face that holds the text on one line.
+    std::optional<FittedText> single;
+    for (int px = base; px >= floor && !single; --px)
+        if (const QFont f = atPixels(font, px); LinesFit({text}, f, box)) single = FittedText{f, {text}, true};
+    if (single && PixelSizeOf(single->font) >= singleFloor) return *single;
+    // Below that floor, a larger face on two or three lines reads better than a smaller one on one.
     const std::vector<Break> breaks = breaksOf(text);
-    for (int count = 2; count <= kFitMaxLines; ++count)
-        for (int px = base; px >= floor; --px) {
-            const QFont f = atPixels(font, px);
-            const QFontMetrics fm(f);
-            if (blockHeight(fm, count) > box.height()) continue;
+    for (int px = base; px > (single ? PixelSizeOf(single->font) : floor - 1); --px) {
+        const QFont f = atPixels(font, px);
+        const QFontMetrics fm(f);
+        for (int count = 2; count <= kFitMaxLines; ++count) {
+            if (blockHeight(fm, count) > box.height()) break;
             if (const auto lines = splitLines(text, breaks, count, fm); lines && LinesFit(*lines, f, box))
                 return FittedText{f, *lines, true};
         }
-    for (int px = singleFloor - 1; px >= floor; --px)
-        if (auto r = oneLine(px)) return *r;
+    }
+    if (single) return *single;
     const QFont f = atPixels(font, floor);
     return FittedText{f, {QFontMetrics(f).elidedText(text, Qt::ElideRight, box.width())}, false};
 }

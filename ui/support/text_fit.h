@@ -1,10 +1,9 @@
 #pragma once
 // Fitting a text into the place it is drawn in. Every caption of the window (tabs, buttons, the device caption,
 // the settings list's cells, page titles) is drawn through here, so a long translation never runs out of its box:
-// the font it was given, then the same face one pixel smaller at a time down to kFitSingleLineFloor, then two lines
-// (from the given size down to kFitFloorPixels), then three where the box is tall enough, then one line at the
-// floor. Only a text that fits none of these is
-// elided, and FittedText::fits says so.
+// the font it was given, then the same face one pixel smaller at a time down to kFitSingleLineFloor, then two or
+// three lines where the box is tall enough (the largest face that holds them), and one line down to
+// kFitFloorPixels where that is larger. Only a text that fits none of these is elided, and FittedText::fits says so.
 #include <QFont>
 #include <QLabel>
 #include <QRect>
