@@ -113,11 +113,6 @@ const QColor kWindowText(Qt::black);
 
 }  // namespace
 
-unsigned CCellCheckBox::s_dwClassStyle = 0;
-unsigned CCellComboBox::s_dwClassStyle = kStyleInactiveSunken | kStyleActiveSunken;
-unsigned CCellPushButton::s_dwClassStyle = 0;
-unsigned CCellEdit::s_dwClassStyle = kStyleInactiveSunken | kStyleActiveSunken;
-unsigned CCellSpinCtrl::s_dwClassStyle = kStyleInactiveSunken | kStyleActiveSunken;
 bool CCellDropDown::s_bPressed = false;
 
 void CCellCtrl::Initialize(CConfigListCtrl* pList, const bool* pbListEnabled, const QString& text) {
