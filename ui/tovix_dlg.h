@@ -9,6 +9,7 @@
 
 #include "core/app/main_state.h"
 #include "core/app/main_window.h"
+#include "core/support/program_settings.h"
 #include "platform/platform.h"
 #include "ui/dialogs/dialog_host.h"
 #include "ui/dialogs/my_static.h"
@@ -56,13 +57,17 @@ enum ControlId : int {
 class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     Q_OBJECT
   public:
+    // settings: the program settings the window hands to what it runs (the built-in defaults unless given).
     CTovixDlg(platform::Platform& platform, std::filesystem::path dataFolder, QWidget* parent = nullptr);
+    CTovixDlg(platform::Platform& platform, std::filesystem::path dataFolder, support::ProgramSettings settings,
+              QWidget* parent = nullptr);
     ~CTovixDlg() override;
 
     app::TovixState& state() { return m_state; }
     const app::TovixState& state() const { return m_state; }
     platform::Platform& platform() { return m_platform; }
     const std::filesystem::path& dataFolder() const { return m_dataFolder; }
+    const support::ProgramSettings& programSettings() const { return m_programSettings; }
 
     // app::IMainWindow
     void ShowStatus(const std::string& text, bool bAlert) override;
@@ -195,6 +200,7 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
 
     platform::Platform& m_platform;
     std::filesystem::path m_dataFolder;
+    support::ProgramSettings m_programSettings;
     app::TovixState m_state;
     bool m_bFirstTickDone = false;
     // A press on the window's background arms a drag of the window; it starts once the pointer has moved with the

@@ -3,8 +3,7 @@
 #include <QDesktopServices>
 #include <QTimerEvent>
 #include <QUrl>
-
-#include "core/app/program_settings.h"
+#include "core/app/pages.h"
 
 #include "ui/pictures/window_pictures.h"
 #include "ui/save_file_dialog.h"
@@ -12,7 +11,8 @@
 
 namespace zt::ui {
 
-CDialogDeviceSelection::CDialogDeviceSelection(CTovixDlg& mainDlg) : CPageDialog(1, mainDlg), m_btnStart(this) {
+CDialogDeviceSelection::CDialogDeviceSelection(CTovixDlg& mainDlg)
+    : CPageDialog(app::kWelcomePage, mainDlg), m_btnStart(this) {
     m_btnStart.setObjectName(QStringLiteral("btnStart"));
     m_btnStart.setFlat(true);
     m_btnStart.setAutoDefault(false);
@@ -28,7 +28,7 @@ app::ProgramUpdate& CDialogDeviceSelection::Update() {
         CTovixDlg& dlg = *GetMainDlg();
         m_update =
             std::make_unique<app::ProgramUpdate>(dlg.state(), dlg, *this, dlg.platform().https, dlg.platform().timeZone,
-                                                 dlg.dataFolder(), app::settings().installerPublicKeyFile);
+                                                 dlg.dataFolder(), dlg.programSettings().installerPublicKeyFile);
     }
     return *m_update;
 }

@@ -567,6 +567,7 @@ void CConfigListCtrl::ShowRowHelp(int nItem) {
     const settings::Layout* layout = CurrentLayout(ctx);
     if (!layout || nItem >= int(layout->rows.size()) || !m_host.mainWindow) return;
     const int lang = m_host.language ? m_host.language() : 0;
+    if (m_host.supportAddress) ctx.supportAddress = m_host.supportAddress();
     const settings::HelpRequest help = settings::HelpFor(layout->rows[std::size_t(nItem)], ctx, lang);
     if (help.Empty()) return;
     app::MessageBoxRequest req;
