@@ -16,7 +16,7 @@ class QWidget;
 namespace zt::ui {
 
 // The smallest face a caption is shrunk to on one line before it is broken in two.
-constexpr int kFitSingleLineFloor = 10;  // px
+constexpr int kFitSingleLineFloor = 11;  // px: one step below the window's 12 px face
 // The smallest face any caption is drawn in.
 constexpr int kFitFloorPixels = 9;  // px
 // The most lines a caption is broken into (a tab holds three: Polish names the firmware pages in three words).
