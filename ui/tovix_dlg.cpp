@@ -139,6 +139,7 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
         MakeButton(IDC_SUBPAGE_LIST, "btnSubPageList", Kind::SubPage, Qt::AlignHCenter, dluRect(340, 39, 74, 11));
     m_lstSubPages.setGeometry(dluRect(341, 49, 72, 26));
     m_lstSubPages.setObjectName(QStringLiteral("subPageList"));
+    m_lstSubPages.setItemDelegate(new CFittedItemDelegate(&m_lstSubPages));
     m_stcStatusFrame.setGeometry(dluRect(97, 204, 317, 36));
     m_stcStatusFrame.setFrameShape(QFrame::Panel);
     m_stcStatusFrame.setFrameShadow(QFrame::Sunken);

@@ -4,6 +4,10 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QApplication>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 #include <optional>
@@ -163,6 +167,38 @@ void CFittedLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setPen(palette().color(foregroundRole()));
     DrawFittedText(p, contentsRect(), alignment(), text(), font());
+}
+
+void FitButtonCaptions(QWidget& box) {
+    static const char* const kBaseFont = "ztBaseFont";
+    for (QPushButton* b : box.findChildren<QPushButton*>()) {
+        if (b->isHidden() || b->text().isEmpty()) continue;
+        if (!b->property(kBaseFont).isValid()) b->setProperty(kBaseFont, b->font());
+        const QFont base = b->property(kBaseFont).value<QFont>();
+        QStyleOptionButton option;
+        option.initFrom(b);
+        const QSize room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b).size();
+        const int given = PixelSizeOf(base);
+        int px = given;
+        while (px > kFitFloorPixels && QFontMetrics(atPixels(base, px)).horizontalAdvance(b->text()) > room.width())
+            --px;
+        b->setFont(px == given ? base : atPixels(base, px));
+    }
+}
+
+void CFittedItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    const QString text = opt.text;
+    opt.text.clear();
+    const QWidget* view = opt.widget;
+    QStyle* style = view ? view->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, view);
+    painter->save();
+    painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    DrawFittedText(*painter, opt.rect.adjusted(3, 0, -3, 0), opt.displayAlignment, text, opt.font);
+    painter->restore();
 }
 
 }  // namespace zt::ui

@@ -6,6 +6,7 @@
 // kFitFloorPixels where that is larger. Only a text that fits none of these is elided, and FittedText::fits says so.
 #include <QFont>
 #include <QLabel>
+#include <QStyledItemDelegate>
 #include <QRect>
 #include <QStringList>
 #include <functional>
@@ -62,6 +63,18 @@ class CFittedLabel : public QLabel {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+};
+
+// Gives every shown push button of box (a dialog) the largest face, from the one it was first given down to
+// kFitFloorPixels, that holds its caption on one line. Run again after the captions change.
+void FitButtonCaptions(QWidget& box);
+
+// Draws the items of a list view with their texts fitted into their rows.
+class CFittedItemDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
 }  // namespace zt::ui
