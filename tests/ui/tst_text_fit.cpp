@@ -240,6 +240,8 @@ class TestTextFit : public QObject {
                     drawn.clear();
                     (void)list.grab();
                     checkPairSeen = checkPairSeen || seenTexts().contains(q(text::GetTextDisable(language)));
+                    // Names and values in one weight, in every language.
+                    for (const ui::DrawnText& d : drawn) QVERIFY2(d.fitted.font.bold(), qPrintable(d.text));
                     check(language, where);
                 }
                 for (int r = 0; r < list.GetItemCount(); ++r) {
