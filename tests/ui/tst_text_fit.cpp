@@ -206,6 +206,31 @@ class TestTextFit : public QObject {
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }
 
+    void everyStatusLineInEveryLanguage() {
+        test::MainWindowHarness h;
+        h.start();
+        auto* status = h.dlg->findChild<QLabel*>(QStringLiteral("status"));
+        QVERIFY(status && status->wordWrap());
+        for (int language = 0; language < text::kLanguageCount; ++language) {
+            h.dlg->ApplyLanguage(language, 1);
+            for (int page = 1; page <= 7; ++page)
+                for (auto statusOf : {&text::GetStatusReady, &text::GetStatusInProgress, &text::GetStatusSuccess,
+                                         &text::GetStatusFailure}) {
+                    const QString line = q(statusOf(page, 0x3110, language));
+                    const QRect room = status->contentsRect();
+                    const QRect needs = status->fontMetrics().boundingRect(room, Qt::TextWordWrap, line);
+                    if (needs.height() > room.height() || needs.width() > room.width())
+                        failures << QStringLiteral("[%1] status \"%2\" needs %3x%4 px of %5x%6")
+                                        .arg(q(text::GetLanguageNameEnglish(language)), line)
+                                        .arg(needs.width())
+                                        .arg(needs.height())
+                                        .arg(room.width())
+                                        .arg(room.height());
+                }
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
     void everySettingsLayoutInEveryLanguage() {
         test::MainWindowHarness h;
         h.start();
