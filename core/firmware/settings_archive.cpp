@@ -5,11 +5,11 @@
 #include <optional>
 #include <span>
 
-#include "core/support/files.h"
-#include "core/support/text_lines.h"
 #include "core/device/archive_keys.h"
 #include "core/device/product_catalogue.h"
 #include "core/device/versions.h"
+#include "core/support/files.h"
+#include "core/support/text_lines.h"
 
 namespace zt::firmware {
 
