@@ -86,6 +86,7 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
       m_stcPercent(this),
       m_lstSubPages(this) {
     setObjectName(QStringLiteral("CTovixDlg"));
+    m_startSystemMove = [this] { return windowHandle() && windowHandle()->startSystemMove(); };
     QFont face(QStringLiteral("Arial"));
     face.setPixelSize(12);
     setFont(face);
@@ -1045,7 +1046,7 @@ void CTovixDlg::mouseMoveEvent(QMouseEvent* event) {
         if (!m_bDragging && delta.manhattanLength() >= QApplication::startDragDistance()) {
             // The window manager moves the window where it can; it ends the move with the button's release.
             // A tap never gets here, so no move can outlive its release.
-            if (windowHandle() && windowHandle()->startSystemMove()) {
+            if (m_startSystemMove && m_startSystemMove()) {
                 m_bDragArmed = false;
                 return;
             }

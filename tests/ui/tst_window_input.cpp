@@ -162,6 +162,30 @@ class TestWindowInput : public QObject {
         QCOMPARE(dlg->pos(), rest);
     }
 
+    void theWindowManagersMoveStartsOnlyOnceTheBackgroundIsDragged() {
+        int moves = 0;
+        dlg->SetSystemMove([&moves] {
+            ++moves;
+            return true;
+        });
+        const QPoint title(300, 20);
+        // A tap, on the background or on the flag, never hands the pointer to the window manager.
+        QTest::mouseClick(dlg, Qt::LeftButton, {}, title);
+        auto* flag = dlg->findChild<QLabel*>(QStringLiteral("languageFlag"));
+        QTest::mousePress(flag, Qt::LeftButton, {}, flag->rect().center());
+        QTest::mouseMove(flag, flag->rect().center() + QPoint(30, 20));
+        QTest::mouseRelease(flag, Qt::LeftButton, {}, flag->rect().center() + QPoint(30, 20));
+        QCOMPARE(moves, 0);
+        // A drag of the background does, once.
+        QTest::mousePress(dlg, Qt::LeftButton, {}, title);
+        QTest::mouseMove(dlg, title + QPoint(1, 0));
+        QCOMPARE(moves, 0);  // not yet a drag
+        QTest::mouseMove(dlg, title + QPoint(20, 10));
+        QTest::mouseMove(dlg, title + QPoint(30, 20));
+        QTest::mouseRelease(dlg, Qt::LeftButton, {}, title + QPoint(30, 20));
+        QCOMPARE(moves, 1);
+    }
+
     void theFlagNeverDragsTheWindow() {
         placeAwayFromOrigin();
         auto* flag = dlg->findChild<QLabel*>(QStringLiteral("languageFlag"));
