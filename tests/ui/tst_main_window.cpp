@@ -4,8 +4,10 @@
 #include <QtTest>
 
 #include "core/app/configuration.h"
+#include "core/text/text.h"
 #include "sim/sim_platform.h"
 #include "tests/support/temp_dir.h"
+#include "tests/ui/screenshot.h"
 #include "ui/tovix_dlg.h"
 
 using namespace zt;
@@ -26,10 +28,19 @@ class TestMainWindow : public QObject {
     }
     std::filesystem::path configFile() const { return dir->path() / app::kConfigurationFileName; }
 
-    void saveScreenshot(const QString& name) {
-        const QByteArray folder = qgetenv("ZT_SCREENSHOT_DIR");
-        if (folder.isEmpty()) return;
-        QVERIFY(dlg->grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png"));
+    // Saves the window's picture and checks what it shows: page nPage in the window's language, its tab pressed,
+    // the page and the tabs painted.
+    void saveScreenshot(const QString& name, int nPage) {
+        const QImage shot = test::saveScreenshot(*dlg, name);
+        const int language = dlg->state().m_nLanguage;
+        QVERIFY(test::isPainted(shot, *dlg, *dlg->Page(nPage)));
+        const int pressed = nPage >= 5 ? 5 : nPage;  // the DEVICE SETTING tab stands for pages 5 to 7
+        for (int tab = 1; tab <= 5; ++tab) {
+            ui::CDrawnButton* b = dlg->Button(ui::IDC_TAB_WELCOME + tab - 1);
+            QCOMPARE(b->text(), QString::fromStdString(text::GetTextPageTitle(tab, language)));
+            QCOMPARE(b->pressedLook(), tab == pressed);
+            QVERIFY(test::isPainted(shot, *dlg, *b));
+        }
     }
 
   private slots:
@@ -159,7 +170,7 @@ class TestMainWindow : public QObject {
             dlg->ApplyLanguage(language, 1);
             dlg->GoToPage(1);
             QTRY_VERIFY(!dlg->state().m_bBusy);
-            saveScreenshot(QStringLiteral("%1-%2").arg(names[1], code));
+            saveScreenshot(QStringLiteral("%1-%2").arg(names[1], code), 1);
             for (int page = 2; page <= 7; ++page) {
                 // A headset with a full settings list and three settings pages.
                 auto& s = dlg->state();
@@ -177,7 +188,7 @@ class TestMainWindow : public QObject {
                 QCOMPARE(dlg->state().m_nPage.load(), page);
                 QVERIFY(dlg->Page(page)->isVisible());
                 if (page == 5) QVERIFY(dlg->m_dlgDeviceSetting.m_lstSettings.GetItemCount() > 10);
-                saveScreenshot(QStringLiteral("%1-%2").arg(names[page], code));
+                saveScreenshot(QStringLiteral("%1-%2").arg(names[page], code), page);
             }
         }
     }

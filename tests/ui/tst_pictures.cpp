@@ -7,8 +7,8 @@
 #include "tests/ui/fake_dialog_host.h"
 #include "ui/dialogs/dialog_style.h"
 #include "ui/dialogs/my_static.h"
-#include "ui/pictures/window_pictures.h"
 #include "ui/pictures/product_pictures.h"
+#include "ui/pictures/window_pictures.h"
 
 using namespace zt;
 using ui::PictureFamily;
@@ -182,7 +182,13 @@ class TestPictures : public QObject {
         add(ui::WarningPicture(QSize(64, 64)));
         for (int id : ids) add(ui::ProductPicture(0, id, cell));
         sheet.show();
-        test::saveScreenshot(sheet, QStringLiteral("product-pictures"));
+        const QImage shot = test::saveScreenshot(sheet, QStringLiteral("product-pictures"));
+        const auto cells = sheet.findChildren<ui::CMyStatic*>();
+        QCOMPARE(int(cells.size()), n);
+        for (ui::CMyStatic* c : cells) {
+            QVERIFY(!c->pixmap().isNull());
+            QVERIFY(test::isPainted(shot, sheet, *c));
+        }
     }
 };
 
