@@ -348,7 +348,10 @@ TEST(SettingsArchive, AFailedWriteKeepsTheOldArchive) {
         const char* name;
         bool readOnly;
         ArchiveFileWriter writer;
-    } cases[] = {{"full disk", false, fullDisk}, {"read-only folder", true, zt::support::writeFileAtomically}};
+    } cases[] = {{"full disk", false, fullDisk},
+                 {"read-only folder", true, [](const fs::path& path, std::string_view content) {
+                      return zt::support::writeFileAtomically(path, content);
+                  }}};
     for (const auto& c : cases) {
         zt::test::TempDir dir;
         const fs::path archive = dir.path() / SettingsArchiveFileName(0x3030);
