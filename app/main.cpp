@@ -18,7 +18,7 @@
 int main(int argc, char** argv) {
     const std::filesystem::path dataFolder = zt::support::processDataFolder();
     // Without its data folder the program still runs; what it would store there is then not kept.
-    if (std::string error; !zt::support::ensureFolderWithReason(dataFolder, error))
+    if (std::string error; !zt::support::ensureFolder(dataFolder, &error))
         std::fprintf(stderr, "zarn-tessivar: %s\n", error.c_str());
     const zt::support::ProgramSettings settings = zt::support::loadProgramSettings(dataFolder);
 

@@ -68,8 +68,8 @@ bool SaveConfiguration(TovixState& state, const std::filesystem::path& dataFolde
     if (dataFolder.empty()) return true;
     // A configuration that cannot be written is skipped (the window still closes); the trace says why.
     std::string error;
-    if (!support::ensureFolderWithReason(dataFolder, error) ||
-        !support::writeFileAtomicallyWithReason(dataFolder / kConfigurationFileName, ConfigurationText(state), error))
+    if (!support::ensureFolder(dataFolder, &error) ||
+        !support::writeFileAtomically(dataFolder / kConfigurationFileName, ConfigurationText(state), &error))
         device::DebugTrace("configuration not saved: %s\n", error.c_str());
     return true;
 }

@@ -160,8 +160,8 @@ bool OnDiagnosticLog(TovixState& state, const std::string& statusText, const Ask
 
     state.m_strCurrentPath = *chosen;
     std::string error;
-    const bool written = support::writeFileAtomicallyWithReason(
-        *chosen, DiagnosticLogText(state, statusText, ReadOsInformation(), usb), error);
+    const bool written =
+        support::writeFileAtomically(*chosen, DiagnosticLogText(state, statusText, ReadOsInformation(), usb), &error);
     if (!written) device::DebugTrace("diagnostic log not written: %s\n", error.c_str());
     state.m_strCurrentPath = FolderPart(*chosen);
     return written;

@@ -41,17 +41,12 @@ fs::path processDataFolder() {
     return dataFolder(executableFolder(), xdg ? xdg : "", home ? home : "");
 }
 
-bool ensureFolder(const fs::path& folder) {
-    std::string ignored;
-    return ensureFolderWithReason(folder, ignored);
-}
-
-bool ensureFolderWithReason(const fs::path& folder, std::string& reason) {
+bool ensureFolder(const fs::path& folder, std::string* error) {
     std::error_code created;
     fs::create_directories(folder, created);
     std::error_code checked;
     if (fs::is_directory(folder, checked)) return true;
-    reason = "create folder " + folder.string() + ": " + (created ? created.message() : "not a folder");
+    if (error) *error = "create folder " + folder.string() + ": " + (created ? created.message() : "not a folder");
     return false;
 }
 
@@ -123,15 +118,10 @@ void AtomicFileWriter::discard() {
     temporary_.clear();
 }
 
-bool writeFileAtomically(const fs::path& path, std::string_view content) {
-    std::string ignored;
-    return writeFileAtomicallyWithReason(path, content, ignored);
-}
-
-bool writeFileAtomicallyWithReason(const fs::path& path, std::string_view content, std::string& reason) {
+bool writeFileAtomically(const fs::path& path, std::string_view content, std::string* error) {
     AtomicFileWriter writer;
     if (writer.open(path) && writer.write(content) && writer.commit()) return true;
-    reason = writer.error();
+    if (error) *error = writer.error();
     return false;
 }
 

@@ -18,10 +18,8 @@ std::filesystem::path processDataFolder();
 // The folder of this process's executable; empty when it cannot be read.
 std::filesystem::path executableFolder();
 
-// Creates folder (and its parents) when missing; false when it cannot.
-[[nodiscard]] bool ensureFolder(const std::filesystem::path& folder);
-// The same; on failure reason says why.
-[[nodiscard]] bool ensureFolderWithReason(const std::filesystem::path& folder, std::string& reason);
+// Creates folder (and its parents) when missing; false when it cannot, and then *error (when given) says why.
+[[nodiscard]] bool ensureFolder(const std::filesystem::path& folder, std::string* error = nullptr);
 
 // A file written piece by piece under a temporary name in the target's folder and renamed over the target only by
 // commit(), so that the target never holds a partial file. A writer that is destroyed without a successful commit
@@ -55,11 +53,9 @@ class AtomicFileWriter {
 
 // Writes content to path through a temporary file in the same folder, flushed to disk and then renamed over path,
 // so that a failed write leaves the file that was there untouched. false when anything failed (the temporary file
-// is removed again).
-[[nodiscard]] bool writeFileAtomically(const std::filesystem::path& path, std::string_view content);
-// The same; on failure reason says which step failed and the system's text.
-[[nodiscard]] bool writeFileAtomicallyWithReason(const std::filesystem::path& path, std::string_view content,
-                                                 std::string& reason);
+// is removed again), and then *error (when given) says which step failed and why.
+[[nodiscard]] bool writeFileAtomically(const std::filesystem::path& path, std::string_view content,
+                                       std::string* error = nullptr);
 
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);

@@ -34,7 +34,7 @@ TEST(Files, AWriteThatFailsHalfWayLeavesTheOldFileIntact) {
     tiny.rlim_cur = 4;
     ::setrlimit(RLIMIT_FSIZE, &tiny);
     std::string error;
-    const bool ok = writeFileAtomicallyWithReason(file, "a much longer archive that does not fit", error);
+    const bool ok = writeFileAtomically(file, "a much longer archive that does not fit", &error);
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
     EXPECT_FALSE(ok);
@@ -50,7 +50,7 @@ TEST(Files, AWriteOverAFolderFailsAndKeepsIt) {
     fs::create_directory(target);
     std::ofstream(target / "inside") << "x";
     std::string error;
-    EXPECT_FALSE(writeFileAtomicallyWithReason(target, "data", error));
+    EXPECT_FALSE(writeFileAtomically(target, "data", &error));
     EXPECT_EQ(error.rfind("rename over " + target.string() + ": ", 0), 0u) << error;
     EXPECT_TRUE(fs::is_directory(target));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
@@ -71,13 +71,13 @@ TEST(Files, AFailedStepIsNamedWithTheSystemsText) {
     };
     for (const Case& c : cases) {
         std::string error;
-        EXPECT_FALSE(writeFileAtomicallyWithReason(c.path, "data", error)) << c.path;
+        EXPECT_FALSE(writeFileAtomically(c.path, "data", &error)) << c.path;
         EXPECT_EQ(error, c.expected);
     }
     std::string error;
-    EXPECT_FALSE(ensureFolderWithReason(file / "sub", error));
+    EXPECT_FALSE(ensureFolder(file / "sub", &error));
     EXPECT_EQ(error.rfind("create folder " + (file / "sub").string() + ": ", 0), 0u) << error;
-    EXPECT_TRUE(ensureFolderWithReason(dir.path() / "a" / "b", error));
+    EXPECT_TRUE(ensureFolder(dir.path() / "a" / "b", &error));
     AtomicFileWriter unopened;
     EXPECT_FALSE(unopened.write("x"));
     EXPECT_FALSE(unopened.commit());
