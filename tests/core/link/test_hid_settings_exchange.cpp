@@ -18,6 +18,8 @@ using Bytes = std::vector<std::uint8_t>;
 // The handles of the product, opened as the search would, without a read.
 void open(RecognitionRig& rig, const sim::SimProduct& p) {
     rig.state.m_hDevice = rig.sim.bus().open(sim::SimUsbBus::interfacePath(p.device, 0));
+    if (p.secondDevice >= 0 && p.second && p.second->present())
+        rig.state.m_hDevice2 = rig.sim.bus().open(sim::SimUsbBus::interfacePath(p.secondDevice, 0));
     rig.state.m_nProductId = p.productId;
 }
 
@@ -355,6 +357,48 @@ TEST(SpeedDial, TheQccItemsCarryUtf16UnitsHighByteFirstAndAnEmptyNumberAsOneZero
         EXPECT_TRUE(isReport(sent[0], c.head, kCommandReportSize)) << int(c.item);
     }
     EXPECT_TRUE(reports(p.main->written(), 1, COMMAND_SET_ITEM, ITEM_SPEED_DIAL_1).empty());
+}
+
+// Each step of a product's write runs only inside its firmware window, taken from the record written.
+TEST(RecordWrite, EachStepRunsInsideTheFirmwareWindowOfTheRecord) {
+    using Items = std::vector<std::pair<int, int>>;  // item and word count of each item write, in order
+    struct Case {
+        std::uint16_t product;
+        int major, minor;
+        Items main, second;
+    } cases[] = {
+        {0x4210, 1, 0, {{90, 0}, {91, 0}, {92, 0}}, {{4, 3}, {21, 15}}},
+        {0x4210, 1, 1, {{90, 0}, {91, 0}, {92, 0}}, {{4, 4}, {21, 15}}},
+        {0x4210, 1, 2, {{90, 0}, {91, 0}, {92, 0}}, {{4, 10}, {21, 15}}},
+        {0x3110, 2, 0, {{4, 2}}, {}},
+        {0x3110, 2, 1, {{4, 4}}, {}},
+        {0x3112, 2, 9, {{4, 3}}, {}},
+        {0x3112, 3, 0, {{4, 4}}, {}},
+        {0x3210, 1, 0, {{4, 4}}, {}},
+        {0x3210, 1, 1, {}, {}},
+        {0x5623, 1, 0, {{4, 2}, {21, 15}, {90, 1}, {91, 1}, {92, 1}}, {}},
+        {0x5623, 1, 1, {{4, 2}, {20, 1}, {21, 15}, {90, 1}, {91, 1}, {92, 1}}, {}},
+    };
+    const auto itemWrites = [](const std::shared_ptr<sim::SimCommandDevice>& d) {
+        Items items;
+        if (d)
+            for (const auto& r : d->written())
+                if (r.size() > 3 && r[1] == COMMAND_SET_ITEM) items.emplace_back(r[2], r[3]);
+        return items;
+    };
+    for (const Case& c : cases) {
+        RecognitionRig rig;
+        auto p = rig.add(c.product);
+        open(rig, p);
+        device::CDeviceData record;
+        record.m_nFwMajor = c.major;
+        record.m_nFwMinor = c.minor;
+        EXPECT_EQ(WriteRecordOverHid(rig.context, record), 0) << std::hex << c.product;
+        EXPECT_EQ(itemWrites(p.main), c.main)
+            << std::hex << c.product << std::dec << " at " << c.major << "." << c.minor;
+        EXPECT_EQ(itemWrites(p.second), c.second)
+            << std::hex << c.product << std::dec << " at " << c.major << "." << c.minor;
+    }
 }
 
 }  // namespace
