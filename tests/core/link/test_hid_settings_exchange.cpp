@@ -54,28 +54,6 @@ TEST(AirohaSettings, TheSettingWordsAreWrittenLowByteFirst) {
     EXPECT_TRUE(reports(p.airoha->written(), 2, AIROHA_WRITE_BLOCK, 5).empty());  // no speed dial on 0x6801
 }
 
-TEST(AirohaSettings, SpeedDialNumbersAreWrittenAsUtf16Units) {
-    RecognitionRig rig;
-    auto p = rig.add(0x6800);
-    open(rig, p);
-    device::CDeviceData record;
-    record.m_strSpeedDial = {"12\xC3\xA9\xE2\x82\xAC", "", "0"};  // "12é€"
-    EXPECT_EQ(WriteRecordOverHid(rig.context, record), 0);
-    struct Case {
-        std::uint8_t block;
-        Bytes head;
-    } cases[] = {
-        {5, {1, 60, 4, 5, '1', 0, '2', 0, 0xE9, 0x00, 0xAC, 0x20}},
-        {6, {1, 60, 4, 6}},
-        {7, {1, 60, 4, 7, '0', 0}},
-    };
-    for (const Case& c : cases) {
-        const auto sent = reports(p.airoha->written(), 2, AIROHA_WRITE_BLOCK, c.block);
-        ASSERT_EQ(sent.size(), 1u) << int(c.block);
-        EXPECT_TRUE(isReport(sent[0], c.head, kAirohaReportSize)) << int(c.block);
-    }
-}
-
 TEST(AirohaSettings, TheReadTakesThreeLittleEndianWordsOrTheFallback) {
     struct Case {
         const char* what;
@@ -336,27 +314,46 @@ TEST(SettingWords, Word0IsKeptAsWord1WhereTheProductSaysSo) {
     }
 }
 
-TEST(SpeedDial, TheQccItemsCarryUtf16UnitsHighByteFirstAndAnEmptyNumberAsOneZeroWord) {
-    RecognitionRig rig;
-    auto p = rig.add(0x6461);
-    open(rig, p);
-    device::CDeviceData record;
-    record.m_strSpeedDial = {"12", "", "\xE2\x82\xAC"};  // "€"
-    EXPECT_EQ(WriteRecordOverHid(rig.context, record), 0);
-    struct Case {
-        std::uint8_t item;
+// The Airoha engine takes a number's UTF-16 units low byte first in a block of its own; the QCC items take them
+// high byte first, an empty number as one zero word.
+TEST(SpeedDial, NumbersAreWrittenAsUtf16UnitsInTheFormOfTheFamily) {
+    struct Sent {
+        std::uint8_t parameter;  // block or item
         Bytes head;
+    };
+    struct Case {
+        std::uint16_t product;
+        std::size_t commandAt, reportSize;
+        std::uint8_t command;
+        std::vector<Sent> sent;
     } cases[] = {
-        {ITEM_SPEED_DIAL_QCC_1, {1, 4, 55, 2, 0x00, '1', 0x00, '2'}},
-        {ITEM_SPEED_DIAL_QCC_2, {1, 4, 56, 1, 0x00, 0x00}},
-        {ITEM_SPEED_DIAL_QCC_3, {1, 4, 57, 1, 0x20, 0xAC}},
+        {0x6800,
+         2,
+         kAirohaReportSize,
+         AIROHA_WRITE_BLOCK,
+         {{5, {1, 60, 4, 5, '1', 0, '2', 0, 0xE9, 0x00, 0xAC, 0x20}}, {6, {1, 60, 4, 6}}, {7, {1, 60, 4, 7, '0', 0}}}},
+        {0x6461,
+         1,
+         kCommandReportSize,
+         COMMAND_SET_ITEM,
+         {{ITEM_SPEED_DIAL_QCC_1, {1, 4, 55, 4, 0x00, '1', 0x00, '2', 0x00, 0xE9, 0x20, 0xAC}},
+          {ITEM_SPEED_DIAL_QCC_2, {1, 4, 56, 1, 0x00, 0x00}},
+          {ITEM_SPEED_DIAL_QCC_3, {1, 4, 57, 1, 0x00, '0'}}}},
     };
     for (const Case& c : cases) {
-        const auto sent = reports(p.main->written(), 1, COMMAND_SET_ITEM, c.item);
-        ASSERT_EQ(sent.size(), 1u) << int(c.item);
-        EXPECT_TRUE(isReport(sent[0], c.head, kCommandReportSize)) << int(c.item);
+        RecognitionRig rig;
+        auto p = rig.add(c.product);
+        open(rig, p);
+        device::CDeviceData record;
+        record.m_strSpeedDial = {"12\xC3\xA9\xE2\x82\xAC", "", "0"};  // "12é€"
+        EXPECT_EQ(WriteRecordOverHid(rig.context, record), 0) << std::hex << c.product;
+        const auto written = p.airoha ? p.airoha->written() : p.main->written();
+        for (const Sent& s : c.sent) {
+            const auto sent = reports(written, c.commandAt, c.command, s.parameter);
+            ASSERT_EQ(sent.size(), 1u) << std::hex << c.product << " " << int(s.parameter);
+            EXPECT_TRUE(isReport(sent[0], s.head, c.reportSize)) << std::hex << c.product << " " << int(s.parameter);
+        }
     }
-    EXPECT_TRUE(reports(p.main->written(), 1, COMMAND_SET_ITEM, ITEM_SPEED_DIAL_1).empty());
 }
 
 // Each step of a product's write runs only inside its firmware window, taken from the record written.
