@@ -529,8 +529,24 @@ void CTovixDlg::PostCommand(int nCommand) {
 }
 
 void CTovixDlg::PostCall(std::function<void()> fn) {
-    QMetaObject::invokeMethod(
-        this, [fn = std::move(fn)] { fn(); }, Qt::QueuedConnection);
+    {
+        std::lock_guard lock(m_postedCallsLock);
+        m_postedCalls.push_back(std::move(fn));
+    }
+    // By name, so that the queued event is made inside Qt, whose own locks order it.
+    QMetaObject::invokeMethod(this, "RunPostedCalls", Qt::QueuedConnection);
+}
+
+void CTovixDlg::RunPostedCalls() {
+    // One call for each posting, in the order posted; a call may post again.
+    std::function<void()> fn;
+    {
+        std::lock_guard lock(m_postedCallsLock);
+        if (m_postedCalls.empty()) return;
+        fn = std::move(m_postedCalls.front());
+        m_postedCalls.pop_front();
+    }
+    fn();
 }
 
 void CTovixDlg::FocusNextButton() {

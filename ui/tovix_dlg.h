@@ -4,9 +4,11 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <array>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 #include "core/app/main_state.h"
 #include "core/app/main_window.h"
@@ -172,6 +174,12 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Work that other threads hand to the window's thread. The queue's own mutex, not Qt's event queue, carries the
+    // hand-over between the threads, so ThreadSanitizer (which cannot see into Qt's locks) checks it too.
+    Q_INVOKABLE void RunPostedCalls();
+    std::mutex m_postedCallsLock;
+    std::deque<std::function<void()>> m_postedCalls;
+
     void OnInitDialog();
     void OnTimer(int nIdEvent);
     void OnOK();
