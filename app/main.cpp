@@ -6,6 +6,7 @@
 
 #include "core/app/files.h"
 #include "core/app/program_settings.h"
+#include "core/device/debug_trace.h"
 #include "core/device/product_catalogue.h"
 #include "core/link/dfu/dfu_recognition.h"
 #include "core/net/server.h"
@@ -18,7 +19,9 @@
 int main(int argc, char** argv) {
     const std::filesystem::path dataFolder = zt::app::processDataFolder();
     zt::app::ensureFolder(dataFolder);
-    zt::app::setSettings(zt::app::loadProgramSettings(dataFolder));
+    std::string settingsFailure;
+    zt::app::setSettings(zt::app::loadProgramSettings(dataFolder, &settingsFailure));
+    if (!settingsFailure.empty()) zt::device::DebugTrace("Program settings file not read: %s\n", settingsFailure.c_str());
 
     zt::platform::LinuxPlatform linux(zt::net::HttpsOptionsFromSettings(zt::app::settings()));
     std::unique_ptr<zt::sim::SimPlatform> simulated;

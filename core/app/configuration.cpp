@@ -6,6 +6,7 @@
 #include "build_config.h"
 #include "core/app/files.h"
 #include "core/app/text_lines.h"
+#include "core/device/debug_trace.h"
 
 namespace zt::app {
 
@@ -45,7 +46,9 @@ void ApplyConfigurationText(TovixState& state, const std::string& text) {
 void LoadConfiguration(TovixState& state, const std::filesystem::path& dataFolder) {
     state.ResetSharedState();
     if (dataFolder.empty()) return;
-    if (auto text = readWholeFile(dataFolder / kConfigurationFileName)) ApplyConfigurationText(state, *text);
+    std::string failure;
+    if (auto text = readWholeFile(dataFolder / kConfigurationFileName, &failure)) ApplyConfigurationText(state, *text);
+    else device::DebugTrace("Configuration file not read: %s\n", failure.c_str());
 }
 
 std::string ConfigurationText(const TovixState& state) {

@@ -33,8 +33,9 @@ constexpr const char* kProgramSettingsFileName = "ZarnTessivar.settings";
 // (a vendor id that is not 1 to 4 hex digits, an empty host, a time-out outside 1 to 600 seconds) leave the field as it was.
 ProgramSettings parseProgramSettings(const std::string& text, ProgramSettings base = ProgramSettings::defaults());
 
-// The defaults, overridden by the settings file in folder when there is one.
-ProgramSettings loadProgramSettings(const std::filesystem::path& folder);
+// The defaults, overridden by the settings file in folder when there is one. failure, when given, receives why the
+// file was not read (it is missing, not a regular file, too large).
+ProgramSettings loadProgramSettings(const std::filesystem::path& folder, std::string* failure = nullptr);
 
 // The settings of this process. Set once at start-up (and by tests) before anything reads them.
 const ProgramSettings& settings();
