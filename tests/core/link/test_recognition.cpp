@@ -545,6 +545,35 @@ TEST(SettingsRead, WujarnFailureWordsFollowTheFirmware) {
     }
 }
 
+// A failed read of the setting words leaves the failure words of the product's row, every one of them, and keeps the
+// words the row does not name as they were.
+TEST(SettingsRead, AFailedReadLeavesTheRowsFailureWords) {
+    constexpr int K = -1;  // kept from the record before
+    const struct Case {
+        std::uint16_t product;
+        std::array<int, 10> words;
+    } cases[] = {
+        {0x2030, {5, 3, 0xED21, 2, 0, 0, 0, 0, 0, 0}},
+        {0x4310, {5, 3, 0xED21, 2, 0, 0, 0, 0, 0, 0}},
+        {0x4610, {5, 3, 0xED21, 2, 0, 0, 0, 0, 0, 0}},
+        {0x3110, {0x1C21, 0x0583, K, 0x0020, K, K, K, K, K, K}},
+        {0x3112, {0x1C21, 0x0583, 0x0066, 0x0020, K, K, K, K, K, K}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.product);
+        RecognitionRig rig;
+        auto p = rig.add(c.product);
+        const auto& row = GetSettingsReadRow(c.product);
+        sim::SimCommandDevice& reader = row.handle == 2 && p.second ? *p.second : *p.main;
+        reader.setItemReadStatus(ITEM_BASIC_WORDS, 2);
+        rig.state.m_data.m_naBasicSettingWujarn.fill(0x77);
+        rig.readDirect(p);
+        const auto& w = rig.state.m_data.m_naBasicSettingWujarn;
+        for (std::size_t k = 0; k < w.size(); ++k)
+            EXPECT_EQ(w[k], c.words[k] == K ? 0x77 : c.words[k]) << "word " << k;
+    }
+}
+
 TEST(SettingsRead, FeatureWordsByProduct) {
     struct Case {
         std::uint16_t product;
