@@ -9,6 +9,7 @@
 #include "core/link/hid_discovery.h"
 #include "core/link/hid_transport.h"
 #include "core/link/recognition_tables.h"
+#include "core/link/silence_watch.h"
 #include "core/text/general_texts.h"
 #include "core/text/localized.h"
 #include "core/text/recognition_texts.h"
@@ -225,7 +226,14 @@ bool handlesStillAnswer(const app::TovixState& s) {
 
 }  // namespace
 
-int RecognizeDevice(RecognitionContext& c, int nMode, const device::CDeviceData* pDataToWrite, int bUserRequest) {
+int RecognizeDevice(RecognitionContext& context, int nMode, const device::CDeviceData* pDataToWrite,
+                    int bUserRequest) {
+    // Every exchange of this run goes through the watch: a device that lets one read time out is not asked again.
+    SilenceWatch watch(context.hid, context.clock, std::chrono::milliseconds(HidExchangeLimits{}.readTimeoutMs));
+    RecognitionContext c{context.state,      context.window, context.page,
+                         watch,              context.clock,  context.shell,
+                         context.dfu,        context.vendorId, context.supportEmailAddress,
+                         context.partnerDownloadUrl};
     app::TovixState& s = c.state;
     Run run(c);
 
@@ -254,12 +262,17 @@ int RecognizeDevice(RecognitionContext& c, int nMode, const device::CDeviceData*
             result = CheckUnitCounts(outcome, s.m_nProductId, result);
     } else {
         result = kRecognized;
-        const HidRoadOutcome outcome = ReadDeviceOverHid(c, pDataToWrite);
+        // The HID road's pauses are for a device that answers; one that has fallen silent is not waited for.
+        RecognitionContext road{c.state,      c.window,   c.page,
+                                watch,        watch.clock(), c.shell,
+                                c.dfu,        c.vendorId, c.supportEmailAddress,
+                                c.partnerDownloadUrl};
+        const HidRoadOutcome outcome = ReadDeviceOverHid(road, pDataToWrite);
         if (outcome.bRefused) return kRecognized;
         failedWrites = outcome.failedWrites;
-        if (!handlesStillAnswer(s)) {
-            // The device went away while it was read: what the record holds now are the stand-in values of
-            // reads that failed, not the device. Say it was not found rather than recognised.
+        if (watch.fellSilent() || !handlesStillAnswer(s)) {
+            // The device went away or fell silent while it was read: what the record holds now are the stand-in
+            // values of reads that failed, not the device. Say it was not found rather than recognised.
             s.CloseDeviceHandles();
             result = kNoDevice;
         } else {

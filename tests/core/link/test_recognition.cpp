@@ -256,23 +256,49 @@ TEST(Recognition, AModuleThatNeverAppearsCostsTwentyAttempts) {
     EXPECT_GE(rig.sim.clock().now() - before, std::chrono::seconds(42));
 }
 
-TEST(Recognition, ADeviceThatStopsAnsweringIsRecognisedWithTheDefaults) {
-    RecognitionRig rig;
-    auto p = rig.add(0x5530);
-    p.main->setSilent(true);
-    EXPECT_EQ(rig.recognize(), kRecognized);
-    const auto& d = rig.state.m_data;
-    EXPECT_EQ(d.m_strDeviceName, device::GetProductName(0x5530, false));
-    EXPECT_EQ(d.m_nFwMajor, 1);
-    EXPECT_EQ(d.m_nFwMinor, 0);
-    EXPECT_EQ(d.m_strAddressDisplay, "");
-    EXPECT_EQ(d.m_nHandsfreeVOX, 1);
-    EXPECT_EQ(d.m_nBitpoolRate, 1);
-    EXPECT_EQ(d.m_nAudioBoost, 1);
-    EXPECT_EQ(d.m_nHDIntercom, 1);
-    EXPECT_EQ(d.m_nFMStationGuide, 1);
-    EXPECT_EQ(d.m_nSorvaneBlend, 0);
-    EXPECT_EQ(d.m_nFMRadioMagicCode, 0x56E9);
+// A device that lets one read time out is taken as gone: nothing more is sent to it, the run ends as a failure
+// after that one time-out, and the stand-in values of the reads it did not answer are never reported as the device.
+TEST(Recognition, ADeviceThatFallsSilentIsNotRecognisedAfterOneTimeOut) {
+    constexpr int kNotAnswered = -1;
+    const struct Case {
+        std::uint16_t product;
+        int inProgressOnce;  // the command answered "in progress" once before the device falls silent; -1: silent
+    } cases[] = {
+        {0x5530, kNotAnswered},  // silent from the start
+        {0x5530, COMMAND_GET_VER},
+        {0x5530, COMMAND_GET_ITEM},  // once the versions have been read
+        {0x4210, COMMAND_GET_BD_ADDRESS},  // a product of two devices
+        {0x6800, kNotAnswered},  // the Airoha form, polled for its answers
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.product) + " " + std::to_string(c.inProgressOnce));
+        RecognitionRig rig;
+        auto p = rig.add(c.product);
+        sim::SimCommandDevice* main = p.main.get();
+        if (c.inProgressOnce == kNotAnswered) {
+            if (main) main->setSilent(true);
+            else p.airoha->setSilent(true);
+        } else {
+            main->setHandler(static_cast<std::uint8_t>(c.inProgressOnce), [main](std::span<const std::uint8_t>) {
+                main->setSilent(true);
+                return std::optional(sim::SimCommandDevice::Answer{STATUS_CMD_IN_PROGRESS, {}});
+            });
+        }
+        const auto before = rig.sim.clock().now();
+        EXPECT_EQ(rig.recognize(), kNoDevice);
+        EXPECT_LE(rig.sim.clock().now() - before, std::chrono::milliseconds(10'000 + 100));
+        EXPECT_EQ(rig.state.m_bRecognized, 0);
+        EXPECT_EQ(rig.state.m_bBusy.load(), 0);
+        EXPECT_FALSE(rig.state.m_hDevice);
+        EXPECT_TRUE(rig.window.statuses.back().second) << "a failure is shown as an alert";
+        // The unanswered request was the last one the device was sent.
+        if (main && c.inProgressOnce != kNotAnswered) {
+            ASSERT_FALSE(main->written().empty());
+            EXPECT_EQ(main->written().back()[1], c.inProgressOnce);
+        } else if (main) {
+            EXPECT_EQ(main->written().size(), 1u);
+        }
+    }
 }
 
 TEST(Recognition, AnOverlongWordCountNeverRunsPastTheAnswer) {
