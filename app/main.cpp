@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <memory>
 
-#include "core/app/files.h"
 #include "core/app/program_settings.h"
 #include "core/device/debug_trace.h"
 #include "core/device/product_catalogue.h"
 #include "core/link/dfu/dfu_recognition.h"
 #include "core/net/server.h"
+#include "core/support/files.h"
 #include "core/support/hid_dfu_engine.h"
 #include "platform/linux/linux_platform.h"
 #include "sim/dfu_scenarios.h"
@@ -17,13 +17,16 @@
 #include "ui/tovix_app.h"
 
 int main(int argc, char** argv) {
-    const std::filesystem::path dataFolder = zt::app::processDataFolder();
-    zt::app::ensureFolder(dataFolder);
+    const std::filesystem::path dataFolder = zt::support::processDataFolder();
+    zt::support::ensureFolder(dataFolder);
     std::string settingsFailure;
-    zt::app::setSettings(zt::app::loadProgramSettings(dataFolder, &settingsFailure));
-    if (!settingsFailure.empty()) zt::device::DebugTrace("Program settings file not read: %s\n", settingsFailure.c_str());
+    const zt::support::ProgramSettings settings = zt::support::loadProgramSettings(dataFolder, &settingsFailure);
+    if (!settingsFailure.empty())
+        zt::device::DebugTrace("Program settings file not read: %s\n", settingsFailure.c_str());
+    // The server addresses still read the process's copy.
+    zt::app::setSettings(settings);
 
-    zt::platform::LinuxPlatform linux(zt::net::HttpsOptionsFromSettings(zt::app::settings()));
+    zt::platform::LinuxPlatform linux(zt::net::HttpsOptionsFromSettings(settings));
     std::unique_ptr<zt::sim::SimPlatform> simulated;
     const char* simulate = std::getenv(zt::sim::kSimulateEnvironmentVariable);
     if (simulate && *simulate) {
@@ -33,7 +36,7 @@ int main(int argc, char** argv) {
                          zt::sim::kSimulateEnvironmentVariable, simulate);
             return 2;
         }
-        const std::uint16_t vendorId = zt::app::settings().makerVendorId;
+        const std::uint16_t vendorId = settings.makerVendorId;
         // A product of the chip vendor's DFU family is simulated on that channel.
         simulated = zt::link::IsProvisionableProductId(*productId)
                         ? zt::sim::makeInteractiveDfuSimulation(*productId, vendorId,
@@ -52,5 +55,5 @@ int main(int argc, char** argv) {
     zt::support::ScopedHidDfuBinding hidDfu(world.hid, world.clock);
 
     zt::ui::CTovixApp app(argc, argv);
-    return app.InitInstance(world, dataFolder);
+    return app.InitInstance(world, dataFolder, settings);
 }

@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "build_config.h"
-#include "core/app/files.h"
-#include "core/app/text_lines.h"
 #include "core/device/debug_trace.h"
+#include "core/support/files.h"
+#include "core/support/text_lines.h"
 
 namespace zt::app {
 
@@ -25,7 +25,7 @@ int readDecimal(const std::string& value) {
 }  // namespace
 
 void ApplyConfigurationText(TovixState& state, const std::string& text) {
-    forEachKeyValue(text, [&](const std::string& key, const std::string& value) {
+    support::forEachKeyValue(text, [&](const std::string& key, const std::string& value) {
         if (key == "keyManagerVersion") {
             state.m_strManagerVersion = value;
         } else if (key == "keyManagerLanguage") {
@@ -47,8 +47,10 @@ void LoadConfiguration(TovixState& state, const std::filesystem::path& dataFolde
     state.ResetSharedState();
     if (dataFolder.empty()) return;
     std::string failure;
-    if (auto text = readWholeFile(dataFolder / kConfigurationFileName, &failure)) ApplyConfigurationText(state, *text);
-    else device::DebugTrace("Configuration file not read: %s\n", failure.c_str());
+    if (auto text = support::readWholeFile(dataFolder / kConfigurationFileName, &failure))
+        ApplyConfigurationText(state, *text);
+    else
+        device::DebugTrace("Configuration file not read: %s\n", failure.c_str());
 }
 
 std::string ConfigurationText(const TovixState& state) {
@@ -67,8 +69,8 @@ std::string ConfigurationText(const TovixState& state) {
 bool SaveConfiguration(TovixState& state, const std::filesystem::path& dataFolder) {
     if (state.m_bBusy || state.m_bListOpen) return false;
     state.CloseDeviceHandles();
-    if (dataFolder.empty() || !ensureFolder(dataFolder)) return true;
-    writeFileAtomically(dataFolder / kConfigurationFileName, ConfigurationText(state));
+    if (dataFolder.empty() || !support::ensureFolder(dataFolder)) return true;
+    support::writeFileAtomically(dataFolder / kConfigurationFileName, ConfigurationText(state));
     return true;
 }
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "core/app/files.h"
+#include "core/support/files.h"
 #include "core/device/debug_trace.h"
 
 namespace zt::app {
@@ -20,7 +20,7 @@ bool VerifyDetachedSignature(const std::filesystem::path& file, std::string_view
 
     // The key file is read like the program's other small files: a FIFO, a device or a huge file is no key.
     std::string failure;
-    std::optional<std::string> keyText = readWholeFile(publicKeyFile, &failure);
+    std::optional<std::string> keyText = support::readWholeFile(publicKeyFile, &failure);
     if (!keyText) {
         device::DebugTrace("Installer key file not read: %s\n", failure.c_str());
         return false;

@@ -2,7 +2,7 @@
 // welcome page's NEXT and the wizard moves on to the firmware update page.
 #include <QtTest>
 
-#include "core/app/program_settings.h"
+#include "core/support/program_settings.h"
 #include "sim/hid_products.h"
 #include "tests/support/main_window_harness.h"
 
@@ -13,7 +13,7 @@ class TestSimulatedWalk : public QObject {
   private slots:
     void fromWelcomeToFirmwareUpdate() {
         test::MainWindowHarness h;
-        sim::addSimulatedProduct(h.sim.bus(), 0x5530, app::settings().makerVendorId);
+        sim::addSimulatedProduct(h.sim.bus(), 0x5530, support::ProgramSettings::defaults().makerVendorId);
         h.answer = app::IDOK;
         h.start();
         auto& dlg = *h.dlg;

@@ -1,4 +1,4 @@
-#include "core/app/files.h"
+#include "core/support/files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <system_error>
 
-namespace zt::app {
+namespace zt::support {
 
 namespace fs = std::filesystem;
 
@@ -137,4 +137,4 @@ std::optional<std::string> readWholeFile(const fs::path& path, std::string* fail
     return text;
 }
 
-}  // namespace zt::app
+}  // namespace zt::support

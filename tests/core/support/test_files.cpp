@@ -7,15 +7,13 @@
 
 #include <fstream>
 
-#include "core/app/configuration.h"
-#include "core/app/files.h"
-#include "core/app/installer_signature.h"
-#include "core/app/main_state.h"
-#include "core/app/program_settings.h"
-#include "tests/support/signing.h"
+#include "core/support/files.h"
+#include "tests/support/file_stands.h"
 #include "tests/support/temp_dir.h"
 
-using namespace zt::app;
+using namespace zt::support;
+using zt::test::makeStand;
+using zt::test::Stand;
 namespace fs = std::filesystem;
 
 TEST(Files, AtomicWriteReplacesTheFileWhole) {
@@ -58,25 +56,6 @@ TEST(Files, AWriteOverAFolderFailsAndKeepsIt) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
-// What can stand at the place of one of the program's small files, made in folder under name.
-enum class Stand { Regular, AtTheLimit, TooLarge, Fifo, LinkToDevZero, Folder, Missing };
-
-void makeStand(Stand stand, const fs::path& file) {
-    switch (stand) {
-        case Stand::Regular: std::ofstream(file, std::ios::binary) << "keyManagerLanguage=Polish\r\n"; break;
-        case Stand::AtTheLimit:
-            std::ofstream(file, std::ios::binary) << std::string(kMaxReadFileSize, 'x');
-            break;
-        case Stand::TooLarge:
-            std::ofstream(file, std::ios::binary) << std::string(kMaxReadFileSize + 1, 'x');
-            break;
-        case Stand::Fifo: ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); break;
-        case Stand::LinkToDevZero: fs::create_symlink("/dev/zero", file); break;
-        case Stand::Folder: fs::create_directory(file); break;
-        case Stand::Missing: break;
-    }
-}
-
 TEST(Files, OnlyARegularFileWithinTheLimitIsRead) {
     const struct Case {
         Stand stand;
@@ -105,36 +84,6 @@ TEST(Files, OnlyARegularFileWithinTheLimitIsRead) {
     }
 }
 
-// The readers of the configuration, the program settings and the installer key take anything but a regular file
-// within the limit as absent, and come back at once.
-TEST(Files, ReadersTakeWhatIsNoRegularFileAsAbsent) {
-    for (Stand stand : {Stand::TooLarge, Stand::Fifo, Stand::LinkToDevZero, Stand::Folder}) {
-        SCOPED_TRACE(static_cast<int>(stand));
-        zt::test::TempDir dir;
-        makeStand(stand, dir.path() / kConfigurationFileName);
-        TovixState state;
-        state.m_nLanguage = 5;
-        LoadConfiguration(state, dir.path());
-        EXPECT_EQ(state.m_nLanguage, 0);
-
-        makeStand(stand, dir.path() / kProgramSettingsFileName);
-        std::string failure;
-        EXPECT_EQ(loadProgramSettings(dir.path(), &failure).mirrorHost, ProgramSettings::defaults().mirrorHost);
-        EXPECT_FALSE(failure.empty());
-
-        const fs::path installer = dir.path() / "setup.bin";
-        ASSERT_TRUE(writeFileAtomically(installer, "installer"));
-        zt::test::SigningKey maker;
-        const std::string signature = maker.sign("installer");
-        const fs::path key = dir.path() / "maker.pem";
-        ASSERT_TRUE(maker.writePublicKey(key));
-        ASSERT_TRUE(VerifyDetachedSignature(installer, signature, key));
-        fs::remove(key);
-        makeStand(stand, key);
-        EXPECT_FALSE(VerifyDetachedSignature(installer, signature, key));
-    }
-}
-
 TEST(Files, DataFolderPrefersAWritableFolderBesideTheProgram) {
     zt::test::TempDir dir;
     const fs::path exeDir = dir.path() / "bin";
@@ -144,18 +93,4 @@ TEST(Files, DataFolderPrefersAWritableFolderBesideTheProgram) {
     EXPECT_EQ(dataFolder(exeDir, "relative", "/home/u"), fs::path("/home/u/.local/share/zarn-tessivar/IMG"));
     fs::create_directory(exeDir / "IMG");
     EXPECT_EQ(dataFolder(exeDir, "/xdg", "/home/u"), exeDir / "IMG");
-}
-
-TEST(ProgramSettings, FileOverridesOnlyValidValues) {
-    const auto defaults = ProgramSettings::defaults();
-    auto s = parseProgramSettings(
-        "makerVendorId=0x1234\nfirmwareServerHost=fw.test.example\nmirrorHost=evil.example/path\n"
-        "webSiteUrl=http://plain.example\nsupportEmailAddress=help@test.example\nunknown=1\n");
-    EXPECT_EQ(s.makerVendorId, 0x1234);
-    EXPECT_EQ(s.firmwareServerHost, "fw.test.example");
-    EXPECT_EQ(s.mirrorHost, defaults.mirrorHost);  // a host with a path is refused
-    EXPECT_EQ(s.webSiteUrl, defaults.webSiteUrl);  // https only
-    EXPECT_EQ(s.supportEmailAddress, "help@test.example");
-    EXPECT_EQ(parseProgramSettings("makerVendorId=12345\n").makerVendorId, defaults.makerVendorId);
-    EXPECT_EQ(parseProgramSettings("makerVendorId=xyz\n").makerVendorId, defaults.makerVendorId);
 }
