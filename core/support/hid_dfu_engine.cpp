@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/support/files.h"
+#include "core/support/hid_report_descriptor.h"
 
 namespace zt::support {
 
@@ -87,6 +88,12 @@ int CHidDfuEngine::Connect(std::uint16_t vendorId, std::uint16_t productId, std:
         if (auto handle = hid_->open(info.path)) {
             device_ = std::move(handle);
             featureReportLength_ = info.featureReportLength;
+            if (featureReportLength_ == 0) {
+                // The platform does not know it (hidapi does not say): the report descriptor does.
+                const std::size_t longest =
+                    LongestFeatureReport(info.reportDescriptor, info.usagePage, info.usage);
+                if (longest <= 0xFFFF) featureReportLength_ = static_cast<std::uint16_t>(longest);
+            }
             break;
         }
     }
