@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <memory>
 
-#include "core/app/program_settings.h"
 #include "core/device/debug_trace.h"
 #include "core/device/product_catalogue.h"
 #include "core/link/dfu/dfu_recognition.h"
 #include "core/net/server.h"
 #include "core/support/files.h"
 #include "core/support/hid_dfu_engine.h"
+#include "core/support/program_settings.h"
 #include "platform/linux/linux_platform.h"
 #include "sim/dfu_scenarios.h"
 #include "sim/sim_platform.h"
@@ -23,8 +23,6 @@ int main(int argc, char** argv) {
     const zt::support::ProgramSettings settings = zt::support::loadProgramSettings(dataFolder, &settingsFailure);
     if (!settingsFailure.empty())
         zt::device::DebugTrace("Program settings file not read: %s\n", settingsFailure.c_str());
-    // The server addresses still read the process's copy.
-    zt::app::setSettings(settings);
 
     zt::platform::LinuxPlatform linux(zt::net::HttpsOptionsFromSettings(settings));
     std::unique_ptr<zt::sim::SimPlatform> simulated;

@@ -26,8 +26,8 @@
 #include "ui/dialogs/dialog_language_manager.h"
 #include "ui/dialogs/dialog_message_box.h"
 #include "ui/dialogs/dialog_style.h"
-#include "ui/pictures/window_pictures.h"
 #include "ui/pictures/product_pictures.h"
+#include "ui/pictures/window_pictures.h"
 #include "ui/save_file_dialog.h"
 
 namespace zt::ui {
@@ -184,6 +184,8 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
 }
 
 CTovixDlg::~CTovixDlg() {
+    // The update's worker posts to this window: it ends before anything of the window goes.
+    m_dlgSelection.StopUpdate();
     qApp->removeEventFilter(this);
     // The pages are members: take them out of the frame before the frame's destructor would delete its children.
     for (int n = 1; n <= 7; ++n) Page(n)->setParent(nullptr);
@@ -954,7 +956,9 @@ void CTovixDlg::ApplyLanguage(int nLanguage, int bApplyToFirmwareLanguage) {
     }
 }
 
-void CTovixDlg::OnOnlineHelp() { m_platform.shell.openUrl(net::GetOnlineHelpUrl(m_platform.timeZone)); }
+void CTovixDlg::OnOnlineHelp() {
+    m_platform.shell.openUrl(net::GetOnlineHelpUrl(HostServerHosts(), m_platform.timeZone));
+}
 
 void CTovixDlg::OnDiagnosticLog() {
     const auto ask = [this](const app::SaveFileRequest& request) { return AskSavePathWithDialog(this, request); };

@@ -2,8 +2,8 @@
 #include <QtTest>
 
 #include "build_config.h"
-#include "core/app/program_settings.h"
 #include "core/link/instruction_pages.h"
+#include "core/support/program_settings.h"
 #include "sim/dfu_scenarios.h"
 #include "sim/hid_products.h"
 #include "tests/support/main_window_harness.h"
@@ -117,7 +117,7 @@ class TestRecognitionPage : public QObject {
 
     // A device that falls silent costs one read time-out, and the window paints and runs its timers meanwhile.
     void aSilentDeviceFailsAfterOneTimeOutWhileTheWindowPaints() {
-        auto product = sim::addSimulatedProduct(h->sim.bus(), 0x5530, app::settings().makerVendorId);
+        auto product = sim::addSimulatedProduct(h->sim.bus(), 0x5530, dlg->programSettings().makerVendorId);
         product.main->setSilent(true);
         toRecognitionPage(0x5530);
         dlg->repaint();

@@ -2,6 +2,7 @@
 // welcome page's NEXT and the wizard moves on to the firmware update page.
 #include <QtTest>
 
+#include "core/settings/setting_rows.h"
 #include "core/support/program_settings.h"
 #include "sim/hid_products.h"
 #include "tests/support/main_window_harness.h"
@@ -25,6 +26,42 @@ class TestSimulatedWalk : public QObject {
         QCOMPARE(dlg.state().m_data.m_nProductId, 0x5530);
         const QByteArray folder = qgetenv("ZT_SCREENSHOT_DIR");
         if (!folder.isEmpty()) QVERIFY(dlg.grab().save(QString::fromLocal8Bit(folder) + "/walk-recognised.png"));
+    }
+
+    // A simulated device of each family of the settings list, recognised through NEXT, shows every row of its
+    // layout on the settings page.
+    void settingsPageShowsTheFullList_data() {
+        QTest::addColumn<int>("product");
+        for (int product : {0x4210, 0x4310, 0x5426, 0x3350, 0x3146, 0x5580, 0x5510, 0x5552, 0x3110, 0x3128, 0x3212,
+                            0x3264, 0x6800, 0x6510, 0x3560})
+            QTest::newRow(QByteArray::number(product, 16).constData()) << product;
+    }
+    void settingsPageShowsTheFullList() {
+        QFETCH(int, product);
+        test::MainWindowHarness h;
+        sim::addSimulatedProduct(h.sim.bus(), std::uint16_t(product),
+                                 support::ProgramSettings::defaults().makerVendorId);
+        h.answer = app::IDOK;
+        h.start();
+        auto& dlg = *h.dlg;
+        dlg.OnCommand(ui::IDC_NEXT);
+        dlg.OnCommand(ui::IDC_NEXT);
+        QTRY_COMPARE(dlg.state().m_bRecognized, 1);
+        QCOMPARE(dlg.state().m_nProductId, product);
+        dlg.GoToPage(5);
+        QCOMPARE(dlg.state().m_nPage.load(), 5);
+        const auto& s = dlg.state();
+        settings::LayoutContext ctx;
+        ctx.productId = s.m_nProductId;
+        ctx.recognized = &s.m_data;
+        ctx.hardwareVariant = s.m_nHardwareVariant;
+        ctx.fmRadioState = s.m_nFmRadioState;
+        ctx.asState = s.m_nAsState;
+        ctx.speakerType = s.m_nRecognizedSpeakers;
+        const settings::Layout* layout = settings::FindLayout(ctx);
+        QVERIFY(layout);
+        QVERIFY(!layout->rows.empty());
+        QCOMPARE(dlg.m_dlgDeviceSetting.m_lstSettings.GetItemCount(), int(layout->rows.size()));
     }
 };
 

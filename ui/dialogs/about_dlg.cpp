@@ -70,7 +70,7 @@ QString CAboutDlg::PromptText() const { return m_stcTitle.text(); }
 
 void CAboutDlg::OnOnlineHelp() {
     platform::Platform& world = m_host.HostPlatform();
-    world.shell.openUrl(net::GetOnlineHelpUrl(world.timeZone));
+    world.shell.openUrl(net::GetOnlineHelpUrl(m_host.HostServerHosts(), world.timeZone));
 }
 
 }  // namespace zt::ui

@@ -191,7 +191,7 @@ void CDialogMessageBox::OnCancel() {
 void CDialogMessageBox::OnReleaseNotes() {
     if (m_bShowThird) {
         platform::Platform& world = m_host.HostPlatform();
-        world.shell.openUrl(net::GetReleaseNotesUrl(world.timeZone));
+        world.shell.openUrl(net::GetReleaseNotesUrl(m_host.HostServerHosts(), world.timeZone));
     }
 }
 
