@@ -301,6 +301,22 @@ TEST(Recognition, ADeviceThatFallsSilentIsNotRecognisedAfterOneTimeOut) {
     }
 }
 
+// A device that answers every command with a bare three-byte "OK" has told nothing: every read fails and the
+// record keeps the values that stand for reads that failed, never zeros taken for the device's own.
+TEST(Recognition, ThreeByteAnswersAreFailedReads) {
+    RecognitionRig rig;
+    auto p = rig.add(0x5530);
+    p.main->script([](std::span<const std::uint8_t>) { return true; }, {{0x01, 0x00, STATUS_CMD_COMPLETED_OK}});
+    rig.recognize();
+    const auto& d = rig.state.m_data;
+    EXPECT_EQ(d.m_nFwMajor, 1);
+    EXPECT_EQ(d.m_nFwMinor, 0);
+    EXPECT_NE(d.m_strAddress, "000000000000");
+    EXPECT_EQ(d.m_strAddressDisplay, "");
+    EXPECT_EQ(d.m_strDeviceName, device::GetProductName(0x5530, false));
+    EXPECT_EQ(d.m_nFMRadioMagicCode, 0x56E9);
+}
+
 TEST(Recognition, AnOverlongWordCountNeverRunsPastTheAnswer) {
     RecognitionRig rig;
     auto p = rig.add(0x5530);
