@@ -73,11 +73,11 @@ std::vector<platform::HidDeviceInfo> SilenceWatch::enumerate(std::uint16_t vendo
     return inner_.enumerate(vendorId, productId);
 }
 
-platform::HidHandle SilenceWatch::open(const std::string& path) {
-    if (shared_->failsAtOnce()) return nullptr;
-    platform::HidHandle handle = inner_.open(path);
-    if (!handle) return nullptr;
-    return std::make_unique<WatchedHandle>(std::move(handle), shared_);
+platform::HidOpenResult SilenceWatch::openDevice(const std::string& path) {
+    if (shared_->failsAtOnce()) return {nullptr, "open " + path + ": a device fell silent"};
+    platform::HidOpenResult opened = inner_.openDevice(path);
+    if (opened.handle) opened.handle = std::make_unique<WatchedHandle>(std::move(opened.handle), shared_);
+    return opened;
 }
 
 platform::IClock& SilenceWatch::clock() { return clock_; }

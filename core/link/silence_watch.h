@@ -20,8 +20,8 @@ class SilenceWatch final : public platform::IHid {
     SilenceWatch& operator=(const SilenceWatch&) = delete;
 
     std::vector<platform::HidDeviceInfo> enumerate(std::uint16_t vendorId = 0, std::uint16_t productId = 0) override;
-    // nullptr once a device has fallen silent.
-    platform::HidHandle open(const std::string& path) override;
+    // Fails once a device has fallen silent.
+    platform::HidOpenResult openDevice(const std::string& path) override;
 
     // The clock the watch was given, whose sleeps return at once while a device has fallen silent.
     platform::IClock& clock();

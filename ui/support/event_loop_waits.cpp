@@ -56,10 +56,10 @@ class EventLoopHandle final : public platform::IHidDevice {
 
 }  // namespace
 
-platform::HidHandle EventLoopHid::open(const std::string& path) {
-    platform::HidHandle handle = inner_.open(path);
-    if (!handle) return nullptr;
-    return std::make_unique<EventLoopHandle>(std::move(handle), clock_);
+platform::HidOpenResult EventLoopHid::openDevice(const std::string& path) {
+    platform::HidOpenResult opened = inner_.openDevice(path);
+    if (opened.handle) opened.handle = std::make_unique<EventLoopHandle>(std::move(opened.handle), clock_);
+    return opened;
 }
 
 }  // namespace zt::ui

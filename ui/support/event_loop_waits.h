@@ -32,7 +32,7 @@ class EventLoopHid final : public platform::IHid {
     std::vector<platform::HidDeviceInfo> enumerate(std::uint16_t vendorId = 0, std::uint16_t productId = 0) override {
         return inner_.enumerate(vendorId, productId);
     }
-    platform::HidHandle open(const std::string& path) override;
+    platform::HidOpenResult openDevice(const std::string& path) override;
 
   private:
     platform::IHid& inner_;
