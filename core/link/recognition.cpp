@@ -232,16 +232,18 @@ bool handlesStillAnswer(const app::TovixState& s) {
     return true;
 }
 
+// The same context with the HID layer and the clock replaced.
+RecognitionContext throughHid(const RecognitionContext& c, platform::IHid& hid, platform::IClock& clock) {
+    return {
+        c.state, c.window, c.page, hid, clock, c.shell, c.dfu, c.vendorId, c.supportEmailAddress, c.partnerDownloadUrl};
+}
+
 }  // namespace
 
-int RecognizeDevice(RecognitionContext& context, int nMode, const device::CDeviceData* pDataToWrite,
-                    int bUserRequest) {
+int RecognizeDevice(RecognitionContext& context, int nMode, const device::CDeviceData* pDataToWrite, int bUserRequest) {
     // Every exchange of this run goes through the watch: a device that lets one read time out is not asked again.
     SilenceWatch watch(context.hid, context.clock, std::chrono::milliseconds(HidExchangeLimits{}.readTimeoutMs));
-    RecognitionContext c{context.state,      context.window, context.page,
-                         watch,              context.clock,  context.shell,
-                         context.dfu,        context.vendorId, context.supportEmailAddress,
-                         context.partnerDownloadUrl};
+    RecognitionContext c = throughHid(context, watch, context.clock);
     app::TovixState& s = c.state;
     Run run(c);
 
@@ -274,10 +276,7 @@ int RecognizeDevice(RecognitionContext& context, int nMode, const device::CDevic
     } else {
         result = kRecognized;
         // The HID road's pauses are for a device that answers; one that has fallen silent is not waited for.
-        RecognitionContext road{c.state,      c.window,   c.page,
-                                watch,        watch.clock(), c.shell,
-                                c.dfu,        c.vendorId, c.supportEmailAddress,
-                                c.partnerDownloadUrl};
+        RecognitionContext road = throughHid(c, watch, watch.clock());
         const HidRoadOutcome outcome = ReadDeviceOverHid(road, pDataToWrite);
         if (outcome.bRefused) return kRecognized;
         failedWrites = outcome.failedWrites;

@@ -9,8 +9,7 @@ namespace {
 // Item types and the tags in use.
 constexpr unsigned kMain = 0, kGlobal = 1, kLocal = 2;
 constexpr unsigned kInput = 0x8, kOutput = 0x9, kFeature = 0xB, kCollection = 0xA, kEndCollection = 0xC;
-constexpr unsigned kUsagePage = 0x0, kReportSize = 0x7, kReportId = 0x8, kReportCount = 0x9, kPush = 0xA,
-                   kPop = 0xB;
+constexpr unsigned kUsagePage = 0x0, kReportSize = 0x7, kReportId = 0x8, kReportCount = 0x9, kPush = 0xA, kPop = 0xB;
 constexpr unsigned kUsage = 0x0;
 constexpr std::uint8_t kLongItem = 0xFE;
 constexpr std::uint32_t kApplication = 0x01;
@@ -45,7 +44,8 @@ struct Parser {
         auto it = std::find_if(reports.begin(), reports.end(),
                                [&](const HidReportInfo& r) { return r.type == type && r.id == id; });
         if (it == reports.end()) {
-            reports.push_back({type, id, 0, depth > 0 ? topPage : std::uint16_t{0}, depth > 0 ? topUsage : std::uint16_t{0}});
+            reports.push_back(
+                {type, id, 0, depth > 0 ? topPage : std::uint16_t{0}, depth > 0 ? topUsage : std::uint16_t{0}});
             bits.push_back(0);
             it = reports.end() - 1;
         }

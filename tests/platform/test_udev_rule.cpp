@@ -26,8 +26,8 @@ TEST(UdevRule, OnlyTheMakersHidrawNodesMatchedOnTheirOwnHidDevice) {
     ASSERT_EQ(lines.size(), 1u) << "one rule, for hidraw";
     const std::string& rule = lines[0];
     for (const std::string& key : {std::string("SUBSYSTEM==\"hidraw\""), std::string("KERNEL==\"hidraw*\""),
-                                   "KERNELS==\"0003:" + std::string(vendor) + ":*\"", std::string("SUBSYSTEMS==\"hid\""),
-                                   std::string("TAG+=\"uaccess\"")})
+                                   "KERNELS==\"0003:" + std::string(vendor) + ":*\"",
+                                   std::string("SUBSYSTEMS==\"hid\""), std::string("TAG+=\"uaccess\"")})
         EXPECT_NE(rule.find(key), std::string::npos) << key;
     // No key that matches any parent's vendor attribute, no raw USB device, no mode wider than the seat's.
     for (const char* wrong : {"ATTRS{", "ATTR{", "\"usb\"", "usb_device", "MODE", "GROUP"})

@@ -39,8 +39,8 @@ enum class Fault {
     CorruptAnswer,  // an answer arrives with its bytes garbled
     ShortAnswer,  // a device's answer arrives cut to its first few bytes (at most three, always fewer than all)
 };
-inline constexpr std::array kAllFaults{Fault::NoAnswer,      Fault::FailedWrite, Fault::FailedRead,
-                                       Fault::Unplug,        Fault::CorruptAnswer, Fault::ShortAnswer};
+inline constexpr std::array kAllFaults{Fault::NoAnswer, Fault::FailedWrite,   Fault::FailedRead,
+                                       Fault::Unplug,   Fault::CorruptAnswer, Fault::ShortAnswer};
 
 inline const char* faultName(Fault fault) {
     switch (fault) {
@@ -58,8 +58,7 @@ inline const char* faultName(Fault fault) {
 enum class ExchangeKind {
     Send,  // a HID write or set-feature: no answer, failed write, unplug
     Receive,  // a HID read or get-report, a USB list: no answer, failed read, unplug, corrupt or short answer
-    Request,  // an HTTPS transfer, request and answer in one: every fault but a short answer (a cut body is a
-              // failed read there)
+    Request,  // an HTTPS transfer, request and answer in one: every fault but a short answer (a failed read there)
 };
 
 inline bool faultApplies(ExchangeKind kind, Fault fault) {

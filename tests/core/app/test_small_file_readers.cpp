@@ -49,4 +49,3 @@ TEST(SmallFileReaders, TakeWhatIsNoRegularFileAsAbsent) {
         EXPECT_FALSE(VerifyDetachedSignature(installer, signature, key));
     }
 }
-

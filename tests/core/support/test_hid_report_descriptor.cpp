@@ -56,31 +56,30 @@ TEST(HidReportDescriptor, FeatureReportLengthPerTopLevelCollection) {
         {"the vendor collection beside a keyboard", kTwoCollections, 0xFF00, 1, 1023},
         {"the keyboard beside the vendor collection", kTwoCollections, 0x0001, 6, 2},
         // Fields of one report add up; pop brings back the report size of 8 pushed before the 16-bit fields.
-        {"push and pop", kVendorPage + kUsage1 + kApplication + id(3) + kSize8 + count(2) + kPush + kSize16 + kFeature +
-                             kPop + kFeature + kEnd,
+        {"push and pop",
+         kVendorPage + kUsage1 + kApplication + id(3) + kSize8 + count(2) + kPush + kSize16 + kFeature + kPop +
+             kFeature + kEnd,
          0xFF00, 1, 1 + 4 + 2},
-        {"an unnumbered report still has its id byte", kVendorPage + kUsage1 + kApplication + kSize8 + count(7) +
-                                                           kFeature + kEnd,
-         0xFF00, 1, 8},
-        {"an extended usage names page and usage", Bytes{0x0B, 0x01, 0x00, 0x00, 0xFF} + kApplication + id(1) + kSize8 +
-                                                       count(31) + kFeature + kEnd,
-         0xFF00, 1, 32},
-        {"a long item is stepped over", kVendorPage + kUsage1 + kApplication + Bytes{0xFE, 0x02, 0x10, 0xAA, 0xBB} +
-                                            id(1) + kSize8 + count(9) + kFeature + kEnd,
+        {"an unnumbered report still has its id byte",
+         kVendorPage + kUsage1 + kApplication + kSize8 + count(7) + kFeature + kEnd, 0xFF00, 1, 8},
+        {"an extended usage names page and usage",
+         Bytes{0x0B, 0x01, 0x00, 0x00, 0xFF} + kApplication + id(1) + kSize8 + count(31) + kFeature + kEnd, 0xFF00, 1,
+         32},
+        {"a long item is stepped over",
+         kVendorPage + kUsage1 + kApplication + Bytes{0xFE, 0x02, 0x10, 0xAA, 0xBB} + id(1) + kSize8 + count(9) +
+             kFeature + kEnd,
          0xFF00, 1, 10},
-        {"fields odd in bits round up", kVendorPage + kUsage1 + kApplication + id(1) + Bytes{0x75, 0x01} + count(9) +
-                                            kFeature + kEnd,
-         0xFF00, 1, 1 + 2},
-        {"a physical collection is no top-level collection", kVendorPage + kUsage1 + kPhysical + id(1) + kSize8 +
-                                                                 count(9) + kFeature + kEnd,
-         0xFF00, 1, 0},
-        {"a nested collection counts for its top-level one", kVendorPage + kUsage1 + kApplication + Bytes{0x09, 0x02} +
-                                                                 kPhysical + id(1) + kSize8 + count(15) + kFeature +
-                                                                 kEnd + kEnd,
+        {"fields odd in bits round up",
+         kVendorPage + kUsage1 + kApplication + id(1) + Bytes{0x75, 0x01} + count(9) + kFeature + kEnd, 0xFF00, 1,
+         1 + 2},
+        {"a physical collection is no top-level collection",
+         kVendorPage + kUsage1 + kPhysical + id(1) + kSize8 + count(9) + kFeature + kEnd, 0xFF00, 1, 0},
+        {"a nested collection counts for its top-level one",
+         kVendorPage + kUsage1 + kApplication + Bytes{0x09, 0x02} + kPhysical + id(1) + kSize8 + count(15) + kFeature +
+             kEnd + kEnd,
          0xFF00, 1, 16},
-        {"only input and output reports", kVendorPage + kUsage1 + kApplication + id(1) + kSize8 + count(63) + kInput +
-                                              kOutput + kEnd,
-         0xFF00, 1, 0},
+        {"only input and output reports",
+         kVendorPage + kUsage1 + kApplication + id(1) + kSize8 + count(63) + kInput + kOutput + kEnd, 0xFF00, 1, 0},
         {"empty", {}, 0xFF00, 1, 0},
     };
     for (const Case& c : cases) {
@@ -116,8 +115,8 @@ TEST(HidReportDescriptor, BrokenDescriptorsGiveNothing) {
         {"an end without a collection", kEnd},
         {"report id 0", kApplication + Bytes{0x85, 0x00}},
         {"numbered and unnumbered reports mixed", kApplication + kSize8 + count(1) + kFeature + id(1) + kFeature},
-        {"a report of more than 65,535 bytes", kApplication + id(1) + Bytes{0x75, 0x20} + count(0xFFFF) + kFeature +
-                                                   kFeature},
+        {"a report of more than 65,535 bytes",
+         kApplication + id(1) + Bytes{0x75, 0x20} + count(0xFFFF) + kFeature + kFeature},
         {"collections nested too deep", deep},
         {"longer than the kernel allows", Bytes(kMaxHidReportDescriptorSize + 1, 0x00)},
     };
