@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "core/device/debug_trace.h"
 #include "core/device/product_catalogue.h"
 #include "core/link/dfu/dfu_recognition.h"
 #include "core/net/server.h"
@@ -20,7 +21,10 @@ int main(int argc, char** argv) {
     // Without its data folder the program still runs; what it would store there is then not kept.
     if (std::string error; !zt::support::ensureFolder(dataFolder, &error))
         std::fprintf(stderr, "zarn-tessivar: %s\n", error.c_str());
-    const zt::support::ProgramSettings settings = zt::support::loadProgramSettings(dataFolder);
+    std::string settingsFailure;
+    const zt::support::ProgramSettings settings = zt::support::loadProgramSettings(dataFolder, &settingsFailure);
+    if (!settingsFailure.empty())
+        zt::device::DebugTrace("Program settings file not read: %s\n", settingsFailure.c_str());
 
     zt::platform::LinuxPlatform linux(zt::net::HttpsOptionsFromSettings(settings));
     std::unique_ptr<zt::sim::SimPlatform> simulated;
