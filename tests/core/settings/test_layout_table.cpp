@@ -2475,6 +2475,25 @@ TEST(LayoutTable, HelpByProduct) {
         {0x3215, 1, 0, 0, Setting::kHdSpeakerAccessory, &text::GetInfoHdSpeakerAccessory, 180},
         {0x3128, 1, 0, 0, Setting::kChannelSetting, &text::GetInfoChannelSetting, 200},
         {0x5576, 1, 0, 0, Setting::kAutoStartRecording, &text::GetInfoAutoStartRecording, 160},
+        {0x5410, 2, 0, 0, Setting::kTandelwise, &text::GetInfoOverlayMusicGps, 280},
+        {0x5418, 1, 0, 0, Setting::kTandelwise, &text::GetInfoOverlayIntercom, 280},
+        {0x5412, 1, 0, 0, Setting::kVoxSensitivity, &text::GetInfoVoxSensitivity, 180},
+        {0x6030, 1, 0, 0, Setting::kTandelwise, &text::GetInfoTandelwiseShort, 260},
+        {0x6030, 1, 0, 0, Setting::kAutoOnOff, &text::GetInfoAutoOnOff, 180},
+        {0x6022, 1, 0, 0, Setting::kVoxSensitivity, &text::GetInfoVoxSensitivityShort, 180},
+        {0x6034, 1, 0, 0, Setting::kEssConfiguration, &text::GetInfoEssConfiguration, 200},
+        {0x6012, 1, 0, 0, Setting::kEssSensitivity, &text::GetInfoEssSensitivity, 200},
+        {0x6026, 1, 0, 0, Setting::kKestlynDorrow, &text::GetInfoKestlynDorrow, 180},
+        {0x5622, 2, 0, 0, Setting::kVoxSensitivity, &text::GetInfoVoxSensitivityLevels, 180},
+        {0x6400, 1, 0, 0, Setting::kTandelwise, &text::GetInfoTandelwiseIntercom, 280},
+        {0x3142, 1, 0, 0, Setting::kMicrophoneSensitivity, &text::GetInfoMicrophoneSensitivity, 240},
+        {0x3330, 1, 0, 0, Setting::kHdSpeakerAccessory, &text::GetInfoHdSpeakerAccessory, 180},
+        {0x3320, 1, 0, 0, Setting::kAdvancedFeatures, &text::GetInfoAdvancedFeatures, 240},
+        {0x3320, 1, 0, 0, Setting::kUnitLanguage, &text::GetInfoUnitLanguage, 180},
+        {0x3154, 1, 0, 0, Setting::kVoiceAssistant, &text::GetInfoVoiceAssistant, 240},
+        {0x3116, 1, 0, 0, Setting::kGuestMode, &text::GetInfoGuestMode, 260},
+        {0x4050, 1, 0, 0, Setting::kUnitLanguage, &text::GetInfoUnitLanguage, 180},
+        {0x5444, 1, 0, 0, Setting::kHeadsetLanguage, &text::GetInfoHeadsetLanguageVoiceCommand, 180},
     };
     for (const auto& c : cases) {
         CDeviceData rec;
@@ -2493,5 +2512,136 @@ TEST(LayoutTable, HelpByProduct) {
         EXPECT_EQ(help.text, text::GetFilledHelpText(c.help, 0, device::GetProductName(c.product, false)))
             << std::hex << c.product;
         EXPECT_EQ(help.height, c.height) << std::hex << c.product;
+    }
+}
+
+// The end of the product chain: every product whose settings page shows the list has a layout (the speed-dial
+// products and 0x3130 an empty one), and none of the products with fixed controls has one.
+TEST(LayoutTable, ListProductsHaveLayoutsFixedControlProductsNone) {
+    std::vector<int> list = {
+        0x2030, 0x3030, 0x3032, 0x3040, 0x3050, 0x3052, 0x3060, 0x3070, 0x3072, 0x3080, 0x3082, 0x3085, 0x3110,
+        0x3112, 0x3114, 0x3116, 0x3118, 0x3124, 0x3126, 0x3127, 0x3128, 0x3130, 0x3132, 0x3134, 0x3136, 0x3140,
+        0x3142, 0x3144, 0x3146, 0x3148, 0x3150, 0x3152, 0x3154, 0x3156, 0x3162, 0x3170, 0x3221, 0x3232, 0x3240,
+        0x3260, 0x3264, 0x3300, 0x3310, 0x3320, 0x3330, 0x3340, 0x3341, 0x3350, 0x3360, 0x3370, 0x3400, 0x3500,
+        0x3540, 0x3560, 0x3570, 0x3900, 0x4023, 0x4050, 0x4210, 0x4310, 0x4330, 0x4350, 0x4410, 0x4430, 0x4510,
+        0x4530, 0x4610, 0x5410, 0x5412, 0x5414, 0x5416, 0x5418, 0x5420, 0x5424, 0x5426, 0x5428, 0x5430, 0x5432,
+        0x5434, 0x5510, 0x5520, 0x5522, 0x5524, 0x5526, 0x5530, 0x5532, 0x5534, 0x5536, 0x5550, 0x5552, 0x5553,
+        0x5560, 0x5562, 0x5564, 0x5570, 0x5576, 0x5580, 0x5610, 0x5611, 0x5612, 0x5710, 0x5720, 0x5910, 0x5920,
+        0x6010, 0x6012, 0x6014, 0x6016, 0x6018, 0x6020, 0x6022, 0x6024, 0x6026, 0x6028, 0x6030, 0x6032, 0x6034,
+        0x6036, 0x6038, 0x6039, 0x6112, 0x6114, 0x6210, 0x6310, 0x6320, 0x6322, 0x6330, 0x6335, 0x6340, 0x6400,
+        0x6461, 0x6481, 0x6491, 0x6500, 0x6510, 0x6600, 0x6610, 0x6700, 0x6810, 0x6811, 0x6812, 0x6815, 0x6900};
+    for (int id = 0x3210; id <= 0x3218; ++id) list.push_back(id);
+    for (int id = 0x5440; id <= 0x5445; ++id) list.push_back(id);
+    for (int id = 0x5590; id <= 0x5595; ++id) list.push_back(id);
+    for (int id = 0x5620; id <= 0x5624; ++id) list.push_back(id);
+    for (int id = 0x6800; id <= 0x6805; ++id) list.push_back(id);
+    ASSERT_EQ(std::set<int>(list.begin(), list.end()).size(), 175u);
+    const int fixed[] = {0x4D10, 0x4D30, 0x4D40, 0x4D20, 0x4D50, 0x5010, 0x5060, 0x5061, 0x5030, 0x5080, 0x5040, 0x5050,
+                         0x6000, 0x4D21, 0x4D75, 0x5011, 0x5020, 0x5070, 0x4040, 0x2020, 0x6110, 0x6111, 0x6120, 0x6121,
+                         0x4110, 0x4111, 0x4112, 0x4113, 0x4120, 0x6420, 0x6470, 0x6460, 0x6480, 0x6490, 0x6440, 0x6450,
+                         0x6430, 0x4D05, 0x4D35, 0x4D55, 0x4D15, 0x4D45, 0x4D65, 0x4D16, 0x4D06, 0x4D86, 0x4D76, 0x4D85,
+                         0x4020, 0x2310, 0x2010, 0x2011, 0x2110, 0x2210, 0x4030, 0x4010, 0x4021, 0x2120, 0x5210};
+    ASSERT_EQ(std::set<int>(std::begin(fixed), std::end(fixed)).size(), 59u);
+    std::set<int> named;
+    for (const LayoutEntry& e : AllLayouts()) named.insert(e.products.begin(), e.products.end());
+    for (int id : list) EXPECT_TRUE(named.count(id)) << std::hex << id << " has no layout";
+    for (int id : fixed) EXPECT_FALSE(named.count(id)) << std::hex << id << " has a layout";
+    // A product no block names, past the last test of the chain, gets no list.
+    for (int id : named) EXPECT_TRUE(std::find(list.begin(), list.end(), id) != list.end()) << std::hex << id;
+}
+
+// What the rows of the feature-word and word-pair headsets show for record values, and which cells Sorvane
+// Blend™ (Tandelwise) disables.
+TEST(LayoutTable, FieldRowsShowTheirValues) {
+    using Set = void (*)(CDeviceData&);
+    struct {
+        int product, major, minor, fm, langPack;
+        Set set;
+        int row;
+        const char* expected;
+    } cases[] = {
+        // Off-flags tick "Disable" while nonzero (2 counts like 1); on-flags tick "Enable".
+        {0x5910, 1, 0, 3, 0, [](CDeviceData& d) { d.m_nAudioBoost = 2; }, 0, "Disable"},
+        {0x5910, 1, 0, 3, 0, [](CDeviceData& d) { d.m_nHandsfreeVOX = 1; }, 1, "Enable"},
+        {0x5910, 1, 1, 3, 0, [](CDeviceData& d) { d.m_nFMStationGuide = 1; }, 5, "Enable"},
+        {0x5910, 1, 1, 3, 0, [](CDeviceData&) {}, 8, "Enable"},  // Mirrowend Hush™ 0
+        // Jovrak volume 0 is "Disable", 4 shows nothing; the three-level VOX sensitivity 2 is "Medium".
+        {0x5622, 1, 1, 3, 0, [](CDeviceData& d) { d.SetJovrakSmartVolumeControl(0); }, 1, "Disable"},
+        {0x5622, 1, 1, 3, 0, [](CDeviceData& d) { d.SetJovrakSmartVolumeControl(4); }, 1, ""},
+        {0x5622, 1, 1, 3, 0, [](CDeviceData& d) { d.SetZandrelVoxSensitivity(2); }, 5, "Medium"},
+        {0x5622, 1, 1, 3, 0, [](CDeviceData& d) { d.SetZandrelVoxSensitivity(4); }, 5, ""},
+        {0x5623, 2, 0, 3, 0, [](CDeviceData& d) { d.SetZandrelVoxSensitivity(0); }, 7, ""},
+        // Audio Source Priority: 1 "Music", 2 nothing; disabled while Sorvane Blend is on.
+        {0x6210, 2, 0, 3, 0, [](CDeviceData& d) { d.m_nAudioSourcePriority = 1; }, 4, "Music"},
+        {0x6210, 2, 0, 3, 0, [](CDeviceData& d) { d.m_nAudioSourcePriority = 2; }, 4, ""},
+        {0x6400, 1, 0, 3, 0, [](CDeviceData& d) { d.m_nSorvaneBlend = 1; }, 4, "Intercom (off)"},
+        {0x6400, 1, 0, 3, 0, [](CDeviceData& d) { d.m_nSorvaneBlend = 1; }, 6, "Disable (off)"},
+        {0x6400, 1, 0, 3, 0, [](CDeviceData& d) { d.m_nSorvaneBlend = 1; }, 7, ""},  // VOX stays enabled
+        // 0x5624 from 2.0 keeps the three disabled rows without the Tandelwise™ row.
+        {0x5624, 2, 0, 3, 0, [](CDeviceData& d) { d.m_nSorvaneBlend = 3; }, 5, "Disable (off)"},
+        {0x5624, 2, 0, 3, 0, [](CDeviceData&) {}, 5, "Disable"},
+        // 0x5410 .. 0x5420: the VOX word 1..5, the volume word 0..3; only HD Voice follows the blend below 2.0.
+        {0x5410, 1, 1, 3, 0, [](CDeviceData& d) { d.m_nSorvaneBlend = 1; }, 4, "Disable (off)"},
+        {0x5410, 1, 0, 3, 0, [](CDeviceData& d) { d.SetZandrelVoxSensitivity(5); }, 4, "Level 5"},
+        {0x5412, 1, 2, 3, 0, [](CDeviceData& d) { d.SetZandrelVoxSensitivity(6); }, 8, ""},
+        {0x5414, 1, 1, 3, 0, [](CDeviceData& d) { d.SetJovrakSmartVolumeControl(3); }, 1, "High"},
+        {0x5416, 1, 0, 3, 0, [](CDeviceData& d) { d.m_nSorvaneBlend = 1; }, 4, "Intercom"},
+        {0x5416, 1, 0, 3, 0, [](CDeviceData& d) { d.m_nSorvaneBlend = 1; }, 5, "Disable"},
+        {0x5418, 1, 0, 4, 0, [](CDeviceData& d) { d.m_nSorvaneBlend = 1; }, 7, "Disable (off)"},
+        // 0x6010 .. 0x6036: ESS in basic word 2, Tandelwise disables Kestlyn Dorrow and HD Intercom.
+        {0x6034, 1, 0, 3, 0, [](CDeviceData& d) { d.m_naBasicSettingWujarn[2] = 1; }, 11, "Headlight + ESS"},
+        {0x6034, 1, 0, 3, 0, [](CDeviceData& d) { d.m_naBasicSettingWujarn[2] = 2; }, 11, "Flashing light + ESS"},
+        {0x6010, 1, 1, 3, 0, [](CDeviceData& d) { d.m_naBasicSettingWujarn[2] = 3; }, 9, "Disabled function."},
+        {0x6034, 1, 0, 3, 0, [](CDeviceData& d) { d.m_naBasicSettingWujarn[2] = 4; }, 12, "Low"},
+        {0x6012, 1, 2, 3, 0, [](CDeviceData& d) { d.m_naBasicSettingWujarn[2] = 8; }, 11, "Medium"},
+        {0x6012, 1, 2, 3, 0, [](CDeviceData&) {}, 11, "Medium"},
+        {0x6030, 1, 0, 3, 0, [](CDeviceData& d) { d.m_nSorvaneBlend = 1; }, 0, "Enable"},
+        {0x6030, 1, 0, 3, 0, [](CDeviceData& d) { d.m_nSorvaneBlend = 1; }, 1, "Disable (off)"},
+        {0x6030, 1, 0, 3, 0, [](CDeviceData& d) { d.m_nSorvaneBlend = 1; }, 6, "Disable (off)"},
+        {0x6030, 1, 0, 3, 0, [](CDeviceData& d) { d.m_nSorvaneBlend = 1; }, 2, "Disable"},
+        {0x6018, 1, 1, 3, 0, [](CDeviceData& d) { d.m_nSorvaneBlend = 1; }, 4, "Disable"},  // never disabled
+        {0x6022, 1, 0, 3, 0, [](CDeviceData& d) { d.SetZandrelVoxSensitivity(3); }, 2, "Level 3"},
+        // The unit language of basic word 1: 10 "Finnish", 11 nothing, 13 .. 15 read as English.
+        {0x4050, 1, 0, 3, 0, [](CDeviceData& d) { d.m_naBasicSettingWujarn[1] = 10; }, 0, "Finnish"},
+        {0x5564, 1, 0, 3, 0, [](CDeviceData& d) { d.m_naBasicSettingWujarn[1] = 11; }, 0, ""},
+        {0x5564, 1, 0, 3, 0, [](CDeviceData& d) { d.m_naBasicSettingWujarn[1] = 14; }, 0, "English"},
+        // 0x5440 .. 0x6900: bits 5 and 7 of word 1 select "Off", bit 7 alone "Treble Boost".
+        {0x5441, 1, 0, 3, 0, [](CDeviceData& d) { d.m_naBasicSettingWujarn[1] = 0xA0; }, 0, "Off"},
+        {0x6900, 1, 0, 4, 0, [](CDeviceData& d) { d.m_naBasicSettingWujarn[1] = 0x80; }, 0, "Treble Boost"},
+        {0x5445, 1, 0, 3, 0, [](CDeviceData& d) { d.m_nSorvaneBlend = 1; }, 5, "Disable (off)"},
+        // The bit rows: the Z-VEK language by pack (pack 0 leaves Russian out), 0x3142's off-bit, the equalizer
+        // that HD Speaker Accessory frees, HD Intercom under Bluetooth Intercom Tandelwise™.
+        {0x3320, 1, 0, 3, 0, [](CDeviceData& d) { d.m_naBasicSettingWujarn[3] = 7; }, 0, "Chinese"},
+        {0x3320, 1, 0, 3, 0, [](CDeviceData& d) { d.m_naBasicSettingWujarn[3] = 5; }, 0, "Dutch"},
+        {0x3310, 1, 0, 3, 1, [](CDeviceData& d) { d.m_naBasicSettingWujarn[3] = 1; }, 0, "Danish"},
+        {0x3330, 1, 0, 3, 2, [](CDeviceData&) {}, 0, "Russian"},
+        {0x3310, 1, 0, 3, 1, [](CDeviceData& d) { d.m_naBasicSettingWujarn[3] = 10; }, 0, ""},
+        {0x3310, 1, 0, 3, 0, [](CDeviceData&) {}, 2, "Off (off)"},
+        {0x3310, 1, 0, 3, 0, [](CDeviceData& d) { d.m_naBasicSettingWujarn[1] = 1 << 13; }, 2, "Off"},
+        {0x3320, 1, 0, 3, 0, [](CDeviceData&) {}, 1, "Off"},
+        {0x3142, 1, 0, 3, 0, [](CDeviceData& d) { d.m_naBasicSettingWujarn[1] = 1 << 6; }, 3, "Disable"},
+        {0x3136, 1, 0, 3, 0, [](CDeviceData& d) { d.m_naBasicSettingWujarn[1] = 1 << 6; }, 4, "Enable"},
+        {0x3142, 1, 0, 3, 0, [](CDeviceData& d) { d.m_naBasicSettingWujarn[1] = 2 << 7; }, 4, "Level 2"},
+        {0x3148, 1, 0, 3, 0, [](CDeviceData& d) { d.m_naBasicSettingWujarn[0] = 1 << 10; }, 2, "Disable"},
+        {0x3148, 1, 0, 3, 0, [](CDeviceData&) {}, 13, ""},  // VOX sensitivity 0
+        {0x3116, 2, 0, 3, 0, [](CDeviceData& d) { d.m_naBasicSettingWujarn[1] = 1 << 11; }, 5, "Disable (off)"},
+    };
+    for (const auto& c : cases) {
+        CDeviceData rec;
+        rec.m_nProductId = c.product;
+        rec.m_nFwMajor = c.major;
+        rec.m_nFwMinor = c.minor;
+        rec.langPackType = c.langPack;
+        LayoutContext ctx;
+        ctx.productId = c.product;
+        ctx.recognized = &rec;
+        ctx.fmRadioState = c.fm;
+        const Layout* layout = FindLayout(ctx);
+        ASSERT_NE(layout, nullptr) << std::hex << c.product;
+        ASSERT_LT(std::size_t(c.row), layout->rows.size()) << std::hex << c.product;
+        CDeviceData d = rowcheck::RecordFor(c.product, rec);
+        c.set(d);
+        EXPECT_EQ(shown(layout->rows[std::size_t(c.row)], d, ctx), c.expected)
+            << std::hex << c.product << std::dec << " row " << c.row;
     }
 }
