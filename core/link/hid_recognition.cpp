@@ -1,6 +1,5 @@
-// The HID road of the recognition: identity and versions, the optional record write, address and hardware
-// version, then the settings. Every exchange has a value that stands when it fails; only the refusal of the
-// partner's edition ends the road early.
+#include "core/link/hid_recognition.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -68,11 +67,15 @@ class HidRoad {
         return ExecuteAirohaCommand(dev, report, answer, c_.clock);
     }
     platform::HidHandle openModule(int moduleId, std::chrono::milliseconds interval, const char* failTrace) {
+        std::string reason;
         for (int attempt = 0; attempt < kModuleOpenAttempts; ++attempt) {
-            if (auto module = OpenHidDevice(c_.hid, c_.vendorId, moduleId)) return module;
+            auto module = OpenHidDevice(c_.hid, c_.vendorId, moduleId);
+            if (module) return std::move(module.handle);
+            reason = std::move(module.error);
             c_.clock.sleep(interval);
         }
         DebugTrace("%s", failTrace);
+        DebugTrace("module %04X: %s\n", moduleId, reason.c_str());
         return nullptr;
     }
 

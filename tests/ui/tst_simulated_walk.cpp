@@ -6,6 +6,7 @@
 #include "core/support/program_settings.h"
 #include "sim/hid_products.h"
 #include "tests/support/main_window_harness.h"
+#include "tests/ui/screenshot.h"
 
 using namespace zt;
 
@@ -24,8 +25,11 @@ class TestSimulatedWalk : public QObject {
         QTRY_COMPARE(dlg.state().m_nPage.load(), 3);
         QCOMPARE(dlg.state().m_bRecognized, 1);
         QCOMPARE(dlg.state().m_data.m_nProductId, 0x5530);
-        const QByteArray folder = qgetenv("ZT_SCREENSHOT_DIR");
-        if (!folder.isEmpty()) QVERIFY(dlg.grab().save(QString::fromLocal8Bit(folder) + "/walk-recognised.png"));
+        const QImage shot = test::saveScreenshot(dlg, QStringLiteral("walk-recognised"));
+        QVERIFY(dlg.Page(3)->isVisible());
+        QVERIFY(test::isPainted(shot, dlg, *dlg.Page(3)));
+        QVERIFY(dlg.Button(ui::IDC_TAB_FIRMWARE_UPDATE)->pressedLook());
+        QVERIFY(dlg.Button(ui::IDC_TAB_DEVICE_SETTING)->isEnabled());
     }
 
     // A simulated device of each family of the settings list, recognised through NEXT, shows every row of its

@@ -5,8 +5,8 @@
 
 #include <fstream>
 
-#include "core/support/files.h"
 #include "core/firmware/settings_archive.h"
+#include "core/support/files.h"
 #include "tests/core/device/record_fields.h"
 #include "tests/support/temp_dir.h"
 
@@ -309,7 +309,7 @@ TEST(SettingsArchive, EveryLoadStartsFromAFreshRecordAndJudgesTheFirmware) {
     }
     // A value of an earlier load does not survive into the next one, nor into a load that finds no archive.
     ASSERT_TRUE(zt::support::writeFileAtomically(dir.path() / SettingsArchiveFileName(0x3030),
-                                             "keyDeviceRecognized=12336\nkeyEDR=1\nkeyFMRadioRegion=3\n"));
+                                                 "keyDeviceRecognized=12336\nkeyEDR=1\nkeyFMRadioRegion=3\n"));
     ASSERT_TRUE(
         zt::support::writeFileAtomically(dir.path() / SettingsArchiveFileName(0x5510), "keyDeviceRecognized=21776\n"));
     CDeviceData record;
@@ -348,7 +348,10 @@ TEST(SettingsArchive, AFailedWriteKeepsTheOldArchive) {
         const char* name;
         bool readOnly;
         ArchiveFileWriter writer;
-    } cases[] = {{"full disk", false, fullDisk}, {"read-only folder", true, zt::support::writeFileAtomically}};
+    } cases[] = {{"full disk", false, fullDisk},
+                 {"read-only folder", true, [](const fs::path& path, std::string_view content) {
+                      return zt::support::writeFileAtomically(path, content);
+                  }}};
     for (const auto& c : cases) {
         zt::test::TempDir dir;
         const fs::path archive = dir.path() / SettingsArchiveFileName(0x3030);
