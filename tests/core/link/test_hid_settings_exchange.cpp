@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "core/link/hid_recognition.h"
 #include "core/link/hid_transport.h"
 #include "core/link/recognition.h"
 #include "tests/core/link/recognition_rig.h"
