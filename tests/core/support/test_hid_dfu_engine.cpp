@@ -382,7 +382,9 @@ TEST_F(HidDfuInterface, EverythingAnswersBusyWhileAnOperationRuns) {
     EXPECT_EQ(hidDfuUpgrade(w.file("fw.dfu").c_str()), -14);
     EXPECT_EQ(hidDfuBackup(w.file("b.dfu").c_str()), -14);
     EXPECT_EQ(HidDfuEngine().Bind(&w.bus, w.clock), -14);
-    while (hidDfuGetResult() == -14) {
+    // The engine's thread runs on the virtual clock: advance it while the engine sleeps, a bounded number of times.
+    for (int turns = 0; hidDfuGetResult() == -14; ++turns) {
+        ASSERT_LT(turns, 10'000'000) << "the operation never ended";
         if (w.clock.sleepers() > 0) w.clock.advance(std::chrono::milliseconds(w.pollMs));
         std::this_thread::yield();
     }
