@@ -237,7 +237,7 @@ int RecognizeDevice(RecognitionContext& c, int nMode, const device::CDeviceData*
 
     int result = kNoDevice;
     int failedWrites = 0;
-    bool hid = FindHidDevice(s, c.hid, c.vendorId);
+    bool hid = FindRecognisableHidDevice(s, c.hid, c.vendorId);
     if (hid && !passesPreCheck(s)) {
         s.CloseDeviceHandles();
         s.m_nProductId = 0;
