@@ -17,11 +17,22 @@ void FakeTimeZone::set(platform::TimeZoneInfo info) {
     info_ = std::move(info);
 }
 
-bool FakeShell::openUrl(const std::string& url) {
+bool FakeShell::openUrl(const std::string& url, OpenOutcome outcome) {
     if (!platform::isOpenableUrl(url)) return false;
-    std::lock_guard guard(mutex_);
-    opened_.push_back(url);
+    Behaviour behaviour;
+    {
+        std::lock_guard guard(mutex_);
+        behaviour = behaviour_;
+        if (behaviour == Behaviour::OpenerMissing) return false;
+        opened_.push_back(url);
+    }
+    if (outcome) outcome(behaviour == Behaviour::Opens);
     return true;
+}
+
+void FakeShell::setBehaviour(Behaviour behaviour) {
+    std::lock_guard guard(mutex_);
+    behaviour_ = behaviour;
 }
 
 std::vector<std::string> FakeShell::opened() const {

@@ -26,15 +26,22 @@ class FakeTimeZone final : public platform::ITimeZone {
     platform::TimeZoneInfo info_;
 };
 
-// A shell that opens nothing: it records the addresses it would open (those isOpenableUrl accepts).
+// A shell that opens nothing: it records the addresses it would open (those isOpenableUrl accepts) and reports
+// each outcome before openUrl returns. By default every address opens; a test makes it fail as a desktop without
+// a browser does (the opener starts and reports failure) or as one without the opener (it cannot be started).
 class FakeShell final : public platform::IShell {
   public:
-    bool openUrl(const std::string& url) override;
+    enum class Behaviour { Opens, OpenerFails, OpenerMissing };
+
+    using IShell::openUrl;
+    bool openUrl(const std::string& url, OpenOutcome outcome) override;
     std::vector<std::string> opened() const;
+    void setBehaviour(Behaviour behaviour);
 
   private:
     mutable std::mutex mutex_;
     std::vector<std::string> opened_;
+    Behaviour behaviour_ = Behaviour::Opens;
 };
 
 // Removable drives a test mounts: each is a folder that stands for the drive's root.

@@ -8,6 +8,7 @@
 #include "ui/dialog_units.h"
 #include "ui/dialogs/dialog_style.h"
 #include "ui/pictures/product_pictures.h"
+#include "ui/dialogs/open_address.h"
 
 namespace zt::ui {
 
@@ -70,7 +71,8 @@ QString CAboutDlg::PromptText() const { return m_stcTitle.text(); }
 
 void CAboutDlg::OnOnlineHelp() {
     platform::Platform& world = m_host.HostPlatform();
-    world.shell.openUrl(net::GetOnlineHelpUrl(world.timeZone));
+    // The box about an address that did not open belongs to the main window: this one may be closed by then.
+    OpenAddress(m_host, parentWidget() ? parentWidget()->window() : this, net::GetOnlineHelpUrl(world.timeZone));
 }
 
 }  // namespace zt::ui

@@ -13,6 +13,7 @@
 #include "core/text/general_texts.h"
 #include "core/text/recognition_texts.h"
 #include "ui/tovix_dlg.h"
+#include "ui/dialogs/open_address.h"
 
 namespace zt::ui {
 
@@ -88,7 +89,7 @@ bool CDialogDeviceRecognition::OnInstructionLink(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("mailto"))
         return false;
-    return GetMainDlg()->platform().shell.openUrl(url.toString(QUrl::FullyEncoded).toStdString());
+    return OpenAddress(*GetMainDlg(), GetMainDlg(), url.toString(QUrl::FullyEncoded).toStdString());
 }
 
 void CDialogDeviceRecognition::OnStandardProductsButton() {

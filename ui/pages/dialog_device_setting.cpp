@@ -2,6 +2,7 @@
 
 #include "core/app/program_settings.h"
 #include "ui/tovix_dlg.h"
+#include "ui/dialogs/open_address.h"
 
 namespace zt::ui {
 
@@ -17,7 +18,7 @@ CDialogDeviceSetting::CDialogDeviceSetting(CTovixDlg& mainDlg) : CSettingsPageBa
     host.updateControlTexts = [this] { UpdateControlTexts(); };
     host.buildSettingList = [this] { BuildSettingList(); };
     host.supportAddress = [] { return app::settings().supportEmailAddress; };
-    host.openUrl = [&mainDlg](const std::string& url) { mainDlg.platform().shell.openUrl(url); };
+    host.openUrl = [&mainDlg](const std::string& url) { OpenAddress(mainDlg, &mainDlg, url); };
     m_lstSettings.SetHost(std::move(host));
     m_lstSettings.InsertColumn(0, QString(), 0, 30);
     m_lstSettings.InsertColumn(1, QString(), 0, 310);
