@@ -4,6 +4,8 @@
 
 #include <cctype>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 namespace zt::sim {
 
@@ -90,6 +92,22 @@ std::optional<std::uint16_t> parseSimulatedProductId(const char* text) {
     }
     if (value == 0) return std::nullopt;
     return static_cast<std::uint16_t>(value);
+}
+
+std::optional<SimulatedDevice> parseSimulatedDevice(const char* text) {
+    if (text == nullptr) return std::nullopt;
+    const std::string_view whole(text);
+    const auto at = whole.find('@');
+    const std::string id(whole.substr(0, at));
+    const auto productId = parseSimulatedProductId(id.c_str());
+    if (!productId) return std::nullopt;
+    SimulatedDevice device{*productId, NewestFirmwareOf(*productId)};
+    if (at != std::string_view::npos) {
+        const auto firmware = ParseSimFirmware(whole.substr(at + 1));
+        if (!firmware) return std::nullopt;
+        device.firmware = *firmware;
+    }
+    return device;
 }
 
 std::unique_ptr<SimPlatform> makeInteractiveSimulation(std::uint16_t productId, std::uint16_t vendorId) {

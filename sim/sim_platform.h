@@ -9,6 +9,7 @@
 
 #include "platform/platform.h"
 #include "sim/sim_dfu_channel.h"
+#include "sim/product_firmware.h"
 #include "sim/sim_usb_bus.h"
 #include "sim/virtual_clock.h"
 
@@ -102,12 +103,21 @@ class SimPlatform {
 };
 
 // The environment variable that makes the program run on the simulator instead of the real bus; it names the
-// product id of the simulated device in hex ("0x4D10" or "4D10").
+// product id of the simulated device in hex ("0x4D10" or "4D10"), optionally followed by "@" and the firmware
+// version it reports ("0x3110@2.1").
 constexpr const char* kSimulateEnvironmentVariable = "ZARN_TESSIVAR_SIMULATE";
 
 // The product id named by text: 1 to 4 hex digits, optionally after "0x"; nothing for a missing, malformed or
 // zero id.
 std::optional<std::uint16_t> parseSimulatedProductId(const char* text);
+
+// What the variable asks for: a product id and the firmware, by default the product's newest (NewestFirmwareOf).
+struct SimulatedDevice {
+    std::uint16_t productId = 0;
+    SimFirmware firmware;
+};
+// "<id>" or "<id>@<major>.<minor>"; nothing when either part is malformed.
+std::optional<SimulatedDevice> parseSimulatedDevice(const char* text);
 
 // A simulation in real time with one product of the vendor and product id (see addSimulatedProduct): its USB
 // devices and HID interfaces answer as the product's family does, so that a recognition finds and reads it.

@@ -1,30 +1,86 @@
-// A walk through the wizard as a user without hardware takes it: the simulated headset is recognised from the
-// welcome page's NEXT and the wizard moves on to the firmware update page.
+// A walk through the wizard as a user without hardware takes it: one simulated product of every recognition
+// group, carrying its factory defaults at its newest firmware, is recognised from the welcome page's START and the
+// recognition page's NEXT, and the wizard moves on to the firmware update page; where NEXT leads on to the
+// settings list, every drop-down there shows a value.
 #include <QtTest>
 
+#include "app/simulation.h"
+#include "core/app/navigation.h"
 #include "core/app/program_settings.h"
-#include "sim/hid_products.h"
 #include "tests/support/main_window_harness.h"
+#include "tests/support/temp_dir.h"
+#include "ui/settings_list/cellctrls/cell_ctrl.h"
 
 using namespace zt;
 
 class TestSimulatedWalk : public QObject {
     Q_OBJECT
   private slots:
-    void fromWelcomeToFirmwareUpdate() {
+    void fromStartToThePageAfterRecognition_data() {
+        QTest::addColumn<int>("product");
+        QTest::addColumn<int>("recognisedAs");
+        QTest::newRow("single HID interface") << 0x5530 << 0x5530;
+        QTest::newRow("pair of interfaces") << 0x4210 << 0x4210;
+        QTest::newRow("two-module unit") << 0x5345 << 0x5345;
+        QTest::newRow("Airoha engine") << 0x6800 << 0x6800;
+        QTest::newRow("Quov module, command form") << 0x3110 << 0x3110;
+        QTest::newRow("Quov module, 65-byte form") << 0x3150 << 0x3150;
+        QTest::newRow("Quov module, Airoha form") << 0x3210 << 0x3210;
+        QTest::newRow("DFU family") << 0x4D10 << 0x4D10;
+        QTest::newRow("DFU family, two modules") << 0x5310 << 0x5310;
+        QTest::newRow("camera") << 0x3020 << 0x3020;
+    }
+    void fromStartToThePageAfterRecognition() {
+        QFETCH(int, product);
+        QFETCH(int, recognisedAs);
+        const auto id = static_cast<std::uint16_t>(product);
+        const std::uint16_t vendor = app::settings().makerVendorId;
+        const sim::SimulatedDevice device{id, sim::NewestFirmwareOf(id)};
+        test::TempDir drive;
         test::MainWindowHarness h;
-        sim::addSimulatedProduct(h.sim.bus(), 0x5530, app::settings().makerVendorId);
+        simulation::AddSimulatedDevice(h.sim, vendor, device, drive.path());
+        QVERIFY(simulation::LoadProductDefaults(h.sim, vendor, id, device.firmware));
         h.answer = app::IDOK;
         h.start();
         auto& dlg = *h.dlg;
-        dlg.OnCommand(ui::IDC_NEXT);
+
+        QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("btnStart")), Qt::LeftButton);
         QCOMPARE(dlg.state().m_nPage.load(), 2);
-        dlg.OnCommand(ui::IDC_NEXT);
+        QTest::mouseClick(dlg.Button(ui::IDC_NEXT), Qt::LeftButton);
         QTRY_COMPARE(dlg.state().m_nPage.load(), 3);
         QCOMPARE(dlg.state().m_bRecognized, 1);
-        QCOMPARE(dlg.state().m_data.m_nProductId, 0x5530);
+        QCOMPARE(dlg.state().m_data.m_nProductId, recognisedAs);
+        QVERIFY(h.prompts.empty());
         const QByteArray folder = qgetenv("ZT_SCREENSHOT_DIR");
-        if (!folder.isEmpty()) QVERIFY(dlg.grab().save(QString::fromLocal8Bit(folder) + "/walk-recognised.png"));
+        if (!folder.isEmpty())
+            QVERIFY(dlg.grab().save(QString::fromLocal8Bit(folder) +
+                                    QStringLiteral("/walk-recognised-%1.png").arg(product, 4, 16, QLatin1Char('0'))));
+
+        const auto& s = dlg.state();
+        if (app::NextPageAfterUpdate(s.m_nProductId, s.m_nUsbProductId, s.m_data) != 5) return;
+        QTest::mouseClick(dlg.Button(ui::IDC_NEXT), Qt::LeftButton);
+        QTRY_COMPARE(dlg.state().m_nPage.load(), 5);
+        const auto& list = dlg.m_dlgDeviceSetting.m_lstSettings;
+        for (int row = 0; row < list.GetItemCount(); ++row) {
+            const auto* combo = dynamic_cast<const ui::CCellComboBox*>(list.GetCellCtrl(row, 2));
+            if (combo) QVERIFY2(combo->GetCurSel() >= 0, qPrintable(list.GetItemText(row, 1)));
+        }
+    }
+
+    void theNewcomersExampleShowsItsWholeList() {
+        // 0x3110 has rows only from firmware 3.1 on: at the simulated firmware its list is full.
+        test::MainWindowHarness h;
+        const std::uint16_t vendor = app::settings().makerVendorId;
+        simulation::AddSimulatedDevice(h.sim, vendor, {0x3110, sim::NewestFirmwareOf(0x3110)}, std::nullopt);
+        QVERIFY(simulation::LoadProductDefaults(h.sim, vendor, 0x3110, sim::NewestFirmwareOf(0x3110)));
+        h.answer = app::IDOK;
+        h.start();
+        h.dlg->OnCommand(ui::IDC_NEXT);
+        h.dlg->OnCommand(ui::IDC_NEXT);
+        QTRY_COMPARE(h.dlg->state().m_nPage.load(), 3);
+        h.dlg->OnCommand(ui::IDC_NEXT);
+        QTRY_COMPARE(h.dlg->state().m_nPage.load(), 5);
+        QVERIFY(h.dlg->m_dlgDeviceSetting.m_lstSettings.GetItemCount() > 10);
     }
 };
 

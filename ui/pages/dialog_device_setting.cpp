@@ -1,5 +1,6 @@
 #include "ui/pages/dialog_device_setting.h"
 
+#include "core/app/layout_context.h"
 #include "core/app/program_settings.h"
 #include "ui/tovix_dlg.h"
 #include "ui/dialogs/open_address.h"
@@ -26,15 +27,7 @@ CDialogDeviceSetting::CDialogDeviceSetting(CTovixDlg& mainDlg) : CSettingsPageBa
 }
 
 settings::LayoutContext CDialogDeviceSetting::LayoutContext() const {
-    const auto& s = GetMainDlg()->state();
-    settings::LayoutContext c;
-    c.productId = s.m_nProductId;
-    c.recognized = &s.m_data;
-    c.hardwareVariant = s.m_nHardwareVariant;
-    c.fmRadioState = s.m_nFmRadioState;
-    c.asState = s.m_nAsState;
-    c.speakerType = s.m_nRecognizedSpeakers;
-    return c;
+    return app::MakeLayoutContext(GetMainDlg()->state());
 }
 
 void CDialogDeviceSetting::BuildSettingList() {
