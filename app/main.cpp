@@ -5,20 +5,22 @@
 #include <memory>
 
 #include "app/simulation.h"
-#include "core/app/files.h"
 #include "core/app/program_settings.h"
 #include "core/net/server.h"
+#include "core/support/files.h"
 #include "core/support/hid_dfu_engine.h"
 #include "platform/linux/linux_platform.h"
 #include "sim/sim_platform.h"
 #include "ui/tovix_app.h"
 
 int main(int argc, char** argv) {
-    const std::filesystem::path dataFolder = zt::app::processDataFolder();
-    zt::app::ensureFolder(dataFolder);
-    zt::app::setSettings(zt::app::loadProgramSettings(dataFolder));
+    const std::filesystem::path dataFolder = zt::support::processDataFolder();
+    zt::support::ensureFolder(dataFolder);
+    const zt::support::ProgramSettings settings = zt::support::loadProgramSettings(dataFolder);
+    // The server addresses still read the process's copy.
+    zt::app::setSettings(settings);
 
-    zt::platform::LinuxPlatform linux(zt::net::HttpsOptionsFromSettings(zt::app::settings()));
+    zt::platform::LinuxPlatform linux(zt::net::HttpsOptionsFromSettings(settings));
     std::unique_ptr<zt::simulation::Simulation> simulation;
     zt::sim::SimPlatform* simulated = nullptr;
     const char* simulate = std::getenv(zt::sim::kSimulateEnvironmentVariable);
@@ -30,7 +32,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         // A product of the chip vendor's DFU family is simulated on that channel; every one carries its defaults.
-        simulation = std::make_unique<zt::simulation::Simulation>(*device, zt::app::settings().makerVendorId);
+        simulation = std::make_unique<zt::simulation::Simulation>(*device, settings.makerVendorId);
         simulated = &simulation->platform();
     }
     const zt::platform::Platform real = linux.platform();
@@ -45,5 +47,5 @@ int main(int argc, char** argv) {
     zt::support::ScopedHidDfuBinding hidDfu(world.hid, world.clock);
 
     zt::ui::CTovixApp app(argc, argv);
-    return app.InitInstance(world, dataFolder);
+    return app.InitInstance(world, dataFolder, settings);
 }

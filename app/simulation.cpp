@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "core/device/product_catalogue.h"
 #include "core/link/dfu/dfu_recognition.h"
 #include "core/link/recognition.h"
+#include "core/settings/setting_rows.h"
 #include "sim/dfu_scenarios.h"
 #include "sim/hid_products.h"
 #include "sim/virtual_clock.h"
@@ -72,6 +74,20 @@ bool LoadProductDefaults(sim::SimPlatform& sim, std::uint16_t vendorId, std::uin
     defaults.m_nFwMajor = firmware.major;
     defaults.m_nFwMinor = firmware.minor;
     defaults.SetupCapabilities(productId, firmware.major, firmware.minor);
+    // What the device keeps itself (its language, its channel, its speakers) has no factory default; a device
+    // holds one of the values its row offers, here the first.
+    settings::LayoutContext layoutContext;
+    layoutContext.productId = productId;
+    layoutContext.recognized = &defaults;
+    if (const settings::Layout* layout = settings::FindLayout(layoutContext)) {
+        for (const settings::RowSpec& row : layout->rows) {
+            if (row.cell != settings::CellKind::kCombo) continue;
+            const std::string items = settings::ComboItemsText(row, 0, defaults);
+            const int count = static_cast<int>(std::count(items.begin(), items.end(), '\n')) + 1;
+            const int index = settings::ComboIndexFor(row, defaults);
+            if (index < 0 || index >= count) settings::StoreComboChoice(row, 0, defaults);
+        }
+    }
 
     app::TovixState state;
     state.m_nPage = 2;

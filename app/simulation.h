@@ -16,9 +16,10 @@ namespace zt::simulation {
 void AddSimulatedDevice(sim::SimPlatform& sim, std::uint16_t vendorId, const sim::SimulatedDevice& device,
                         const std::optional<std::filesystem::path>& driveRoot);
 
-// Writes the factory defaults of the product at the firmware (CDeviceData::SetupCapabilities) into the simulated
-// device on sim, the way the program writes a record during a recognition, on a virtual clock of its own; false
-// when no device of the product was recognised.
+// Writes the factory defaults of the product at the firmware (CDeviceData::SetupCapabilities; a drop-down setting
+// without one, such as a channel, gets its first item) into the simulated device on sim, the way the program
+// writes a record during a recognition, on a virtual clock of its own; false when no device of the product was
+// recognised.
 bool LoadProductDefaults(sim::SimPlatform& sim, std::uint16_t vendorId, std::uint16_t productId,
                          sim::SimFirmware firmware);
 

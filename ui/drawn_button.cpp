@@ -1,7 +1,10 @@
 #include "ui/drawn_button.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <QStyleOptionFocusRect>
+
+#include "ui/support/text_fit.h"
 
 namespace zt::ui {
 
@@ -51,6 +54,28 @@ void CDrawnButton::setPressedLook(bool pressed) {
     update();
 }
 
+namespace {
+// A capsule's outline, inside the button's rectangle.
+QRect capsuleRect(const QRect& r) { return r.adjusted(5, 3, -5, -3); }
+}  // namespace
+
+QRect CDrawnButton::TextRect() const {
+    const QRect r = rect();
+    switch (m_kind) {
+        case Kind::Tab:
+        case Kind::Info: return r.adjusted(5, 4, -5, -4);
+        case Kind::Capsule:
+        case Kind::Action: {
+            const QRect capsule = capsuleRect(r);
+            // Clear of the rounded ends; a button narrower than a circle ("?", "X") has none to keep clear of.
+            const int end = std::clamp((capsule.width() - capsule.height()) / 2, 0, capsule.height() / 4);
+            return capsule.adjusted(end, 0, -end, 0);
+        }
+        case Kind::SubPage: return r.adjusted(4, 2, -4, -2);
+    }
+    return r;
+}
+
 void CDrawnButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const bool pressed = isDown() || m_bPressedLook;
@@ -58,7 +83,6 @@ void CDrawnButton::paintEvent(QPaintEvent*) {
     const bool focused = hasFocus();
     const QRect r = rect();
     QColor face, textColor = Qt::black;
-    QRect textRect = r;
     Qt::Alignment align = m_alignment;
 
     switch (m_kind) {
@@ -87,21 +111,22 @@ void CDrawnButton::paintEvent(QPaintEvent*) {
             else face = action ? kGreyFace : kWhite, outline = action ? kMidGrey : kWhite;
             p.fillRect(r, kWhite);
             p.setRenderHint(QPainter::Antialiasing);
-            textRect = r.adjusted(5, 5, -5, -5);
-            const qreal radius = std::max(0, textRect.height() - 3) / 2.0;
+            const QRect capsule = capsuleRect(r);
+            const qreal radius = std::max(0, capsule.height() - 3) / 2.0;
             p.setPen(QPen(outline, 3));
             p.setBrush(face);
-            p.drawRoundedRect(textRect, radius, radius);
+            p.drawRoundedRect(capsule, radius, radius);
             if (focused && !disabled) {
                 p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-                p.drawRoundedRect(textRect, radius, radius);
+                p.drawRoundedRect(capsule, radius, radius);
             }
             p.setRenderHint(QPainter::Antialiasing, false);
             break;
         }
         case Kind::SubPage: {
+            // The page on show is the open (disabled) tab; the others are grey tabs that work, in black text.
             face = disabled ? kWhite : kGreyFace;
-            textColor = disabled ? QColor(Qt::black) : kDarkGrey;
+            textColor = Qt::black;
             p.fillRect(r, face);
             p.fillRect(QRect(r.left(), r.top(), 2, r.height()), kDarkGrey);
             p.fillRect(QRect(r.right() - 1, r.top(), 2, r.height()), kDarkGrey);
@@ -112,8 +137,7 @@ void CDrawnButton::paintEvent(QPaintEvent*) {
         }
     }
     p.setPen(textColor);
-    p.setFont(font());
-    p.drawText(textRect, static_cast<int>(align | Qt::AlignVCenter | Qt::TextSingleLine), text());
+    DrawFittedText(p, TextRect(), align, text(), font());
 }
 
 }  // namespace zt::ui

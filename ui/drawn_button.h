@@ -21,6 +21,9 @@ class CDrawnButton : public QPushButton {
     // A tab shown pressed because its page is on show.
     void setPressedLook(bool pressed);
     bool pressedLook() const { return m_bPressedLook; }
+    // The box the caption is fitted into: inside the edge and the focus mark of a tab, inside the rounded ends of
+    // a capsule.
+    QRect TextRect() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -8,12 +8,13 @@ namespace zt::ui {
 
 CTovixApp::CTovixApp(int& argc, char** argv) : m_argc(argc), m_argv(argv) {}
 
-int CTovixApp::InitInstance(platform::Platform& platform, const std::filesystem::path& dataFolder) {
+int CTovixApp::InitInstance(platform::Platform& platform, const std::filesystem::path& dataFolder,
+                            const support::ProgramSettings& settings) {
     QApplication app(m_argc, m_argv);
     QApplication::setApplicationName(QStringLiteral("zarn-tessivar"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zarn Tessivar"));
     QApplication::setDesktopFileName(QStringLiteral("zarn-tessivar"));
-    CTovixDlg dlg(platform, dataFolder);
+    CTovixDlg dlg(platform, dataFolder, settings);
     dlg.exec();
     return 0;
 }

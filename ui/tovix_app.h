@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 
+#include "core/support/program_settings.h"
 #include "platform/platform.h"
 
 namespace zt::ui {
@@ -9,8 +10,9 @@ namespace zt::ui {
 class CTovixApp {
   public:
     CTovixApp(int& argc, char** argv);
-    // Runs the main window on the given platform; returns the process's exit code.
-    int InitInstance(platform::Platform& platform, const std::filesystem::path& dataFolder);
+    // Runs the main window on the given platform with the given program settings; returns the process's exit code.
+    int InitInstance(platform::Platform& platform, const std::filesystem::path& dataFolder,
+                     const support::ProgramSettings& settings);
 
   private:
     int& m_argc;

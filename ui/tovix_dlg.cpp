@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -16,6 +17,7 @@
 #include "core/app/device_caption.h"
 #include "core/app/diagnostic_log.h"
 #include "core/app/navigation.h"
+#include "core/app/pages.h"
 #include "core/net/server.h"
 #include "core/text/main_window_texts.h"
 #include "core/text/text.h"
@@ -24,7 +26,7 @@
 #include "ui/dialogs/dialog_language_manager.h"
 #include "ui/dialogs/dialog_message_box.h"
 #include "ui/dialogs/dialog_style.h"
-#include "ui/pictures.h"
+#include "ui/pictures/window_pictures.h"
 #include "ui/pictures/product_pictures.h"
 #include "ui/save_file_dialog.h"
 #include "ui/dialogs/open_address.h"
@@ -56,6 +58,10 @@ std::string format1(const char* fmt, const std::string& arg) { return text::Fill
 }  // namespace
 
 CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFolder, QWidget* parent)
+    : CTovixDlg(platform, std::move(dataFolder), support::ProgramSettings::defaults(), parent) {}
+
+CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFolder, support::ProgramSettings settings,
+                     QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint),
       m_dlgSelection(*this),
       m_dlgRecognition(*this),
@@ -66,6 +72,7 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
       m_dlgSpeedDial(*this),
       m_platform(platform),
       m_dataFolder(std::move(dataFolder)),
+      m_programSettings(std::move(settings)),
       m_stcBackground(this),
       m_stcDevicePicture(this),
       m_stcDeviceName(this),
@@ -84,6 +91,13 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
     face.setPixelSize(12);
     setFont(face);
     setFixedSize(dluRect(0, 0, 416, 242).size());
+    // Placed by the program, so the window manager keeps it there and the window knows where it is on the screen
+    // from the start, before the user has moved it.
+    if (const QScreen* where = screen()) {
+        QRect r(QPoint(0, 0), size());
+        r.moveCenter(where->availableGeometry().center());
+        move(r.topLeft());
+    }
     setWindowIcon(applicationIcon());
     setBackground(*this, kWhite);
 
@@ -195,19 +209,19 @@ CDrawnButton* CTovixDlg::Button(int id) const {
 
 CPageDialog* CTovixDlg::Page(int nPage) {
     switch (nPage) {
-        case 1: return &m_dlgSelection;
-        case 2: return &m_dlgRecognition;
-        case 3: return &m_dlgFirmwareUpdate;
-        case 4: return &m_dlgFirmwareRestore;
+        case app::kWelcomePage: return &m_dlgSelection;
+        case app::kRecognitionPage: return &m_dlgRecognition;
+        case app::kFirmwareUpdatePage: return &m_dlgFirmwareUpdate;
+        case app::kRestorePage: return &m_dlgFirmwareRestore;
         default: return SettingsPage(nPage);
     }
 }
 
 CSettingsPageBase* CTovixDlg::SettingsPage(int nPage) {
     switch (nPage) {
-        case 5: return &m_dlgDeviceSetting;
-        case 6: return &m_dlgDeviceSettingSecond;
-        case 7: return &m_dlgSpeedDial;
+        case app::kSettingsPage: return &m_dlgDeviceSetting;
+        case app::kFmRadioPage: return &m_dlgDeviceSettingSecond;
+        case app::kSpeedDialPage: return &m_dlgSpeedDial;
         default: return nullptr;
     }
 }
@@ -255,15 +269,7 @@ void CTovixDlg::SetFonts() {
          std::initializer_list<QWidget*>{&m_stcDeviceName, &m_stcDeviceVersion, &m_stcTopStrip, &m_stcStatusFrame,
                                          &m_stcStatus, &m_stcPercent, &m_stcPercentSign, &m_lstSubPages})
         w->setFont(bold);
-    // Long tab captions in French and German take a font one pixel smaller.
-    QFont smaller = bold;
-    smaller.setPixelSize(bold.pixelSize() - 1);
-    if (m_state.m_nLanguage == text::kFrench) {
-        m_btnTab[1]->setFont(smaller);
-        m_btnTab[3]->setFont(smaller);
-    } else if (m_state.m_nLanguage == text::kGerman) {
-        m_btnTab[4]->setFont(smaller);
-    }
+    // Captions too long for their place in a language are fitted to it when they are drawn.
 }
 
 void CTovixDlg::SetTooltipTexts() {
@@ -375,14 +381,14 @@ void CTovixDlg::RefreshControls() {
     // 4: the selectors' captions, from page 4's backup entries there and from the sub-pages on pages 5 to 7.
     int count = 0, sel = 0;
     std::array<int, 3> kinds{};
-    if (page == 4) {
+    if (page == app::kRestorePage) {
         count = m_dlgFirmwareRestore.m_nEntryCount, sel = m_dlgFirmwareRestore.m_nEntrySel;
         kinds = m_dlgFirmwareRestore.m_anEntryKind;
-    } else if (page >= 5 && page <= 7) {
+    } else if (app::IsSettingsPage(page)) {
         count = m_state.m_nSettingPageCount, sel = m_state.m_nSettingPageSel, kinds = m_state.m_anSettingPageKind;
     }
     const auto kindAt = [&](int i) { return kinds[static_cast<size_t>(std::clamp(i, 0, 2))]; };
-    if (page >= 4 && page <= 7) {
+    if (page >= app::kRestorePage && page <= app::kSpeedDialPage) {
         if (count == 2) {
             m_btnSubPage->setText(q(text::GetSettingPageName(kindAt(0), l)));
             m_btnSubPageList->setText(q(text::GetSettingPageName(kindAt(1), l)));
@@ -398,10 +404,10 @@ void CTovixDlg::RefreshControls() {
     }
 
     // 6: NEXT and the pressed tab.
-    if (page == 3 || page == 4) m_btnNext->setText(q(leadsToWelcome ? GetNewDeviceCaption() : GetNextCaption()));
-    else if (page >= 5 && page <= 7) m_btnNext->setText(q(GetNewDeviceCaption()));
+    if (app::IsFirmwarePage(page)) m_btnNext->setText(q(leadsToWelcome ? GetNewDeviceCaption() : GetNextCaption()));
+    else if (app::IsSettingsPage(page)) m_btnNext->setText(q(GetNewDeviceCaption()));
     else m_btnNext->setText(q(GetNextCaption()));
-    const int pressedTab = page >= 5 ? 4 : page - 1;
+    const int pressedTab = page >= app::kSettingsPage ? 4 : page - 1;
     for (int i = 0; i < 5; ++i) m_btnTab[static_cast<size_t>(i)]->setPressedLook(i == pressedTab);
 
     if (m_state.m_bBusy) {
@@ -449,27 +455,27 @@ void CTovixDlg::RefreshControls() {
             }
         };
         switch (page) {
-            case 1:
+            case app::kWelcomePage:
                 for (int i = 1; i < 5; ++i) m_btnTab[static_cast<size_t>(i)]->setEnabled(false);
                 m_btnBack->setEnabled(false);
                 hideAndDisable(m_btnAction);
                 hideAndDisable(m_btnShortcutLeft);
                 hideAndDisable(m_btnShortcutRight);
                 break;
-            case 2:
+            case app::kRecognitionPage:
                 for (int i = 2; i < 5; ++i) m_btnTab[static_cast<size_t>(i)]->setEnabled(m_state.m_bRecognized != 0);
                 hideAndDisable(m_btnAction);
                 hideAndDisable(m_btnShortcutLeft);
                 hideAndDisable(m_btnShortcutRight);
                 break;
-            case 3:
+            case app::kFirmwareUpdatePage:
                 m_btnAction->setText(q(text::GetTextUpdate(l)));
                 if (leadsToWelcome) m_btnTab[4]->setEnabled(false);
                 hideAndDisable(m_btnShortcutLeft);
                 showAndEnable(m_btnShortcutRight);
                 m_btnAction->setEnabled(!m_dlgFirmwareUpdate.m_edtFirmwarePath.text().isEmpty());
                 break;
-            case 4:
+            case app::kRestorePage:
                 m_btnAction->setText(q(text::GetTextRestore(l)));
                 if (leadsToWelcome) m_btnTab[4]->setEnabled(false);
                 showAndEnable(m_btnShortcutLeft);
@@ -477,9 +483,9 @@ void CTovixDlg::RefreshControls() {
                 m_btnAction->setEnabled(m_dlgFirmwareRestore.m_bRestoreAvailable != 0);
                 if (m_dlgFirmwareRestore.m_bRestoreAvailable) showSelectors();
                 break;
-            case 5:
-            case 6:
-            case 7:
+            case app::kSettingsPage:
+            case app::kFmRadioPage:
+            case app::kSpeedDialPage:
                 m_btnAction->setText(q(text::GetTextSave(l)));
                 hideAndDisable(m_btnShortcutLeft);
                 hideAndDisable(m_btnShortcutRight);
@@ -503,6 +509,7 @@ void CTovixDlg::RefreshControls() {
 
     if (m_state.m_bBusy) setCursor(Qt::WaitCursor);
     else unsetCursor();
+    if (m_bFocusNextPending) FocusNextButton();
 }
 
 // ---- prompts and posted work ----
@@ -523,7 +530,15 @@ void CTovixDlg::PostCall(std::function<void()> fn) {
         this, [fn = std::move(fn)] { fn(); }, Qt::QueuedConnection);
 }
 
-void CTovixDlg::FocusNextButton() { m_btnNext->setFocus(); }
+void CTovixDlg::FocusNextButton() {
+    if (m_btnNext->isEnabled() && m_btnNext->isVisible()) {
+        m_btnNext->setFocus(Qt::OtherFocusReason);
+        m_bFocusNextPending = false;
+    } else {
+        // Disabled while the window is busy: NEXT takes the focus once it can.
+        m_bFocusNextPending = true;
+    }
+}
 
 // ---- navigation ----
 
@@ -536,6 +551,7 @@ void CTovixDlg::ShowCurrentPage() {
         page->setEnabled(true);
         page->show();
     }
+    m_bFocusNextPending = true;
 }
 
 void CTovixDlg::SnapshotPageIntoFrame() {
@@ -545,13 +561,13 @@ void CTovixDlg::SnapshotPageIntoFrame() {
 
 void CTovixDlg::GoToPage(int nPage) {
     switch (nPage) {
-        case 1: GoToWelcome(); break;
-        case 2: GoToRecognition(1, nullptr, 0); break;
-        case 3: GoToFirmwareUpdate(1); break;
-        case 4: GoToFirmwareRestore(1); break;
-        case 5: GoToDeviceSetting(1); break;
-        case 6: GoToDeviceSettingSecond(1); break;
-        case 7: GoToSpeedDial(1); break;
+        case app::kWelcomePage: GoToWelcome(); break;
+        case app::kRecognitionPage: GoToRecognition(1, nullptr, 0); break;
+        case app::kFirmwareUpdatePage: GoToFirmwareUpdate(1); break;
+        case app::kRestorePage: GoToFirmwareRestore(1); break;
+        case app::kSettingsPage: GoToDeviceSetting(1); break;
+        case app::kFmRadioPage: GoToDeviceSettingSecond(1); break;
+        case app::kSpeedDialPage: GoToSpeedDial(1); break;
         default: break;
     }
 }
@@ -559,11 +575,11 @@ void CTovixDlg::GoToPage(int nPage) {
 void CTovixDlg::EnterPage(int nPage, bool bRefreshStatus) {
     const int refresh = bRefreshStatus ? 1 : 0;
     switch (nPage) {
-        case 3: GoToFirmwareUpdate(refresh); break;
-        case 4: GoToFirmwareRestore(refresh); break;
-        case 5: GoToDeviceSetting(refresh); break;
-        case 6: GoToDeviceSettingSecond(refresh); break;
-        case 7: GoToSpeedDial(refresh); break;
+        case app::kFirmwareUpdatePage: GoToFirmwareUpdate(refresh); break;
+        case app::kRestorePage: GoToFirmwareRestore(refresh); break;
+        case app::kSettingsPage: GoToDeviceSetting(refresh); break;
+        case app::kFmRadioPage: GoToDeviceSettingSecond(refresh); break;
+        case app::kSpeedDialPage: GoToSpeedDial(refresh); break;
         default: break;
     }
 }
@@ -609,8 +625,8 @@ void CTovixDlg::ForgetDevice() {
 }
 
 void CTovixDlg::GoToWelcome() {
-    if (!LeavePrompt(1)) return;
-    m_state.m_nPage = 1;
+    if (!LeavePrompt(app::kWelcomePage)) return;
+    m_state.m_nPage = app::kWelcomePage;
     ForgetDevice();
     ShowCurrentPage();
     m_dlgSelection.ActivatePage();
@@ -619,8 +635,8 @@ void CTovixDlg::GoToWelcome() {
 }
 
 void CTovixDlg::GoToRecognition(int bRefreshStatus, device::CDeviceData* pDataToWrite, int nTargetPage) {
-    if (!LeavePrompt(2)) return;
-    m_state.m_nPage = 2;
+    if (!LeavePrompt(app::kRecognitionPage)) return;
+    m_state.m_nPage = app::kRecognitionPage;
     ForgetDevice();
     if (m_state.m_nProductId == 0) {
         GoToWelcome();
@@ -652,18 +668,18 @@ bool CTovixDlg::EnterDevicePage(int nPage) {
 }
 
 void CTovixDlg::GoToFirmwareUpdate(int bRefreshStatus) {
-    if (!LeavePrompt(3)) return;
-    m_state.m_nPage = 3;
-    if (!EnterDevicePage(3)) return;
+    if (!LeavePrompt(app::kFirmwareUpdatePage)) return;
+    m_state.m_nPage = app::kFirmwareUpdatePage;
+    if (!EnterDevicePage(app::kFirmwareUpdatePage)) return;
     m_dlgFirmwareUpdate.ActivatePage();
     if (bRefreshStatus) RefreshReadyStatus();
     RefreshControls();
 }
 
 void CTovixDlg::GoToFirmwareRestore(int bRefreshStatus) {
-    if (!LeavePrompt(4)) return;
-    m_state.m_nPage = 4;
-    if (!EnterDevicePage(4)) return;
+    if (!LeavePrompt(app::kRestorePage)) return;
+    m_state.m_nPage = app::kRestorePage;
+    if (!EnterDevicePage(app::kRestorePage)) return;
     m_dlgFirmwareRestore.ActivatePage(bRefreshStatus);
     if (bRefreshStatus) RefreshReadyStatus();
     RefreshControls();
@@ -681,12 +697,15 @@ void CTovixDlg::EnterSettingsPage(int nPage, int bRefreshStatus) {
     RefreshControls();
 }
 
-void CTovixDlg::GoToDeviceSetting(int bRefreshStatus) { EnterSettingsPage(5, bRefreshStatus); }
-void CTovixDlg::GoToDeviceSettingSecond(int bRefreshStatus) { EnterSettingsPage(6, bRefreshStatus); }
-void CTovixDlg::GoToSpeedDial(int bRefreshStatus) { EnterSettingsPage(7, bRefreshStatus); }
+void CTovixDlg::GoToDeviceSetting(int bRefreshStatus) { EnterSettingsPage(app::kSettingsPage, bRefreshStatus); }
+void CTovixDlg::GoToDeviceSettingSecond(int bRefreshStatus) { EnterSettingsPage(app::kFmRadioPage, bRefreshStatus); }
+void CTovixDlg::GoToSpeedDial(int bRefreshStatus) { EnterSettingsPage(app::kSpeedDialPage, bRefreshStatus); }
 
 int CTovixDlg::FindSettingPageIndex(int nPage) const {
-    const int kind = nPage == 5 ? 1 : nPage == 6 ? 3 : nPage == 7 ? 2 : 0;
+    const int kind = nPage == app::kSettingsPage    ? 1
+                     : nPage == app::kFmRadioPage   ? 3
+                     : nPage == app::kSpeedDialPage ? 2
+                                                    : 0;
     if (kind == 0) return -1;
     for (int i = 0; i < m_state.m_nSettingPageCount && i < 3; ++i)
         if (m_state.m_anSettingPageKind[static_cast<size_t>(i)] == kind) return i;
@@ -735,45 +754,45 @@ void CTovixDlg::OnCommand(int nCommand) {
 
 void CTovixDlg::OnNext() {
     switch (m_state.m_nPage) {
-        case 1:
+        case app::kWelcomePage:
             m_state.m_nProductId = 0x4D10;
             GoToRecognition(1, nullptr, 0);
             break;
-        case 2: m_dlgRecognition.RecognizeDevice(nullptr, 1); break;
-        case 3:
-        case 4:
+        case app::kRecognitionPage: m_dlgRecognition.RecognizeDevice(nullptr, 1); break;
+        case app::kFirmwareUpdatePage:
+        case app::kRestorePage:
             switch (app::NextPageAfterUpdate(m_state.m_nProductId, m_state.m_nUsbProductId, m_state.m_data)) {
-                case 1: GoToWelcome(); break;
-                case 7: GoToSpeedDial(1); break;
+                case app::kWelcomePage: GoToWelcome(); break;
+                case app::kSpeedDialPage: GoToSpeedDial(1); break;
                 default: GoToDeviceSetting(1); break;
             }
             break;
-        case 5:
-        case 6:
-        case 7: GoToWelcome(); break;
+        case app::kSettingsPage:
+        case app::kFmRadioPage:
+        case app::kSpeedDialPage: GoToWelcome(); break;
         default: break;
     }
 }
 
 void CTovixDlg::OnBack() {
     switch (m_state.m_nPage) {
-        case 2: GoToWelcome(); break;
-        case 3:
-        case 4: GoToRecognition(1, nullptr, 0); break;
-        case 5:
-        case 6:
-        case 7: GoToFirmwareUpdate(1); break;
+        case app::kRecognitionPage: GoToWelcome(); break;
+        case app::kFirmwareUpdatePage:
+        case app::kRestorePage: GoToRecognition(1, nullptr, 0); break;
+        case app::kSettingsPage:
+        case app::kFmRadioPage:
+        case app::kSpeedDialPage: GoToFirmwareUpdate(1); break;
         default: break;
     }
 }
 
 void CTovixDlg::OnAction() {
     switch (m_state.m_nPage) {
-        case 3: m_dlgFirmwareUpdate.StartUpdate(); break;
-        case 4: m_dlgFirmwareRestore.StartRestore(); break;
-        case 5:
-        case 6:
-        case 7: SettingsPage(m_state.m_nPage)->SaveToDevice(); break;
+        case app::kFirmwareUpdatePage: m_dlgFirmwareUpdate.StartUpdate(); break;
+        case app::kRestorePage: m_dlgFirmwareRestore.StartRestore(); break;
+        case app::kSettingsPage:
+        case app::kFmRadioPage:
+        case app::kSpeedDialPage: SettingsPage(m_state.m_nPage)->SaveToDevice(); break;
         default: break;
     }
 }
@@ -781,7 +800,7 @@ void CTovixDlg::OnAction() {
 void CTovixDlg::OnSettingsTab() {
     const int target = app::SettingsTabPage(m_state.m_nProductId, m_state.m_data);
     if (target == 0) return;
-    if (target == 7) GoToSpeedDial(1);
+    if (target == app::kSpeedDialPage) GoToSpeedDial(1);
     else GoToDeviceSetting(1);
     if (m_state.m_nSettingPageCount > 1) m_btnSubPageList->setFocus();
     m_dlgDeviceSetting.m_lstSettings.setFocus();
@@ -802,7 +821,7 @@ void CTovixDlg::EnterSettingPageOfKind(int nKind, bool bOtherKindIsFmRadio) {
 void CTovixDlg::OnSubPageFirst() {
     if (m_state.m_bBusy) return;
     const int page = m_state.m_nPage;
-    if (page == 4) {
+    if (page == app::kRestorePage) {
         auto& restore = m_dlgFirmwareRestore;
         if (restore.m_nEntryCount == 2 && restore.m_nEntrySel == 1) {
             restore.m_nEntrySel = 0;
@@ -812,7 +831,7 @@ void CTovixDlg::OnSubPageFirst() {
         }
         return;
     }
-    if (page < 5 || page > 7) return;
+    if (!app::IsSettingsPage(page)) return;
     m_state.m_nSettingPageSel = 0;
     EnterSettingPageOfKind(m_state.m_anSettingPageKind[0], true);
 }
@@ -820,9 +839,9 @@ void CTovixDlg::OnSubPageFirst() {
 void CTovixDlg::OnSubPageList() {
     if (m_state.m_bBusy) return;
     const int page = m_state.m_nPage;
-    if (page < 4 || page > 7) return;
+    if (page < app::kRestorePage || page > app::kSpeedDialPage) return;
     CPageDialog* current = Page(page);
-    if (page == 4) {
+    if (page == app::kRestorePage) {
         auto& restore = m_dlgFirmwareRestore;
         if (restore.m_nEntryCount == 2) {
             restore.m_nEntrySel = 1;
@@ -847,11 +866,13 @@ void CTovixDlg::OnSubPageList() {
         current->hide();
         const QSignalBlocker block(&m_lstSubPages);
         m_lstSubPages.clear();
-        const int count = page == 4 ? m_dlgFirmwareRestore.m_nEntryCount : m_state.m_nSettingPageCount;
-        const auto& kinds = page == 4 ? m_dlgFirmwareRestore.m_anEntryKind : m_state.m_anSettingPageKind;
+        const int count = page == app::kRestorePage ? m_dlgFirmwareRestore.m_nEntryCount : m_state.m_nSettingPageCount;
+        const auto& kinds =
+            page == app::kRestorePage ? m_dlgFirmwareRestore.m_anEntryKind : m_state.m_anSettingPageKind;
         for (int i = 0; i < count && i < 3; ++i)
             m_lstSubPages.addItem(q(text::GetSettingPageName(kinds[static_cast<size_t>(i)], m_state.m_nLanguage)));
-        m_lstSubPages.setCurrentRow(page == 4 ? m_dlgFirmwareRestore.m_nEntrySel : m_state.m_nSettingPageSel);
+        m_lstSubPages.setCurrentRow(page == app::kRestorePage ? m_dlgFirmwareRestore.m_nEntrySel
+                                                              : m_state.m_nSettingPageSel);
     } else {
         RestoreFramePicture();
         current->setEnabled(true);
@@ -864,7 +885,7 @@ void CTovixDlg::OnSubPageSelected() {
     const int index = m_lstSubPages.currentRow();
     m_state.m_bListOpen = 0;
     const int page = m_state.m_nPage;
-    if (page < 4 || page > 7) {
+    if (page < app::kRestorePage || page > app::kSpeedDialPage) {
         RefreshControls();
         return;
     }
@@ -875,7 +896,7 @@ void CTovixDlg::OnSubPageSelected() {
         current->show();
         RefreshControls();
     };
-    if (page == 4) {
+    if (page == app::kRestorePage) {
         auto& restore = m_dlgFirmwareRestore;
         if (index >= 0 && index < restore.m_nEntryCount && index != restore.m_nEntrySel) {
             restore.m_nEntrySel = index;
@@ -917,7 +938,7 @@ void CTovixDlg::OnInfo() {
 
 void CTovixDlg::OnLanguage() {
     if (m_state.m_bBusy || m_state.m_bListOpen) return;
-    CDialogLanguageManager chooser;
+    CDialogLanguageManager chooser(this);
     chooser.m_nLanguage = m_state.m_nLanguage;
     chooser.m_bApplyToFirmwareLanguage = m_state.m_bApplyToFirmwareLanguage;
     if (m_prompts->Run(chooser) != app::IDOK) return;
@@ -933,17 +954,17 @@ void CTovixDlg::ApplyLanguage(int nLanguage, int bApplyToFirmwareLanguage) {
     RefreshControls();
     RefreshStatusLine();
     switch (m_state.m_nPage) {
-        case 1: m_dlgSelection.UpdateButtons(); break;
-        case 2: m_dlgRecognition.ShowInstructionPage(); break;
-        case 3: m_dlgFirmwareUpdate.UpdateControlTexts(); break;
-        case 4: m_dlgFirmwareRestore.UpdatePage(); break;
-        case 5:
+        case app::kWelcomePage: m_dlgSelection.UpdateButtons(); break;
+        case app::kRecognitionPage: m_dlgRecognition.ShowInstructionPage(); break;
+        case app::kFirmwareUpdatePage: m_dlgFirmwareUpdate.UpdateControlTexts(); break;
+        case app::kRestorePage: m_dlgFirmwareRestore.UpdatePage(); break;
+        case app::kSettingsPage:
             m_dlgDeviceSetting.InitFonts();
             m_dlgDeviceSetting.UpdateControlTexts();
             m_dlgDeviceSetting.LayoutControls();
             break;
-        case 6: m_dlgDeviceSettingSecond.UpdateControlTexts(); break;
-        case 7: m_dlgSpeedDial.UpdateControlTexts(); break;
+        case app::kFmRadioPage: m_dlgDeviceSettingSecond.UpdateControlTexts(); break;
+        case app::kSpeedDialPage: m_dlgSpeedDial.UpdateControlTexts(); break;
         default: break;
     }
 }
@@ -987,7 +1008,8 @@ QMenu* CTovixDlg::OnContextMenu(QPoint screenPoint) {
 }
 
 void CTovixDlg::contextMenuEvent(QContextMenuEvent* event) {
-    OnContextMenu(event->reason() == QContextMenuEvent::Keyboard ? QPoint(-1, -1) : event->globalPos());
+    // From the keyboard the menu opens over the window's middle, where the window is on the screen now.
+    OnContextMenu(event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(rect().center()) : event->globalPos());
 }
 
 // ---- closing ----
@@ -1027,9 +1049,37 @@ void CTovixDlg::closeEvent(QCloseEvent* event) {
 // ---- input ----
 
 void CTovixDlg::mousePressEvent(QMouseEvent* event) {
-    // A press on a spot that no control takes drags the window.
-    if (event->button() == Qt::LeftButton && windowHandle()) windowHandle()->startSystemMove();
+    // A press on a spot that no control takes drags the window; the flag is a button of its own.
+    if (event->button() == Qt::LeftButton && childAt(event->position().toPoint()) != &m_stcLanguage) {
+        m_bDragArmed = true;
+        m_bDragging = false;
+        m_dragPressGlobal = event->globalPosition().toPoint();
+        m_dragStartPos = pos();
+    }
     QDialog::mousePressEvent(event);
+}
+
+void CTovixDlg::mouseMoveEvent(QMouseEvent* event) {
+    if (m_bDragArmed && !(event->buttons() & Qt::LeftButton)) m_bDragArmed = m_bDragging = false;
+    if (m_bDragArmed) {
+        const QPoint delta = event->globalPosition().toPoint() - m_dragPressGlobal;
+        if (!m_bDragging && delta.manhattanLength() >= QApplication::startDragDistance()) {
+            // The window manager moves the window where it can; it ends the move with the button's release.
+            // A tap never gets here, so no move can outlive its release.
+            if (windowHandle() && windowHandle()->startSystemMove()) {
+                m_bDragArmed = false;
+                return;
+            }
+            m_bDragging = true;
+        }
+        if (m_bDragging) move(m_dragStartPos + delta);
+    }
+    QDialog::mouseMoveEvent(event);
+}
+
+void CTovixDlg::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) m_bDragArmed = m_bDragging = false;
+    QDialog::mouseReleaseEvent(event);
 }
 
 bool CTovixDlg::eventFilter(QObject* watched, QEvent* event) {

@@ -9,6 +9,7 @@
 
 #include "core/app/main_state.h"
 #include "core/app/main_window.h"
+#include "core/support/program_settings.h"
 #include "platform/platform.h"
 #include "ui/dialogs/dialog_host.h"
 #include "ui/dialogs/my_static.h"
@@ -19,6 +20,7 @@
 #include "ui/pages/dialog_device_setting.h"
 #include "ui/pages/dialog_firmware_restore.h"
 #include "ui/pages/dialog_firmware_update.h"
+#include "ui/support/text_fit.h"
 
 class QMenu;
 
@@ -55,13 +57,17 @@ enum ControlId : int {
 class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     Q_OBJECT
   public:
+    // settings: the program settings the window hands to what it runs (the built-in defaults unless given).
     CTovixDlg(platform::Platform& platform, std::filesystem::path dataFolder, QWidget* parent = nullptr);
+    CTovixDlg(platform::Platform& platform, std::filesystem::path dataFolder, support::ProgramSettings settings,
+              QWidget* parent = nullptr);
     ~CTovixDlg() override;
 
     app::TovixState& state() { return m_state; }
     const app::TovixState& state() const { return m_state; }
     platform::Platform& platform() { return m_platform; }
     const std::filesystem::path& dataFolder() const { return m_dataFolder; }
+    const support::ProgramSettings& programSettings() const { return m_programSettings; }
 
     // app::IMainWindow
     void ShowStatus(const std::string& text, bool bAlert) override;
@@ -154,6 +160,8 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
   protected:
     void closeEvent(QCloseEvent* event) override;  // the window manager's close
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -197,16 +205,25 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
 
     platform::Platform& m_platform;
     std::filesystem::path m_dataFolder;
+    support::ProgramSettings m_programSettings;
     app::TovixState m_state;
     bool m_bFirstTickDone = false;
     // A close is being decided (its prompt is open): a second close request waits for it.
     bool m_bClosing = false;
+    // A press on the window's background arms a drag of the window; it starts once the pointer has moved with the
+    // button held and ends with the release, however soon that comes.
+    bool m_bDragArmed = false;
+    bool m_bDragging = false;
+    QPoint m_dragPressGlobal;
+    QPoint m_dragStartPos;
+    // Set when a page opens: the next refresh that leaves NEXT usable gives it the focus.
+    bool m_bFocusNextPending = false;
     std::unique_ptr<IPromptService> m_prompts = std::make_unique<ModalPromptService>();
 
     QLabel m_stcBackground;
     CMyStatic m_stcDevicePicture;
-    QLabel m_stcDeviceName;
-    QLabel m_stcDeviceVersion;
+    CFittedLabel m_stcDeviceName;
+    CFittedLabel m_stcDeviceVersion;
     QLabel m_stcLanguage;
     QLabel m_stcTopStrip;
     QLabel m_stcStatusFrame;

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "build_config.h"
-#include "core/app/files.h"
-#include "core/app/text_lines.h"
+#include "core/support/files.h"
+#include "core/support/text_lines.h"
 
 namespace zt::app {
 
@@ -24,7 +24,7 @@ int readDecimal(const std::string& value) {
 }  // namespace
 
 void ApplyConfigurationText(TovixState& state, const std::string& text) {
-    forEachKeyValue(text, [&](const std::string& key, const std::string& value) {
+    support::forEachKeyValue(text, [&](const std::string& key, const std::string& value) {
         if (key == "keyManagerVersion") {
             state.m_strManagerVersion = value;
         } else if (key == "keyManagerLanguage") {
@@ -45,7 +45,7 @@ void ApplyConfigurationText(TovixState& state, const std::string& text) {
 void LoadConfiguration(TovixState& state, const std::filesystem::path& dataFolder) {
     state.ResetSharedState();
     if (dataFolder.empty()) return;
-    if (auto text = readWholeFile(dataFolder / kConfigurationFileName)) ApplyConfigurationText(state, *text);
+    if (auto text = support::readWholeFile(dataFolder / kConfigurationFileName)) ApplyConfigurationText(state, *text);
 }
 
 std::string ConfigurationText(const TovixState& state) {
@@ -64,8 +64,8 @@ std::string ConfigurationText(const TovixState& state) {
 bool SaveConfiguration(TovixState& state, const std::filesystem::path& dataFolder) {
     if (state.m_bBusy || state.m_bListOpen) return false;
     state.CloseDeviceHandles();
-    if (dataFolder.empty() || !ensureFolder(dataFolder)) return true;
-    writeFileAtomically(dataFolder / kConfigurationFileName, ConfigurationText(state));
+    if (dataFolder.empty() || !support::ensureFolder(dataFolder)) return true;
+    support::writeFileAtomically(dataFolder / kConfigurationFileName, ConfigurationText(state));
     return true;
 }
 

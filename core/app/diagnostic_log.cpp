@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "build_config.h"
-#include "core/app/files.h"
+#include "core/support/files.h"
 
 namespace zt::app {
 
@@ -100,7 +100,7 @@ std::optional<OsInformation> ReadOsInformation(const std::filesystem::path& osRe
     utsname u{};
     if (::uname(&u) != 0) return std::nullopt;
     OsInformation info;
-    if (auto text = readWholeFile(osReleaseFile)) info.name = ParseOsReleaseName(*text);
+    if (auto text = support::readWholeFile(osReleaseFile)) info.name = ParseOsReleaseName(*text);
     if (info.name.empty()) info.name = u.sysname;
     ParseKernelRelease(u.release, info.major, info.minor, info.build);
     info.csdVersion = u.version;
@@ -162,7 +162,8 @@ bool OnDiagnosticLog(TovixState& state, const std::string& statusText, const Ask
     if (!chosen || chosen->empty()) return false;
 
     state.m_strCurrentPath = *chosen;
-    const bool written = writeFileAtomically(*chosen, DiagnosticLogText(state, statusText, ReadOsInformation(), usb));
+    const bool written =
+        support::writeFileAtomically(*chosen, DiagnosticLogText(state, statusText, ReadOsInformation(), usb));
     state.m_strCurrentPath = FolderPart(*chosen);
     return written;
 }

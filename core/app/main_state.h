@@ -13,7 +13,7 @@
 namespace zt::app {
 
 struct TovixState {
-    std::atomic<int> m_nPage{0};  // current page 1..7; 0 before the first page is shown
+    std::atomic<int> m_nPage{0};  // the current Page (core/app/pages.h); kNoPage before the first is shown
     int m_bRecognized = 0;  // a device was recognised since the wizard last left it
     platform::HidHandle m_hDevice;  // first HID interface of the device; empty when closed
     platform::HidHandle m_hDevice2;  // second HID interface (paired product ids, the two-module unit)

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "core/app/pages.h"
+
 namespace zt::app {
 
 // Command ids of the main window's buttons that pages post to it.
@@ -44,9 +46,9 @@ class IMainWindow {
     virtual void PostCommand(int nCommand) = 0;
     // Runs fn later on the user-interface thread.
     virtual void PostCall(std::function<void()> fn) = 0;
-    // Enters a page as the navigation does (1..7; other values do nothing).
+    // Enters a page (a Page) as the navigation does; other values do nothing.
     virtual void GoToPage(int nPage) = 0;
-    // Enters page 3..7 through its entry routine; bRefreshStatus false keeps the status line as it is (the
+    // Enters a page after recognition (IsDevicePage) through its entry routine; bRefreshStatus false keeps the status line as it is (the
     // caller shows its own). Other values do nothing.
     virtual void EnterPage(int nPage, bool bRefreshStatus) = 0;
 };

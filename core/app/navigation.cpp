@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
+#include "core/app/pages.h"
 
 namespace zt::app {
 
@@ -48,13 +49,13 @@ bool LeadsToWelcomeAfterUpdate(int nProductId, int nUsbProductId, const device::
 bool HasSpeedDialOnly(int nProductId) { return isOneOf(nProductId, kSpeedDialOnlyProducts); }
 
 int NextPageAfterUpdate(int nProductId, int nUsbProductId, const device::CDeviceData& data) {
-    if (LeadsToWelcomeAfterUpdate(nProductId, nUsbProductId, data)) return 1;
-    return HasSpeedDialOnly(nProductId) ? 7 : 5;
+    if (LeadsToWelcomeAfterUpdate(nProductId, nUsbProductId, data)) return kWelcomePage;
+    return HasSpeedDialOnly(nProductId) ? kSpeedDialPage : kSettingsPage;
 }
 
 int SettingsTabPage(int nProductId, const device::CDeviceData& data) {
-    if (settingsUnavailable(nProductId, data)) return 0;
-    return HasSpeedDialOnly(nProductId) ? 7 : 5;
+    if (settingsUnavailable(nProductId, data)) return kNoPage;
+    return HasSpeedDialOnly(nProductId) ? kSpeedDialPage : kSettingsPage;
 }
 
 bool IsTargetProduct(int nTargetId, int nProductId) {

@@ -14,10 +14,10 @@ bool LeadsToWelcomeAfterUpdate(int nProductId, int nUsbProductId, const device::
 // True for the products whose settings are only speed-dial numbers.
 bool HasSpeedDialOnly(int nProductId);
 
-// The page NEXT on page 3 or 4 enters: 1 welcome, 5 device setting or 7 speed dial.
+// The Page NEXT on the firmware update or restore page enters: welcome, settings or speed dial.
 int NextPageAfterUpdate(int nProductId, int nUsbProductId, const device::CDeviceData& data);
 
-// The page the DEVICE SETTING tab enters: 0 nothing, 5 or 7.
+// The Page the DEVICE SETTING tab enters: kNoPage (nothing), settings or speed dial.
 int SettingsTabPage(int nProductId, const device::CDeviceData& data);
 
 // True when a recognised product nProductId is the target product nTargetId, or one of its known variants.

@@ -1,43 +1,16 @@
 #pragma once
-// The values the program treats as settings rather than code: where the maker's servers are, which USB vendor id
-// is the maker's, where support is reached. Each has a built-in default and can be overridden by the optional
-// file "ZarnTessivar.settings" (key=value lines) in the data folder.
-#include <cstdint>
-#include <filesystem>
-#include <string>
+// The program settings live in core/support/program_settings.h and are handed to the code that needs them. This
+// header keeps one process-wide copy for the server addresses, which still read it, until they take theirs as
+// arguments too.
+#include "core/support/program_settings.h"
 
 namespace zt::app {
-
-struct ProgramSettings {
-    std::uint16_t makerVendorId;
-    std::string firmwareServerHost;  // host name only, reached over HTTPS on the standard port
-    std::string mirrorHost;  // the regional mirror of the same folders
-    std::string supportEmailAddress;
-    std::string webSiteUrl;
-    // Limits of every server transfer: the time allowed to connect, and the time after which a transfer that
-    // receives nothing is abandoned.
-    int connectTimeoutSeconds;
-    int stallTimeoutSeconds;
-    // A PEM file with the maker's public key, against which a downloaded program installer's detached signature
-    // is checked before the installer is started; empty: no installer is ever started.
-    std::string installerPublicKeyFile;
-    // The partner's download page, to which the recognition sends owners of the partner's edition of a headset.
-    std::string partnerDownloadUrl;
-
-    static ProgramSettings defaults();
-};
-
-constexpr const char* kProgramSettingsFileName = "ZarnTessivar.settings";
-
-// Applies the key=value lines of text over base. Unknown keys, lines without '=' and values that do not parse
-// (a vendor id that is not 1 to 4 hex digits, an empty host, a time-out outside 1 to 600 seconds) leave the field as it was.
-ProgramSettings parseProgramSettings(const std::string& text, ProgramSettings base = ProgramSettings::defaults());
-
-// The defaults, overridden by the settings file in folder when there is one.
-ProgramSettings loadProgramSettings(const std::filesystem::path& folder);
+using support::kProgramSettingsFileName;
+using support::loadProgramSettings;
+using support::parseProgramSettings;
+using support::ProgramSettings;
 
 // The settings of this process. Set once at start-up (and by tests) before anything reads them.
 const ProgramSettings& settings();
 void setSettings(ProgramSettings value);
-
 }  // namespace zt::app

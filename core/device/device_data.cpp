@@ -2,6 +2,7 @@
 
 #include "build_config.h"
 #include "core/device/versions.h"
+#include "core/support/text_codecs.h"
 
 namespace zt::device {
 
@@ -102,20 +103,10 @@ int CheckFmFrequency(int region, int frequency) {
 }
 
 int DecodeSpeedDialNumber(std::string& number, std::span<const unsigned char, 2 * kSpeedDialUnits> data) {
-    number.clear();
-    int length = 0;
-    for (std::size_t i = 0; i < kSpeedDialUnits; ++i) {
-        const unsigned char c = data[2 * i];
-        if (c == 0) break;
-        if (c < 0x80) {
-            number += static_cast<char>(c);
-        } else {
-            number += static_cast<char>(0xC0 | (c >> 6));
-            number += static_cast<char>(0x80 | (c & 0x3F));
-        }
-        ++length;
-    }
-    return length;
+    std::string bytes;
+    for (std::size_t i = 0; i < kSpeedDialUnits && data[2 * i] != 0; ++i) bytes += static_cast<char>(data[2 * i]);
+    number = support::Latin1ToUtf8(bytes);
+    return static_cast<int>(bytes.size());
 }
 
 namespace {

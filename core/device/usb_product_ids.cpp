@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/app/program_settings.h"
 #include "core/device/product_table.h"
 
 namespace zt::device {
@@ -53,10 +52,9 @@ bool IsAcceptedUsbProductId(int nProductId) {
     return product != nullptr && product->usbDfuFamily;
 }
 
-int EnumerateUsbProductIds(platform::IUsbDeviceList& devices, std::span<int> ids) {
+int EnumerateUsbProductIds(platform::IUsbDeviceList& devices, int makerVendorId, std::span<int> ids) {
     std::vector<platform::UsbDeviceInfo> present;
     if (!devices.list(present)) return 0;
-    const int makerVendorId = app::settings().makerVendorId;
     int count = 0;
     for (const auto& device : present) {
         const auto parsed = ParseUsbHardwareId(platform::hardwareIdText(device));

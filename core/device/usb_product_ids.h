@@ -26,9 +26,10 @@ std::optional<UsbIds> ParseUsbHardwareId(std::string_view text);
 // True for the product ids looked for on USB: every DFU-family id and its twin, 0x0001 and 0xFFFF.
 bool IsAcceptedUsbProductId(int nProductId);
 
-// Counts the present devices with the chip vendor's or the maker's vendor id and an accepted product id, and
+// Counts the present devices with the chip vendor's or the maker's vendor id (makerVendorId) and an accepted
+// product id, and
 // stores the product ids (as read, a twin stays a twin) of the first ids.size() of them in list order. The count
 // can exceed ids.size(); 0 when the device list cannot be obtained.
-int EnumerateUsbProductIds(platform::IUsbDeviceList& devices, std::span<int> ids);
+int EnumerateUsbProductIds(platform::IUsbDeviceList& devices, int makerVendorId, std::span<int> ids);
 
 }  // namespace zt::device

@@ -65,6 +65,33 @@ void takeModuleVersion(bool ok, const StatusResponse& r, int* v) {
     }
 }
 
+// Asks a module of the two-module unit for its version, keeps it (the first module's also as the unit's
+// version), then tells the module to hold its USB link.
+void holdModule(app::TovixState& state, platform::HidHandle& handle, bool first, int id) {
+    device::CDeviceData& data = state.m_data;
+    CommandReport report = MakeCommandReport(COMMAND_GET_VER);
+    StatusResponse response{};
+    const bool ok = ExecuteHidCommand(handle.get(), report, response);
+    if (ok)
+        DebugTrace("BEFORE_HODL_COMMAND_GET_VER_SUCCESS_%s %d.%d.%d.%d.%d\n", first ? "M00" : "M11", response[3],
+                   response[4], response[5], response[6], response[7]);
+    int v[5];
+    takeModuleVersion(ok, response, v);
+    if (first) {
+        data.m_nFwMajor = v[0];
+        data.m_nFwMinor = v[1];
+        data.m_nFwType = v[2];
+        data.m_nFwBuild = v[3];
+        data.m_nFwExtra = v[4];
+    }
+    std::copy(std::begin(v), std::end(v), (first ? data.m_naMainModuleVersion : data.m_naSecondModuleVersion).begin());
+    const int n = first ? 1 : 2;
+    DebugTrace("COMMAND_USB_HOLD_%d_pid[%d]_handle[%p]_hdevice[%p]\n", n, id, static_cast<void*>(&handle),
+               static_cast<void*>(handle.get()));
+    report = MakeCommandReport(COMMAND_USB_HOLD);
+    if (!ExecuteHidCommand(handle.get(), report, response)) DebugTrace("COMMAND_USB_HOLD_FAIL_%d\n", n);
+}
+
 }  // namespace
 
 HidTreatment GetHidTreatment(int id) {
@@ -140,49 +167,10 @@ bool FindDualHidDevice(app::TovixState& state, platform::IHid& hid, std::uint16_
         platform::HidHandle handle = hid.open(info.path);
         if (!handle) continue;
         const bool asks = id == 0x5345 || id == 0x5346;
-        device::CDeviceData& data = state.m_data;
-        if (!state.m_hDevice) {
-            state.m_hDevice = std::move(handle);
-            if (asks) {
-                CommandReport report = MakeCommandReport(COMMAND_GET_VER);
-                StatusResponse response{};
-                const bool ok = ExecuteHidCommand(state.m_hDevice.get(), report, response);
-                if (ok)
-                    DebugTrace("BEFORE_HODL_COMMAND_GET_VER_SUCCESS_M00 %d.%d.%d.%d.%d\n", response[3], response[4],
-                               response[5], response[6], response[7]);
-                int v[5];
-                takeModuleVersion(ok, response, v);
-                data.m_nFwMajor = v[0];
-                data.m_nFwMinor = v[1];
-                data.m_nFwType = v[2];
-                data.m_nFwBuild = v[3];
-                data.m_nFwExtra = v[4];
-                std::copy(std::begin(v), std::end(v), data.m_naMainModuleVersion.begin());
-                DebugTrace("COMMAND_USB_HOLD_1_pid[%d]_handle[%p]_hdevice[%p]\n", id,
-                           static_cast<void*>(&state.m_hDevice), static_cast<void*>(state.m_hDevice.get()));
-                report = MakeCommandReport(COMMAND_USB_HOLD);
-                if (!ExecuteHidCommand(state.m_hDevice.get(), report, response))
-                    DebugTrace("COMMAND_USB_HOLD_FAIL_1\n");
-            }
-        } else {
-            state.m_hDevice2 = std::move(handle);
-            if (asks) {
-                CommandReport report = MakeCommandReport(COMMAND_GET_VER);
-                StatusResponse response{};
-                const bool ok = ExecuteHidCommand(state.m_hDevice2.get(), report, response);
-                if (ok)
-                    DebugTrace("BEFORE_HODL_COMMAND_GET_VER_SUCCESS_M11 %d.%d.%d.%d.%d\n", response[3], response[4],
-                               response[5], response[6], response[7]);
-                int v[5];
-                takeModuleVersion(ok, response, v);
-                std::copy(std::begin(v), std::end(v), data.m_naSecondModuleVersion.begin());
-                DebugTrace("COMMAND_USB_HOLD_2_pid[%d]_handle[%p]_hdevice[%p]\n", id,
-                           static_cast<void*>(&state.m_hDevice2), static_cast<void*>(state.m_hDevice2.get()));
-                report = MakeCommandReport(COMMAND_USB_HOLD);
-                if (!ExecuteHidCommand(state.m_hDevice2.get(), report, response))
-                    DebugTrace("COMMAND_USB_HOLD_FAIL_2\n");
-            }
-        }
+        const bool first = !state.m_hDevice;
+        platform::HidHandle& slot = first ? state.m_hDevice : state.m_hDevice2;
+        slot = std::move(handle);
+        if (asks) holdModule(state, slot, first, id);
         if (state.m_hDevice && state.m_hDevice2) return true;
     }
     return false;

@@ -13,6 +13,7 @@
 #include "core/link/recognition.h"
 #include "core/link/recognition_tables.h"
 #include "core/link/variant_queries.h"
+#include "core/support/text_codecs.h"
 #include "core/text/general_texts.h"
 #include "core/text/recognition_texts.h"
 
@@ -26,43 +27,6 @@ using namespace std::chrono_literals;
 
 constexpr std::size_t kNameBufferSize = 256;
 constexpr int kModuleOpenAttempts = 20;
-
-// Keeps the well-formed UTF-8 sequences of a device's bytes and drops the rest.
-std::string keepValidUtf8(const std::string& bytes) {
-    std::string out;
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t n = bytes.size();
-    for (std::size_t i = 0; i < n;) {
-        const unsigned char c = p[i];
-        std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        bool ok = len != 0 && i + len <= n;
-        for (std::size_t k = 1; ok && k < len; ++k) ok = (p[i + k] & 0xC0) == 0x80;
-        if (ok && len == 2) ok = c >= 0xC2;
-        if (ok && len == 3) ok = !(c == 0xE0 && p[i + 1] < 0xA0) && !(c == 0xED && p[i + 1] >= 0xA0);
-        if (ok && len == 4) ok = !(c == 0xF0 && p[i + 1] < 0x90) && !(c == 0xF4 && p[i + 1] >= 0x90) && c <= 0xF4;
-        if (ok) {
-            out.append(bytes, i, len);
-            i += len;
-        } else {
-            ++i;
-        }
-    }
-    return out;
-}
-
-// Latin-1 bytes as UTF-8.
-std::string latin1ToUtf8(const std::string& bytes) {
-    std::string out;
-    for (unsigned char c : bytes) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 std::string hex6(const std::uint8_t* b, const char* format) {
     char text[32];
@@ -186,7 +150,7 @@ void HidRoad::readName() {
         AirohaReport answer{};
         if (airoha(h(1), AIROHA_READ_BLOCK, 2, answer) && answer[kAirohaAnswerPayload] != 0) {
             const auto* payload = reinterpret_cast<const char*>(answer.data() + kAirohaAnswerPayload);
-            name = keepValidUtf8(std::string(payload, strnlen(payload, kAirohaBlockSize)));
+            name = support::KeepValidUtf8(std::string(payload, strnlen(payload, kAirohaBlockSize)));
             named = true;
         }
     } else {
@@ -203,7 +167,7 @@ void HidRoad::readName() {
                 if (byte == 0) break;
                 bytes += byte;
             }
-            name = keepValidUtf8(bytes);
+            name = support::KeepValidUtf8(bytes);
             named = true;
         }
     }
@@ -382,7 +346,7 @@ bool HidRoad::partnerEditionRefused(const std::uint8_t* address) {
     c_.page.ShowInstructionPage();
     s_.CloseDeviceHandles();
     c_.window.ShowMessageBox(box);
-    c_.window.GoToPage(1);
+    c_.window.GoToPage(app::kWelcomePage);
     return true;
 }
 
@@ -713,7 +677,7 @@ void HidRoad::readSettings() {
                 if (!airoha(h(1), AIROHA_READ_BLOCK, static_cast<std::uint8_t>(5 + k), answer)) continue;
                 const auto* payload = reinterpret_cast<const char*>(answer.data() + kAirohaAnswerPayload);
                 numbers[static_cast<std::size_t>(k)] =
-                    latin1ToUtf8(std::string(payload, strnlen(payload, kAirohaBlockSize)));
+                    support::Latin1ToUtf8(std::string(payload, strnlen(payload, kAirohaBlockSize)));
             }
             break;
         case SpeedDialRead::None: break;

@@ -111,23 +111,24 @@ void Run::handOver(int nMode, int result, int failedWrites) {
                 },
                 true);
         }
-    } else if (nMode >= 3 && nMode <= 7) {
+    } else if (app::IsDevicePage(nMode)) {
         c_.window.EnterPage(nMode, false);
         status([&](int l) { return text::GetStatusSuccess(nMode, usb, l); }, false);
     } else {
         std::array<std::string, text::kLanguageCount> texts;
         for (int l = 0; l < text::kLanguageCount; ++l) {
             const std::string first = result == kRecognized
-                                          ? text::GetStatusSuccess(2, usb, l)
+                                          ? text::GetStatusSuccess(app::kRecognitionPage, usb, l)
                                           : text::FillPlaceholders("%s. %%s", {text::GetTextFirmwareManagementMode(l)});
-            texts[static_cast<std::size_t>(l)] = text::FillPlaceholders(first, {text::GetStatusReady(3, 0, l)});
+            texts[static_cast<std::size_t>(l)] =
+                text::FillPlaceholders(first, {text::GetStatusReady(app::kFirmwareUpdatePage, 0, l)});
         }
-        c_.window.EnterPage(3, false);
+        c_.window.EnterPage(app::kFirmwareUpdatePage, false);
         status([&](int l) { return texts[static_cast<std::size_t>(l)]; }, dfuMode);
     }
     if (failedWrites > 0) {
         // The device was recognised, but the settings handed over did not all reach it.
-        const int page = nMode >= 3 && nMode <= 7 ? nMode : 4;
+        const int page = app::IsDevicePage(nMode) ? nMode : app::kRestorePage;
         DebugTrace("%d settings writes failed\n", failedWrites);
         status([&](int l) { return text::GetStatusFailure(page, usb, l); }, true);
     }
@@ -157,8 +158,8 @@ void Run::fail(int result, int bUserRequest) {
             if (!bUserRequest) break;
             status(
                 [&](int l) {
-                    return text::FillPlaceholders("%s. %s",
-                                                  {text::GetTextDeviceActivated(l), text::GetStatusReady(2, 1, l)});
+                    return text::FillPlaceholders(
+                        "%s. %s", {text::GetTextDeviceActivated(l), text::GetStatusReady(app::kRecognitionPage, 1, l)});
                 },
                 false);
             c_.page.ResetPage(1);
@@ -177,7 +178,7 @@ void Run::fail(int result, int bUserRequest) {
                     return text::FillPlaceholders(format, {failure(l), text::GetTextUsbInterfaceCount(result, l)});
                 },
                 true);
-            c_.window.GoToPage(1);
+            c_.window.GoToPage(app::kWelcomePage);
             break;
         }
         case kDeviceMixDiffers:
@@ -187,13 +188,13 @@ void Run::fail(int result, int bUserRequest) {
                     return text::FillPlaceholders("%s. %s", {failure(l), text::GetTextOddUsbInterfaces(l)});
                 },
                 true);
-            c_.window.GoToPage(1);
+            c_.window.GoToPage(app::kWelcomePage);
             break;
         default:
             box(text::FillPlaceholders(text::GetTextOtherDevice(lang),
                                        {device::GetProductName(s_.m_nProductId, false)}),
                 1, false, 440, 130);
-            c_.window.GoToPage(1);
+            c_.window.GoToPage(app::kWelcomePage);
             break;
     }
 }

@@ -1,5 +1,7 @@
 #include "core/net/server.h"
 
+#include "core/support/text_codecs.h"
+
 namespace zt::net {
 
 bool UseMirrorHost(const platform::TimeZoneInfo& zone) {
@@ -38,20 +40,7 @@ platform::HttpsOptions HttpsOptionsFromSettings(const app::ProgramSettings& sett
 }
 
 std::string PercentEncodeSegment(std::string_view name) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : name) {
-        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                                c == '-' || c == '.' || c == '_' || c == '~';
-        if (unreserved) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 0xF];
-        }
-    }
-    return out;
+    return support::UrlEncode(name, support::UrlTilde::KeepTilde);
 }
 
 }  // namespace zt::net

@@ -1,5 +1,7 @@
 #include "core/settings/setting_rows.h"
 
+#include <initializer_list>
+
 #include "core/device/product_catalogue.h"
 #include "core/text/general_texts.h"
 #include "core/text/setting_help.h"
@@ -76,10 +78,38 @@ std::vector<std::string> MusicEqualizerList(int l) {
     return {pick(t::MusicBalanceTable, l), pick(t::MusicEnhancedTable, l), pick(t::VoiceTable, l),
             pick(t::BassBoost2Table, l), pick(t::TrebleBoost2Table, l)};
 }
-std::vector<std::string> ElevenLanguageList(int l) {
+namespace {
+
+std::vector<std::string> languages(int l, std::initializer_list<std::size_t> entries) {
     std::vector<std::string> v;
-    for (std::size_t i = 0; i < 11; ++i) v.push_back(pickRow(t::VoicePromptLanguageTable, l, i));
+    for (std::size_t i : entries) v.push_back(pickRow(t::VoicePromptLanguageTable, l, i));
     return v;
+}
+
+}  // namespace
+
+std::vector<std::string> ElevenLanguageList(int l) { return languages(l, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}); }
+std::vector<std::string> CzechElevenLanguageList(int l) { return languages(l, {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12}); }
+std::vector<std::string> LanguagePack0List(int l) { return languages(l, {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11}); }
+std::vector<std::string> LanguagePack1List(int l) { return languages(l, {0, 13, 14, 15, 16, 17, 18, 19, 20, 21}); }
+std::vector<std::string> OtherPackList(int l) { return languages(l, {6, 13, 14, 15, 16, 17, 18, 19, 20, 21}); }
+std::vector<std::string> EightLanguageList(int l) { return languages(l, {0, 3, 1, 4, 2, 5, 16, 22}); }
+
+std::vector<std::string> NumberedChannelList(int l) {
+    // The label text, a blank and the number: built by joining, never through a format string.
+    const std::string word = pick(t::ChannelTable, l);
+    std::vector<std::string> v;
+    for (int n = 1; n <= 9; ++n) v.push_back(word + " " + std::to_string(n));
+    return v;
+}
+std::vector<std::string> VolumeList(int) { return {"1", "2", "3", "4", "5"}; }
+std::vector<std::string> ChannelList(int l) {
+    std::vector<std::string> v;
+    for (std::size_t i = 0; i < 9; ++i) v.push_back(pickRow(t::ChannelCommon1Table, l, i));
+    return v;
+}
+std::vector<std::string> ThreeSpeakerList(int l) {
+    return {pick(t::BasicSpeakersTable, l), pick(t::JesKalAudioS1SpkrsTable, l), pick(t::ZarnHdSpeakersTable, l)};
 }
 
 std::vector<std::string> TenLevelList(int l) {
@@ -134,6 +164,8 @@ bool IsRowDisabled(const RowSpec& row, const CDeviceData& d, const LayoutContext
             case DisableRule::kAlways: return true;
             case DisableRule::kWhileSet: return r.source.Read(d) != 0;
             case DisableRule::kWhileClear: return r.source.Read(d) == 0;
+            case DisableRule::kWhileEquals: return r.source.Read(d) == r.value;
+            case DisableRule::kWhileDiffers: return r.source.Read(d) != r.value;
             case DisableRule::kWhileAsHidden: return ctx.asState == 6;
         }
     }
@@ -167,6 +199,26 @@ void storeCheck(const RowSpec& row, bool bEnable, CDeviceData& d) {
     else row.binding.Write(d, bEnable != row.offSense ? 1 : 0);
 }
 
+bool sameStore(const Binding& a, const Binding& b) {
+    if (a.kind == Binding::kNone || b.kind == Binding::kNone) return false;
+    const bool aCodec = a.kind == Binding::kCodec || a.kind == Binding::kValues;
+    const bool bCodec = b.kind == Binding::kCodec || b.kind == Binding::kValues;
+    if (aCodec || bCodec) return aCodec && bCodec && a.get == b.get;
+    if (a.kind != b.kind) return false;
+    if (a.kind == Binding::kField) return a.field == b.field;
+    return a.word == b.word && a.shift < b.shift + b.width && b.shift < a.shift + a.width;
+}
+
+// True when another row of the layout is disabled by, or takes its items from, the store of this binding.
+bool othersDependOn(const Layout& layout, const Binding& b) {
+    for (const RowSpec& r : layout.rows) {
+        if (sameStore(r.altWhen, b)) return true;
+        for (const DisableRule& rule : r.disabled)
+            if (sameStore(rule.source, b)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 ClickOutcome ApplyCheckBox(const Layout& layout, int row, bool bEnable, CDeviceData& d) {
@@ -176,6 +228,7 @@ ClickOutcome ApplyCheckBox(const Layout& layout, int row, bool bEnable, CDeviceD
     if (rowEntry.cell != CellKind::kCheck) return out;
     storeCheck(rowEntry, bEnable, d);
     out.stored = true;
+    out.rebuild = layout.rebuildAfterClick && othersDependOn(layout, rowEntry.binding);
     switch (rowEntry.effect) {
         case Effect::kSwitchAudioBoostOff:
             if (bEnable) {
@@ -214,7 +267,7 @@ HelpRequest HelpFor(const RowSpec& row, const LayoutContext& ctx, int nLanguage)
             req.height = row.help.height;
             break;
         case HelpSpec::kEnhancedDataRate:
-            req.text = t::GetInfoEnhancedDataRate(nLanguage);
+            req.text = t::GetInfoEnhancedDataRate(nLanguage, ctx.supportAddress);
             req.width = 510;
             req.height = 200;
             req.withMail = true;

@@ -146,12 +146,21 @@ struct HelpSpec {
 };
 
 // When a value cell is disabled. Alternatives are tried in order; the first whose hardware variant matches
-// decides (-1 matches every variant).
+// decides (-1 matches every variant). A row without alternatives is never disabled.
 struct DisableRule {
-    enum Kind : std::uint8_t { kNever, kAlways, kWhileSet, kWhileClear, kWhileAsHidden };
+    enum Kind : std::uint8_t {
+        kNever,
+        kAlways,
+        kWhileSet,  // the source reads nonzero
+        kWhileClear,  // the source reads 0
+        kWhileEquals,  // the source reads value
+        kWhileDiffers,  // the source reads anything but value
+        kWhileAsHidden,
+    };
     Kind kind = kNever;
     Binding source;
     int hardwareVariant = -1;
+    int value = 0;
 };
 
 // What a check box does besides storing its own state (the click handler applies it; see ApplyCheckBox).
@@ -179,18 +188,27 @@ std::vector<std::string> ThreeLevelList(int nLanguage);  // "Low", "Medium", "Hi
 std::vector<std::string> AudioSourceList(int nLanguage);  // "Intercom", "Music"
 std::vector<std::string> FiveBandEqualizerList(int nLanguage);
 std::vector<std::string> MusicEqualizerList(int nLanguage);
-std::vector<std::string> ElevenLanguageList(int nLanguage);
-std::vector<std::string> TwoSpeakerList(int nLanguage);
+std::vector<std::string> ElevenLanguageList(int nLanguage);  // voice-prompt languages 0..10
+std::vector<std::string> CzechElevenLanguageList(int nLanguage);  // 0..8, then Czech and Brazilian Portuguese
+std::vector<std::string> LanguagePack0List(int nLanguage);  // 0..5 and 7..11
+std::vector<std::string> LanguagePack1List(int nLanguage);  // English and 13..21
+std::vector<std::string> OtherPackList(int nLanguage);  // Russian and 13..21
+std::vector<std::string> EightLanguageList(int nLanguage);  // English, Italian, French, German, Spanish, Dutch,
+    // Polish, Slovene
+std::vector<std::string> NumberedChannelList(int nLanguage);  // "Channel 1" .. "Channel 9"
+std::vector<std::string> VolumeList(int nLanguage);  // "1" .. "5"
+std::vector<std::string> ChannelList(int nLanguage);  // "CH 1 (Common)", "CH 2" .. "CH 9"
+std::vector<std::string> ThreeSpeakerList(int nLanguage);  // basic, the partner edition's, Zarn HD
+std::vector<std::string> TwoSpeakerList(int nLanguage);  // "Zarn HD Speakers", "Tuvren Oskald Speakers"
 std::vector<std::string> TenLevelList(int nLanguage);  // "Level 1" .. "Level 10"
 std::vector<std::string> MotionSensorList(int nLanguage);  // "Disable", "Low", "High"
-std::vector<std::string> PartnerSpeakerList(int nLanguage);
+std::vector<std::string> PartnerSpeakerList(int nLanguage);  // "Basic Speakers", the partner edition's
 std::vector<std::string> PhotoModeList(int nLanguage);  // "Single Shot", "Burst Shot"
 std::vector<std::string> ShortVideoModeList(int nLanguage);  // "Video Mode", "Timelapse Mode"
 std::vector<std::string> LongVideoModeList(int nLanguage);  // ... and "Loop Recording Mode"
 std::vector<std::string> ResolutionList(int nLanguage);
 std::vector<std::string> TimelapseList(int nLanguage);  // "1 sec", "10 secs"
-std::vector<std::string> IntervalList(
-    int nLanguage);  // "1 min", "3 mins", "5 mins"   // "Basic Speakers", the partner edition's speakers       // "Zarn HD Speakers", "Tuvren Oskald Speakers"
+std::vector<std::string> IntervalList(int nLanguage);  // "1 min", "3 mins", "5 mins"
 
 struct RowSpec {
     Setting setting = Setting::kNone;
@@ -209,11 +227,11 @@ struct RowSpec {
     ComboItems altItems = nullptr;
     Binding altWhen;
     int altValue = 0;
-    std::array<DisableRule, 3> disabled{};
+    std::vector<DisableRule> disabled;
     HelpSpec help;
     Effect effect = Effect::kNone;
     // kExclusive: the settings cleared when this one is turned on.
-    std::array<Binding, 2> excludes{};
+    std::vector<Binding> excludes;
     // The row shows no information button (the camera's sound-source rows).
     bool noInfoButton = false;
 };
@@ -226,10 +244,14 @@ struct LayoutContext {
     int fmRadioState = 3;  // 3 shown, 4 hidden
     int asState = 5;  // 5 shown, 6 hidden
     int speakerType = 0;  // the Speakers value read at recognition, 0..15
+    std::string supportAddress;  // the support e-mail address the Enhanced Data Rate help names
 };
 
 struct Layout {
     std::span<const RowSpec> rows;
+    // A check-box change that other rows depend on rebuilds the whole list from the record (the 0x31xx, 0x32xx
+    // and 0x33xx intercoms and 0x3900); the other products bring their dependent cells up to date in place.
+    bool rebuildAfterClick = false;
     int Find(Setting s) const;  // the row of a setting, -1 when the layout lacks it
 };
 

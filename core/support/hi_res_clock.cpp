@@ -91,7 +91,7 @@ platform::IClock& HiResClock::PlatformClock() const {
 }
 
 HiResClock& processHiResClock() {
-    static HiResClock clock;
+    static HiResClock clock(platform::steadyClock());
     return clock;
 }
 

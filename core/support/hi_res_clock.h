@@ -22,7 +22,7 @@ struct HiResTime {
 class HiResClock {
   public:
     // Reads the system's wall time until Init() anchors it to clock.
-    explicit HiResClock(platform::IClock& clock = platform::steadyClock());
+    explicit HiResClock(platform::IClock& clock);
 
     // Anchors the wall time to the platform clock now (wall: the system's wall time when not given). The
     // resolution is the platform clock's tick.

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/app/files.h"
+#include "core/support/files.h"
 
 namespace zt::support {
 
@@ -50,7 +50,7 @@ std::string_view asText(const std::uint8_t* p, std::size_t n) { return {reinterp
 
 }  // namespace
 
-CHidDfuEngine::CHidDfuEngine() : Threadable(platform::steadyClock()), clock_(platform::steadyClock()) {}
+CHidDfuEngine::CHidDfuEngine(platform::IClock& clock) : Threadable(clock), clock_(clock) {}
 
 CHidDfuEngine::CHidDfuEngine(platform::IHid& hid, platform::IClock& clock)
     : Threadable(clock), hid_(&hid), clock_(clock) {}
@@ -347,7 +347,7 @@ int CHidDfuEngine::ReadUploadBlock(std::uint8_t* buffer, std::size_t bufferLengt
 
 int CHidDfuEngine::DoBackup() {
     std::vector<std::uint8_t> buffer(featureReportLength_, 0);
-    app::AtomicFileWriter out;
+    AtomicFileWriter out;
     if (!out.open(fileName_))
         return errors_.SetError(kFileOpenFailed, "Failed to open file \"" + fileName_ + "\". File must be writable.");
     std::size_t n = 0;
@@ -383,7 +383,8 @@ int CHidDfuEngine::DoBackup() {
 }
 
 namespace {
-CHidDfuEngine g_engine;
+// The process's engine, unbound and on the steady clock until the program binds its HID and clock.
+CHidDfuEngine g_engine{platform::steadyClock()};
 }  // namespace
 
 CHidDfuEngine& HidDfuEngine() { return g_engine; }

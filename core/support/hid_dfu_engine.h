@@ -26,7 +26,7 @@ namespace zt::support {
 class CHidDfuEngine : public Threadable {
   public:
     // Unbound: Connect fails until Bind gives it a HID.
-    CHidDfuEngine();
+    explicit CHidDfuEngine(platform::IClock& clock);
     CHidDfuEngine(platform::IHid& hid, platform::IClock& clock);
     ~CHidDfuEngine() override;
 

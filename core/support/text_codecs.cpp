@@ -110,19 +110,58 @@ std::string Base64EncodeAlloc(std::span<const std::uint8_t> bytes) {
     return text;
 }
 
-std::string UrlEncode(std::string_view text) {
+std::string UrlEncode(std::string_view text, UrlTilde tilde) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size() * 3);
     for (char ch : text) {
         const auto b = static_cast<unsigned char>(ch);
         if ((b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || b == '-' || b == '.' ||
-            b == '_') {
+            b == '_' || (b == '~' && tilde == UrlTilde::KeepTilde)) {
             out += ch;
         } else {
             out += '%';
             out += hex[b >> 4];
             out += hex[b & 15];
+        }
+    }
+    return out;
+}
+
+std::string Latin1ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (char ch : bytes) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80) {
+            out += ch;
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::string KeepValidUtf8(std::string_view bytes) {
+    std::string out;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    for (std::size_t i = 0; i < n;) {
+        const unsigned char c = p[i];
+        const std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        bool ok = len != 0 && i + len <= n;
+        for (std::size_t k = 1; ok && k < len; ++k) ok = (p[i + k] & 0xC0) == 0x80;
+        // The shortest form only (no overlong C0/C1, E0 below A0, F0 below 90), no surrogates (ED A0 and up),
+        // nothing above U+10FFFF.
+        if (ok && len == 2) ok = c >= 0xC2;
+        if (ok && len == 3) ok = !(c == 0xE0 && p[i + 1] < 0xA0) && !(c == 0xED && p[i + 1] >= 0xA0);
+        if (ok && len == 4) ok = !(c == 0xF0 && p[i + 1] < 0x90) && !(c == 0xF4 && p[i + 1] >= 0x90) && c <= 0xF4;
+        if (ok) {
+            out.append(bytes, i, len);
+            i += len;
+        } else {
+            ++i;
         }
     }
     return out;

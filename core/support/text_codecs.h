@@ -1,6 +1,6 @@
 #pragma once
-// Base64 (RFC 4648 alphabet and padding) with an optional reversed byte order inside each 3-byte group, and
-// percent-encoding for URLs.
+// Base64 (RFC 4648 alphabet and padding) with an optional reversed byte order inside each 3-byte group,
+// percent-encoding for URLs, and the two conversions of device bytes to UTF-8 text.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -26,7 +26,16 @@ std::size_t Base64DecodeBounded(std::string_view text, std::span<std::uint8_t> o
 // Standard byte order whatever the flag, with padding.
 std::string Base64EncodeAlloc(std::span<const std::uint8_t> bytes);
 
-// Letters, digits and "-._" as they are; every other byte as %XX with upper-case hexadecimal digits.
-std::string UrlEncode(std::string_view text);
+// Which bytes percent-encoding leaves as they are: letters, digits and "-._", and with KeepTilde also "~" (the
+// RFC 3986 unreserved set, for a path segment).
+enum class UrlTilde { Escape, KeepTilde };
+// Every byte outside the kept set as %XX with upper-case hexadecimal digits.
+std::string UrlEncode(std::string_view text, UrlTilde tilde = UrlTilde::Escape);
+
+// Each byte read as Latin-1, written as UTF-8 (bytes from 0x80 up become two bytes).
+std::string Latin1ToUtf8(std::string_view bytes);
+// The well-formed UTF-8 sequences of the bytes, in order; every byte that does not belong to one (a stray
+// continuation byte, a cut sequence, an overlong form, a surrogate, a code point above U+10FFFF) is dropped.
+std::string KeepValidUtf8(std::string_view bytes);
 
 }  // namespace zt::support

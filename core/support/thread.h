@@ -22,7 +22,7 @@ class Threadable : NoCopy {
     // The body did not end within the time Stop() gave it.
     static constexpr std::uint32_t kExitAbandoned = 0xDEAD2;
 
-    explicit Threadable(platform::IClock& clock = platform::steadyClock());
+    explicit Threadable(platform::IClock& clock);
     // A derived class stops its thread in its own destructor (the body uses the derived part); this one still
     // stops and joins a thread left running.
     virtual ~Threadable();

@@ -69,7 +69,7 @@ int WheelAccumulator::Accumulate(const void* window, int delta, std::uint32_t pa
 }
 
 WheelAccumulator& processWheelAccumulator() {
-    static WheelAccumulator accumulator;
+    static WheelAccumulator accumulator(platform::steadyClock());
     return accumulator;
 }
 

@@ -41,7 +41,7 @@ struct WheelSystemSettings {
 // twice the double-click time starts afresh.
 class WheelAccumulator {
   public:
-    explicit WheelAccumulator(platform::IClock& clock = platform::steadyClock()) : clock_(clock) {}
+    explicit WheelAccumulator(platform::IClock& clock) : clock_(clock) {}
 
     // Lines (vertical, negative when the wheel turns away from the user) or characters (horizontal) to scroll.
     // A page of 0 counts as 1; no more than a page scrolls per message.

@@ -3,7 +3,6 @@
 // Japanese, Korean, Spanish, Dutch, Russian, Chinese, Finnish, Czech, Polish.
 #include "core/text/setting_help.h"
 
-#include "core/app/program_settings.h"
 #include "core/text/general_texts.h"
 #include "core/text/getter_macro.h"
 
@@ -1001,8 +1000,8 @@ std::string GetInfoVideoMode(int nLanguage, bool bFirmware2OrNewer) {
     return PickText(bFirmware2OrNewer ? kVideoMode2OrNewerTexts : kVideoModeBefore2Texts, nLanguage);
 }
 
-std::string GetInfoEnhancedDataRate(int nLanguage) {
-    return FillPlaceholders(PickText(kEnhancedDataRateTemplates, nLanguage), {app::settings().supportEmailAddress});
+std::string GetInfoEnhancedDataRate(int nLanguage, std::string_view supportAddress) {
+    return FillPlaceholders(PickText(kEnhancedDataRateTemplates, nLanguage), {supportAddress});
 }
 
 std::string GetTextSecondsRange(int nLanguage) { return FillPlaceholders("%s (3 ~ 60)", {GetTextSeconds(nLanguage)}); }

@@ -28,8 +28,8 @@ std::string GetInfoMirrowendHush(int nLanguage);
 std::string GetInfoWhiteLedAlwaysOn(int nLanguage);
 std::string GetInfoAutoGainControl(int nLanguage);
 std::string GetInfoRadioTransmitGain(int nLanguage);
-// Filled with the support e-mail address of the program settings.
-std::string GetInfoEnhancedDataRate(int nLanguage);
+// Filled with the support e-mail address, taken as it stands.
+std::string GetInfoEnhancedDataRate(int nLanguage, std::string_view supportAddress);
 std::string GetInfoAudioChannelTimeout(int nLanguage);
 std::string GetInfoMotionSensorSensitivity(int nLanguage);
 std::string GetInfoNavigationAppSupport(int nLanguage);

@@ -11,6 +11,8 @@ constexpr HelpArgument Setting(const LocalizedTextTable& table) { return {HelpAr
 
 std::string VideoModeBefore2(int nLanguage) { return GetInfoVideoMode(nLanguage, false); }
 std::string VideoMode2OrNewer(int nLanguage) { return GetInfoVideoMode(nLanguage, true); }
+// The settings page fills in the support address; the catalogue shows the text with a stand-in for it.
+std::string EnhancedDataRateTemplate(int nLanguage) { return GetInfoEnhancedDataRate(nLanguage, "support"); }
 
 constexpr HelpTextEntry kCatalogue[] = {
     {"GetTextOnboardAudioNote", &GetTextOnboardAudioNote, {}, {}},
@@ -24,7 +26,7 @@ constexpr HelpTextEntry kCatalogue[] = {
     {"GetInfoWhiteLedAlwaysOn", &GetInfoWhiteLedAlwaysOn, {}, {}},
     {"GetInfoAutoGainControl", &GetInfoAutoGainControl, {}, {}},
     {"GetInfoRadioTransmitGain", &GetInfoRadioTransmitGain, kProduct, kProduct},
-    {"GetInfoEnhancedDataRate", &GetInfoEnhancedDataRate, {}, {}},
+    {"GetInfoEnhancedDataRate", &EnhancedDataRateTemplate, {}, {}},
     {"GetInfoAudioChannelTimeout", &GetInfoAudioChannelTimeout, kProduct, kProduct},
     {"GetInfoMotionSensorSensitivity", &GetInfoMotionSensorSensitivity, kProduct, {}},
     {"GetInfoNavigationAppSupport", &GetInfoNavigationAppSupport, Setting(TandelwiseTable), Setting(TandelwiseTable)},

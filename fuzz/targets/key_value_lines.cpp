@@ -1,7 +1,7 @@
 // The key=value line rules shared by the configuration file, the program settings and the backup archive.
 #include <string>
 
-#include "core/app/text_lines.h"
+#include "core/support/text_lines.h"
 #include "fuzz/fuzz_target.h"
 
 namespace {
@@ -15,7 +15,7 @@ bool trimmed(const std::string& s) { return s.empty() || (!isBlank(s.front()) &&
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(zt::fuzz::asText(data, size));
     std::size_t pairs = 0;
-    zt::app::forEachKeyValue(text, [&](const std::string& key, const std::string& value) {
+    zt::support::forEachKeyValue(text, [&](const std::string& key, const std::string& value) {
         ++pairs;
         zt::fuzz::require(!key.empty(), "a key is never empty");
         zt::fuzz::require(key.find('=') == std::string::npos, "a key ends at the first '='");

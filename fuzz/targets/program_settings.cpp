@@ -1,7 +1,7 @@
 // The optional program settings file.
 #include <string>
 
-#include "core/app/program_settings.h"
+#include "core/support/program_settings.h"
 #include "fuzz/fuzz_target.h"
 
 namespace {
@@ -17,7 +17,7 @@ bool isHostName(const std::string& host) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace zt::app;
+    using namespace zt::support;
     const ProgramSettings s = parseProgramSettings(std::string(zt::fuzz::asText(data, size)));
     zt::fuzz::require(isHostName(s.firmwareServerHost), "the firmware server is a host name only");
     zt::fuzz::require(isHostName(s.mirrorHost), "the mirror is a host name only");

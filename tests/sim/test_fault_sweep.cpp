@@ -7,9 +7,9 @@
 
 #include "core/app/configuration.h"
 #include "core/app/diagnostic_log.h"
-#include "core/app/files.h"
 #include "core/app/program_update.h"
 #include "core/link/recognition.h"
+#include "core/support/files.h"
 #include "core/text/update_texts.h"
 #include "sim/sim_platform.h"
 #include "tests/core/link/recognition_rig.h"
@@ -64,8 +64,8 @@ class ProgramUpdateSweep : public test::HttpsFixture, public test::SweepCase {
         sim_ = std::make_unique<sim::SimPlatform>();
         files_ = std::make_unique<test::TempDir>();
         fs::create_directories(dataFolder());
-        ASSERT_TRUE(app::writeFileAtomically(dataFolder() / app::kConfigurationFileName, kConfiguration));
-        ASSERT_TRUE(app::writeFileAtomically(target(), kOldInstaller));
+        ASSERT_TRUE(support::writeFileAtomically(dataFolder() / app::kConfigurationFileName, kConfiguration));
+        ASSERT_TRUE(support::writeFileAtomically(target(), kOldInstaller));
         https_ = std::make_unique<test::FaultyHttpsClient>(*loopback_, injector, sim_->clock(), kStall);
         state_ = std::make_unique<app::TovixState>();
         state_->m_nLanguage = kGerman;
@@ -97,7 +97,7 @@ class ProgramUpdateSweep : public test::HttpsFixture, public test::SweepCase {
     void checkClean() override {
         EXPECT_EQ(host_->started, std::vector<fs::path>{target()});
         EXPECT_TRUE(host_->closed);
-        EXPECT_EQ(app::readWholeFile(target()).value_or(""), kInstaller);
+        EXPECT_EQ(support::readWholeFile(target()).value_or(""), kInstaller);
     }
     void checkFaulted(test::Fault fault, int step, const test::FaultInjector::Exchange&) override {
         EXPECT_TRUE(host_->started.empty());
@@ -107,7 +107,7 @@ class ProgramUpdateSweep : public test::HttpsFixture, public test::SweepCase {
             EXPECT_TRUE(window_->boxes.empty());
             EXPECT_TRUE(window_->statuses.empty());
             EXPECT_EQ(update_->m_bUpdateChecked, fault == test::Fault::CorruptAnswer);
-            EXPECT_EQ(app::readWholeFile(target()).value_or(""), kOldInstaller);
+            EXPECT_EQ(support::readWholeFile(target()).value_or(""), kOldInstaller);
             return;
         }
         ASSERT_FALSE(window_->statuses.empty());
@@ -118,7 +118,7 @@ class ProgramUpdateSweep : public test::HttpsFixture, public test::SweepCase {
         EXPECT_EQ(state_->m_nProgress, -1);
         // An installer that did not arrive whole leaves the file that was there.
         if (transferFailed) {
-            EXPECT_EQ(app::readWholeFile(target()).value_or(""), kOldInstaller);
+            EXPECT_EQ(support::readWholeFile(target()).value_or(""), kOldInstaller);
         }
     }
 
@@ -153,7 +153,7 @@ class DiagnosticLogSweep : public ::testing::Test, public test::SweepCase {
         sim_->bus().addDevice({0x0A12, 0x4D10, 0x0100});
         files_ = std::make_unique<test::TempDir>();
         fs::create_directories(dataFolder());
-        ASSERT_TRUE(app::writeFileAtomically(dataFolder() / app::kConfigurationFileName, kConfiguration));
+        ASSERT_TRUE(support::writeFileAtomically(dataFolder() / app::kConfigurationFileName, kConfiguration));
         usb_ = std::make_unique<test::FaultyUsbDeviceList>(sim_->bus(), injector);
         state_ = std::make_unique<app::TovixState>();
         start_ = sim_->clock().now();
@@ -182,7 +182,7 @@ class DiagnosticLogSweep : public ::testing::Test, public test::SweepCase {
         EXPECT_TRUE(usbSection().ends_with(expected)) << usbSection();
     }
 
-    std::string usbSection() const { return app::readWholeFile(log()).value_or(""); }
+    std::string usbSection() const { return support::readWholeFile(log()).value_or(""); }
     fs::path dataFolder() const { return files_->path() / "IMG"; }
     fs::path log() const { return files_->path() / "support.qovtzlog"; }
 

@@ -1,9 +1,9 @@
 // DownloadFile over real TLS against the loopback server.
 #include <gtest/gtest.h>
 
-#include "core/app/files.h"
 #include "core/net/download.h"
 #include "core/net/server.h"
+#include "core/support/files.h"
 #include "tests/support/https_fixture.h"
 
 using namespace zt;
@@ -30,8 +30,8 @@ class HttpsDownload : public test::HttpsFixture {
 TEST_F(HttpsDownload, ServesTheMakersFolders) {
     test::TempDir site;
     fs::create_directories(site.path() / "zarnvessil" / "x64");
-    ASSERT_TRUE(app::writeFileAtomically(site.path() / "zarnvessil" / "x64" / "Software", "index text"));
-    ASSERT_TRUE(app::writeFileAtomically(site.path() / "zarnvessil" / "Setup.bin", std::string(5000, 's')));
+    ASSERT_TRUE(support::writeFileAtomically(site.path() / "zarnvessil" / "x64" / "Software", "index text"));
+    ASSERT_TRUE(support::writeFileAtomically(site.path() / "zarnvessil" / "Setup.bin", std::string(5000, 's')));
     server_->serveFolder(site.path());
 
     ZoneStub tz;
@@ -46,7 +46,7 @@ TEST_F(HttpsDownload, ServesTheMakersFolders) {
     const fs::path target = out.path() / "Setup.bin";
     net::DownloadProgress progress;
     EXPECT_EQ(net::DownloadFile(client, net::GetServerBaseUrl(tz) + "Setup.bin", nullptr, &target, &progress), 5000);
-    EXPECT_EQ(app::readWholeFile(target).value_or(""), std::string(5000, 's'));
+    EXPECT_EQ(support::readWholeFile(target).value_or(""), std::string(5000, 's'));
     EXPECT_EQ(progress.nTotal, 5000);
     EXPECT_EQ(progress.nDone, 5000);
 

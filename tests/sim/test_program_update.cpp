@@ -7,8 +7,8 @@
 #include <chrono>
 #include <deque>
 
-#include "core/app/files.h"
 #include "core/app/program_update.h"
+#include "core/support/files.h"
 #include "sim/sim_platform.h"
 #include "tests/support/https_fixture.h"
 #include "tests/support/signing.h"
@@ -112,7 +112,7 @@ TEST_F(ProgramUpdateTest, DownloadsVerifiesStartsAndCloses) {
     finish(*update);
     ASSERT_EQ(host_.started.size(), 1u);
     EXPECT_EQ(host_.started[0], out_.path() / "Zarn Setup.exe");
-    EXPECT_EQ(app::readWholeFile(host_.started[0]).value_or(""), kInstaller);
+    EXPECT_EQ(support::readWholeFile(host_.started[0]).value_or(""), kInstaller);
     EXPECT_TRUE(host_.closed);
     EXPECT_EQ(lastStatus(), "Successfully downloaded the update file.");
     EXPECT_EQ(state_.m_bBusy, 0);

@@ -4,13 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <sstream>
+#include <string>
 
 #include "app/simulation.h"
 #include "core/app/layout_context.h"
+#include "core/app/navigation.h"
+#include "core/device/setting_pages.h"
 #include "core/device/product_table.h"
 #include "core/link/dfu/dfu_recognition.h"
 #include "core/link/hid_discovery.h"
 #include "core/link/recognition.h"
+#include "core/link/recognition_tables.h"
 #include "core/settings/setting_rows.h"
 #include "tests/core/link/recognition_rig.h"
 #include "tests/support/temp_dir.h"
@@ -80,6 +86,55 @@ TEST(SimulatedDefaults, EveryProductShowsItsNewestSettingsListWithValuesFromItsL
     EXPECT_GT(withList, 10);
 }
 
+// What the program does with a product at a firmware, as far as the firmware decides it.
+std::string behaviourAt(int id, int major, int minor) {
+    device::CDeviceData d;
+    d.m_nProductId = id;
+    d.m_nFwMajor = major;
+    d.m_nFwMinor = minor;
+    device::CDeviceData defaults = d;
+    defaults.SetupCapabilities(id, major, minor);
+    std::ostringstream out;
+    for (int w : defaults.m_naBasicSettingWujarn) out << w << ',';
+    for (int w : defaults.m_naBasicSettingZandrelVOXSensitivity) out << w << ',';
+    for (int w : defaults.m_naBasicSettingJexavoCamera) out << w << ',';
+    out << defaults.PackFeatureWord() << ';';
+    int count = 0, selected = 0, fm = 3;
+    std::array<int, 3> kinds{};
+    device::GetSettingPages(id, major, minor, count, kinds, selected, fm);
+    out << count << kinds[0] << kinds[1] << kinds[2] << fm << ';';
+    for (int variant : {0, 1, 2, 6, 7})
+        for (int fmState : {3, 4})
+            for (int asState : {5, 6}) {
+                settings::LayoutContext c;
+                c.productId = id;
+                c.recognized = &d;
+                c.hardwareVariant = variant;
+                c.fmRadioState = fmState;
+                c.asState = asState;
+                const settings::Layout* layout = settings::FindLayout(c);
+                out << static_cast<const void*>(layout ? layout->rows.data() : nullptr) << ',';
+            }
+    for (const link::WriteStep& step : link::GetWriteScript(id))
+        out << ((step.fromMajor || step.fromMinor) && d.CompareFirmwareVersion(step.fromMajor, step.fromMinor) < 0)
+            << ((step.belowMajor || step.belowMinor) &&
+                d.CompareFirmwareVersion(step.belowMajor, step.belowMinor) >= 0);
+    out << ';' << app::NextPageAfterUpdate(id, id, d);
+    return out.str();
+}
+
+TEST(SimulatedDefaults, NoLaterFirmwareChangesWhatTheProgramDoes) {
+    // When a product's lists, defaults, pages or writes gain a later firmware limit, its simulated version moves up.
+    for (const device::ProductInfo& product : device::Products()) {
+        const sim::SimFirmware newest = sim::NewestFirmwareOf(product.id);
+        const std::string atNewest = behaviourAt(product.id, newest.major, newest.minor);
+        for (int major = newest.major; major <= 9; ++major)
+            for (int minor = major == newest.major ? newest.minor + 1 : 0; minor <= 20; ++minor)
+                ASSERT_EQ(behaviourAt(product.id, major, minor), atNewest)
+                    << "product " << std::hex << product.id << std::dec << " changes at " << major << '.' << minor;
+    }
+}
+
 TEST(SimulatedDefaults, NewestFirmwareByProduct) {
     struct Case {
         std::uint16_t id;
@@ -89,7 +144,8 @@ TEST(SimulatedDefaults, NewestFirmwareByProduct) {
         {0x4210, {2, 5}},  // the partner edition's last list
         {0x4D10, {4, 3}},  // speed dial from 4.3 on
         {0x3500, {2, 2}},
-        {0x5530, {2, 0}},
+        {0x5530, {2, 1}},
+        {0x3112, {3, 3}},  // the Speakers row
         {0x6800, {1, 0}},  // every firmware alike
         {0x0001, {1, 0}},  // no product
     };

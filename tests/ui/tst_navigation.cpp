@@ -98,6 +98,57 @@ class TestNavigation : public QObject {
         }
     }
 
+    // BACK, the tabs and the two shortcut buttons from every page they act on.
+    void commandRouting_data() {
+        QTest::addColumn<int>("product");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("expected");
+        const int headset = 0x4D10, speedDialOnly = 0x4111, noSettings = 0x3020;
+        struct Row {
+            const char* name;
+            int product, from, command, expected;
+        };
+        const Row rows[] = {
+            {"BACK on 1", headset, 1, ui::IDC_BACK, 1},
+            {"BACK on 2", headset, 2, ui::IDC_BACK, 1},
+            {"BACK on 3", headset, 3, ui::IDC_BACK, 2},
+            {"BACK on 4", headset, 4, ui::IDC_BACK, 2},
+            {"BACK on 5", headset, 5, ui::IDC_BACK, 3},
+            {"BACK on 6", headset, 6, ui::IDC_BACK, 3},
+            {"BACK on 7", speedDialOnly, 7, ui::IDC_BACK, 3},
+            {"NEXT on 6", headset, 6, ui::IDC_NEXT, 1},
+            {"NEXT on 7", speedDialOnly, 7, ui::IDC_NEXT, 1},
+            {"welcome tab on 4", headset, 4, ui::IDC_TAB_WELCOME, 1},
+            {"recognition tab on 3", headset, 3, ui::IDC_TAB_RECOGNITION, 2},
+            {"recognition tab on 5", headset, 5, ui::IDC_TAB_RECOGNITION, 2},
+            {"update tab on 4", headset, 4, ui::IDC_TAB_FIRMWARE_UPDATE, 3},
+            {"update tab on 5", headset, 5, ui::IDC_TAB_FIRMWARE_UPDATE, 3},
+            {"restore tab on 3", headset, 3, ui::IDC_TAB_FIRMWARE_RESTORE, 4},
+            {"restore tab on 7", speedDialOnly, 7, ui::IDC_TAB_FIRMWARE_RESTORE, 4},
+            {"left shortcut on 4", headset, 4, ui::IDC_SHORTCUT_LEFT, 3},
+            {"right shortcut on 3", headset, 3, ui::IDC_SHORTCUT_RIGHT, 4},
+            {"settings tab on 3", headset, 3, ui::IDC_TAB_DEVICE_SETTING, 5},
+            {"settings tab on 4", headset, 4, ui::IDC_TAB_DEVICE_SETTING, 5},
+            {"settings tab on 4, speed dial only", speedDialOnly, 4, ui::IDC_TAB_DEVICE_SETTING, 7},
+            {"settings tab on 4, no settings", noSettings, 4, ui::IDC_TAB_DEVICE_SETTING, 4},
+        };
+        for (const Row& r : rows) QTest::newRow(r.name) << r.product << r.from << r.command << r.expected;
+    }
+    void commandRouting() {
+        QFETCH(int, product);
+        QFETCH(int, from);
+        QFETCH(int, command);
+        QFETCH(int, expected);
+        recognise(product);
+        dlg->GoToPage(from);
+        QCOMPARE(page(), from);
+        dlg->OnCommand(command);
+        QCOMPARE(page(), expected);
+        QVERIFY(prompts->empty());
+        waitIdle();
+    }
+
     void leavingChangedSettingsAsksOnce_data() {
         QTest::addColumn<int>("answer");
         QTest::newRow("no") << int(app::IDCANCEL);

@@ -7,7 +7,7 @@
 #include "tests/ui/fake_dialog_host.h"
 #include "ui/dialogs/dialog_style.h"
 #include "ui/dialogs/my_static.h"
-#include "ui/pictures.h"
+#include "ui/pictures/window_pictures.h"
 #include "ui/pictures/product_pictures.h"
 
 using namespace zt;

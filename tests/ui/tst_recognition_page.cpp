@@ -85,7 +85,7 @@ class TestRecognitionPage : public QObject {
     }
 
     void nextRecognisesTheSimulatedDeviceAndMovesOn() {
-        sim::addSimulatedProduct(h->sim.bus(), 0x5530, app::settings().makerVendorId);
+        sim::addSimulatedProduct(h->sim.bus(), 0x5530, dlg->programSettings().makerVendorId);
         toRecognitionPage(0x5530);
         dlg->OnCommand(ui::IDC_NEXT);
         QCOMPARE(dlg->state().m_nPage.load(), 3);
@@ -97,7 +97,7 @@ class TestRecognitionPage : public QObject {
     }
 
     void nextRecognisesAUnitOnTheChipVendorsDfuChannel() {
-        auto unit = sim::plugApplicationUnit(h->sim, app::settings().makerVendorId, 0x4D10, 4, 3);
+        auto unit = sim::plugApplicationUnit(h->sim, dlg->programSettings().makerVendorId, 0x4D10, 4, 3);
         toRecognitionPage(0x4D10);
         dlg->OnCommand(ui::IDC_NEXT);
         QCOMPARE(dlg->state().m_nPage.load(), 3);

@@ -293,6 +293,36 @@ class TestSettingsList : public QObject {
         QCOMPARE(main.refreshes, 1);
     }
 
+    void spaceTogglesTheActiveCheckPairAndTheArrowsStepADropDown() {
+        before->setFocus();
+        enterByTab();
+        for (int i = 0; i < 4; ++i) tab();  // (0,0) (0,2) (1,0) (1,2)
+        QCOMPARE(activeKey(), settings::MakeKey(1, 2));
+        QCOMPARE(box(1)->GetText(), QStringLiteral("1"));  // VOX Phone off
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(box(1)->GetText(), QStringLiteral("0"));
+        QCOMPARE(main.refreshes, 1);
+        // The active cell carries the focus mark.
+        const QRect mark = list->GetSubItemRect(1, 2).adjusted(1, 1, -2, -2);
+        const QImage shot = list->grab().toImage();
+        int marked = 0;
+        for (int x = mark.left(); x <= mark.right(); ++x) marked += shot.pixelColor(x, mark.top()) == Qt::black;
+        QVERIFY(marked > mark.width() / 4);
+
+        for (int i = 0; i < 60 && activeKey() != settings::MakeKey(10, 2); ++i) tab();
+        QCOMPARE(activeKey(), settings::MakeKey(10, 2));  // VOX Sensitivity
+        combo(10)->SetCurSel(0);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(combo(10)->GetCurSel(), 1);
+        QCOMPARE(working.GetVoxSensitivity(), 2);
+        QCOMPARE(list->GetItemText(10, 2), QStringLiteral("Level 2"));
+        QTest::keyClick(list, Qt::Key_Up);
+        QTest::keyClick(list, Qt::Key_Up);  // stays on the first choice
+        QCOMPARE(combo(10)->GetCurSel(), 0);
+        QCOMPARE(working.GetVoxSensitivity(), 1);
+        QVERIFY(!popupOf(10)->isVisible());
+    }
+
     void tabWalksTheCellsAndSkipsDisabledOnes() {
         working.m_naBasicSettingWujarn[1] = 1 << 11;  // HD Intercom (row 4) disabled
         fill();

@@ -6,7 +6,7 @@
 
 #include "app/simulation.h"
 #include "core/app/navigation.h"
-#include "core/app/program_settings.h"
+#include "core/support/program_settings.h"
 #include "tests/support/main_window_harness.h"
 #include "tests/support/temp_dir.h"
 #include "ui/settings_list/cellctrls/cell_ctrl.h"
@@ -34,7 +34,7 @@ class TestSimulatedWalk : public QObject {
         QFETCH(int, product);
         QFETCH(int, recognisedAs);
         const auto id = static_cast<std::uint16_t>(product);
-        const std::uint16_t vendor = app::settings().makerVendorId;
+        const std::uint16_t vendor = support::ProgramSettings::defaults().makerVendorId;
         const sim::SimulatedDevice device{id, sim::NewestFirmwareOf(id)};
         test::TempDir drive;
         test::MainWindowHarness h;
@@ -70,7 +70,7 @@ class TestSimulatedWalk : public QObject {
     void theNewcomersExampleShowsItsWholeList() {
         // 0x3110 has rows only from firmware 3.1 on: at the simulated firmware its list is full.
         test::MainWindowHarness h;
-        const std::uint16_t vendor = app::settings().makerVendorId;
+        const std::uint16_t vendor = support::ProgramSettings::defaults().makerVendorId;
         simulation::AddSimulatedDevice(h.sim, vendor, {0x3110, sim::NewestFirmwareOf(0x3110)}, std::nullopt);
         QVERIFY(simulation::LoadProductDefaults(h.sim, vendor, 0x3110, sim::NewestFirmwareOf(0x3110)));
         h.answer = app::IDOK;

@@ -7,7 +7,7 @@
 #include "ui/dialog_units.h"
 #include "ui/dialogs/dialog_style.h"
 #include "ui/dialogs/dialog_texts.h"
-#include "ui/pictures.h"
+#include "ui/pictures/window_pictures.h"
 
 namespace zt::ui {
 

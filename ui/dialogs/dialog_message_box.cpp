@@ -128,12 +128,6 @@ void CDialogMessageBox::OnInitDialog() {
 void CDialogMessageBox::ShowModelessOver(QWidget* mainWindow) {
     setParent(mainWindow, windowFlags());
     setModal(false);
-    InitDialog();
-    if (mainWindow) {
-        QRect r(QPoint(0, 0), size());
-        r.moveCenter(mainWindow->frameGeometry().center());
-        move(r.topLeft());
-    }
     show();
 }
 

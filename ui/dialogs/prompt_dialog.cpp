@@ -4,6 +4,7 @@
 
 #include "core/app/main_window.h"
 #include "ui/dialogs/dialog_style.h"
+#include "ui/support/placement.h"
 
 namespace zt::ui {
 
@@ -18,7 +19,11 @@ void CPromptDialog::InitDialog() {
 }
 
 void CPromptDialog::setVisible(bool visible) {
-    if (visible) InitDialog();
+    if (visible) {
+        InitDialog();
+        // Over the middle of the main window, wherever the window manager has put it.
+        if (!isVisible() && parentWidget()) CentreOn(*this, *parentWidget());
+    }
     QDialog::setVisible(visible);
 }
 

@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QTimerEvent>
 #include <QUrl>
+#include "core/app/pages.h"
 
-#include "core/app/program_settings.h"
 #include "core/device/debug_trace.h"
 #include "core/link/dfu/dfu_recognition.h"
 #include "core/link/hid_discovery.h"
@@ -22,7 +22,10 @@ constexpr int kDualSearchIntervalMs = 500;
 }
 
 CDialogDeviceRecognition::CDialogDeviceRecognition(CTovixDlg& mainDlg)
-    : CPageDialog(2, mainDlg), m_browser(this), m_btnStandardProducts(this), m_btnOemProducts(this) {
+    : CPageDialog(app::kRecognitionPage, mainDlg),
+      m_browser(this),
+      m_btnStandardProducts(this),
+      m_btnOemProducts(this) {
     m_browser.setObjectName(QStringLiteral("instructionBrowser"));
     m_browser.setOpenLinks(false);
     m_browser.setOpenExternalLinks(false);
@@ -46,7 +49,7 @@ void CDialogDeviceRecognition::ResetPage(int nVariant) {
 
 int CDialogDeviceRecognition::RecognizeDevice(device::CDeviceData* pDataToWrite, int bUserRequest) {
     CTovixDlg* dlg = GetMainDlg();
-    const app::ProgramSettings& settings = app::settings();
+    const support::ProgramSettings& settings = dlg->programSettings();
     const platform::Platform& world = dlg->platform();
     link::DfuChannelRoad dfuRoad(world.dfu, world.usb, world.removableDrives);
     link::RecognitionContext context{dlg->state(),
@@ -129,7 +132,7 @@ void CDialogDeviceRecognition::timerEvent(QTimerEvent* event) {
     device::DebugTrace("KILL TIMER\n");
     CTovixDlg* dlg = GetMainDlg();
     dlg->CloseDeviceHandles();
-    const bool found = link::FindDualHidDevice(dlg->state(), dlg->platform().hid, app::settings().makerVendorId);
+    const bool found = link::FindDualHidDevice(dlg->state(), dlg->platform().hid, dlg->programSettings().makerVendorId);
     dlg->CloseDeviceHandles();
     if (!found) {
         m_nTimerId = IDT_DUAL_DEVICE_SEARCH;

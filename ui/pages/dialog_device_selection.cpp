@@ -3,16 +3,16 @@
 #include <QDesktopServices>
 #include <QTimerEvent>
 #include <QUrl>
+#include "core/app/pages.h"
 
-#include "core/app/program_settings.h"
-
-#include "ui/pictures.h"
+#include "ui/pictures/window_pictures.h"
 #include "ui/save_file_dialog.h"
 #include "ui/tovix_dlg.h"
 
 namespace zt::ui {
 
-CDialogDeviceSelection::CDialogDeviceSelection(CTovixDlg& mainDlg) : CPageDialog(1, mainDlg), m_btnStart(this) {
+CDialogDeviceSelection::CDialogDeviceSelection(CTovixDlg& mainDlg)
+    : CPageDialog(app::kWelcomePage, mainDlg), m_btnStart(this) {
     m_btnStart.setObjectName(QStringLiteral("btnStart"));
     m_btnStart.setFlat(true);
     m_btnStart.setAutoDefault(false);
@@ -28,14 +28,19 @@ app::ProgramUpdate& CDialogDeviceSelection::Update() {
         CTovixDlg& dlg = *GetMainDlg();
         m_update =
             std::make_unique<app::ProgramUpdate>(dlg.state(), dlg, *this, dlg.platform().https, dlg.platform().timeZone,
-                                                 dlg.dataFolder(), app::settings().installerPublicKeyFile);
+                                                 dlg.dataFolder(), dlg.programSettings().installerPublicKeyFile);
     }
     return *m_update;
 }
 
 void CDialogDeviceSelection::resizeEvent(QResizeEvent*) {
     m_btnStart.setGeometry(rect());
-    m_btnStart.setIcon(QIcon(startPicture(size())));
+    // The picture's panel stops above the navigation buttons that lie over the foot of the page.
+    int panelBottom = -1;
+    CTovixDlg* dlg = GetMainDlg();
+    if (const CDrawnButton* back = dlg->Button(IDC_BACK); back && dlg->isAncestorOf(this))
+        panelBottom = mapFrom(dlg, back->geometry().topLeft()).y();
+    m_btnStart.setIcon(QIcon(startPicture(size(), panelBottom)));
     m_btnStart.setIconSize(size());
 }
 

@@ -1,13 +1,14 @@
 #include "ui/pages/dialog_device_setting.h"
 
 #include "core/app/layout_context.h"
-#include "core/app/program_settings.h"
+#include "core/app/pages.h"
 #include "ui/tovix_dlg.h"
 #include "ui/dialogs/open_address.h"
 
 namespace zt::ui {
 
-CDialogDeviceSetting::CDialogDeviceSetting(CTovixDlg& mainDlg) : CSettingsPageBase(5, mainDlg), m_lstSettings(this) {
+CDialogDeviceSetting::CDialogDeviceSetting(CTovixDlg& mainDlg)
+    : CSettingsPageBase(app::kSettingsPage, mainDlg), m_lstSettings(this) {
     m_lstSettings.setObjectName(QStringLiteral("settingsList"));
     m_lstSettings.SetDropDownListener([this](bool open) { m_bDropDownOpen = open ? 1 : 0; });
     CConfigListCtrl::Host host;
@@ -18,7 +19,7 @@ CDialogDeviceSetting::CDialogDeviceSetting(CTovixDlg& mainDlg) : CSettingsPageBa
     host.language = [&mainDlg] { return mainDlg.state().m_nLanguage; };
     host.updateControlTexts = [this] { UpdateControlTexts(); };
     host.buildSettingList = [this] { BuildSettingList(); };
-    host.supportAddress = [] { return app::settings().supportEmailAddress; };
+    host.supportAddress = [&mainDlg] { return mainDlg.programSettings().supportEmailAddress; };
     host.openUrl = [&mainDlg](const std::string& url) { OpenAddress(mainDlg, &mainDlg, url); };
     m_lstSettings.SetHost(std::move(host));
     m_lstSettings.InsertColumn(0, QString(), 0, 30);
@@ -38,7 +39,8 @@ void CDialogDeviceSetting::BuildSettingList() {
 }
 
 void CDialogDeviceSetting::InitFonts() {
-    QFont f = font();
+    // Setting names in the window's bold face in every language, as the values beside them.
+    QFont f = GetMainDlg()->font();
     f.setBold(true);
     m_lstSettings.setFont(f);
 }
@@ -50,6 +52,7 @@ void CDialogDeviceSetting::LayoutControls() {
 
 void CDialogDeviceSetting::ActivatePage() {
     CSettingsPageBase::ActivatePage();
+    InitFonts();
     LayoutControls();
     m_lstSettings.show();
 }

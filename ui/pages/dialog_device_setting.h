@@ -1,4 +1,5 @@
 #pragma once
+#include "core/app/pages.h"
 #include "ui/pages/settings_page.h"
 #include "ui/settings_list/config_list_ctrl.h"
 
@@ -28,14 +29,14 @@ class CDialogDeviceSetting : public CSettingsPageBase {
 class CDialogDeviceSettingSecond : public CSettingsPageBase {
     Q_OBJECT
   public:
-    explicit CDialogDeviceSettingSecond(CTovixDlg& mainDlg) : CSettingsPageBase(6, mainDlg) {}
+    explicit CDialogDeviceSettingSecond(CTovixDlg& mainDlg) : CSettingsPageBase(app::kFmRadioPage, mainDlg) {}
 };
 
 // Page 7, speed dial.
 class CDialogDeviceSettingSpeedDial : public CSettingsPageBase {
     Q_OBJECT
   public:
-    explicit CDialogDeviceSettingSpeedDial(CTovixDlg& mainDlg) : CSettingsPageBase(7, mainDlg) {}
+    explicit CDialogDeviceSettingSpeedDial(CTovixDlg& mainDlg) : CSettingsPageBase(app::kSpeedDialPage, mainDlg) {}
 };
 
 }  // namespace zt::ui

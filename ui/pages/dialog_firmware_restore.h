@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include "core/app/pages.h"
 
 #include "ui/pages/page_base.h"
 
@@ -9,7 +10,7 @@ namespace zt::ui {
 class CDialogFirmwareRestore : public CPageDialog {
     Q_OBJECT
   public:
-    explicit CDialogFirmwareRestore(CTovixDlg& mainDlg) : CPageDialog(4, mainDlg) {}
+    explicit CDialogFirmwareRestore(CTovixDlg& mainDlg) : CPageDialog(app::kRestorePage, mainDlg) {}
 
     // The entries of the settings backup archive: 1 basic settings, 2 speed dial, 3 FM radio.
     int m_nEntryCount = 0;

@@ -1,11 +1,15 @@
 #include "ui/pages/dialog_firmware_update.h"
 
+#include "core/app/pages.h"
 #include "ui/tovix_dlg.h"
 
 namespace zt::ui {
 
 CDialogFirmwareUpdate::CDialogFirmwareUpdate(CTovixDlg& mainDlg)
-    : CPageDialog(3, mainDlg), m_edtFirmwarePath(this), m_stcInstruction(this), m_cmbVoicePromptLanguage(this) {
+    : CPageDialog(app::kFirmwareUpdatePage, mainDlg),
+      m_edtFirmwarePath(this),
+      m_stcInstruction(this),
+      m_cmbVoicePromptLanguage(this) {
     m_cmbVoicePromptLanguage.setObjectName(QStringLiteral("voicePromptLanguage"));
     m_cmbVoicePromptLanguage.hide();
     m_edtFirmwarePath.setObjectName(QStringLiteral("firmwarePath"));

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "ui/support/text_fit.h"
 #include "ui/tovix_dlg.h"
 
 namespace zt::ui {
@@ -19,10 +20,9 @@ void CPageDialog::paintEvent(QPaintEvent*) {
     QFont f = font();
     f.setBold(true);
     f.setPixelSize(std::max(8, f.pixelSize() > 0 ? f.pixelSize() * 4 / 3 : 16));
-    p.setFont(f);
     p.setPen(QColor(27, 58, 92));
     const QString title = QString::fromStdString(text::GetTextPageTitle(m_nPageNumber, dlg->state().m_nLanguage));
-    p.drawText(rect().adjusted(0, 0, 0, -height() / 3), Qt::AlignCenter, title);
+    DrawFittedText(p, rect().adjusted(8, 0, -8, -height() / 3), Qt::AlignCenter, title, f);
 }
 
 }  // namespace zt::ui

@@ -1,5 +1,6 @@
 #include "ui/pages/settings_page.h"
 
+#include "core/app/pages.h"
 #include "core/text/general_texts.h"
 #include "core/text/status_texts.h"
 #include "ui/tovix_dlg.h"
@@ -11,8 +12,8 @@ void CSettingsPageBase::ActivatePage() {
     const auto& data = dlg->state().m_data;
     m_dataWorking.Copy(data, true);
     switch (PageNumber()) {
-        case 5: m_dataDefaults.CopyWithCapabilities(data); break;
-        case 6: m_dataDefaults.CopyWithFmRadioDefaults(data); break;
+        case app::kSettingsPage: m_dataDefaults.CopyWithCapabilities(data); break;
+        case app::kFmRadioPage: m_dataDefaults.CopyWithFmRadioDefaults(data); break;
         default: m_dataDefaults.CopyWithoutSpeedDials(data); break;
     }
     dlg->state().m_nSettingPageSel = dlg->FindSettingPageIndex(PageNumber());
@@ -22,8 +23,8 @@ void CSettingsPageBase::ActivatePage() {
 
 int CSettingsPageBase::IsModified() const {
     const auto& data = GetMainDlg()->state().m_data;
-    if (PageNumber() == 7) return data.m_strSpeedDial != m_dataWorking.m_strSpeedDial ? 1 : 0;
-    return data.IsChanged(m_dataWorking, PageNumber() == 6) ? 1 : 0;
+    if (PageNumber() == app::kSpeedDialPage) return data.m_strSpeedDial != m_dataWorking.m_strSpeedDial ? 1 : 0;
+    return data.IsChanged(m_dataWorking, PageNumber() == app::kFmRadioPage) ? 1 : 0;
 }
 
 bool CSettingsPageBase::SaveToDevice() {

@@ -1,13 +1,16 @@
 #include "ui/pictures/product_pictures.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <algorithm>
 #include <cstdint>
 
 #include "core/device/product_catalogue.h"
+#include "ui/support/text_fit.h"
 
 namespace zt::ui {
 
@@ -135,15 +138,26 @@ void drawCanUnit(QPainter& p) {
     p.drawEllipse(QPointF(64, 40), 3, 3);
 }
 
-void drawName(QPainter& p, const QRect& band, const QString& name) {
-    if (name.isEmpty()) return;
+// The name along the foot, in a face no smaller than the window's smallest caption; a name that does not fit
+// there whole is left out (the window writes it beside the picture anyway).
+QFont nameFont(int bandHeight) {
     QFont f(QStringLiteral("Arial"));
     f.setBold(true);
-    f.setPixelSize(std::max(6, band.height() * 4 / 5));
-    p.setFont(f);
+    f.setPixelSize(std::max(kFitFloorPixels, bandHeight * 4 / 5));
+    return f;
+}
+
+int nameBand(const QString& name, QSize size) {
+    if (name.isEmpty()) return 0;
+    const int band = std::max(QFontMetrics(nameFont(0)).height() + 1, size.height() / 5);
+    if (band * 10 > size.height() * 3) return 0;  // the drawing keeps at least 70 % of the height
+    return FitText(name, nameFont(band), QSize(size.width(), band)).fits ? band : 0;
+}
+
+void drawName(QPainter& p, const QRect& band, const QString& name) {
+    if (band.isEmpty()) return;
     p.setPen(kNavy);
-    p.drawText(band, Qt::AlignCenter | Qt::TextSingleLine,
-               p.fontMetrics().elidedText(name, Qt::ElideRight, band.width()));
+    DrawFittedText(p, band, Qt::AlignHCenter, name, nameFont(band.height()));
 }
 
 }  // namespace
@@ -199,10 +213,18 @@ QPixmap WarningPicture(QSize size) {
 QPixmap DrawPicture(PictureFamily family, const QString& name, QSize size) {
     if (family == PictureFamily::MakerLogo) return MakerLogoPicture(size);
     if (family == PictureFamily::Warning) return WarningPicture(size);
+    // Drawn once per family, name and size.
+    const QString key = QStringLiteral("zt:product:%1:%2:%3x%4")
+                            .arg(static_cast<int>(family))
+                            .arg(name)
+                            .arg(size.width())
+                            .arg(size.height());
+    QPixmap cachedPicture;
+    if (QPixmapCache::find(key, &cachedPicture)) return cachedPicture;
     QPixmap pm = blank(size, Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    const int band = name.isEmpty() ? 0 : std::max(7, pm.height() / 5);
+    const int band = nameBand(name, pm.size());
     const QRect art(0, 0, pm.width(), pm.height() - band);
     p.save();
     toDesign(p, art);
@@ -216,6 +238,8 @@ QPixmap DrawPicture(PictureFamily family, const QString& name, QSize size) {
     }
     p.restore();
     drawName(p, QRect(0, pm.height() - band, pm.width(), band), name);
+    p.end();
+    QPixmapCache::insert(key, pm);
     return pm;
 }
 

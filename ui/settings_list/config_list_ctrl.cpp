@@ -8,6 +8,7 @@
 #include "core/text/general_texts.h"
 #include "ui/settings_list/cellctrls/popup_scroll_list.h"
 #include "ui/settings_list/metrics.h"
+#include "ui/support/text_fit.h"
 
 namespace zt::ui {
 
@@ -324,13 +325,12 @@ void CConfigListCtrl::RelayoutCells() {
 void CConfigListCtrl::DrawCellText(QPainter& p, int nItem, int nSubItem, const QRect& rc) const {
     p.fillRect(rc, isEnabled() ? QColor(Qt::white) : QColor(240, 240, 240));
     p.setPen(Qt::black);
-    const QRect tr = rc.adjusted(0, kCyDlgFrame, 0, 0);
+    const QRect tr = rc.adjusted(kCxBorder, kCyDlgFrame, -kCxDlgFrame, 0);
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
     // On the restore page the names stand right-aligned against the ":" column.
     if (nSubItem == 0 && m_host.currentPage && m_host.currentPage() == kRestorePage)
         align = Qt::AlignRight | Qt::AlignTop;
-    const QString text = GetItemText(nItem, nSubItem);
-    p.drawText(tr, int(align), p.fontMetrics().elidedText(text, Qt::ElideRight, tr.width()));
+    DrawFittedText(p, tr, align, GetItemText(nItem, nSubItem), p.font());
 }
 
 void CConfigListCtrl::paintEvent(QPaintEvent*) {
@@ -349,6 +349,12 @@ void CConfigListCtrl::paintEvent(QPaintEvent*) {
                 DrawCellText(p, r, c, rc);
             }
         }
+    }
+    // The cell the keyboard works on carries the focus mark while the list has the focus.
+    if (m_pActiveCell && hasFocus() && m_nActiveItem >= m_nTopIndex) {
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(GetSubItemRect(m_nActiveItem, m_nActiveSubItem).adjusted(1, 1, -2, -2));
     }
 }
 
@@ -416,9 +422,21 @@ void CConfigListCtrl::keyPressEvent(QKeyEvent* e) {
     }
     CCellCtrl* cell = m_pActiveCell;
     const int row = m_nActiveItem;
+    if (auto* combo = dynamic_cast<CCellComboBox*>(cell); combo && !combo->IsDroppedDown() &&
+                                                          (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down)) {
+        // The arrows step through a closed drop-down's choices, each stored as a choice from its list is.
+        const int next = combo->GetCurSel() + (e->key() == Qt::Key_Down ? 1 : -1);
+        if (next >= 0 && next < combo->GetCount() && !combo->IsDisabled()) {
+            combo->SetCurSel(next);
+            StoreComboChoice(row, m_nActiveSubItem, combo);
+        }
+        e->accept();
+        return;
+    }
     cell->OnKeyDown(e->key());
     if (auto* button = dynamic_cast<CCellButton*>(cell)) {
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        const bool spaceOnCheckBox = e->key() == Qt::Key_Space && dynamic_cast<CCellCheckBox*>(cell);
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || spaceOnCheckBox) {
             button->OnEnterKey();
             if (m_nActiveSubItem == kValueColumn && dynamic_cast<CCellCheckBox*>(cell)) {
                 RefreshActiveCell();
@@ -476,6 +494,7 @@ void CConfigListCtrl::wheelEvent(QWheelEvent* e) {
 void CConfigListCtrl::focusInEvent(QFocusEvent* e) {
     QWidget::focusInEvent(e);
     if (m_pActiveCell) m_pActiveCell->OnSetFocus();
+    update();  // the focus mark
 }
 
 void CConfigListCtrl::focusOutEvent(QFocusEvent* e) {
@@ -548,6 +567,7 @@ void CConfigListCtrl::ShowRowHelp(int nItem) {
     const settings::Layout* layout = CurrentLayout(ctx);
     if (!layout || nItem >= int(layout->rows.size()) || !m_host.mainWindow) return;
     const int lang = m_host.language ? m_host.language() : 0;
+    if (m_host.supportAddress) ctx.supportAddress = m_host.supportAddress();
     const settings::HelpRequest help = settings::HelpFor(layout->rows[std::size_t(nItem)], ctx, lang);
     if (help.Empty()) return;
     app::MessageBoxRequest req;
@@ -587,7 +607,12 @@ int CConfigListCtrl::OnCellNotify(int wParam, int lParam) {
     CCellCtrl* cell = m_pActiveCell;
     cell->OnPopupNotify(wParam, lParam);
     SetItemText(nItem, nSubItem, cell->GetText());
-    auto* combo = dynamic_cast<CCellComboBox*>(GetCellCtrl(nItem, nSubItem));
+    StoreComboChoice(nItem, nSubItem, dynamic_cast<CCellComboBox*>(GetCellCtrl(nItem, nSubItem)));
+    return 1;
+}
+
+void CConfigListCtrl::StoreComboChoice(int nItem, int nSubItem, CCellComboBox* combo) {
+    if (combo) SetItemText(nItem, nSubItem, combo->GetText());
     if (nSubItem == kValueColumn && combo && OnSettingsPage() && m_host.workingCopy) {
         settings::LayoutContext ctx;
         const settings::Layout* layout = CurrentLayout(ctx);
@@ -602,7 +627,6 @@ int CConfigListCtrl::OnCellNotify(int wParam, int lParam) {
         if (m_host.updateControlTexts) m_host.updateControlTexts();
         if (m_host.mainWindow) m_host.mainWindow->RefreshControls();
     }
-    return 1;
 }
 
 void CConfigListCtrl::RefreshRowsFromRecord(const settings::Layout& layout, const device::CDeviceData& data,

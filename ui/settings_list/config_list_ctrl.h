@@ -134,6 +134,8 @@ class CConfigListCtrl : public QWidget {
     void OnLButtonDown(QPoint point);
     void ShowRowHelp(int nItem);
     void OnCheckBoxClicked(int nItem, CCellCtrl* pCell);
+    // The combo box's selection goes into the working copy through its row, and the rows that follow it show it.
+    void StoreComboChoice(int nItem, int nSubItem, CCellComboBox* combo);
     void DeleteCellCtrl(std::uint32_t key);
     void DrawCellText(QPainter& p, int nItem, int nSubItem, const QRect& rc) const;
     bool TabKey(bool bShift);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/app/navigation.h"
-#include "core/app/program_settings.h"
 #include "core/device/product_table.h"
 #include "core/device/setting_pages.h"
 #include "core/device/usb_product_ids.h"
@@ -121,12 +120,12 @@ bool IsProvisionableProductId(int nProductId) {
 }
 
 DfuRoadOutcome DfuChannelRoad::Recognize(RecognitionContext& context, const device::CDeviceData* pDataToWrite) {
-    return RecognizeOverDfuChannel(context.state, channel_, usb_, removableDrives_, pDataToWrite);
+    return RecognizeOverDfuChannel(context.state, channel_, usb_, removableDrives_, context.vendorId, pDataToWrite);
 }
 
 DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel& channel,
                                        platform::IUsbDeviceList& usbDevices,
-                                       platform::IRemovableDrives& removableDrives,
+                                       platform::IRemovableDrives& removableDrives, int makerVendorId,
                                        const device::CDeviceData* pDataToWrite) {
     DfuRoadOutcome run;
     s.CloseDeviceHandles();
@@ -137,14 +136,13 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
     CStringListX found;
     DFURequestsUSB::EnumerateDevices(usb, found);
 
-    run.usbCount = device::EnumerateUsbProductIds(usbDevices, run.usbIds);
+    run.usbCount = device::EnumerateUsbProductIds(usbDevices, makerVendorId, run.usbIds);
     if (run.usbCount == 0) {
         usb.deinit();
         return run;
     }
     s.m_nProductId = 0;
 
-    const int makerVendorId = app::settings().makerVendorId;
     // The USB scan's entry paired with the k-th accepted device; 0 past the entries kept.
     const auto scanEntry = [&](int k) { return k >= 1 && k <= 2 ? run.usbIds[static_cast<std::size_t>(k - 1)] : 0; };
 

@@ -6,6 +6,7 @@
 
 #include "core/device/versions.h"
 #include "core/link/variant_queries.h"
+#include "core/support/text_codecs.h"
 
 namespace zt::link {
 
@@ -321,17 +322,9 @@ BdAddressTexts FormatBdAddress(std::span<const std::uint8_t, 8> b) {
 }
 
 std::string DecodeDeviceName(std::span<const std::uint8_t> bytes) {
-    std::string name;
-    for (std::uint8_t c : bytes) {
-        if (c == 0) break;
-        if (c < 0x80) {
-            name += static_cast<char>(c);
-        } else {
-            name += static_cast<char>(0xC0 | (c >> 6));
-            name += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return name;
+    const auto end = std::find(bytes.begin(), bytes.end(), std::uint8_t{0});
+    return support::Latin1ToUtf8(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), static_cast<std::size_t>(end - bytes.begin())));
 }
 
 int DefaultPsFirmwareVersion(int nProductId) {

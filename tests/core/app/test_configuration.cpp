@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/app/configuration.h"
-#include "core/app/files.h"
+#include "core/support/files.h"
 #include "tests/support/temp_dir.h"
 
 using namespace zt::app;
+using zt::support::readWholeFile;
+using zt::support::writeFileAtomically;
 
 TEST(Configuration, ReadsCrLfAndLfAlike) {
     for (const char* eol : {"\r\n", "\n"}) {

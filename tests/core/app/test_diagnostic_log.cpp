@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app/diagnostic_log.h"
-#include "core/app/files.h"
+#include "core/support/files.h"
 #include "tests/support/temp_dir.h"
 
 using namespace zt;
@@ -135,7 +135,7 @@ TEST(DiagnosticLog, Command) {
     // Written: the folder of the file is remembered.
     answer = (dir.path() / "log.qovtzlog").string();
     EXPECT_TRUE(app::OnDiagnosticLog(state, "Ready", ask, usb, dir.path(), now));
-    EXPECT_EQ(app::readWholeFile(*answer).value_or("").rfind("[Manager Information]\nStatus: Ready\n", 0), 0u);
+    EXPECT_EQ(support::readWholeFile(*answer).value_or("").rfind("[Manager Information]\nStatus: Ready\n", 0), 0u);
     EXPECT_EQ(state.m_strCurrentPath, dir.path().string() + "/");
 
     // Not creatable: the folder still moves to the chosen file's.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/app/files.h"
 #include "core/app/installer_signature.h"
+#include "core/support/files.h"
 #include "tests/support/signing.h"
 #include "tests/support/temp_dir.h"
 
@@ -16,7 +16,7 @@ TEST(InstallerSignature, VerifiesOnlyTheSignedFileWithTheMakersKey) {
     ASSERT_TRUE(other.writePublicKey(otherKey));
     const auto file = dir.path() / "setup.bin";
     const std::string content(70000, 'i');
-    ASSERT_TRUE(app::writeFileAtomically(file, content));
+    ASSERT_TRUE(support::writeFileAtomically(file, content));
     const std::string signature = maker.sign(content);
     ASSERT_FALSE(signature.empty());
 
@@ -26,6 +26,6 @@ TEST(InstallerSignature, VerifiesOnlyTheSignedFileWithTheMakersKey) {
     EXPECT_FALSE(app::VerifyDetachedSignature(file, signature, dir.path() / "absent.pem"));
     EXPECT_FALSE(app::VerifyDetachedSignature(file, "", key));
     EXPECT_FALSE(app::VerifyDetachedSignature(dir.path() / "absent.bin", signature, key));
-    ASSERT_TRUE(app::writeFileAtomically(file, content + "x"));
+    ASSERT_TRUE(support::writeFileAtomically(file, content + "x"));
     EXPECT_FALSE(app::VerifyDetachedSignature(file, signature, key));
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/app/program_settings.h"
 #include "core/device/usb_product_ids.h"
+#include "core/support/program_settings.h"
 
 using namespace zt::device;
 using zt::platform::UsbDeviceInfo;
@@ -63,7 +63,7 @@ TEST(UsbProductIds, EightyFourAcceptedIds) {
 }
 
 TEST(UsbProductIds, CountsMatchingDevicesAndStoresTheFirst) {
-    const std::uint16_t maker = zt::app::settings().makerVendorId;
+    const std::uint16_t maker = zt::support::ProgramSettings::defaults().makerVendorId;
     ASSERT_NE(maker, 0x1234);
     FakeUsbDeviceList devices({
         dev(0x1D6B, 0x0002),  // a hub
@@ -75,30 +75,27 @@ TEST(UsbProductIds, CountsMatchingDevicesAndStoresTheFirst) {
         dev(0x0A12, 0x0001),
     });
     std::array<int, 2> ids{-1, -1};
-    EXPECT_EQ(EnumerateUsbProductIds(devices, ids), 4);
+    EXPECT_EQ(EnumerateUsbProductIds(devices, maker, ids), 4);
     EXPECT_EQ(ids[0], 0xCD10);
     EXPECT_EQ(ids[1], 0x4D20);
 }
 
 TEST(UsbProductIds, FollowsTheMakerVendorIdSetting) {
-    const auto saved = zt::app::settings();
-    auto changed = saved;
-    changed.makerVendorId = 0x1234;
-    zt::app::setSettings(changed);
-    FakeUsbDeviceList devices({dev(0x1234, 0x4D20), dev(saved.makerVendorId, 0x4D20)});
+    const int usual = zt::support::ProgramSettings::defaults().makerVendorId;
+    FakeUsbDeviceList devices({dev(0x1234, 0x4D20), dev(usual, 0x4D20)});
     std::array<int, 2> ids{-1, -1};
-    EXPECT_EQ(EnumerateUsbProductIds(devices, ids), 1);
+    EXPECT_EQ(EnumerateUsbProductIds(devices, 0x1234, ids), 1);
     EXPECT_EQ(ids[0], 0x4D20);
-    zt::app::setSettings(saved);
 }
 
 TEST(UsbProductIds, NothingFoundOrNoList) {
+    const int kMaker = zt::support::ProgramSettings::defaults().makerVendorId;
     std::array<int, 2> ids{-1, -1};
     FakeUsbDeviceList none({dev(0x1D6B, 0x0002)});
-    EXPECT_EQ(EnumerateUsbProductIds(none, ids), 0);
+    EXPECT_EQ(EnumerateUsbProductIds(none, kMaker, ids), 0);
     FakeUsbDeviceList failing({dev(0x0A12, 0x4D10)}, false);
-    EXPECT_EQ(EnumerateUsbProductIds(failing, ids), 0);
+    EXPECT_EQ(EnumerateUsbProductIds(failing, kMaker, ids), 0);
     EXPECT_EQ(ids, (std::array<int, 2>{-1, -1}));
     FakeUsbDeviceList one({dev(0x0A12, 0x4D10)});
-    EXPECT_EQ(EnumerateUsbProductIds(one, std::span<int>{}), 1);
+    EXPECT_EQ(EnumerateUsbProductIds(one, kMaker, std::span<int>{}), 1);
 }

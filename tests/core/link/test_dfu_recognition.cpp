@@ -4,10 +4,10 @@
 
 #include <fstream>
 
-#include "core/app/program_settings.h"
 #include "core/link/dfu/dfu_recognition.h"
 #include "core/link/dfu/ps_keys.h"
 #include "core/link/dfu/removable_drive_files.h"
+#include "core/support/program_settings.h"
 #include "sim/dfu_scenarios.h"
 #include "tests/core/link/recognition_rig.h"
 #include "tests/support/temp_dir.h"
@@ -19,7 +19,7 @@ using Write = sim::SimDfuUnit::Write;
 
 namespace {
 
-std::uint16_t maker() { return app::settings().makerVendorId; }
+std::uint16_t maker() { return support::ProgramSettings::defaults().makerVendorId; }
 
 struct DfuRig : test::RecognitionRig {
     link::DfuChannelRoad road{sim.dfu(), sim.bus(), sim.removableDrives()};
@@ -38,7 +38,7 @@ struct DfuRig : test::RecognitionRig {
         return link::RecognizeDevice(dfuContext, 0, record, bUserRequest);
     }
     DfuRoadOutcome road_(const device::CDeviceData* record = nullptr) {
-        return link::RecognizeOverDfuChannel(state, sim.dfu(), sim.bus(), sim.removableDrives(), record);
+        return link::RecognizeOverDfuChannel(state, sim.dfu(), sim.bus(), sim.removableDrives(), maker(), record);
     }
     // The channel was opened and closed again, once.
     void expectChannelClosed() {
@@ -454,7 +454,7 @@ TEST(DfuRecognition, InteractiveSimulationOfADfuFamilyProductIsRecognised) {
         EXPECT_EQ(simulation->virtualClock(), nullptr);
         app::TovixState state;
         const DfuRoadOutcome outcome = link::RecognizeOverDfuChannel(state, simulation->dfu(), simulation->bus(),
-                                                                     simulation->removableDrives(), nullptr);
+                                                                     simulation->removableDrives(), maker(), nullptr);
         EXPECT_EQ(outcome.result, link::kRecognized) << std::hex << product;
         EXPECT_EQ(link::CheckUnitCounts(outcome, state.m_nProductId, outcome.result), link::kRecognized);
         EXPECT_EQ(state.m_data.m_nProductId, product);

@@ -90,11 +90,14 @@ TEST_F(Bus, TheTwoModuleSearchAsksBothModules) {
     auto m1 = add(0x5345);
     auto m2 = add(0x5346);
     m1->setVersion({1, 2, 3, 4, 0, 0, 0, 0});
-    m1->setStatus(COMMAND_GET_VER, 2);
+    m1->setStatus(COMMAND_GET_VER, 2);  // the first module's version stands at 1.0
+    m2->setVersion({5, 6, 7, 8, 0, 0, 0, 0});
     ASSERT_TRUE(FindDualHidDevice(state, sim.bus(), kVendor));
     EXPECT_EQ(state.m_data.m_nFwMajor, 1);
     EXPECT_EQ(state.m_data.m_nFwMinor, 0);
     EXPECT_EQ(state.m_data.m_nFwType, 2);
+    EXPECT_EQ(state.m_data.m_naMainModuleVersion, (std::array<int, 5>{1, 0, 2, 0, 0}));
+    EXPECT_EQ(state.m_data.m_naSecondModuleVersion, (std::array<int, 5>{5, 6, 2, 7, 8}));
     EXPECT_EQ(m1->commands(), (std::vector<std::uint8_t>{COMMAND_GET_VER, COMMAND_USB_HOLD}));
     EXPECT_EQ(m2->commands(), (std::vector<std::uint8_t>{COMMAND_GET_VER, COMMAND_USB_HOLD}));
 }

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "core/app/files.h"
 #include "core/net/download.h"
+#include "core/support/files.h"
 #include "tests/support/temp_dir.h"
 
 using namespace zt;
@@ -108,15 +108,15 @@ TEST(DownloadFile, FileThatCannotBeCreatedIsNotRead) {
 TEST(DownloadFile, FailedDownloadKeepsTheOldFile) {
     zt::test::TempDir dir;
     const fs::path target = dir.path() / "f.bin";
-    ASSERT_TRUE(app::writeFileAtomically(target, "old"));
+    ASSERT_TRUE(support::writeFileAtomically(target, "old"));
     ScriptedClient client;
     client.pieces = {"new but cut"};
     client.finalError = platform::HttpsError::Transport;
     EXPECT_EQ(net::DownloadFile(client, "https://h/x", nullptr, &target, nullptr), -1);
-    EXPECT_EQ(app::readWholeFile(target).value_or(""), "old");
+    EXPECT_EQ(support::readWholeFile(target).value_or(""), "old");
     client.finalError = platform::HttpsError::None;
     EXPECT_EQ(net::DownloadFile(client, "https://h/x", nullptr, &target, nullptr), 11);
-    EXPECT_EQ(app::readWholeFile(target).value_or(""), "new but cut");
+    EXPECT_EQ(support::readWholeFile(target).value_or(""), "new but cut");
 }
 
 TEST(DownloadFile, ProgressRecord) {

@@ -39,7 +39,8 @@ TEST(SettingLayouts, ChosenByProductFirmwareAndFmRadio) {
         {0x3110, 3, 1, 4, 17, 9, Setting::kVoxSensitivity},
         {0x3110, 3, 1, 4, 17, 16, Setting::kAudioEqualizer},
         {0x3110, 3, 1, 3, 18, 9, Setting::kFmStationGuide},
-        {0x3110, 3, 0, 3, -1, 0, Setting::kNone},  // older firmware: the builder's issue adds those layouts
+        {0x3110, 3, 0, 3, 16, 11, Setting::kVoxSensitivity},  // 3.0: no Guest Mode
+        {0x3110, 2, 9, 3, 17, 11, Setting::kGuestMode},
         {0x3146, 1, 0, 4, 18, 0, Setting::kUnitLanguage},
         {0x5592, 1, 0, 3, 9, 8, Setting::kFmStationGuide},
         {0x5592, 1, 0, 3, 9, 0, Setting::kVoxPhone},

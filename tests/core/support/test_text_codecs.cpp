@@ -87,3 +87,92 @@ TEST(UrlEncode, KeepsUnreservedAndEscapesTheRest) {
     EXPECT_EQ(UrlEncode(std::string_view("\0", 1)), "%00");
     EXPECT_EQ(UrlEncode(""), "");
 }
+
+TEST(UrlEncode, KeepsTildeOnlyWhenAsked) {
+    EXPECT_EQ(UrlEncode("Setup-4.5_x~.exe", UrlTilde::KeepTilde), "Setup-4.5_x~.exe");
+    EXPECT_EQ(UrlEncode("a b/c?d#%~", UrlTilde::KeepTilde), "a%20b%2Fc%3Fd%23%25~");
+    EXPECT_EQ(UrlEncode("~", UrlTilde::Escape), "%7E");
+}
+
+TEST(Latin1ToUtf8, WritesEveryByteAsItsCodePoint) {
+    struct Case {
+        std::string_view bytes;
+        std::string_view utf8;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"Az 09~", "Az 09~"},
+        {std::string_view("a\0b", 3), std::string_view("a\0b", 3)},  // a zero byte is the caller's to cut
+        {"\x7F", "\x7F"},
+        {"\x80", "\xC2\x80"},
+        {"Q\xE9", "Q\xC3\xA9"},
+        {"\xBF\xC0", "\xC2\xBF\xC3\x80"},
+        {"\xFF", "\xC3\xBF"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Latin1ToUtf8(c.bytes), c.utf8) << testing::PrintToString(c.bytes);
+}
+
+TEST(KeepValidUtf8, KeepsWellFormedSequencesAndDropsTheRest) {
+    struct Case {
+        const char* what;
+        std::string_view bytes;
+        std::string_view kept;
+    };
+    const Case cases[] = {
+        {"ASCII", "Name 1", "Name 1"},
+        {"two bytes, lowest", "\xC2\x80", "\xC2\x80"},
+        {"two bytes", "caf\xC3\xA9", "caf\xC3\xA9"},
+        {"three bytes, lowest", "\xE0\xA0\x80", "\xE0\xA0\x80"},
+        {"three bytes", "\xE2\x82\xAC", "\xE2\x82\xAC"},
+        {"last before the surrogates", "\xED\x9F\xBF", "\xED\x9F\xBF"},
+        {"four bytes, lowest", "\xF0\x90\x80\x80", "\xF0\x90\x80\x80"},
+        {"four bytes, highest", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
+        {"overlong two bytes C0",
+         "a\xC0\xAF"
+         "b",
+         "ab"},
+        {"overlong two bytes C1",
+         "a\xC1\xBF"
+         "b",
+         "ab"},
+        {"overlong three bytes",
+         "a\xE0\x80\xAF"
+         "b",
+         "ab"},
+        {"overlong three bytes, highest",
+         "a\xE0\x9F\xBF"
+         "b",
+         "ab"},
+        {"overlong four bytes",
+         "a\xF0\x80\x80\xAF"
+         "b",
+         "ab"},
+        {"overlong four bytes, highest",
+         "a\xF0\x8F\xBF\xBF"
+         "b",
+         "ab"},
+        {"surrogate",
+         "a\xED\xA0\x80"
+         "b",
+         "ab"},
+        {"above U+10FFFF",
+         "a\xF4\x90\x80\x80"
+         "b",
+         "ab"},
+        {"lead F5",
+         "a\xF5\x80\x80\x80"
+         "b",
+         "ab"},
+        {"stray continuation",
+         "a\x80"
+         "b",
+         "ab"},
+        {"cut at the end", "a\xE2\x82", "a"},
+        {"cut by a new lead", "\xE2\x82\xC3\xA9", "\xC3\xA9"},
+        {"lead FF",
+         "\xFF"
+         "a",
+         "a"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(KeepValidUtf8(c.bytes), c.kept) << c.what;
+}

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 #include <set>
 
-#include "core/app/program_settings.h"
 #include "core/text/text.h"
 #include "tests/core/text/text_checks.h"
 
@@ -37,16 +38,6 @@ int ExpectedPlaceholders(const std::string& name, int language, int english) {
     if (name == "GetInfoNavigationAppSupport" && language == kFinnish) return 1;
     return english;
 }
-
-struct SupportAddress {
-    explicit SupportAddress(const std::string& address) : saved(zt::app::settings()) {
-        auto changed = saved;
-        changed.supportEmailAddress = address;
-        zt::app::setSettings(changed);
-    }
-    ~SupportAddress() { zt::app::setSettings(saved); }
-    zt::app::ProgramSettings saved;
-};
 
 }  // namespace
 
@@ -119,13 +110,22 @@ TEST(SettingHelp, CallerArgumentsByGetter) {
 }
 
 TEST(SettingHelp, EnhancedDataRateCarriesTheSupportAddressUnparsed) {
-    const SupportAddress address("help%s%d@example.com");
+    const std::string address = "help%s%d@example.com";
     for (int language = 0; language < kLanguageCount; ++language) {
-        const std::string text = GetInfoEnhancedDataRate(language);
+        const std::string text = GetInfoEnhancedDataRate(language, address);
         EXPECT_NE(text.find("(help%s%d@example.com)"), std::string::npos) << language;
-        EXPECT_EQ(GetFilledHelpText(&GetInfoEnhancedDataRate, language, "x"), text) << language;
+        // The catalogue holds the same text, with a stand-in for the address.
+        const auto entry = std::find_if(HelpTextCatalogue().begin(), HelpTextCatalogue().end(), [](const auto& e) {
+            return std::string_view(e.name) == "GetInfoEnhancedDataRate";
+        });
+        ASSERT_NE(entry, HelpTextCatalogue().end());
+        const std::string shown = entry->get(language);
+        const std::size_t at = text.find(address);
+        EXPECT_EQ(shown.substr(0, at), text.substr(0, at)) << language;
+        EXPECT_EQ(shown.substr(shown.size() - (text.size() - at - address.size())), text.substr(at + address.size()))
+            << language;
     }
-    EXPECT_EQ(GetInfoEnhancedDataRate(kEnglish),
+    EXPECT_EQ(GetInfoEnhancedDataRate(kEnglish, address),
               "[Enhanced Data Rate]\nIt is highly recommended to enable this option unless there are any Bluetooth "
               "compatibility problems. If there are such problems, please contact technical support "
               "(help%s%d@example.com) to disable the EDR setting.\n");

@@ -25,6 +25,8 @@ const std::map<std::string, std::set<int>>& SameAsEnglish() {
         {"GetTextDateTimeFormat", {kDutch, kRussian, kChinese, kFinnish}},
         {"GetRightsLineText", kAllLanguages},
         {"GetProductTitle", kAllLanguages},
+        {"GetTextDownload", {kItalian}},
+        {"GetTextFirmwareFileFilter", kAllLanguages},
     };
     return same;
 }

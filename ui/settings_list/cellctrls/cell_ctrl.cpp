@@ -11,6 +11,7 @@
 #include "ui/settings_list/cellctrls/popup_scroll_list.h"
 #include "ui/settings_list/config_list_ctrl.h"
 #include "ui/settings_list/metrics.h"
+#include "ui/support/text_fit.h"
 
 namespace zt::ui {
 
@@ -215,15 +216,15 @@ void CCellCheckBox::Draw(QPainter& p, const QRect& rcCell, bool) {
     p.setPen(IsDisabled() ? kGrayText : kWindowText);
     p.setFont(SelectFont());
     const QFontMetrics fm(p.font());
-    const int flags = Qt::AlignLeft | Qt::AlignTop;
     if (!m_strLeft.isEmpty()) {
         const auto g = settings::TwoLabelGeometry(toCell(rcCell), GetCheck(), IsDisabled());
         m_rcButton = toQt(g.button);
         for (const auto* box : {&g.left, &g.right}) {
             drawCheckImage(p, box->x, box->y, box->image);
-            const QRect tr = toQt(box->text);
+            // The label keeps clear of the other half's box.
+            const QRect tr = toQt(box->text).adjusted(1, 0, -2, 0);
             const QString& label = box == &g.left ? m_strLeft : m_strRight;
-            p.drawText(tr, flags, fm.elidedText(label, Qt::ElideRight, tr.width()));
+            DrawFittedText(p, tr, Qt::AlignLeft | Qt::AlignTop, label, p.font());
         }
     } else {
         const QString label = GetLabel();
@@ -233,8 +234,7 @@ void CCellCheckBox::Draw(QPainter& p, const QRect& rcCell, bool) {
         m_rcButton = g.button.IsEmpty() ? QRect() : toQt(g.button);
         if (g.left.drawn) drawCheckImage(p, g.left.x, g.left.y, g.left.image);
         const QRect tr = toQt(g.left.text);
-        if (!label.isEmpty())
-            p.drawText(tr, Qt::AlignHCenter | Qt::AlignTop, fm.elidedText(label, Qt::ElideRight, tr.width()));
+        if (!label.isEmpty()) DrawFittedText(p, tr, Qt::AlignHCenter | Qt::AlignTop, label, p.font());
     }
     p.restore();
 }
@@ -478,9 +478,8 @@ void CCellComboBox::SyncPopup() {
 }
 
 QRect CCellComboBox::GetPopupRect(bool bBelow) const {
-    const QFontMetrics fm(m_font);
-    const auto rc = settings::PopupRect(toCell(m_rcCell), m_model.Count(), m_nMaxVisible, fm.height(), kCyBorder,
-                                        kCyVThumb, bBelow);
+    const auto rc = settings::PopupRect(toCell(m_rcCell), m_model.Count(), m_nMaxVisible, PopupRowHeight(),
+                                        kCyBorder, kCyVThumb, bBelow);
     return toQt(rc);
 }
 
@@ -494,12 +493,13 @@ bool CCellComboBox::OnMouseMove(QPoint point) {
     return true;
 }
 
-void CCellComboBox::DrawItemText(QPainter& p, const QRect& rc, const QString& text, bool, bool bDisabled) const {
+int CCellComboBox::PopupRowHeight() const { return QFontMetrics(m_font).height() + 4; }
+
+void CCellComboBox::DrawItemText(QPainter& p, const QRect& rc, const QString& text, bool bHighlight,
+                                 bool bDisabled) const {
     p.save();
-    p.setPen(bDisabled ? kGrayText : kWindowText);
-    p.setFont(m_font);
-    const QFontMetrics fm(m_font);
-    p.drawText(rc, int(GetTextAlign()) | Qt::AlignBottom, fm.elidedText(text, Qt::ElideRight, rc.width()));
+    p.setPen(bDisabled ? kGrayText : bHighlight ? QColor(Qt::white) : kWindowText);
+    DrawFittedText(p, rc, GetTextAlign() | Qt::AlignVCenter, text, m_font);
     p.restore();
 }
 
@@ -573,7 +573,7 @@ void CCellPushButton::Draw(QPainter& p, const QRect& rcCell, bool) {
             }
         }
         p.setPen(disabled ? kGrayText : kWindowText);
-        p.drawText(tr, Qt::AlignCenter, QFontMetrics(p.font()).elidedText(m_strText, Qt::ElideRight, tr.width()));
+        DrawFittedText(p, tr.adjusted(2, 0, -2, 0), Qt::AlignCenter, m_strText, p.font());
     } else if (m_nBitmapId == kInfoBitmap) {
         drawInfoPicture(p, rcCell.left() + 3, rcCell.top() + 2);
     }

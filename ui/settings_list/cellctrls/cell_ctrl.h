@@ -229,7 +229,10 @@ class CCellComboBox : public CCellDropDown {
     // The items joined with "\n".
     QString ItemsText() const;
     int MaxVisible() const { return m_nMaxVisible; }
+    // Draws one item, fitted into rc and centred in its height.
     void DrawItemText(QPainter& p, const QRect& rc, const QString& text, bool bHighlight, bool bDisabled) const;
+    // The height of a row of the pop-up list: the item's line with two pixels above and below.
+    int PopupRowHeight() const;
     CPopUpScrollList* PopupList() const;
 
     static unsigned s_dwClassStyle;

@@ -120,7 +120,7 @@ void CPopUpScrollList::paintEvent(QPaintEvent*) {
         const QRect row = RowRect(r);
         const bool hi = m_model.IsHighlighted(r);
         p.fillRect(row, hi ? palette().color(QPalette::Highlight) : QColor(Qt::white));
-        const QRect textRect = row.adjusted(kCxDlgFrame, kCyBorder, -kCxDlgFrame, 0);
+        const QRect textRect = row.adjusted(kCxDlgFrame, 0, -kCxDlgFrame, 0);
         m_pCombo->DrawItemText(p, textRect, m_pCombo->GetItem(m_model.Pos() + r), hi, false);
     }
 }

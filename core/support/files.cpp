@@ -1,4 +1,4 @@
-#include "core/app/files.h"
+#include "core/support/files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <sstream>
 #include <system_error>
 
-namespace zt::app {
+namespace zt::support {
 
 namespace fs = std::filesystem;
 
@@ -113,4 +113,4 @@ std::optional<std::string> readWholeFile(const fs::path& path) {
     return text.str();
 }
 
-}  // namespace zt::app
+}  // namespace zt::support

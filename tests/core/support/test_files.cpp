@@ -6,11 +6,10 @@
 
 #include <fstream>
 
-#include "core/app/files.h"
-#include "core/app/program_settings.h"
+#include "core/support/files.h"
 #include "tests/support/temp_dir.h"
 
-using namespace zt::app;
+using namespace zt::support;
 namespace fs = std::filesystem;
 
 TEST(Files, AtomicWriteReplacesTheFileWhole) {
@@ -62,18 +61,4 @@ TEST(Files, DataFolderPrefersAWritableFolderBesideTheProgram) {
     EXPECT_EQ(dataFolder(exeDir, "relative", "/home/u"), fs::path("/home/u/.local/share/zarn-tessivar/IMG"));
     fs::create_directory(exeDir / "IMG");
     EXPECT_EQ(dataFolder(exeDir, "/xdg", "/home/u"), exeDir / "IMG");
-}
-
-TEST(ProgramSettings, FileOverridesOnlyValidValues) {
-    const auto defaults = ProgramSettings::defaults();
-    auto s = parseProgramSettings(
-        "makerVendorId=0x1234\nfirmwareServerHost=fw.test.example\nmirrorHost=evil.example/path\n"
-        "webSiteUrl=http://plain.example\nsupportEmailAddress=help@test.example\nunknown=1\n");
-    EXPECT_EQ(s.makerVendorId, 0x1234);
-    EXPECT_EQ(s.firmwareServerHost, "fw.test.example");
-    EXPECT_EQ(s.mirrorHost, defaults.mirrorHost);  // a host with a path is refused
-    EXPECT_EQ(s.webSiteUrl, defaults.webSiteUrl);  // https only
-    EXPECT_EQ(s.supportEmailAddress, "help@test.example");
-    EXPECT_EQ(parseProgramSettings("makerVendorId=12345\n").makerVendorId, defaults.makerVendorId);
-    EXPECT_EQ(parseProgramSettings("makerVendorId=xyz\n").makerVendorId, defaults.makerVendorId);
 }

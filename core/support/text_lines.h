@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-namespace zt::app {
+namespace zt::support {
 
 // Blanks, tabs, CR and LF removed from both ends.
 std::string trimWhiteSpace(const std::string& s);
@@ -14,4 +14,4 @@ std::string trimWhiteSpace(const std::string& s);
 // or with an empty key are skipped.
 void forEachKeyValue(const std::string& text, const std::function<void(const std::string&, const std::string&)>& fn);
 
-}  // namespace zt::app
+}  // namespace zt::support

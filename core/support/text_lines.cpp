@@ -1,6 +1,6 @@
-#include "core/app/text_lines.h"
+#include "core/support/text_lines.h"
 
-namespace zt::app {
+namespace zt::support {
 
 std::string trimWhiteSpace(const std::string& s) {
     const char* ws = " \t\r\n";
@@ -25,4 +25,4 @@ void forEachKeyValue(const std::string& text, const std::function<void(const std
     }
 }
 
-}  // namespace zt::app
+}  // namespace zt::support

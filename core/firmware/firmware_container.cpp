@@ -1,0 +1,190 @@
+#include "core/firmware/firmware_container.h"
+
+#include <fstream>
+#include <limits>
+#include <new>
+#include <system_error>
+
+#include "core/firmware/firmware_messages.h"
+#include "core/text/firmware_texts.h"
+
+namespace zt::firmware {
+
+namespace {
+
+constexpr std::int64_t kModelIdOffset = 28;
+constexpr std::int64_t kEntryCountOffset = 32;
+constexpr std::int64_t kEntryDigestOffset = 16;  // in an item
+constexpr std::int64_t kBlockVersionOffset = 16;
+constexpr std::int64_t kBlockDigestOffset = 296;
+
+std::int32_t readInt32(const std::vector<std::uint8_t>& bytes, std::int64_t at) {
+    const std::uint32_t u = static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
+                            static_cast<std::uint32_t>(bytes[at + 2]) << 16 |
+                            static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+    return static_cast<std::int32_t>(u);
+}
+
+// Type, id, offset, length and the digest at digestOffset of the entry at `at`; the caller made sure it lies in
+// the buffer.
+ContainerEntry readEntry(const std::vector<std::uint8_t>& bytes, std::int64_t at, std::int64_t digestOffset) {
+    ContainerEntry e;
+    e.type = readInt32(bytes, at);
+    e.id = readInt32(bytes, at + 4);
+    e.offset = readInt32(bytes, at + 8);
+    e.length = readInt32(bytes, at + 12);
+    for (std::size_t i = 0; i < e.digest.size(); ++i) e.digest[i] = bytes[at + digestOffset + i];
+    return e;
+}
+
+bool insideFile(const ContainerEntry& e, std::int64_t fileLength) {
+    return e.offset >= 0 && e.length >= 0 &&
+           static_cast<std::int64_t>(e.offset) + static_cast<std::int64_t>(e.length) <= fileLength;
+}
+
+// Every byte after the first zero byte of the header text is zero; a text without a zero byte counts as well.
+bool headerTextWellFormed(const std::vector<std::uint8_t>& bytes) {
+    std::size_t i = 0;
+    while (i < kContainerHeaderTextSize && bytes[i] != 0) ++i;
+    for (; i < kContainerHeaderTextSize; ++i)
+        if (bytes[i] != 0) return false;
+    return true;
+}
+
+bool modelPasses(int modelId, const ContainerRules& rules, const std::vector<std::uint8_t>& bytes) {
+    switch (rules.model) {
+        case ModelCheck::kProduct: return modelId == rules.productId;
+        case ModelCheck::kWellFormedHeaderOnly:
+            return !headerTextWellFormed(bytes) || modelId == 0 || modelId == 0x4210 || modelId == 0x4220;
+        case ModelCheck::kNone:
+        case ModelCheck::kProductAfterEntries: return true;
+    }
+    return false;
+}
+
+ContainerResult refuse(ContainerFault fault) { return {fault, std::nullopt}; }
+
+}  // namespace
+
+std::string ContainerFaultCode(ContainerFault fault) {
+    switch (fault) {
+        case ContainerFault::kNone: return {};
+        case ContainerFault::kCannotOpen: return "[2]";
+        case ContainerFault::kTooShort: return "[3]";
+        case ContainerFault::kNoMemory: return "[4]";
+        case ContainerFault::kShortRead: return "[5]";
+        case ContainerFault::kWrongModel: return "[6]";
+        case ContainerFault::kEntryOutside: return "[7]";
+        case ContainerFault::kDigestMismatch: return "[8]";
+    }
+    return {};
+}
+
+std::string_view FirmwareContainer::HeaderText() const {
+    std::string_view text(reinterpret_cast<const char*>(bytes_.data()), kContainerHeaderTextSize);
+    return text.substr(0, text.find('\0'));
+}
+
+std::span<const std::uint8_t> FirmwareContainer::Data(const ContainerEntry& entry) const {
+    if (!insideFile(entry, static_cast<std::int64_t>(bytes_.size()))) return {};
+    return std::span<const std::uint8_t>(bytes_).subspan(static_cast<std::size_t>(entry.offset),
+                                                         static_cast<std::size_t>(entry.length));
+}
+
+std::int64_t GetFileLength(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return -1;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return -1;
+    in.seekg(0, std::ios::end);
+    const std::streamoff end = in.tellg();
+    if (end >= 0) return end;
+    // Not seekable (a pipe): count the bytes to the end.
+    in.clear();
+    in.ignore(std::numeric_limits<std::streamsize>::max());
+    return in.gcount();
+}
+
+ContainerFile ReadContainerFile(const std::filesystem::path& path) {
+    ContainerFile file;
+    const std::int64_t length = GetFileLength(path);
+    std::ifstream in(path, std::ios::binary);
+    if (length < 0 || !in) {
+        file.fault = ContainerFault::kCannotOpen;
+        return file;
+    }
+    if (length < kContainerHeaderSize) {
+        file.fault = ContainerFault::kTooShort;
+        return file;
+    }
+    try {
+        file.bytes.resize(static_cast<std::size_t>(length));
+    } catch (const std::bad_alloc&) {
+        file.fault = ContainerFault::kNoMemory;
+        return file;
+    } catch (const std::length_error&) {
+        file.fault = ContainerFault::kNoMemory;
+        return file;
+    }
+    in.read(reinterpret_cast<char*>(file.bytes.data()), static_cast<std::streamsize>(length));
+    if (in.gcount() != static_cast<std::streamsize>(length)) {
+        file.fault = ContainerFault::kShortRead;
+        file.bytes.clear();
+    }
+    return file;
+}
+
+ContainerResult CheckFirmwareContainer(std::vector<std::uint8_t> bytes, const ContainerRules& rules) {
+    const auto fileLength = static_cast<std::int64_t>(bytes.size());
+    if (fileLength < kContainerHeaderSize) return refuse(ContainerFault::kTooShort);
+    const int modelId = readInt32(bytes, kModelIdOffset);
+    if (!modelPasses(modelId, rules, bytes)) return refuse(ContainerFault::kWrongModel);
+
+    // The tables must lie inside the file before any entry is read.
+    const std::int64_t count = readInt32(bytes, kEntryCountOffset);
+    if (count < 0 || kContainerHeaderSize + (kContainerItemSize + kContainerBlockSize) * count > fileLength)
+        return refuse(ContainerFault::kEntryOutside);
+    if (count < rules.requiredEntries) return refuse(ContainerFault::kEntryOutside);
+
+    FirmwareContainer c;
+    c.modelId_ = modelId;
+    c.items_.reserve(static_cast<std::size_t>(count));
+    c.blocks_.reserve(static_cast<std::size_t>(count));
+    const std::int64_t blockTable = kContainerHeaderSize + kContainerItemSize * count;
+    for (std::int64_t i = 0; i < count; ++i) {
+        c.items_.push_back(readEntry(bytes, kContainerHeaderSize + kContainerItemSize * i, kEntryDigestOffset));
+        const std::int64_t at = blockTable + kContainerBlockSize * i;
+        ContainerEntry block = readEntry(bytes, at, kBlockDigestOffset);
+        for (std::size_t v = 0; v < block.version.size(); ++v)
+            block.version[v] = readInt32(bytes, at + kBlockVersionOffset + 4 * static_cast<std::int64_t>(v));
+        c.blocks_.push_back(block);
+    }
+
+    for (const ContainerEntry& e : rules.table == ContainerTable::kItems ? c.items_ : c.blocks_) {
+        if (!insideFile(e, fileLength)) return refuse(ContainerFault::kEntryOutside);
+        if (support::MD5Of(bytes.data() + e.offset, static_cast<std::size_t>(e.length)) != e.digest)
+            return refuse(ContainerFault::kDigestMismatch);
+    }
+    if (rules.model == ModelCheck::kProductAfterEntries && modelId != rules.productId)
+        return refuse(ContainerFault::kWrongModel);
+
+    c.bytes_ = std::move(bytes);
+    return {ContainerFault::kNone, std::move(c)};
+}
+
+ContainerResult LoadFirmwareContainer(const std::filesystem::path& path, const ContainerRules& rules,
+                                      CFirmwareStatus* status) {
+    ContainerFile file = ReadContainerFile(path);
+    if (file.fault != ContainerFault::kNone) return refuse(file.fault);
+    if (status) status->SetState(kStateFileRead);
+    ContainerResult result = CheckFirmwareContainer(std::move(file.bytes), rules);
+    if (status && result.fault == ContainerFault::kNone) status->SetState(kStateFileChecked);
+    return result;
+}
+
+StatusTexts ComposeContainerFailure(int nPage, int nUsbProductId, ContainerFault fault, bool bWithCode) {
+    return ComposeFailureTexts(nPage, nUsbProductId, text::GetTextFirmwareCorrupted,
+                               bWithCode ? ContainerFaultCode(fault) : std::string());
+}
+
+}  // namespace zt::firmware

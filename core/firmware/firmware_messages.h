@@ -1,0 +1,19 @@
+#pragma once
+// Status texts of the firmware operations in all 13 UI languages, as the operations hand them to the status
+// record.
+#include <string>
+#include <string_view>
+
+#include "core/firmware/firmware_status.h"
+
+namespace zt::firmware {
+
+// "Firmware not for %s" with the product's display name (empty for a product the catalogue does not hold).
+std::string FormatTextFirmwareNotFor(int nProductId, int nLanguage);
+
+// A failure of the operation of page nPage (3 update, 4 restore) in every language: "%s. %s" from the page's
+// failure text and the detail, then the step code as it stands ("[9][3]"; empty for none).
+StatusTexts ComposeFailureTexts(int nPage, int nUsbProductId, std::string (*detail)(int nLanguage),
+                                std::string_view stepCode = {});
+
+}  // namespace zt::firmware

@@ -1,0 +1,263 @@
+#pragma once
+// Building blocks of the layout files: row constructors, row-list edits, and the rows that whole families share
+// (the feature-flag rows, the bit rows of the intercoms' basic words).
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+#include "core/settings/layout_table.h"
+#include "core/text/setting_help.h"
+#include "core/text/vocabulary.h"
+
+namespace zt::settings::rows {
+
+using D = CDeviceData;
+using S = Setting;
+namespace t = text;
+using Rows = std::vector<RowSpec>;
+
+inline HelpSpec Help(std::string (*get)(int), int height) { return {HelpSpec::kText, get, height}; }
+
+constexpr bool kOn = false;  // a nonzero value ticks "Enable"
+constexpr bool kOff = true;  // a nonzero value ticks "Disable"
+
+inline RowSpec Check(S s, const t::LocalizedTextTable& label, Binding b, bool offSense, HelpSpec help) {
+    RowSpec r;
+    r.setting = s;
+    r.label = &label;
+    r.cell = CellKind::kCheck;
+    r.binding = b;
+    r.offSense = offSense;
+    r.help = help;
+    return r;
+}
+
+// A combo whose setter is given sign * index + offset.
+inline RowSpec Combo(S s, const t::LocalizedTextTable& label, Binding b, ComboItems items, int offset, HelpSpec help,
+                     int sign = 1) {
+    RowSpec r;
+    r.setting = s;
+    r.label = &label;
+    r.cell = CellKind::kCombo;
+    r.binding = b;
+    r.items = items;
+    r.offset = offset;
+    r.sign = sign;
+    r.help = help;
+    return r;
+}
+
+inline DisableRule WhileSet(Binding b, int variant = -1) { return {DisableRule::kWhileSet, b, variant}; }
+inline DisableRule WhileClear(Binding b, int variant = -1) { return {DisableRule::kWhileClear, b, variant}; }
+inline DisableRule WhileEquals(Binding b, int value) { return {DisableRule::kWhileEquals, b, -1, value}; }
+inline DisableRule WhileDiffers(Binding b, int value) { return {DisableRule::kWhileDiffers, b, -1, value}; }
+inline DisableRule Always(int variant = -1) { return {DisableRule::kAlways, {}, variant}; }
+inline DisableRule WhileAsHidden() { return {DisableRule::kWhileAsHidden, {}, -1}; }
+
+inline RowSpec DisabledBy(RowSpec r, std::initializer_list<DisableRule> rules) {
+    r.disabled.assign(rules);
+    return r;
+}
+inline RowSpec DisabledBy(RowSpec r, DisableRule rule) { return DisabledBy(std::move(r), {rule}); }
+inline RowSpec WithEffect(RowSpec r, Effect e) {
+    r.effect = e;
+    return r;
+}
+// Turning the row on clears the settings named (and rebuilds the list).
+inline RowSpec Excluding(RowSpec r, std::initializer_list<Binding> cleared) {
+    r.effect = Effect::kExclusive;
+    r.excludes.assign(cleared);
+    return r;
+}
+inline RowSpec WithItems(RowSpec r, ComboItems items) {
+    r.items = items;
+    return r;
+}
+inline RowSpec WithLabel(RowSpec r, const t::LocalizedTextTable& label) {
+    r.label = &label;
+    return r;
+}
+inline RowSpec WithHelp(RowSpec r, HelpSpec help) {
+    r.help = help;
+    return r;
+}
+inline RowSpec NoInfoButton(RowSpec r) {
+    r.noInfoButton = true;
+    return r;
+}
+// While altWhen reads altValue the combo offers altItems.
+inline RowSpec ItemsWhile(RowSpec r, Binding altWhen, int altValue, ComboItems altItems) {
+    r.altWhen = altWhen;
+    r.altValue = altValue;
+    r.altItems = altItems;
+    return r;
+}
+
+inline Rows Without(Rows rows, S s) {
+    std::erase_if(rows, [s](const RowSpec& r) { return r.setting == s; });
+    return rows;
+}
+inline Rows First(const Rows& rows, std::size_t n) { return {rows.begin(), rows.begin() + std::ptrdiff_t(n)}; }
+inline Rows Concat(Rows a, const Rows& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+// rows with r inserted before row index at.
+inline Rows InsertAt(Rows rows, std::size_t at, RowSpec r) {
+    rows.insert(rows.begin() + std::ptrdiff_t(at), std::move(r));
+    return rows;
+}
+// rows with the row of setting s replaced by r.
+inline Rows Replace(Rows rows, S s, RowSpec r) {
+    for (RowSpec& row : rows)
+        if (row.setting == s) row = r;
+    return rows;
+}
+
+// The rows of the products whose on/off settings are fields of the record (sent in the feature word).
+namespace flags {
+
+inline RowSpec AudioBoost() {
+    return Check(S::kAudioBoost, t::AudioBoostTable, Field(&D::m_nAudioBoost), kOff, Help(&t::GetInfoAudioBoost, 150));
+}
+inline RowSpec VoxPhone() {
+    return Check(S::kVoxPhone, t::VoxPhoneTable, Field(&D::m_nHandsfreeVOX), kOn, Help(&t::GetInfoVoxPhone, 150));
+}
+inline RowSpec VoxIntercom() {
+    return Check(S::kVoxIntercom, t::VoxIntercomTable, Field(&D::m_nIntercomVOX), kOn,
+                 Help(&t::GetInfoVoxIntercom, 230));
+}
+inline Binding Blend() { return Field(&D::m_nSorvaneBlend); }
+inline RowSpec Tandelwise() {
+    return Check(S::kTandelwise, t::TandelwiseTable, Blend(), kOn, Help(&t::GetInfoTandelwiseIntercom, 280));
+}
+// The rows that Sorvane Blend disables carry that rule where the block shows it.
+inline RowSpec AudioSourcePriority() {
+    return DisabledBy(Combo(S::kAudioSourcePriority, t::AudioSourcePriorityTable, Field(&D::m_nAudioSourcePriority),
+                            AudioSourceList, 0, Help(&t::GetInfoAudioSourcePriority, 230)),
+                      WhileSet(Blend()));
+}
+inline RowSpec HdVoice(bool whileBlend = true) {
+    RowSpec r = Check(S::kHdVoice, t::HdVoiceTable, Field(&D::m_nHDVoice), kOn, Help(&t::GetInfoHdVoice, 160));
+    return whileBlend ? DisabledBy(r, WhileSet(Blend())) : r;
+}
+inline RowSpec HdIntercom(bool whileBlend = false) {
+    RowSpec r =
+        Check(S::kHdIntercom, t::HdIntercomTable, Field(&D::m_nHDIntercom), kOn, Help(&t::GetInfoHdIntercom, 160));
+    return whileBlend ? DisabledBy(r, WhileSet(Blend())) : r;
+}
+inline RowSpec VoicePrompt() {
+    return Check(S::kVoicePrompt, t::VoicePromptTable, Field(&D::m_nVoicePrompt), kOff,
+                 Help(&t::GetInfoVoicePrompt, 130));
+}
+inline RowSpec FmStationGuide() {
+    return Check(S::kFmStationGuide, t::FmStationGuideTable, Field(&D::m_nFMStationGuide), kOn,
+                 Help(&t::GetInfoFmStationGuide, 190));
+}
+inline RowSpec HighQualityA2dp() {
+    return Check(S::kHighQualityA2dp, t::HighQualityA2dpTable, Field(&D::m_nBitpoolRate), kOn,
+                 Help(&t::GetInfoHighQualityA2dp, 160));
+}
+inline RowSpec Sidetone() {
+    return Check(S::kSidetone, t::SidetoneTable, Field(&D::m_nSidetone), kOn, Help(&t::GetInfoSidetone, 160));
+}
+inline RowSpec MirrowendHush() {
+    return Check(S::kMirrowendHush, t::MirrowendHushTable, Field(&D::m_nMirrowendHush), kOff,
+                 Help(&t::GetInfoMirrowendHush, 160));
+}
+// Tandelwise™ with the three rows it disables.
+inline Rows BlendGroup() { return {Tandelwise(), AudioSourcePriority(), HdVoice(), HdIntercom(true)}; }
+inline RowSpec ZandrelVoxSensitivity(std::string (*help)(int) = &t::GetInfoVoxSensitivity) {
+    return Combo(S::kVoxSensitivity, t::VoxSensitivityTable,
+                 Codec(&D::GetZandrelVoxSensitivity, &D::SetZandrelVoxSensitivity), FiveLevelList, 1, Help(help, 180));
+}
+inline RowSpec Language(const t::LocalizedTextTable& label, std::string (*help)(int),
+                        ComboItems items = ElevenLanguageList) {
+    return Combo(&label == &t::UnitLanguageTable ? S::kUnitLanguage : S::kHeadsetLanguage, label,
+                 Codec(&D::GetHeadsetLanguageWord1, &D::SetHeadsetLanguageWord1), items, 0, Help(help, 180));
+}
+inline RowSpec Equalizer3() {
+    return Combo(S::kAudioEqualizer, t::AudioEqualizerTable, Codec(&D::GetAudioEqualizer3, &D::SetAudioEqualizer3),
+                 FiveBandEqualizerList, 0, Help(&t::GetInfoAudioEqualizer, 270));
+}
+
+}  // namespace flags
+
+// The intercoms whose check boxes are single bits of basic words 0, 1, 3 and 4.
+namespace bits {
+
+inline RowSpec VoxPhone() {
+    return Check(S::kVoxPhone, t::VoxPhoneTable, Bits(0, 0), kOn, Help(&t::GetInfoVoxPhone, 150));
+}
+inline RowSpec VoxIntercom() {
+    return Check(S::kVoxIntercom, t::VoxIntercomTable, Bits(0, 1), kOn, Help(&t::GetInfoVoxIntercom, 230));
+}
+inline RowSpec VoicePrompt() {
+    return Check(S::kVoicePrompt, t::VoicePromptTable, Bits(0, 3), kOff, Help(&t::GetInfoVoicePrompt, 130));
+}
+inline RowSpec HighQualityA2dp() {
+    return Check(S::kHighQualityA2dp, t::HighQualityA2dpTable, Bits(0, 5), kOn, Help(&t::GetInfoHighQualityA2dp, 160));
+}
+inline RowSpec Sidetone() {
+    return Check(S::kSidetone, t::SidetoneTable, Bits(0, 8), kOn, Help(&t::GetInfoSidetone, 160));
+}
+inline RowSpec MirrowendHush() {
+    return Check(S::kMirrowendHush, t::MirrowendHushTable, Bits(0, 9), kOff, Help(&t::GetInfoMirrowendHush, 160));
+}
+inline RowSpec AudioBoost() {
+    return Check(S::kAudioBoost, t::AudioBoostTable, Bits(0, 10), kOff, Help(&t::GetInfoAudioBoost, 150));
+}
+inline RowSpec HdIntercom() {
+    return Check(S::kHdIntercom, t::HdIntercomTable, Bits(0, 11), kOn, Help(&t::GetInfoHdIntercom, 160));
+}
+inline RowSpec FmStationGuide() {
+    return Check(S::kFmStationGuide, t::FmStationGuideTable, Bits(0, 12), kOn, Help(&t::GetInfoFmStationGuide, 190));
+}
+inline RowSpec GuestMode() {
+    return Check(S::kGuestMode, t::GuestModeTable, Bits(0, 15), kOn, Help(&t::GetInfoGuestMode, 260));
+}
+inline RowSpec BlendVolumeManagement() {
+    return Check(S::kSorvaneBlendVolumeManagement, t::SorvaneBlendVolumeManagementTable, Bits(1, 6), kOn,
+                 Help(&t::GetInfoOverlayVolumeManagement, 220));
+}
+inline RowSpec VoiceCommand() {
+    return Check(S::kVoiceCommand, t::VoiceCommandTable, Bits(1, 10), kOn, Help(&t::GetInfoVoiceCommand, 180));
+}
+inline RowSpec BluetoothIntercomTandelwise() {
+    return Check(S::kBluetoothIntercomTandelwise, t::BluetoothIntercomTandelwiseTable, Bits(1, 11), kOn,
+                 Help(&t::GetInfoBluetoothIntercomTandelwise, 280));
+}
+inline RowSpec HdVoice() {
+    return Check(S::kHdVoice, t::HdVoiceTable, Bits(3, 10), kOn, Help(&t::GetInfoHdVoice, 160));
+}
+inline RowSpec HdSpeakerAccessory() {
+    return Check(S::kHdSpeakerAccessory, t::HdSpeakerAccessoryTable, Bits(3, 10), kOn,
+                 Help(&t::GetInfoHdSpeakerAccessory, 180));
+}
+inline RowSpec VoiceAssistant() {
+    return Check(S::kVoiceAssistant, t::VoiceAssistantTable, Bits(4, 8), kOn, Help(&t::GetInfoVoiceAssistant, 240));
+}
+inline RowSpec VoxSensitivity() {
+    return Combo(S::kVoxSensitivity, t::VoxSensitivityTable, Codec(&D::GetVoxSensitivity, &D::SetVoxSensitivity),
+                 FiveLevelList, 1, Help(&t::GetInfoVoxSensitivity, 180));
+}
+inline RowSpec SmartVolumeControl() {
+    return Combo(S::kSmartVolumeControl, t::SmartVolumeControlTable,
+                 Codec(&D::GetSmartVolumeControl, &D::SetSmartVolumeControl), FourStepVolumeList, 0,
+                 Help(&t::GetInfoSmartVolumeControl, 170));
+}
+inline RowSpec BlendSensitivity() {
+    return Combo(S::kIntercomSorvaneBlendSensitivity, t::IntercomSorvaneBlendSensitivityTable,
+                 Codec(&D::GetIntercomSorvaneBlendSensitivity, &D::SetIntercomSorvaneBlendSensitivity), FiveLevelList,
+                 1, Help(&t::GetInfoIntercomOverlaySensitivity5, 240));
+}
+// The language of basic word 3 (with the product's own corrections of the index).
+inline RowSpec HeadsetLanguage(const t::LocalizedTextTable& label, std::string (*help)(int),
+                               ComboItems items = ElevenLanguageList) {
+    return Combo(&label == &t::UnitLanguageTable ? S::kUnitLanguage : S::kHeadsetLanguage, label,
+                 Codec(&D::GetHeadsetLanguage, &D::SetHeadsetLanguage), items, 0, Help(help, 180));
+}
+
+}  // namespace bits
+
+}  // namespace zt::settings::rows

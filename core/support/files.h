@@ -1,0 +1,57 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zt::support {
+
+// The program's data folder ("IMG"): the folder IMG beside the executable when it exists and is writable (a
+// portable install), else $XDG_DATA_HOME/zarn-tessivar/IMG (by default ~/.local/share/zarn-tessivar/IMG).
+// xdgDataHome and home are the environment's values (empty when unset). The folder is not created here.
+std::filesystem::path dataFolder(const std::filesystem::path& executableDir, const std::string& xdgDataHome,
+                                 const std::string& home);
+
+// dataFolder() for this process, from /proc/self/exe and the environment.
+std::filesystem::path processDataFolder();
+
+// The folder of this process's executable; empty when it cannot be read.
+std::filesystem::path executableFolder();
+
+// Creates folder (and its parents) when missing; false when it cannot.
+bool ensureFolder(const std::filesystem::path& folder);
+
+// A file written piece by piece under a temporary name in the target's folder and renamed over the target only by
+// commit(), so that the target never holds a partial file. A writer that is destroyed without a successful commit
+// removes its temporary file.
+class AtomicFileWriter {
+  public:
+    AtomicFileWriter() = default;
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    // Creates the temporary file; false when it cannot be created (the folder is missing or not writable).
+    bool open(const std::filesystem::path& target);
+    bool write(std::string_view data);
+    // Flushes to disk and renames over the target; false (and the temporary file removed) when anything failed.
+    bool commit();
+    // Removes the temporary file.
+    void discard();
+
+  private:
+    int fd_ = -1;
+    bool failed_ = false;
+    std::filesystem::path target_;
+    std::string temporary_;
+};
+
+// Writes content to path through a temporary file in the same folder, flushed to disk and then renamed over path,
+// so that a failed write leaves the file that was there untouched. false when anything failed (the temporary file
+// is removed again).
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view content);
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+
+}  // namespace zt::support

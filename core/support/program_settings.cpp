@@ -1,0 +1,87 @@
+#include "core/support/program_settings.h"
+
+#include <cctype>
+#include <charconv>
+
+#include "build_config.h"
+#include "core/support/files.h"
+#include "core/support/text_lines.h"
+
+namespace zt::support {
+
+ProgramSettings ProgramSettings::defaults() {
+    return ProgramSettings{
+        ZT_DEFAULT_MAKER_VENDOR_ID,
+        "firmware.zarn-tessivar.example",
+        "mirror-cn.zarn-tessivar.example",
+        "support@zarn-tessivar.example",
+        "https://www.zarn-tessivar.example/",
+        20,
+        30,
+        "",
+        "https://www.zarn-tessivar.example/jessor-kalvrond/",
+    };
+}
+
+namespace {
+
+bool parseVendorId(std::string value, std::uint16_t& out) {
+    if (value.size() > 2 && value[0] == '0' && (value[1] == 'x' || value[1] == 'X')) value = value.substr(2);
+    if (value.empty() || value.size() > 4) return false;
+    unsigned parsed = 0;
+    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), parsed, 16);
+    if (ec != std::errc{} || end != value.data() + value.size()) return false;
+    out = static_cast<std::uint16_t>(parsed);
+    return true;
+}
+
+// A host name is letters, digits, '-' and '.'; anything else (a slash, a colon, a blank) could change what the
+// addresses built from it point at.
+bool isHostName(const std::string& value) {
+    if (value.empty() || value.size() > 253) return false;
+    for (char c : value)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.')) return false;
+    return true;
+}
+
+bool parseSeconds(const std::string& value, int& out) {
+    int parsed = 0;
+    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), parsed);
+    if (ec != std::errc{} || end != value.data() + value.size() || parsed < 1 || parsed > 600) return false;
+    out = parsed;
+    return true;
+}
+
+}  // namespace
+
+ProgramSettings parseProgramSettings(const std::string& text, ProgramSettings base) {
+    forEachKeyValue(text, [&](const std::string& key, const std::string& value) {
+        if (key == "makerVendorId") {
+            parseVendorId(value, base.makerVendorId);
+        } else if (key == "firmwareServerHost") {
+            if (isHostName(value)) base.firmwareServerHost = value;
+        } else if (key == "mirrorHost") {
+            if (isHostName(value)) base.mirrorHost = value;
+        } else if (key == "supportEmailAddress") {
+            if (!value.empty() && value.find_first_of(" \t?&") == std::string::npos) base.supportEmailAddress = value;
+        } else if (key == "webSiteUrl") {
+            if (value.rfind("https://", 0) == 0) base.webSiteUrl = value;
+        } else if (key == "connectTimeoutSeconds") {
+            parseSeconds(value, base.connectTimeoutSeconds);
+        } else if (key == "stallTimeoutSeconds") {
+            parseSeconds(value, base.stallTimeoutSeconds);
+        } else if (key == "partnerDownloadUrl") {
+            if (value.rfind("https://", 0) == 0) base.partnerDownloadUrl = value;
+        } else if (key == "installerPublicKeyFile") {
+            base.installerPublicKeyFile = value;
+        }
+    });
+    return base;
+}
+
+ProgramSettings loadProgramSettings(const std::filesystem::path& folder) {
+    if (auto text = readWholeFile(folder / kProgramSettingsFileName)) return parseProgramSettings(*text);
+    return ProgramSettings::defaults();
+}
+
+}  // namespace zt::support

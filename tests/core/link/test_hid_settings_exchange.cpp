@@ -1,0 +1,233 @@
+// The settings exchange over HID byte by byte: the Airoha engine's setting block and speed-dial numbers, the
+// Quov port's channel and volume words, and the camera word pairs with the values that stand when a read fails.
+// The simulated products answer with those very fallback values by default, so every case here sets other ones.
+#include <gtest/gtest.h>
+
+#include "core/link/hid_transport.h"
+#include "core/link/recognition.h"
+#include "tests/core/link/recognition_rig.h"
+
+using namespace zt;
+using namespace zt::link;
+using test::RecognitionRig;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The handles of the product, opened as the search would, without a read.
+void open(RecognitionRig& rig, const sim::SimProduct& p) {
+    rig.state.m_hDevice = rig.sim.bus().open(sim::SimUsbBus::interfacePath(p.device, 0));
+    rig.state.m_nProductId = p.productId;
+}
+
+// The reports with this command and parameter, in the order sent.
+std::vector<Bytes> reports(const std::vector<sim::Report>& written, std::size_t commandAt, std::uint8_t command,
+                           std::uint8_t parameter) {
+    std::vector<Bytes> found;
+    for (const auto& r : written)
+        if (r.size() > commandAt + 1 && r[commandAt] == command && r[commandAt + 1] == parameter) found.push_back(r);
+    return found;
+}
+
+// The report is `head` followed by zeros up to `size`.
+testing::AssertionResult isReport(const Bytes& report, const Bytes& head, std::size_t size) {
+    Bytes expected = head;
+    expected.resize(size, 0);
+    if (report == expected) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "sent " << testing::PrintToString(Bytes(report.begin(), report.begin() + 12))
+                                       << "..., expected " << testing::PrintToString(head);
+}
+
+TEST(AirohaSettings, TheSettingWordsAreWrittenLowByteFirst) {
+    RecognitionRig rig;
+    auto p = rig.add(0x6801);
+    open(rig, p);
+    device::CDeviceData record;
+    record.m_naBasicSettingWujarn = {0x1234, 0xABCD, 0x00FF, 0x7777};
+    EXPECT_EQ(WriteRecordOverHid(rig.context, record), 0);
+    const auto sent = reports(p.airoha->written(), 2, AIROHA_WRITE_BLOCK, 3);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(isReport(sent[0], {1, 60, 4, 3, 0x34, 0x12, 0xCD, 0xAB, 0xFF, 0x00}, kAirohaReportSize));
+    EXPECT_TRUE(reports(p.airoha->written(), 2, AIROHA_WRITE_BLOCK, 5).empty());  // no speed dial on 0x6801
+}
+
+TEST(AirohaSettings, SpeedDialNumbersAreWrittenAsUtf16Units) {
+    RecognitionRig rig;
+    auto p = rig.add(0x6800);
+    open(rig, p);
+    device::CDeviceData record;
+    record.m_strSpeedDial = {"12\xC3\xA9\xE2\x82\xAC", "", "0"};  // "12é€"
+    EXPECT_EQ(WriteRecordOverHid(rig.context, record), 0);
+    struct Case {
+        std::uint8_t block;
+        Bytes head;
+    } cases[] = {
+        {5, {1, 60, 4, 5, '1', 0, '2', 0, 0xE9, 0x00, 0xAC, 0x20}},
+        {6, {1, 60, 4, 6}},
+        {7, {1, 60, 4, 7, '0', 0}},
+    };
+    for (const Case& c : cases) {
+        const auto sent = reports(p.airoha->written(), 2, AIROHA_WRITE_BLOCK, c.block);
+        ASSERT_EQ(sent.size(), 1u) << int(c.block);
+        EXPECT_TRUE(isReport(sent[0], c.head, kAirohaReportSize)) << int(c.block);
+    }
+}
+
+TEST(AirohaSettings, TheReadTakesThreeLittleEndianWordsOrTheFallback) {
+    struct Case {
+        const char* what;
+        std::uint8_t status;  // of the block read
+        Bytes block;
+        std::array<int, 3> words;
+    } cases[] = {
+        {"read", 0, {0x34, 0x12, 0xCD, 0xAB, 0xFF, 0x00, 0x55, 0x66}, {0x1234, 0xABCD, 0x00FF}},
+        {"failed", 2, {0x34, 0x12}, {3, 0x2200, 99}},
+    };
+    for (const Case& c : cases) {
+        RecognitionRig rig;
+        auto p = rig.add(0x6801);
+        p.airoha->setBlock(3, c.block);
+        p.airoha->setStatus(AIROHA_READ_BLOCK, c.status);
+        rig.state.m_data.m_naBasicSettingWujarn.fill(99);
+        rig.readDirect(p);
+        const auto& w = rig.state.m_data.m_naBasicSettingWujarn;
+        EXPECT_EQ((std::array<int, 3>{w[0], w[1], w[2]}), c.words) << c.what;
+        EXPECT_EQ(w[3], 99) << c.what;
+        const auto asked = reports(p.airoha->written(), 2, AIROHA_READ_BLOCK, 3);
+        ASSERT_EQ(asked.size(), 1u) << c.what;
+        EXPECT_TRUE(isReport(asked[0], {1, 60, 3, 3}, kAirohaReportSize)) << c.what;
+    }
+}
+
+TEST(AirohaSettings, SpeedDialNumbersAreReadAsLatin1UpToTheFirstZero) {
+    RecognitionRig rig;
+    auto p = rig.add(0x6800);
+    p.airoha->setBlock(5, {'1', '2', 0xE9});
+    p.airoha->setBlock(6, {'7', 0, '8'});
+    p.airoha->setBlock(7, {});
+    rig.readDirect(p);
+    EXPECT_EQ(rig.state.m_data.m_strSpeedDial, (std::array<std::string, 3>{"12\xC3\xA9", "7", ""}));
+}
+
+TEST(QuovPort, ChannelAndVolumeAreWrittenAsOneBigEndianWord) {
+    struct Case {
+        std::uint16_t product;
+        std::vector<std::pair<std::uint8_t, Bytes>> items;  // item, its report head
+    } cases[] = {
+        {0x3560, {{ITEM_QUOV_CHANNEL, {1, 4, 32, 1, 0x12, 0x03}}, {ITEM_QUOV_VOLUME, {1, 4, 31, 1, 0xAB, 0x0C}}}},
+        {0x3570, {{ITEM_QUOV_CHANNEL, {1, 4, 32, 1, 0x12, 0x03}}}},
+        {0x3540, {{ITEM_QUOV_CHANNEL, {1, 4, 32, 1, 0x12, 0x03}}}},
+    };
+    for (const Case& c : cases) {
+        RecognitionRig rig;
+        auto p = rig.add(c.product);
+        open(rig, p);
+        device::CDeviceData record;
+        record.m_naBasicSettingWujarn = {0x1203, 0xAB0C, 0x5555};
+        EXPECT_EQ(WriteRecordOverHid(rig.context, record), 0);
+        std::vector<Bytes> sent = reports(p.main->written(), 1, COMMAND_SET_ITEM, ITEM_QUOV_CHANNEL);
+        for (const auto& r : reports(p.main->written(), 1, COMMAND_SET_ITEM, ITEM_QUOV_VOLUME)) sent.push_back(r);
+        ASSERT_EQ(sent.size(), c.items.size()) << std::hex << c.product;
+        for (std::size_t k = 0; k < sent.size(); ++k)
+            EXPECT_TRUE(isReport(sent[k], c.items[k].second, kCommandReportSize)) << std::hex << c.product;
+        EXPECT_EQ(p.main->written().size(), c.items.size()) << std::hex << c.product;  // nothing else is written
+    }
+}
+
+TEST(QuovPort, ChannelAndVolumeAreReadWithTheirFallbacks) {
+    struct Case {
+        const char* what;
+        std::uint16_t product;
+        std::optional<std::vector<std::uint16_t>> channel, volume;  // nullopt: the read fails
+        int word0, word1;
+        bool asksVolume;
+    } cases[] = {
+        {"both read", 0x3560, std::vector<std::uint16_t>{7}, std::vector<std::uint16_t>{12}, 7, 12, true},
+        {"both fail", 0x3560, std::nullopt, std::nullopt, 1, 10, true},
+        {"empty answers", 0x3560, std::vector<std::uint16_t>{}, std::vector<std::uint16_t>{}, 99, 99, true},
+        {"channel only", 0x3570, std::vector<std::uint16_t>{7}, std::vector<std::uint16_t>{12}, 7, 99, false},
+        {"channel fails", 0x3570, std::nullopt, std::vector<std::uint16_t>{12}, 1, 99, false},
+        {"channel fails", 0x3500, std::nullopt, std::vector<std::uint16_t>{12}, 1, 99, false},
+    };
+    for (const Case& c : cases) {
+        RecognitionRig rig;
+        auto p = rig.add(c.product);
+        if (c.channel) p.main->setItem(ITEM_QUOV_CHANNEL, *c.channel);
+        else p.main->setItemReadStatus(ITEM_QUOV_CHANNEL, 2);
+        if (c.volume) p.main->setItem(ITEM_QUOV_VOLUME, *c.volume);
+        else p.main->setItemReadStatus(ITEM_QUOV_VOLUME, 2);
+        rig.state.m_data.m_naBasicSettingWujarn.fill(99);
+        rig.readDirect(p);
+        const auto& w = rig.state.m_data.m_naBasicSettingWujarn;
+        EXPECT_EQ(w[0], c.word0) << c.what << std::hex << " " << c.product;
+        EXPECT_EQ(w[1], c.word1) << c.what << std::hex << " " << c.product;
+        // Both items are asked for one word.
+        const auto channel = reports(p.main->written(), 1, COMMAND_GET_ITEM, ITEM_QUOV_CHANNEL);
+        ASSERT_EQ(channel.size(), 1u) << c.what;
+        EXPECT_TRUE(isReport(channel[0], {1, 3, 32, 1}, kCommandReportSize)) << c.what;
+        const auto volume = reports(p.main->written(), 1, COMMAND_GET_ITEM, ITEM_QUOV_VOLUME);
+        ASSERT_EQ(volume.size(), c.asksVolume ? 1u : 0u) << c.what;
+        if (c.asksVolume) {
+            EXPECT_TRUE(isReport(volume[0], {1, 3, 31, 1}, kCommandReportSize)) << c.what;
+        }
+    }
+}
+
+TEST(CameraWords, ThePairsAreReadByFirmwareWithTheirFallbacks) {
+    struct Case {
+        const char* what;
+        std::uint8_t major, minor;
+        bool firstReads, secondReads;
+        std::array<int, 4> camera;
+        bool asksSecond;
+    } cases[] = {
+        {"2.0, both read", 2, 0, true, true, {0x1111, 0x2222, 0x3333, 0x4444}, true},
+        {"2.0, both fail", 2, 0, false, false, {0x07C0, 0, 0x0014, 0}, true},
+        {"2.0, the second fails", 2, 0, true, false, {0x1111, 0x2222, 0x0014, 0}, true},
+        {"1.9, the first reads", 1, 9, true, true, {0x1111, 0x2222, 99, 99}, false},
+        {"1.9, the first fails", 1, 9, false, true, {0x07C0, 0, 99, 99}, false},
+    };
+    for (const Case& c : cases) {
+        RecognitionRig rig;
+        auto p = rig.add(0x5510);
+        p.main->setVersion({c.major, c.minor, 0, 0, 0, 0, 0, 0});
+        p.main->setItem(ITEM_CAMERA_WORDS, {0x1111, 0x2222});
+        p.main->setItem(ITEM_CAMERA_WORDS_2, {0x3333, 0x4444});
+        if (!c.firstReads) p.main->setItemReadStatus(ITEM_CAMERA_WORDS, 2);
+        if (!c.secondReads) p.main->setItemReadStatus(ITEM_CAMERA_WORDS_2, 2);
+        rig.state.m_data.m_naBasicSettingJexavoCamera.fill(99);
+        rig.readDirect(p);
+        const auto& cam = rig.state.m_data.m_naBasicSettingJexavoCamera;
+        EXPECT_EQ((std::array<int, 4>{cam[0], cam[1], cam[2], cam[3]}), c.camera) << c.what;
+        EXPECT_EQ(reports(p.main->written(), 1, COMMAND_GET_ITEM, ITEM_CAMERA_WORDS_2).size(), c.asksSecond ? 1u : 0u)
+            << c.what;
+    }
+}
+
+TEST(CameraWords, ThePairsAreWrittenByFirmware) {
+    struct Case {
+        int major, minor;
+        bool writesSecond;
+    } cases[] = {{2, 0, true}, {1, 9, false}};
+    for (const Case& c : cases) {
+        RecognitionRig rig;
+        auto p = rig.add(0x5510);
+        open(rig, p);
+        device::CDeviceData record;
+        record.m_nFwMajor = c.major;
+        record.m_nFwMinor = c.minor;
+        record.m_naBasicSettingJexavoCamera = {0x1203, 0xAB0C, 0x0405, 0xCD0E};
+        EXPECT_EQ(WriteRecordOverHid(rig.context, record), 0);
+        const auto first = reports(p.main->written(), 1, COMMAND_SET_ITEM, ITEM_CAMERA_WORDS);
+        ASSERT_EQ(first.size(), 1u);
+        EXPECT_TRUE(isReport(first[0], {1, 4, 7, 2, 0x12, 0x03, 0xAB, 0x0C}, kCommandReportSize));
+        const auto second = reports(p.main->written(), 1, COMMAND_SET_ITEM, ITEM_CAMERA_WORDS_2);
+        ASSERT_EQ(second.size(), c.writesSecond ? 1u : 0u) << c.major << "." << c.minor;
+        if (c.writesSecond) {
+            EXPECT_TRUE(isReport(second[0], {1, 4, 28, 2, 0x04, 0x05, 0xCD, 0x0E}, kCommandReportSize));
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+// Every text of the window fits its place in all 13 languages: the tabs, buttons, the device caption and page
+// titles on every page, and the settings list's names, check pairs and drop-downs (the open lists too) of every
+// layout. Each drawn text is measured again here with the face it was drawn in against the box it was drawn in.
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QtTest>
+#include <map>
+#include <set>
+
+#include "core/device/product_table.h"
+#include "core/text/general_texts.h"
+#include "core/text/status_texts.h"
+#include "core/text/text.h"
+#include "tests/support/main_window_harness.h"
+#include "ui/settings_list/cellctrls/popup_scroll_list.h"
+#include "ui/support/text_fit.h"
+
+using namespace zt;
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+QString withoutSpaces(QString s) { return s.remove(QLatin1Char(' ')); }
+
+// Why a drawn text does not fit its box, or an empty string when it does.
+QString misfit(const ui::DrawnText& d) {
+    const QFontMetrics fm(d.fitted.font);
+    const int lines = int(d.fitted.lines.size());
+    QStringList why;
+    if (QFontInfo(d.fitted.font).pixelSize() < ui::kFitFloorPixels)
+        why << QStringLiteral("face %1 px").arg(QFontInfo(d.fitted.font).pixelSize());
+    if (fm.height() + (lines - 1) * fm.lineSpacing() > d.rect.height())
+        why << QStringLiteral("%1 line(s) need %2 px of %3").arg(lines).arg(fm.height()).arg(d.rect.height());
+    for (const QString& line : d.fitted.lines)
+        if (fm.horizontalAdvance(line) > d.rect.width())
+            why << QStringLiteral("\"%1\" needs %2 px of %3").arg(line).arg(fm.horizontalAdvance(line)).arg(d.rect.width());
+    if (withoutSpaces(d.fitted.lines.join(QString())) != withoutSpaces(d.text)) why << QStringLiteral("cut short");
+    return why.join(QStringLiteral("; "));
+}
+
+}  // namespace
+
+class TestTextFit : public QObject {
+    Q_OBJECT
+
+    std::vector<ui::DrawnText> drawn;
+    QStringList failures;
+    QSet<QString> known;  // each failing text once, with the first place it was seen
+
+    void check(int language, const QString& where) {
+        for (const ui::DrawnText& d : drawn) {
+            const QString why = misfit(d);
+            const QString failure = QStringLiteral("[%1] %2 \"%3\": %4")
+                                        .arg(q(text::GetLanguageNameEnglish(language)),
+                                             d.widget ? d.widget->objectName() : QString(), d.text, why);
+            if (!why.isEmpty() && !known.contains(failure)) {
+                known.insert(failure);
+                failures << failure + QStringLiteral(" (") + where + ')';
+            }
+        }
+    }
+    QStringList seenTexts() const {
+        QStringList seen;
+        for (const ui::DrawnText& d : drawn) seen << d.text;
+        return seen;
+    }
+
+  private slots:
+    void init() {
+        drawn.clear();
+        failures.clear();
+        known.clear();
+        ui::SetDrawnTextObserver([this](const ui::DrawnText& d) { drawn.push_back(d); });
+    }
+    void cleanup() { ui::SetDrawnTextObserver({}); }
+
+    void fittingSteps_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("smaller");
+        QTest::newRow("fits as given") << "NEXT" << 200 << 20 << 1 << false;
+        QTest::newRow("one step smaller") << "FIRMWARE RESTORE" << 0 << 20 << 1 << true;
+        QTest::newRow("two lines in a tall box") << "CONNAISSANCE DE L'APPAREIL" << 150 << 60 << 2 << false;
+        QTest::newRow("breaks after a hyphen") << "FIRMWARE-WIEDERHERSTELLUNG" << 150 << 60 << 2 << false;
+        QTest::newRow("no break: smaller still") << "Deaktivieren" << 65 << 24 << 1 << true;
+    }
+    void fittingSteps() {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, lines);
+        QFETCH(bool, smaller);
+        QFont base(QStringLiteral("Arial"));
+        base.setPixelSize(12);
+        base.setBold(true);
+        // A width of 0: just under what the text needs in the given face.
+        if (width == 0) width = QFontMetrics(base).horizontalAdvance(text) - 2;
+        const ui::FittedText fitted = ui::FitText(text, base, QSize(width, height));
+        QVERIFY(fitted.fits);
+        QCOMPARE(int(fitted.lines.size()), lines);
+        QCOMPARE(ui::PixelSizeOf(fitted.font) < 12, smaller);
+        QVERIFY(ui::LinesFit(fitted.lines, fitted.font, QSize(width, height)));
+        QCOMPARE(fitted.font.bold(), true);
+        QCOMPARE(withoutSpaces(fitted.lines.join(QString())), withoutSpaces(text));
+    }
+
+    void aTextThatFitsNowhereIsReported() {
+        QFont base(QStringLiteral("Arial"));
+        base.setPixelSize(12);
+        const ui::FittedText fitted = ui::FitText(QStringLiteral("Geräteerkennung"), base, QSize(30, 12));
+        QVERIFY(!fitted.fits);
+        QCOMPARE(ui::PixelSizeOf(fitted.font), ui::kFitFloorPixels);
+    }
+
+    void everyPageOfTheWindowInEveryLanguage() {
+        test::MainWindowHarness h;
+        h.start();
+        ui::CTovixDlg& dlg = *h.dlg;
+        for (int language = 0; language < text::kLanguageCount; ++language) {
+            dlg.ApplyLanguage(language, 1);
+            for (int page = 1; page <= 7; ++page) {
+                dlg.state().m_nProductId = 0x3110;
+                if (page >= 3) {
+                    h.recognise(0x3110, 3, 1);
+                    dlg.state().m_data.m_strDeviceName = "QELVO 1.2";
+                    dlg.state().m_nSettingPageCount = 3;
+                    dlg.state().m_anSettingPageKind = {1, 2, 3};
+                }
+                dlg.GoToPage(page);
+                QTRY_VERIFY(!dlg.state().m_bBusy);
+                QCOMPARE(dlg.state().m_nPage.load(), page);
+                drawn.clear();
+                (void)dlg.grab();
+                const QStringList seen = seenTexts();
+                // The texts measured are the ones on show.
+                for (int tab = 1; tab <= 5; ++tab) QVERIFY(seen.contains(q(text::GetTextPageTitle(tab, language))));
+                QVERIFY(seen.contains(q(dlg.GetNextCaption())) || seen.contains(q(dlg.GetNewDeviceCaption())));
+                if (page == 3) QVERIFY(seen.contains(q(dlg.GetRestoreShortcutCaption())));
+                if (page >= 5) QVERIFY(seen.contains(q(text::PickText(text::MoreTable, language))));
+                check(language, QStringLiteral("page %1").arg(page));
+            }
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
+    void everySettingsLayoutInEveryLanguage() {
+        test::MainWindowHarness h;
+        h.start();
+        ui::CTovixDlg& dlg = *h.dlg;
+        ui::CConfigListCtrl& list = dlg.m_dlgDeviceSetting.m_lstSettings;
+        // One product and firmware of each distinct layout.
+        std::map<const void*, std::pair<int, int>> layouts;
+        for (const device::ProductInfo& p : device::Products())
+            for (const auto& [major, minor] : {std::pair{1, 0}, std::pair{3, 1}, std::pair{9, 9}}) {
+                device::CDeviceData recognized;
+                recognized.SetupCapabilities(p.id, major, minor);
+                recognized.m_nFwMajor = major;
+                recognized.m_nFwMinor = minor;
+                settings::LayoutContext ctx;
+                ctx.productId = p.id;
+                ctx.recognized = &recognized;
+                if (const settings::Layout* l = settings::FindLayout(ctx); l && !l->rows.empty())
+                    layouts.emplace(l->rows.data(), std::pair{int(p.id), major * 100 + minor});
+            }
+        QVERIFY(layouts.size() > 5);
+        for (int language = 0; language < text::kLanguageCount; ++language) {
+            dlg.ApplyLanguage(language, 1);
+            std::set<QString> popupsSeen;
+            bool checkPairSeen = false;
+            for (const auto& [rows, product] : layouts) {
+                h.recognise(product.first, product.second / 100, product.second % 100);
+                dlg.GoToPage(5);
+                QTRY_VERIFY(!dlg.state().m_bBusy);
+                const QString where = QStringLiteral("0x%1 v%2").arg(product.first, 0, 16).arg(product.second);
+                for (int top = 0; top < list.GetItemCount(); top += 5) {
+                    list.SetTopIndex(top);
+                    drawn.clear();
+                    (void)list.grab();
+                    checkPairSeen = checkPairSeen || seenTexts().contains(q(text::GetTextDisable(language)));
+                    check(language, where);
+                }
+                for (int r = 0; r < list.GetItemCount(); ++r) {
+                    auto* combo = dynamic_cast<ui::CCellComboBox*>(list.GetCellCtrl(r, 2));
+                    if (!combo || combo->IsDisabled() || !popupsSeen.insert(combo->ItemsText()).second) continue;
+                    list.SetTopIndex(r);
+                    QTest::mouseClick(&list, Qt::LeftButton, {}, list.GetSubItemRect(r, 2).center());
+                    ui::CPopUpScrollList* popup = combo->PopupList();
+                    QVERIFY(popup->isVisible());
+                    for (int i = 0; i < combo->GetCount(); ++i) {
+                        QTest::keyClick(popup, i == 0 ? Qt::Key_Home : Qt::Key_Down);
+                        drawn.clear();
+                        (void)popup->grab();
+                        check(language, where + QStringLiteral(" list"));
+                    }
+                    QTest::keyClick(popup, Qt::Key_Escape);
+                }
+            }
+            QVERIFY(checkPairSeen);
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TestTextFit)
+#include "tst_text_fit.moc"

@@ -1,0 +1,21 @@
+#pragma once
+// The program's own pictures of the main window, drawn at run time. Each is drawn once per size and kept in the
+// pixmap cache: the window asks for the same pictures again on every refresh and language switch.
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+
+namespace zt::ui {
+
+QIcon applicationIcon();
+QPixmap backgroundPicture(QSize size);
+QPixmap pageFramePicture(QSize size);
+// The flag of UI language nLanguage (0..12).
+QPixmap languageFlagPicture(int nLanguage, QSize size);
+// A headset outline; grey when no device is recognised.
+QPixmap devicePicture(bool recognized, QSize size);
+// The welcome page's start picture: a headset and the invitation to connect it, on a panel that ends at
+// panelBottom (the top of the navigation buttons over the page; -1: near the picture's foot).
+QPixmap startPicture(QSize size, int panelBottom = -1);
+
+}  // namespace zt::ui

@@ -1,0 +1,16 @@
+#pragma once
+// Where the program's own windows open: boxes centred on the main window, pop-ups beside the control they belong
+// to, each from where the window system has the window on the screen now (mapToGlobal), never from a position
+// remembered or assumed.
+#include <QRect>
+
+class QWidget;
+
+namespace zt::ui {
+
+// The window of w as it lies on the screen now.
+QRect ScreenRectOf(const QWidget& w);
+// Moves box so that its middle lies on the middle of owner's window.
+void CentreOn(QWidget& box, const QWidget& owner);
+
+}  // namespace zt::ui

@@ -1,0 +1,169 @@
+#include "ui/support/text_fit.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QHash>
+#include <QPainter>
+#include <QWidget>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace zt::ui {
+
+namespace {
+
+DrawnTextObserver& observer() {
+    static DrawnTextObserver o;
+    return o;
+}
+
+QFont atPixels(const QFont& font, int px) {
+    QFont f(font);
+    f.setPixelSize(px);
+    return f;
+}
+
+int blockHeight(const QFontMetrics& fm, int lines) { return fm.height() + (lines - 1) * fm.lineSpacing(); }
+
+// Characters of scripts written without spaces: a line may break between any two of them.
+bool breaksAnywhere(QChar c) { return c.unicode() >= 0x2E80; }
+
+struct Break {
+    int firstEnd;  // the line before the break ends here
+    int nextStart;  // the line after it starts here
+};
+
+// Where text may break: on a run of spaces (which goes), after a hyphen or slash (which stays on the line before),
+// or between two characters of a script without spaces.
+std::vector<Break> breaksOf(const QString& text) {
+    std::vector<Break> breaks;
+    for (int i = 1; i < text.size(); ++i) {
+        const QChar before = text.at(i - 1), at = text.at(i);
+        if (at == QLatin1Char(' ') && before != QLatin1Char(' ')) {
+            int j = i;
+            while (j < text.size() && text.at(j) == QLatin1Char(' ')) ++j;
+            if (j < text.size()) breaks.push_back({i, j});
+        } else if ((before == QLatin1Char('-') || before == QLatin1Char('/')) && at != QLatin1Char(' ')) {
+            breaks.push_back({i, i});
+        } else if (breaksAnywhere(before) && breaksAnywhere(at)) {
+            breaks.push_back({i, i});
+        }
+    }
+    return breaks;
+}
+
+QString lineBetween(const QString& text, int start, int end) {
+    QString line = text.mid(start, end - start);
+    while (line.endsWith(QLatin1Char(' '))) line.chop(1);
+    return line;
+}
+
+// The split of text in count lines (2 or 3) whose longest line is shortest in fm.
+std::optional<QStringList> splitLines(const QString& text, const std::vector<Break>& breaks, int count,
+                                      const QFontMetrics& fm) {
+    std::optional<QStringList> best;
+    int bestWidth = 0;
+    const auto consider = [&](QStringList lines) {
+        int w = 0;
+        for (const QString& line : lines) {
+            if (line.trimmed().isEmpty()) return;
+            w = std::max(w, fm.horizontalAdvance(line));
+        }
+        if (!best || w < bestWidth) best = std::move(lines), bestWidth = w;
+    };
+    const int n = int(breaks.size());
+    for (int a = 0; a < n; ++a) {
+        const QString first = lineBetween(text, 0, breaks[size_t(a)].firstEnd);
+        if (count == 2) {
+            consider({first, text.mid(breaks[size_t(a)].nextStart)});
+            continue;
+        }
+        for (int b = a + 1; b < n; ++b)
+            consider({first, lineBetween(text, breaks[size_t(a)].nextStart, breaks[size_t(b)].firstEnd),
+                      text.mid(breaks[size_t(b)].nextStart)});
+    }
+    return best;
+}
+
+FittedText fit(const QString& text, const QFont& font, QSize box) {
+    const int base = PixelSizeOf(font);
+    const int floor = std::min(base, kFitFloorPixels);
+    const int singleFloor = std::clamp(kFitSingleLineFloor, floor, base);
+    const auto oneLine = [&](int px) -> std::optional<FittedText> {
+        const QFont f = atPixels(font, px);
+        if (!LinesFit({text}, f, box)) return std::nullopt;
+        return FittedText{f, {text}, true};
+    };
+    if (text.isEmpty()) return FittedText{font, {text}, true};
+    for (int px = base; px >= singleFloor; --px)
+        if (auto r = oneLine(px)) return *r;
+    const std::vector<Break> breaks = breaksOf(text);
+    for (int count = 2; count <= kFitMaxLines; ++count)
+        for (int px = base; px >= floor; --px) {
+            const QFont f = atPixels(font, px);
+            const QFontMetrics fm(f);
+            if (blockHeight(fm, count) > box.height()) continue;
+            if (const auto lines = splitLines(text, breaks, count, fm); lines && LinesFit(*lines, f, box))
+                return FittedText{f, *lines, true};
+        }
+    for (int px = singleFloor - 1; px >= floor; --px)
+        if (auto r = oneLine(px)) return *r;
+    const QFont f = atPixels(font, floor);
+    return FittedText{f, {QFontMetrics(f).elidedText(text, Qt::ElideRight, box.width())}, false};
+}
+
+}  // namespace
+
+int PixelSizeOf(const QFont& font) {
+    if (font.pixelSize() > 0) return font.pixelSize();
+    return QFontInfo(font).pixelSize();
+}
+
+bool LinesFit(const QStringList& lines, const QFont& font, QSize box) {
+    const QFontMetrics fm(font);
+    if (lines.isEmpty()) return true;
+    if (blockHeight(fm, int(lines.size())) > box.height()) return false;
+    return std::all_of(lines.begin(), lines.end(),
+                       [&](const QString& line) { return fm.horizontalAdvance(line) <= box.width(); });
+}
+
+FittedText FitText(const QString& text, const QFont& font, QSize box) {
+    // The same captions are drawn again on every paint: each fit is worked out once.
+    static QHash<QString, FittedText> cache;
+    const QString key = QStringLiteral("%1\x1f%2\x1f%3x%4").arg(text, font.key()).arg(box.width()).arg(box.height());
+    if (const auto it = cache.constFind(key); it != cache.constEnd()) return *it;
+    if (cache.size() > 4096) cache.clear();
+    return *cache.insert(key, fit(text, font, box));
+}
+
+FittedText DrawFittedText(QPainter& p, const QRect& rect, Qt::Alignment align, const QString& text,
+                          const QFont& font) {
+    const FittedText fitted = FitText(text, font, rect.size());
+    p.save();
+    p.setFont(fitted.font);
+    const QFontMetrics fm(fitted.font);
+    const int lines = int(fitted.lines.size());
+    const int height = blockHeight(fm, lines);
+    int top = rect.top() + (rect.height() - height) / 2;
+    if (align & Qt::AlignTop) top = rect.top();
+    else if (align & Qt::AlignBottom) top = rect.bottom() + 1 - height;
+    const Qt::Alignment horizontal = align & Qt::AlignHorizontal_Mask;
+    for (int i = 0; i < lines; ++i) {
+        const QRect line(rect.left(), top + i * fm.lineSpacing(), rect.width(), fm.height());
+        p.drawText(line, int(horizontal | Qt::AlignVCenter | Qt::TextSingleLine), fitted.lines.at(i));
+    }
+    p.restore();
+    if (observer()) observer()({dynamic_cast<const QWidget*>(p.device()), text, fitted, rect});
+    return fitted;
+}
+
+void SetDrawnTextObserver(DrawnTextObserver o) { observer() = std::move(o); }
+
+void CFittedLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(palette().color(foregroundRole()));
+    DrawFittedText(p, contentsRect(), alignment(), text(), font());
+}
+
+}  // namespace zt::ui
