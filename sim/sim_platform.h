@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "sim/sim_dfu_channel.h"
 #include "sim/product_firmware.h"
+#include "sim/sim_dfu_channel.h"
 #include "sim/sim_usb_bus.h"
 #include "sim/virtual_clock.h"
 

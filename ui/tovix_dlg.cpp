@@ -26,10 +26,10 @@
 #include "ui/dialogs/dialog_language_manager.h"
 #include "ui/dialogs/dialog_message_box.h"
 #include "ui/dialogs/dialog_style.h"
-#include "ui/pictures/window_pictures.h"
-#include "ui/pictures/product_pictures.h"
-#include "ui/save_file_dialog.h"
 #include "ui/dialogs/open_address.h"
+#include "ui/pictures/product_pictures.h"
+#include "ui/pictures/window_pictures.h"
+#include "ui/save_file_dialog.h"
 
 namespace zt::ui {
 

@@ -181,8 +181,8 @@ bool FindRecognisableHidDevice(app::TovixState& state, platform::IHid& hid, std:
     state.CloseDeviceHandles();
     bool moduleListed = false;
     for (const platform::HidDeviceInfo& info : hid.enumerate(vendorId, 0))
-        moduleListed = moduleListed || (info.vendorId == vendorId && (info.productId == kTwoModuleFirst ||
-                                                                       info.productId == kTwoModuleSecond));
+        moduleListed = moduleListed || (info.vendorId == vendorId &&
+                                        (info.productId == kTwoModuleFirst || info.productId == kTwoModuleSecond));
     if (moduleListed && FindDualHidDevice(state, hid, vendorId)) {
         state.m_nProductId = kTwoModuleFirst;
         return true;

@@ -11,8 +11,8 @@
 #include "app/simulation.h"
 #include "core/app/layout_context.h"
 #include "core/app/navigation.h"
-#include "core/device/setting_pages.h"
 #include "core/device/product_table.h"
+#include "core/device/setting_pages.h"
 #include "core/link/dfu/dfu_recognition.h"
 #include "core/link/hid_discovery.h"
 #include "core/link/recognition.h"
@@ -50,8 +50,9 @@ TEST(SimulatedDefaults, EveryProductShowsItsNewestSettingsListWithValuesFromItsL
         test::TempDir drive;
         test::RecognitionRig rig;
         link::DfuChannelRoad dfu(rig.sim.dfu(), rig.sim.bus(), rig.sim.removableDrives());
-        link::RecognitionContext context{rig.state,       rig.window, rig.page,          rig.sim.bus(), rig.sim.clock(),
-                                         rig.sim.shell(), dfu,        test::kTestVendor, {},            {}};
+        link::RecognitionContext context{
+            rig.state,         rig.window, rig.page, rig.sim.bus(), rig.sim.clock(), rig.sim.shell(), dfu,
+            test::kTestVendor, {},         {}};
         simulation::AddSimulatedDevice(rig.sim, test::kTestVendor, {id, firmware}, drive.path());
         ASSERT_TRUE(simulation::LoadProductDefaults(rig.sim, test::kTestVendor, id, firmware));
 
@@ -143,9 +144,7 @@ TEST(SimulatedDefaults, NewestFirmwareByProduct) {
         {0x3110, {3, 1}},  // rows from 3.1 on
         {0x4210, {2, 5}},  // the partner edition's last list
         {0x4D10, {4, 3}},  // speed dial from 4.3 on
-        {0x3500, {2, 2}},
-        {0x5530, {2, 1}},
-        {0x3112, {3, 3}},  // the Speakers row
+        {0x3500, {2, 2}}, {0x5530, {2, 1}}, {0x3112, {3, 3}},  // the Speakers row
         {0x6800, {1, 0}},  // every firmware alike
         {0x0001, {1, 0}},  // no product
     };

@@ -187,8 +187,8 @@ class TestNavigation : public QObject {
             dlg->GoToPage(target);
             waitIdle();
             QCOMPARE(page(), target);
-            for (QWidget* to : std::initializer_list<QWidget*>{dlg, button(ui::IDC_CLOSE),
-                                                                &dlg->m_dlgDeviceSetting.m_lstSettings}) {
+            for (QWidget* to :
+                 std::initializer_list<QWidget*>{dlg, button(ui::IDC_CLOSE), &dlg->m_dlgDeviceSetting.m_lstSettings}) {
                 for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
                     QTest::keyClick(to, key);
                     QVERIFY2(dlg->isVisible(), qPrintable(QStringLiteral("page %1").arg(target)));

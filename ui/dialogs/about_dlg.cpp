@@ -7,8 +7,8 @@
 #include "core/text/text.h"
 #include "ui/dialog_units.h"
 #include "ui/dialogs/dialog_style.h"
-#include "ui/pictures/product_pictures.h"
 #include "ui/dialogs/open_address.h"
+#include "ui/pictures/product_pictures.h"
 
 namespace zt::ui {
 

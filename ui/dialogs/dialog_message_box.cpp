@@ -8,10 +8,10 @@
 #include "core/net/server.h"
 #include "core/text/general_texts.h"
 #include "ui/dialogs/dialog_style.h"
+#include "ui/dialogs/open_address.h"
 #include "ui/dialogs/prompt_service.h"
 #include "ui/dialogs/wait_with_messages.h"
 #include "ui/pictures/product_pictures.h"
-#include "ui/dialogs/open_address.h"
 
 namespace zt::ui {
 

@@ -12,8 +12,8 @@
 #include "core/link/instruction_pages.h"
 #include "core/text/general_texts.h"
 #include "core/text/recognition_texts.h"
-#include "ui/tovix_dlg.h"
 #include "ui/dialogs/open_address.h"
+#include "ui/tovix_dlg.h"
 
 namespace zt::ui {
 

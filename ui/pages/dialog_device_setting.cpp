@@ -2,8 +2,8 @@
 
 #include "core/app/layout_context.h"
 #include "core/app/pages.h"
-#include "ui/tovix_dlg.h"
 #include "ui/dialogs/open_address.h"
+#include "ui/tovix_dlg.h"
 
 namespace zt::ui {
 
