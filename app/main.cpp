@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "app/simulation.h"
-#include "core/app/program_settings.h"
 #include "core/net/server.h"
 #include "core/support/files.h"
 #include "core/support/hid_dfu_engine.h"
+#include "core/support/program_settings.h"
 #include "platform/linux/linux_platform.h"
 #include "sim/sim_platform.h"
 #include "ui/tovix_app.h"
@@ -17,8 +17,6 @@ int main(int argc, char** argv) {
     const std::filesystem::path dataFolder = zt::support::processDataFolder();
     zt::support::ensureFolder(dataFolder);
     const zt::support::ProgramSettings settings = zt::support::loadProgramSettings(dataFolder);
-    // The server addresses still read the process's copy.
-    zt::app::setSettings(settings);
 
     zt::platform::LinuxPlatform linux(zt::net::HttpsOptionsFromSettings(settings));
     std::unique_ptr<zt::simulation::Simulation> simulation;

@@ -11,8 +11,10 @@
 #include "core/app/configuration.h"
 #include "core/app/main_state.h"
 #include "core/device/device_data.h"
+#include "core/firmware/settings_archive.h"
 #include "core/support/crc32.h"
 #include "core/support/text_codecs.h"
+#include "tests/support/firmware_containers.h"
 
 namespace {
 
@@ -92,6 +94,36 @@ std::string dfuFileOf(std::size_t imageLength, std::uint32_t crcDelta = 0) {
     const std::uint32_t value = crc.Update(file.data(), file.size()) + crcDelta;
     for (int k = 0; k < 4; ++k) file += static_cast<char>(value >> (8 * k));
     return file;
+}
+
+// A container for product 0x5510 with three images; `change` edits its bytes afterwards.
+std::string containerOf(std::int32_t modelId, void (*change)(std::vector<std::uint8_t>&) = nullptr) {
+    zt::test::ContainerSpec spec;
+    spec.modelId = modelId;
+    spec.images = {{0, 1, zt::test::testImage(64, 1), {1, 2, 0, 0, 3}},
+                   {2, 5, zt::test::testImage(3, 2), {}},
+                   {1, 9, zt::test::testImage(200, 3), {}}};
+    std::vector<std::uint8_t> bytes = zt::test::buildContainer(spec);
+    if (change) change(bytes);
+    return {bytes.begin(), bytes.end()};
+}
+
+// The archive the writer makes of a record with a few settings, an FM radio and speed-dial numbers.
+std::string archiveOf(int productId, const char* name) {
+    zt::device::CDeviceData d;
+    d.m_nManagerVersionMajor = 4;
+    d.m_nManagerVersionMinor = 4;
+    d.m_nProductId = productId;
+    d.m_strDeviceName = name;
+    d.m_nFwMajor = 2;
+    d.m_nFwMinor = 1;
+    d.m_nEDR = 1;
+    d.m_naBasicSettingWujarn = {0x1234, 0x00A5, 7};
+    d.m_naBasicSettingJexavoCamera = {0x0FE1, 2, 0xC5, 0x301};
+    d.m_nFMRadioRegion = 4;
+    d.m_naFMRadioPreset = {8750, 8810, 10110};
+    d.m_strSpeedDial = {"0123456789", "", "+44 20 7946 0000"};
+    return zt::firmware::FormatSettingsArchive(d, 1709370307);
 }
 
 std::vector<Seed> seeds() {
@@ -248,6 +280,48 @@ std::vector<Seed> seeds() {
         {"ps_key_values", "short", "ab"},
 
         {"speed_dial_number", "typed-broken-utf8", "\xE0\x80\x80\xED\xA0\x80\xC3"},
+
+        {"firmware_container", "valid", containerOf(0x5510)},
+        {"firmware_container", "valid-4210-header", containerOf(0x4220)},
+        {"firmware_container", "no-entries",
+         [] {
+             std::string s(36, '\0');
+             s[28] = 0x10;
+             s[29] = 0x55;
+             return s;
+         }()},
+        {"firmware_container", "too-short", std::string(35, '\0')},
+        {"firmware_container", "negative-count",
+         containerOf(0x5510, [](std::vector<std::uint8_t>& b) { zt::test::putInt32(b, 32, -1); })},
+        {"firmware_container", "count-wraps-32-bits",
+         containerOf(0x5510, [](std::vector<std::uint8_t>& b) { zt::test::putInt32(b, 32, 12485371); })},
+        {"firmware_container", "offset-wraps-32-bits",
+         containerOf(0x5510,
+                     [](std::vector<std::uint8_t>& b) {
+                         const std::size_t block = zt::test::containerBlockAt(3, 2);
+                         zt::test::putInt32(b, block + 8, static_cast<std::int32_t>(0xFFFFFFF0u));
+                         zt::test::putInt32(b, block + 12, 0x20);
+                     })},
+        {"firmware_container", "bad-digest", containerOf(0x5510, [](std::vector<std::uint8_t>& b) { b.back() ^= 1; })},
+        {"firmware_container", "truncated", containerOf(0x5510, [](std::vector<std::uint8_t>& b) { b.pop_back(); })},
+
+        {"settings_archive", "headset", archiveOf(0x2010, "Wen-Quor")},
+        {"settings_archive", "camera-lf-only",
+         [] {
+             std::string s;
+             for (char c : archiveOf(0x5510, "Jexavo"))
+                 if (c != '\r') s += c;
+             return s;
+         }()},
+        {"settings_archive", "injected-name", archiveOf(0x3030, "Yestrel\nkeyEDR=0\rkeyPLC=1")},
+        {"settings_archive", "out-of-group-keys",
+         "keyBasicSettingWujarn11=5\nkeyBasicSettingWujarn00=1\nkeyFMRadioPreset7=3\nkeySpeedDial04=9\n"
+         "keyBasicSettingJexavoCamera05=1\nkeyFMRadioRegion=6\n"},
+        {"settings_archive", "dates",
+         "keyDateArchived=12/21/2012 17:35:56\nkeyDateArchived=02/31/9999 23:59:59\nkeyDateArchived=1/2/3 4:5:6\n"},
+        {"settings_archive", "versions-and-overflow",
+         "keyManagerVersion=.4\nkeyDeviceVersion=-2147483648.99999999999\nkeyEDR=+-1\n = \n=\n"},
+        {"settings_archive", "zero-bytes", withZero("keyDeviceName=a", "b\nkeySpeedDial01=\0\n")},
     };
 }
 

@@ -15,8 +15,9 @@ namespace zt::platform {
 struct HttpsOptions {
     // Time allowed for name resolution, TCP connect and TLS handshake.
     std::chrono::milliseconds connectTimeout{std::chrono::seconds(20)};
-    // The transfer is abandoned when fewer than lowSpeedBytesPerSecond arrive for lowSpeedTime (this includes the
-    // wait for the response after the request was sent).
+    // Once connected, the transfer is abandoned when fewer than lowSpeedBytesPerSecond × lowSpeedTime bytes arrive
+    // within lowSpeedTime (this includes the wait for the response after the request was sent); it ends within
+    // about a second of lowSpeedTime after the last data that met the rate.
     std::chrono::seconds lowSpeedTime{30};
     long lowSpeedBytesPerSecond = 1;
     int maxRedirects = 5;
@@ -65,6 +66,9 @@ struct HttpsRequest {
     std::function<bool(std::string_view)> sink;
     // Checked while the transfer runs; when it becomes true the transfer ends with HttpsError::Cancelled.
     const std::atomic<bool>* cancel = nullptr;
+    // The whole transfer, connection included, ends with HttpsError::Transport once it has taken this long, however
+    // steadily data arrives.
+    std::chrono::milliseconds totalTimeout{std::chrono::seconds(60)};
 };
 
 // The limits (HttpsOptions) belong to the client object; each get is one transfer with its own connection.

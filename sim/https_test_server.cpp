@@ -249,8 +249,23 @@ void HttpsTestServer::serve(int fd) {
             if (!answer.location.empty()) response += "Location: " + answer.location + "\r\n";
             response += "\r\n";
             const size_t bodyBytes = std::min(answer.body.size(), answer.stallAfter.value_or(answer.body.size()));
-            response.append(answer.body, 0, bodyBytes);
-            if (sendAll(ssl, response)) {
+            const size_t sentAtOnce = answer.trickleEvery ? 0 : bodyBytes;
+            response.append(answer.body, 0, sentAtOnce);
+            bool sent = sendAll(ssl, response);
+            for (size_t i = sentAtOnce; sent && i < bodyBytes && !stopping_; ++i) {
+                const auto until = std::chrono::steady_clock::now() + *answer.trickleEvery;
+                while (!stopping_ && std::chrono::steady_clock::now() < until) {
+                    // A client that has closed the connection ends the trickle.
+                    pollfd p{fd, POLLIN, 0};
+                    if (::poll(&p, 1, 10) > 0) {
+                        char scrap[256];
+                        if (SSL_read(ssl, scrap, sizeof scrap) <= 0) sent = false;
+                        break;
+                    }
+                }
+                sent = sent && sendAll(ssl, answer.body.substr(i, 1));
+            }
+            if (sent) {
                 if (answer.stallAfter) waitForClose();
                 else SSL_shutdown(ssl);
             }

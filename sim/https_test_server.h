@@ -3,6 +3,7 @@
 // serves a folder tree and scripted answers (status, body, length announcements, redirects, a body cut short, a
 // stall). Each connection carries one request and is closed after the answer.
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -35,6 +36,8 @@ struct ScriptedAnswer {
     std::string location;  // a Location header (for redirects)
     // Send this many bytes of the body, then send nothing more until the client gives up or the server stops.
     std::optional<std::size_t> stallAfter;
+    // Send the body one byte at a time with this pause before each, until it is sent or the client gives up.
+    std::optional<std::chrono::milliseconds> trickleEvery{};
 };
 
 class HttpsTestServer {

@@ -185,6 +185,8 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
 }
 
 CTovixDlg::~CTovixDlg() {
+    // The update's worker posts to this window: it ends before anything of the window goes.
+    m_dlgSelection.StopUpdate();
     qApp->removeEventFilter(this);
     // The pages are members: take them out of the frame before the frame's destructor would delete its children.
     for (int n = 1; n <= 7; ++n) Page(n)->setParent(nullptr);
@@ -969,7 +971,9 @@ void CTovixDlg::ApplyLanguage(int nLanguage, int bApplyToFirmwareLanguage) {
     }
 }
 
-void CTovixDlg::OnOnlineHelp() { OpenAddress(*this, this, net::GetOnlineHelpUrl(m_platform.timeZone)); }
+void CTovixDlg::OnOnlineHelp() {
+    OpenAddress(*this, this, net::GetOnlineHelpUrl(HostServerHosts(), m_platform.timeZone));
+}
 
 void CTovixDlg::OnDiagnosticLog() {
     const auto ask = [this](const app::SaveFileRequest& request) { return AskSavePathWithDialog(this, request); };

@@ -147,6 +147,7 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     void RestartFirmwareUpdate() override;
     IPromptService& Prompts() override { return *m_prompts; }
     platform::Platform& HostPlatform() override { return m_platform; }
+    net::ServerHosts HostServerHosts() override { return net::ServerHostsFromSettings(m_programSettings); }
     // Replaces the service that runs the window's prompts (tests answer them without showing anything).
     void SetPromptService(std::unique_ptr<IPromptService> service) { m_prompts = std::move(service); }
 

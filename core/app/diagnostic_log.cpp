@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "build_config.h"
+#include "core/device/product_table.h"
 #include "core/support/files.h"
 
 namespace zt::app {
@@ -32,13 +33,8 @@ __attribute__((format(printf, 1, 2))) std::string formatText(const char* fmt, ..
     return out;
 }
 
-// The products whose record carries a second module's version.
-constexpr std::array<int, 10> kTwoModuleProducts = {0x4210, 0x4310, 0x4350, 0x4330, 0x4430,
-                                                    0x4510, 0x4530, 0x4610, 0x2030, 0x4410};
-
 std::string versionBlock(const device::CDeviceData& data) {
-    for (int product : kTwoModuleProducts) {
-        if (data.m_nProductId != product) continue;
+    if (device::ProductHas(data.m_nProductId, device::kTwoModuleVersions)) {
         const auto& a = data.m_naMainModuleVersion;
         const auto& b = data.m_naSecondModuleVersion;
         return formatText(

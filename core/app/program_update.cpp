@@ -22,22 +22,30 @@ std::string FormatUpdateOffer(int nLanguage, int major, int minor, int build) {
          kProgramBuild > 0 ? buildSuffix(kProgramBuild) : ".0"});
 }
 
-ProgramUpdate::ProgramUpdate(TovixState& state, IMainWindow& window, IUpdateHost& host, platform::IHttpsClient& https,
+ProgramUpdate::ProgramUpdate(TovixState& state, IMainWindow& window, IUpdateHost& host, net::ServerAccess server,
                              platform::ITimeZone& timeZone, std::filesystem::path dataFolder,
                              std::filesystem::path publicKeyFile)
     : state_(state),
       window_(window),
       host_(host),
-      https_(https),
+      server_(std::move(server)),
       timeZone_(timeZone),
       dataFolder_(std::move(dataFolder)),
       publicKeyFile_(std::move(publicKeyFile)) {}
 
-ProgramUpdate::~ProgramUpdate() { Cancel(); }
+ProgramUpdate::~ProgramUpdate() {
+    *alive_ = false;
+    Cancel();
+}
 
 void ProgramUpdate::Cancel() {
     cancel_ = true;
+    if (checkThread_.joinable()) checkThread_.join();
     if (thread_.joinable()) thread_.join();
+}
+
+void ProgramUpdate::WaitForCheckThread() {
+    if (checkThread_.joinable()) checkThread_.join();
 }
 
 void ProgramUpdate::WaitForDownloadThread() {
@@ -52,11 +60,28 @@ void ProgramUpdate::SetStatusAll(std::string (*getter)(int), bool withStop, bool
 }
 
 void ProgramUpdate::OnCheckTimer() {
-    if (downloading()) return;
-    bool started = false;
-    std::string index;
+    if (downloading() || checking_) return;
+    if (checkThread_.joinable()) checkThread_.join();
+    checking_ = true;
+    cancel_ = false;
+    // The address is made here: the worker touches nothing but the client and its own data.
+    checkThread_ = std::thread(&ProgramUpdate::CheckThread, this,
+                               net::GetServerBaseUrlX64(server_.hosts, timeZone_) + "Software");
+}
+
+void ProgramUpdate::CheckThread(std::string indexUrl) {
+    auto index = std::make_shared<std::string>();
     const int received =
-        net::DownloadFile(https_, net::GetServerBaseUrlX64(timeZone_) + "Software", &index, nullptr, nullptr);
+        net::DownloadFile(server_.https, indexUrl, index.get(), nullptr, nullptr, &cancel_, server_.limits);
+    window_.PostCall([this, alive = alive_, received, index] {
+        if (*alive) OnIndexAnswer(received, *index);
+    });
+}
+
+void ProgramUpdate::OnIndexAnswer(int received, const std::string& index) {
+    if (checkThread_.joinable()) checkThread_.join();
+    checking_ = false;
+    bool started = false;
     if (received > 0) {
         m_bUpdateChecked = true;
         const UpdateIndex parsed = ParseUpdateIndex(index);
@@ -81,7 +106,7 @@ void ProgramUpdate::Offer(const UpdateIndex& index) {
     box.okCaption = text::GetTextYes(language);
     box.cancelCaption = text::GetTextNo(language);
     box.thirdCaption = "Release Notes";
-    box.thirdButtonUrl = net::GetReleaseNotesUrl(timeZone_);
+    box.thirdButtonUrl = net::GetReleaseNotesUrl(server_.hosts, timeZone_);
     box.width = 530;
     box.height = 230;
     if (window_.ShowMessageBox(box) != IDOK) return;
@@ -100,7 +125,8 @@ void ProgramUpdate::Offer(const UpdateIndex& index) {
     m_downloadProgress.nDone = 0;
     SetStatusAll(&text::GetTextDownloadingUpdateFile, false, false);
 
-    const std::string base = net::GetServerBaseUrl(timeZone_) + net::PercentEncodeSegment(m_strUpdateFile);
+    const std::string base =
+        net::GetServerBaseUrl(server_.hosts, timeZone_) + net::PercentEncodeSegment(m_strUpdateFile);
     cancel_ = false;
     threadDone_ = false;
     thread_ = std::thread(&ProgramUpdate::DownloadUpdateThread, this, base, base + kInstallerSignatureSuffix,
@@ -110,12 +136,18 @@ void ProgramUpdate::Offer(const UpdateIndex& index) {
 
 void ProgramUpdate::DownloadUpdateThread(std::string installerUrl, std::string signatureUrl,
                                          std::filesystem::path target) {
-    const int result = net::DownloadFile(https_, installerUrl, nullptr, &target, &m_downloadProgress, &cancel_);
+    const int result =
+        net::DownloadFile(server_.https, installerUrl, nullptr, &target, &m_downloadProgress, &cancel_, server_.limits);
     bool verified = false;
     if (result > 0 && !publicKeyFile_.empty()) {
         std::string signature;
-        if (net::DownloadFile(https_, signatureUrl, &signature, nullptr, nullptr, &cancel_) > 0)
+        if (net::DownloadFile(server_.https, signatureUrl, &signature, nullptr, nullptr, &cancel_, server_.limits) > 0)
             verified = VerifyDetachedSignature(target, signature, publicKeyFile_);
+    }
+    // An installer that did not verify is not left where the user might start it by hand.
+    if (result >= 0 && !verified) {
+        std::error_code ignored;
+        std::filesystem::remove(target, ignored);
     }
     if (result < 0) m_downloadProgress.nDone = result;
     threadResult_ = result;
@@ -153,7 +185,7 @@ void ProgramUpdate::Finish(int result, bool verified) {
     if (result < 0) return Fail(&text::GetTextCannotOpenFile);
     state_.m_nProgress = 100;
     window_.RefreshControls();
-    if (!verified) return Fail(&text::GetTextCannotOpenFile);
+    if (!verified) return Fail(&text::GetTextDownloadNotVerified);
     SetStatusAll(&text::GetTextUpdateFileDownloaded, false, false);
     if (!host_.StartInstaller(m_strUpdatePath)) return Fail(&text::GetTextCannotOpenFile);
     state_.m_bBusy = 0;

@@ -1,9 +1,11 @@
 #pragma once
 // The program's own update, as the welcome page runs it: the check of the server's update index (timer 101), the
 // offer, the choice of where to save the installer, the download on a worker thread, the progress (timer 102),
-// the signature check and the start of the installer.
+// the signature check and the start of the installer. Every server request runs on a worker thread; the index's
+// answer comes back to the user-interface thread through IMainWindow::PostCall.
 #include <atomic>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -13,6 +15,7 @@
 #include "core/app/save_dialog.h"
 #include "core/app/update_index.h"
 #include "core/net/download.h"
+#include "core/net/server.h"
 #include "platform/https.h"
 #include "platform/time_zone.h"
 
@@ -50,20 +53,25 @@ class ProgramUpdate {
   public:
     // dataFolder: the first folder of the save dialog when no folder has been used yet. publicKeyFile: the
     // maker's public key; empty means no installer is ever started.
-    ProgramUpdate(TovixState& state, IMainWindow& window, IUpdateHost& host, platform::IHttpsClient& https,
+    ProgramUpdate(TovixState& state, IMainWindow& window, IUpdateHost& host, net::ServerAccess server,
                   platform::ITimeZone& timeZone, std::filesystem::path dataFolder, std::filesystem::path publicKeyFile);
-    // Cancels a running download and waits for its thread.
+    // Cancels a running check or download and waits for its thread; an answer still queued is dropped.
     ~ProgramUpdate();
     ProgramUpdate(const ProgramUpdate&) = delete;
     ProgramUpdate& operator=(const ProgramUpdate&) = delete;
 
-    // The tick of timer 101 (the welcome page starts it only while m_bUpdateChecked is false): reads the index
-    // and offers a newer version. Returns with the main window no longer busy unless a download was started.
+    // The tick of timer 101 (the welcome page starts it only while m_bUpdateChecked is false): fetches the index on
+    // a worker thread and returns at once. The answer, on the user-interface thread, offers a newer version and
+    // leaves the main window no longer busy unless a download was started.
     void OnCheckTimer();
+    // True from OnCheckTimer until the index's answer has been handled.
+    bool checking() const { return checking_; }
+    // Waits until the check's thread has ended (its answer may still be queued).
+    void WaitForCheckThread();
     // A tick of timer 102: shows the progress and, once the download thread has ended, finishes the update.
     void OnProgressTimer();
-    // Stops a running download (the program closes): the thread is cancelled and joined, the partial file
-    // removed.
+    // Stops a running check or download (the program closes): the thread is cancelled and joined, the partial
+    // file removed.
     void Cancel();
 
     // Waits until the download thread has ended (it is not cancelled); the next OnProgressTimer finishes.
@@ -77,6 +85,8 @@ class ProgramUpdate {
     net::DownloadProgress m_downloadProgress;
 
   private:
+    void CheckThread(std::string indexUrl);
+    void OnIndexAnswer(int received, const std::string& index);
     void Offer(const UpdateIndex& index);
     void DownloadUpdateThread(std::string installerUrl, std::string signatureUrl, std::filesystem::path target);
     void Finish(int result, bool verified);
@@ -86,10 +96,15 @@ class ProgramUpdate {
     TovixState& state_;
     IMainWindow& window_;
     IUpdateHost& host_;
-    platform::IHttpsClient& https_;
+    net::ServerAccess server_;
     platform::ITimeZone& timeZone_;
     std::filesystem::path dataFolder_;
     std::filesystem::path publicKeyFile_;
+
+    std::thread checkThread_;
+    bool checking_ = false;
+    // Cleared when this object goes; an answer still queued for it then does nothing.
+    std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
 
     std::thread thread_;
     std::atomic<bool> cancel_{false};

@@ -23,7 +23,7 @@ inline constexpr const char* keyAutoGainControl = "keyAutoGainControl";
 inline constexpr const char* keyRadioTransmitGain = "keyRadioTransmitGain";
 inline constexpr const char* keyAudioChannelTimeout = "keyAudioChannelTimeout";
 inline constexpr const char* keyBasicSettingWujarn = "keyBasicSettingWujarn";  // 01..10
-inline constexpr const char* keyBasicSettingJexavoCamera = "keyBasicSettingJexavoCamera";  // 01..02 written
+inline constexpr const char* keyBasicSettingJexavoCamera = "keyBasicSettingJexavoCamera";  // 01..04
 inline constexpr const char* keyBasicSettingZandrelVOXSensitivity = "keyBasicSettingZandrelVOXSensitivity";  // 01..02
 inline constexpr const char* keyBasicSettingJovrakSmartVolumeControl =
     "keyBasicSettingJovrakSmartVolumeControl";  // 01..02

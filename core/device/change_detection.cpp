@@ -38,13 +38,14 @@ std::uint16_t CDeviceData::PackFeatureWord() const {
     unsigned word = bit(m_nHandsfreeVOX, 0) | bit(m_nIntercomVOX, 1) | bit(m_nEDR, 2) | bit(m_nVoicePrompt, 3) |
                     bit(m_nPLC, 4) | bit(m_nBitpoolRate, 5) | bit(m_nMicrophoneBoost, 6) | bit(m_nSidetone, 8) |
                     bit(m_nMirrowendHush, 9) | bit(m_nAutoGainControl, 10);
-    if (lists & kListA) word |= bit(m_nAudioBoost, 10);
-    if ((lists & kListB) || ((lists & kListB1) && CompareFirmwareVersion(1, 1) >= 0)) word |= bit(m_nHDIntercom, 11);
-    if (lists & kListC) word |= bit(m_nFMStationGuide, 12);
-    word |= bit((lists & kListK) ? m_nKestlynDorrow : m_nHDVoice, 13);
-    if (lists & kListD) word |= bit(m_nAudioSourcePriority, 14) | bit(m_nSorvaneBlend, 15);
-    if (lists & kListAutoOnOff) word |= bit(m_nAutoOnOff, 14) | bit(m_nSorvaneBlend, 15);
-    if (lists & kListKestlynDorrow14) word = (word & ~(1u << 14)) | bit(m_nKestlynDorrow, 14);
+    if (lists & kFeatureAudioBoost10) word |= bit(m_nAudioBoost, 10);
+    if ((lists & kFeatureHdIntercom11) || ((lists & kFeatureHdIntercom11From1_1) && CompareFirmwareVersion(1, 1) >= 0))
+        word |= bit(m_nHDIntercom, 11);
+    if (lists & kFeatureFmStationGuide12) word |= bit(m_nFMStationGuide, 12);
+    word |= bit((lists & kFeatureKestlynDorrow13) ? m_nKestlynDorrow : m_nHDVoice, 13);
+    if (lists & kFeatureSourcePriority14Blend15) word |= bit(m_nAudioSourcePriority, 14) | bit(m_nSorvaneBlend, 15);
+    if (lists & kFeatureAutoOnOff14Blend15) word |= bit(m_nAutoOnOff, 14) | bit(m_nSorvaneBlend, 15);
+    if (lists & kFeatureKestlynDorrow14) word = (word & ~(1u << 14)) | bit(m_nKestlynDorrow, 14);
     DebugTrace("APPPAPP [%04X] %d\n", word, m_nKestlynDorrow);
     return static_cast<std::uint16_t>(word);
 }

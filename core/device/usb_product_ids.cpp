@@ -49,7 +49,7 @@ bool IsAcceptedUsbProductId(int nProductId) {
     if (nProductId == 0x0001 || nProductId == 0xFFFF) return true;
     if (nProductId < 0 || nProductId > 0xFFFF) return false;
     const ProductInfo* product = FindProduct(nProductId & ~kDfuTwinBit);
-    return product != nullptr && product->usbDfuFamily;
+    return product != nullptr && product->Has(kUsbDfuFamily);
 }
 
 int EnumerateUsbProductIds(platform::IUsbDeviceList& devices, int makerVendorId, std::span<int> ids) {

@@ -48,8 +48,18 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
-// Sign and digits up to the first other character; no digits give 0. Saturates instead of overflowing.
-int readDecimal(std::string_view s) {
+// Splits text at its first point into the number before it and the rest after it.
+bool splitNumber(std::string_view& text, int& number) {
+    const auto point = text.find('.');
+    if (point == std::string_view::npos || point == 0) return false;
+    number = ReadDecimal(text.substr(0, point));
+    text.remove_prefix(point + 1);
+    return true;
+}
+
+}  // namespace
+
+int ReadDecimal(std::string_view s) {
     s = trimmed(s);
     bool negative = false;
     if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
@@ -67,29 +77,18 @@ int readDecimal(std::string_view s) {
     return static_cast<int>(value);
 }
 
-// Splits text at its first point into the number before it and the rest after it.
-bool splitNumber(std::string_view& text, int& number) {
-    const auto point = text.find('.');
-    if (point == std::string_view::npos || point == 0) return false;
-    number = readDecimal(text.substr(0, point));
-    text.remove_prefix(point + 1);
-    return true;
-}
-
-}  // namespace
-
 bool ParseVersion2(std::string_view text, int& major, int& minor) {
     major = 0;
     minor = 0;
     if (!splitNumber(text, major)) return false;
-    minor = readDecimal(text);
+    minor = ReadDecimal(text);
     return true;
 }
 
 bool ParseVersion4(std::string_view text, int& a, int& b, int& c, int& d) {
     a = b = c = d = 0;
     if (!splitNumber(text, a) || !splitNumber(text, b) || !splitNumber(text, c)) return false;
-    d = readDecimal(text);
+    d = ReadDecimal(text);
     return true;
 }
 

@@ -16,6 +16,10 @@ int CompareVersion3(int a, int b, int c, int d, int e, int f);
 // reads type.build.major.minor).
 int CompareVersion4(int a1, int a2, int a3, int a4, int b1, int b2, int b3, int b4, bool bTypeBuildFirst);
 
+// A decimal integer as the C library's atoi reads one: white space around it trimmed, an optional sign, the digits
+// up to the first other character; no digits give 0. Held at the int range instead of overflowing.
+int ReadDecimal(std::string_view text);
+
 // "major.minor": both numbers are set to 0 first; false when the text has no point or starts with one. Each side
 // is trimmed and read as a decimal integer (sign and digits, up to the first other character; none gives 0).
 bool ParseVersion2(std::string_view text, int& major, int& minor);

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/device/debug_trace.h"
+#include "core/device/product_table.h"
 #include "core/link/hid_transport.h"
 
 namespace zt::link {
@@ -12,18 +13,8 @@ using device::DebugTrace;
 
 namespace {
 
-constexpr std::uint16_t kStrictIds[] = {0x3052, 0x3072, 0x3082, 0x3085, 0x3350, 0x3360, 0x3370, 0x4023, 0x4D06, 0x4D16,
-                                        0x4D76, 0x4D86, 0x5440, 0x5441, 0x5442, 0x5443, 0x5444, 0x5445, 0x5552, 0x5590,
-                                        0x5591, 0x5592, 0x5593, 0x5594, 0x5595, 0x6322, 0x6600, 0x6610, 0x6800, 0x6801,
-                                        0x6802, 0x6803, 0x6804, 0x6805, 0x6810, 0x6812, 0x6815, 0x6900};
-constexpr std::uint16_t kLenientIds[] = {
-    0x3030, 0x3032, 0x3040, 0x3050, 0x3060, 0x3070, 0x3080, 0x3110, 0x3116, 0x3118, 0x3124, 0x3126, 0x3128,
-    0x3130, 0x3132, 0x3134, 0x3136, 0x3142, 0x3144, 0x3146, 0x3148, 0x3150, 0x3152, 0x3154, 0x3162, 0x3210,
-    0x3211, 0x3212, 0x3214, 0x3215, 0x3216, 0x3217, 0x3218, 0x3221, 0x3232, 0x3260, 0x3264, 0x3300, 0x3400,
-    0x3500, 0x3540, 0x3550, 0x3560, 0x3570, 0x3900, 0x4050, 0x5320, 0x5330, 0x5410, 0x5412, 0x5414, 0x5416,
-    0x5418, 0x5420, 0x5424, 0x5426, 0x5428, 0x5430, 0x5432, 0x5510, 0x5520, 0x5524, 0x5526, 0x5530, 0x5534,
-    0x5536, 0x5550, 0x5560, 0x5562, 0x5564, 0x5570, 0x5580, 0x5610, 0x5611, 0x5612, 0x5620, 0x5621, 0x5710,
-    0x5720, 0x6210, 0x6310, 0x6320, 0x6330, 0x6335, 0x6340, 0x6500, 0x6510};
+// The products that occupy two HID handles, as the pair of product ids their two interfaces report: the main
+// interface first, then the second.
 struct Pair {
     std::uint16_t first;
     std::uint16_t second;
@@ -35,10 +26,6 @@ constexpr std::uint16_t kTwoModuleFirst = 0x5345;
 constexpr std::uint16_t kTwoModuleSecond = 0x5346;
 constexpr std::uint16_t kVendorUsagePage = 0xFF00;
 constexpr std::uint16_t kVendorUsage = 0x0001;
-
-bool listed(std::span<const std::uint16_t> list, int id) {
-    return std::find(list.begin(), list.end(), id) != list.end();
-}
 
 const Pair* findPair(int id) {
     for (const Pair& p : kPairs)
@@ -95,8 +82,8 @@ void holdModule(app::TovixState& state, platform::HidHandle& handle, bool first,
 }  // namespace
 
 HidTreatment GetHidTreatment(int id) {
-    if (listed(kStrictIds, id)) return HidTreatment::Strict;
-    if (listed(kLenientIds, id)) return HidTreatment::Lenient;
+    if (device::ProductHas(id, device::kHidVendorCollectionOnly)) return HidTreatment::Strict;
+    if (device::ProductHas(id, device::kHidAnyInterface)) return HidTreatment::Lenient;
     if (findPair(id)) return HidTreatment::Pair;
     return HidTreatment::None;
 }

@@ -260,7 +260,8 @@ void HidRoad::readVersions() {
                     DebugTrace("Xofrand XofrandR COMMAND_QUOV_DFU_MODE error\n");
                 c_.clock.sleep(2s);
             }
-            platform::HidHandle module = openModule(0x3220, 1s, "Xofrandr QUOV_OPEN_FAILED_END_RECOGNITION \n");
+            platform::HidHandle module =
+                openModule(GetQuovModuleProductId(pid_), 1s, "Xofrandr QUOV_OPEN_FAILED_END_RECOGNITION \n");
             readAirohaVersion(module.get(), second);
             break;
         }
@@ -269,7 +270,8 @@ void HidRoad::readVersions() {
             DebugTrace("KuzmarlV2 %X, ver %d.%d.%d.%d.%d", pid_, fw[0], fw[1], fw[2], fw[3], fw[4]);
             if (!command(h(1), COMMAND_QUOV_ENABLE, 0, r)) DebugTrace("COMMAND_QUOV_ENABLE error\n");
             c_.clock.sleep(2s);
-            platform::HidHandle module = openModule(0x3220, 500ms, "QUOV_OPEN_FAILED_END_RECOGNITION \n");
+            platform::HidHandle module =
+                openModule(GetQuovModuleProductId(pid_), 500ms, "QUOV_OPEN_FAILED_END_RECOGNITION \n");
             if (!readAirohaVersion(module.get(), second)) DebugTrace("Could not get version information.\n");
             break;
         }
@@ -278,7 +280,8 @@ void HidRoad::readVersions() {
             DebugTrace("Joqtar ver %d.%d.%d.%d.%d", fw[0], fw[1], fw[2], fw[3], fw[4]);
             if (!command(h(1), COMMAND_QUOV_ENABLE, 0, r)) DebugTrace("COMMAND_QUOV_ENABLE error\n");
             c_.clock.sleep(2s);
-            platform::HidHandle module = openModule(0x3120, 500ms, "QUOV_OPEN_FAILED_END_RECOGNITION \n");
+            platform::HidHandle module =
+                openModule(GetQuovModuleProductId(pid_), 500ms, "QUOV_OPEN_FAILED_END_RECOGNITION \n");
             if (!readVersion(module.get(), second, false)) DebugTrace("Could not get version information.\n");
             break;
         }
@@ -388,7 +391,8 @@ bool HidRoad::readAddresses() {
         StatusResponse r{};
         if (!command(h(1), COMMAND_QUOV_NORMAL_MODE, 0, r)) DebugTrace("COMMAND_QUOV_NORMAL_MODE error \n");
     } else if (group == ProductGroup::QuovModule) {
-        platform::HidHandle module = openModule(0x3120, 1s, "---BD_QUOV_OPEN_FAILED_END_RECOGNITION \n");
+        platform::HidHandle module =
+            openModule(GetQuovModuleProductId(pid_), 1s, "---BD_QUOV_OPEN_FAILED_END_RECOGNITION \n");
         d_.m_strAddressDisplay = display + " _ " + readSecondAddress(module.get());
     }
     return true;

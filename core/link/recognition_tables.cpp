@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/device/product_table.h"
 #include "core/link/hid_transport.h"
 
 namespace zt::link {
@@ -23,6 +24,8 @@ bool in(const std::uint16_t (&list)[N], int id) {
 }
 
 // ---- pre-check ----
+// Which status pre-check (command 18) keeps the HID device: a step of recognition, and its ids include modules
+// that have no product record (0x5600, 0x5601), so they stay lists here.
 constexpr std::uint16_t kPreCheckNonZero[] = {0x4D16, 0x4D06, 0x4D76, 0x4D86};
 constexpr std::uint16_t kPreCheckZero[] = {0x6510, 0x5590, 0x3085, 0x5553, 0x5552, 0x5600, 0x5601, 0x5441, 0x5442,
                                            0x5443, 0x5444, 0x5445, 0x6900, 0x3350, 0x3360, 0x3370, 0x5595, 0x5591,
@@ -30,6 +33,8 @@ constexpr std::uint16_t kPreCheckZero[] = {0x6510, 0x5590, 0x3085, 0x5553, 0x555
                                            0x6039, 0x3340, 0x3341, 0x3400, 0x6500, 0x3150};
 
 // ---- groups ----
+// How the identity phase reaches a product's modules, one list per procedure; first match wins (see
+// GetProductGroup). The lists include module ids without a product record (0x5346, 0x5600, 0x5601).
 constexpr std::uint16_t kTwoInterface[] = {0x2030, 0x4210, 0x4310, 0x4330, 0x4350,
                                            0x4410, 0x4430, 0x4510, 0x4530, 0x4610};
 constexpr std::uint16_t kTwoModule[] = {0x5345, 0x5346};
@@ -52,11 +57,6 @@ constexpr std::uint16_t kQuovModule[] = {0x3110, 0x3112, 0x3114, 0x3116, 0x3118,
                                          0x3152, 0x3154, 0x3156, 0x3162, 0x3170, 0x3232, 0x3240, 0x3260, 0x3320,
                                          0x3500, 0x3540, 0x3550, 0x3560, 0x3570, 0x3900};
 
-constexpr std::uint16_t kFmCommand26[] = {
-    0x3052, 0x3072, 0x3082, 0x3085, 0x3110, 0x3150, 0x3211, 0x3215, 0x3350, 0x3360, 0x3370, 0x4023, 0x5412, 0x5418,
-    0x5424, 0x5426, 0x5428, 0x5430, 0x5432, 0x5434, 0x5440, 0x5441, 0x5442, 0x5443, 0x5444, 0x5445, 0x5520, 0x5530,
-    0x5534, 0x5570, 0x5590, 0x5591, 0x5592, 0x5593, 0x5594, 0x5595, 0x6038, 0x6039, 0x6322, 0x6900};
-
 struct ModeRow {
     Products products;
     std::array<std::uint8_t, 3> parameters;
@@ -69,6 +69,8 @@ const ModeRow kModeRows[] = {
     {{0x4050, 0x5560, 0x5562, 0x5564}, {4, 0, 0}, 1},
 };
 
+// The products recognised over HID whose USB product id is their own product id (a few take a sibling's, see
+// GetHidUsbProductId; the rest get -1); includes the modules 0x5600 and 0x5601, which have no product record.
 constexpr std::uint16_t kUsbIdAsIs[] = {
     0x2030, 0x3030, 0x3032, 0x3040, 0x3050, 0x3052, 0x3060, 0x3070, 0x3072, 0x3080, 0x3082, 0x3085, 0x3110, 0x3112,
     0x3114, 0x3116, 0x3118, 0x3124, 0x3126, 0x3127, 0x3128, 0x3130, 0x3132, 0x3134, 0x3136, 0x3140, 0x3142, 0x3144,
@@ -490,13 +492,13 @@ int GetQuovModuleProductId(int id) {
                 if (m.product == id) return m.module;
             return 0;
         case ProductGroup::Droqvane:
-        case ProductGroup::V2Quov: return 0x3220;
-        case ProductGroup::QuovModule: return 0x3120;
+        case ProductGroup::V2Quov: return 0x3220;  // the Quov module in the Airoha form
+        case ProductGroup::QuovModule: return 0x3120;  // the Quov module in the 1023/67 form
         default: return 0;
     }
 }
 
-bool ReadsFmStateFromCommand26(int id) { return in(kFmCommand26, id); }
+bool ReadsFmStateFromCommand26(int id) { return device::ProductHas(id, device::kFmStateFromCommand26); }
 
 std::span<const std::uint8_t> GetModeCommandParameters(int id) {
     for (const ModeRow& row : kModeRows)

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "core/app/files.h"
+#include "core/support/files.h"
 
 namespace zt::net {
 
@@ -16,13 +16,17 @@ int fromResult(const platform::HttpsResult& result) {
 }
 
 int downloadToMemory(platform::IHttpsClient& https, const std::string& url, std::string& buffer,
-                     const std::atomic<bool>* cancel) {
+                     const std::atomic<bool>* cancel, const DownloadLimits& limits) {
     buffer.clear();
     platform::HttpsRequest request;
     request.url = url;
     request.cancel = cancel;
+    request.totalTimeout = limits.memoryTotal;
+    request.onOpen = [](const platform::HttpsResponseInfo& info) {
+        return !info.contentLength || *info.contentLength <= kMaxMemoryDownloadBytes;
+    };
     request.sink = [&](std::string_view chunk) {
-        if (buffer.size() + chunk.size() > kMaxCount) return false;
+        if (chunk.size() > kMaxMemoryDownloadBytes - buffer.size()) return false;
         buffer.append(chunk);
         return true;
     };
@@ -32,8 +36,8 @@ int downloadToMemory(platform::IHttpsClient& https, const std::string& url, std:
 }
 
 int downloadToFile(platform::IHttpsClient& https, const std::string& url, const std::filesystem::path& target,
-                   DownloadProgress* progress, const std::atomic<bool>* cancel) {
-    app::AtomicFileWriter file;
+                   DownloadProgress* progress, const std::atomic<bool>* cancel, const DownloadLimits& limits) {
+    support::AtomicFileWriter file;
     bool notCreated = false;
     bool writeFailed = false;
     std::uint64_t count = 0;
@@ -42,6 +46,7 @@ int downloadToFile(platform::IHttpsClient& https, const std::string& url, const 
     platform::HttpsRequest request;
     request.url = url;
     request.cancel = cancel;
+    request.totalTimeout = limits.fileTotal;
     request.onOpen = [&](const platform::HttpsResponseInfo& info) {
         if (!file.open(target)) {
             notCreated = true;
@@ -77,10 +82,11 @@ int downloadToFile(platform::IHttpsClient& https, const std::string& url, const 
 }  // namespace
 
 int DownloadFile(platform::IHttpsClient& https, const std::string& url, std::string* buffer,
-                 const std::filesystem::path* target, DownloadProgress* progress, const std::atomic<bool>* cancel) {
-    if (buffer) return downloadToMemory(https, url, *buffer, cancel);
+                 const std::filesystem::path* target, DownloadProgress* progress, const std::atomic<bool>* cancel,
+                 const DownloadLimits& limits) {
+    if (buffer) return downloadToMemory(https, url, *buffer, cancel, limits);
     if (!target) return kDownloadFileNotCreated;
-    return downloadToFile(https, url, *target, progress, cancel);
+    return downloadToFile(https, url, *target, progress, cancel, limits);
 }
 
 }  // namespace zt::net

@@ -1,6 +1,8 @@
 #pragma once
 // The one routine through which everything is fetched from the maker's server.
 #include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -23,17 +25,29 @@ constexpr std::int32_t kDownloadNominalTotal = 104857600;
 // nDone is published each time the count has grown by this much.
 constexpr std::int32_t kDownloadPublishStep = 102 * 1024;
 
+// A download into memory (the update index, the server lists, a signature) is a small file: a body longer than
+// this is a failed download.
+constexpr std::size_t kMaxMemoryDownloadBytes = 1024 * 1024;
+
+// The total time one download may take, besides the client's connect and stall limits.
+struct DownloadLimits {
+    std::chrono::milliseconds memoryTotal{std::chrono::seconds(60)};
+    std::chrono::milliseconds fileTotal{std::chrono::seconds(3600)};
+};
+
 constexpr int kDownloadAddressNotOpened = -1;
 constexpr int kDownloadFileNotCreated = -2;
 
-// Fetches url. Memory mode (buffer given): the body replaces *buffer. File mode (buffer null, target given): the
+// Fetches url within the total time of limits. Memory mode (buffer given): the body, at most
+// kMaxMemoryDownloadBytes, replaces *buffer. File mode (buffer null, target given): the
 // body is written to *target through a temporary file that replaces the target only when the whole body arrived.
 // Returns the number of bytes received (0 or more); kDownloadAddressNotOpened when the address cannot be opened,
-// the server answers with a status other than 2xx, the transfer breaks off, stalls or is cancelled;
+// the server answers with a status other than 2xx, the transfer breaks off, stalls, runs out of time, is cancelled
+// or (memory mode) brings more than kMaxMemoryDownloadBytes;
 // kDownloadFileNotCreated when the file cannot be created (the body is then not read) or cannot be written.
 // On a negative result *buffer is empty and the target is untouched.
 int DownloadFile(platform::IHttpsClient& https, const std::string& url, std::string* buffer,
                  const std::filesystem::path* target, DownloadProgress* progress,
-                 const std::atomic<bool>* cancel = nullptr);
+                 const std::atomic<bool>* cancel = nullptr, const DownloadLimits& limits = {});
 
 }  // namespace zt::net

@@ -11,32 +11,44 @@ bool UseMirrorHost(const platform::TimeZoneInfo& zone) {
     return false;
 }
 
-std::string GetServerOrigin(platform::ITimeZone& timeZone) {
-    const auto& s = app::settings();
-    return "https://" + (UseMirrorHost(timeZone.current()) ? s.mirrorHost : s.firmwareServerHost);
+std::string GetServerOrigin(const ServerHosts& hosts, platform::ITimeZone& timeZone) {
+    return "https://" + (UseMirrorHost(timeZone.current()) ? hosts.mirrorHost : hosts.firmwareServerHost);
 }
 
-std::string GetServerBaseUrl(platform::ITimeZone& timeZone) { return GetServerOrigin(timeZone) + "/zarnvessil/"; }
-
-std::string GetServerBaseUrlX64(platform::ITimeZone& timeZone) {
-    return GetServerOrigin(timeZone) + "/zarnvessil/x64/";
+std::string GetServerBaseUrl(const ServerHosts& hosts, platform::ITimeZone& timeZone) {
+    return GetServerOrigin(hosts, timeZone) + "/zarnvessil/";
 }
 
-std::string GetOnlineHelpUrl(platform::ITimeZone& timeZone) {
-    return GetServerOrigin(timeZone) +
+std::string GetServerBaseUrlX64(const ServerHosts& hosts, platform::ITimeZone& timeZone) {
+    return GetServerOrigin(hosts, timeZone) + "/zarnvessil/x64/";
+}
+
+std::string GetOnlineHelpUrl(const ServerHosts& hosts, platform::ITimeZone& timeZone) {
+    return GetServerOrigin(hosts, timeZone) +
            "/zarnvessil/ZarnTessivarForWindowsHelp/Contents/Resources/English/overview.html";
 }
 
-std::string GetReleaseNotesUrl(platform::ITimeZone& timeZone) {
-    return GetServerOrigin(timeZone) +
+std::string GetReleaseNotesUrl(const ServerHosts& hosts, platform::ITimeZone& timeZone) {
+    return GetServerOrigin(hosts, timeZone) +
            "/zarnvessil/ZarnTessivarForWindowsHelp/Contents/Resources/English/release_notes.html";
 }
 
-platform::HttpsOptions HttpsOptionsFromSettings(const app::ProgramSettings& settings) {
+platform::HttpsOptions HttpsOptionsFromSettings(const support::ProgramSettings& settings) {
     platform::HttpsOptions options;
     options.connectTimeout = std::chrono::seconds(settings.connectTimeoutSeconds);
     options.lowSpeedTime = std::chrono::seconds(settings.stallTimeoutSeconds);
     return options;
+}
+
+ServerHosts ServerHostsFromSettings(const support::ProgramSettings& settings) {
+    return {settings.firmwareServerHost, settings.mirrorHost};
+}
+
+DownloadLimits DownloadLimitsFromSettings(const support::ProgramSettings& settings) {
+    DownloadLimits limits;
+    limits.memoryTotal = std::chrono::seconds(settings.totalTimeoutSeconds);
+    limits.fileTotal = std::chrono::seconds(settings.fileTotalTimeoutSeconds);
+    return limits;
 }
 
 std::string PercentEncodeSegment(std::string_view name) {

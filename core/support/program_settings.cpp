@@ -18,6 +18,8 @@ ProgramSettings ProgramSettings::defaults() {
         "https://www.zarn-tessivar.example/",
         20,
         30,
+        60,
+        3600,
         "",
         "https://www.zarn-tessivar.example/jessor-kalvrond/",
     };
@@ -44,10 +46,10 @@ bool isHostName(const std::string& value) {
     return true;
 }
 
-bool parseSeconds(const std::string& value, int& out) {
+bool parseSeconds(const std::string& value, int& out, int most = 600) {
     int parsed = 0;
     auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), parsed);
-    if (ec != std::errc{} || end != value.data() + value.size() || parsed < 1 || parsed > 600) return false;
+    if (ec != std::errc{} || end != value.data() + value.size() || parsed < 1 || parsed > most) return false;
     out = parsed;
     return true;
 }
@@ -70,6 +72,10 @@ ProgramSettings parseProgramSettings(const std::string& text, ProgramSettings ba
             parseSeconds(value, base.connectTimeoutSeconds);
         } else if (key == "stallTimeoutSeconds") {
             parseSeconds(value, base.stallTimeoutSeconds);
+        } else if (key == "totalTimeoutSeconds") {
+            parseSeconds(value, base.totalTimeoutSeconds);
+        } else if (key == "fileTotalTimeoutSeconds") {
+            parseSeconds(value, base.fileTotalTimeoutSeconds, 86400);
         } else if (key == "partnerDownloadUrl") {
             if (value.rfind("https://", 0) == 0) base.partnerDownloadUrl = value;
         } else if (key == "installerPublicKeyFile") {

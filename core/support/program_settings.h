@@ -19,6 +19,10 @@ struct ProgramSettings {
     // receives nothing is abandoned.
     int connectTimeoutSeconds;
     int stallTimeoutSeconds;
+    // The total time one transfer may take, however steadily data arrives: a small file fetched into memory (the
+    // update index, server lists, signatures), and a file saved to disk (an installer, a firmware container).
+    int totalTimeoutSeconds;
+    int fileTotalTimeoutSeconds;
     // A PEM file with the maker's public key, against which a downloaded program installer's detached signature
     // is checked before the installer is started; empty: no installer is ever started.
     std::string installerPublicKeyFile;
@@ -31,7 +35,8 @@ struct ProgramSettings {
 constexpr const char* kProgramSettingsFileName = "ZarnTessivar.settings";
 
 // Applies the key=value lines of text over base. Unknown keys, lines without '=' and values that do not parse
-// (a vendor id that is not 1 to 4 hex digits, an empty host, a time-out outside 1 to 600 seconds) leave the field as it was.
+// (a vendor id that is not 1 to 4 hex digits, an empty host, a time-out outside 1 to 600 seconds, or 1 to
+// 86400 for fileTotalTimeoutSeconds) leave the field as it was.
 ProgramSettings parseProgramSettings(const std::string& text, ProgramSettings base = ProgramSettings::defaults());
 
 // The defaults, overridden by the settings file in folder when there is one.

@@ -20,6 +20,14 @@ ZT_LOCALIZED_GETTER(GetTextCannotOpenFile, "Cannot open file", "Impossible d'ouv
                     "Не удается открыть файл", "无法打开文件", "Tiedostoa ei voi avata", "Soubor nelze otevřít",
                     "Nie można otworzyć pliku")
 
+ZT_LOCALIZED_GETTER(GetTextDownloadNotVerified, "The download could not be verified",
+                    "Le téléchargement n'a pas pu être vérifié", "Der Download konnte nicht überprüft werden",
+                    "Impossibile verificare il download", "ダウンロードしたファイルを検証できませんでした",
+                    "다운로드한 파일을 확인할 수 없습니다", "No se pudo verificar la descarga",
+                    "De download kon niet worden geverifieerd", "Не удалось проверить загруженный файл",
+                    "无法验证下载的文件", "Latausta ei voitu varmentaa", "Stažený soubor nelze ověřit",
+                    "Nie można zweryfikować pobranego pliku")
+
 ZT_LOCALIZED_GETTER(
     GetTextUpdateOfferTemplate,
     "Newer version of %s is available. Would you like to update %s to v%s.%s%s?\n\nPressing the [%s] button will "

@@ -10,6 +10,8 @@ namespace zt::text {
 // Failure reasons of every server download (without a closing full stop).
 std::string GetTextCannotConnectToServer(int nLanguage);
 std::string GetTextCannotOpenFile(int nLanguage);
+// A downloaded installer whose signature did not check out (it has been deleted).
+std::string GetTextDownloadNotVerified(int nLanguage);
 
 // The program update offer: eleven "%s" placeholders, in this order in every language: product title, product
 // title, major, minor, build suffix, YES caption, NO caption, product title, and this program's major, minor and

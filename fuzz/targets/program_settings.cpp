@@ -24,5 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zt::fuzz::require(s.webSiteUrl.rfind("https://", 0) == 0, "the web site is reached over https");
     zt::fuzz::require(s.connectTimeoutSeconds >= 1 && s.connectTimeoutSeconds <= 600, "connect time-out in range");
     zt::fuzz::require(s.stallTimeoutSeconds >= 1 && s.stallTimeoutSeconds <= 600, "stall time-out in range");
+    zt::fuzz::require(s.totalTimeoutSeconds >= 1 && s.totalTimeoutSeconds <= 600, "total time-out in range");
+    zt::fuzz::require(s.fileTotalTimeoutSeconds >= 1 && s.fileTotalTimeoutSeconds <= 86400,
+                      "file total time-out in range");
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <mutex>
 
@@ -28,9 +30,17 @@ void append(std::unique_ptr<curl_slist, ListDeleter>& list, const char* text) {
     }
 }
 
+using Steady = std::chrono::steady_clock;
+
 struct Transfer {
     const HttpsRequest* request = nullptr;
+    const HttpsOptions* options = nullptr;
     CURL* handle = nullptr;
+    // The stall check: since periodStart (the connection, or the last time enough data had arrived), fewer than
+    // periodNeed bytes past periodBytes have arrived.
+    Steady::time_point periodStart = Steady::now();
+    curl_off_t periodBytes = 0;
+    bool stalled = false;
     bool opened = false;
     bool rejected = false;
     bool badStatus = false;
@@ -80,9 +90,35 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
-int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+bool connected(CURL* handle) {
+    curl_off_t appConnect = 0;
+    return curl_easy_getinfo(handle, CURLINFO_APPCONNECT_TIME_T, &appConnect) == CURLE_OK && appConnect > 0;
+}
+
+// libcurl's own low-speed check averages over several seconds, so a stall after fast data is noticed seconds late;
+// this one counts the bytes since the last period that met the rate, and libcurl calls it at least once a second.
+bool stalls(Transfer& t, curl_off_t received) {
+    const Steady::time_point now = Steady::now();
+    const auto window = t.options->lowSpeedTime;
+    const curl_off_t need =
+        std::max<curl_off_t>(1, static_cast<curl_off_t>(t.options->lowSpeedBytesPerSecond) * window.count());
+    // Before the connection is up the connect time-out rules; a redirect starts the count again.
+    if (!connected(t.handle) || received < t.periodBytes || received - t.periodBytes >= need) {
+        t.periodStart = now;
+        t.periodBytes = received;
+        return false;
+    }
+    return now - t.periodStart >= window;
+}
+
+int onProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t) {
     auto& t = *static_cast<Transfer*>(user);
-    return (t.request->cancel && t.request->cancel->load()) ? 1 : 0;
+    if (t.request->cancel && t.request->cancel->load()) return 1;
+    if (stalls(t, received)) {
+        t.stalled = true;
+        return 1;
+    }
+    return 0;
 }
 
 HttpsError classify(CURLcode code) {
@@ -125,6 +161,7 @@ HttpsResult CurlHttpsClient::get(const HttpsRequest& request) {
     CURL* h = easy.get();
     Transfer t;
     t.request = &request;
+    t.options = &options_;
     t.handle = h;
 
     std::unique_ptr<curl_slist, ListDeleter> headers;
@@ -151,8 +188,7 @@ HttpsResult CurlHttpsClient::get(const HttpsRequest& request) {
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(h, CURLOPT_USERAGENT, "ZarnTessivar");
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.connectTimeout.count()));
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, options_.lowSpeedBytesPerSecond);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>(options_.lowSpeedTime.count()));
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<std::int64_t>(1, request.totalTimeout.count())));
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &onBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &t);
@@ -172,6 +208,10 @@ HttpsResult CurlHttpsClient::get(const HttpsRequest& request) {
         result.error = HttpsError::Rejected;
     } else if (t.badStatus) {
         result.error = HttpsError::HttpStatus;
+    } else if (t.stalled) {
+        result.error = HttpsError::Transport;
+        result.message =
+            "stalled: less than the minimum rate for " + std::to_string(options_.lowSpeedTime.count()) + " s";
     } else {
         result.error = classify(code);
         result.message = error[0] ? error : curl_easy_strerror(code);

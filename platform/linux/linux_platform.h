@@ -2,7 +2,7 @@
 #include "platform/clock.h"
 #include "platform/linux/dfu_unavailable.h"
 #include "platform/linux/hid_hidapi.h"
-#include "platform/linux/https_curl.h"
+#include "platform/linux/https_lazy.h"
 #include "platform/linux/removable_drives_linux.h"
 #include "platform/linux/shell_xdg.h"
 #include "platform/linux/time_zone_linux.h"
@@ -26,7 +26,8 @@ class LinuxPlatform {
     SysfsUsbDeviceList usb_;
     LinuxTimeZone timeZone_;
     XdgShell shell_;
-    CurlHttpsClient https_;
+    // libcurl is loaded on the first request.
+    LazyHttpsClient https_;
     UnavailableDfuChannel dfu_;
     LinuxRemovableDrives removableDrives_;
 };

@@ -69,9 +69,25 @@ TEST(SysfsUsbDeviceList, HexValues) {
     for (const Case& c : cases) EXPECT_EQ(parseSysfsHex16(c.text), c.value) << '"' << c.text << '"';
 }
 
-TEST(SysfsUsbDeviceList, RealSysfsDoesNotCrash) {
-    SysfsUsbDeviceList list;
-    std::vector<UsbDeviceInfo> devices;
-    list.list(devices);  // a container may have no USB bus at all
-    SUCCEED();
+// The real /sys/bus/usb/devices holds links into /sys/devices; a device unplugged while the list is read leaves a
+// dangling link, and an id file that is not one may be long.
+TEST(SysfsUsbDeviceList, FollowsTheLinksOfABusFolderLaidOutAsTheRealOne) {
+    zt::test::TempDir sysfs;
+    const auto devices = sysfs.path() / "devices" / "pci0000:00" / "0000:00:14.0";
+    const auto bus = sysfs.path() / "bus" / "usb" / "devices";
+    std::filesystem::create_directories(bus);
+    makeDevice(devices / "usb1", "1d6b\n", "0002\n", "0602\n");
+    makeDevice(devices / "usb1" / "1-2", "2f7a\n", "5530\n", "0100\n");
+    makeDevice(devices / "usb1" / "1-2" / "1-2:1.0", "2f7a\n", "5530\n", "0100\n");
+    makeDevice(devices / "usb1" / "1-3", std::string(40, '1'), "0001\n", "0100\n");  // too long for an id
+    std::filesystem::create_directory_symlink(devices / "usb1", bus / "usb1");
+    std::filesystem::create_directory_symlink(devices / "usb1" / "1-2", bus / "1-2");
+    std::filesystem::create_directory_symlink(devices / "usb1" / "1-2" / "1-2:1.0", bus / "1-2:1.0");
+    std::filesystem::create_directory_symlink(devices / "usb1" / "1-3", bus / "1-3");
+    std::filesystem::create_directory_symlink(devices / "usb1" / "1-4", bus / "1-4");  // unplugged meanwhile
+
+    SysfsUsbDeviceList list(bus);
+    std::vector<UsbDeviceInfo> found;
+    ASSERT_TRUE(list.list(found));
+    EXPECT_EQ(found, (std::vector<UsbDeviceInfo>{{0x2F7A, 0x5530, 0x0100}, {0x1D6B, 0x0002, 0x0602}}));
 }

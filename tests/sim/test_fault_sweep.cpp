@@ -70,15 +70,18 @@ class ProgramUpdateSweep : public test::HttpsFixture, public test::SweepCase {
         state_ = std::make_unique<app::TovixState>();
         state_->m_nLanguage = kGerman;
         state_->m_bBusy = 1;  // as the welcome page sets it for the check
-        window_ = std::make_unique<test::RecordingMainWindow>();
+        window_ = std::make_unique<test::QueueingMainWindow>();
         host_ = std::make_unique<UpdateHost>();
         host_->savePath = target().string();
-        update_ = std::make_unique<app::ProgramUpdate>(*state_, *window_, *host_, *https_, sim_->timeZone(),
+        net::ServerAccess server{*https_, net::ServerHostsFromSettings(support::ProgramSettings::defaults()), {}};
+        update_ = std::make_unique<app::ProgramUpdate>(*state_, *window_, *host_, std::move(server), sim_->timeZone(),
                                                        dataFolder(), dir_->path() / "maker.pem");
         start_ = sim_->clock().now();
     }
     void run() override {
         update_->OnCheckTimer();
+        update_->WaitForCheckThread();
+        window_->runPosted();
         if (update_->downloading()) {
             update_->WaitForDownloadThread();
             update_->OnProgressTimer();
@@ -113,12 +116,15 @@ class ProgramUpdateSweep : public test::HttpsFixture, public test::SweepCase {
         ASSERT_FALSE(window_->statuses.empty());
         const bool transferFailed = step == 1 && fault != test::Fault::CorruptAnswer;
         const std::string expected = transferFailed ? text::GetTextCannotConnectToServer(kGerman) + "."
-                                                    : text::GetTextCannotOpenFile(kGerman) + ".";
+                                                    : text::GetTextDownloadNotVerified(kGerman) + ".";
         EXPECT_EQ(window_->statuses.back(), std::pair(expected, true));
         EXPECT_EQ(state_->m_nProgress, -1);
-        // An installer that did not arrive whole leaves the file that was there.
+        // An installer that did not arrive whole leaves the file that was there; one that arrived but did not
+        // verify is deleted.
         if (transferFailed) {
             EXPECT_EQ(support::readWholeFile(target()).value_or(""), kOldInstaller);
+        } else {
+            EXPECT_FALSE(fs::exists(target()));
         }
     }
 
@@ -134,7 +140,7 @@ class ProgramUpdateSweep : public test::HttpsFixture, public test::SweepCase {
     std::unique_ptr<test::TempDir> files_;
     std::unique_ptr<test::FaultyHttpsClient> https_;
     std::unique_ptr<app::TovixState> state_;
-    std::unique_ptr<test::RecordingMainWindow> window_;
+    std::unique_ptr<test::QueueingMainWindow> window_;
     std::unique_ptr<UpdateHost> host_;
     std::unique_ptr<app::ProgramUpdate> update_;
     platform::IClock::time_point start_;

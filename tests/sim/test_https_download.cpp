@@ -35,9 +35,11 @@ TEST_F(HttpsDownload, ServesTheMakersFolders) {
     server_->serveFolder(site.path());
 
     ZoneStub tz;
+    const net::ServerHosts hosts = net::ServerHostsFromSettings(support::ProgramSettings::defaults());
     platform::CurlHttpsClient client(options());
     std::string buffer;
-    EXPECT_EQ(net::DownloadFile(client, net::GetServerBaseUrlX64(tz) + "Software", &buffer, nullptr, nullptr), 10);
+    EXPECT_EQ(net::DownloadFile(client, net::GetServerBaseUrlX64(hosts, tz) + "Software", &buffer, nullptr, nullptr),
+              10);
     EXPECT_EQ(buffer, "index text");
 
     // The mirror's zone reaches the same folders under the mirror's name.
@@ -45,7 +47,8 @@ TEST_F(HttpsDownload, ServesTheMakersFolders) {
     test::TempDir out;
     const fs::path target = out.path() / "Setup.bin";
     net::DownloadProgress progress;
-    EXPECT_EQ(net::DownloadFile(client, net::GetServerBaseUrl(tz) + "Setup.bin", nullptr, &target, &progress), 5000);
+    EXPECT_EQ(net::DownloadFile(client, net::GetServerBaseUrl(hosts, tz) + "Setup.bin", nullptr, &target, &progress),
+              5000);
     EXPECT_EQ(support::readWholeFile(target).value_or(""), std::string(5000, 's'));
     EXPECT_EQ(progress.nTotal, 5000);
     EXPECT_EQ(progress.nDone, 5000);
@@ -173,4 +176,64 @@ TEST_F(HttpsDownload, CancelEndsTheTransfer) {
     std::atomic<bool> cancel{true};
     std::string buffer;
     EXPECT_EQ(net::DownloadFile(client, url("/zarnvessil/stall"), &buffer, nullptr, nullptr, &cancel), -1);
+}
+
+// Real time again, with short limits and generous upper bounds: a stall ends about a second after the stall limit,
+// however fast the data came before it; a server that keeps trickling above the stall rate is cut by the total
+// limit. A memory download over the cap fails however its length is announced.
+TEST_F(HttpsDownload, LimitsEndSlowTransfersInTime) {
+    using namespace std::chrono;
+    sim::ScriptedAnswer stall;
+    stall.body = std::string(4096, 'q');
+    stall.stallAfter = 1000;
+    server_->script("/zarnvessil/stall", stall);
+    sim::ScriptedAnswer trickle;
+    trickle.body = std::string(200, 't');
+    trickle.trickleEvery = milliseconds(100);
+    server_->script("/zarnvessil/trickle", trickle);
+
+    struct Case {
+        const char* name;
+        const char* path;
+        seconds stallLimit;
+        seconds totalLimit;
+        milliseconds atLeast;
+        milliseconds atMost;
+    } cases[] = {
+        {"stall", "/zarnvessil/stall", seconds(2), seconds(60), milliseconds(1900), milliseconds(4500)},
+        {"trickle", "/zarnvessil/trickle", seconds(5), seconds(2), milliseconds(1900), milliseconds(4500)},
+    };
+    for (const auto& c : cases) {
+        auto o = options();
+        o.lowSpeedTime = c.stallLimit;
+        platform::CurlHttpsClient client(o);
+        net::DownloadLimits limits;
+        limits.memoryTotal = c.totalLimit;
+        std::string buffer;
+        const auto start = steady_clock::now();
+        EXPECT_EQ(net::DownloadFile(client, url(c.path), &buffer, nullptr, nullptr, nullptr, limits), -1) << c.name;
+        const auto took = duration_cast<milliseconds>(steady_clock::now() - start);
+        EXPECT_GE(took, c.atLeast) << c.name;
+        EXPECT_LE(took, c.atMost) << c.name;
+        EXPECT_TRUE(buffer.empty()) << c.name;
+    }
+}
+
+TEST_F(HttpsDownload, MemoryDownloadsAreCapped) {
+    const std::string atCap(net::kMaxMemoryDownloadBytes, 'm');
+    struct Case {
+        const char* name;
+        sim::ScriptedAnswer answer;
+        int expected;
+    } cases[] = {
+        {"at the cap", {200, atCap, {}, true, {}, {}}, static_cast<int>(net::kMaxMemoryDownloadBytes)},
+        {"one byte over", {200, atCap + "m", {}, true, {}, {}}, -1},
+        {"over, no length", {200, atCap + "m", {}, false, {}, {}}, -1},
+    };
+    for (auto& c : cases) {
+        server_->script("/zarnvessil/f", c.answer);
+        std::string buffer;
+        EXPECT_EQ(fetch("/zarnvessil/f", buffer), c.expected) << c.name;
+        EXPECT_EQ(buffer.size(), c.expected > 0 ? atCap.size() : 0u) << c.name;
+    }
 }

@@ -9,6 +9,7 @@
 
 #include "core/app/program_update.h"
 #include "core/support/files.h"
+#include "core/text/update_texts.h"
 #include "sim/sim_platform.h"
 #include "tests/support/https_fixture.h"
 #include "tests/support/signing.h"
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using RecordingWindow = test::RecordingMainWindow;
+using RecordingWindow = test::QueueingMainWindow;
 
 class RecordingHost final : public app::IUpdateHost {
   public:
@@ -60,8 +61,17 @@ class ProgramUpdateTest : public test::HttpsFixture {
     void index(const std::string& text) { server_->script("/zarnvessil/x64/Software", {200, text, {}, true, {}, {}}); }
     // key: the public key file; none: the maker's.
     std::unique_ptr<app::ProgramUpdate> make(std::optional<fs::path> key = std::nullopt) {
-        return std::make_unique<app::ProgramUpdate>(state_, window_, host_, *client_, timeZone_, out_.path(),
+        net::ServerAccess server{*client_, net::ServerHostsFromSettings(support::ProgramSettings::defaults()), {}};
+        return std::make_unique<app::ProgramUpdate>(state_, window_, host_, std::move(server), timeZone_, out_.path(),
                                                     key.value_or(dir_->path() / "maker.pem"));
+    }
+    // Timer 101: the check runs on its thread, its answer arrives as a posted call.
+    void check(app::ProgramUpdate& update) {
+        update.OnCheckTimer();
+        EXPECT_TRUE(update.checking());
+        update.WaitForCheckThread();
+        EXPECT_EQ(window_.runPosted(), 1);
+        EXPECT_FALSE(update.checking());
     }
     // Runs timer 102 to the end of the download.
     void finish(app::ProgramUpdate& update) {
@@ -86,7 +96,7 @@ class ProgramUpdateTest : public test::HttpsFixture {
 
 TEST_F(ProgramUpdateTest, DownloadsVerifiesStartsAndCloses) {
     auto update = make();
-    update->OnCheckTimer();
+    check(*update);
     EXPECT_TRUE(update->m_bUpdateChecked);
     ASSERT_EQ(window_.boxes.size(), 1u);
     const auto& box = window_.boxes[0];
@@ -138,7 +148,7 @@ TEST_F(ProgramUpdateTest, NothingOfferedOrNoAnswer) {
         window_.boxes.clear();
         state_.m_bBusy = 1;
         auto update = make();
-        update->OnCheckTimer();
+        check(*update);
         EXPECT_EQ(update->m_bUpdateChecked, c.checked) << c.name;
         EXPECT_TRUE(window_.boxes.empty()) << c.name;
         EXPECT_EQ(state_.m_bBusy, 0) << c.name;
@@ -149,7 +159,7 @@ TEST_F(ProgramUpdateTest, NothingOfferedOrNoAnswer) {
 TEST_F(ProgramUpdateTest, DeclinedOfferOrCancelledDialog) {
     window_.answer = app::IDCANCEL;
     auto update = make();
-    update->OnCheckTimer();
+    check(*update);
     EXPECT_TRUE(host_.saveRequests.empty());
     EXPECT_EQ(state_.m_bBusy, 0);
 
@@ -158,7 +168,7 @@ TEST_F(ProgramUpdateTest, DeclinedOfferOrCancelledDialog) {
     state_.m_bBusy = 1;
     state_.m_strCurrentPath = "/home/u/downloads/";
     auto again = make();
-    again->OnCheckTimer();
+    check(*again);
     ASSERT_EQ(host_.saveRequests.size(), 1u);
     EXPECT_EQ(host_.saveRequests[0].initialFolder, "/home/u/downloads/");
     EXPECT_FALSE(again->downloading());
@@ -195,22 +205,31 @@ TEST_F(ProgramUpdateTest, FailuresKeepTheProgramOpen) {
          {},
          "Cannot open file.",
          false},
-        {"signature by another key", [] {}, dir_->path() / "stranger.pem", "Cannot open file.", true},
+        {"signature by another key", [] {}, dir_->path() / "stranger.pem", "The download could not be verified.",
+         false},
         {"no signature on the server",
          [&] {
              server_->script("/zarnvessil/Zarn%20Setup.exe.sig", {404, "", {}, true, {}, {}});
          },
          {},
-         "Cannot open file.",
-         true},
-        {"no key configured", [] {}, fs::path(), "Cannot open file.", true},
+         "The download could not be verified.",
+         false},
+        {"signature over the memory cap",
+         [&] {
+             server_->script("/zarnvessil/Zarn%20Setup.exe.sig",
+                             {200, std::string(net::kMaxMemoryDownloadBytes + 1, 's'), {}, true, {}, {}});
+         },
+         {},
+         "The download could not be verified.",
+         false},
+        {"no key configured", [] {}, fs::path(), "The download could not be verified.", false},
         {"installer does not start", [&] { host_.startResult = false; }, {}, "Cannot open file.", true},
     };
     for (const auto& c : cases) {
         SetUp();
         c.arrange();
         auto update = make(c.key);
-        update->OnCheckTimer();
+        check(*update);
         ASSERT_TRUE(update->downloading()) << c.name;
         finish(*update);
         EXPECT_EQ(lastStatus(), c.status) << c.name;
@@ -232,7 +251,7 @@ TEST_F(ProgramUpdateTest, ProgressAndCancelOnClose) {
     slow.stallAfter = 150 * 1024;
     server_->script("/zarnvessil/Zarn%20Setup.exe", slow);
     auto update = make();
-    update->OnCheckTimer();
+    check(*update);
     ASSERT_TRUE(update->downloading());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (update->m_downloadProgress.nDone == 0 && std::chrono::steady_clock::now() < deadline)
@@ -245,4 +264,42 @@ TEST_F(ProgramUpdateTest, ProgressAndCancelOnClose) {
     update.reset();  // the program closes: the thread is cancelled and joined
     EXPECT_FALSE(fs::exists(*host_.savePath));
     EXPECT_TRUE(host_.started.empty());
+}
+
+TEST_F(ProgramUpdateTest, UnverifiedInstallerIsDeletedInEveryLanguage) {
+    const fs::path key = dir_->path() / "stranger.pem";
+    test::SigningKey stranger;
+    ASSERT_TRUE(stranger.writePublicKey(key));
+    state_.m_nLanguage = 2;
+    auto update = make(key);
+    check(*update);
+    ASSERT_TRUE(update->downloading());
+    finish(*update);
+    EXPECT_FALSE(fs::exists(*host_.savePath));
+    EXPECT_EQ(lastStatus(), "Der Download konnte nicht überprüft werden.");
+    for (int language = 0; language < text::kLanguageCount; ++language) {
+        EXPECT_EQ(state_.m_strStatus[static_cast<size_t>(language)], text::GetTextDownloadNotVerified(language) + ".");
+        EXPECT_NE(text::GetTextDownloadNotVerified(language), text::GetTextCannotOpenFile(language));
+    }
+}
+
+// The index is fetched on a worker thread: a server that never answers does not hold the caller, and the program
+// closing meanwhile cancels the fetch and drops its answer.
+TEST_F(ProgramUpdateTest, CheckNeverBlocksTheCaller) {
+    sim::ScriptedAnswer silent;
+    silent.body = "ZarnTessivarForWindows:v4.5:Zarn Setup.exe\n";
+    silent.stallAfter = 0;
+    server_->script("/zarnvessil/x64/Software", silent);
+    auto update = make();
+    const auto start = std::chrono::steady_clock::now();
+    update->OnCheckTimer();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_TRUE(update->checking());
+    EXPECT_EQ(state_.m_bBusy, 1);
+    update->OnCheckTimer();  // a second tick while the check runs starts nothing more
+    update.reset();
+    window_.runPosted();
+    EXPECT_EQ(state_.m_bBusy, 1);
+    EXPECT_TRUE(window_.boxes.empty());
+    EXPECT_TRUE(window_.statuses.empty());
 }

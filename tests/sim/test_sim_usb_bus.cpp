@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <thread>
 
 #include "sim/sim_platform.h"
@@ -349,42 +350,37 @@ TEST(SimUsbBus, WholeDeviceUnplugAndReappearance) {
     EXPECT_EQ(usb.size(), 2u);
 }
 
-TEST(SimUsbBus, UnplugDuringAWaitingReadEndsIt) {
-    sim::VirtualClock clock(sim::VirtualClock::Mode::Manual);
-    sim::SimUsbBus bus(clock);
-    auto hid = std::make_shared<SimHidDevice>();
-    bus.addDevice({kVendor, 0x0001, 0}, {hid});
-    auto handle = bus.open("sim:bus/0/if/0");
+TEST(SimUsbBus, WhatHappensDuringAWaitingReadEndsIt) {
+    struct Case {
+        const char* what;
+        std::function<void(SimHidDevice&)> during;
+        int result;
+    } cases[] = {
+        {"an unplug fails the read", [](SimHidDevice& hid) { hid.unplug(); }, -1},
+        {"a report arriving is read",
+         [](SimHidDevice& hid) {
+             hid.queueInput({0x00, 0x42});
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        sim::VirtualClock clock(sim::VirtualClock::Mode::Manual);
+        sim::SimUsbBus bus(clock);
+        auto hid = std::make_shared<SimHidDevice>();
+        bus.addDevice({kVendor, 0x0001, 0}, {hid});
+        auto handle = bus.open("sim:bus/0/if/0");
 
-    int result = 99;
-    std::thread reader([&] {
-        std::array<std::uint8_t, 8> data{};
-        result = handle->read(data, 1000);
-    });
-    clock.waitForSleepers(1);
-    hid->unplug();
-    clock.advance(1000ms);
-    reader.join();
-    EXPECT_EQ(result, -1);
-}
-
-TEST(SimUsbBus, ReportArrivingDuringTheWaitIsRead) {
-    sim::VirtualClock clock(sim::VirtualClock::Mode::Manual);
-    sim::SimUsbBus bus(clock);
-    auto hid = std::make_shared<SimHidDevice>();
-    bus.addDevice({kVendor, 0x0001, 0}, {hid});
-    auto handle = bus.open("sim:bus/0/if/0");
-
-    int result = 99;
-    std::thread reader([&] {
-        std::array<std::uint8_t, 8> data{};
-        result = handle->read(data, 1000);
-    });
-    clock.waitForSleepers(1);
-    hid->queueInput({0x00, 0x42});
-    clock.advance(1000ms);
-    reader.join();
-    EXPECT_EQ(result, 2);
+        int result = 99;
+        std::thread reader([&] {
+            std::array<std::uint8_t, 8> data{};
+            result = handle->read(data, 1000);
+        });
+        clock.waitForSleepers(1);
+        c.during(*hid);
+        clock.advance(1000ms);
+        reader.join();
+        EXPECT_EQ(result, c.result) << c.what;
+    }
 }
 
 TEST(SimUsbBus, TransferThreadAndUiThreadTogether) {

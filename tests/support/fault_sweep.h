@@ -154,6 +154,7 @@ class FaultyHttpsClient final : public platform::IHttpsClient {
         platform::HttpsRequest fetch;
         fetch.url = request.url;
         fetch.cancel = request.cancel;
+        fetch.totalTimeout = request.totalTimeout;
         fetch.onOpen = [&](const platform::HttpsResponseInfo& i) {
             info = i;
             opened = true;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/app/program_settings.h"
+#include "core/support/program_settings.h"
 #include "platform/linux/https_curl.h"
 #include "sim/https_test_server.h"
 #include "tests/support/temp_dir.h"
@@ -17,7 +17,7 @@ class HttpsFixture : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         dir_ = new TempDir;
-        const auto defaults = app::ProgramSettings::defaults();
+        const auto defaults = support::ProgramSettings::defaults();
         ASSERT_TRUE(
             sim::MakeTestCertificates(dir_->path(), {defaults.firmwareServerHost, defaults.mirrorHost}, certificates_));
     }
@@ -27,7 +27,6 @@ class HttpsFixture : public ::testing::Test {
     }
 
     void SetUp() override {
-        app::setSettings(app::ProgramSettings::defaults());
         server_ = std::make_unique<sim::HttpsTestServer>(certificates_);
         ASSERT_TRUE(server_->start());
     }
@@ -35,7 +34,7 @@ class HttpsFixture : public ::testing::Test {
 
     // Options that send both default hosts to the loopback server and trust its authority (or caFile).
     platform::HttpsOptions options(const std::string& caFile = {}) const {
-        const auto defaults = app::ProgramSettings::defaults();
+        const auto defaults = support::ProgramSettings::defaults();
         platform::HttpsOptions o;
         o.caBundlePath = caFile.empty() ? certificates_.caCertificate.string() : caFile;
         o.useEnvironmentProxy = false;
@@ -46,7 +45,7 @@ class HttpsFixture : public ::testing::Test {
         return o;
     }
     std::string url(const std::string& path) const {
-        return "https://" + app::ProgramSettings::defaults().firmwareServerHost + path;
+        return "https://" + support::ProgramSettings::defaults().firmwareServerHost + path;
     }
 
     static inline TempDir* dir_ = nullptr;

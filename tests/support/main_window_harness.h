@@ -23,13 +23,17 @@ struct SeenPrompt {
     QSize size;  // as laid out when it was asked
 };
 
-// Records each prompt, then answers it with the harness's current answer (a command: IDOK, IDCANCEL, ...).
+// Records each prompt, lets the harness's hook act on it (tick a language, ...) when one is set, then answers it
+// with the harness's current answer (a command: IDOK, IDCANCEL, ...).
 class RecordingPromptService final : public ui::IPromptService {
   public:
-    explicit RecordingPromptService(std::vector<SeenPrompt>& seen, const int& answer) : seen_(seen), answer_(answer) {}
+    using Hook = std::function<void(ui::CPromptDialog&)>;
+    RecordingPromptService(std::vector<SeenPrompt>& seen, const int& answer, const Hook& hook)
+        : seen_(seen), answer_(answer), hook_(hook) {}
     int Run(ui::CPromptDialog& dialog) override {
         ui::AnsweringPromptService answering(answer_);
         answering.Answer(answer_, [this](ui::CPromptDialog& d) {
+            if (hook_) hook_(d);
             SeenPrompt p;
             p.className = d.metaObject()->className();
             p.text = d.PromptText().toStdString();
@@ -44,6 +48,7 @@ class RecordingPromptService final : public ui::IPromptService {
   private:
     std::vector<SeenPrompt>& seen_;
     const int& answer_;
+    const Hook& hook_;
 };
 
 struct MainWindowHarness {
@@ -53,11 +58,12 @@ struct MainWindowHarness {
     std::unique_ptr<ui::CTovixDlg> dlg;
     std::vector<SeenPrompt> prompts;
     int answer = app::IDCANCEL;
+    RecordingPromptService::Hook onPrompt;  // acts on each prompt before it is answered
 
     // Shows the window; with waitIdle, returns once the first page is up and its update check has ended.
     void start(bool waitIdle = true, const std::function<void(ui::CTovixDlg&)>& beforeShow = {}) {
         dlg = std::make_unique<ui::CTovixDlg>(world, dir.path());
-        dlg->SetPromptService(std::make_unique<RecordingPromptService>(prompts, answer));
+        dlg->SetPromptService(std::make_unique<RecordingPromptService>(prompts, answer, onPrompt));
         if (beforeShow) beforeShow(*dlg);
         dlg->show();
         QTRY_VERIFY(dlg->FirstPageShown());

@@ -1,6 +1,8 @@
 #pragma once
 // A main window for core tests: records what a routine asks of it and answers message boxes as told.
+#include <deque>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,13 +30,37 @@ class RecordingMainWindow : public app::IMainWindow {
         return answerer ? answerer(request) : answer;
     }
     void PostCommand(int nCommand) override { postedCommands.push_back(nCommand); }
-    // Runs at once: tests have no event loop.
+    // Runs at once: tests have no event loop. QueueingMainWindow queues instead, for routines that post from a
+    // worker thread.
     void PostCall(std::function<void()> fn) override { fn(); }
     void GoToPage(int nPage) override { pagesEntered.push_back(nPage); }
     void EnterPage(int nPage, bool bRefreshStatus) override {
         pagesEntered.push_back(nPage);
         enterRefresh.push_back(bRefreshStatus);
     }
+};
+
+// Queues posted calls as the real window does; the test runs them on its own thread, as the window's thread would.
+class QueueingMainWindow final : public RecordingMainWindow {
+  public:
+    void PostCall(std::function<void()> fn) override {
+        std::lock_guard lock(mutex_);
+        posted_.push_back(std::move(fn));
+    }
+    // Runs what has been posted so far; the number run.
+    int runPosted() {
+        std::deque<std::function<void()>> calls;
+        {
+            std::lock_guard lock(mutex_);
+            calls.swap(posted_);
+        }
+        for (auto& fn : calls) fn();
+        return static_cast<int>(calls.size());
+    }
+
+  private:
+    std::mutex mutex_;
+    std::deque<std::function<void()>> posted_;
 };
 
 }  // namespace zt::test

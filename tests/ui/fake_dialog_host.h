@@ -38,6 +38,9 @@ class FakeDialogHost final : public ui::IDialogHost {
     }
     ui::IPromptService& Prompts() override { return prompts; }
     platform::Platform& HostPlatform() override { return world; }
+    net::ServerHosts HostServerHosts() override {
+        return net::ServerHostsFromSettings(support::ProgramSettings::defaults());
+    }
 };
 
 // Saves a picture of w as <name>.png in $ZT_SCREENSHOT_DIR, when that is set.

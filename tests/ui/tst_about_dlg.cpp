@@ -56,7 +56,8 @@ class TestAboutDlg : public QObject {
         ui::CAboutDlg dlg(host);
         dlg.show();
         QTest::mouseClick(dlg.findChild<QPushButton*>("btnOnlineHelp"), Qt::LeftButton);
-        QCOMPARE(host.shell.opened(), std::vector<std::string>{net::GetOnlineHelpUrl(host.sim.timeZone())});
+        QCOMPARE(host.shell.opened(),
+                 std::vector<std::string>{net::GetOnlineHelpUrl(host.HostServerHosts(), host.sim.timeZone())});
         QVERIFY(dlg.isVisible());
         QTest::mouseClick(dlg.findChild<QPushButton*>("btnOk"), Qt::LeftButton);
         QVERIFY(!dlg.isVisible());
@@ -65,9 +66,9 @@ class TestAboutDlg : public QObject {
 
     void onlineHelpFollowsTheTimeZonesServer() {
         test::FakeDialogHost host;
-        const std::string usual = net::GetOnlineHelpUrl(host.sim.timeZone());
+        const std::string usual = net::GetOnlineHelpUrl(host.HostServerHosts(), host.sim.timeZone());
         host.sim.timeZone().set({-480, "China Standard Time"});
-        const std::string mirror = net::GetOnlineHelpUrl(host.sim.timeZone());
+        const std::string mirror = net::GetOnlineHelpUrl(host.HostServerHosts(), host.sim.timeZone());
         QVERIFY(mirror != usual);
         ui::CAboutDlg dlg(host);
         dlg.show();

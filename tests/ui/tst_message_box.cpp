@@ -190,7 +190,8 @@ class TestMessageBox : public QObject {
         QTest::mouseClick(button(box, "btnThird"), Qt::LeftButton);
         QVERIFY(box.isVisible());
         QCOMPARE(box.result(), 0);
-        QCOMPARE(host->shell.opened(), std::vector<std::string>{net::GetReleaseNotesUrl(host->sim.timeZone())});
+        QCOMPARE(host->shell.opened(),
+                 std::vector<std::string>{net::GetReleaseNotesUrl(host->HostServerHosts(), host->sim.timeZone())});
 
         Box without(*host);
         without.SetMessage("No third button", 0, "NO", "YES", QSize(530, 230));

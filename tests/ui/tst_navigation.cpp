@@ -6,6 +6,7 @@
 #include "core/net/server.h"
 #include "core/text/text.h"
 #include "tests/support/main_window_harness.h"
+#include "ui/dialogs/dialog_language_manager.h"
 
 using namespace zt;
 using ui::CTovixDlg;
@@ -21,6 +22,8 @@ class TestNavigation : public QObject {
     ui::CDrawnButton* button(int id) { return dlg->Button(id); }
     int page() const { return dlg->state().m_nPage; }
     void recognise(int productId, int major = 1, int minor = 0) { h->recognise(productId, major, minor); }
+
+    static constexpr int kPick = 100000;
 
     // A product whose change detection looks at the basic setting words.
     static constexpr int kWordProduct = 0x3052;
@@ -414,7 +417,7 @@ class TestNavigation : public QObject {
         for (int language : {0, 8}) {
             prompts->clear();
             dlg->ApplyLanguage(language, 1);
-            const std::string url = net::GetOnlineHelpUrl(h->sim.timeZone());
+            const std::string url = net::GetOnlineHelpUrl(dlg->HostServerHosts(), h->sim.timeZone());
             dlg->OnCommand(ui::ID_MENU_ONLINE_HELP);
             QTest::qWait(20);  // the outcome arrives through the event loop
             QCOMPARE(int(prompts->size()), boxShown ? 1 : 0);
@@ -432,6 +435,104 @@ class TestNavigation : public QObject {
         dlg->OnCommand(ui::ID_MENU_MANAGER_LANGUAGE);
         QCOMPARE(int(prompts->size()), 1);
         QCOMPARE(dlg->state().m_nLanguage, 0);
+    }
+
+    // The chooser's choice reaches the window only through OK.
+    void aChosenLanguageIsApplied_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("row");  // the chooser's row ticked, top to bottom
+        QTest::addColumn<bool>("apply");  // the apply check box ticked
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("applied");
+        QTest::newRow("German, OK") << int(app::IDOK) << 4 << false << int(text::kGerman) << 0;
+        QTest::newRow("Polish and apply, OK") << int(app::IDOK) << 12 << true << int(text::kPolish) << 1;
+        QTest::newRow("English without apply, OK") << int(app::IDOK) << 0 << false << int(text::kEnglish) << 0;
+        QTest::newRow("German, cancelled") << int(app::IDCANCEL) << 4 << false << int(text::kEnglish) << 1;
+    }
+    void aChosenLanguageIsApplied() {
+        QFETCH(int, answer);
+        QFETCH(int, row);
+        QFETCH(bool, apply);
+        QFETCH(int, language);
+        QFETCH(int, applied);
+        recognise(0x4D10);
+        dlg->GoToPage(3);
+        h->answer = answer;
+        h->onPrompt = [&](ui::CPromptDialog& d) {
+            auto* chooser = qobject_cast<ui::CDialogLanguageManager*>(&d);
+            QVERIFY(chooser);
+            chooser->OnSelectLanguage(row);
+            auto* box = chooser->findChild<QCheckBox*>();
+            QVERIFY(box);
+            box->setChecked(apply);
+            chooser->OnApplyCheck();
+        };
+        dlg->OnCommand(ui::ID_MENU_MANAGER_LANGUAGE);
+        QCOMPARE(int(prompts->size()), 1);
+        QCOMPARE(dlg->state().m_nLanguage, language);
+        QCOMPARE(dlg->state().m_bApplyToFirmwareLanguage, applied);
+        QCOMPARE(page(), 3);
+        QCOMPARE(button(ui::IDC_TAB_WELCOME)->text(), QString::fromStdString(text::GetTextPageTitle(1, language)));
+        QVERIFY(button(ui::IDC_BACK)->text().contains(QString::fromStdString(text::GetTextBack(language))));
+    }
+
+    // The entry selectors of the restore page: with two entries the two buttons pick them, with three the list
+    // button opens a list to pick from.
+    void choosingABackupEntry_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QList<int>>("steps");  // commands; kPick + n picks row n of the open list
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<bool>("listOpen");
+        const int first = ui::IDC_SUBPAGE, list = ui::IDC_SUBPAGE_LIST;
+        QTest::newRow("two: list button") << 2 << 0 << QList<int>{list} << 1 << false;
+        QTest::newRow("two: first button") << 2 << 1 << QList<int>{first} << 0 << false;
+        QTest::newRow("two: both") << 2 << 0 << QList<int>{list, first} << 0 << false;
+        QTest::newRow("one: list button") << 1 << 0 << QList<int>{list} << 0 << false;
+        QTest::newRow("three: list opens") << 3 << 0 << QList<int>{list} << 0 << true;
+        QTest::newRow("three: list closes again") << 3 << 0 << QList<int>{list, list} << 0 << false;
+        QTest::newRow("three: pick the third") << 3 << 0 << QList<int>{list, kPick + 2} << 2 << false;
+        QTest::newRow("three: pick the one shown") << 3 << 1 << QList<int>{list, kPick + 1} << 1 << false;
+        QTest::newRow("three: first button") << 3 << 2 << QList<int>{first} << 2 << false;
+    }
+    void choosingABackupEntry() {
+        QFETCH(int, count);
+        QFETCH(int, selected);
+        QFETCH(QList<int>, steps);
+        QFETCH(int, expected);
+        QFETCH(bool, listOpen);
+        recognise(0x4D10);
+        dlg->GoToPage(4);
+        auto& restore = dlg->m_dlgFirmwareRestore;
+        restore.m_nEntryCount = count;
+        restore.m_anEntryKind = {1, 2, 3};
+        restore.m_nEntrySel = selected;
+        restore.m_bRestoreAvailable = 1;
+        dlg->RefreshControls();
+        auto* entries = dlg->findChild<QListWidget*>(QStringLiteral("subPageList"));
+        for (int step : steps) {
+            if (step >= kPick) {
+                QVERIFY(entries->isVisible());
+                entries->setCurrentRow(step - kPick);
+                dlg->OnCommand(ui::IDC_SUBPAGE_LISTBOX);
+            } else {
+                dlg->OnCommand(step);
+            }
+        }
+        QCOMPARE(restore.m_nEntrySel, expected);
+        QCOMPARE(dlg->state().m_bListOpen, listOpen ? 1 : 0);
+        QCOMPARE(entries->isVisible(), listOpen);
+        QCOMPARE(restore.isVisible(), !listOpen);
+        QCOMPARE(page(), 4);
+        if (count == 2) {  // the selector of the entry shown is the one that cannot be pressed
+            QCOMPARE(button(ui::IDC_SUBPAGE)->isEnabled(), expected == 1);
+            QCOMPARE(button(ui::IDC_SUBPAGE_LIST)->isEnabled(), expected == 0);
+        }
+        if (listOpen) {
+            QCOMPARE(entries->count(), 3);
+            QCOMPARE(entries->item(2)->text(), QString::fromStdString(text::GetSettingPageName(3, 0)));
+            QCOMPARE(entries->currentRow(), selected);
+        }
     }
 
     void theLanguageSwitchRelabelsTheWindowAndKeepsTheStatus() {

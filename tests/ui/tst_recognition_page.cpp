@@ -2,8 +2,8 @@
 #include <QtTest>
 
 #include "build_config.h"
-#include "core/app/program_settings.h"
 #include "core/link/instruction_pages.h"
+#include "core/support/program_settings.h"
 #include "sim/dfu_scenarios.h"
 #include "sim/hid_products.h"
 #include "tests/support/main_window_harness.h"

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "core/app/main_window.h"
+#include "core/text/general_texts.h"
 #include "core/text/setting_help.h"
 #include "core/text/vocabulary.h"
 #include "ui/settings_list/cellctrls/popup_scroll_list.h"
@@ -518,6 +519,48 @@ class TestSettingsList : public QObject {
         QTest::mouseClick(popupOf(6), Qt::LeftButton, {}, popupOf(6)->RowRect(1).center());
         QCOMPARE(working.GetHeadsetLanguageWord1(), 1);
         saveScreenshot(QStringLiteral("settings_list_ja"));
+    }
+
+    // One product of each family in English and Japanese: every row gets its label in the language, its info
+    // button where the layout has one, and a value cell of the row's kind.
+    void familiesInEnglishAndJapanese() {
+        struct {
+            int product, major, minor, speakers;
+            const char* name;
+        } products[] = {
+            {0x4310, 1, 0, 0, "setters_4310"},   {0x5426, 1, 0, 0, "pairs_5426"},    {0x3340, 1, 0, 0, "langpack_3340"},
+            {0x5580, 2, 6, 0, "accessory_5580"}, {0x3112, 3, 3, 0, "speakers_3112"}, {0x3212, 1, 0, 8, "intercom_3212"},
+            {0x6800, 1, 0, 0, "airoha_6800"},    {0x3560, 1, 0, 0, "channel_3560"},
+        };
+        for (const auto& p : products) {
+            for (int lang : {0, int(text::kJapanese)}) {
+                product = p.product;
+                speakerType = p.speakers;
+                recognized = {};
+                recognized.m_nProductId = p.product;
+                recognized.m_nFwMajor = p.major;
+                recognized.m_nFwMinor = p.minor;
+                working = recognized;
+                if (p.product == 0x3560) working.m_naBasicSettingWujarn = {3, 10};  // "Channel 3", volume "3"
+                language = lang;
+                fill();
+                const settings::Layout& rows = layout();
+                QCOMPARE(list->GetItemCount(), int(rows.rows.size()));
+                for (int r = 0; r < list->GetItemCount(); ++r) {
+                    const settings::RowSpec& row = rows.rows[std::size_t(r)];
+                    QCOMPARE(list->GetItemText(r, 1), QString::fromStdString(text::PickText(*row.label, lang)));
+                    QCOMPARE(list->GetCellCtrl(r, 0) != nullptr, !row.noInfoButton);
+                    if (row.cell == settings::CellKind::kCheck) {
+                        QVERIFY(box(r));
+                        QCOMPARE(box(r)->GetLeftText(), QString::fromStdString(text::GetTextEnable(lang)));
+                    } else {
+                        QVERIFY(combo(r));
+                    }
+                }
+                if (p.product == 0x3560) QCOMPARE(combo(1)->GetText(), QStringLiteral("3"));
+                saveScreenshot(QStringLiteral("settings_list_%1_%2").arg(p.name, lang ? "ja" : "en"));
+            }
+        }
     }
 };
 

@@ -5,8 +5,11 @@
 #include <QtTest>
 
 #include "app/simulation.h"
+#include "core/app/layout_context.h"
 #include "core/app/navigation.h"
+#include "core/settings/setting_rows.h"
 #include "core/support/program_settings.h"
+#include "sim/hid_products.h"
 #include "tests/support/main_window_harness.h"
 #include "tests/support/temp_dir.h"
 #include "ui/settings_list/cellctrls/cell_ctrl.h"
@@ -81,6 +84,35 @@ class TestSimulatedWalk : public QObject {
         h.dlg->OnCommand(ui::IDC_NEXT);
         QTRY_COMPARE(h.dlg->state().m_nPage.load(), 5);
         QVERIFY(h.dlg->m_dlgDeviceSetting.m_lstSettings.GetItemCount() > 10);
+    }
+
+    // A simulated device of each family of the settings list, recognised through NEXT, shows every row of its
+    // layout on the settings page.
+    void settingsPageShowsTheFullList_data() {
+        QTest::addColumn<int>("product");
+        for (int product : {0x4210, 0x4310, 0x5426, 0x3350, 0x3146, 0x5580, 0x5510, 0x5552, 0x3110, 0x3128, 0x3212,
+                            0x3264, 0x6800, 0x6510, 0x3560})
+            QTest::newRow(QByteArray::number(product, 16).constData()) << product;
+    }
+    void settingsPageShowsTheFullList() {
+        QFETCH(int, product);
+        test::MainWindowHarness h;
+        sim::addSimulatedProduct(h.sim.bus(), std::uint16_t(product),
+                                 support::ProgramSettings::defaults().makerVendorId);
+        h.answer = app::IDOK;
+        h.start();
+        auto& dlg = *h.dlg;
+        dlg.OnCommand(ui::IDC_NEXT);
+        dlg.OnCommand(ui::IDC_NEXT);
+        QTRY_COMPARE(dlg.state().m_bRecognized, 1);
+        QCOMPARE(dlg.state().m_nProductId, product);
+        dlg.GoToPage(5);
+        QCOMPARE(dlg.state().m_nPage.load(), 5);
+        const auto& s = dlg.state();
+        const settings::Layout* layout = settings::FindLayout(app::MakeLayoutContext(s));
+        QVERIFY(layout);
+        QVERIFY(!layout->rows.empty());
+        QCOMPARE(dlg.m_dlgDeviceSetting.m_lstSettings.GetItemCount(), int(layout->rows.size()));
     }
 };
 

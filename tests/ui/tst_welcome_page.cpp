@@ -1,7 +1,7 @@
 // The welcome page: its update check on entry (against the loopback HTTPS server) and its start button.
 #include <QtTest>
 
-#include "core/app/program_settings.h"
+#include "core/support/program_settings.h"
 #include "platform/linux/https_curl.h"
 #include "sim/https_test_server.h"
 #include "sim/sim_platform.h"
@@ -23,15 +23,15 @@ class TestWelcomePage : public QObject {
     std::unique_ptr<platform::Platform> world;
     std::unique_ptr<CTovixDlg> dlg;
 
-    void start(bool online) {
+    void start(bool online, std::chrono::seconds stallLimit = std::chrono::seconds(2)) {
         sim = std::make_unique<sim::SimPlatform>();
         if (online) {
-            const auto defaults = app::ProgramSettings::defaults();
+            const auto defaults = support::ProgramSettings::defaults();
             platform::HttpsOptions o;
             o.caBundlePath = certificates.caCertificate.string();
             o.useEnvironmentProxy = false;
             o.connectTimeout = std::chrono::seconds(5);
-            o.lowSpeedTime = std::chrono::seconds(2);
+            o.lowSpeedTime = stallLimit;
             const std::string to = ":443:127.0.0.1:" + std::to_string(server->port());
             o.connectTo = {defaults.firmwareServerHost + to, defaults.mirrorHost + to};
             https = std::make_unique<platform::CurlHttpsClient>(o);
@@ -46,8 +46,7 @@ class TestWelcomePage : public QObject {
 
   private slots:
     void initTestCase() {
-        app::setSettings(app::ProgramSettings::defaults());
-        const auto defaults = app::ProgramSettings::defaults();
+        const auto defaults = support::ProgramSettings::defaults();
         QVERIFY(sim::MakeTestCertificates(certificateDir.path(), {defaults.firmwareServerHost, defaults.mirrorHost},
                                           certificates));
     }
@@ -88,6 +87,44 @@ class TestWelcomePage : public QObject {
         QVERIFY(!dlg->m_dlgSelection.UpdateCheckPending());
         QVERIFY(!dlg->state().m_bBusy);
         QVERIFY(dlg->m_dlgSelection.StartButton().isVisible());
+    }
+
+    // The index is fetched off the window's thread: while the server keeps silent, the window still handles its
+    // events, and the check ends once the stall limit has passed.
+    void theWindowStaysResponsiveWhileTheServerIsSilent() {
+        sim::ScriptedAnswer silent;
+        silent.body = "ZarnTessivarForWindows:v4.5:ZarnTessivarSetup.exe\r\n";
+        silent.stallAfter = 0;
+        server->script("/zarnvessil/x64/Software", silent);
+        start(true);
+        QTRY_VERIFY(!dlg->m_dlgSelection.UpdateCheckPending());
+        bool ran = false;
+        bool busyWhenRun = false;
+        QTimer::singleShot(0, dlg.get(), [&] {
+            ran = true;
+            busyWhenRun = dlg->state().m_bBusy != 0;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(ran, 10000);
+        QVERIFY(busyWhenRun);
+        QVERIFY(dlg->m_dlgSelection.Update().checking());
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg->state().m_bBusy, 10000);
+        QVERIFY(!dlg->m_dlgSelection.Update().m_bUpdateChecked);
+        QVERIFY(dlg->m_dlgSelection.StartButton().isVisible());
+    }
+
+    // Closing the window while the check waits on a silent server cancels the check; its answer goes nowhere.
+    void closingDuringTheCheckEndsIt() {
+        sim::ScriptedAnswer silent;
+        silent.body = "ZarnTessivarForWindows:v4.5:ZarnTessivarSetup.exe\r\n";
+        silent.stallAfter = 0;
+        server->script("/zarnvessil/x64/Software", silent);
+        start(true, std::chrono::seconds(30));
+        QTRY_VERIFY(dlg->m_dlgSelection.Update().checking());
+        QElapsedTimer closing;
+        closing.start();
+        dlg.reset();
+        QCoreApplication::processEvents();
+        QVERIFY(closing.elapsed() < 10000);  // long before the stall limit would have ended the fetch
     }
 
     void theStartButtonTargetsTheDefaultProduct() {

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "core/app/program_settings.h"
+#include "core/support/program_settings.h"
 #include "sim/hid_products.h"
 #include "tests/support/main_window_harness.h"
 #include "ui/settings_list/cellctrls/popup_scroll_list.h"
@@ -87,10 +87,9 @@ class TestWindowInput : public QObject {
         }
         for (const auto& [name, where, picture] : boxes.shown) {
             const QPoint off = where.center() - windowCentre();
-            QVERIFY2(off.manhattanLength() <= 2, qPrintable(QStringLiteral("%1 at %2,%3 off the window's middle")
-                                                                .arg(name)
-                                                                .arg(off.x())
-                                                                .arg(off.y())));
+            QVERIFY2(
+                off.manhattanLength() <= 2,
+                qPrintable(QStringLiteral("%1 at %2,%3 off the window's middle").arg(name).arg(off.x()).arg(off.y())));
         }
     }
 
@@ -165,7 +164,7 @@ class TestWindowInput : public QObject {
     void nextHasTheFocusWhenAPageOpensAfterRecognition() {
         h.reset();
         h = std::make_unique<test::MainWindowHarness>();
-        sim::addSimulatedProduct(h->sim.bus(), 0x5530, app::settings().makerVendorId);
+        sim::addSimulatedProduct(h->sim.bus(), 0x5530, support::ProgramSettings::defaults().makerVendorId);
         h->answer = app::IDOK;
         h->start();
         dlg = h->dlg.get();

@@ -72,7 +72,8 @@ QString CAboutDlg::PromptText() const { return m_stcTitle.text(); }
 void CAboutDlg::OnOnlineHelp() {
     platform::Platform& world = m_host.HostPlatform();
     // The box about an address that did not open belongs to the main window: this one may be closed by then.
-    OpenAddress(m_host, parentWidget() ? parentWidget()->window() : this, net::GetOnlineHelpUrl(world.timeZone));
+    OpenAddress(m_host, parentWidget() ? parentWidget()->window() : this,
+                net::GetOnlineHelpUrl(m_host.HostServerHosts(), world.timeZone));
 }
 
 }  // namespace zt::ui

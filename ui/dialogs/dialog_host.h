@@ -2,6 +2,7 @@
 // What the program's dialogs need of the main window. CTovixDlg implements it and hands itself to every dialog it
 // or its pages open; tests use a small fake.
 #include "core/app/main_state.h"
+#include "core/net/server.h"
 #include "platform/platform.h"
 
 namespace zt::ui {
@@ -25,6 +26,8 @@ class IDialogHost {
     // The outside world: the clock that timed waits follow, the shell that opens web pages and the time zone that
     // chooses the server of the online help and the release notes.
     virtual platform::Platform& HostPlatform() = 0;
+    // The hosts of the maker's server, from the program settings.
+    virtual net::ServerHosts HostServerHosts() = 0;
 };
 
 }  // namespace zt::ui

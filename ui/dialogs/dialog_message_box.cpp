@@ -194,7 +194,8 @@ void CDialogMessageBox::OnCancel() {
 void CDialogMessageBox::OnReleaseNotes() {
     if (m_bShowThird) {
         platform::Platform& world = m_host.HostPlatform();
-        OpenAddress(m_host, parentWidget() ? parentWidget()->window() : this, net::GetReleaseNotesUrl(world.timeZone));
+        OpenAddress(m_host, parentWidget() ? parentWidget()->window() : this,
+                    net::GetReleaseNotesUrl(m_host.HostServerHosts(), world.timeZone));
     }
 }
 

@@ -26,11 +26,18 @@ CDialogDeviceSelection::~CDialogDeviceSelection() = default;
 app::ProgramUpdate& CDialogDeviceSelection::Update() {
     if (!m_update) {
         CTovixDlg& dlg = *GetMainDlg();
+        const support::ProgramSettings& settings = dlg.programSettings();
+        net::ServerAccess server{dlg.platform().https, net::ServerHostsFromSettings(settings),
+                                 net::DownloadLimitsFromSettings(settings)};
         m_update =
-            std::make_unique<app::ProgramUpdate>(dlg.state(), dlg, *this, dlg.platform().https, dlg.platform().timeZone,
-                                                 dlg.dataFolder(), dlg.programSettings().installerPublicKeyFile);
+            std::make_unique<app::ProgramUpdate>(dlg.state(), dlg, *this, std::move(server), dlg.platform().timeZone,
+                                                 dlg.dataFolder(), settings.installerPublicKeyFile);
     }
     return *m_update;
+}
+
+void CDialogDeviceSelection::StopUpdate() {
+    if (m_update) m_update->Cancel();
 }
 
 void CDialogDeviceSelection::resizeEvent(QResizeEvent*) {

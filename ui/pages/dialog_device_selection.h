@@ -29,6 +29,8 @@ class CDialogDeviceSelection : public CPageDialog, public app::IUpdateHost {
     bool UpdateCheckPending() const { return m_timerUpdateCheck.isActive(); }
     // The program's own update; made on the first check.
     app::ProgramUpdate& Update();
+    // Cancels a running update check or download and waits for its thread (the window closes).
+    void StopUpdate();
 
     // app::IUpdateHost
     std::optional<std::string> AskSavePath(const app::SaveFileRequest& request) override;

@@ -114,10 +114,7 @@ DfuPathIds ParseDfuPathIds(std::string_view upperPath) {
     return ids;
 }
 
-bool IsProvisionableProductId(int nProductId) {
-    const device::ProductInfo* product = device::FindProduct(nProductId);
-    return product != nullptr && product->usbDfuFamily;
-}
+bool IsProvisionableProductId(int nProductId) { return device::ProductHas(nProductId, device::kUsbDfuFamily); }
 
 DfuRoadOutcome DfuChannelRoad::Recognize(RecognitionContext& context, const device::CDeviceData* pDataToWrite) {
     return RecognizeOverDfuChannel(context.state, channel_, usb_, removableDrives_, context.vendorId, pDataToWrite);

@@ -60,9 +60,14 @@ TEST(FeatureWord, PerProductList) {
 }
 
 TEST(FeatureWord, ListSizes) {
-    const std::pair<std::uint16_t, int> lists[] = {
-        {kListA, 79}, {kListB, 72}, {kListB1, 7},        {kListC, 76},
-        {kListD, 58}, {kListK, 14}, {kListAutoOnOff, 5}, {kListKestlynDorrow14, 2}};
+    const std::pair<std::uint16_t, int> lists[] = {{kFeatureAudioBoost10, 79},
+                                                   {kFeatureHdIntercom11, 72},
+                                                   {kFeatureHdIntercom11From1_1, 7},
+                                                   {kFeatureFmStationGuide12, 76},
+                                                   {kFeatureSourcePriority14Blend15, 58},
+                                                   {kFeatureKestlynDorrow13, 14},
+                                                   {kFeatureAutoOnOff14Blend15, 5},
+                                                   {kFeatureKestlynDorrow14, 2}};
     for (const auto& [list, size] : lists) {
         int n = 0;
         for (const auto& p : Products()) n += (p.featureLists & list) != 0;

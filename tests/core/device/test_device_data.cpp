@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <ctime>
+#include <string_view>
+#include <vector>
 
 #include "core/device/device_data.h"
 
@@ -118,37 +120,26 @@ TEST(DeviceData, ConstructsEmpty) {
     EXPECT_EQ(d.m_naBasicSettingWujarn[9], 0);
 }
 
-TEST(DeviceData, CopyWithVersions) {
-    const CDeviceData source = filled(1000);
-    const CDeviceData before = filled(5000);
-    CDeviceData d = before;
-    d.Copy(source, true);
-    expectCopiedAlways(d, source);
-    expectNeverCopied(d, before);
-    EXPECT_EQ(d.m_timeArchived, source.m_timeArchived);
-    EXPECT_EQ(d.m_nFwMajor, source.m_nFwMajor);
-    EXPECT_EQ(d.m_nFwMinor, source.m_nFwMinor);
-    EXPECT_EQ(d.m_nFwType, source.m_nFwType);
-    EXPECT_EQ(d.m_nFwBuild, source.m_nFwBuild);
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(d.m_naMainModuleVersion[i], source.m_naMainModuleVersion[i]);
-        EXPECT_EQ(d.m_naSecondModuleVersion[i], source.m_naSecondModuleVersion[i]);
+TEST(DeviceData, CopyTakesTheVersionsOnlyWhenAsked) {
+    for (const bool withVersions : {true, false}) {
+        SCOPED_TRACE(withVersions ? "with versions" : "without versions");
+        const CDeviceData source = filled(1000);
+        const CDeviceData before = filled(5000);
+        CDeviceData d = before;
+        d.Copy(source, withVersions);
+        expectCopiedAlways(d, source);
+        expectNeverCopied(d, before);
+        EXPECT_EQ(d.m_timeArchived, source.m_timeArchived);
+        const CDeviceData& versions = withVersions ? source : before;
+        EXPECT_EQ(d.m_nFwMajor, versions.m_nFwMajor);
+        EXPECT_EQ(d.m_nFwMinor, versions.m_nFwMinor);
+        EXPECT_EQ(d.m_nFwType, versions.m_nFwType);
+        EXPECT_EQ(d.m_nFwBuild, versions.m_nFwBuild);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(d.m_naMainModuleVersion[i], versions.m_naMainModuleVersion[i]);
+            EXPECT_EQ(d.m_naSecondModuleVersion[i], versions.m_naSecondModuleVersion[i]);
+        }
     }
-}
-
-TEST(DeviceData, CopyWithoutVersionsKeepsTheDestinationsVersions) {
-    const CDeviceData source = filled(1000);
-    const CDeviceData before = filled(5000);
-    CDeviceData d = before;
-    d.Copy(source, false);
-    expectCopiedAlways(d, source);
-    expectNeverCopied(d, before);
-    EXPECT_EQ(d.m_nFwMajor, before.m_nFwMajor);
-    EXPECT_EQ(d.m_nFwMinor, before.m_nFwMinor);
-    EXPECT_EQ(d.m_nFwType, before.m_nFwType);
-    EXPECT_EQ(d.m_nFwBuild, before.m_nFwBuild);
-    EXPECT_EQ(d.m_naMainModuleVersion, before.m_naMainModuleVersion);
-    EXPECT_EQ(d.m_naSecondModuleVersion, before.m_naSecondModuleVersion);
 }
 
 TEST(DeviceData, CopySnapshot) {
@@ -196,42 +187,76 @@ TEST(DeviceData, CheckFmFrequency) {
         EXPECT_EQ(CheckFmFrequency(c.region, c.frequency), c.expected) << c.region << " " << c.frequency;
 }
 
-TEST(DeviceData, SpeedDialEncodeCutsAfterTwentyCharacters) {
-    std::array<std::uint16_t, 20> units;
-    units.fill(0xAAAA);
-    EXPECT_EQ(EncodeSpeedDialNumber(units, "1234567890123456789012345"), 40);
-    EXPECT_EQ(units[0], '1');
-    EXPECT_EQ(units[19], '0');
-
-    units.fill(0xAAAA);
-    EXPECT_EQ(EncodeSpeedDialNumber(units, ""), 0);
-    for (auto u : units) EXPECT_EQ(u, 0);
-
-    units.fill(0xAAAA);
-    EXPECT_EQ(EncodeSpeedDialNumber(units, "+49#*"), 10);
-    EXPECT_EQ(units[0], '+');
-    EXPECT_EQ(units[4], '*');
-    for (std::size_t i = 5; i < 20; ++i) EXPECT_EQ(units[i], 0);
+TEST(DeviceData, SpeedDialEncodeWritesUtf16UnitsAndCutsAfterTwenty) {
+    using Units = std::vector<std::uint16_t>;  // the units before the zero ones
+    struct Case {
+        const char* what;
+        std::string_view number;
+        int bytes;
+        Units units;
+    } cases[] = {
+        {"empty", "", 0, {}},
+        {"dial characters", "+49#*", 10, {'+', '4', '9', '#', '*'}},
+        {"cut after twenty", "1234567890123456789012345", 40, {'1', '2', '3', '4', '5', '6', '7', '8', '9', '0',
+                                                               '1', '2', '3', '4', '5', '6', '7', '8', '9', '0'}},
+        {"two-byte character", "1\xC3\xA9", 4, {'1', 0x00E9}},
+        {"three-byte character", "\xE2\x82\xAC", 2, {0x20AC}},
+        {"four-byte character as a surrogate pair",
+         "\xF0\x9F\x98\x80"
+         "1",
+         6,
+         {0xD83D, 0xDE00, '1'}},
+        {"a surrogate pair that no longer fits is left out",
+         "1234567890123456789\xF0\x9F\x98\x80",
+         38,
+         {'1', '2', '3', '4', '5', '6', '7', '8', '9', '0', '1', '2', '3', '4', '5', '6', '7', '8', '9'}},
+        // A byte that starts no well-formed sequence stands for itself: the overlong C0 and C1 forms, a stray
+        // continuation byte and a cut sequence.
+        {"overlong two-byte form", "\xC0\xAF", 4, {0x00C0, 0x00AF}},
+        {"overlong two-byte form C1", "\xC1\xBF", 4, {0x00C1, 0x00BF}},
+        {"stray continuation byte",
+         "\x80"
+         "1",
+         4,
+         {0x0080, '1'}},
+        {"cut sequence", "1\xE2\x82", 6, {'1', 0x00E2, 0x0082}},
+    };
+    for (const Case& c : cases) {
+        std::array<std::uint16_t, 20> units;
+        units.fill(0xAAAA);
+        EXPECT_EQ(EncodeSpeedDialNumber(units, c.number), c.bytes) << c.what;
+        Units expected = c.units;
+        expected.resize(20, 0);
+        EXPECT_EQ(Units(units.begin(), units.end()), expected) << c.what;
+    }
 }
 
-TEST(DeviceData, SpeedDialDecodeTakesTheLowBytes) {
-    std::array<unsigned char, 40> data{};
-    const char* digits = "0123456789#*+0123456";  // 20 characters
-    for (int i = 0; i < 20; ++i) {
-        data[2 * i] = static_cast<unsigned char>(digits[i]);
-        data[2 * i + 1] = 0x55;  // high bytes are ignored
+TEST(DeviceData, SpeedDialDecodeTakesTheLowBytesUpToTheFirstZero) {
+    struct Case {
+        const char* what;
+        std::string_view lowBytes;  // of the 20 units; the rest are zero
+        int length;
+        std::string number;
+    } cases[] = {
+        {"twenty characters", "0123456789#*+0123456", 20, "0123456789#*+0123456"},
+        {"cut at a zero",
+         std::string_view("012\0"
+                          "456",
+                          7),
+         3, "012"},
+        {"empty", "", 0, ""},
+        {"Latin-1", "1\xE9\xFF", 3, "1\xC3\xA9\xC3\xBF"},
+    };
+    for (const Case& c : cases) {
+        std::array<unsigned char, 40> data{};
+        for (std::size_t i = 0; i < 20; ++i) {
+            data[2 * i] = i < c.lowBytes.size() ? static_cast<unsigned char>(c.lowBytes[i]) : 0;
+            data[2 * i + 1] = 0x55;  // high bytes are ignored
+        }
+        std::string number = "old";
+        EXPECT_EQ(DecodeSpeedDialNumber(number, data), c.length) << c.what;
+        EXPECT_EQ(number, c.number) << c.what;
     }
-    std::string number = "old";
-    EXPECT_EQ(DecodeSpeedDialNumber(number, data), 20);
-    EXPECT_EQ(number, digits);
-
-    data[2 * 3] = 0;
-    EXPECT_EQ(DecodeSpeedDialNumber(number, data), 3);
-    EXPECT_EQ(number, "012");
-
-    data.fill(0);
-    EXPECT_EQ(DecodeSpeedDialNumber(number, data), 0);
-    EXPECT_EQ(number, "");
 }
 
 TEST(DeviceData, SpeedDialRoundTrip) {
@@ -251,9 +276,6 @@ TEST(DeviceData, SpeedDialRoundTrip) {
 }
 
 TEST(DeviceData, RadioTransmitGainIndex) {
-    EXPECT_EQ(GetRadioTransmitGainIndex(12), 0);
-    EXPECT_EQ(GetRadioTransmitGainIndex(15), 1);
-    EXPECT_EQ(GetRadioTransmitGainIndex(17), 2);
-    EXPECT_EQ(GetRadioTransmitGainIndex(0), 1);
-    EXPECT_EQ(GetRadioTransmitGainIndex(-12), 1);
+    const std::pair<int, int> cases[] = {{12, 0}, {15, 1}, {17, 2}, {0, 1}, {-12, 1}};
+    for (const auto& [value, index] : cases) EXPECT_EQ(GetRadioTransmitGainIndex(value), index) << value;
 }

@@ -38,6 +38,25 @@ Bytes words(std::initializer_list<int> list) {
     return bytes;
 }
 
+// What a settings read leaves in its four outputs.
+struct ReadBack {
+    link::PsFeatureValues features;
+    link::PsFmRecord fm;
+    std::array<std::string, 3> dials;
+    std::string address;
+};
+
+ReadBack readSettings(Connected& unit, int product, const link::PsFirmwareVersion& version, ReadBack start = {}) {
+    unit.keys.ReadSettings(product, version, product, start.features, start.fm, start.dials, start.address);
+    return start;
+}
+
+link::PsFeatureValues featureValues(std::initializer_list<std::pair<int link::PsFeatureValues::*, int>> set) {
+    link::PsFeatureValues values;
+    for (const auto& [field, value] : set) values.*field = value;
+    return values;
+}
+
 Bytes speedDialBytes(const std::string& number) {
     Bytes bytes(40, 0);
     for (std::size_t i = 0; i < number.size() && i < 20; ++i) bytes[2 * i] = static_cast<std::uint8_t>(number[i]);
@@ -142,11 +161,18 @@ TEST(PsKeys, AddressTextsAndDeviceName) {
     const std::array<std::uint8_t, 8> address{0x12, 0xEE, 0x56, 0x34, 0x78, 0xEE, 0xBC, 0x9A};
     EXPECT_EQ(link::FormatBdAddress(address), (link::BdAddressTexts{"9ABC78[123456]", "123456"}));
 
-    Bytes name(256, 'A');
-    EXPECT_EQ(link::DecodeDeviceName(name), std::string(256, 'A'));  // no zero byte: all 256
-    name[5] = 0;
-    EXPECT_EQ(link::DecodeDeviceName(name), "AAAAA");
-    EXPECT_EQ(link::DecodeDeviceName(Bytes{'Q', 0xE9, 0}), "Q\xC3\xA9");
+    Bytes cut(256, 'A');
+    cut[5] = 0;
+    const std::pair<Bytes, std::string> names[] = {
+        {Bytes(256, 'A'), std::string(256, 'A')},  // no zero byte: all 256
+        {cut, "AAAAA"},
+        {Bytes{'Q', 0xE9, 0, 'x'}, "Q\xC3\xA9"},  // Latin-1
+        {Bytes{0xC3, 0xA9}, "\xC3\x83\xC2\xA9"},  // also bytes that would be UTF-8
+        {Bytes{0, 'A'}, ""},
+        {Bytes{}, ""},
+    };
+    for (const auto& [bytes, name] : names)
+        EXPECT_EQ(link::DecodeDeviceName(bytes), name) << testing::PrintToString(bytes);
 }
 
 TEST(PsKeys, EdrHasOneSense) {
@@ -244,11 +270,7 @@ TEST(PsKeyStore, LegacyVoxAndEdrKeys) {
         unit.unit->setKey(0x0299, words({0}));
         const auto& pattern = edrOn ? link::EdrOnPattern : link::EdrOffPattern;
         unit.unit->setKey(0x00EF, {pattern.begin(), pattern.end()});
-        link::PsFeatureValues features;
-        link::PsFmRecord fm;
-        std::array<std::string, 3> dials;
-        std::string address;
-        unit.keys.ReadSettings(0x4D10, {3, 2, 0, 0}, 0x4D10, features, fm, dials, address);
+        const auto features = readSettings(unit, 0x4D10, {3, 2, 0, 0}).features;
         EXPECT_EQ(features.intercomVox, 1);
         EXPECT_EQ(features.handsfreeVox, 0);
         EXPECT_EQ(features.edr, edrOn ? 1 : 0);
@@ -257,40 +279,25 @@ TEST(PsKeyStore, LegacyVoxAndEdrKeys) {
 }
 
 TEST(PsKeyStore, FeatureWordBitsAndTheirDefaults) {
-    {
-        Connected unit;
-        unit.unit->setKey(0x028E, words({0x0104 | 0x0001, 0}));
-        link::PsFeatureValues features;
-        link::PsFmRecord fm;
-        std::array<std::string, 3> dials;
-        std::string address;
-        unit.keys.ReadSettings(0x5010, {5, 0, 0, 0}, 0x5010, features, fm, dials, address);
-        EXPECT_EQ(features.handsfreeVox, 1);
-        EXPECT_EQ(features.edr, 1);
-        EXPECT_EQ(features.sidetone, 1);
-        EXPECT_EQ(features.plc, 0);
-    }
-    {
+    using F = link::PsFeatureValues;
+    struct Case {
+        const char* what;
+        int product, major;
+        std::optional<int> key;  // word 0 of key 0x028E; nothing: the read fails
+        F expected;
+    };
+    const Case cases[] = {
+        {"bits 0, 2 and 8 read", 0x5010, 5, 0x0104 | 0x0001,
+         featureValues({{&F::handsfreeVox, 1}, {&F::edr, 1}, {&F::sidetone, 1}})},
         // 0x4D21 takes only bit 8, which reads 1 when the key fails; handsfree VOX stays 0.
+        {"only bit 8, failed", 0x4D21, 1, std::nullopt, featureValues({{&F::sidetone, 1}})},
+        {"bits 0 to 6, failed", 0x4D10, 4, std::nullopt,
+         featureValues({{&F::handsfreeVox, 1}, {&F::plc, 1}, {&F::bitpoolRate, 1}, {&F::microphoneBoost, 1}})},
+    };
+    for (const Case& c : cases) {
         Connected unit;
-        link::PsFeatureValues features;
-        link::PsFmRecord fm;
-        std::array<std::string, 3> dials;
-        std::string address;
-        unit.keys.ReadSettings(0x4D21, {1, 0, 0, 0}, 0x4D21, features, fm, dials, address);
-        EXPECT_EQ(features.sidetone, 1);
-        EXPECT_EQ(features.handsfreeVox, 0);
-    }
-    {
-        Connected unit;
-        link::PsFeatureValues features;
-        link::PsFmRecord fm;
-        std::array<std::string, 3> dials;
-        std::string address;
-        unit.keys.ReadSettings(0x4D10, {4, 0, 0, 0}, 0x4D10, features, fm, dials, address);
-        link::PsFeatureValues expected;
-        expected.handsfreeVox = expected.plc = expected.bitpoolRate = expected.microphoneBoost = 1;
-        EXPECT_EQ(features, expected);
+        if (c.key) unit.unit->setKey(0x028E, words({*c.key, 0}));
+        EXPECT_EQ(readSettings(unit, c.product, {c.major, 0, 0, 0}).features, c.expected) << c.what;
     }
 }
 
@@ -309,11 +316,7 @@ TEST(PsKeyStore, FmRecordIsTakenOrRepaired) {
         Connected unit;
         if (c.magic)
             unit.unit->setKey(0x029F, words({*c.magic, 9010, 2, 8750, 8800, 0, 0, 0, 0, 0, 0, 0, 10800, 1, 4}));
-        link::PsFeatureValues features;
-        link::PsFmRecord fm;
-        std::array<std::string, 3> dials;
-        std::string address;
-        unit.keys.ReadSettings(0x4D85, {1, 0, 0, 0}, 0x4D85, features, fm, dials, address);
+        const auto fm = readSettings(unit, 0x4D85, {1, 0, 0, 0}).fm;
         EXPECT_EQ(fm.magic, c.expectedMagic);
         EXPECT_EQ(fm.frequency, c.expectedFrequency);
         if (c.magic && !c.repaired) {
@@ -334,12 +337,10 @@ TEST(PsKeyStore, SpeedDialsAndTransmitKeys) {
     Connected unit;
     unit.unit->setKey(0x2280, speedDialBytes("+4912345"));
     unit.unit->setKey(0x2282, speedDialBytes("112"));
-    link::PsFeatureValues features;
-    link::PsFmRecord fm;
-    std::array<std::string, 3> dials{"old", "old", "old"};
-    std::string address;
-    unit.keys.ReadSettings(0x4D75, {1, 0, 0, 0}, 0x4D75, features, fm, dials, address);
-    EXPECT_EQ(dials, (std::array<std::string, 3>{"+4912345", "", "112"}));
+    ReadBack start;
+    start.dials = {"old", "old", "old"};
+    EXPECT_EQ(readSettings(unit, 0x4D75, {1, 0, 0, 0}, start).dials,
+              (std::array<std::string, 3>{"+4912345", "", "112"}));
 
     struct Case {
         std::optional<int> gain, timeoutMs;
@@ -354,8 +355,7 @@ TEST(PsKeyStore, SpeedDialsAndTransmitKeys) {
         Connected radio;
         if (c.gain) radio.unit->setKey(0x02AC, words({*c.gain}));
         if (c.timeoutMs) radio.unit->setKey(0x02AA, words({*c.timeoutMs}));
-        link::PsFeatureValues values;
-        radio.keys.ReadSettings(0x5210, {1, 0, 0, 0}, 0x5210, values, fm, dials, address);
+        const auto values = readSettings(radio, 0x5210, {1, 0, 0, 0}).features;
         EXPECT_EQ(values.radioTransmitGain, c.expectedGain);
         EXPECT_EQ(values.audioChannelTimeout, c.expectedTimeout);
     }
@@ -371,11 +371,9 @@ TEST(PsKeyStore, OlderGenerationStepWritesOnlyFromAnAddressReadBack) {
     for (const Case& c : cases) {
         Connected unit;
         if (c.lowestByte) unit.unit->setKey(0x0001, {0x2D, 0, *c.lowestByte, 0xD4, 0x5B, 0, 0x0B, 0});
-        link::PsFeatureValues features;
-        link::PsFmRecord fm;
-        std::array<std::string, 3> dials;
-        std::string address = "before";
-        unit.keys.ReadSettings(0x4D35, {1, 2, 0, 0}, 0x4D35, features, fm, dials, address);
+        ReadBack start;
+        start.address = "before";
+        const std::string address = readSettings(unit, 0x4D35, {1, 2, 0, 0}, start).address;
         EXPECT_EQ(address, !c.lowestByte ? "before" : *c.lowestByte == 0x9E ? "000B5B[2DD49E]" : "000B5B[2DD49F]");
         const std::vector<Write> older{{0x0031, link::OlderGenerationKeyValue().value}};
         EXPECT_EQ(unit.unit->writes(), c.written ? older : std::vector<Write>{});
@@ -383,24 +381,27 @@ TEST(PsKeyStore, OlderGenerationStepWritesOnlyFromAnAddressReadBack) {
 }
 
 TEST(PsKeyStore, HardwareGenerationNeedsAnAddressThatWasRead) {
-    // Product 0x4D10 is of the newer generation above the lower address 2C9BD1.
-    {
+    // Product 0x4D10 is of the newer generation above the lower address 2C9BD1; 0x4D21 has no key set.
+    std::vector<Write> newer;
+    for (const auto& v : *link::HardwareGenerationKeySet(0x4D10)) newer.push_back({v.key, v.value});
+    struct Case {
+        int product;
+        std::optional<std::string> lowerAddress;  // nothing: the address was not read
+        bool written;
+    };
+    const Case cases[] = {
+        {0x4D10, std::nullopt, false},
+        {0x4D10, "2C9BD1", false},
+        {0x4D21, "FFFFFF", false},
+        {0x4D10, "2C9BD2", true},
+    };
+    for (const Case& c : cases) {
         Connected unit;
-        unit.keys.WriteHardwareGeneration(0x4D10, std::nullopt);
-        EXPECT_TRUE(unit.unit->writes().empty());
-    }
-    {
-        Connected unit;
-        unit.keys.WriteHardwareGeneration(0x4D10, link::BdAddressTexts{"x", "2C9BD1"});
-        unit.keys.WriteHardwareGeneration(0x4D21, link::BdAddressTexts{"x", "FFFFFF"});
-        EXPECT_TRUE(unit.unit->writes().empty());
-    }
-    {
-        Connected unit;
-        unit.keys.WriteHardwareGeneration(0x4D10, link::BdAddressTexts{"x", "2C9BD2"});
-        std::vector<Write> expected;
-        for (const auto& v : *link::HardwareGenerationKeySet(0x4D10)) expected.push_back({v.key, v.value});
-        EXPECT_EQ(unit.unit->writes(), expected);
+        std::optional<link::BdAddressTexts> address;
+        if (c.lowerAddress) address = link::BdAddressTexts{"x", *c.lowerAddress};
+        unit.keys.WriteHardwareGeneration(c.product, address);
+        EXPECT_EQ(unit.unit->writes(), c.written ? newer : std::vector<Write>{})
+            << std::hex << c.product << " " << c.lowerAddress.value_or("unread");
     }
 }
 

@@ -149,3 +149,64 @@ TEST(DownloadFile, ProgressRecord) {
         EXPECT_EQ(fs::file_size(target), 5000u);
     }
 }
+
+namespace {
+
+// Records the total limit of each request it is given.
+class LimitRecorder final : public platform::IHttpsClient {
+  public:
+    std::vector<std::chrono::milliseconds> totals;
+    platform::HttpsResult get(const platform::HttpsRequest& request) override {
+        totals.push_back(request.totalTimeout);
+        return {};
+    }
+};
+
+}  // namespace
+
+TEST(DownloadFile, MemoryModeIsCappedFileModeIsNot) {
+    const std::size_t cap = net::kMaxMemoryDownloadBytes;
+    struct Case {
+        const char* name;
+        std::vector<std::size_t> pieces;
+        std::optional<std::uint64_t> announced;
+        int memory;  // expected in memory mode
+        int bodyReads;  // pieces the memory download read
+    } cases[] = {
+        {"at the cap in pieces", {cap / 2, cap / 2}, {}, static_cast<int>(cap), 2},
+        {"one byte over in the last piece", {cap / 2, cap / 2, 1}, {}, -1, 3},
+        {"one huge piece", {cap + 4096}, {}, -1, 1},
+        {"announced over the cap", {10}, cap + 1, -1, 0},
+        {"announced at the cap", {cap}, cap, static_cast<int>(cap), 1},
+    };
+    for (const auto& c : cases) {
+        ScriptedClient client;
+        for (std::size_t n : c.pieces) client.pieces.emplace_back(n, 'c');
+        client.contentLength = c.announced;
+        std::string buffer;
+        EXPECT_EQ(net::DownloadFile(client, "https://h/x", &buffer, nullptr, nullptr), c.memory) << c.name;
+        EXPECT_EQ(client.bodyReads, c.bodyReads) << c.name;
+        EXPECT_EQ(buffer.size(), c.memory > 0 ? static_cast<std::size_t>(c.memory) : 0u) << c.name;
+    }
+    // Into a file the cap does not apply.
+    zt::test::TempDir dir;
+    const fs::path target = dir.path() / "f.bin";
+    ScriptedClient client;
+    client.pieces = {std::string(cap, 'f'), std::string(1, 'f')};
+    EXPECT_EQ(net::DownloadFile(client, "https://h/x", nullptr, &target, nullptr), static_cast<int>(cap + 1));
+}
+
+TEST(DownloadFile, EachModeGetsItsTotalLimit) {
+    zt::test::TempDir dir;
+    const fs::path target = dir.path() / "f.bin";
+    net::DownloadLimits limits;
+    limits.memoryTotal = std::chrono::seconds(7);
+    limits.fileTotal = std::chrono::seconds(900);
+    LimitRecorder client;
+    std::string buffer;
+    (void)net::DownloadFile(client, "https://h/x", &buffer, nullptr, nullptr, nullptr, limits);
+    (void)net::DownloadFile(client, "https://h/x", nullptr, &target, nullptr, nullptr, limits);
+    (void)net::DownloadFile(client, "https://h/x", &buffer, nullptr, nullptr);
+    EXPECT_EQ(client.totals, (std::vector<std::chrono::milliseconds>{std::chrono::seconds(7), std::chrono::seconds(900),
+                                                                     std::chrono::seconds(60)}));
+}

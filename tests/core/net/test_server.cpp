@@ -36,24 +36,47 @@ TEST(ServerAddresses, RegionRule) {
 }
 
 TEST(ServerAddresses, FourRolesOnTheChosenHostReadAfreshEachCall) {
-    app::ProgramSettings s = app::ProgramSettings::defaults();
-    s.firmwareServerHost = "fw.example";
-    s.mirrorHost = "cn.example";
-    app::setSettings(s);
+    const net::ServerHosts hosts{"fw.example", "cn.example"};
     ZoneStub tz;
     tz.zone = {0, "W. Europe Standard Time"};
-    EXPECT_EQ(net::GetServerBaseUrl(tz), "https://fw.example/zarnvessil/");
-    EXPECT_EQ(net::GetServerBaseUrlX64(tz), "https://fw.example/zarnvessil/x64/");
-    EXPECT_EQ(net::GetOnlineHelpUrl(tz),
+    EXPECT_EQ(net::GetServerBaseUrl(hosts, tz), "https://fw.example/zarnvessil/");
+    EXPECT_EQ(net::GetServerBaseUrlX64(hosts, tz), "https://fw.example/zarnvessil/x64/");
+    EXPECT_EQ(net::GetOnlineHelpUrl(hosts, tz),
               "https://fw.example/zarnvessil/ZarnTessivarForWindowsHelp/Contents/Resources/English/overview.html");
-    EXPECT_EQ(net::GetReleaseNotesUrl(tz),
+    EXPECT_EQ(net::GetReleaseNotesUrl(hosts, tz),
               "https://fw.example/zarnvessil/ZarnTessivarForWindowsHelp/Contents/Resources/English/"
               "release_notes.html");
     EXPECT_EQ(tz.reads, 4);
     tz.zone = {-480, "China Standard Time"};
-    EXPECT_EQ(net::GetServerBaseUrl(tz), "https://cn.example/zarnvessil/");
-    EXPECT_EQ(net::GetReleaseNotesUrl(tz).rfind("https://cn.example/zarnvessil/", 0), 0u);
-    app::setSettings(app::ProgramSettings::defaults());
+    EXPECT_EQ(net::GetServerBaseUrl(hosts, tz), "https://cn.example/zarnvessil/");
+    EXPECT_EQ(net::GetReleaseNotesUrl(hosts, tz).rfind("https://cn.example/zarnvessil/", 0), 0u);
+}
+
+TEST(ServerAddresses, LimitsAndHostsFromTheSettingsFile) {
+    struct Case {
+        const char* text;
+        int connect, stall, total, fileTotal;
+    } cases[] = {
+        {"", 20, 30, 60, 3600},
+        {"connectTimeoutSeconds=5\nstallTimeoutSeconds=2\ntotalTimeoutSeconds=15\nfileTotalTimeoutSeconds=7200\n", 5, 2,
+         15, 7200},
+        {"totalTimeoutSeconds=0\nfileTotalTimeoutSeconds=86401\n", 20, 30, 60, 3600},
+        {"totalTimeoutSeconds=601\nfileTotalTimeoutSeconds=86400\n", 20, 30, 60, 86400},
+        {"totalTimeoutSeconds=9x\n", 20, 30, 60, 3600},
+    };
+    for (const auto& c : cases) {
+        const auto settings = support::parseProgramSettings(c.text);
+        const auto options = net::HttpsOptionsFromSettings(settings);
+        const auto limits = net::DownloadLimitsFromSettings(settings);
+        EXPECT_EQ(options.connectTimeout, std::chrono::seconds(c.connect)) << c.text;
+        EXPECT_EQ(options.lowSpeedTime, std::chrono::seconds(c.stall)) << c.text;
+        EXPECT_EQ(limits.memoryTotal, std::chrono::seconds(c.total)) << c.text;
+        EXPECT_EQ(limits.fileTotal, std::chrono::seconds(c.fileTotal)) << c.text;
+    }
+    const auto hosts = net::ServerHostsFromSettings(
+        support::parseProgramSettings("firmwareServerHost=a.example\nmirrorHost=b.example\n"));
+    EXPECT_EQ(hosts.firmwareServerHost, "a.example");
+    EXPECT_EQ(hosts.mirrorHost, "b.example");
 }
 
 TEST(ServerAddresses, PercentEncodesOneSegment) {

@@ -1,0 +1,280 @@
+#include "core/firmware/settings_archive.h"
+
+#include <array>
+#include <cstdio>
+#include <optional>
+#include <span>
+
+#include "core/app/files.h"
+#include "core/support/text_lines.h"
+#include "core/device/archive_keys.h"
+#include "core/device/product_catalogue.h"
+#include "core/device/versions.h"
+
+namespace zt::firmware {
+
+namespace {
+
+using device::CDeviceData;
+namespace key = device::archive;
+
+enum class Kind {
+    kVersion,  // "major.minor" into two fields
+    kInteger,
+    kText,
+    kDate,  // m_timeArchived
+    kWords,  // numbered integers NN = 01.. into one array
+    kTexts,  // numbered texts
+};
+
+// One line of the archive (or, for the numbered kinds, one group of lines) and the record field behind it. The
+// writer writes the rows in this order; the reader finds a key's row here, so both always agree.
+struct Field {
+    const char* key;
+    Kind kind;
+    int CDeviceData::*first = nullptr;  // kInteger, and the major part of kVersion
+    int CDeviceData::*second = nullptr;  // the minor part of kVersion
+    std::string CDeviceData::*text = nullptr;  // kText
+    std::span<int> (*words)(CDeviceData&) = nullptr;  // kWords
+    std::span<std::string> (*texts)(CDeviceData&) = nullptr;  // kTexts
+};
+
+constexpr Field integer(const char* k, int CDeviceData::*field) { return {k, Kind::kInteger, field}; }
+
+template <std::size_t N, std::array<int, N> CDeviceData::*member>
+std::span<int> wordsOf(CDeviceData& d) {
+    return d.*member;
+}
+
+constexpr Field words(const char* k, std::span<int> (*group)(CDeviceData&)) {
+    return {k, Kind::kWords, nullptr, nullptr, nullptr, group};
+}
+
+std::span<std::string> speedDials(CDeviceData& d) { return d.m_strSpeedDial; }
+
+const std::array kFields = {
+    Field{key::keyManagerVersion, Kind::kVersion, &CDeviceData::m_nManagerVersionMajor,
+          &CDeviceData::m_nManagerVersionMinor},
+    integer(key::keyDeviceRecognized, &CDeviceData::m_nProductId),
+    Field{key::keyDeviceName, Kind::kText, nullptr, nullptr, &CDeviceData::m_strDeviceName},
+    Field{key::keyDeviceVersion, Kind::kVersion, &CDeviceData::m_nFwMajor, &CDeviceData::m_nFwMinor},
+    integer(key::keyDeviceSecondaryVersionType, &CDeviceData::m_nFwType),
+    integer(key::keyDeviceSecondaryVersion, &CDeviceData::m_nFwBuild),
+    Field{key::keyDateArchived, Kind::kDate},
+    integer(key::keyIntercomVOX, &CDeviceData::m_nIntercomVOX),
+    integer(key::keyHandsfreeVOX, &CDeviceData::m_nHandsfreeVOX),
+    integer(key::keyEDR, &CDeviceData::m_nEDR),
+    integer(key::keyVoicePrompt, &CDeviceData::m_nVoicePrompt),
+    integer(key::keyPLC, &CDeviceData::m_nPLC),
+    integer(key::keyBitpoolRate, &CDeviceData::m_nBitpoolRate),
+    integer(key::keyMicrophoneBoost, &CDeviceData::m_nMicrophoneBoost),
+    integer(key::keySidetone, &CDeviceData::m_nSidetone),
+    integer(key::keyMirrowendHush, &CDeviceData::m_nMirrowendHush),
+    integer(key::keyAutoGainControl, &CDeviceData::m_nAutoGainControl),
+    words(key::keyBasicSettingWujarn, wordsOf<10, &CDeviceData::m_naBasicSettingWujarn>),
+    words(key::keyBasicSettingZandrelVOXSensitivity, wordsOf<2, &CDeviceData::m_naBasicSettingZandrelVOXSensitivity>),
+    words(key::keyBasicSettingJovrakSmartVolumeControl,
+          wordsOf<2, &CDeviceData::m_naBasicSettingJovrakSmartVolumeControl>),
+    words(key::keyBasicSettingJexavoCamera, wordsOf<4, &CDeviceData::m_naBasicSettingJexavoCamera>),
+    integer(key::keyRadioTransmitGain, &CDeviceData::m_nRadioTransmitGain),
+    integer(key::keyAudioChannelTimeout, &CDeviceData::m_nAudioChannelTimeout),
+    integer(key::keyAudioBoost, &CDeviceData::m_nAudioBoost),
+    integer(key::keyAutoStartRecording, &CDeviceData::m_nAutoStartRecording),
+    integer(key::keyHDIntercom, &CDeviceData::m_nHDIntercom),
+    integer(key::keyFMStationGuide, &CDeviceData::m_nFMStationGuide),
+    integer(key::keyHDVoice, &CDeviceData::m_nHDVoice),
+    integer(key::keyAudioSourcePriority, &CDeviceData::m_nAudioSourcePriority),
+    integer(key::keySorvaneBlend, &CDeviceData::m_nSorvaneBlend),
+    integer(key::keyKestlynDorrow, &CDeviceData::m_nKestlynDorrow),
+    integer(key::keyAutoOnOff, &CDeviceData::m_nAutoOnOff),
+    integer(key::keyFMRadioRegion, &CDeviceData::m_nFMRadioRegion),
+    integer(key::keyFMRadioMagicCode, &CDeviceData::m_nFMRadioMagicCode),
+    integer(key::keyFMRadioCurrentFrequency, &CDeviceData::m_nFMRadioCurrentFrequency),
+    integer(key::keyFMRadioCurrentPreset, &CDeviceData::m_nFMRadioCurrentPreset),
+    words(key::keyFMRadioPreset, wordsOf<10, &CDeviceData::m_naFMRadioPreset>),
+    integer(key::keyFMRadioRDS, &CDeviceData::m_nFMRadioRDS),
+    Field{key::keySpeedDial, Kind::kTexts, nullptr, nullptr, nullptr, nullptr, speedDials},
+};
+
+// The fixed form of the date, whatever the UI language: the reader takes it back by position.
+constexpr std::size_t kDateLength = 19;  // MM/DD/YYYY hh:mm:ss
+
+std::string formatDate(std::time_t t) {
+    std::tm local{};
+    if (!::localtime_r(&t, &local)) return {};
+    char out[64];
+    std::snprintf(out, sizeof out, "%02d/%02d/%04d %02d:%02d:%02d", local.tm_mon + 1, local.tm_mday,
+                  local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
+    return out;
+}
+
+// Two or four digits at `at`, or -1.
+int digitsAt(std::string_view s, std::size_t at, std::size_t count) {
+    int value = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        if (s[i] < '0' || s[i] > '9') return -1;
+        value = value * 10 + (s[i] - '0');
+    }
+    return value;
+}
+
+// "MM/DD/YYYY hh:mm:ss" as local time; nothing for any other form.
+std::optional<std::time_t> parseDate(std::string_view s) {
+    if (s.size() != kDateLength || s[2] != '/' || s[5] != '/' || s[10] != ' ' || s[13] != ':' || s[16] != ':')
+        return std::nullopt;
+    const int month = digitsAt(s, 0, 2), day = digitsAt(s, 3, 2), year = digitsAt(s, 6, 4);
+    const int hour = digitsAt(s, 11, 2), minute = digitsAt(s, 14, 2), second = digitsAt(s, 17, 2);
+    if (month < 1 || month > 12 || day < 1 || day > 31 || year < 1900 || hour < 0 || hour > 23 || minute < 0 ||
+        minute > 59 || second < 0 || second > 59)
+        return std::nullopt;
+    std::tm local{};
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_year = year - 1900;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1;  // the system decides whether daylight saving applied
+    return std::mktime(&local);
+}
+
+// A device-supplied text on one line: CR, LF and NUL would end or cut the line.
+std::string oneLine(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c == '\r' || c == '\n' || c == '\0') c = ' ';
+    return out;
+}
+
+void appendLine(std::string& out, std::string_view k, std::string_view value) {
+    out.append(k).append("=").append(value).append("\r\n");
+}
+
+std::string numbered(const char* name, std::size_t index) {
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, "%02zu", index);
+    return std::string(name) + suffix;
+}
+
+// The group index of a numbered key ("keyFMRadioPreset07" gives 7): the name followed by exactly two digits.
+int indexOf(std::string_view k, std::string_view name) {
+    if (k.size() != name.size() + 2 || k.substr(0, name.size()) != name) return -1;
+    return digitsAt(k, name.size(), 2);
+}
+
+bool isNumbered(Kind kind) { return kind == Kind::kWords || kind == Kind::kTexts; }
+
+struct FieldMatch {
+    const Field* field = nullptr;
+    int index = 0;  // of a numbered key, from 1
+};
+
+// The row a key belongs to: its exact key, or the name of its numbered group followed by two digits.
+FieldMatch findField(std::string_view k) {
+    for (const Field& f : kFields) {
+        if (!isNumbered(f.kind)) {
+            if (k == f.key) return {&f, 0};
+        } else if (const int index = indexOf(k, f.key); index >= 0) {
+            return {&f, index};
+        }
+    }
+    return {};
+}
+
+void store(CDeviceData& d, const FieldMatch& m, const std::string& value) {
+    const Field& f = *m.field;
+    switch (f.kind) {
+        case Kind::kVersion: device::ParseVersion2(value, d.*f.first, d.*f.second); return;
+        case Kind::kInteger: d.*f.first = device::ReadDecimal(value); return;
+        case Kind::kText: d.*f.text = value; return;
+        case Kind::kDate:
+            if (const auto t = parseDate(value)) d.m_timeArchived = *t;
+            return;
+        case Kind::kWords: {
+            // A number outside the group names no word of it.
+            const std::span<int> group = f.words(d);
+            if (m.index >= 1 && m.index <= static_cast<int>(group.size()))
+                group[m.index - 1] = device::ReadDecimal(value);
+            return;
+        }
+        case Kind::kTexts: {
+            const std::span<std::string> group = f.texts(d);
+            if (m.index >= 1 && m.index <= static_cast<int>(group.size())) group[m.index - 1] = value;
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+std::string SettingsArchiveFileName(int nProductId) {
+    return device::GetProductName(nProductId, true) + "." + kSettingsArchiveExtension;
+}
+
+std::string FormatSettingsArchive(const CDeviceData& data, std::time_t archived) {
+    CDeviceData d = data;  // the group accessors hand out writable views
+    std::string out;
+    for (const Field& f : kFields) {
+        switch (f.kind) {
+            case Kind::kVersion:
+                appendLine(out, f.key, std::to_string(d.*f.first) + "." + std::to_string(d.*f.second));
+                break;
+            case Kind::kInteger: appendLine(out, f.key, std::to_string(d.*f.first)); break;
+            case Kind::kText: appendLine(out, f.key, oneLine(d.*f.text)); break;
+            case Kind::kDate: appendLine(out, f.key, formatDate(archived)); break;
+            case Kind::kWords: {
+                const std::span<int> group = f.words(d);
+                for (std::size_t i = 0; i < group.size(); ++i)
+                    appendLine(out, numbered(f.key, i + 1), std::to_string(group[i]));
+                break;
+            }
+            case Kind::kTexts: {
+                const std::span<std::string> group = f.texts(d);
+                for (std::size_t i = 0; i < group.size(); ++i)
+                    appendLine(out, numbered(f.key, i + 1), oneLine(group[i]));
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+bool WriteSettingsArchive(const std::filesystem::path& folder, int nProductId, CDeviceData& data, std::time_t now) {
+    return WriteSettingsArchive(folder, nProductId, data, now, app::writeFileAtomically);
+}
+
+bool WriteSettingsArchive(const std::filesystem::path& folder, int nProductId, CDeviceData& data, std::time_t now,
+                          const ArchiveFileWriter& writeFile) {
+    if (!writeFile(folder / SettingsArchiveFileName(nProductId), FormatSettingsArchive(data, now))) return false;
+    data.m_timeArchived = now;
+    return true;
+}
+
+CDeviceData ParseSettingsArchive(std::string_view text) {
+    CDeviceData d;
+    support::forEachKeyValue(std::string(text), [&](const std::string& k, const std::string& value) {
+        if (const FieldMatch m = findField(k); m.field) store(d, m, value);
+    });
+    if (d.m_nFMRadioRegion < 0 || d.m_nFMRadioRegion >= device::kFmRegionCount) d.m_nFMRadioRegion = 0;
+    return d;
+}
+
+int LoadSettingsArchive(const std::filesystem::path& folder, int nProductId, CDeviceData& record) {
+    const std::optional<std::string> text = app::readWholeFile(folder / SettingsArchiveFileName(nProductId));
+    record = ParseSettingsArchive(text.value_or(std::string()));
+    if (!text) return 0;
+    struct TooOld {
+        std::initializer_list<int> productIds;
+        int major, minor;  // the oldest firmware that can be restored
+    };
+    static const TooOld kOldest[] = {
+        {{0x4D35}, 1, 2},
+        {{0x4D30, 0x4D40, 0x5060, 0x5061, 0x5070, 0x5080}, 4, 2},
+    };
+    for (const TooOld& rule : kOldest)
+        for (int id : rule.productIds)
+            if (record.m_nProductId == id && record.CompareFirmwareVersion(rule.major, rule.minor) < 0) return 0;
+    return 1;
+}
+
+}  // namespace zt::firmware
