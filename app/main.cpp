@@ -15,7 +15,9 @@
 
 int main(int argc, char** argv) {
     const std::filesystem::path dataFolder = zt::support::processDataFolder();
-    zt::support::ensureFolder(dataFolder);
+    // Without its data folder the program still runs; what it would store there is then not kept.
+    if (std::string error; !zt::support::ensureFolder(dataFolder, &error))
+        std::fprintf(stderr, "zarn-tessivar: %s\n", error.c_str());
     const zt::support::ProgramSettings settings = zt::support::loadProgramSettings(dataFolder);
 
     zt::platform::LinuxPlatform linux(zt::net::HttpsOptionsFromSettings(settings));

@@ -37,13 +37,23 @@ class IHidDevice {
 
 using HidHandle = std::unique_ptr<IHidDevice>;
 
+// What an attempt to open an interface gave: the handle, or why there is none.
+struct [[nodiscard]] HidOpenResult {
+    HidHandle handle;
+    std::string error;  // the step that failed and the platform's own text; empty when handle is set
+
+    explicit operator bool() const { return handle != nullptr; }
+};
+
 class IHid {
   public:
     virtual ~IHid() = default;
     // The present interfaces, each path once. vendorId/productId 0 match any.
     virtual std::vector<HidDeviceInfo> enumerate(std::uint16_t vendorId = 0, std::uint16_t productId = 0) = 0;
-    // nullptr when the path cannot be opened.
-    virtual HidHandle open(const std::string& path) = 0;
+    // Opens the interface at path; on failure the result says why.
+    virtual HidOpenResult openDevice(const std::string& path) = 0;
+    // openDevice() for a caller that needs no reason: nullptr when the path cannot be opened.
+    HidHandle open(const std::string& path) { return openDevice(path).handle; }
 };
 
 }  // namespace zt::platform

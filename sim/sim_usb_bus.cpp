@@ -203,22 +203,23 @@ std::vector<platform::HidDeviceInfo> SimUsbBus::enumerate(std::uint16_t vendorId
     return result;
 }
 
-platform::HidHandle SimUsbBus::open(const std::string& path) {
+platform::HidOpenResult SimUsbBus::openDevice(const std::string& path) {
     int device = 0;
     int interfaceIndex = 0;
-    if (!parsePath(path, device, interfaceIndex)) return nullptr;
+    if (!parsePath(path, device, interfaceIndex)) return {nullptr, path + " is no path of the simulated bus"};
     std::shared_ptr<SimHidDevice> hid;
     std::uint64_t generation = 0;
     {
         std::lock_guard guard(mutex_);
-        if (device >= static_cast<int>(devices_.size())) return nullptr;
+        if (device >= static_cast<int>(devices_.size())) return {nullptr, path + ": no such device"};
         Device& d = devices_[device];
-        if (!presentLocked(d) || interfaceIndex >= static_cast<int>(d.interfaces.size())) return nullptr;
+        if (!presentLocked(d) || interfaceIndex >= static_cast<int>(d.interfaces.size()))
+            return {nullptr, path + ": device unplugged or no such interface"};
         hid = d.interfaces[interfaceIndex];
         generation = d.generation;
     }
-    if (!hid->present()) return nullptr;
-    return std::make_unique<SimHandle>(*this, device, generation, std::move(hid));
+    if (!hid->present()) return {nullptr, path + ": interface unplugged"};
+    return {std::make_unique<SimHandle>(*this, device, generation, std::move(hid)), {}};
 }
 
 bool SimUsbBus::list(std::vector<platform::UsbDeviceInfo>& out) {

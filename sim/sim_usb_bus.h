@@ -46,7 +46,7 @@ class SimUsbBus final : public platform::IHid, public platform::IUsbDeviceList {
 
     // IHid
     std::vector<platform::HidDeviceInfo> enumerate(std::uint16_t vendorId = 0, std::uint16_t productId = 0) override;
-    platform::HidHandle open(const std::string& path) override;
+    platform::HidOpenResult openDevice(const std::string& path) override;
 
     // IUsbDeviceList: the present devices. A device all of whose HID interfaces are unplugged counts as unplugged.
     bool list(std::vector<platform::UsbDeviceInfo>& out) override;

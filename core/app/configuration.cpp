@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "build_config.h"
+#include "core/device/debug_trace.h"
 #include "core/support/files.h"
 #include "core/support/text_lines.h"
 
@@ -64,8 +65,12 @@ std::string ConfigurationText(const TovixState& state) {
 bool SaveConfiguration(TovixState& state, const std::filesystem::path& dataFolder) {
     if (state.m_bBusy || state.m_bListOpen) return false;
     state.CloseDeviceHandles();
-    if (dataFolder.empty() || !support::ensureFolder(dataFolder)) return true;
-    support::writeFileAtomically(dataFolder / kConfigurationFileName, ConfigurationText(state));
+    if (dataFolder.empty()) return true;
+    // A configuration that cannot be written is skipped (the window still closes); the trace says why.
+    std::string error;
+    if (!support::ensureFolder(dataFolder, &error) ||
+        !support::writeFileAtomically(dataFolder / kConfigurationFileName, ConfigurationText(state), &error))
+        device::DebugTrace("configuration not saved: %s\n", error.c_str());
     return true;
 }
 

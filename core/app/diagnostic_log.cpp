@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "build_config.h"
+#include "core/device/debug_trace.h"
 #include "core/device/product_table.h"
 #include "core/support/files.h"
 
@@ -158,8 +159,10 @@ bool OnDiagnosticLog(TovixState& state, const std::string& statusText, const Ask
     if (!chosen || chosen->empty()) return false;
 
     state.m_strCurrentPath = *chosen;
+    std::string error;
     const bool written =
-        support::writeFileAtomically(*chosen, DiagnosticLogText(state, statusText, ReadOsInformation(), usb));
+        support::writeFileAtomically(*chosen, DiagnosticLogText(state, statusText, ReadOsInformation(), usb), &error);
+    if (!written) device::DebugTrace("diagnostic log not written: %s\n", error.c_str());
     state.m_strCurrentPath = FolderPart(*chosen);
     return written;
 }

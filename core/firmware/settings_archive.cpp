@@ -5,11 +5,12 @@
 #include <optional>
 #include <span>
 
-#include "core/app/files.h"
-#include "core/support/text_lines.h"
 #include "core/device/archive_keys.h"
+#include "core/device/debug_trace.h"
 #include "core/device/product_catalogue.h"
 #include "core/device/versions.h"
+#include "core/support/files.h"
+#include "core/support/text_lines.h"
 
 namespace zt::firmware {
 
@@ -240,7 +241,13 @@ std::string FormatSettingsArchive(const CDeviceData& data, std::time_t archived)
 }
 
 bool WriteSettingsArchive(const std::filesystem::path& folder, int nProductId, CDeviceData& data, std::time_t now) {
-    return WriteSettingsArchive(folder, nProductId, data, now, app::writeFileAtomically);
+    return WriteSettingsArchive(
+        folder, nProductId, data, now, [](const std::filesystem::path& path, std::string_view text) {
+            std::string error;
+            if (support::writeFileAtomically(path, text, &error)) return true;
+            device::DebugTrace("Settings archive %s not written: %s", path.string().c_str(), error.c_str());
+            return false;
+        });
 }
 
 bool WriteSettingsArchive(const std::filesystem::path& folder, int nProductId, CDeviceData& data, std::time_t now,
@@ -260,7 +267,7 @@ CDeviceData ParseSettingsArchive(std::string_view text) {
 }
 
 int LoadSettingsArchive(const std::filesystem::path& folder, int nProductId, CDeviceData& record) {
-    const std::optional<std::string> text = app::readWholeFile(folder / SettingsArchiveFileName(nProductId));
+    const std::optional<std::string> text = support::readWholeFile(folder / SettingsArchiveFileName(nProductId));
     record = ParseSettingsArchive(text.value_or(std::string()));
     if (!text) return 0;
     struct TooOld {

@@ -111,8 +111,12 @@ bool FindHidDevice(platform::IHid& hid, std::uint16_t vendorId, bool bMainWindow
             if (capsReadable && (info.usagePage != kVendorUsagePage || info.usage != kVendorUsage)) continue;
             if (!capsReadable && treatment == HidTreatment::Strict) continue;
         }
-        platform::HidHandle handle = hid.open(info.path);
-        if (!handle) continue;
+        platform::HidOpenResult opened = hid.openDevice(info.path);
+        if (!opened) {
+            DebugTrace("HID %04X not opened: %s\n", id, opened.error.c_str());
+            continue;
+        }
+        platform::HidHandle handle = std::move(opened.handle);
 
         if (treatment == HidTreatment::Pair) {
             const Pair& pair = *findPair(id);
@@ -151,8 +155,12 @@ bool FindDualHidDevice(app::TovixState& state, platform::IHid& hid, std::uint16_
         const int id = info.productId;
         if (info.vendorId != vendorId || !pathFits(info.path)) continue;
         if (id != 0x5345 && id != 0x5346 && id != 0xD340) continue;
-        platform::HidHandle handle = hid.open(info.path);
-        if (!handle) continue;
+        platform::HidOpenResult opened = hid.openDevice(info.path);
+        if (!opened) {
+            DebugTrace("HID %04X not opened: %s\n", id, opened.error.c_str());
+            continue;
+        }
+        platform::HidHandle handle = std::move(opened.handle);
         const bool asks = id == 0x5345 || id == 0x5346;
         const bool first = !state.m_hDevice;
         platform::HidHandle& slot = first ? state.m_hDevice : state.m_hDevice2;

@@ -68,11 +68,15 @@ class HidRoad {
         return ExecuteAirohaCommand(dev, report, answer, c_.clock);
     }
     platform::HidHandle openModule(int moduleId, std::chrono::milliseconds interval, const char* failTrace) {
+        std::string reason;
         for (int attempt = 0; attempt < kModuleOpenAttempts; ++attempt) {
-            if (auto module = OpenHidDevice(c_.hid, c_.vendorId, moduleId)) return module;
+            auto module = OpenHidDevice(c_.hid, c_.vendorId, moduleId);
+            if (module) return std::move(module.handle);
+            reason = std::move(module.error);
             c_.clock.sleep(interval);
         }
         DebugTrace("%s", failTrace);
+        DebugTrace("module %04X: %s\n", moduleId, reason.c_str());
         return nullptr;
     }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 
 #include "core/device/debug_trace.h"
 
@@ -89,11 +90,15 @@ bool FindHidDevicePath(platform::IHid& hid, std::uint16_t vendorId, std::string*
     return false;
 }
 
-platform::HidHandle OpenHidDevice(platform::IHid& hid, std::uint16_t vendorId, int productId) {
+platform::HidOpenResult OpenHidDevice(platform::IHid& hid, std::uint16_t vendorId, int productId) {
     std::string path;
-    if (!FindHidDevicePath(hid, vendorId, &path, kMaxDevicePath, productId)) return nullptr;
+    if (!FindHidDevicePath(hid, vendorId, &path, kMaxDevicePath, productId)) {
+        char reason[64];
+        std::snprintf(reason, sizeof reason, "no HID interface of %04X:%04X", vendorId, productId);
+        return {nullptr, reason};
+    }
     DebugTrace("ASDW %X\r\n", productId);
-    return hid.open(path);
+    return hid.openDevice(path);
 }
 
 int DrainInputReports(platform::IHidDevice& device, std::size_t reportSize) {

@@ -131,8 +131,9 @@ inline constexpr int kMaxDevicePath = 260;
 // min(pathSize, kMaxDevicePath) characters with the terminator. Only the vendor's interfaces are listed; none is
 // opened. path may be null.
 bool FindHidDevicePath(platform::IHid& hid, std::uint16_t vendorId, std::string* path, int pathSize, int productId);
-// FindHidDevicePath, then opens the interface; nullptr when there is none or the open fails.
-platform::HidHandle OpenHidDevice(platform::IHid& hid, std::uint16_t vendorId, int productId);
+// FindHidDevicePath, then opens the interface; without a handle when there is none or the open fails, and then
+// the result says which.
+platform::HidOpenResult OpenHidDevice(platform::IHid& hid, std::uint16_t vendorId, int productId);
 
 // Reads and throws away input reports that are already waiting, so that an answer belongs to the request just
 // sent. Returns the number of reports dropped.

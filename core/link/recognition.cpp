@@ -199,6 +199,13 @@ void Run::fail(int result, int bUserRequest) {
     }
 }
 
+// The step of a run that ended it without a recognised device, for the trace.
+const char* failedStep(bool preCheckRefused, bool tookHid, int dfuResult, int result) {
+    if (tookHid) return "the HID read (the device went away)";
+    if (dfuResult != result) return "the unit count check";
+    return preCheckRefused ? "the DFU channel, after the HID status pre-check refused the device" : "the DFU channel";
+}
+
 // Whether the status pre-check keeps the HID device found.
 bool passesPreCheck(app::TovixState& s) {
     const PreCheck check = GetPreCheck(s.m_nProductId);
@@ -238,16 +245,19 @@ int RecognizeDevice(RecognitionContext& c, int nMode, const device::CDeviceData*
 
     int result = kNoDevice;
     int failedWrites = 0;
+    int dfuResult = kNoDevice;
     bool hid = FindRecognisableHidDevice(s, c.hid, c.vendorId);
-    if (hid && !passesPreCheck(s)) {
+    const bool preCheckRefused = hid && !passesPreCheck(s);
+    if (preCheckRefused) {
         s.CloseDeviceHandles();
         s.m_nProductId = 0;
         hid = false;
     }
+    const bool tookHid = hid;
 
     if (!hid) {
         const DfuRoadOutcome outcome = c.dfu.Recognize(c, pDataToWrite);
-        result = outcome.result;
+        result = dfuResult = outcome.result;
         s.m_bBusy = 0;
         c.window.RefreshControls();
         c.page.ShowInstructionPage();
@@ -262,7 +272,7 @@ int RecognizeDevice(RecognitionContext& c, int nMode, const device::CDeviceData*
             // The device went away while it was read: what the record holds now are the stand-in values of
             // reads that failed, not the device. Say it was not found rather than recognised.
             s.CloseDeviceHandles();
-            result = kNoDevice;
+            result = dfuResult = kNoDevice;
         } else {
             s.m_bRecognized = 1;
             const int usb = GetHidUsbProductId(s.m_nProductId);
@@ -277,9 +287,31 @@ int RecognizeDevice(RecognitionContext& c, int nMode, const device::CDeviceData*
         c.page.KillDualDeviceTimer();
     }
 
-    if (result == kRecognized || result == kRecognizedDfu) run.handOver(nMode, result, failedWrites);
-    else run.fail(result, bUserRequest);
+    if (result == kRecognized || result == kRecognizedDfu) {
+        run.handOver(nMode, result, failedWrites);
+    } else {
+        DebugTrace("recognition ended at %s: %s\n", failedStep(preCheckRefused, tookHid, dfuResult, result),
+                   RecognitionResultText(result).c_str());
+        run.fail(result, bUserRequest);
+    }
     return result;
+}
+
+std::string RecognitionResultText(int result) {
+    switch (result) {
+        case kRecognized: return "recognised";
+        case kRecognizedDfu: return "recognised in DFU mode";
+        case kNoDevice: return "no device";
+        case kUnsupportedProduct: return "another product";
+        case kUsbIdsWritten: return "USB ids written";
+        case kFewerDevices: return "fewer devices";
+        case kMoreDevices: return "more devices";
+        case kFewerDfuDevices: return "fewer DFU devices";
+        case kMoreDfuDevices: return "more DFU devices";
+        case kDeviceMixDiffers: return "the two scans disagree";
+        case kCameraFileMissing: return "camera file missing";
+        default: return "result " + std::to_string(result);
+    }
 }
 
 }  // namespace zt::link

@@ -28,6 +28,8 @@ enum RecognitionResult : int {
     kDeviceMixDiffers = 9,  // application- and DFU-mode units differ between the two scans
     kCameraFileMissing = 10,
 };
+// The result in words for the trace ("no device", "more DFU devices", ...); "result N" for another value.
+std::string RecognitionResultText(int result);
 
 // What the routine asks of the recognition page.
 class IRecognitionPage {

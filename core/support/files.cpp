@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -40,20 +41,30 @@ fs::path processDataFolder() {
     return dataFolder(executableFolder(), xdg ? xdg : "", home ? home : "");
 }
 
-bool ensureFolder(const fs::path& folder) {
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    return fs::is_directory(folder, ec);
+bool ensureFolder(const fs::path& folder, std::string* error) {
+    std::error_code created;
+    fs::create_directories(folder, created);
+    std::error_code checked;
+    if (fs::is_directory(folder, checked)) return true;
+    if (error) *error = "create folder " + folder.string() + ": " + (created ? created.message() : "not a folder");
+    return false;
 }
 
 AtomicFileWriter::~AtomicFileWriter() { discard(); }
+
+bool AtomicFileWriter::fail(const char* step, const std::string& file) {
+    error_ = std::string(step) + " " + file + ": " + std::strerror(errno);
+    failed_ = true;
+    return false;
+}
 
 bool AtomicFileWriter::open(const fs::path& target) {
     discard();
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::string templ = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    error_.clear();
     fd_ = ::mkstemp(templ.data());
-    if (fd_ < 0) return false;
+    if (fd_ < 0) return fail("create a temporary file in", folder.string());
     target_ = target;
     temporary_ = std::move(templ);
     failed_ = false;
@@ -61,13 +72,18 @@ bool AtomicFileWriter::open(const fs::path& target) {
 }
 
 bool AtomicFileWriter::write(std::string_view data) {
-    if (fd_ < 0 || failed_) return false;
+    if (fd_ < 0 || failed_) {
+        if (error_.empty()) error_ = "write: no file open";
+        return false;
+    }
     const char* p = data.data();
     size_t left = data.size();
     while (left > 0) {
         const ssize_t n = ::write(fd_, p, left);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
+        if (n < 0) return fail("write", temporary_);
+        if (n == 0) {
+            error_ = "write " + temporary_ + ": nothing was written";
             failed_ = true;
             return false;
         }
@@ -78,14 +94,17 @@ bool AtomicFileWriter::write(std::string_view data) {
 }
 
 bool AtomicFileWriter::commit() {
-    if (fd_ < 0) return false;
+    if (fd_ < 0) {
+        if (error_.empty()) error_ = "commit: no file open";
+        return false;
+    }
     bool ok = !failed_;
     // Readable by the user and the group like a file the user saved; mkstemp makes it 0600.
-    if (ok) ok = ::fchmod(fd_, 0644) == 0;
-    if (ok) ok = ::fsync(fd_) == 0;
-    if (::close(fd_) != 0) ok = false;
+    if (ok && ::fchmod(fd_, 0644) != 0) ok = fail("set the permissions of", temporary_);
+    if (ok && ::fsync(fd_) != 0) ok = fail("flush", temporary_);
+    if (::close(fd_) != 0 && ok) ok = fail("close", temporary_);
     fd_ = -1;
-    if (ok) ok = ::rename(temporary_.c_str(), target_.c_str()) == 0;
+    if (ok && ::rename(temporary_.c_str(), target_.c_str()) != 0) ok = fail("rename over", target_.string());
     if (!ok) ::unlink(temporary_.c_str());
     temporary_.clear();
     return ok;
@@ -99,9 +118,11 @@ void AtomicFileWriter::discard() {
     temporary_.clear();
 }
 
-bool writeFileAtomically(const fs::path& path, std::string_view content) {
+bool writeFileAtomically(const fs::path& path, std::string_view content, std::string* error) {
     AtomicFileWriter writer;
-    return writer.open(path) && writer.write(content) && writer.commit();
+    if (writer.open(path) && writer.write(content) && writer.commit()) return true;
+    if (error) *error = writer.error();
+    return false;
 }
 
 std::optional<std::string> readWholeFile(const fs::path& path) {

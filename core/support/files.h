@@ -18,8 +18,8 @@ std::filesystem::path processDataFolder();
 // The folder of this process's executable; empty when it cannot be read.
 std::filesystem::path executableFolder();
 
-// Creates folder (and its parents) when missing; false when it cannot.
-bool ensureFolder(const std::filesystem::path& folder);
+// Creates folder (and its parents) when missing; false when it cannot, and then *error (when given) says why.
+[[nodiscard]] bool ensureFolder(const std::filesystem::path& folder, std::string* error = nullptr);
 
 // A file written piece by piece under a temporary name in the target's folder and renamed over the target only by
 // commit(), so that the target never holds a partial file. A writer that is destroyed without a successful commit
@@ -32,24 +32,30 @@ class AtomicFileWriter {
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
     // Creates the temporary file; false when it cannot be created (the folder is missing or not writable).
-    bool open(const std::filesystem::path& target);
-    bool write(std::string_view data);
+    [[nodiscard]] bool open(const std::filesystem::path& target);
+    [[nodiscard]] bool write(std::string_view data);
     // Flushes to disk and renames over the target; false (and the temporary file removed) when anything failed.
-    bool commit();
+    [[nodiscard]] bool commit();
     // Removes the temporary file.
     void discard();
+    // After a failure: the step that failed, the file and the system's text; empty while nothing failed.
+    const std::string& error() const { return error_; }
 
   private:
     int fd_ = -1;
     bool failed_ = false;
     std::filesystem::path target_;
     std::string temporary_;
+    std::string error_;
+
+    bool fail(const char* step, const std::string& file);
 };
 
 // Writes content to path through a temporary file in the same folder, flushed to disk and then renamed over path,
 // so that a failed write leaves the file that was there untouched. false when anything failed (the temporary file
-// is removed again).
-bool writeFileAtomically(const std::filesystem::path& path, std::string_view content);
+// is removed again), and then *error (when given) says which step failed and why.
+[[nodiscard]] bool writeFileAtomically(const std::filesystem::path& path, std::string_view content,
+                                       std::string* error = nullptr);
 
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);

@@ -81,16 +81,24 @@ int CHidDfuEngine::Connect(std::uint16_t vendorId, std::uint16_t productId, std:
                            std::uint16_t usagePage) {
     if (IsConnected()) return errors_.SetError(kConnectFailed, "Already connected");
     if (hid_ == nullptr) return errors_.SetError(kConnectFailed);
+    std::string reason;
     for (const platform::HidDeviceInfo& info : hid_->enumerate(vendorId, productId)) {
         if (info.vendorId != vendorId || info.productId != productId) continue;
         if ((usage != 0 && usage != info.usage) || (usagePage != 0 && usagePage != info.usagePage)) continue;
-        if (auto handle = hid_->open(info.path)) {
-            device_ = std::move(handle);
+        platform::HidOpenResult opened = hid_->openDevice(info.path);
+        if (opened) {
+            device_ = std::move(opened.handle);
             featureReportLength_ = info.featureReportLength;
             break;
         }
+        reason = std::move(opened.error);
     }
-    if (!device_) return errors_.SetError(kConnectFailed);
+    if (!device_) {
+        errors_.SetError(kConnectFailed);
+        // The table's text, then why the interface could not be opened.
+        if (!reason.empty()) errors_.SetError(kConnectFailed, errors_.GetLastMessage() + ": " + reason);
+        return kConnectFailed;
+    }
     return kOk;
 }
 

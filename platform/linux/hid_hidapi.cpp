@@ -79,6 +79,32 @@ bool isHidrawNode(const std::string& path) {
     return !ec && target.filename() == "hidraw";
 }
 
+// hidapi's error text (a wide string, or null) as UTF-8.
+std::string narrow(const wchar_t* text) {
+    if (text == nullptr) return "unknown error";
+    std::string out;
+    for (; *text != 0; ++text) {
+        auto c = static_cast<std::uint32_t>(*text);
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | c >> 6);
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | c >> 12);
+            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | c >> 18);
+            out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
 int preference(const HidDeviceInfo& entry) {
     if (entry.usagePage != 0xFF00) return 0;
     return entry.usage == 0x0001 ? 2 : 1;
@@ -125,12 +151,13 @@ std::vector<HidDeviceInfo> HidapiHid::enumerate(std::uint16_t vendorId, std::uin
     return keepEachPathOnce(std::move(entries));
 }
 
-HidHandle HidapiHid::open(const std::string& path) {
-    if (!initialised_ || !isHidrawNode(path)) return nullptr;
+HidOpenResult HidapiHid::openDevice(const std::string& path) {
+    if (!initialised_) return {nullptr, "hidapi could not be initialised"};
+    if (!isHidrawNode(path)) return {nullptr, path + " is not a hidraw device"};
     std::lock_guard guard(libraryMutex());
     hid_device* device = hid_open_path(path.c_str());
-    if (device == nullptr) return nullptr;
-    return std::make_unique<HidapiDevice>(device);
+    if (device == nullptr) return {nullptr, "hid_open_path " + path + ": " + narrow(hid_error(nullptr))};
+    return {std::make_unique<HidapiDevice>(device), {}};
 }
 
 }  // namespace zt::platform

@@ -10,7 +10,7 @@ class HidapiHid final : public IHid {
     HidapiHid();
 
     std::vector<HidDeviceInfo> enumerate(std::uint16_t vendorId = 0, std::uint16_t productId = 0) override;
-    HidHandle open(const std::string& path) override;
+    HidOpenResult openDevice(const std::string& path) override;
 
   private:
     bool initialised_ = false;

@@ -36,8 +36,8 @@ struct Transfer {
     const HttpsRequest* request = nullptr;
     const HttpsOptions* options = nullptr;
     CURL* handle = nullptr;
-    // The stall check: since periodStart (the connection, or the last time enough data had arrived), fewer than
-    // periodNeed bytes past periodBytes have arrived.
+    // The stall check: periodStart is when the connection came up or when the bytes past periodBytes last met the
+    // rate; periodBytes is the count received then.
     Steady::time_point periodStart = Steady::now();
     curl_off_t periodBytes = 0;
     bool stalled = false;

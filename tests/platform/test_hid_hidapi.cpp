@@ -20,6 +20,8 @@ TEST(HidapiHid, EnumeratesAndRefusesBogusPaths) {
     for (const std::string& path :
          {std::string(), std::string("/dev/hidraw-none"), plainFile.string(), std::string("/dev/null")}) {
         EXPECT_EQ(hid.open(path), nullptr) << path;
+        // The refusal says why.
+        EXPECT_NE(hid.openDevice(path).error.find("is not a hidraw device"), std::string::npos) << path;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "core/support/files.h"
 #include "core/text/update_texts.h"
 #include "sim/sim_platform.h"
+#include "tests/support/bounded_wait.h"
 #include "tests/support/https_fixture.h"
 #include "tests/support/signing.h"
 
@@ -253,9 +254,7 @@ TEST_F(ProgramUpdateTest, ProgressAndCancelOnClose) {
     auto update = make();
     check(*update);
     ASSERT_TRUE(update->downloading());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (update->m_downloadProgress.nDone == 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::yield();
+    ASSERT_TRUE(test::WaitUntil([&] { return update->m_downloadProgress.nDone != 0; }));
     update->OnProgressTimer();
     // Against the announced length: published after 102 KiB at the earliest, 150 KiB at the latest.
     EXPECT_GE(state_.m_nProgress, 104448 * 100 / (200 * 1024));

@@ -227,10 +227,10 @@ class FaultyHid final : public platform::IHid {
     std::vector<platform::HidDeviceInfo> enumerate(std::uint16_t vendorId = 0, std::uint16_t productId = 0) override {
         return inner_.enumerate(vendorId, productId);
     }
-    platform::HidHandle open(const std::string& path) override {
-        auto handle = inner_.open(path);
-        if (!handle) return nullptr;
-        return std::make_unique<Handle>(*this, std::move(handle), path);
+    platform::HidOpenResult openDevice(const std::string& path) override {
+        auto opened = inner_.openDevice(path);
+        if (!opened) return opened;
+        return {std::make_unique<Handle>(*this, std::move(opened.handle), path), {}};
     }
 
   private:

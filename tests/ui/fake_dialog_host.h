@@ -12,6 +12,7 @@
 #include "core/net/server.h"
 #include "sim/sim_platform.h"
 #include "sim/virtual_clock.h"
+#include "tests/ui/screenshot.h"
 #include "ui/dialogs/dialog_host.h"
 #include "ui/dialogs/prompt_service.h"
 
@@ -42,19 +43,5 @@ class FakeDialogHost final : public ui::IDialogHost {
         return net::ServerHostsFromSettings(support::ProgramSettings::defaults());
     }
 };
-
-// Saves a picture of w as <name>.png in $ZT_SCREENSHOT_DIR, when that is set.
-inline void saveScreenshot(QWidget& w, const QString& name) {
-    const QByteArray folder = qgetenv("ZT_SCREENSHOT_DIR");
-    if (folder.isEmpty()) return;
-    QVERIFY(w.grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png"));
-}
-
-// The screenshot languages and their file-name tags.
-struct ScreenshotLanguage {
-    int language;
-    const char* tag;
-};
-inline constexpr ScreenshotLanguage kScreenshotLanguages[] = {{0, "en"}, {2, "de"}, {4, "ja"}, {8, "ru"}};
 
 }  // namespace zt::test

@@ -101,7 +101,10 @@ class TestAboutDlg : public QObject {
             host.state.m_nLanguage = language;
             ui::CAboutDlg dlg(host);
             dlg.show();
-            test::saveScreenshot(dlg, QStringLiteral("about-box-%1").arg(QLatin1String(tag)));
+            const QImage shot = test::saveScreenshot(dlg, QStringLiteral("about-box-%1").arg(QLatin1String(tag)));
+            QCOMPARE(textOf(dlg, "btnOk"), QString::fromStdString(text::GetTextOk(language)));
+            for (const char* name : {"logo", "title", "rights", "btnOk", "btnOnlineHelp"})
+                QVERIFY2(test::isPainted(shot, dlg, *dlg.findChild<QWidget*>(QString::fromLatin1(name))), name);
         }
     }
 };

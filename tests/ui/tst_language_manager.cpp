@@ -161,7 +161,15 @@ class TestLanguageManager : public QObject {
             dlg.m_nLanguage = language;
             dlg.m_bApplyToFirmwareLanguage = 1;
             dlg.show();
-            test::saveScreenshot(dlg, QStringLiteral("language-chooser-%1").arg(QLatin1String(tag)));
+            const QImage shot =
+                test::saveScreenshot(dlg, QStringLiteral("language-chooser-%1").arg(QLatin1String(tag)));
+            verifyLabelledIn(dlg, language);
+            QVERIFY(child<QCheckBox>(dlg, "chkApply")->isChecked());
+            QVERIFY(!child<QCheckBox>(dlg, "chkApply")->isVisible());  // kept, but not offered
+            for (const QString& name :
+                 {QStringLiteral("grpLanguages"), QStringLiteral("btnOk"),
+                  QStringLiteral("languageFlag%1").arg(language), QStringLiteral("languageName%1").arg(language)})
+                QVERIFY2(test::isPainted(shot, dlg, *child<QWidget>(dlg, name)), qPrintable(name));
         }
     }
 };

@@ -4,8 +4,10 @@
 #include <QtTest>
 
 #include "core/app/configuration.h"
+#include "core/text/text.h"
 #include "sim/sim_platform.h"
 #include "tests/support/temp_dir.h"
+#include "tests/ui/screenshot.h"
 #include "ui/tovix_dlg.h"
 
 using namespace zt;
@@ -26,10 +28,19 @@ class TestMainWindow : public QObject {
     }
     std::filesystem::path configFile() const { return dir->path() / app::kConfigurationFileName; }
 
-    void saveScreenshot(const QString& name) {
-        const QByteArray folder = qgetenv("ZT_SCREENSHOT_DIR");
-        if (folder.isEmpty()) return;
-        QVERIFY(dlg->grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png"));
+    // Saves the window's picture and checks what it shows: page nPage in the window's language, its tab pressed,
+    // the page and the tabs painted.
+    void saveScreenshot(const QString& name, int nPage) {
+        const QImage shot = test::saveScreenshot(*dlg, name);
+        const int language = dlg->state().m_nLanguage;
+        QVERIFY(test::isPainted(shot, *dlg, *dlg->Page(nPage)));
+        const int pressed = nPage >= 5 ? 5 : nPage;  // the DEVICE SETTING tab stands for pages 5 to 7
+        for (int tab = 1; tab <= 5; ++tab) {
+            ui::CDrawnButton* b = dlg->Button(ui::IDC_TAB_WELCOME + tab - 1);
+            QCOMPARE(b->text(), QString::fromStdString(text::GetTextPageTitle(tab, language)));
+            QCOMPARE(b->pressedLook(), tab == pressed);
+            QVERIFY(test::isPainted(shot, *dlg, *b));
+        }
     }
 
   private slots:
@@ -153,24 +164,31 @@ class TestMainWindow : public QObject {
                                "page5-device-setting",
                                "page6-fm-radio",
                                "page7-speed-dial"};
-        const std::pair<int, const char*> languages[] = {{0, "en"}, {2, "de"}, {4, "ja"},
+        const std::pair<int, const char*> languages[] = {{0, "en"}, {1, "fr"}, {2, "de"}, {4, "ja"},
                                                          {5, "ko"}, {9, "zh"}, {8, "ru"}};
         for (const auto& [language, code] : languages) {
             dlg->ApplyLanguage(language, 1);
             dlg->GoToPage(1);
             QTRY_VERIFY(!dlg->state().m_bBusy);
-            saveScreenshot(QStringLiteral("%1-%2").arg(names[1], code));
+            saveScreenshot(QStringLiteral("%1-%2").arg(names[1], code), 1);
             for (int page = 2; page <= 7; ++page) {
-                dlg->state().m_nProductId = 0x4D10;
-                dlg->state().m_bRecognized = 1;
-                dlg->state().m_data.m_nProductId = 0x4D10;
-                dlg->state().m_data.m_strDeviceName = "QELVO 1.2";
-                dlg->state().m_data.m_nFwMajor = 1;
-                dlg->state().m_data.m_nFwMinor = 2;
+                // A headset with a full settings list and three settings pages.
+                auto& s = dlg->state();
+                s.m_nProductId = 0x3110;
+                s.m_nUsbProductId = 0x3110;
+                s.m_bRecognized = 1;
+                s.m_data.SetupCapabilities(0x3110, 3, 1);
+                s.m_data.m_nProductId = 0x3110;
+                s.m_data.m_strDeviceName = "QELVO 1.2";
+                s.m_data.m_nFwMajor = 3;
+                s.m_data.m_nFwMinor = 1;
+                s.m_nSettingPageCount = 3;
+                s.m_anSettingPageKind = {1, 2, 3};
                 dlg->GoToPage(page);
                 QCOMPARE(dlg->state().m_nPage.load(), page);
                 QVERIFY(dlg->Page(page)->isVisible());
-                saveScreenshot(QStringLiteral("%1-%2").arg(names[page], code));
+                if (page == 5) QVERIFY(dlg->m_dlgDeviceSetting.m_lstSettings.GetItemCount() > 10);
+                saveScreenshot(QStringLiteral("%1-%2").arg(names[page], code), page);
             }
         }
     }

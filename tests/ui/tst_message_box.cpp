@@ -410,13 +410,27 @@ class TestMessageBox : public QObject {
             warning.SetMessage(text::GetTextWrongDeviceConnected(language) + text::GetTextTryAgain(language), 1,
                                std::nullopt, text::GetTextOk(language), QSize(510, 160));
             warning.show();
-            test::saveScreenshot(warning, QStringLiteral("message-box-warning-%1").arg(QLatin1String(tag)));
+            const QImage warningShot =
+                test::saveScreenshot(warning, QStringLiteral("message-box-warning-%1").arg(QLatin1String(tag)));
+            QCOMPARE(warningShot.pixelColor(10, 100), QColor(255, 142, 0));  // the warning's face
+            QCOMPARE(button(warning, "btnOk")->text(), QString::fromStdString(text::GetTextOk(language)));
+            QVERIFY(!button(warning, "btnCancel")->isVisible());
+            for (QWidget* w :
+                 {static_cast<QWidget*>(label(warning, "picture")), static_cast<QWidget*>(label(warning, "text")),
+                  static_cast<QWidget*>(button(warning, "btnOk"))})
+                QVERIFY2(test::isPainted(warningShot, warning, *w), qPrintable(w->objectName()));
             Box question(*host);
             question.SetMessageWithThirdButton(
                 text::GetTextNotRecognizedDevice(language) + ". " + text::GetTextCheckSdCard(language), 0,
                 "Release Notes", text::GetTextNo(language), text::GetTextYes(language), QSize(530, 230));
             question.show();
-            test::saveScreenshot(question, QStringLiteral("message-box-question-%1").arg(QLatin1String(tag)));
+            const QImage questionShot =
+                test::saveScreenshot(question, QStringLiteral("message-box-question-%1").arg(QLatin1String(tag)));
+            QCOMPARE(questionShot.pixelColor(10, 100), QColor(255, 255, 255));  // the logo's face
+            QCOMPARE(button(question, "btnThird")->text(), QStringLiteral("Release Notes"));
+            for (const char* name : {"btnOk", "btnCancel", "btnThird"})
+                QVERIFY2(test::isPainted(questionShot, question, *button(question, name)), name);
+            QVERIFY(test::isPainted(questionShot, question, *label(question, "text")));
         }
     }
 };

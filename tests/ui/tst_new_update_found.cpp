@@ -1,7 +1,10 @@
 // The new-firmware notice: its versions, the voice-prompt choice handed back to the firmware page, YES and NO.
 #include <QtTest>
 
+#include "core/text/general_texts.h"
+#include "core/text/update_texts.h"
 #include "tests/support/main_window_harness.h"
+#include "tests/ui/screenshot.h"
 #include "ui/dialogs/dialog_new_update_found.h"
 
 using namespace zt;
@@ -89,16 +92,31 @@ class TestNewUpdateFound : public QObject {
     }
 
     void screenshots() {
-        const QByteArray folder = qgetenv("ZT_SCREENSHOT_DIR");
         pageList().addItems({QStringLiteral("English"), QStringLiteral("German")});
         setVersions(0x4D10, {1, 2, 0, 0}, {1, 3, 0, 0});
         for (auto [language, code] : {std::pair{0, "en"}, {2, "de"}, {4, "ja"}, {8, "ru"}}) {
             h->dlg->ApplyLanguage(language, 1);
             ui::CDialogNewUpdateFound box(*h->dlg);
             box.InitDialog();
-            if (!folder.isEmpty())
-                QVERIFY(box.grab().save(
-                    QStringLiteral("%1/new-update-notice-%2.png").arg(QString::fromLocal8Bit(folder), code)));
+            const QImage shot = test::saveScreenshot(box, QStringLiteral("new-update-notice-%1").arg(code));
+            const auto shown = [&](const std::string& text) -> QWidget* {
+                for (QLabel* l : box.findChildren<QLabel*>())
+                    if (l->text() == QString::fromStdString(text)) return l;
+                return nullptr;
+            };
+            for (const std::string& text :
+                 {text::GetTextNewFirmwareAvailable(language), text::GetTextCurrentVersion(language),
+                  text::GetTextNewVersion(language), std::string("1.2"), std::string("1.3")}) {
+                QWidget* l = shown(text);
+                QVERIFY2(l, text.c_str());
+                QVERIFY2(test::isPainted(shot, box, *l), text.c_str());
+            }
+            for (const auto& [name, text] :
+                 {std::pair{"btnYes", text::GetTextYes(language)}, std::pair{"btnNo", text::GetTextNo(language)}}) {
+                auto* b = box.findChild<QPushButton*>(QString::fromLatin1(name));
+                QCOMPARE(b->text(), QString::fromStdString(text));
+                QVERIFY2(test::isPainted(shot, box, *b), name);
+            }
         }
     }
 };

@@ -7,6 +7,7 @@
 #include "sim/dfu_scenarios.h"
 #include "sim/hid_products.h"
 #include "tests/support/main_window_harness.h"
+#include "tests/ui/screenshot.h"
 
 using namespace zt;
 using ui::CTovixDlg;
@@ -62,9 +63,8 @@ class TestRecognitionPage : public QObject {
             QVERIFY(page().Browser().toPlainText().contains(QString::fromUtf8(headings[i])));
             QVERIFY(!page().StandardProductsButton().isVisible());
             QVERIFY(!page().OemProductsButton().isEnabled());
-            const QByteArray shots = qgetenv("ZT_SCREENSHOT_DIR");
-            if (!shots.isEmpty())
-                dlg->grab().save(QStringLiteral("%1/recognition_page_%2.png").arg(QString::fromUtf8(shots), codes[i]));
+            const QImage shot = test::saveScreenshot(*dlg, QStringLiteral("recognition_page_%1").arg(codes[i]));
+            QVERIFY(test::isPainted(shot, *dlg, page().Browser()));
         }
     }
 

@@ -10,6 +10,7 @@
 #include "core/text/general_texts.h"
 #include "core/text/setting_help.h"
 #include "core/text/vocabulary.h"
+#include "tests/ui/screenshot.h"
 #include "ui/settings_list/cellctrls/popup_scroll_list.h"
 #include "ui/settings_list/config_list_ctrl.h"
 
@@ -94,15 +95,20 @@ class TestSettingsList : public QObject {
     }
     std::uint32_t activeKey() const { return settings::MakeKey(list->m_nActiveItem, list->m_nActiveSubItem); }
 
+    // Saves the window's picture, with the pop-up drawn where it stands when one is open, and checks that the
+    // list (and the pop-up) are painted in it.
     void saveScreenshot(const QString& name, QWidget* popup = nullptr) {
-        const QByteArray folder = qgetenv("ZT_SCREENSHOT_DIR");
-        if (folder.isEmpty()) return;
         QPixmap shot = window->grab();
-        if (popup && popup->isVisible()) {
+        QVERIFY(test::isPainted(shot.toImage(), *window, *list));
+        if (popup) {
+            QVERIFY(popup->isVisible());
+            const QImage alone = popup->grab().toImage();
+            QVERIFY(test::isPainted(alone, *popup, *popup));
             QPainter p(&shot);
             p.drawPixmap(window->mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->grab());
         }
-        QVERIFY(shot.save(QString::fromLocal8Bit(folder) + "/" + name + ".png"));
+        const QByteArray folder = qgetenv("ZT_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) QVERIFY(shot.save(QString::fromLocal8Bit(folder) + "/" + name + ".png"));
     }
 
   private slots:

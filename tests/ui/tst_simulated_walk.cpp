@@ -12,6 +12,7 @@
 #include "sim/hid_products.h"
 #include "tests/support/main_window_harness.h"
 #include "tests/support/temp_dir.h"
+#include "tests/ui/screenshot.h"
 #include "ui/settings_list/cellctrls/cell_ctrl.h"
 
 using namespace zt;
@@ -54,13 +55,16 @@ class TestSimulatedWalk : public QObject {
         QCOMPARE(dlg.state().m_bRecognized, 1);
         QCOMPARE(dlg.state().m_data.m_nProductId, recognisedAs);
         QVERIFY(h.prompts.empty());
-        const QByteArray folder = qgetenv("ZT_SCREENSHOT_DIR");
-        if (!folder.isEmpty())
-            QVERIFY(dlg.grab().save(QString::fromLocal8Bit(folder) +
-                                    QStringLiteral("/walk-recognised-%1.png").arg(product, 4, 16, QLatin1Char('0'))));
-
+        const QImage shot =
+            test::saveScreenshot(dlg, QStringLiteral("walk-recognised-%1").arg(product, 4, 16, QLatin1Char('0')));
+        QVERIFY(dlg.Page(3)->isVisible());
+        QVERIFY(test::isPainted(shot, dlg, *dlg.Page(3)));
+        QVERIFY(dlg.Button(ui::IDC_TAB_FIRMWARE_UPDATE)->pressedLook());
         const auto& s = dlg.state();
-        if (app::NextPageAfterUpdate(s.m_nProductId, s.m_nUsbProductId, s.m_data) != 5) return;
+        const int next = app::NextPageAfterUpdate(s.m_nProductId, s.m_nUsbProductId, s.m_data);
+        QCOMPARE(dlg.Button(ui::IDC_TAB_DEVICE_SETTING)->isEnabled(), next != 1);
+
+        if (next != 5) return;
         QTest::mouseClick(dlg.Button(ui::IDC_NEXT), Qt::LeftButton);
         QTRY_COMPARE(dlg.state().m_nPage.load(), 5);
         const auto& list = dlg.m_dlgDeviceSetting.m_lstSettings;

@@ -5,8 +5,8 @@
 
 #include <fstream>
 
-#include "core/app/files.h"
 #include "core/firmware/settings_archive.h"
+#include "core/support/files.h"
 #include "tests/core/device/record_fields.h"
 #include "tests/support/temp_dir.h"
 
@@ -31,7 +31,7 @@ std::time_t localTime(int year, int month, int day, int hour, int minute, int se
 
 const std::time_t kArchived = localTime(2024, 3, 2, 9, 5, 7);  // written as 03/02/2024 09:05:07
 
-std::string readFile(const fs::path& path) { return zt::app::readWholeFile(path).value_or("<missing>"); }
+std::string readFile(const fs::path& path) { return zt::support::readWholeFile(path).value_or("<missing>"); }
 
 // Every archived field of two records, by name, where they differ.
 std::vector<std::string> differences(CDeviceData a, CDeviceData b) {
@@ -302,16 +302,16 @@ TEST(SettingsArchive, EveryLoadStartsFromAFreshRecordAndJudgesTheFirmware) {
         {0x5510, "keyDeviceRecognized=21776\nkeyDeviceVersion=0.1\n", 1},
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(zt::app::writeFileAtomically(dir.path() / SettingsArchiveFileName(c.productId), c.lines));
+        ASSERT_TRUE(zt::support::writeFileAtomically(dir.path() / SettingsArchiveFileName(c.productId), c.lines));
         CDeviceData record;
         EXPECT_EQ(LoadSettingsArchive(dir.path(), c.productId, record), c.result) << c.lines;
         EXPECT_EQ(record.m_nProductId, c.productId) << c.lines;  // filled even when the firmware is too old
     }
     // A value of an earlier load does not survive into the next one, nor into a load that finds no archive.
-    ASSERT_TRUE(zt::app::writeFileAtomically(dir.path() / SettingsArchiveFileName(0x3030),
-                                             "keyDeviceRecognized=12336\nkeyEDR=1\nkeyFMRadioRegion=3\n"));
+    ASSERT_TRUE(zt::support::writeFileAtomically(dir.path() / SettingsArchiveFileName(0x3030),
+                                                 "keyDeviceRecognized=12336\nkeyEDR=1\nkeyFMRadioRegion=3\n"));
     ASSERT_TRUE(
-        zt::app::writeFileAtomically(dir.path() / SettingsArchiveFileName(0x5510), "keyDeviceRecognized=21776\n"));
+        zt::support::writeFileAtomically(dir.path() / SettingsArchiveFileName(0x5510), "keyDeviceRecognized=21776\n"));
     CDeviceData record;
     EXPECT_EQ(LoadSettingsArchive(dir.path(), 0x3030, record), 1);
     EXPECT_EQ(record.m_nEDR, 1);
@@ -326,7 +326,7 @@ TEST(SettingsArchive, EveryLoadStartsFromAFreshRecordAndJudgesTheFirmware) {
 TEST(SettingsArchive, WriteReplacesTheArchiveAndDatesTheRecord) {
     zt::test::TempDir dir;
     Golden g = goldenArchives()[1];
-    ASSERT_TRUE(zt::app::writeFileAtomically(dir.path() / g.file, "old archive\r\n"));
+    ASSERT_TRUE(zt::support::writeFileAtomically(dir.path() / g.file, "old archive\r\n"));
     g.record.m_timeArchived = 0;
     ASSERT_TRUE(WriteSettingsArchive(dir.path(), g.productId, g.record, kArchived));
     EXPECT_EQ(g.record.m_timeArchived, kArchived);
@@ -339,7 +339,7 @@ TEST(SettingsArchive, AFailedWriteKeepsTheOldArchive) {
     const std::string old = "keyManagerVersion=4.4\r\nkeyDeviceRecognized=12336\r\nkeyEDR=1\r\n";
     // A disk that fills up half-way through the temporary file.
     const ArchiveFileWriter fullDisk = [](const fs::path& path, std::string_view content) {
-        zt::app::AtomicFileWriter writer;
+        zt::support::AtomicFileWriter writer;
         if (!writer.open(path)) return false;
         (void)writer.write(content.substr(0, content.size() / 2));
         return false;  // ENOSPC on the rest; the writer removes its temporary file
@@ -348,11 +348,14 @@ TEST(SettingsArchive, AFailedWriteKeepsTheOldArchive) {
         const char* name;
         bool readOnly;
         ArchiveFileWriter writer;
-    } cases[] = {{"full disk", false, fullDisk}, {"read-only folder", true, zt::app::writeFileAtomically}};
+    } cases[] = {{"full disk", false, fullDisk},
+                 {"read-only folder", true, [](const fs::path& path, std::string_view content) {
+                      return zt::support::writeFileAtomically(path, content);
+                  }}};
     for (const auto& c : cases) {
         zt::test::TempDir dir;
         const fs::path archive = dir.path() / SettingsArchiveFileName(0x3030);
-        ASSERT_TRUE(zt::app::writeFileAtomically(archive, old));
+        ASSERT_TRUE(zt::support::writeFileAtomically(archive, old));
         CDeviceData d = goldenArchives()[1].record;
         d.m_timeArchived = 1234;
         bool ok = true;

@@ -33,10 +33,12 @@ TEST(Files, AWriteThatFailsHalfWayLeavesTheOldFileIntact) {
     struct rlimit tiny = saved;
     tiny.rlim_cur = 4;
     ::setrlimit(RLIMIT_FSIZE, &tiny);
-    const bool ok = writeFileAtomically(file, "a much longer archive that does not fit");
+    std::string error;
+    const bool ok = writeFileAtomically(file, "a much longer archive that does not fit", &error);
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
     EXPECT_FALSE(ok);
+    EXPECT_EQ(error.rfind("write " + (dir.path() / ".archive.qovtzarch.").string(), 0), 0u) << error;
     EXPECT_EQ(readWholeFile(file).value(), "keySerial=1\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
@@ -47,9 +49,39 @@ TEST(Files, AWriteOverAFolderFailsAndKeepsIt) {
     const fs::path target = dir.path() / "taken";
     fs::create_directory(target);
     std::ofstream(target / "inside") << "x";
-    EXPECT_FALSE(writeFileAtomically(target, "data"));
+    std::string error;
+    EXPECT_FALSE(writeFileAtomically(target, "data", &error));
+    EXPECT_EQ(error.rfind("rename over " + target.string() + ": ", 0), 0u) << error;
     EXPECT_TRUE(fs::is_directory(target));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST(Files, AFailedStepIsNamedWithTheSystemsText) {
+    zt::test::TempDir dir;
+    const fs::path file = dir.path() / "plain";
+    ASSERT_TRUE(writeFileAtomically(file, "x"));
+    struct Case {
+        fs::path path;
+        std::string expected;  // how the error starts
+    };
+    const Case cases[] = {
+        {dir.path() / "missing" / "ZarnTessivar.qovtzconf",
+         "create a temporary file in " + (dir.path() / "missing").string() + ": No such file or directory"},
+        {file / "below", "create a temporary file in " + file.string() + ": Not a directory"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(writeFileAtomically(c.path, "data", &error)) << c.path;
+        EXPECT_EQ(error, c.expected);
+    }
+    std::string error;
+    EXPECT_FALSE(ensureFolder(file / "sub", &error));
+    EXPECT_EQ(error.rfind("create folder " + (file / "sub").string() + ": ", 0), 0u) << error;
+    EXPECT_TRUE(ensureFolder(dir.path() / "a" / "b", &error));
+    AtomicFileWriter unopened;
+    EXPECT_FALSE(unopened.write("x"));
+    EXPECT_FALSE(unopened.commit());
+    EXPECT_FALSE(unopened.error().empty());
 }
 
 TEST(Files, DataFolderPrefersAWritableFolderBesideTheProgram) {
