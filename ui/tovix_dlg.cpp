@@ -26,6 +26,7 @@
 #include "ui/dialogs/dialog_language_manager.h"
 #include "ui/dialogs/dialog_message_box.h"
 #include "ui/dialogs/dialog_style.h"
+#include "ui/dialogs/open_address.h"
 #include "ui/pictures/product_pictures.h"
 #include "ui/pictures/window_pictures.h"
 #include "ui/save_file_dialog.h"
@@ -176,8 +177,8 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
     m_stcStatus.setAttribute(Qt::WA_TransparentForMouseEvents);
     m_btnInfo->raise();  // it lies over the status line
 
-    // The X button carries the OK command, so Enter on a spot that is no button closes as it does.
-    m_btnClose->setDefault(true);
+    // Only the X button ends the program: Enter never does, not even while the X has the focus.
+    m_btnClose->setAutoDefault(false);
 
     connect(&m_lstSubPages, &QListWidget::itemClicked, this, [this] { OnSubPageSelected(); });
     connect(&m_lstSubPages, &QListWidget::itemActivated, this, [this] { OnSubPageSelected(); });
@@ -609,6 +610,12 @@ bool CTovixDlg::LeavePrompt(int nTargetPage, int nOwnPage) {
     if (!page || current == nOwnPage) return true;
     page->m_nNextPage = nTargetPage;
     if (page->HasChanges() != 1) return true;
+    if (AskSaveChanges()) page->SaveToDevice();
+    else page->DiscardChanges();
+    return false;
+}
+
+bool CTovixDlg::AskSaveChanges() {
     app::MessageBoxRequest prompt;
     prompt.text = text::GetTextSaveChangesPrompt(m_state.m_nLanguage);
     prompt.picture = 0;
@@ -616,9 +623,17 @@ bool CTovixDlg::LeavePrompt(int nTargetPage, int nOwnPage) {
     prompt.cancelCaption = text::GetTextNo(m_state.m_nLanguage);
     prompt.width = 400;
     prompt.height = 130;
-    if (ShowMessageBox(prompt) == app::IDOK) page->SaveToDevice();
-    else page->DiscardChanges();
-    return false;
+    return ShowMessageBox(prompt) == app::IDOK;
+}
+
+bool CTovixDlg::AskBeforeClosing() {
+    if (m_state.m_bBusy || m_state.m_bListOpen) return false;
+    CSettingsPageBase* page = SettingsPage(m_state.m_nPage);
+    if (!page || page->HasChanges() != 1) return true;
+    // Yes writes the changes first; a write that fails is told and the program stays open, so that nobody
+    // leaves believing the device holds them.
+    if (!AskSaveChanges()) return true;
+    return page->SaveToDevice();
 }
 
 void CTovixDlg::ForgetDevice() {
@@ -975,7 +990,7 @@ void CTovixDlg::ApplyLanguage(int nLanguage, int bApplyToFirmwareLanguage) {
 }
 
 void CTovixDlg::OnOnlineHelp() {
-    m_platform.shell.openUrl(net::GetOnlineHelpUrl(HostServerHosts(), m_platform.timeZone));
+    OpenAddress(*this, this, net::GetOnlineHelpUrl(HostServerHosts(), m_platform.timeZone));
 }
 
 void CTovixDlg::OnDiagnosticLog() {
@@ -1024,7 +1039,11 @@ void CTovixDlg::contextMenuEvent(QContextMenuEvent* event) {
 int CTovixDlg::SaveConfiguration() { return app::SaveConfiguration(m_state, m_dataFolder) ? 1 : 0; }
 
 void CTovixDlg::OnOK() {
-    if (SaveConfiguration()) QDialog::accept();
+    if (m_bClosing) return;
+    m_bClosing = true;
+    const bool close = AskBeforeClosing() && SaveConfiguration();
+    m_bClosing = false;
+    if (close) QDialog::accept();
 }
 
 void CTovixDlg::OnCancel() {}
@@ -1034,7 +1053,14 @@ void CTovixDlg::accept() { OnOK(); }
 void CTovixDlg::reject() { OnCancel(); }
 
 void CTovixDlg::closeEvent(QCloseEvent* event) {
-    if (SaveConfiguration()) {
+    if (m_bClosing) {
+        event->ignore();
+        return;
+    }
+    m_bClosing = true;
+    const bool close = AskBeforeClosing() && SaveConfiguration();
+    m_bClosing = false;
+    if (close) {
         event->accept();
         QDialog::done(QDialog::Accepted);
     } else {

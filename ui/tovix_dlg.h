@@ -162,7 +162,7 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     bool FirstPageShown() const { return m_bFirstTickDone; }
 
   public slots:
-    void accept() override;  // the X button and Enter: OnOK
+    void accept() override;  // the X button: OnOK
     void reject() override;  // Esc: OnCancel
 
   protected:
@@ -199,6 +199,11 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     void OnSubPageSelected();
     // Asks before a changed settings page is left; false when that page takes the navigation over.
     bool LeavePrompt(int nTargetPage, int nOwnPage = 0);
+    // The save-changes prompt of the settings pages; true for Yes.
+    bool AskSaveChanges();
+    // Before the program closes: false while busy or while the list is open, and when a changed settings page was
+    // to be saved and the write failed; a changed settings page asks first.
+    bool AskBeforeClosing();
     // Forgets the device (entering pages 1 and 2).
     void ForgetDevice();
     // Enters page nPage (3..7) when a product and a recognised device allow it.
@@ -217,6 +222,8 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     support::ProgramSettings m_programSettings;
     app::TovixState m_state;
     bool m_bFirstTickDone = false;
+    // A close is being decided (its prompt is open): a second close request waits for it.
+    bool m_bClosing = false;
     // A press on the window's background arms a drag of the window; it starts once the pointer has moved with the
     // button held and ends with the release, however soon that comes.
     bool m_bDragArmed = false;

@@ -257,7 +257,7 @@ int RecognizeDevice(RecognitionContext& context, int nMode, const device::CDevic
     int result = kNoDevice;
     int failedWrites = 0;
     int dfuResult = kNoDevice;
-    bool hid = FindHidDevice(s, c.hid, c.vendorId);
+    bool hid = FindRecognisableHidDevice(s, c.hid, c.vendorId);
     const bool preCheckRefused = hid && !passesPreCheck(s);
     if (preCheckRefused) {
         s.CloseDeviceHandles();

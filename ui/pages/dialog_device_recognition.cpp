@@ -12,6 +12,7 @@
 #include "core/link/instruction_pages.h"
 #include "core/text/general_texts.h"
 #include "core/text/recognition_texts.h"
+#include "ui/dialogs/open_address.h"
 #include "ui/support/event_loop_waits.h"
 #include "ui/tovix_dlg.h"
 
@@ -98,7 +99,7 @@ bool CDialogDeviceRecognition::OnInstructionLink(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("mailto"))
         return false;
-    return GetMainDlg()->platform().shell.openUrl(url.toString(QUrl::FullyEncoded).toStdString());
+    return OpenAddress(*GetMainDlg(), GetMainDlg(), url.toString(QUrl::FullyEncoded).toStdString());
 }
 
 void CDialogDeviceRecognition::OnStandardProductsButton() {

@@ -194,6 +194,55 @@ TEST(Recognition, TheTwoModuleUnitIsReadOnItsTwoHandles) {
     EXPECT_EQ(d.m_nFMRadioMagicCode, 0);  // no FM block
 }
 
+TEST(Recognition, TheTwoModuleUnitIsFoundByTheRoutineItself) {
+    // The welcome page's NEXT leaves 0x4D10 as the product looked for; the unit replaces it.
+    struct Case {
+        const char* name;
+        std::vector<std::uint16_t> modules;  // in the order the bus lists them
+        int result;
+        int productId;
+    };
+    const Case cases[] = {
+        {"both modules", {0x5345, 0x5346}, kRecognized, 0x5345},
+        {"second module listed first", {0x5346, 0x5345}, kRecognized, 0x5345},
+        {"one module alone", {0x5345}, kNoDevice, 0x4D10},
+        {"two interfaces of the other kind", {0xD340, 0xD340}, kNoDevice, 0x4D10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecognitionRig rig;
+        std::vector<std::shared_ptr<sim::SimCommandDevice>> modules;
+        for (std::uint16_t id : c.modules) {
+            auto m = std::make_shared<sim::SimCommandDevice>();
+            m->setVersion({1, 1, 7, 0, 0, 0, 0, 0});
+            m->setAddress({0x00, 0x1B, 0x2C, 0x3D, static_cast<std::uint8_t>(id >> 8), static_cast<std::uint8_t>(id)});
+            rig.sim.bus().addDevice({test::kTestVendor, id, 0x0100}, {m});
+            modules.push_back(m);
+        }
+        rig.state.m_nProductId = 0x4D10;
+        EXPECT_EQ(rig.recognize(), c.result);
+        EXPECT_EQ(rig.state.m_nProductId.load(), c.productId);
+        if (c.result != kRecognized) {
+            EXPECT_FALSE(rig.state.m_hDevice);
+            EXPECT_FALSE(rig.state.m_hDevice2);
+            if (c.modules.front() == 0xD340) {
+                for (const auto& m : modules) EXPECT_TRUE(m->written().empty());
+            }
+            continue;
+        }
+        const auto& d = rig.state.m_data;
+        EXPECT_EQ(rig.state.m_bRecognized, 1);
+        EXPECT_EQ(rig.state.m_nUsbProductId.load(), 0x5345);
+        EXPECT_EQ(d.m_nProductId, 0x5345);
+        EXPECT_EQ(d.m_strDeviceName, "OZVE");
+        EXPECT_EQ(d.m_nFwMajor, 1);
+        EXPECT_EQ(d.m_nFwMinor, 1);
+        EXPECT_EQ(d.m_nFwType, 2);
+        EXPECT_EQ(d.m_nFwBuild, 7);
+        EXPECT_EQ(rig.window.pagesEntered, std::vector<int>{3});
+    }
+}
+
 // ---- failures ----
 
 TEST(Recognition, NoDeviceIsToldInEveryLanguage) {
