@@ -67,10 +67,14 @@ TEST(SimulatedDefaults, EveryProductShowsItsNewestSettingsListWithValuesFromItsL
             EXPECT_EQ(s.m_data.m_nFwMinor, firmware.minor);
         }
 
-        // A product that has a settings list at any firmware has one at the version simulated.
+        // A product that has a settings list with rows at any firmware has one at the version simulated (some products
+        // have an empty list at every firmware).
         bool anyList = false;
         for (int major = 0; major <= 9 && !anyList; ++major)
-            for (int minor = 0; minor <= 9 && !anyList; ++minor) anyList = layoutAt(id, major, minor) != nullptr;
+            for (int minor = 0; minor <= 9 && !anyList; ++minor) {
+                const settings::Layout* at = layoutAt(id, major, minor);
+                anyList = at != nullptr && !at->rows.empty();
+            }
         const settings::Layout* layout = settings::FindLayout(app::MakeLayoutContext(s));
         EXPECT_EQ(layout != nullptr && !layout->rows.empty(), anyList);
         if (!layout) continue;
