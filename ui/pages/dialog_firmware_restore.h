@@ -1,8 +1,10 @@
 #pragma once
 #include <array>
-#include "core/app/pages.h"
 
+#include "core/app/pages.h"
+#include "core/device/device_data.h"
 #include "ui/pages/page_base.h"
+#include "ui/settings_list/config_list_ctrl.h"
 
 namespace zt::ui {
 
@@ -10,7 +12,7 @@ namespace zt::ui {
 class CDialogFirmwareRestore : public CPageDialog {
     Q_OBJECT
   public:
-    explicit CDialogFirmwareRestore(CTovixDlg& mainDlg) : CPageDialog(app::kRestorePage, mainDlg) {}
+    explicit CDialogFirmwareRestore(CTovixDlg& mainDlg);
 
     // The entries of the settings backup archive: 1 basic settings, 2 speed dial, 3 FM radio.
     int m_nEntryCount = 0;
@@ -18,11 +20,22 @@ class CDialogFirmwareRestore : public CPageDialog {
     int m_nEntrySel = 0;
     // The backed-up firmware was found on the server: ACTION and the entry selectors work.
     int m_bRestoreAvailable = 0;
+    // The settings backup archive has been read into m_dataBackup.
+    int m_bArchiveRead = 0;
+    device::CDeviceData m_dataBackup;
+    // The backed-up basic settings, read-only: name, ":" and value.
+    CConfigListCtrl m_lstBackup;
 
     void ActivatePage(int bShowStatus);
     void StartRestore();
     void FillBackupLabels();
+    // Fills the backup list with the rows of the connected product for the backup record; on a sub-page other
+    // than the basic settings the list is hidden and empty.
+    void FillBackupSettingsList();
     void UpdatePage();
+
+  private:
+    int CurrentEntryKind() const;
 };
 
 }  // namespace zt::ui

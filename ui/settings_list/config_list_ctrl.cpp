@@ -371,7 +371,17 @@ void CConfigListCtrl::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
 }
 
+void CConfigListCtrl::SetReadOnly(bool bReadOnly) {
+    m_bReadOnly = bReadOnly;
+    if (bReadOnly) {
+        CancelActiveCell();
+        DeleteAllCellCtrls();
+    }
+    update();
+}
+
 bool CConfigListCtrl::TabKey(bool bShift) {
+    if (m_bReadOnly) return false;
     const std::uint32_t active = m_pActiveCell ? MakeKey(m_nActiveItem, m_nActiveSubItem) : settings::kNoKey;
     auto disabled = [this](std::uint32_t k) {
         const CCellCtrl* c = m_cells.Find(k);
@@ -526,6 +536,11 @@ const settings::Layout* CConfigListCtrl::CurrentLayout(settings::LayoutContext& 
 void CConfigListCtrl::OnLButtonDown(QPoint point) {
     int nItem, nSubItem;
     SubItemHitTest(point, nItem, nSubItem);
+    if (m_bReadOnly) {
+        if (nItem >= 0) m_nSelectedItem = nItem;
+        update();
+        return;
+    }
     CCellCtrl* pCell = nullptr;
     const bool found = nItem >= 0 && LookupCellCtrl(nItem, nSubItem, pCell);
     const bool usable = found && !(pCell->GetStyle() & kStyleDisabled);
@@ -653,6 +668,19 @@ void CConfigListCtrl::RefreshRowsFromRecord(const settings::Layout& layout, cons
         if (cell) DisableCell(r, kValueColumn, settings::IsRowDisabled(rowEntry, data, ctx));
     }
     update();
+}
+
+void FillBackupList(CConfigListCtrl& list, const std::vector<settings::BackupLine>& lines) {
+    if (list.GetItemCount()) list.DeleteAllItems();
+    const int n = int(lines.size());
+    for (int r = 0; r < n; ++r) {
+        list.InsertItem(r, QString());
+        list.SetItem(r, 1, QStringLiteral(":"));
+    }
+    for (int r = 0; r < n; ++r) {
+        list.SetItem(r, 0, fromUtf8(lines[std::size_t(r)].label));
+        list.SetItem(r, 2, fromUtf8(lines[std::size_t(r)].value));
+    }
 }
 
 void FillSettingsList(CConfigListCtrl& list, const settings::Layout& layout, const device::CDeviceData& data,

@@ -12,6 +12,7 @@
 
 #include "core/app/main_window.h"
 #include "core/device/device_data.h"
+#include "core/settings/backup_rows.h"
 #include "core/settings/cell_models.h"
 #include "core/settings/setting_rows.h"
 #include "ui/settings_list/cellctrls/cell_ctrl.h"
@@ -52,6 +53,9 @@ class CConfigListCtrl : public QWidget {
     // Told true when a drop-down cell opens its pop-up and false when it closes.
     void SetDropDownListener(std::function<void(bool)> listener) { m_onDropDown = std::move(listener); }
     bool IsCellPopupOpen() const { return m_bCellPopupOpen; }
+    // A read-only list shows text only: it drops its cell controls, and clicks and Tab activate nothing.
+    void SetReadOnly(bool bReadOnly);
+    bool IsReadOnly() const { return m_bReadOnly; }
     void SetCellPopupOpen(bool bOpen);
 
     // Columns: nFormat 0 left, 1 right, 2 centred (the text alignment of plain cells in the column).
@@ -147,6 +151,7 @@ class CConfigListCtrl : public QWidget {
     Host m_host;
     std::function<void(bool)> m_onDropDown;
     bool m_bCellPopupOpen = false;
+    bool m_bReadOnly = false;
     CConfigHeaderCtrl m_header;
     QScrollBar m_scroll;
     std::vector<Column> m_columns;
@@ -163,5 +168,9 @@ class CConfigListCtrl : public QWidget {
 // each value read from the record through the row's binding. Used by the settings page's list builder.
 void FillSettingsList(CConfigListCtrl& list, const settings::Layout& layout, const device::CDeviceData& data,
                       const settings::LayoutContext& ctx, int nLanguage);
+
+// Fills a read-only list of three columns with the lines of a settings backup: the setting's name, ":" and the
+// value in words.
+void FillBackupList(CConfigListCtrl& list, const std::vector<settings::BackupLine>& lines);
 
 }  // namespace zt::ui
