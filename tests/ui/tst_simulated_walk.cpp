@@ -25,6 +25,8 @@ class TestSimulatedWalk : public QObject {
         QTRY_COMPARE(dlg.state().m_nPage.load(), 3);
         QCOMPARE(dlg.state().m_bRecognized, 1);
         QCOMPARE(dlg.state().m_data.m_nProductId, 0x5530);
+        // The firmware update page checks the server before the tabs take input again.
+        QTRY_VERIFY(!dlg.state().m_bBusy);
         const QImage shot = test::saveScreenshot(dlg, QStringLiteral("walk-recognised"));
         QVERIFY(dlg.Page(3)->isVisible());
         QVERIFY(test::isPainted(shot, dlg, *dlg.Page(3)));
