@@ -205,6 +205,12 @@ std::vector<Seed> seeds() {
         {"url_encode", "utf8", "K\xC3\xA4yt\xC3\xA4j\xC3\xA4"},
         {"url_encode", "binary", bytesOf({0x00, 0x25, 0xFF, 0x7F})},
 
+        {"utf8_text", "well-formed", "Zarn \xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80 ~1"},
+        {"utf8_text", "overlong", bytesOf({'a', 0xC0, 0xAF, 0xE0, 0x80, 0xAF, 0xF0, 0x80, 0x80, 0xAF, 'b'})},
+        {"utf8_text", "surrogate-and-above", bytesOf({0xED, 0xA0, 0x80, 0xF4, 0x90, 0x80, 0x80, 0xF5, 0x80})},
+        {"utf8_text", "cut", bytesOf({'x', 0xE2, 0x82, 0x80, 0xC3})},
+        {"utf8_text", "latin1", bytesOf({'Q', 0xE9, 0x00, 0xFF, '~'})},
+
         {"hex_text", "prefixed", "0x1F"},
         {"hex_text", "colour", "#11AA33"},
         {"hex_text", "too-long", "123456789"},

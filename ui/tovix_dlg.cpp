@@ -86,6 +86,7 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
       m_stcPercent(this),
       m_lstSubPages(this) {
     setObjectName(QStringLiteral("CTovixDlg"));
+    m_startSystemMove = [this] { return windowHandle() && windowHandle()->startSystemMove(); };
     QFont face(QStringLiteral("Arial"));
     face.setPixelSize(12);
     setFont(face);
@@ -139,6 +140,7 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
         MakeButton(IDC_SUBPAGE_LIST, "btnSubPageList", Kind::SubPage, Qt::AlignHCenter, dluRect(340, 39, 74, 11));
     m_lstSubPages.setGeometry(dluRect(341, 49, 72, 26));
     m_lstSubPages.setObjectName(QStringLiteral("subPageList"));
+    m_lstSubPages.setItemDelegate(new CFittedItemDelegate(&m_lstSubPages));
     m_stcStatusFrame.setGeometry(dluRect(97, 204, 317, 36));
     m_stcStatusFrame.setFrameShape(QFrame::Panel);
     m_stcStatusFrame.setFrameShadow(QFrame::Sunken);
@@ -1046,7 +1048,7 @@ void CTovixDlg::mouseMoveEvent(QMouseEvent* event) {
         if (!m_bDragging && delta.manhattanLength() >= QApplication::startDragDistance()) {
             // The window manager moves the window where it can; it ends the move with the button's release.
             // A tap never gets here, so no move can outlive its release.
-            if (windowHandle() && windowHandle()->startSystemMove()) {
+            if (m_startSystemMove && m_startSystemMove()) {
                 m_bDragArmed = false;
                 return;
             }

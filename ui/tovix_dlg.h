@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "core/app/main_state.h"
@@ -151,6 +152,10 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     // Replaces the service that runs the window's prompts (tests answer them without showing anything).
     void SetPromptService(std::unique_ptr<IPromptService> service) { m_prompts = std::move(service); }
 
+    // Starts the window manager's move of the window; false where it has none (the window then moves itself).
+    // Tests replace it to see when a drag starts one.
+    void SetSystemMove(std::function<bool()> start) { m_startSystemMove = std::move(start); }
+
     // True once the first tick has shown the first page.
     bool FirstPageShown() const { return m_bFirstTickDone; }
 
@@ -210,6 +215,7 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     bool m_bDragging = false;
     QPoint m_dragPressGlobal;
     QPoint m_dragStartPos;
+    std::function<bool()> m_startSystemMove;
     // Set when a page opens: the next refresh that leaves NEXT usable gives it the focus.
     bool m_bFocusNextPending = false;
     std::unique_ptr<IPromptService> m_prompts = std::make_unique<ModalPromptService>();

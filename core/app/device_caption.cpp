@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/device/product_pictures.h"
+#include "core/device/product_picture_ids.h"
 #include "core/device/product_table.h"
 #include "core/device/versions.h"
 #include "core/text/general_texts.h"

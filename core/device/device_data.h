@@ -3,6 +3,8 @@
 // feature values, packed setting words, FM-radio presets and speed-dial numbers. The main window holds the record
 // of the recognised device; each settings page holds a working copy and a defaults copy; the restore page holds
 // the record read back from a settings backup archive.
+// Its members are defined in device_data.cpp, device_data_changes.cpp (feature words and change detection) and
+// device_data_codecs.cpp (which bits of which setting word hold which setting).
 #include <array>
 #include <cstdint>
 #include <ctime>

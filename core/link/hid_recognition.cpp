@@ -1,6 +1,5 @@
-// The HID road of the recognition: identity and versions, the optional record write, address and hardware
-// version, then the settings. Every exchange has a value that stands when it fails; only the refusal of the
-// partner's edition ends the road early.
+#include "core/link/hid_recognition.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>

@@ -1,4 +1,5 @@
 #include "core/link/recognition.h"
+#include "core/link/hid_recognition.h"
 
 #include <array>
 #include <functional>

@@ -80,20 +80,8 @@ struct RecognitionContext {
 // GoToPage(nMode - 100). bUserRequest shows the failures that only a user request shows.
 int RecognizeDevice(RecognitionContext& context, int nMode, const device::CDeviceData* pDataToWrite, int bUserRequest);
 
-// The HID road on the handles and product id the search left in the state: identity, versions, the optional
-// record write, address, hardware version and settings. Returns kRecognized, or kRecognized with bRefused set
-// when the partner's edition was refused. failedWrites counts the writes of pDataToWrite that failed.
-struct HidRoadOutcome {
-    bool bRefused = false;
-    int failedWrites = 0;
-};
-HidRoadOutcome ReadDeviceOverHid(RecognitionContext& context, const device::CDeviceData* pDataToWrite);
-
 // The count check after the DFU road (results 0 or 1 in, the result out).
 int CheckUnitCounts(const DfuRoadOutcome& outcome, int nProductId, int nResult);
-
-// Writes a record's settings to the HID device during recognition; returns the number of writes that failed.
-int WriteRecordOverHid(RecognitionContext& context, const device::CDeviceData& record);
 
 // A "mailto:" address of an e-mail address, percent-encoded; empty for a text that is no plain address.
 std::string MakeMailtoUrl(const std::string& address);

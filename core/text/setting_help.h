@@ -5,6 +5,7 @@
 // GetInfoAutoOff, GetInfoSimpleUserInterface, GetInfoEssConfiguration, GetInfoEssSensitivity and GetInfoMicGain.
 // Templates hold "%s" placeholders that the caller fills (see HelpTextCatalogue and FillHelpText); none holds any
 // other percent sign.
+// The getters are defined in setting_help.cpp, the catalogue in setting_help_catalogue.cpp.
 #include <span>
 #include <string>
 #include <string_view>

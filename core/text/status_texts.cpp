@@ -273,6 +273,11 @@ constexpr PageTexts kPages[] = {
     {&kTitleSetting, &kInProgressSetting, &kSuccessSetting, &kFailureSetting},
 };
 
+// The pages as the main window numbers them (app::Page, which sits above the texts): kPages holds them in order.
+constexpr int kWelcomePageNumber = 1;
+constexpr int kFirmwareUpdatePageNumber = 3;
+constexpr int kRestorePageNumber = 4;
+
 const PageTexts* FindPage(int nPage) {
     if (nPage < 1 || nPage > static_cast<int>(std::size(kPages))) return nullptr;
     return &kPages[nPage - 1];
@@ -312,9 +317,11 @@ std::string GetTextPageTitle(int nPage, int nLanguage) {
 
 std::string GetStatusReady(int nPage, int nUsbProductId, int nLanguage) {
     if (!FindPage(nPage)) return {};
-    if (nPage == 1) return FillPlaceholders(PickText(kReadyWelcomeFormat, nLanguage), {GetTextNext(nLanguage)});
+    if (nPage == kWelcomePageNumber)
+        return FillPlaceholders(PickText(kReadyWelcomeFormat, nLanguage), {GetTextNext(nLanguage)});
     const std::string title = GetTextPageTitle(nPage, nLanguage);
-    if ((nPage == 3 || nPage == 4) && nUsbProductId >= kFirmwareManagementUsbProductId)
+    if ((nPage == kFirmwareUpdatePageNumber || nPage == kRestorePageNumber) &&
+        nUsbProductId >= kFirmwareManagementUsbProductId)
         return FillBackupFormat(PickText(kReadyBackupFormat, nLanguage), title, GetTextCannotMakeBackup(nLanguage));
     return FillPlaceholders(PickText(kReadyFormat, nLanguage), {title});
 }

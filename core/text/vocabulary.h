@@ -2,6 +2,7 @@
 // The vocabulary of the settings screens: names of the device settings, the texts of their choices and a few page
 // captions, one text (or one row of option texts) per UI language. Readers index a table directly with a
 // language 0..12 (and a row 0..N-1); the tables have no fallback of their own and never change.
+// The tables are defined in vocabulary.cpp, vocabulary_settings.cpp and vocabulary_media.cpp.
 #include <span>
 #include <string>
 #include <string_view>

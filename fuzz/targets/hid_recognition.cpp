@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/app/main_state.h"
+#include "core/link/hid_recognition.h"
 #include "core/link/recognition.h"
 #include "fuzz/fuzz_hid_device.h"
 #include "fuzz/fuzz_target.h"

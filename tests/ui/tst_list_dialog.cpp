@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "tests/support/main_window_harness.h"
-#include "ui/dialog_list_control.h"
+#include "ui/dialogs/dialog_list_control.h"
 
 using namespace zt;
 

@@ -164,7 +164,7 @@ class TestMainWindow : public QObject {
                                "page5-device-setting",
                                "page6-fm-radio",
                                "page7-speed-dial"};
-        const std::pair<int, const char*> languages[] = {{0, "en"}, {2, "de"}, {4, "ja"},
+        const std::pair<int, const char*> languages[] = {{0, "en"}, {1, "fr"}, {2, "de"}, {4, "ja"},
                                                          {5, "ko"}, {9, "zh"}, {8, "ru"}};
         for (const auto& [language, code] : languages) {
             dlg->ApplyLanguage(language, 1);
@@ -172,15 +172,22 @@ class TestMainWindow : public QObject {
             QTRY_VERIFY(!dlg->state().m_bBusy);
             saveScreenshot(QStringLiteral("%1-%2").arg(names[1], code), 1);
             for (int page = 2; page <= 7; ++page) {
-                dlg->state().m_nProductId = 0x4D10;
-                dlg->state().m_bRecognized = 1;
-                dlg->state().m_data.m_nProductId = 0x4D10;
-                dlg->state().m_data.m_strDeviceName = "QELVO 1.2";
-                dlg->state().m_data.m_nFwMajor = 1;
-                dlg->state().m_data.m_nFwMinor = 2;
+                // A headset with a full settings list and three settings pages.
+                auto& s = dlg->state();
+                s.m_nProductId = 0x3110;
+                s.m_nUsbProductId = 0x3110;
+                s.m_bRecognized = 1;
+                s.m_data.SetupCapabilities(0x3110, 3, 1);
+                s.m_data.m_nProductId = 0x3110;
+                s.m_data.m_strDeviceName = "QELVO 1.2";
+                s.m_data.m_nFwMajor = 3;
+                s.m_data.m_nFwMinor = 1;
+                s.m_nSettingPageCount = 3;
+                s.m_anSettingPageKind = {1, 2, 3};
                 dlg->GoToPage(page);
                 QCOMPARE(dlg->state().m_nPage.load(), page);
                 QVERIFY(dlg->Page(page)->isVisible());
+                if (page == 5) QVERIFY(dlg->m_dlgDeviceSetting.m_lstSettings.GetItemCount() > 10);
                 saveScreenshot(QStringLiteral("%1-%2").arg(names[page], code), page);
             }
         }

@@ -127,6 +127,38 @@ class TestPictures : public QObject {
         QCOMPARE(a.copy(0, 0, size.width(), size.height() / 2), b.copy(0, 0, size.width(), size.height() / 2));
     }
 
+    void flagsCarryWhatSetsThemApart_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QPointF>("at");  // a point of the flag, as fractions of its width and height
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("Czech wedge") << 11 << QPointF(0.15, 0.5) << QColor(17, 69, 126);
+        QTest::newRow("Czech white") << 11 << QPointF(0.8, 0.25) << QColor(Qt::white);
+        QTest::newRow("Czech red") << 11 << QPointF(0.8, 0.75) << QColor(215, 20, 26);
+        QTest::newRow("Finnish cross") << 10 << QPointF(0.36, 0.5) << QColor(0, 53, 128);
+        QTest::newRow("Finnish field") << 10 << QPointF(0.8, 0.15) << QColor(Qt::white);
+        QTest::newRow("Chinese star") << 9 << QPointF(5.0 / 30, 5.0 / 20) << QColor(255, 222, 0);
+        QTest::newRow("Chinese field") << 9 << QPointF(0.7, 0.7) << QColor(238, 28, 37);
+        QTest::newRow("Polish white half") << 12 << QPointF(0.5, 0.4) << QColor(Qt::white);
+        QTest::newRow("Polish red half") << 12 << QPointF(0.5, 0.6) << QColor(220, 20, 60);
+        QTest::newRow("Japanese disc") << 4 << QPointF(0.5, 0.5) << QColor(188, 0, 45);
+    }
+    void flagsCarryWhatSetsThemApart() {
+        QFETCH(int, language);
+        QFETCH(QPointF, at);
+        QFETCH(QColor, colour);
+        const QSize size(60, 40);
+        const QImage flag = ui::languageFlagPicture(language, size).toImage();
+        QCOMPARE(flag.pixelColor(int(at.x() * size.width()), int(at.y() * size.height())), colour);
+    }
+
+    void picturesAreDrawnOncePerSize() {
+        const QPixmap a = ui::backgroundPicture(QSize(200, 100));
+        QCOMPARE(ui::backgroundPicture(QSize(200, 100)).cacheKey(), a.cacheKey());
+        QVERIFY(ui::backgroundPicture(QSize(201, 100)).cacheKey() != a.cacheKey());
+        const QPixmap p = ui::DevicePictureOf(0x3020, QSize(58, 40));
+        QCOMPARE(ui::DevicePictureOf(0x3020, QSize(58, 40)).cacheKey(), p.cacheKey());
+    }
+
     void sheetOfEveryFamily() {
         const int ids[] = {0x4D10, 0x2010, 0x3020, 0x5510, 0x5345, 0x6000};
         const QSize cell(116, 80);

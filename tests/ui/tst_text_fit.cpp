@@ -3,15 +3,23 @@
 // layout. Each drawn text is measured again here with the face it was drawn in against the box it was drawn in.
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyleOptionButton>
 #include <QtTest>
 #include <map>
 #include <set>
 
 #include "core/device/product_table.h"
 #include "core/text/general_texts.h"
+#include "core/text/main_window_texts.h"
 #include "core/text/status_texts.h"
 #include "core/text/text.h"
 #include "tests/support/main_window_harness.h"
+#include "tests/ui/fake_dialog_host.h"
+#include "ui/dialogs/about_dlg.h"
+#include "ui/dialogs/dialog_language_manager.h"
+#include "ui/dialogs/dialog_message_box.h"
 #include "ui/settings_list/cellctrls/popup_scroll_list.h"
 #include "ui/support/text_fit.h"
 
@@ -141,7 +149,84 @@ class TestTextFit : public QObject {
                 if (page == 3) QVERIFY(seen.contains(q(dlg.GetRestoreShortcutCaption())));
                 if (page >= 5) QVERIFY(seen.contains(q(text::PickText(text::MoreTable, language))));
                 check(language, QStringLiteral("page %1").arg(page));
+                if (page == 5) {
+                    // The open list of the settings pages.
+                    dlg.OnCommand(ui::IDC_SUBPAGE_LIST);
+                    auto* pages = dlg.findChild<QListWidget*>(QStringLiteral("subPageList"));
+                    QVERIFY(pages && pages->isVisible());
+                    QCOMPARE(pages->count(), 3);
+                    drawn.clear();
+                    (void)pages->grab();
+                    QCOMPARE(int(drawn.size()), 3);
+                    check(language, QStringLiteral("settings pages"));
+                    dlg.OnCommand(ui::IDC_SUBPAGE_LIST);
+                }
             }
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
+    void theBoxesButtonsAndLinesInEveryLanguage() {
+        for (int language = 0; language < text::kLanguageCount; ++language) {
+            test::FakeDialogHost host;
+            host.state.m_nLanguage = language;
+            ui::CAboutDlg about(host);
+            ui::CDialogLanguageManager chooser;
+            chooser.m_nLanguage = language;
+            ui::CDialogMessageBox prompt(host);
+            prompt.SetMessage(text::GetTextSaveChangesPrompt(language), 0, text::GetTextNo(language),
+                              text::GetTextYes(language), QSize(400, 130));
+            for (ui::CPromptDialog* box : std::initializer_list<ui::CPromptDialog*>{&about, &chooser, &prompt}) {
+                box->InitDialog();
+                for (QPushButton* b : box->findChildren<QPushButton*>()) {
+                    if (b->isHidden()) continue;
+                    QStyleOptionButton option;
+                    option.initFrom(b);
+                    const int room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b).width();
+                    const int needs = b->fontMetrics().horizontalAdvance(b->text());
+                    if (needs > room)
+                        failures << QStringLiteral("[%1] %2 %3 \"%4\" needs %5 px of %6")
+                                        .arg(q(text::GetLanguageNameEnglish(language)),
+                                             box->objectName(), b->objectName(), b->text())
+                                        .arg(needs)
+                                        .arg(room);
+                }
+                for (QLabel* l : box->findChildren<QLabel*>()) {
+                    if (l->isHidden() || l->wordWrap() || l->text().isEmpty()) continue;
+                    const int needs = l->fontMetrics().horizontalAdvance(l->text());
+                    if (needs > l->contentsRect().width())
+                        failures << QStringLiteral("[%1] %2 %3 \"%4\" needs %5 px of %6")
+                                        .arg(q(text::GetLanguageNameEnglish(language)),
+                                             box->objectName(), l->objectName(), l->text())
+                                        .arg(needs)
+                                        .arg(l->contentsRect().width());
+                }
+            }
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
+    void everyStatusLineInEveryLanguage() {
+        test::MainWindowHarness h;
+        h.start();
+        auto* status = h.dlg->findChild<QLabel*>(QStringLiteral("status"));
+        QVERIFY(status && status->wordWrap());
+        for (int language = 0; language < text::kLanguageCount; ++language) {
+            h.dlg->ApplyLanguage(language, 1);
+            for (int page = 1; page <= 7; ++page)
+                for (auto statusOf : {&text::GetStatusReady, &text::GetStatusInProgress, &text::GetStatusSuccess,
+                                         &text::GetStatusFailure}) {
+                    const QString line = q(statusOf(page, 0x3110, language));
+                    const QRect room = status->contentsRect();
+                    const QRect needs = status->fontMetrics().boundingRect(room, Qt::TextWordWrap, line);
+                    if (needs.height() > room.height() || needs.width() > room.width())
+                        failures << QStringLiteral("[%1] status \"%2\" needs %3x%4 px of %5x%6")
+                                        .arg(q(text::GetLanguageNameEnglish(language)), line)
+                                        .arg(needs.width())
+                                        .arg(needs.height())
+                                        .arg(room.width())
+                                        .arg(room.height());
+                }
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }
@@ -180,6 +265,8 @@ class TestTextFit : public QObject {
                     drawn.clear();
                     (void)list.grab();
                     checkPairSeen = checkPairSeen || seenTexts().contains(q(text::GetTextDisable(language)));
+                    // Names and values in one weight, in every language.
+                    for (const ui::DrawnText& d : drawn) QVERIFY2(d.fitted.font.bold(), qPrintable(d.text));
                     check(language, where);
                 }
                 for (int r = 0; r < list.GetItemCount(); ++r) {

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "core/support/program_settings.h"
+#include "core/text/main_window_texts.h"
 #include "sim/hid_products.h"
 #include "tests/support/main_window_harness.h"
 #include "ui/settings_list/cellctrls/popup_scroll_list.h"
@@ -125,6 +126,21 @@ class TestWindowInput : public QObject {
         menu->close();
     }
 
+    void theInstructionsOpenTheWindowsOwnMenu() {
+        dlg->state().m_nProductId = 0x3110;
+        dlg->GoToPage(2);
+        QWidget* text = dlg->m_dlgRecognition.Browser().viewport();
+        QTRY_VERIFY(text->isVisible());
+        const QPoint at = text->rect().center();
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, text->mapToGlobal(at));
+        QCoreApplication::sendEvent(text, &request);
+        auto* menu = dlg->findChild<QMenu*>(QStringLiteral("contextMenu"));
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->actions().constFirst()->text(), QString::fromStdString(text::GetTextAbout(0)));
+        menu->close();
+    }
+
     void aPressOnTheBackgroundDragsTheWindowUntilItsRelease() {
         placeAwayFromOrigin();
         const QPoint title(300, 20);  // the title band: no control there
@@ -144,6 +160,30 @@ class TestWindowInput : public QObject {
         QCoreApplication::sendEvent(dlg, &late);
         QTest::qWait(20);
         QCOMPARE(dlg->pos(), rest);
+    }
+
+    void theWindowManagersMoveStartsOnlyOnceTheBackgroundIsDragged() {
+        int moves = 0;
+        dlg->SetSystemMove([&moves] {
+            ++moves;
+            return true;
+        });
+        const QPoint title(300, 20);
+        // A tap, on the background or on the flag, never hands the pointer to the window manager.
+        QTest::mouseClick(dlg, Qt::LeftButton, {}, title);
+        auto* flag = dlg->findChild<QLabel*>(QStringLiteral("languageFlag"));
+        QTest::mousePress(flag, Qt::LeftButton, {}, flag->rect().center());
+        QTest::mouseMove(flag, flag->rect().center() + QPoint(30, 20));
+        QTest::mouseRelease(flag, Qt::LeftButton, {}, flag->rect().center() + QPoint(30, 20));
+        QCOMPARE(moves, 0);
+        // A drag of the background does, once.
+        QTest::mousePress(dlg, Qt::LeftButton, {}, title);
+        QTest::mouseMove(dlg, title + QPoint(1, 0));
+        QCOMPARE(moves, 0);  // not yet a drag
+        QTest::mouseMove(dlg, title + QPoint(20, 10));
+        QTest::mouseMove(dlg, title + QPoint(30, 20));
+        QTest::mouseRelease(dlg, Qt::LeftButton, {}, title + QPoint(30, 20));
+        QCOMPARE(moves, 1);
     }
 
     void theFlagNeverDragsTheWindow() {

@@ -8,6 +8,7 @@
 #include "ui/dialogs/dialog_style.h"
 #include "ui/dialogs/dialog_texts.h"
 #include "ui/pictures/window_pictures.h"
+#include "ui/support/text_fit.h"
 
 namespace zt::ui {
 
@@ -102,6 +103,7 @@ void CDialogLanguageManager::UpdateTexts() {
     m_radio[ticked]->setChecked(true);
     m_chkApply.setText(qs(GetTextApplyToVoicePromptLanguage(L)));
     m_chkApply.setChecked(m_bApplyToFirmwareLanguage != 0);
+    FitButtonCaptions(*this);
 }
 
 void CDialogLanguageManager::OnCommand(int nId) {

@@ -5,6 +5,7 @@
 #include "core/app/main_window.h"
 #include "ui/dialogs/dialog_style.h"
 #include "ui/support/placement.h"
+#include "ui/support/text_fit.h"
 
 namespace zt::ui {
 
@@ -16,6 +17,7 @@ void CPromptDialog::InitDialog() {
     if (m_bInitialised) return;
     m_bInitialised = true;
     OnInitDialog();
+    FitButtonCaptions(*this);
 }
 
 void CPromptDialog::setVisible(bool visible) {

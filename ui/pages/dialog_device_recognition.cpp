@@ -29,6 +29,9 @@ CDialogDeviceRecognition::CDialogDeviceRecognition(CTovixDlg& mainDlg)
     m_browser.setOpenLinks(false);
     m_browser.setOpenExternalLinks(false);
     m_browser.setFrameShape(QFrame::NoFrame);
+    // A right click on the instructions opens the window's own menu, not the text view's generic one.
+    m_browser.setContextMenuPolicy(Qt::NoContextMenu);
+    m_browser.viewport()->setContextMenuPolicy(Qt::NoContextMenu);
     connect(&m_browser, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { OnInstructionLink(url); });
     m_btnStandardProducts.setObjectName(QStringLiteral("btnStandardProducts"));
     m_btnStandardProducts.setText(QStringLiteral("Zarn Products"));

@@ -160,6 +160,19 @@ void drawName(QPainter& p, const QRect& band, const QString& name) {
     DrawFittedText(p, band, Qt::AlignHCenter, name, nameFont(band.height()));
 }
 
+// The picture named key from the pixmap cache, drawn by draw the first time.
+template <typename Draw>
+QPixmap cachedPicture(const QString& key, Draw draw) {
+    QPixmap pm;
+    if (QPixmapCache::find(key, &pm)) return pm;
+    pm = draw();
+    QPixmapCache::insert(key, pm);
+    return pm;
+}
+
+QPixmap drawMakerLogo(QSize size);
+QPixmap drawWarning(QSize size);
+
 }  // namespace
 
 PictureFamily PictureFamilyOf(int nProductId) {
@@ -169,6 +182,18 @@ PictureFamily PictureFamilyOf(int nProductId) {
 }
 
 QPixmap MakerLogoPicture(QSize size) {
+    return cachedPicture(QStringLiteral("zt:logo:%1x%2").arg(size.width()).arg(size.height()),
+                         [size] { return drawMakerLogo(size); });
+}
+
+QPixmap WarningPicture(QSize size) {
+    return cachedPicture(QStringLiteral("zt:warning:%1x%2").arg(size.width()).arg(size.height()),
+                         [size] { return drawWarning(size); });
+}
+
+namespace {
+
+QPixmap drawMakerLogo(QSize size) {
     QPixmap pm = blank(size, kNavy);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -190,7 +215,7 @@ QPixmap MakerLogoPicture(QSize size) {
     return pm;
 }
 
-QPixmap WarningPicture(QSize size) {
+QPixmap drawWarning(QSize size) {
     QPixmap pm = blank(size, kOrange);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -209,6 +234,8 @@ QPixmap WarningPicture(QSize size) {
     p.drawEllipse(QPointF(50, 76), 5.5, 5.5);
     return pm;
 }
+
+}  // namespace
 
 QPixmap DrawPicture(PictureFamily family, const QString& name, QSize size) {
     if (family == PictureFamily::MakerLogo) return MakerLogoPicture(size);

@@ -7,7 +7,7 @@
 #include <QSize>
 #include <QString>
 
-#include "core/device/product_pictures.h"
+#include "core/device/product_picture_ids.h"
 
 namespace zt::ui {
 

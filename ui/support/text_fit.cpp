@@ -4,6 +4,10 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QApplication>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 #include <optional>
@@ -90,25 +94,24 @@ FittedText fit(const QString& text, const QFont& font, QSize box) {
     const int base = PixelSizeOf(font);
     const int floor = std::min(base, kFitFloorPixels);
     const int singleFloor = std::clamp(kFitSingleLineFloor, floor, base);
-    const auto oneLine = [&](int px) -> std::optional<FittedText> {
-        const QFont f = atPixels(font, px);
-        if (!LinesFit({text}, f, box)) return std::nullopt;
-        return FittedText{f, {text}, true};
-    };
     if (text.isEmpty()) return FittedText{font, {text}, true};
-    for (int px = base; px >= singleFloor; --px)
-        if (auto r = oneLine(px)) return *r;
+    // The largest face that holds the text on one line.
+    std::optional<FittedText> single;
+    for (int px = base; px >= floor && !single; --px)
+        if (const QFont f = atPixels(font, px); LinesFit({text}, f, box)) single = FittedText{f, {text}, true};
+    if (single && PixelSizeOf(single->font) >= singleFloor) return *single;
+    // Below that floor, a larger face on two or three lines reads better than a smaller one on one.
     const std::vector<Break> breaks = breaksOf(text);
-    for (int count = 2; count <= kFitMaxLines; ++count)
-        for (int px = base; px >= floor; --px) {
-            const QFont f = atPixels(font, px);
-            const QFontMetrics fm(f);
-            if (blockHeight(fm, count) > box.height()) continue;
+    for (int px = base; px > (single ? PixelSizeOf(single->font) : floor - 1); --px) {
+        const QFont f = atPixels(font, px);
+        const QFontMetrics fm(f);
+        for (int count = 2; count <= kFitMaxLines; ++count) {
+            if (blockHeight(fm, count) > box.height()) break;
             if (const auto lines = splitLines(text, breaks, count, fm); lines && LinesFit(*lines, f, box))
                 return FittedText{f, *lines, true};
         }
-    for (int px = singleFloor - 1; px >= floor; --px)
-        if (auto r = oneLine(px)) return *r;
+    }
+    if (single) return *single;
     const QFont f = atPixels(font, floor);
     return FittedText{f, {QFontMetrics(f).elidedText(text, Qt::ElideRight, box.width())}, false};
 }
@@ -164,6 +167,38 @@ void CFittedLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setPen(palette().color(foregroundRole()));
     DrawFittedText(p, contentsRect(), alignment(), text(), font());
+}
+
+void FitButtonCaptions(QWidget& box) {
+    static const char* const kBaseFont = "ztBaseFont";
+    for (QPushButton* b : box.findChildren<QPushButton*>()) {
+        if (b->isHidden() || b->text().isEmpty()) continue;
+        if (!b->property(kBaseFont).isValid()) b->setProperty(kBaseFont, b->font());
+        const QFont base = b->property(kBaseFont).value<QFont>();
+        QStyleOptionButton option;
+        option.initFrom(b);
+        const QSize room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b).size();
+        const int given = PixelSizeOf(base);
+        int px = given;
+        while (px > kFitFloorPixels && QFontMetrics(atPixels(base, px)).horizontalAdvance(b->text()) > room.width())
+            --px;
+        b->setFont(px == given ? base : atPixels(base, px));
+    }
+}
+
+void CFittedItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    const QString text = opt.text;
+    opt.text.clear();
+    const QWidget* view = opt.widget;
+    QStyle* style = view ? view->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, view);
+    painter->save();
+    painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    DrawFittedText(*painter, opt.rect.adjusted(3, 0, -3, 0), opt.displayAlignment, text, opt.font);
+    painter->restore();
 }
 
 }  // namespace zt::ui

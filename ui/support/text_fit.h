@@ -1,12 +1,12 @@
 #pragma once
 // Fitting a text into the place it is drawn in. Every caption of the window (tabs, buttons, the device caption,
 // the settings list's cells, page titles) is drawn through here, so a long translation never runs out of its box:
-// the font it was given, then the same face one pixel smaller at a time down to kFitSingleLineFloor, then two lines
-// (from the given size down to kFitFloorPixels), then three where the box is tall enough, then one line at the
-// floor. Only a text that fits none of these is
-// elided, and FittedText::fits says so.
+// the font it was given, then the same face one pixel smaller at a time down to kFitSingleLineFloor, then two or
+// three lines where the box is tall enough (the largest face that holds them), and one line down to
+// kFitFloorPixels where that is larger. Only a text that fits none of these is elided, and FittedText::fits says so.
 #include <QFont>
 #include <QLabel>
+#include <QStyledItemDelegate>
 #include <QRect>
 #include <QStringList>
 #include <functional>
@@ -17,7 +17,7 @@ class QWidget;
 namespace zt::ui {
 
 // The smallest face a caption is shrunk to on one line before it is broken in two.
-constexpr int kFitSingleLineFloor = 10;  // px
+constexpr int kFitSingleLineFloor = 11;  // px: one step below the window's 12 px face
 // The smallest face any caption is drawn in.
 constexpr int kFitFloorPixels = 9;  // px
 // The most lines a caption is broken into (a tab holds three: Polish names the firmware pages in three words).
@@ -63,6 +63,18 @@ class CFittedLabel : public QLabel {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+};
+
+// Gives every shown push button of box (a dialog) the largest face, from the one it was first given down to
+// kFitFloorPixels, that holds its caption on one line. Run again after the captions change.
+void FitButtonCaptions(QWidget& box);
+
+// Draws the items of a list view with their texts fitted into their rows.
+class CFittedItemDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
 }  // namespace zt::ui

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app/device_caption.h"
-#include "core/device/product_pictures.h"
+#include "core/device/product_picture_ids.h"
 
 using namespace zt;
 

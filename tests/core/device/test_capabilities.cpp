@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -23,18 +24,27 @@ struct Case {
     std::string expected;  // the fields the product's row writes
 };
 
+// What call changes in the record d: exactly the fields given (in record_fields' notation), and the speed-dial
+// numbers cleared when clearsSpeedDials.
+std::string changesOf(CDeviceData d, const std::function<void(CDeviceData&)>& call, const std::string& fields,
+                      bool clearsSpeedDials) {
+    CDeviceData expected = d;
+    assign(expected, fields);
+    if (clearsSpeedDials) expected.m_strSpeedDial = {};
+    call(d);
+    return differences(d, expected);
+}
+
 void check(const Case& c) {
     CDeviceData d = sentinelRecord();
     d.m_nFwMajor = c.major;
     d.m_nFwMinor = c.minor;
     d.m_nFwType = c.type;
     d.m_nFwBuild = c.build;
-    CDeviceData expected = d;
-    assign(expected, kCleared + c.expected);
-    expected.m_strSpeedDial = {};
-    d.SetupCapabilities(c.id, c.major, c.minor);
-    EXPECT_EQ(differences(d, expected), "") << std::hex << c.id << std::dec << " at " << c.major << "." << c.minor
-                                            << " type " << c.type << " build " << c.build;
+    const auto setup = [&](CDeviceData& r) { r.SetupCapabilities(c.id, c.major, c.minor); };
+    EXPECT_EQ(changesOf(d, setup, kCleared + c.expected, true), "")
+        << std::hex << c.id << std::dec << " at " << c.major << "." << c.minor << " type " << c.type << " build "
+        << c.build;
 }
 
 }  // namespace
@@ -170,11 +180,9 @@ TEST(Capabilities, TableShape) {
 TEST(Capabilities, ResetOfTheMainRecordOnlyClears) {
     CDeviceData d = sentinelRecord();
     d.m_nProductId = 0x4210;
-    CDeviceData expected = d;
-    assign(expected, kCleared);
-    expected.m_strSpeedDial = {};
-    d.SetupCapabilities(0, 0, 0);
-    EXPECT_EQ(differences(d, expected), "");
+    EXPECT_EQ(changesOf(
+                  d, [](CDeviceData& r) { r.SetupCapabilities(0, 0, 0); }, kCleared, true),
+              "");
 }
 
 TEST(Capabilities, FmRadioDefaults) {
@@ -182,11 +190,10 @@ TEST(Capabilities, FmRadioDefaults) {
         int id, major, minor, region;
     } cases[] = {{0x4210, 1, 0, 0}, {0x4210, 1, 1, 1}, {0x4210, 2, 0, 1}, {0x5510, 3, 0, 0}, {0, 0, 0, 0}};
     for (const auto& c : cases) {
-        CDeviceData d = sentinelRecord();
-        CDeviceData expected = d;
-        assign(expected, "P1=0 P2=0 P3=0 P4=0 P5=0 P6=0 P7=0 P8=0 P9=0 P10=0 RDS=0 REGION=" + std::to_string(c.region));
-        EXPECT_EQ(&d.SetupFmRadioDefaults(c.id, c.major, c.minor), &d);
-        EXPECT_EQ(differences(d, expected), "") << std::hex << c.id;
+        const auto fm = [&](CDeviceData& r) { EXPECT_EQ(&r.SetupFmRadioDefaults(c.id, c.major, c.minor), &r); };
+        const std::string fields =
+            "P1=0 P2=0 P3=0 P4=0 P5=0 P6=0 P7=0 P8=0 P9=0 P10=0 RDS=0 REGION=" + std::to_string(c.region);
+        EXPECT_EQ(changesOf(sentinelRecord(), fm, fields, false), "") << std::hex << c.id;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/app/main_state.h"
 #include "core/app/main_window.h"
+#include "core/link/hid_recognition.h"
 #include "core/link/recognition.h"
 #include "sim/hid_products.h"
 #include "sim/sim_platform.h"

@@ -3,6 +3,7 @@
 // The simulated products answer with those very fallback values by default, so every case here sets other ones.
 #include <gtest/gtest.h>
 
+#include "core/link/hid_recognition.h"
 #include "core/link/hid_transport.h"
 #include "core/link/recognition.h"
 #include "tests/core/link/recognition_rig.h"
@@ -18,6 +19,8 @@ using Bytes = std::vector<std::uint8_t>;
 // The handles of the product, opened as the search would, without a read.
 void open(RecognitionRig& rig, const sim::SimProduct& p) {
     rig.state.m_hDevice = rig.sim.bus().open(sim::SimUsbBus::interfacePath(p.device, 0));
+    if (p.secondDevice >= 0 && p.second && p.second->present())
+        rig.state.m_hDevice2 = rig.sim.bus().open(sim::SimUsbBus::interfacePath(p.secondDevice, 0));
     rig.state.m_nProductId = p.productId;
 }
 
@@ -50,28 +53,6 @@ TEST(AirohaSettings, TheSettingWordsAreWrittenLowByteFirst) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_TRUE(isReport(sent[0], {1, 60, 4, 3, 0x34, 0x12, 0xCD, 0xAB, 0xFF, 0x00}, kAirohaReportSize));
     EXPECT_TRUE(reports(p.airoha->written(), 2, AIROHA_WRITE_BLOCK, 5).empty());  // no speed dial on 0x6801
-}
-
-TEST(AirohaSettings, SpeedDialNumbersAreWrittenAsUtf16Units) {
-    RecognitionRig rig;
-    auto p = rig.add(0x6800);
-    open(rig, p);
-    device::CDeviceData record;
-    record.m_strSpeedDial = {"12\xC3\xA9\xE2\x82\xAC", "", "0"};  // "12é€"
-    EXPECT_EQ(WriteRecordOverHid(rig.context, record), 0);
-    struct Case {
-        std::uint8_t block;
-        Bytes head;
-    } cases[] = {
-        {5, {1, 60, 4, 5, '1', 0, '2', 0, 0xE9, 0x00, 0xAC, 0x20}},
-        {6, {1, 60, 4, 6}},
-        {7, {1, 60, 4, 7, '0', 0}},
-    };
-    for (const Case& c : cases) {
-        const auto sent = reports(p.airoha->written(), 2, AIROHA_WRITE_BLOCK, c.block);
-        ASSERT_EQ(sent.size(), 1u) << int(c.block);
-        EXPECT_TRUE(isReport(sent[0], c.head, kAirohaReportSize)) << int(c.block);
-    }
 }
 
 TEST(AirohaSettings, TheReadTakesThreeLittleEndianWordsOrTheFallback) {
@@ -227,6 +208,194 @@ TEST(CameraWords, ThePairsAreWrittenByFirmware) {
         if (c.writesSecond) {
             EXPECT_TRUE(isReport(second[0], {1, 4, 28, 2, 0x04, 0x05, 0xCD, 0x0E}, kCommandReportSize));
         }
+    }
+}
+
+// The VOX sensitivity and smart volume word pairs: read after the setting words (or always), each with the
+// values that stand when its own read fails and when it was not read because the setting words failed.
+TEST(WordPairs, VoxAndSmartVolumeAreReadWithTheirFallbacks) {
+    using Pair = std::array<int, 2>;
+    constexpr int kKept = 99;  // what the record held before
+    struct Case {
+        const char* what;
+        std::uint16_t product;
+        std::uint8_t major, minor;
+        std::uint8_t settingsItem;  // its failure skips the pairs of most products
+        bool settingsRead;
+        std::uint8_t voxItem;  // 0: no VOX pair is asked
+        bool voxRead;
+        bool smartAsked, smartRead;
+        Pair vox, smart;
+    } cases[] = {
+        {"0x5410 all read", 0x5410, 1, 0, 4, true, 20, true, true, true, {0x1111, 0x2222}, {0x3333, 0x4444}},
+        {"0x5410 VOX fails", 0x5410, 1, 0, 4, true, 20, false, true, true, {3, kKept}, {0x3333, 0x4444}},
+        {"0x5410 smart fails", 0x5410, 1, 0, 4, true, 20, true, true, false, {0x1111, 0x2222}, {0, 0}},
+        {"0x5410 skipped", 0x5410, 1, 0, 4, false, 0, false, false, false, {2, kKept}, {0, 0}},
+        {"0x5412 skipped", 0x5412, 1, 0, 4, false, 0, false, false, false, {3, kKept}, {0, 0}},
+        {"0x5424 read although item 4 failed",
+         0x5424,
+         1,
+         0,
+         4,
+         false,
+         20,
+         true,
+         true,
+         true,
+         {0x1111, 0x2222},
+         {0x3333, 0x4444}},
+        {"0x5424 VOX fails", 0x5424, 1, 0, 4, false, 20, false, true, false, {3, kKept}, {0, 0}},
+        {"0x6020 read", 0x6020, 1, 0, 4, true, 18, true, false, false, {0x1111, 0x2222}, {kKept, kKept}},
+        {"0x6020 VOX fails", 0x6020, 1, 0, 4, true, 18, false, false, false, {2, kKept}, {kKept, kKept}},
+        {"0x6020 skipped", 0x6020, 1, 0, 4, false, 0, false, false, false, {2, kKept}, {kKept, kKept}},
+        {"0x6010 read", 0x6010, 1, 0, 4, true, 20, true, false, false, {0x1111, 0x2222}, {kKept, kKept}},
+        {"0x6038 VOX fails", 0x6038, 1, 0, 54, true, 23, false, false, false, {2, 0}, {kKept, kKept}},
+        {"0x6038 skipped", 0x6038, 1, 0, 54, false, 0, false, false, false, {2, 0}, {kKept, kKept}},
+        // Pairs read after the setting words whatever became of them.
+        {"0x5520 VOX read", 0x5520, 1, 0, 4, false, 20, true, false, false, {0x1111, 0x2222}, {kKept, kKept}},
+        {"0x5520 VOX fails", 0x5520, 1, 0, 4, true, 20, false, false, false, {3, kKept}, {kKept, kKept}},
+        {"0x5622 at 1.0: smart only", 0x5622, 1, 0, 4, true, 0, false, true, true, {kKept, kKept}, {0x3333, 0x4444}},
+        {"0x5622 at 1.0: smart fails", 0x5622, 1, 0, 4, true, 0, false, true, false, {kKept, kKept}, {0, 0}},
+        {"0x5622 at 1.1: VOX fails", 0x5622, 1, 1, 4, true, 20, false, true, true, {3, kKept}, {0x3333, 0x4444}},
+    };
+    for (const Case& c : cases) {
+        RecognitionRig rig;
+        auto p = rig.add(c.product);
+        p.main->setVersion({c.major, c.minor, 0, 0, 0, 0, 0, 0});
+        for (std::uint8_t vox : {ITEM_VOX_18, ITEM_VOX_20, ITEM_VOX_23}) p.main->setItem(vox, {0x1111, 0x2222});
+        p.main->setItem(ITEM_SMART_VOLUME, {0x3333, 0x4444});
+        if (!c.settingsRead) p.main->setItemReadStatus(c.settingsItem, 2);
+        if (!c.voxRead)
+            for (std::uint8_t vox : {ITEM_VOX_18, ITEM_VOX_20, ITEM_VOX_23}) p.main->setItemReadStatus(vox, 2);
+        if (!c.smartRead) p.main->setItemReadStatus(ITEM_SMART_VOLUME, 2);
+        auto& d = rig.state.m_data;
+        d.m_naBasicSettingZandrelVOXSensitivity.fill(kKept);
+        d.m_naBasicSettingJovrakSmartVolumeControl.fill(kKept);
+        rig.readDirect(p);
+        EXPECT_EQ((Pair{d.m_naBasicSettingZandrelVOXSensitivity[0], d.m_naBasicSettingZandrelVOXSensitivity[1]}), c.vox)
+            << c.what;
+        EXPECT_EQ((Pair{d.m_naBasicSettingJovrakSmartVolumeControl[0], d.m_naBasicSettingJovrakSmartVolumeControl[1]}),
+                  c.smart)
+            << c.what;
+        for (std::uint8_t vox : {ITEM_VOX_18, ITEM_VOX_20, ITEM_VOX_23})
+            EXPECT_EQ(reports(p.main->written(), 1, COMMAND_GET_ITEM, vox).size(), vox == c.voxItem ? 1u : 0u)
+                << c.what << " item " << int(vox);
+        EXPECT_EQ(reports(p.main->written(), 1, COMMAND_GET_ITEM, ITEM_SMART_VOLUME).size(), c.smartAsked ? 1u : 0u)
+            << c.what;
+    }
+}
+
+TEST(WordPairs, VoxAndSmartVolumeAreWrittenAsOneBigEndianWord) {
+    RecognitionRig rig;
+    auto p = rig.add(0x5424);
+    open(rig, p);
+    device::CDeviceData record;
+    record.m_naBasicSettingZandrelVOXSensitivity = {0x1203, 0x7777};
+    record.m_naBasicSettingJovrakSmartVolumeControl = {0xAB0C, 0x7777};
+    EXPECT_EQ(WriteRecordOverHid(rig.context, record), 0);
+    const auto vox = reports(p.main->written(), 1, COMMAND_SET_ITEM, ITEM_VOX_20);
+    ASSERT_EQ(vox.size(), 1u);
+    EXPECT_TRUE(isReport(vox[0], {1, 4, 20, 1, 0x12, 0x03}, kCommandReportSize));
+    const auto smart = reports(p.main->written(), 1, COMMAND_SET_ITEM, ITEM_SMART_VOLUME);
+    ASSERT_EQ(smart.size(), 1u);
+    EXPECT_TRUE(isReport(smart[0], {1, 4, 3, 1, 0xAB, 0x0C}, kCommandReportSize));
+}
+
+TEST(SettingWords, Word0IsKeptAsWord1WhereTheProductSaysSo) {
+    for (const bool read : {true, false}) {
+        RecognitionRig rig;
+        auto p = rig.add(0x5564);
+        p.main->setItem(ITEM_BASIC_WORDS, {0x1234, 0x5678});
+        if (!read) p.main->setItemReadStatus(ITEM_BASIC_WORDS, 2);
+        rig.state.m_data.m_naBasicSettingWujarn.fill(99);
+        rig.readDirect(p);
+        const auto& w = rig.state.m_data.m_naBasicSettingWujarn;
+        EXPECT_EQ((std::array<int, 3>{w[0], w[1], w[2]}), (std::array<int, 3>{99, read ? 0x1234 : 0x0020, 99}))
+            << (read ? "read" : "failed");
+    }
+}
+
+// The Airoha engine takes a number's UTF-16 units low byte first in a block of its own; the QCC items take them
+// high byte first, an empty number as one zero word.
+TEST(SpeedDial, NumbersAreWrittenAsUtf16UnitsInTheFormOfTheFamily) {
+    struct Sent {
+        std::uint8_t parameter;  // block or item
+        Bytes head;
+    };
+    struct Case {
+        std::uint16_t product;
+        std::size_t commandAt, reportSize;
+        std::uint8_t command;
+        std::vector<Sent> sent;
+    } cases[] = {
+        {0x6800,
+         2,
+         kAirohaReportSize,
+         AIROHA_WRITE_BLOCK,
+         {{5, {1, 60, 4, 5, '1', 0, '2', 0, 0xE9, 0x00, 0xAC, 0x20}}, {6, {1, 60, 4, 6}}, {7, {1, 60, 4, 7, '0', 0}}}},
+        {0x6461,
+         1,
+         kCommandReportSize,
+         COMMAND_SET_ITEM,
+         {{ITEM_SPEED_DIAL_QCC_1, {1, 4, 55, 4, 0x00, '1', 0x00, '2', 0x00, 0xE9, 0x20, 0xAC}},
+          {ITEM_SPEED_DIAL_QCC_2, {1, 4, 56, 1, 0x00, 0x00}},
+          {ITEM_SPEED_DIAL_QCC_3, {1, 4, 57, 1, 0x00, '0'}}}},
+    };
+    for (const Case& c : cases) {
+        RecognitionRig rig;
+        auto p = rig.add(c.product);
+        open(rig, p);
+        device::CDeviceData record;
+        record.m_strSpeedDial = {"12\xC3\xA9\xE2\x82\xAC", "", "0"};  // "12é€"
+        EXPECT_EQ(WriteRecordOverHid(rig.context, record), 0) << std::hex << c.product;
+        const auto written = p.airoha ? p.airoha->written() : p.main->written();
+        for (const Sent& s : c.sent) {
+            const auto sent = reports(written, c.commandAt, c.command, s.parameter);
+            ASSERT_EQ(sent.size(), 1u) << std::hex << c.product << " " << int(s.parameter);
+            EXPECT_TRUE(isReport(sent[0], s.head, c.reportSize)) << std::hex << c.product << " " << int(s.parameter);
+        }
+    }
+}
+
+// Each step of a product's write runs only inside its firmware window, taken from the record written.
+TEST(RecordWrite, EachStepRunsInsideTheFirmwareWindowOfTheRecord) {
+    using Items = std::vector<std::pair<int, int>>;  // item and word count of each item write, in order
+    struct Case {
+        std::uint16_t product;
+        int major, minor;
+        Items main, second;
+    } cases[] = {
+        {0x4210, 1, 0, {{90, 0}, {91, 0}, {92, 0}}, {{4, 3}, {21, 15}}},
+        {0x4210, 1, 1, {{90, 0}, {91, 0}, {92, 0}}, {{4, 4}, {21, 15}}},
+        {0x4210, 1, 2, {{90, 0}, {91, 0}, {92, 0}}, {{4, 10}, {21, 15}}},
+        {0x3110, 2, 0, {{4, 2}}, {}},
+        {0x3110, 2, 1, {{4, 4}}, {}},
+        {0x3112, 2, 9, {{4, 3}}, {}},
+        {0x3112, 3, 0, {{4, 4}}, {}},
+        {0x3210, 1, 0, {{4, 4}}, {}},
+        {0x3210, 1, 1, {}, {}},
+        {0x5623, 1, 0, {{4, 2}, {21, 15}, {90, 1}, {91, 1}, {92, 1}}, {}},
+        {0x5623, 1, 1, {{4, 2}, {20, 1}, {21, 15}, {90, 1}, {91, 1}, {92, 1}}, {}},
+    };
+    const auto itemWrites = [](const std::shared_ptr<sim::SimCommandDevice>& d) {
+        Items items;
+        if (d)
+            for (const auto& r : d->written())
+                if (r.size() > 3 && r[1] == COMMAND_SET_ITEM) items.emplace_back(r[2], r[3]);
+        return items;
+    };
+    for (const Case& c : cases) {
+        RecognitionRig rig;
+        auto p = rig.add(c.product);
+        open(rig, p);
+        device::CDeviceData record;
+        record.m_nFwMajor = c.major;
+        record.m_nFwMinor = c.minor;
+        EXPECT_EQ(WriteRecordOverHid(rig.context, record), 0) << std::hex << c.product;
+        EXPECT_EQ(itemWrites(p.main), c.main)
+            << std::hex << c.product << std::dec << " at " << c.major << "." << c.minor;
+        EXPECT_EQ(itemWrites(p.second), c.second)
+            << std::hex << c.product << std::dec << " at " << c.major << "." << c.minor;
     }
 }
 

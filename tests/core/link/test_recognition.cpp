@@ -3,6 +3,7 @@
 
 #include "core/device/product_catalogue.h"
 #include "core/link/hid_discovery.h"
+#include "core/link/hid_recognition.h"
 #include "core/link/hid_transport.h"
 #include "core/link/recognition_tables.h"
 #include "core/text/general_texts.h"

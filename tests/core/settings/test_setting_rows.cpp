@@ -274,6 +274,10 @@ TEST(SettingRows, HelpPerRow) {
     EXPECT_TRUE(mail.withMail);
     EXPECT_EQ(mail.width, 510);
     EXPECT_EQ(mail.height, 200);
+    // The help names the support address the page hands over.
+    auto withAddress = ctx;
+    withAddress.supportAddress = "help@test.example";
+    EXPECT_NE(HelpFor(edr, withAddress, 0).text.find("(help@test.example)"), std::string::npos);
 }
 
 TEST(SettingRows, ComboItemsInTheUiLanguage) {

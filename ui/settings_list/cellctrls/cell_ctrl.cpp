@@ -113,11 +113,6 @@ const QColor kWindowText(Qt::black);
 
 }  // namespace
 
-unsigned CCellCheckBox::s_dwClassStyle = 0;
-unsigned CCellComboBox::s_dwClassStyle = kStyleInactiveSunken | kStyleActiveSunken;
-unsigned CCellPushButton::s_dwClassStyle = 0;
-unsigned CCellEdit::s_dwClassStyle = kStyleInactiveSunken | kStyleActiveSunken;
-unsigned CCellSpinCtrl::s_dwClassStyle = kStyleInactiveSunken | kStyleActiveSunken;
 bool CCellDropDown::s_bPressed = false;
 
 void CCellCtrl::Initialize(CConfigListCtrl* pList, const bool* pbListEnabled, const QString& text) {
@@ -219,12 +214,19 @@ void CCellCheckBox::Draw(QPainter& p, const QRect& rcCell, bool) {
     if (!m_strLeft.isEmpty()) {
         const auto g = settings::TwoLabelGeometry(toCell(rcCell), GetCheck(), IsDisabled());
         m_rcButton = toQt(g.button);
+        // The label keeps clear of the other half's box; both labels of the pair take the face the longer needs.
+        const auto textRect = [](const settings::CheckBoxGeometry::Box& box) {
+            return toQt(box.text).adjusted(1, 0, -2, 0);
+        };
+        QFont pairFont = p.font();
+        for (const auto* box : {&g.left, &g.right}) {
+            const QFont f = FitText(box == &g.left ? m_strLeft : m_strRight, p.font(), textRect(*box).size()).font;
+            if (PixelSizeOf(f) < PixelSizeOf(pairFont)) pairFont = f;
+        }
         for (const auto* box : {&g.left, &g.right}) {
             drawCheckImage(p, box->x, box->y, box->image);
-            // The label keeps clear of the other half's box.
-            const QRect tr = toQt(box->text).adjusted(1, 0, -2, 0);
-            const QString& label = box == &g.left ? m_strLeft : m_strRight;
-            DrawFittedText(p, tr, Qt::AlignLeft | Qt::AlignTop, label, p.font());
+            DrawFittedText(p, textRect(*box), Qt::AlignLeft | Qt::AlignTop, box == &g.left ? m_strLeft : m_strRight,
+                           pairFont);
         }
     } else {
         const QString label = GetLabel();

@@ -116,8 +116,24 @@ class CCellButton : public virtual CCellCtrl {
     bool m_bHot = false;
 };
 
+// The style every cell of class Cell shares, beside each cell's own: one class style per cell class, starting
+// as kInitial.
+template <typename Cell, typename Base, unsigned kInitial = 0>
+class CellClassStyle : public Base {
+  public:
+    using Base::Base;
+    unsigned GetStyle() const override { return s_dwClassStyle | this->m_dwStyle; }
+    unsigned AddClassStyle(unsigned b) override { return s_dwClassStyle |= b; }
+    unsigned RemoveClassStyle(unsigned b) override { return s_dwClassStyle &= ~b; }
+
+    static inline unsigned s_dwClassStyle = kInitial;
+};
+
+// Framed cells draw sunken, active or not.
+constexpr unsigned kStyleSunken = kStyleInactiveSunken | kStyleActiveSunken;
+
 // Enable/Disable check box: text "0" or "1" (plus the label of the single form).
-class CCellCheckBox : public CCellButton {
+class CCellCheckBox : public CellClassStyle<CCellCheckBox, CCellButton> {
   public:
     CCellCheckBox() { m_dwStyle = kStyleCenter; }
     void Initialize(CConfigListCtrl* pList, const bool* pbListEnabled, const QString& text) override;
@@ -125,9 +141,6 @@ class CCellCheckBox : public CCellButton {
     QRect GetRepaintRect() const override { return m_rcCell; }
     void Draw(QPainter& p, const QRect& rcCell, bool bRowSelected) override;
     int GetPreferredWidth() const override;
-    unsigned GetStyle() const override { return s_dwClassStyle | m_dwStyle; }
-    unsigned AddClassStyle(unsigned b) override { return s_dwClassStyle |= b; }
-    unsigned RemoveClassStyle(unsigned b) override { return s_dwClassStyle &= ~b; }
     bool OnClick(QPoint point) override;
     void OnEnterKey() override;
 
@@ -140,8 +153,6 @@ class CCellCheckBox : public CCellButton {
     QString GetLabel() const;
     // The clickable rectangle of the last drawing.
     QRect ButtonRect() const { return m_rcButton; }
-
-    static unsigned s_dwClassStyle;
 
   private:
     QRect m_rcCell;
@@ -205,16 +216,13 @@ class CCellDropDown : public CCellButton {
 };
 
 // A choice among text items shown in a pop-up list.
-class CCellComboBox : public CCellDropDown {
+class CCellComboBox : public CellClassStyle<CCellComboBox, CCellDropDown, kStyleSunken> {
   public:
     CCellComboBox();
     ~CCellComboBox() override;
     void Initialize(CConfigListCtrl* pList, const bool* pbListEnabled, const QString& text) override;
     void Draw(QPainter& p, const QRect& rcCell, bool bRowSelected) override;
     int GetPreferredWidth() const override;
-    unsigned GetStyle() const override { return s_dwClassStyle | m_dwStyle; }
-    unsigned AddClassStyle(unsigned b) override { return s_dwClassStyle |= b; }
-    unsigned RemoveClassStyle(unsigned b) override { return s_dwClassStyle &= ~b; }
     bool OnMouseMove(QPoint point) override;
     void SyncPopup() override;
     QRect GetPopupRect(bool bBelow) const override;
@@ -235,8 +243,6 @@ class CCellComboBox : public CCellDropDown {
     int PopupRowHeight() const;
     CPopUpScrollList* PopupList() const;
 
-    static unsigned s_dwClassStyle;
-
   private:
     void syncText();
     int m_nMaxVisible = 6;
@@ -244,7 +250,7 @@ class CCellComboBox : public CCellDropDown {
 };
 
 // A button drawn in a cell: its text on a raised face, or its picture when the text is empty.
-class CCellPushButton : public CCellButton {
+class CCellPushButton : public CellClassStyle<CCellPushButton, CCellButton> {
   public:
     // Without a receiver a click only activates the cell.
     explicit CCellPushButton(std::function<void()> onClick = {}) : m_onClick(std::move(onClick)) {
@@ -254,9 +260,6 @@ class CCellPushButton : public CCellButton {
     QRect GetRepaintRect() const override { return m_rcCell; }
     void Draw(QPainter& p, const QRect& rcCell, bool bRowSelected) override;
     int GetPreferredWidth() const override;
-    unsigned GetStyle() const override { return s_dwClassStyle | m_dwStyle; }
-    unsigned AddClassStyle(unsigned b) override { return s_dwClassStyle |= b; }
-    unsigned RemoveClassStyle(unsigned b) override { return s_dwClassStyle &= ~b; }
     bool OnLButtonDown(QPoint point) override;
     bool OnLButtonUp(QPoint point) override;
     bool OnClick(QPoint point) override;
@@ -266,8 +269,6 @@ class CCellPushButton : public CCellButton {
         return this;
     }
     int GetBitmapId() const { return m_nBitmapId; }
-
-    static unsigned s_dwClassStyle;
     static constexpr int kInfoBitmap = 188;  // the information picture
 
   private:
@@ -277,15 +278,12 @@ class CCellPushButton : public CCellButton {
 };
 
 // A single-line text editor drawn in a cell.
-class CCellEdit : public virtual CCellCtrl {
+class CCellEdit : public CellClassStyle<CCellEdit, CCellCtrl, kStyleSunken> {
   public:
     void Initialize(CConfigListCtrl* pList, const bool* pbListEnabled, const QString& text) override;
     QRect GetRect() const override { return m_rcText; }
     void Draw(QPainter& p, const QRect& rcCell, bool bRowSelected) override;
     int GetPreferredWidth() const override;
-    unsigned GetStyle() const override { return s_dwClassStyle | m_dwStyle; }
-    unsigned AddClassStyle(unsigned b) override { return s_dwClassStyle |= b; }
-    unsigned RemoveClassStyle(unsigned b) override { return s_dwClassStyle &= ~b; }
     void Deactivate() override;
     bool OnChar(const QString& text) override;
     bool OnKeyDown(int key) override;
@@ -302,8 +300,6 @@ class CCellEdit : public virtual CCellCtrl {
     void Paste();
     void Clear();
 
-    static unsigned s_dwClassStyle;
-
   private:
     void deleteSelection();
     QRect m_rcText;
@@ -313,14 +309,11 @@ class CCellEdit : public virtual CCellCtrl {
 };
 
 // An integer shown right-aligned with up and down arrows.
-class CCellSpinCtrl : public CCellCtrl {
+class CCellSpinCtrl : public CellClassStyle<CCellSpinCtrl, CCellCtrl, kStyleSunken> {
   public:
     QRect GetRect() const override { return m_rcText; }
     void Draw(QPainter& p, const QRect& rcCell, bool bRowSelected) override;
     int GetPreferredWidth() const override;
-    unsigned GetStyle() const override { return s_dwClassStyle | m_dwStyle; }
-    unsigned AddClassStyle(unsigned b) override { return s_dwClassStyle |= b; }
-    unsigned RemoveClassStyle(unsigned b) override { return s_dwClassStyle &= ~b; }
     bool OnKeyDown(int key) override;
     bool OnLButtonDown(QPoint point) override;
     bool OnLButtonUp(QPoint point) override;
@@ -334,8 +327,6 @@ class CCellSpinCtrl : public CCellCtrl {
         m_nMin = nMin;
         m_nMax = nMax;
     }
-
-    static unsigned s_dwClassStyle;
 
   private:
     int m_nPos = 0, m_nMin = 0, m_nMax = 0;

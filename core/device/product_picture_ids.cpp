@@ -1,4 +1,4 @@
-#include "core/device/product_pictures.h"
+#include "core/device/product_picture_ids.h"
 
 #include <algorithm>
 #include <array>

@@ -1,15 +1,15 @@
-#include "ui/dialog_list_control.h"
+#include "ui/dialogs/dialog_list_control.h"
 
 #include "core/text/general_texts.h"
 #include "core/text/main_window_texts.h"
 #include "core/text/settings_page_texts.h"
+#include "ui/dialog_units.h"
 #include "ui/tovix_dlg.h"
 
 namespace zt::ui {
 
 namespace {
-// The dialog's layout in its own dialog units (an 8-point face: 1.5 by 1.625 pixels a unit).
-QRect unitRect(int x, int y, int w, int h) { return QRect(x * 3 / 2, y * 13 / 8, w * 3 / 2, h * 13 / 8); }
+QRect unitRect(int x, int y, int w, int h) { return kListDialogUnits.Rect(x, y, w, h); }
 }  // namespace
 
 CDialogListControl::CDialogListControl(CTovixDlg& mainDlg)

@@ -1,5 +1,6 @@
 #pragma once
-// The picture of each product in the main window's device caption.
+// Which picture (by its resource number) each product has in the main window's device caption; the pictures
+// themselves are drawn by ui/pictures.
 
 namespace zt::device {
 
