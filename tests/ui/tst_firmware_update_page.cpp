@@ -239,6 +239,7 @@ class TestFirmwareUpdatePage : public QObject {
         page().m_btnBrowse.click();
         QCOMPARE(int(asked.size()), 1);
         QCOMPARE(asked[0].initialFolder, (dataFolder() / "").string());
+        QCOMPARE(asked[0].filterDescription + " (" + asked[0].filterPattern + ")", std::string("*.img (*.img *.IMG)"));
         QCOMPARE(page().m_edtFirmwarePath.text(), QString::fromStdString(chosen.string()));
         QCOMPARE(QString::fromStdString(dlg->GetStatusText()), QStringLiteral("Press the [UPDATE] button"));
         QVERIFY(action()->isEnabled());

@@ -1,6 +1,5 @@
 #include "ui/pages/dialog_firmware_update.h"
 
-#include <QFileDialog>
 #include <QPainter>
 #include <QTimerEvent>
 #include <algorithm>
@@ -16,7 +15,6 @@
 #include "ui/dialogs/dialog_new_update_found.h"
 #include "ui/dialogs/dialog_style.h"
 #include "ui/save_file_dialog.h"
-#include "ui/support/placement.h"
 #include "ui/tovix_dlg.h"
 
 namespace zt::ui {
@@ -27,22 +25,6 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // The latest-version line while no version is known.
 const QColor kNoVersionColour(255, 112, 0);
-
-std::optional<std::string> askOpenPathWithDialog(QWidget* parent, const app::SaveFileRequest& request) {
-    QFileDialog dialog(parent, QString(), qs(request.initialFolder), qs(request.filterPattern));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    // One filter, shown as "*.img", that takes either letter case.
-    dialog.setNameFilter(QStringLiteral("*.img (*.img *.IMG)"));
-    if (parent) {
-        dialog.resize(dialog.sizeHint());
-        CentreOn(dialog, *parent);
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    const QString chosen = dialog.selectedFiles().constFirst();
-    if (chosen.isEmpty()) return std::nullopt;
-    return chosen.toStdString();
-}
 
 }  // namespace
 
@@ -99,7 +81,7 @@ CDialogFirmwareUpdate::CDialogFirmwareUpdate(CTovixDlg& mainDlg)
     connect(&m_btnBrowse, &QPushButton::clicked, this, [this] { OnBrowse(); });
     connect(&m_btnDownload, &QPushButton::clicked, this, [this] { OnDownload(); });
 
-    m_askOpenPath = [this](const app::SaveFileRequest& r) { return askOpenPathWithDialog(GetMainDlg(), r); };
+    m_askOpenPath = [this](const app::SaveFileRequest& r) { return AskOpenPathWithDialog(GetMainDlg(), r); };
     m_askSavePath = [this](const app::SaveFileRequest& r) { return AskSavePathWithDialog(GetMainDlg(), r); };
 }
 
@@ -276,7 +258,8 @@ void CDialogFirmwareUpdate::OnBrowse() {
         (void)support::ensureFolder(dlg.dataFolder());
         folder = (dlg.dataFolder() / "").string();
     }
-    const auto chosen = m_askOpenPath(app::SaveFileRequest{folder, {}, "*.img", "*.img"});
+    // One filter, shown as "*.img", that takes either letter case.
+    const auto chosen = m_askOpenPath(app::SaveFileRequest{folder, {}, "*.img", "*.img *.IMG"});
     if (!chosen || chosen->empty()) return;
     state.m_strCurrentPath = app::FolderPart(*chosen);
     ShowFirmwarePath(*chosen);
