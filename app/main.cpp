@@ -4,14 +4,13 @@
 #include <cstdlib>
 #include <memory>
 
-#include "core/device/product_catalogue.h"
-#include "core/link/dfu/dfu_recognition.h"
+#include "app/simulation.h"
+#include "core/device/debug_trace.h"
 #include "core/net/server.h"
 #include "core/support/files.h"
 #include "core/support/hid_dfu_engine.h"
 #include "core/support/program_settings.h"
 #include "platform/linux/linux_platform.h"
-#include "sim/dfu_scenarios.h"
 #include "sim/sim_platform.h"
 #include "ui/tovix_app.h"
 
@@ -20,24 +19,25 @@ int main(int argc, char** argv) {
     // Without its data folder the program still runs; what it would store there is then not kept.
     if (std::string error; !zt::support::ensureFolder(dataFolder, &error))
         std::fprintf(stderr, "zarn-tessivar: %s\n", error.c_str());
-    const zt::support::ProgramSettings settings = zt::support::loadProgramSettings(dataFolder);
+    std::string settingsFailure;
+    const zt::support::ProgramSettings settings = zt::support::loadProgramSettings(dataFolder, &settingsFailure);
+    if (!settingsFailure.empty())
+        zt::device::DebugTrace("Program settings file not read: %s\n", settingsFailure.c_str());
 
     zt::platform::LinuxPlatform linux(zt::net::HttpsOptionsFromSettings(settings));
-    std::unique_ptr<zt::sim::SimPlatform> simulated;
+    std::unique_ptr<zt::simulation::Simulation> simulation;
+    zt::sim::SimPlatform* simulated = nullptr;
     const char* simulate = std::getenv(zt::sim::kSimulateEnvironmentVariable);
     if (simulate && *simulate) {
-        const auto productId = zt::sim::parseSimulatedProductId(simulate);
-        if (!productId) {
-            std::fprintf(stderr, "%s=%s is no product id (expected hex, e.g. 0x4D10)\n",
+        const auto device = zt::sim::parseSimulatedDevice(simulate);
+        if (!device) {
+            std::fprintf(stderr, "%s=%s is no product id (expected hex, e.g. 0x4D10, or 0x3110@2.1 with a firmware)\n",
                          zt::sim::kSimulateEnvironmentVariable, simulate);
             return 2;
         }
-        const std::uint16_t vendorId = settings.makerVendorId;
-        // A product of the chip vendor's DFU family is simulated on that channel.
-        simulated = zt::link::IsProvisionableProductId(*productId)
-                        ? zt::sim::makeInteractiveDfuSimulation(*productId, vendorId,
-                                                                zt::device::GetProductName(*productId, false))
-                        : zt::sim::makeInteractiveSimulation(*productId, vendorId);
+        // A product of the chip vendor's DFU family is simulated on that channel; every one carries its defaults.
+        simulation = std::make_unique<zt::simulation::Simulation>(*device, settings.makerVendorId);
+        simulated = &simulation->platform();
     }
     const zt::platform::Platform real = linux.platform();
     // The simulated bus, DFU channel and drives stand in for the devices; links still open in the user's browser.

@@ -18,6 +18,9 @@ struct HidDeviceInfo {
     std::uint16_t releaseNumber = 0;
     // The longest feature report in bytes, report id included; 0 when not known.
     std::uint16_t featureReportLength = 0;
+    // The HID report descriptor of the interface's node, when the platform can read it; empty otherwise. One node
+    // may hold several top-level collections (hidapi lists the node once per collection).
+    std::vector<std::uint8_t> reportDescriptor;
 };
 
 // An open HID interface. Every call returns the number of bytes moved (report id included), or -1 on an error

@@ -183,4 +183,14 @@ SimProduct addSimulatedProduct(SimUsbBus& bus, std::uint16_t productId, std::uin
     return p;
 }
 
+void setSimulatedFirmware(const SimProduct& product, SimFirmware firmware) {
+    const auto major = static_cast<std::uint8_t>(firmware.major);
+    const auto minor = static_cast<std::uint8_t>(firmware.minor);
+    if (product.airoha) product.airoha->setVersion(0, {major, minor, 0, 0, 0});
+    if (product.main) product.main->setVersion({major, minor, 0, 0, 0, 1, 0, 0});
+    const SimProductKind kind = GetSimProductKind(product.productId);
+    if (product.second && (kind == SimProductKind::Pair || kind == SimProductKind::TwoModule))
+        product.second->setVersion({major, minor, 0, 0, 0, 1, 0, 0});
+}
+
 }  // namespace zt::sim

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "sim/hid_models.h"
+#include "sim/product_firmware.h"
 #include "sim/sim_usb_bus.h"
 
 namespace zt::sim {
@@ -48,5 +49,9 @@ struct SimProduct {
 SimProduct addSimulatedProduct(SimUsbBus& bus, std::uint16_t productId, std::uint16_t vendorId,
                                ModuleArrival arrival = ModuleArrival::OnCommand,
                                std::chrono::milliseconds moduleDelay = std::chrono::milliseconds(0));
+
+// The firmware version the product's main interfaces report (both halves of a pair or of the two-module unit; a
+// Quov module keeps its own).
+void setSimulatedFirmware(const SimProduct& product, SimFirmware firmware);
 
 }  // namespace zt::sim

@@ -153,6 +153,16 @@ bool SimHidDevice::takeFault(int& counter) {
     return true;
 }
 
+void SimHidDevice::setReportDescriptor(Report descriptor) {
+    auto guard = lock();
+    reportDescriptor_ = std::move(descriptor);
+}
+
+Report SimHidDevice::reportDescriptor() const {
+    auto guard = lock();
+    return reportDescriptor_;
+}
+
 int SimHidDevice::copyOut(const Report& report, std::span<std::uint8_t> data) {
     const std::size_t n = std::min(report.size(), data.size());
     std::copy_n(report.begin(), n, data.begin());

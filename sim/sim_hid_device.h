@@ -41,6 +41,9 @@ class SimHidDevice {
     int interfaceNumber() const { return interfaceNumber_; }
     // What enumerate reports as the interface's feature report length; 0 unless a model says.
     virtual std::uint16_t featureReportLength() const { return 0; }
+    // What enumerate reports as the interface's report descriptor; empty unless set.
+    void setReportDescriptor(Report descriptor);
+    Report reportDescriptor() const;
 
     // --- Scripts: a written output report that matches an entry (the first live one wins) queues that entry's
     // answers as input reports, and the model's onOutputReport is not called. An entry answers `times` times
@@ -140,6 +143,7 @@ class SimHidDevice {
     std::vector<ScriptEntry> scripts_;
     std::map<std::uint8_t, Report> inputReports_;
     std::map<std::uint8_t, Report> featureReports_;
+    Report reportDescriptor_;
     std::deque<Report> input_;
     std::vector<Report> written_;
     std::vector<Report> featuresSet_;

@@ -4,6 +4,8 @@
 
 #include <cctype>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 namespace zt::sim {
 
@@ -17,11 +19,22 @@ void FakeTimeZone::set(platform::TimeZoneInfo info) {
     info_ = std::move(info);
 }
 
-bool FakeShell::openUrl(const std::string& url) {
+bool FakeShell::openUrl(const std::string& url, OpenOutcome outcome) {
     if (!platform::isOpenableUrl(url)) return false;
-    std::lock_guard guard(mutex_);
-    opened_.push_back(url);
+    Behaviour behaviour;
+    {
+        std::lock_guard guard(mutex_);
+        behaviour = behaviour_;
+        if (behaviour == Behaviour::OpenerMissing) return false;
+        opened_.push_back(url);
+    }
+    if (outcome) outcome(behaviour == Behaviour::Opens);
     return true;
+}
+
+void FakeShell::setBehaviour(Behaviour behaviour) {
+    std::lock_guard guard(mutex_);
+    behaviour_ = behaviour;
 }
 
 std::vector<std::string> FakeShell::opened() const {
@@ -79,6 +92,22 @@ std::optional<std::uint16_t> parseSimulatedProductId(const char* text) {
     }
     if (value == 0) return std::nullopt;
     return static_cast<std::uint16_t>(value);
+}
+
+std::optional<SimulatedDevice> parseSimulatedDevice(const char* text) {
+    if (text == nullptr) return std::nullopt;
+    const std::string_view whole(text);
+    const auto at = whole.find('@');
+    const std::string id(whole.substr(0, at));
+    const auto productId = parseSimulatedProductId(id.c_str());
+    if (!productId) return std::nullopt;
+    SimulatedDevice device{*productId, NewestFirmwareOf(*productId)};
+    if (at != std::string_view::npos) {
+        const auto firmware = ParseSimFirmware(whole.substr(at + 1));
+        if (!firmware) return std::nullopt;
+        device.firmware = *firmware;
+    }
+    return device;
 }
 
 std::unique_ptr<SimPlatform> makeInteractiveSimulation(std::uint16_t productId, std::uint16_t vendorId) {

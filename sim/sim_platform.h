@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "sim/product_firmware.h"
 #include "sim/sim_dfu_channel.h"
 #include "sim/sim_usb_bus.h"
 #include "sim/virtual_clock.h"
@@ -26,15 +27,22 @@ class FakeTimeZone final : public platform::ITimeZone {
     platform::TimeZoneInfo info_;
 };
 
-// A shell that opens nothing: it records the addresses it would open (those isOpenableUrl accepts).
+// A shell that opens nothing: it records the addresses it would open (those isOpenableUrl accepts) and reports
+// each outcome before openUrl returns. By default every address opens; a test makes it fail as a desktop without
+// a browser does (the opener starts and reports failure) or as one without the opener (it cannot be started).
 class FakeShell final : public platform::IShell {
   public:
-    bool openUrl(const std::string& url) override;
+    enum class Behaviour { Opens, OpenerFails, OpenerMissing };
+
+    using IShell::openUrl;
+    bool openUrl(const std::string& url, OpenOutcome outcome) override;
     std::vector<std::string> opened() const;
+    void setBehaviour(Behaviour behaviour);
 
   private:
     mutable std::mutex mutex_;
     std::vector<std::string> opened_;
+    Behaviour behaviour_ = Behaviour::Opens;
 };
 
 // Removable drives a test mounts: each is a folder that stands for the drive's root.
@@ -95,12 +103,21 @@ class SimPlatform {
 };
 
 // The environment variable that makes the program run on the simulator instead of the real bus; it names the
-// product id of the simulated device in hex ("0x4D10" or "4D10").
+// product id of the simulated device in hex ("0x4D10" or "4D10"), optionally followed by "@" and the firmware
+// version it reports ("0x3110@2.1").
 constexpr const char* kSimulateEnvironmentVariable = "ZARN_TESSIVAR_SIMULATE";
 
 // The product id named by text: 1 to 4 hex digits, optionally after "0x"; nothing for a missing, malformed or
 // zero id.
 std::optional<std::uint16_t> parseSimulatedProductId(const char* text);
+
+// What the variable asks for: a product id and the firmware, by default the product's newest (NewestFirmwareOf).
+struct SimulatedDevice {
+    std::uint16_t productId = 0;
+    SimFirmware firmware;
+};
+// "<id>" or "<id>@<major>.<minor>"; nothing when either part is malformed.
+std::optional<SimulatedDevice> parseSimulatedDevice(const char* text);
 
 // A simulation in real time with one product of the vendor and product id (see addSimulatedProduct): its USB
 // devices and HID interfaces answer as the product's family does, so that a recognition finds and reads it.

@@ -192,6 +192,7 @@ std::vector<platform::HidDeviceInfo> SimUsbBus::enumerate(std::uint16_t vendorId
                 info.interfaceNumber = hid->interfaceNumber();
                 info.releaseNumber = d.identity.revision;
                 info.featureReportLength = hid->featureReportLength();
+                info.reportDescriptor = hid->reportDescriptor();
                 candidates.push_back({std::move(info), hid});
             }
         }

@@ -26,6 +26,7 @@
 #include "ui/dialogs/dialog_language_manager.h"
 #include "ui/dialogs/dialog_message_box.h"
 #include "ui/dialogs/dialog_style.h"
+#include "ui/dialogs/open_address.h"
 #include "ui/pictures/product_pictures.h"
 #include "ui/pictures/window_pictures.h"
 #include "ui/save_file_dialog.h"
@@ -176,8 +177,8 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
     m_stcStatus.setAttribute(Qt::WA_TransparentForMouseEvents);
     m_btnInfo->raise();  // it lies over the status line
 
-    // The X button carries the OK command, so Enter on a spot that is no button closes as it does.
-    m_btnClose->setDefault(true);
+    // Only the X button ends the program: Enter never does, not even while the X has the focus.
+    m_btnClose->setAutoDefault(false);
 
     connect(&m_lstSubPages, &QListWidget::itemClicked, this, [this] { OnSubPageSelected(); });
     connect(&m_lstSubPages, &QListWidget::itemActivated, this, [this] { OnSubPageSelected(); });
@@ -531,8 +532,24 @@ void CTovixDlg::PostCommand(int nCommand) {
 }
 
 void CTovixDlg::PostCall(std::function<void()> fn) {
-    QMetaObject::invokeMethod(
-        this, [fn = std::move(fn)] { fn(); }, Qt::QueuedConnection);
+    {
+        std::lock_guard lock(m_postedCallsLock);
+        m_postedCalls.push_back(std::move(fn));
+    }
+    // By name, so that the queued event is made inside Qt, whose own locks order it.
+    QMetaObject::invokeMethod(this, "RunPostedCalls", Qt::QueuedConnection);
+}
+
+void CTovixDlg::RunPostedCalls() {
+    // One call for each posting, in the order posted; a call may post again.
+    std::function<void()> fn;
+    {
+        std::lock_guard lock(m_postedCallsLock);
+        if (m_postedCalls.empty()) return;
+        fn = std::move(m_postedCalls.front());
+        m_postedCalls.pop_front();
+    }
+    fn();
 }
 
 void CTovixDlg::FocusNextButton() {
@@ -595,6 +612,12 @@ bool CTovixDlg::LeavePrompt(int nTargetPage, int nOwnPage) {
     if (!page || current == nOwnPage) return true;
     page->m_nNextPage = nTargetPage;
     if (page->HasChanges() != 1) return true;
+    if (AskSaveChanges()) page->SaveToDevice();
+    else page->DiscardChanges();
+    return false;
+}
+
+bool CTovixDlg::AskSaveChanges() {
     app::MessageBoxRequest prompt;
     prompt.text = text::GetTextSaveChangesPrompt(m_state.m_nLanguage);
     prompt.picture = 0;
@@ -602,9 +625,17 @@ bool CTovixDlg::LeavePrompt(int nTargetPage, int nOwnPage) {
     prompt.cancelCaption = text::GetTextNo(m_state.m_nLanguage);
     prompt.width = 400;
     prompt.height = 130;
-    if (ShowMessageBox(prompt) == app::IDOK) page->SaveToDevice();
-    else page->DiscardChanges();
-    return false;
+    return ShowMessageBox(prompt) == app::IDOK;
+}
+
+bool CTovixDlg::AskBeforeClosing() {
+    if (m_state.m_bBusy || m_state.m_bListOpen) return false;
+    CSettingsPageBase* page = SettingsPage(m_state.m_nPage);
+    if (!page || page->HasChanges() != 1) return true;
+    // Yes writes the changes first; a write that fails is told and the program stays open, so that nobody
+    // leaves believing the device holds them.
+    if (!AskSaveChanges()) return true;
+    return page->SaveToDevice();
 }
 
 void CTovixDlg::ForgetDevice() {
@@ -961,7 +992,7 @@ void CTovixDlg::ApplyLanguage(int nLanguage, int bApplyToFirmwareLanguage) {
 }
 
 void CTovixDlg::OnOnlineHelp() {
-    m_platform.shell.openUrl(net::GetOnlineHelpUrl(HostServerHosts(), m_platform.timeZone));
+    OpenAddress(*this, this, net::GetOnlineHelpUrl(HostServerHosts(), m_platform.timeZone));
 }
 
 void CTovixDlg::OnDiagnosticLog() {
@@ -1010,7 +1041,11 @@ void CTovixDlg::contextMenuEvent(QContextMenuEvent* event) {
 int CTovixDlg::SaveConfiguration() { return app::SaveConfiguration(m_state, m_dataFolder) ? 1 : 0; }
 
 void CTovixDlg::OnOK() {
-    if (SaveConfiguration()) QDialog::accept();
+    if (m_bClosing) return;
+    m_bClosing = true;
+    const bool close = AskBeforeClosing() && SaveConfiguration();
+    m_bClosing = false;
+    if (close) QDialog::accept();
 }
 
 void CTovixDlg::OnCancel() {}
@@ -1020,7 +1055,14 @@ void CTovixDlg::accept() { OnOK(); }
 void CTovixDlg::reject() { OnCancel(); }
 
 void CTovixDlg::closeEvent(QCloseEvent* event) {
-    if (SaveConfiguration()) {
+    if (m_bClosing) {
+        event->ignore();
+        return;
+    }
+    m_bClosing = true;
+    const bool close = AskBeforeClosing() && SaveConfiguration();
+    m_bClosing = false;
+    if (close) {
         event->accept();
         QDialog::done(QDialog::Accepted);
     } else {

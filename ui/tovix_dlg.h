@@ -4,9 +4,11 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <array>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 #include "core/app/main_state.h"
 #include "core/app/main_window.h"
@@ -160,7 +162,7 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     bool FirstPageShown() const { return m_bFirstTickDone; }
 
   public slots:
-    void accept() override;  // the X button and Enter: OnOK
+    void accept() override;  // the X button: OnOK
     void reject() override;  // Esc: OnCancel
 
   protected:
@@ -172,6 +174,12 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Work that other threads hand to the window's thread. The queue's own mutex, not Qt's event queue, carries the
+    // hand-over between the threads, so ThreadSanitizer (which cannot see into Qt's locks) checks it too.
+    Q_INVOKABLE void RunPostedCalls();
+    std::mutex m_postedCallsLock;
+    std::deque<std::function<void()>> m_postedCalls;
+
     void OnInitDialog();
     void OnTimer(int nIdEvent);
     void OnOK();
@@ -191,6 +199,11 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     void OnSubPageSelected();
     // Asks before a changed settings page is left; false when that page takes the navigation over.
     bool LeavePrompt(int nTargetPage, int nOwnPage = 0);
+    // The save-changes prompt of the settings pages; true for Yes.
+    bool AskSaveChanges();
+    // Before the program closes: false while busy or while the list is open, and when a changed settings page was
+    // to be saved and the write failed; a changed settings page asks first.
+    bool AskBeforeClosing();
     // Forgets the device (entering pages 1 and 2).
     void ForgetDevice();
     // Enters page nPage (3..7) when a product and a recognised device allow it.
@@ -209,6 +222,8 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     support::ProgramSettings m_programSettings;
     app::TovixState m_state;
     bool m_bFirstTickDone = false;
+    // A close is being decided (its prompt is open): a second close request waits for it.
+    bool m_bClosing = false;
     // A press on the window's background arms a drag of the window; it starts once the pointer has moved with the
     // button held and ends with the release, however soon that comes.
     bool m_bDragArmed = false;

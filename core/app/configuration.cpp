@@ -46,7 +46,11 @@ void ApplyConfigurationText(TovixState& state, const std::string& text) {
 void LoadConfiguration(TovixState& state, const std::filesystem::path& dataFolder) {
     state.ResetSharedState();
     if (dataFolder.empty()) return;
-    if (auto text = support::readWholeFile(dataFolder / kConfigurationFileName)) ApplyConfigurationText(state, *text);
+    std::string failure;
+    if (auto text = support::readWholeFile(dataFolder / kConfigurationFileName, &failure))
+        ApplyConfigurationText(state, *text);
+    else
+        device::DebugTrace("Configuration file not read: %s\n", failure.c_str());
 }
 
 std::string ConfigurationText(const TovixState& state) {

@@ -3,6 +3,12 @@
 #include <mbedtls/md.h>
 #include <mbedtls/pk.h>
 
+#include <optional>
+#include <string>
+
+#include "core/support/files.h"
+#include "core/device/debug_trace.h"
+
 namespace zt::app {
 
 bool VerifyDetachedSignature(const std::filesystem::path& file, std::string_view signature,
@@ -12,9 +18,20 @@ bool VerifyDetachedSignature(const std::filesystem::path& file, std::string_view
     unsigned char digest[32];
     if (!sha256 || mbedtls_md_file(sha256, file.c_str(), digest) != 0) return false;
 
+    // The key file is read like the program's other small files: a FIFO, a device or a huge file is no key.
+    std::string failure;
+    std::optional<std::string> keyText = support::readWholeFile(publicKeyFile, &failure);
+    if (!keyText) {
+        device::DebugTrace("Installer key file not read: %s\n", failure.c_str());
+        return false;
+    }
+    // A PEM key is parsed with its terminating NUL counted, a DER key without.
+    const bool pem = keyText->find("-----BEGIN ") != std::string::npos;
+    keyText->push_back('\0');
     mbedtls_pk_context key;
     mbedtls_pk_init(&key);
-    bool ok = mbedtls_pk_parse_public_keyfile(&key, publicKeyFile.c_str()) == 0 &&
+    bool ok = mbedtls_pk_parse_public_key(&key, reinterpret_cast<const unsigned char*>(keyText->data()),
+                                          keyText->size() - (pem ? 0 : 1)) == 0 &&
               mbedtls_pk_verify(&key, MBEDTLS_MD_SHA256, digest, sizeof digest,
                                 reinterpret_cast<const unsigned char*>(signature.data()), signature.size()) == 0;
     mbedtls_pk_free(&key);

@@ -22,6 +22,8 @@ struct Pair {
 constexpr Pair kPairs[] = {{0x4210, 0x4220}, {0x4310, 0x4320}, {0x4350, 0x4360}, {0x4330, 0x4340},
                            {0x4510, 0x4520}, {0x4530, 0x4540}, {0x4410, 0x4420}, {0x4430, 0x4440}};
 
+constexpr std::uint16_t kTwoModuleFirst = 0x5345;
+constexpr std::uint16_t kTwoModuleSecond = 0x5346;
 constexpr std::uint16_t kVendorUsagePage = 0xFF00;
 constexpr std::uint16_t kVendorUsage = 0x0001;
 
@@ -166,6 +168,21 @@ bool FindDualHidDevice(app::TovixState& state, platform::IHid& hid, std::uint16_
         if (asks) holdModule(state, slot, first, id);
         if (state.m_hDevice && state.m_hDevice2) return true;
     }
+    return false;
+}
+
+bool FindRecognisableHidDevice(app::TovixState& state, platform::IHid& hid, std::uint16_t vendorId) {
+    if (FindHidDevice(state, hid, vendorId)) return true;
+    state.CloseDeviceHandles();
+    bool moduleListed = false;
+    for (const platform::HidDeviceInfo& info : hid.enumerate(vendorId, 0))
+        moduleListed = moduleListed || (info.vendorId == vendorId &&
+                                        (info.productId == kTwoModuleFirst || info.productId == kTwoModuleSecond));
+    if (moduleListed && FindDualHidDevice(state, hid, vendorId)) {
+        state.m_nProductId = kTwoModuleFirst;
+        return true;
+    }
+    state.CloseDeviceHandles();
     return false;
 }
 

@@ -40,6 +40,11 @@ bool FindHidDevice(app::TovixState& state, platform::IHid& hid, std::uint16_t ve
 // 0x5345 and 0x5346 are asked for their versions (stored in m_data) and told to hold their USB link.
 bool FindDualHidDevice(app::TovixState& state, platform::IHid& hid, std::uint16_t vendorId);
 
+// The device the recognition reads over HID: the product FindHidDevice finds, or else the two-module unit, whose
+// modules (0x5345 and 0x5346) that search does not take. The unit is reported as 0x5345 with both modules open in
+// m_hDevice and m_hDevice2; when neither is found, the handles are closed and m_nProductId is left as it was.
+bool FindRecognisableHidDevice(app::TovixState& state, platform::IHid& hid, std::uint16_t vendorId);
+
 // How many present interfaces of vendorId with product id 0xD340 can be opened, counting at most nMax.
 int CountHidDevices(platform::IHid& hid, std::uint16_t vendorId, int nMax);
 

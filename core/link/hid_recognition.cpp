@@ -245,9 +245,9 @@ void HidRoad::readVersions() {
                 openModule(GetQuovModuleProductId(pid_), 1s, "Xofrandr QUOV_OPEN_FAILED_END_RECOGNITION \n");
             Report65 report = MakeReport65(COMMAND_NOP);
             Report65 answer{};
-            if (!ExecuteHidCommand65(module.get(), report, answer)) DebugTrace("COMMAND_NOP error \n");
+            if (!ExecuteHidCommand(module.get(), report, answer)) DebugTrace("COMMAND_NOP error \n");
             report = MakeReport65(COMMAND_GET_VER);
-            if (ExecuteHidCommand65(module.get(), report, answer)) {
+            if (ExecuteHidCommand(module.get(), report, answer)) {
                 setVersion(second, answer[3], answer[4], answer[5], answer[6], answer[7]);
             } else {
                 DebugTrace("xofrand quov Could not get version information.\n");
@@ -385,10 +385,10 @@ bool HidRoad::readAddresses() {
             openModule(GetQuovModuleProductId(pid_), 1s, "---XofrandR BD_QUOV_OPEN_FAILED_END_RECOGNITION \n");
         Report65 report = MakeReport65(COMMAND_NOP);
         Report65 answer{};
-        if (!ExecuteHidCommand65(module.get(), report, answer)) DebugTrace("COMMAND_NOP error \n");
+        if (!ExecuteHidCommand(module.get(), report, answer)) DebugTrace("COMMAND_NOP error \n");
         report = MakeReport65(COMMAND_GET_BD_ADDRESS);
         std::string second;
-        if (ExecuteHidCommand65(module.get(), report, answer))
+        if (ExecuteHidCommand(module.get(), report, answer))
             second = hex6(answer.data() + 3, "%02X%02X%02X[%02X%02X%02X]");
         d_.m_strAddressDisplay = display + " _ " + second;
         StatusResponse r{};

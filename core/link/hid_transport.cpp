@@ -32,16 +32,26 @@ bool writeReport(platform::IHidDevice& device, std::span<const std::uint8_t> rep
     return device.write(report) == static_cast<int>(report.size());
 }
 
-// Reads answers until the status is not "in progress". false for a failed or timed-out read, too many answers
-// in progress, or a final status other than 0.
-bool readUntilDone(platform::IHidDevice& device, std::span<std::uint8_t> response, const HidExchangeLimits& limits,
-                   const char* progressTrace, int& bytesRead) {
+// One answer into response: false for a failed or timed-out read and for an answer that does not fill the
+// response (its missing bytes are no zeros the device sent).
+bool readAnswer(platform::IHidDevice& device, std::span<std::uint8_t> response, const HidExchangeLimits& limits,
+                int& bytesRead) {
     response[kResponseStatus] = kStatusNothingRead;
     bytesRead = device.read(response, limits.readTimeoutMs);
-    if (bytesRead <= 0) {
+    if (bytesRead > 0 && bytesRead < static_cast<int>(response.size()))
+        DebugTrace("Short answer: %d of %d bytes\n", bytesRead, static_cast<int>(response.size()));
+    if (bytesRead < static_cast<int>(response.size())) {
         response[kResponseStatus] = kStatusNothingRead;
         return false;
     }
+    return true;
+}
+
+// Reads answers until the status is not "in progress". false for a failed, timed-out or short read, too many
+// answers in progress, or a final status other than 0.
+bool readUntilDone(platform::IHidDevice& device, std::span<std::uint8_t> response, const HidExchangeLimits& limits,
+                   const char* progressTrace, int& bytesRead) {
+    if (!readAnswer(device, response, limits, bytesRead)) return false;
     int inProgress = 0;
     while (response[kResponseStatus] == STATUS_CMD_IN_PROGRESS) {
         if (++inProgress > limits.maxInProgressAnswers) {
@@ -49,30 +59,9 @@ bool readUntilDone(platform::IHidDevice& device, std::span<std::uint8_t> respons
             return false;
         }
         if (progressTrace) DebugTrace("%s", progressTrace);
-        response[kResponseStatus] = kStatusNothingRead;
-        bytesRead = device.read(response, limits.readTimeoutMs);
-        if (bytesRead <= 0) {
-            response[kResponseStatus] = kStatusNothingRead;
-            return false;
-        }
+        if (!readAnswer(device, response, limits, bytesRead)) return false;
     }
     return response[kResponseStatus] == STATUS_CMD_COMPLETED_OK;
-}
-
-bool exchange(platform::IHidDevice* device, std::span<const std::uint8_t> report, std::span<std::uint8_t> response,
-              const HidExchangeLimits& limits, const char* tag) {
-    response[kResponseStatus] = kStatusNothingRead;
-    if (device == nullptr) return false;
-    if (!writeReport(*device, report)) {
-        DebugTrace("%sWriteFile failed, command %X\n", tag, report[1]);
-        return false;
-    }
-    int bytesRead = 0;
-    const bool ok = readUntilDone(*device, response, limits,
-                                  tag[0] ? "_a Command in progress\n" : "Command in progress\n", bytesRead);
-    if (ok) DebugTrace("%sCommand executed count[%d]\n", tag, bytesRead);
-    else DebugTrace("%sCommand failed\n", tag);
-    return ok;
 }
 
 }  // namespace
@@ -109,36 +98,34 @@ int DrainInputReports(platform::IHidDevice& device, std::size_t reportSize) {
     return dropped;
 }
 
-bool ExecuteHidCommand(platform::IHidDevice* device, CommandReport& report, StatusResponse& response,
-                       const HidExchangeLimits& limits) {
-    return exchange(device, report, response, limits, "");
+bool ExecuteHidCommand(platform::IHidDevice* device, std::span<const std::uint8_t> report,
+                       std::span<std::uint8_t> response, const HidExchangeLimits& limits) {
+    if (response.size() <= kResponseStatus || report.size() < 2) return false;
+    response[kResponseStatus] = kStatusNothingRead;
+    if (device == nullptr) return false;
+    // The 65-byte form's trace lines carry a mark of their own.
+    const char* tag = report.size() == kReport65Size ? "_a " : "";
+    if (!writeReport(*device, report)) {
+        DebugTrace("%sWriteFile failed, command %X\n", tag, report[1]);
+        return false;
+    }
+    int bytesRead = 0;
+    const bool ok = readUntilDone(*device, response, limits,
+                                  tag[0] ? "_a Command in progress\n" : "Command in progress\n", bytesRead);
+    if (ok) DebugTrace("%sCommand executed count[%d]\n", tag, bytesRead);
+    else DebugTrace("%sCommand failed\n", tag);
+    return ok;
 }
 
-bool WriteCommandReport(platform::IHidDevice* device, const CommandReport& report) {
+bool WriteCommandReport(platform::IHidDevice* device, std::span<const std::uint8_t> report) {
     return device != nullptr && writeReport(*device, report);
 }
 
-bool ReadStatusResponse(platform::IHidDevice* device, const HidExchangeLimits& limits) {
-    if (device == nullptr) return false;
-    StatusResponse response{};
+bool ReadStatusResponse(platform::IHidDevice* device, const HidExchangeLimits& limits, std::size_t responseSize) {
+    if (device == nullptr || responseSize <= kResponseStatus || responseSize > kCommandReportSize) return false;
+    std::array<std::uint8_t, kCommandReportSize> buffer{};
     int bytesRead = 0;
-    return readUntilDone(*device, response, limits, nullptr, bytesRead);
-}
-
-bool ExecuteHidCommand65(platform::IHidDevice* device, Report65& report, Report65& response,
-                         const HidExchangeLimits& limits) {
-    return exchange(device, report, response, limits, "_a ");
-}
-
-bool WriteCommandReport65(platform::IHidDevice* device, const Report65& report) {
-    return device != nullptr && writeReport(*device, report);
-}
-
-bool ReadStatusResponse65(platform::IHidDevice* device, const HidExchangeLimits& limits) {
-    if (device == nullptr) return false;
-    Report65 response{};
-    int bytesRead = 0;
-    return readUntilDone(*device, response, limits, nullptr, bytesRead);
+    return readUntilDone(*device, std::span(buffer.data(), responseSize), limits, nullptr, bytesRead);
 }
 
 int GetAirohaResponseLength(std::uint8_t command) {

@@ -118,7 +118,7 @@ inline constexpr std::size_t kAirohaAnswerPayload = 4;
 inline constexpr std::size_t kAirohaBlockSize = 58;
 
 // Bounds of one 1023/67 or 65-byte exchange. A read that brings nothing within readTimeoutMs fails the exchange;
-// so does an answer "in progress" after maxInProgressAnswers of them.
+// so does an answer "in progress" after maxInProgressAnswers of them, and an answer shorter than the response.
 struct HidExchangeLimits {
     int readTimeoutMs = 10000;
     int maxInProgressAnswers = 3000;
@@ -139,19 +139,17 @@ platform::HidOpenResult OpenHidDevice(platform::IHid& hid, std::uint16_t vendorI
 // sent. Returns the number of reports dropped.
 int DrainInputReports(platform::IHidDevice& device, std::size_t reportSize);
 
-// One exchange in the 1023/67 form: true when the final status is 0. The response keeps whatever the last read
-// delivered; its status byte is 255 when nothing was read.
-bool ExecuteHidCommand(platform::IHidDevice* device, CommandReport& report, StatusResponse& response,
-                       const HidExchangeLimits& limits = {});
-// The two halves of it, for the firmware transfer: the write (stale input dropped first) and the reads until the
-// status is not 1.
-bool WriteCommandReport(platform::IHidDevice* device, const CommandReport& report);
-bool ReadStatusResponse(platform::IHidDevice* device, const HidExchangeLimits& limits = {});
-// The same three in the 65-byte form.
-bool ExecuteHidCommand65(platform::IHidDevice* device, Report65& report, Report65& response,
-                         const HidExchangeLimits& limits = {});
-bool WriteCommandReport65(platform::IHidDevice* device, const Report65& report);
-bool ReadStatusResponse65(platform::IHidDevice* device, const HidExchangeLimits& limits = {});
+// One exchange in either form, the report and the response sized as the form has them (a CommandReport with a
+// StatusResponse, or two Report65): true when the final status is 0. Every answer must fill the whole response; a
+// shorter one fails the exchange like a failed read. The response keeps whatever the last read delivered; its
+// status byte is 255 when nothing (or too little) was read.
+bool ExecuteHidCommand(platform::IHidDevice* device, std::span<const std::uint8_t> report,
+                       std::span<std::uint8_t> response, const HidExchangeLimits& limits = {});
+// The two halves of it, for the firmware transfer: the write (stale input dropped first) and the reads of
+// responseSize-byte answers until the status is not 1.
+bool WriteCommandReport(platform::IHidDevice* device, std::span<const std::uint8_t> report);
+bool ReadStatusResponse(platform::IHidDevice* device, const HidExchangeLimits& limits = {},
+                        std::size_t responseSize = kStatusResponseSize);
 
 // The answer length (payload + 2) of an Airoha command, 0 for a command that is never sent.
 int GetAirohaResponseLength(std::uint8_t command);

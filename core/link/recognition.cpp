@@ -10,6 +10,7 @@
 #include "core/link/hid_discovery.h"
 #include "core/link/hid_transport.h"
 #include "core/link/recognition_tables.h"
+#include "core/link/silence_watch.h"
 #include "core/text/general_texts.h"
 #include "core/text/localized.h"
 #include "core/text/recognition_texts.h"
@@ -232,9 +233,18 @@ bool handlesStillAnswer(const app::TovixState& s) {
     return true;
 }
 
+// The same context with the HID layer and the clock replaced.
+RecognitionContext throughHid(const RecognitionContext& c, platform::IHid& hid, platform::IClock& clock) {
+    return {
+        c.state, c.window, c.page, hid, clock, c.shell, c.dfu, c.vendorId, c.supportEmailAddress, c.partnerDownloadUrl};
+}
+
 }  // namespace
 
-int RecognizeDevice(RecognitionContext& c, int nMode, const device::CDeviceData* pDataToWrite, int bUserRequest) {
+int RecognizeDevice(RecognitionContext& context, int nMode, const device::CDeviceData* pDataToWrite, int bUserRequest) {
+    // Every exchange of this run goes through the watch: a device that lets one read time out is not asked again.
+    SilenceWatch watch(context.hid, context.clock, std::chrono::milliseconds(HidExchangeLimits{}.readTimeoutMs));
+    RecognitionContext c = throughHid(context, watch, context.clock);
     app::TovixState& s = c.state;
     Run run(c);
 
@@ -247,7 +257,7 @@ int RecognizeDevice(RecognitionContext& c, int nMode, const device::CDeviceData*
     int result = kNoDevice;
     int failedWrites = 0;
     int dfuResult = kNoDevice;
-    bool hid = FindHidDevice(s, c.hid, c.vendorId);
+    bool hid = FindRecognisableHidDevice(s, c.hid, c.vendorId);
     const bool preCheckRefused = hid && !passesPreCheck(s);
     if (preCheckRefused) {
         s.CloseDeviceHandles();
@@ -266,12 +276,14 @@ int RecognizeDevice(RecognitionContext& c, int nMode, const device::CDeviceData*
             result = CheckUnitCounts(outcome, s.m_nProductId, result);
     } else {
         result = kRecognized;
-        const HidRoadOutcome outcome = ReadDeviceOverHid(c, pDataToWrite);
+        // The HID road's pauses are for a device that answers; one that has fallen silent is not waited for.
+        RecognitionContext road = throughHid(c, watch, watch.clock());
+        const HidRoadOutcome outcome = ReadDeviceOverHid(road, pDataToWrite);
         if (outcome.bRefused) return kRecognized;
         failedWrites = outcome.failedWrites;
-        if (!handlesStillAnswer(s)) {
-            // The device went away while it was read: what the record holds now are the stand-in values of
-            // reads that failed, not the device. Say it was not found rather than recognised.
+        if (watch.fellSilent() || !handlesStillAnswer(s)) {
+            // The device went away or fell silent while it was read: what the record holds now are the stand-in
+            // values of reads that failed, not the device. Say it was not found rather than recognised.
             s.CloseDeviceHandles();
             result = dfuResult = kNoDevice;
         } else {

@@ -109,7 +109,7 @@ struct SettingsReadRow {
     bool boost0 = false;  // audio boost fails to 0
     bool hdVoice1 = false;  // HD voice fails to 1
     bool wujarnFailure = false;  // failure words by firmware version (product 0x4210)
-    FixedList<WordValue, 4> failWords{};
+    FixedList<WordValue, 10> failWords{};  // room for every basic word
     PairRead pairs = PairRead::None;
     int voxFailFirst = kUnchanged;  // VOX pair word 0 when its own read fails (kUnchanged: as it is)
     int voxFailSecond = kUnchanged;  // VOX pair word 1 when its own read fails

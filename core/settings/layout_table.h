@@ -85,6 +85,9 @@ void AddCameraLayouts(LayoutTable& table);  // the camera headset 0x5510
 void AddWordBitLayouts(LayoutTable& table);  // 0x5552, 0x5553, 0x6510, 0x6500, the channel units 0x35xx
 void AddAirohaLayouts(LayoutTable& table);  // 0x6800 .. 0x6815
 void AddQuovLayouts(LayoutTable& table);  // the intercoms on bits of basic words 0, 1, 3 and 4
+void AddQuovHeadsetLayouts(LayoutTable& table);  // 0x3148, 0x3154, 0x3310 .. 0x3330, 0x3118, 0x3136, 0x3142
+void AddFlagHeadsetLayouts(LayoutTable& table);  // 0x5710, 0x5622 .. 0x5624, 0x5524, 0x30x0, 0x5910, 0x5560 ..
+void AddPairHeadsetLayouts(LayoutTable& table);  // 0x5410 .. 0x5420, 0x6010 .. 0x6036
 
 // Every entry in the order tried (the table is built on first use).
 std::span<const LayoutEntry> AllLayouts();

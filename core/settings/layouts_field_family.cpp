@@ -10,11 +10,6 @@ using namespace rows::flags;
 
 namespace {
 
-RowSpec jovrakVolume() {
-    return Combo(S::kSmartVolumeControl, t::SmartVolumeControlTable,
-                 Codec(&D::GetJovrakSmartVolumeControl, &D::SetJovrakSmartVolumeControl), FourStepVolumeList, 0,
-                 Help(&t::GetInfoSmartVolumeControl, 170));
-}
 RowSpec unitLanguage(ComboItems items = ElevenLanguageList) {
     return Language(t::UnitLanguageTable, &t::GetInfoUnitLanguage, items);
 }
@@ -30,7 +25,7 @@ Rows blendRows(bool withEqualizer) {
 // 0x5424 .. 0x5434, 0x5426, 0x5520, 0x6112, 0x6114: VOX sensitivity and smart volume in the word pairs.
 void addZandrelHeadsets(LayoutTable& table) {
     const Rows head = Concat({AudioBoost(), VoxPhone(), VoxIntercom()}, BlendGroup());
-    const Rows p = Concat(head, {ZandrelVoxSensitivity(), jovrakVolume(), VoicePrompt(), Sidetone(), MirrowendHush()});
+    const Rows p = Concat(head, {ZandrelVoxSensitivity(), JovrakVolume(), VoicePrompt(), Sidetone(), MirrowendHush()});
     const Rows pf = InsertAt(p, 10, FmStationGuide());
     table.Add({0x5426}, p).FmHidden();
     table.Add({0x5426}, pf);
@@ -91,9 +86,7 @@ void addShortLists(LayoutTable& table) {
     table.Add({0x3400}, r3400);
     table.Add({0x4023, 0x6322}, Without(r3400, S::kAudioEqualizer));
     table.Add({0x3052, 0x3072, 0x3082}, Without(r3400, S::kAudioEqualizer));
-    table.Add({0x6038, 0x6039}, {AudioBoost(), HdIntercom(true), Sidetone(), MirrowendHush(),
-                                 Check(S::kKestlynDorrow, t::KestlynDorrowTable, Field(&D::m_nKestlynDorrow), kOn,
-                                       Help(&t::GetInfoKestlynDorrow, 180)),
+    table.Add({0x6038, 0x6039}, {AudioBoost(), HdIntercom(true), Sidetone(), MirrowendHush(), KestlynDorrow(),
                                  Check(S::kAutoOff, t::AutoOffTable, Bits(1, 11), kOn, Help(&t::GetInfoAutoOff, 180)),
                                  Check(S::kSimpleUserInterface, t::SimpleUserInterfaceTable, Bits(1, 10), kOn,
                                        Help(&t::GetInfoSimpleUserInterface, 130)),
@@ -179,8 +172,10 @@ void addBlendHeadsets(LayoutTable& table) {
     table.Add({0x3370}, a);
     // 0x5595: the equalizer rows without the language row and FM Station Guide.
     table.Add({0x5595}, Concat(First(b, 7), {VoicePrompt()}));
-    table.Add({0x5591, 0x5593}, First(b, 9)).FmHidden();
-    table.Add({0x5591, 0x5593}, b);
+    // 0x6900 and 0x5440 .. 0x5445 show the rows of 0x5591 and 0x5593.
+    const std::vector<int> equalizerFirst = {0x5591, 0x5593, 0x6900, 0x5440, 0x5441, 0x5442, 0x5443, 0x5444, 0x5445};
+    table.Add(equalizerFirst, First(b, 9)).FmHidden();
+    table.Add(equalizerFirst, b);
     table.Add({0x5592, 0x5594}, First(a, 8)).FmHidden();
     table.Add({0x5592, 0x5594}, a);
 }

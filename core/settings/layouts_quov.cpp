@@ -84,6 +84,9 @@ void addOlderIntercoms(LayoutTable& table) {
     table.Add({0x3146}, Concat(laterRows(&t::GetInfoHeadsetLanguage), accessoryTail(false)));
     table.Add({0x3140}, olderRows(unit, false));
     table.Add({0x3127}, b);
+    // 0x3116: the older rows with the unit language; Guest Mode below firmware 2.0.
+    table.Add({0x3116}, olderRows(unit, true)).Below(2, 0);
+    table.Add({0x3116}, olderRows(unit, false));
 
     table.Add({0x3112, 0x3114}, firstRows()).Below(1, 1);
     table.Add({0x3112, 0x3114}, b).Below(3, 0);
@@ -130,11 +133,6 @@ struct SpeakerSet {
     HelpSpec equalizerHelp = Help(&t::GetInfoAudioEqualizer, 270);
 };
 
-RowSpec exclusiveBluetoothTandelwise(bool withHdVoice) {
-    return withHdVoice ? Excluding(BluetoothIntercomTandelwise(), {Bits(0, 11), Bits(3, 10)})
-                       : Excluding(BluetoothIntercomTandelwise(), {Bits(0, 11)});
-}
-
 Rows speakerRows(const SpeakerSet& s) {
     const Binding speakers = Codec(&D::GetSpeakers, &D::SetSpeakers);
     Rows r = {HeadsetLanguage(t::HeadsetLanguageTable, s.languageHelp, s.languages)};
@@ -155,8 +153,8 @@ Rows speakerRows(const SpeakerSet& s) {
     if (s.audioBoost)
         r.push_back(s.boostFollowsSpeakers ? DisabledBy(AudioBoost(), WhileEquals(speakers, 8)) : AudioBoost());
     r = Concat(r, {VoxPhone(), VoxIntercom()});
-    if (s.bluetoothTandelwise) r.push_back(exclusiveBluetoothTandelwise(true));
-    r = Concat(r, {Excluding(HdIntercom(), {Bits(1, 11)}), Excluding(HdVoice(), {Bits(1, 11)})});
+    if (s.bluetoothTandelwise) r.push_back(ExclusiveBluetoothTandelwise());
+    r = Concat(r, {ExclusiveHdIntercom(), ExclusiveHdVoice()});
     if (s.voiceAssistant) r.push_back(VoiceAssistant());
     r = Concat(r, {VoicePrompt(), Sidetone(), MirrowendHush()});
     if (s.fmGuide) r.push_back(FmStationGuide());
@@ -178,8 +176,8 @@ Rows rows3215() {
                 WhileDiffers(speakers, 8)),
             VoxPhone(),
             VoxIntercom(),
-            exclusiveBluetoothTandelwise(false),
-            DisabledBy(Excluding(HdIntercom(), {Bits(1, 11)}), WhileSet(Bits(1, 11))),
+            ExclusiveBluetoothTandelwise(false),
+            DisabledBy(ExclusiveHdIntercom(), WhileSet(Bits(1, 11))),
             VoicePrompt(),
             Sidetone(),
             MirrowendHush(),

@@ -97,6 +97,10 @@ inline Rows Without(Rows rows, S s) {
     std::erase_if(rows, [s](const RowSpec& r) { return r.setting == s; });
     return rows;
 }
+inline Rows Without(Rows rows, std::initializer_list<S> settings) {
+    for (S s : settings) rows = Without(std::move(rows), s);
+    return rows;
+}
 inline Rows First(const Rows& rows, std::size_t n) { return {rows.begin(), rows.begin() + std::ptrdiff_t(n)}; }
 inline Rows Concat(Rows a, const Rows& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -180,6 +184,25 @@ inline RowSpec Equalizer3() {
     return Combo(S::kAudioEqualizer, t::AudioEqualizerTable, Codec(&D::GetAudioEqualizer3, &D::SetAudioEqualizer3),
                  FiveBandEqualizerList, 0, Help(&t::GetInfoAudioEqualizer, 270));
 }
+// The VOX sensitivity of the Zandrel pair on the three-level list (1..3 select "Low" .. "High").
+inline RowSpec ZandrelVoxThreeLevels() {
+    return Combo(S::kVoxSensitivity, t::VoxSensitivityTable,
+                 Codec(&D::GetZandrelVoxSensitivity, &D::SetZandrelVoxSensitivity), ThreeLevelList, 1,
+                 Help(&t::GetInfoVoxSensitivityLevels, 180));
+}
+// The smart volume of the Jovrak pair, the first word whole (0 "Disable" .. 3 "High").
+inline RowSpec JovrakVolume() {
+    return Combo(S::kSmartVolumeControl, t::SmartVolumeControlTable,
+                 Codec(&D::GetJovrakSmartVolumeControl, &D::SetJovrakSmartVolumeControl), FourStepVolumeList, 0,
+                 Help(&t::GetInfoSmartVolumeControl, 170));
+}
+inline RowSpec KestlynDorrow() {
+    return Check(S::kKestlynDorrow, t::KestlynDorrowTable, Field(&D::m_nKestlynDorrow), kOn,
+                 Help(&t::GetInfoKestlynDorrow, 180));
+}
+inline RowSpec AutoOnOff() {
+    return Check(S::kAutoOnOff, t::AutoOnOffTable, Field(&D::m_nAutoOnOff), kOn, Help(&t::GetInfoAutoOnOff, 180));
+}
 
 }  // namespace flags
 
@@ -246,6 +269,14 @@ inline RowSpec SmartVolumeControl() {
                  Codec(&D::GetSmartVolumeControl, &D::SetSmartVolumeControl), FourStepVolumeList, 0,
                  Help(&t::GetInfoSmartVolumeControl, 170));
 }
+// Bluetooth Intercom Tandelwise™, HD Intercom and HD Voice of the newer intercoms exclude each other: turning one
+// on clears the other(s). withHdVoice: the layout has the HD Voice row.
+inline RowSpec ExclusiveBluetoothTandelwise(bool withHdVoice = true) {
+    return withHdVoice ? Excluding(BluetoothIntercomTandelwise(), {Bits(0, 11), Bits(3, 10)})
+                       : Excluding(BluetoothIntercomTandelwise(), {Bits(0, 11)});
+}
+inline RowSpec ExclusiveHdIntercom() { return Excluding(HdIntercom(), {Bits(1, 11)}); }
+inline RowSpec ExclusiveHdVoice() { return Excluding(HdVoice(), {Bits(1, 11)}); }
 inline RowSpec BlendSensitivity() {
     return Combo(S::kIntercomSorvaneBlendSensitivity, t::IntercomSorvaneBlendSensitivityTable,
                  Codec(&D::GetIntercomSorvaneBlendSensitivity, &D::SetIntercomSorvaneBlendSensitivity), FiveLevelList,

@@ -57,6 +57,9 @@ std::vector<LayoutEntry> buildTable() {
     AddWordBitLayouts(table);
     AddAirohaLayouts(table);
     AddQuovLayouts(table);
+    AddQuovHeadsetLayouts(table);
+    AddFlagHeadsetLayouts(table);
+    AddPairHeadsetLayouts(table);
     std::vector<LayoutEntry> entries = std::move(table.Entries());
     for (LayoutEntry& e : entries) {
         e.layout.rows = e.rows;

@@ -143,6 +143,11 @@ std::vector<std::string> TwoSpeakerList(int l) {
     return {pick(t::ZarnHdSpeakersTable, l), pick(t::TuvrenOskaldSpeakersTable, l)};
 }
 
+std::vector<std::string> EssConfigurationList(int l) {
+    return {pick(t::EssLightTable, l), pick(t::HeadlightEssTable, l), pick(t::FlashingLightEssTable, l),
+            pick(t::DisabledFunctionTable, l)};
+}
+
 std::string CheckTextFor(const RowSpec& row, const CDeviceData& d) {
     bool inEffect;
     if (row.binding.kind == Binding::kValues) {

@@ -200,6 +200,7 @@ std::vector<std::string> VolumeList(int nLanguage);  // "1" .. "5"
 std::vector<std::string> ChannelList(int nLanguage);  // "CH 1 (Common)", "CH 2" .. "CH 9"
 std::vector<std::string> ThreeSpeakerList(int nLanguage);  // basic, the partner edition's, Zarn HD
 std::vector<std::string> TwoSpeakerList(int nLanguage);  // "Zarn HD Speakers", "Tuvren Oskald Speakers"
+std::vector<std::string> EssConfigurationList(int nLanguage);  // "ESS LIGHT" .. "Disabled function."
 std::vector<std::string> TenLevelList(int nLanguage);  // "Level 1" .. "Level 10"
 std::vector<std::string> MotionSensorList(int nLanguage);  // "Disable", "Low", "High"
 std::vector<std::string> PartnerSpeakerList(int nLanguage);  // "Basic Speakers", the partner edition's

@@ -4,11 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace zt::support {
@@ -125,13 +124,38 @@ bool writeFileAtomically(const fs::path& path, std::string_view content, std::st
     return false;
 }
 
-std::optional<std::string> readWholeFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
+std::optional<std::string> readWholeFile(const fs::path& path, std::string* failure, std::size_t maxSize) {
+    auto fail = [&](std::string why) -> std::optional<std::string> {
+        if (failure) *failure = std::move(why);
+        return std::nullopt;
+    };
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return fail(std::error_code(errno, std::generic_category()).message());
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return fail(std::error_code(errno, std::generic_category()).message());
+    if (!S_ISREG(info.st_mode)) return fail("not a regular file");
+    if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > maxSize)
+        return fail("larger than " + std::to_string(maxSize) + " bytes");
+    // Room for one byte more than the size shows a file that grew while it was read.
+    std::string text(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    std::size_t got = 0;
+    for (;;) {
+        if (got == text.size()) {
+            if (got > maxSize) return fail("larger than " + std::to_string(maxSize) + " bytes");
+            text.resize(std::min(maxSize + 1, got * 2));
+        }
+        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail(std::error_code(errno, std::generic_category()).message());
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    text.resize(got);
+    return text;
 }
 
 }  // namespace zt::support

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -57,7 +58,14 @@ class AtomicFileWriter {
 [[nodiscard]] bool writeFileAtomically(const std::filesystem::path& path, std::string_view content,
                                        std::string* error = nullptr);
 
-// The whole file, or nothing when it cannot be read.
-std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+// The most readWholeFile takes: the program's own small files (configuration, program settings, keys) stay far
+// below it.
+inline constexpr std::size_t kMaxReadFileSize = std::size_t{1} << 20;
+
+// The whole file, or nothing when path is not a regular file (a FIFO, a device, a folder, also through a link), is
+// larger than maxSize, or cannot be read. The file is opened without blocking and checked before anything is read,
+// so a FIFO or a device never holds the caller. failure, when given, receives why nothing was returned.
+std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::string* failure = nullptr,
+                                         std::size_t maxSize = kMaxReadFileSize);
 
 }  // namespace zt::support

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/support/files.h"
+#include "core/support/hid_report_descriptor.h"
 
 namespace zt::support {
 
@@ -89,6 +90,12 @@ int CHidDfuEngine::Connect(std::uint16_t vendorId, std::uint16_t productId, std:
         if (opened) {
             device_ = std::move(opened.handle);
             featureReportLength_ = info.featureReportLength;
+            if (featureReportLength_ == 0) {
+                // The platform does not know it (hidapi does not say): the report descriptor does.
+                const std::size_t longest =
+                    LongestFeatureReport(info.reportDescriptor, info.usagePage, info.usage);
+                if (longest <= 0xFFFF) featureReportLength_ = static_cast<std::uint16_t>(longest);
+            }
             break;
         }
         reason = std::move(opened.error);

@@ -85,8 +85,8 @@ ProgramSettings parseProgramSettings(const std::string& text, ProgramSettings ba
     return base;
 }
 
-ProgramSettings loadProgramSettings(const std::filesystem::path& folder) {
-    if (auto text = readWholeFile(folder / kProgramSettingsFileName)) return parseProgramSettings(*text);
+ProgramSettings loadProgramSettings(const std::filesystem::path& folder, std::string* failure) {
+    if (auto text = readWholeFile(folder / kProgramSettingsFileName, failure)) return parseProgramSettings(*text);
     return ProgramSettings::defaults();
 }
 

@@ -39,7 +39,8 @@ constexpr const char* kProgramSettingsFileName = "ZarnTessivar.settings";
 // 86400 for fileTotalTimeoutSeconds) leave the field as it was.
 ProgramSettings parseProgramSettings(const std::string& text, ProgramSettings base = ProgramSettings::defaults());
 
-// The defaults, overridden by the settings file in folder when there is one.
-ProgramSettings loadProgramSettings(const std::filesystem::path& folder);
+// The defaults, overridden by the settings file in folder when there is one. failure, when given, receives why the
+// file was not read (it is missing, not a regular file, too large).
+ProgramSettings loadProgramSettings(const std::filesystem::path& folder, std::string* failure = nullptr);
 
 }  // namespace zt::support

@@ -31,6 +31,7 @@ constexpr TextGetterEntry kCatalogue[] = {
     ZT_ENTRY(GetTextPttButton),
     ZT_ENTRY(GetTextPairingButton),
     ZT_ENTRY(GetTextCannotOpenUsb),
+    ZT_ENTRY(GetTextCannotOpenAddress),
     ZT_ENTRY(GetTextFirmwareManagementMode),
     ZT_ENTRY(GetTextCheckSdCard),
     ZT_ENTRY(GetTextTryAgain),

@@ -15,6 +15,29 @@ ZT_LOCALIZED_GETTER(GetTextSave, "SAVE", "ENREGISTRER", "SPEICHERN", "SALVA", "�
 ZT_LOCALIZED_GETTER(GetTextAbout, "About...", "À propos...", "Info...", "Informazioni...", "バージョン情報...",
                     "정보...", "Acerca de...", "Info...", "О программе...", "关于...", "Tietoja...", "O programu...",
                     "O programie...")
+ZT_LOCALIZED_GETTER(GetTextCannotOpenAddress,
+                    "No web browser or e-mail program opened this address. Copy it and open it yourself:\n\n%s",
+                    "Aucun navigateur web ni programme de messagerie n'a ouvert cette adresse. Copiez-la et "
+                    "ouvrez-la vous-même :\n\n%s",
+                    "Kein Webbrowser und kein E-Mail-Programm hat diese Adresse geöffnet. Kopieren Sie sie und "
+                    "öffnen Sie sie selbst:\n\n%s",
+                    "Nessun browser web o programma di posta elettronica ha aperto questo indirizzo. Copiarlo e "
+                    "aprirlo manualmente:\n\n%s",
+                    "このアドレスを開けるWebブラウザーまたはメールソフトがありません。コピーして手動で開いてください："
+                    "\n\n%s",
+                    "이 주소를 연 웹 브라우저나 이메일 프로그램이 없습니다. 주소를 복사하여 직접 여십시오:\n\n%s",
+                    "Ningún navegador web ni programa de correo electrónico ha abierto esta dirección. Cópiela y "
+                    "ábrala usted mismo:\n\n%s",
+                    "Geen webbrowser of e-mailprogramma heeft dit adres geopend. Kopieer het en open het zelf:\n\n%s",
+                    "Ни веб-браузер, ни почтовая программа не открыли этот адрес. Скопируйте его и откройте "
+                    "вручную:\n\n%s",
+                    "没有网页浏览器或电子邮件程序打开此地址。请复制该地址并手动打开：\n\n%s",
+                    "Mikään verkkoselain tai sähköpostiohjelma ei avannut tätä osoitetta. Kopioi osoite ja avaa se "
+                    "itse:\n\n%s",
+                    "Tuto adresu neotevřel žádný webový prohlížeč ani poštovní program. Zkopírujte ji a otevřete ji "
+                    "sami:\n\n%s",
+                    "Żadna przeglądarka internetowa ani program pocztowy nie otworzyły tego adresu. Skopiuj go i "
+                    "otwórz samodzielnie:\n\n%s")
 ZT_LOCALIZED_GETTER(GetTextOnlineHelp, "Online Help", "Aide en ligne", "Online-Hilfe", "Guida in linea",
                     "オンラインヘルプ", "온라인 도움말", "Ayuda en línea", "Online-help", "Справка в Интернете",
                     "在线帮助", "Verkko-ohje", "Nápověda online", "Pomoc online")

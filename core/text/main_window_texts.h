@@ -11,6 +11,9 @@ std::string GetTextSave(int nLanguage);
 std::string GetTextSaveChangesPrompt(int nLanguage);
 std::string GetTextAbout(int nLanguage);
 std::string GetTextOnlineHelp(int nLanguage);
+// The box shown when no program on this computer opened a web or e-mail address; %s is the address, shown so
+// that the user can copy it.
+std::string GetTextCannotOpenAddress(int nLanguage);
 std::string GetTextDiagnosticLog(int nLanguage);
 std::string GetTextClose(int nLanguage);
 std::string GetTextCloseCaps(int nLanguage);

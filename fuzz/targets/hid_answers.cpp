@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 1: {
                 Report65 report = MakeReport65(input.take(), input.take());
                 Report65 response{};
-                ExecuteHidCommand65(&device, report, response, limits);
+                ExecuteHidCommand(&device, report, response, limits);
                 break;
             }
             case 2: {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <unordered_map>
 
@@ -126,6 +127,22 @@ std::vector<HidDeviceInfo> keepEachPathOnce(std::vector<HidDeviceInfo> entries) 
     return result;
 }
 
+std::vector<std::uint8_t> readHidrawReportDescriptor(const std::string& path, const std::string& sysfsRoot) {
+    constexpr std::size_t kMaxDescriptor = 4096;
+    const std::string node = std::filesystem::path(path).filename().string();
+    if (node.size() <= 6 || node.compare(0, 6, "hidraw") != 0 ||
+        !std::all_of(node.begin() + 6, node.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return {};
+    std::ifstream in(sysfsRoot + "/class/hidraw/" + node + "/device/report_descriptor", std::ios::binary);
+    if (!in) return {};
+    std::vector<std::uint8_t> bytes(kMaxDescriptor + 1);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    const auto got = static_cast<std::size_t>(in.gcount());
+    if (in.bad() || got > kMaxDescriptor) return {};
+    bytes.resize(got);
+    return bytes;
+}
+
 HidapiHid::HidapiHid() : initialised_(initialiseOnce()) {}
 
 std::vector<HidDeviceInfo> HidapiHid::enumerate(std::uint16_t vendorId, std::uint16_t productId) {
@@ -148,7 +165,9 @@ std::vector<HidDeviceInfo> HidapiHid::enumerate(std::uint16_t vendorId, std::uin
         }
         hid_free_enumeration(list);
     }
-    return keepEachPathOnce(std::move(entries));
+    std::vector<HidDeviceInfo> result = keepEachPathOnce(std::move(entries));
+    for (HidDeviceInfo& info : result) info.reportDescriptor = readHidrawReportDescriptor(info.path);
+    return result;
 }
 
 HidOpenResult HidapiHid::openDevice(const std::string& path) {

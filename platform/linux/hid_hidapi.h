@@ -21,4 +21,9 @@ class HidapiHid final : public IHid {
 // path has one, since that is the collection the device search filters on; else the first entry.
 std::vector<HidDeviceInfo> keepEachPathOnce(std::vector<HidDeviceInfo> entries);
 
+// The report descriptor of the hidraw node at path ("/dev/hidrawN"), read from
+// <sysfsRoot>/class/hidraw/hidrawN/device/report_descriptor; empty when path names no hidraw node, the file cannot
+// be read or it is longer than the kernel's 4096 bytes.
+std::vector<std::uint8_t> readHidrawReportDescriptor(const std::string& path, const std::string& sysfsRoot = "/sys");
+
 }  // namespace zt::platform

@@ -52,3 +52,36 @@ TEST(HidapiHid, EachPathOnceWithTheVendorCollection) {
     EXPECT_EQ(kept[2].path, "/dev/hidraw3");
     EXPECT_EQ(kept[2].usagePage, 0xFF00);
 }
+
+// The report descriptor of a hidraw node comes from its sysfs folder, and from nowhere else.
+TEST(HidapiHid, TheReportDescriptorIsReadFromTheNodesSysfsFolder) {
+    zt::test::TempDir sys;
+    const std::string descriptor = std::string("\x06\x00\xFF\x09\x01\xA1\x01\xC0", 8);
+    for (const auto& [node, bytes] : {std::pair<std::string, std::string>{"hidraw3", descriptor},
+                                      {"hidraw4", std::string(4096, '\x01')},
+                                      {"hidraw5", std::string(4097, '\x01')}}) {
+        const auto folder = sys.path() / "class" / "hidraw" / node / "device";
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "report_descriptor", std::ios::binary) << bytes;
+    }
+    const struct Case {
+        const char* path;
+        std::size_t size;
+    } cases[] = {
+        {"/dev/hidraw3", descriptor.size()},
+        {"/dev/hidraw4", 4096},
+        {"/dev/hidraw5", 0},  // longer than a descriptor can be
+        {"/dev/hidraw6", 0},  // no such node
+        {"/dev/hidraw", 0},
+        {"/dev/hidraw3/../../etc", 0},
+        {"/dev/sda", 0},
+        {"", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto read = zt::platform::readHidrawReportDescriptor(c.path, sys.path().string());
+        EXPECT_EQ(read.size(), c.size);
+    }
+    EXPECT_EQ(zt::platform::readHidrawReportDescriptor("/dev/hidraw3", sys.path().string()),
+              std::vector<std::uint8_t>(descriptor.begin(), descriptor.end()));
+}

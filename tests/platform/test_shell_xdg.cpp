@@ -2,7 +2,9 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <vector>
 
 #include "platform/linux/shell_xdg.h"
 #include "tests/support/temp_dir.h"
@@ -75,4 +77,33 @@ TEST(XdgShell, MissingOpenerFails) {
     zt::test::TempDir dir;
     XdgShell shell((dir.path() / "no-such-opener").string());
     EXPECT_FALSE(shell.openUrl("https://x.example/"));
+}
+
+TEST(XdgShell, ReportsTheOpenersExitStatusWithoutWaitingForIt) {
+    // A desktop without a browser: xdg-open starts, complains and ends with a failure status.
+    struct Case {
+        const char* body;
+        bool opened;
+    } cases[] = {
+        {"exit 0", true},
+        {"echo 'no browser' >&2; exit 3", false},
+        {"exit 4", false},
+        {"kill -9 $$", false},
+    };
+    for (const Case& c : cases) {
+        zt::test::TempDir dir;
+        const auto script = dir.path() / "opener";
+        std::ofstream(script) << "#!/bin/sh\n" << c.body << "\n";
+        ::chmod(script.c_str(), 0700);
+        XdgShell shell(script.string());
+        std::mutex mutex;
+        std::vector<bool> outcomes;
+        ASSERT_TRUE(shell.openUrl("https://x.example/", [&](bool opened) {
+            std::lock_guard guard(mutex);
+            outcomes.push_back(opened);
+        })) << c.body;
+        shell.waitForOpeners();
+        std::lock_guard guard(mutex);
+        EXPECT_EQ(outcomes, std::vector<bool>{c.opened}) << c.body;
+    }
 }

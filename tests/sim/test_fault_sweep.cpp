@@ -333,7 +333,7 @@ class DiagnosticLogSweep : public ::testing::Test, public test::SweepCase {
 
 TEST_F(DiagnosticLogSweep, EveryFaultOfTheDeviceListStillWritesTheLog) {
     // One list read; a failed write cannot strike a read.
-    EXPECT_EQ(test::RunFaultSweep(*this), 4);
+    EXPECT_EQ(test::RunFaultSweep(*this), 5);
 }
 
 // The HID channel that the device sweeps put in front of the simulated bus: what each fault makes of one
@@ -351,6 +351,7 @@ TEST(FaultyHid, EachFaultStrikesItsExchange) {
         {1, test::Fault::FailedRead, 3, -1, false, false},
         {1, test::Fault::NoAnswer, 3, 0, false, false},
         {1, test::Fault::CorruptAnswer, 3, 3, false, false},
+        {1, test::Fault::ShortAnswer, 3, 2, false, false},
         {1, test::Fault::Unplug, 3, -1, false, true},
         {2, test::Fault::NoAnswer, 3, 3, true, false},  // past the last exchange: a clean run
     };
@@ -381,10 +382,10 @@ TEST(FaultyHid, EachFaultStrikesItsExchange) {
 
 }  // namespace
 
-// Recognition of a product over HID, in German, with the HID channel in front of the simulated bus. A lost or
-// corrupt answer may leave the device recognised with the values that stand for what could not be read, or end in
-// a failure; an unplugged device always ends in a failure. Either way the user is told in German and the window is
-// no longer busy. Recognition stores no file.
+// Recognition of a product over HID, in German, with the HID channel in front of the simulated bus. A corrupt or
+// short answer may leave the device recognised with the values that stand for what could not be read, or end in
+// a failure; an unplugged device, and one that lets a read time out, always ends in a failure. Either way the user
+// is told in German and the window is no longer busy. Recognition stores no file.
 class RecognitionSweep : public test::SweepCase {
   public:
     explicit RecognitionSweep(std::uint16_t productId) : productId_(productId) {}
@@ -420,10 +421,10 @@ class RecognitionSweep : public test::SweepCase {
         EXPECT_EQ(rig_->state.m_data.m_nProductId, productId_);
         toldInGerman();
     }
-    void checkFaulted(test::Fault fault, int, const test::FaultInjector::Exchange&) override {
+    void checkFaulted(test::Fault fault, int, const test::FaultInjector::Exchange& exchange) override {
         toldInGerman();
-        // A device unplugged part-way is never reported as recognised.
-        if (fault == test::Fault::Unplug) {
+        // A device unplugged part-way, or silent past a read's time-out, is never reported as recognised.
+        if (fault == test::Fault::Unplug || (fault == test::Fault::NoAnswer && exchange.what.starts_with("read "))) {
             EXPECT_NE(result_, link::kRecognized);
         }
         if (result_ == link::kRecognized) {

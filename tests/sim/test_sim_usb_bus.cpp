@@ -418,6 +418,36 @@ TEST(SimPlatform, ParsesTheSimulatedProductId) {
     }
 }
 
+TEST(SimPlatform, ParsesTheSimulatedDeviceWithItsFirmware) {
+    struct Case {
+        const char* text;
+        std::optional<std::uint16_t> id;
+        sim::SimFirmware firmware;
+    } cases[] = {
+        {"0x3110", 0x3110, {3, 1}},  // the product's newest firmware
+        {"0x3110@2.1", 0x3110, {2, 1}},
+        {"5530@1.12", 0x5530, {1, 12}},
+        {"0x6800", 0x6800, {1, 0}},
+        {"0x3110@", {}, {}},
+        {"0x3110@2", {}, {}},
+        {"0x3110@2.", {}, {}},
+        {"0x3110@.1", {}, {}},
+        {"0x3110@2.1.0", {}, {}},
+        {"0x3110@256.0", {}, {}},
+        {"0x3110@-1.0", {}, {}},
+        {"@2.1", {}, {}},
+        {"0x0@2.1", {}, {}},
+        {nullptr, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const auto device = sim::parseSimulatedDevice(c.text);
+        ASSERT_EQ(device.has_value(), c.id.has_value()) << (c.text ? c.text : "(null)");
+        if (!device) continue;
+        EXPECT_EQ(device->productId, *c.id) << c.text;
+        EXPECT_EQ(device->firmware, c.firmware) << c.text;
+    }
+}
+
 TEST(SimPlatform, InteractiveSimulationHasTheOneDevice) {
     auto simulation = sim::makeInteractiveSimulation(0x4D10, kVendor);
     EXPECT_EQ(simulation->virtualClock(), nullptr);

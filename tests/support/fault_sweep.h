@@ -12,6 +12,7 @@
 // and FaultyHid (whose handles wrap each HID call).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -36,9 +37,10 @@ enum class Fault {
     FailedRead,  // the answer cannot be read (or breaks off)
     Unplug,  // the device (or the network) is gone from this exchange on
     CorruptAnswer,  // an answer arrives with its bytes garbled
+    ShortAnswer,  // a device's answer arrives cut to its first few bytes (at most three, always fewer than all)
 };
-inline constexpr std::array kAllFaults{Fault::NoAnswer, Fault::FailedWrite, Fault::FailedRead, Fault::Unplug,
-                                       Fault::CorruptAnswer};
+inline constexpr std::array kAllFaults{Fault::NoAnswer, Fault::FailedWrite,   Fault::FailedRead,
+                                       Fault::Unplug,   Fault::CorruptAnswer, Fault::ShortAnswer};
 
 inline const char* faultName(Fault fault) {
     switch (fault) {
@@ -47,6 +49,7 @@ inline const char* faultName(Fault fault) {
         case Fault::FailedRead: return "failed read";
         case Fault::Unplug: return "unplug";
         case Fault::CorruptAnswer: return "corrupt answer";
+        case Fault::ShortAnswer: return "short answer";
     }
     return "?";
 }
@@ -54,8 +57,8 @@ inline const char* faultName(Fault fault) {
 // What an exchange does, which decides the faults that can strike it.
 enum class ExchangeKind {
     Send,  // a HID write or set-feature: no answer, failed write, unplug
-    Receive,  // a HID read or get-report, a USB list: no answer, failed read, unplug, corrupt answer
-    Request,  // an HTTPS transfer, request and answer in one: every fault
+    Receive,  // a HID read or get-report, a USB list: no answer, failed read, unplug, corrupt or short answer
+    Request,  // an HTTPS transfer, request and answer in one: every fault but a short answer (a failed read there)
 };
 
 inline bool faultApplies(ExchangeKind kind, Fault fault) {
@@ -63,7 +66,7 @@ inline bool faultApplies(ExchangeKind kind, Fault fault) {
         case ExchangeKind::Send:
             return fault == Fault::NoAnswer || fault == Fault::FailedWrite || fault == Fault::Unplug;
         case ExchangeKind::Receive: return fault != Fault::FailedWrite;
-        case ExchangeKind::Request: return true;
+        case ExchangeKind::Request: return fault != Fault::ShortAnswer;
     }
     return false;
 }
@@ -187,8 +190,8 @@ class FaultyHttpsClient final : public platform::IHttpsClient {
     platform::IClock::duration stallTime_;
 };
 
-// A USB device list in front of another. No answer and a failed read make the list unreadable; after an unplug
-// it lists nothing; a corrupt answer inverts every id.
+// A USB device list in front of another. No answer, a failed read and a short answer make the list unreadable;
+// after an unplug it lists nothing; a corrupt answer inverts every id.
 class FaultyUsbDeviceList final : public platform::IUsbDeviceList {
   public:
     FaultyUsbDeviceList(platform::IUsbDeviceList& inner, FaultInjector& injector)
@@ -198,7 +201,7 @@ class FaultyUsbDeviceList final : public platform::IUsbDeviceList {
         const auto fault = injector_.exchange(ExchangeKind::Receive, "USB device list");
         out.clear();
         if (injector_.gone()) return true;
-        if (fault == Fault::NoAnswer || fault == Fault::FailedRead) return false;
+        if (fault == Fault::NoAnswer || fault == Fault::FailedRead || fault == Fault::ShortAnswer) return false;
         if (!inner_.list(out)) return false;
         if (fault == Fault::CorruptAnswer) {
             for (auto& d : out) {
@@ -216,7 +219,8 @@ class FaultyUsbDeviceList final : public platform::IUsbDeviceList {
 };
 
 // A HID layer in front of another (the simulated bus). Every call on an opened handle is one exchange; opening and
-// listing are not faulted; a lost answer costs the read's time-out on clock. unplug is called on the unplug fault
+// listing are not faulted; a lost answer costs the read's time-out on clock. A read that waits for an answer is
+// named "read", one that only takes what is already there (time-out 0) "poll". unplug is called on the unplug fault
 // (for the simulated bus: SimUsbBus::unplug of the device), after which every call fails as on a device that is
 // gone.
 class FaultyHid final : public platform::IHid {
@@ -242,7 +246,8 @@ class FaultyHid final : public platform::IHid {
         int write(std::span<const std::uint8_t> data) override { return send("write", data, false); }
         int setFeatureReport(std::span<const std::uint8_t> data) override { return send("set feature", data, true); }
         int read(std::span<std::uint8_t> data, int timeoutMs) override {
-            const auto fault = owner_.injector_.exchange(ExchangeKind::Receive, "read " + path_);
+            const auto fault =
+                owner_.injector_.exchange(ExchangeKind::Receive, (timeoutMs > 0 ? "read " : "poll ") + path_);
             if (!fault) return inner_->read(data, timeoutMs);
             if (*fault == Fault::NoAnswer) {
                 // The answer is lost: it is taken and dropped, and the caller waits out its time-out.
@@ -295,6 +300,13 @@ class FaultyHid final : public platform::IHid {
                 return -1;
             }
             const int n = call(data);
+            if (fault == Fault::ShortAnswer) {
+                // A bare status where the whole report was due: the rest never arrives.
+                if (n <= 0) return n;
+                const int cut = std::min(n - 1, 3);
+                std::fill(data.begin() + cut, data.end(), std::uint8_t{0});
+                return cut;
+            }
             // The report id stays; the rest is garbled.
             if (n > 1) corrupt(data.subspan(1, static_cast<std::size_t>(n) - 1));
             return n;

@@ -115,6 +115,8 @@ class TestMessageBox : public QObject {
         QCOMPARE(label(box, "text")->text(), QStringLiteral("Save & exit, then reconnect the device and press OK "
                                                             "to go on with the update."));
         QCOMPARE(label(box, "text")->textFormat(), Qt::PlainText);
+        // The text can be selected and copied (an address that no program opened, an error to pass on).
+        QVERIFY(label(box, "text")->textInteractionFlags() & Qt::TextSelectableByMouse);
         QVERIFY(label(box, "text")->wordWrap());
     }
 

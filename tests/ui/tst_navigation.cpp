@@ -2,6 +2,8 @@
 #include <QMenu>
 #include <QtTest>
 
+#include "core/app/configuration.h"
+#include "core/net/server.h"
 #include "core/text/text.h"
 #include "tests/support/main_window_harness.h"
 #include "ui/dialogs/dialog_language_manager.h"
@@ -184,6 +186,77 @@ class TestNavigation : public QObject {
         }
     }
 
+    void enterNeverEndsTheProgram() {
+        // On every kind of page, with the focus on the window, on the X button or on the settings list.
+        for (int target : {1, 2, 3, 5, 7}) {
+            if (target > 1) recognise(kWordProduct);
+            dlg->GoToPage(target);
+            waitIdle();
+            QCOMPARE(page(), target);
+            for (QWidget* to :
+                 std::initializer_list<QWidget*>{dlg, button(ui::IDC_CLOSE), &dlg->m_dlgDeviceSetting.m_lstSettings}) {
+                for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+                    QTest::keyClick(to, key);
+                    QVERIFY2(dlg->isVisible(), qPrintable(QStringLiteral("page %1").arg(target)));
+                    QCOMPARE(dlg->result(), 0);
+                }
+            }
+            QCOMPARE(page(), target);
+        }
+        QVERIFY(prompts->empty());
+        QVERIFY(!button(ui::IDC_CLOSE)->isDefault());
+    }
+
+    void closingWithUnsavedSettingsAsksFirst_data() {
+        QTest::addColumn<bool>("byWindowManager");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("writeWorks");
+        QTest::addColumn<int>("expectedWrites");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("X, no change: no question") << false << false << int(app::IDOK) << true << 0 << true;
+        QTest::newRow("X, no: closes unsaved") << false << true << int(app::IDCANCEL) << true << 0 << true;
+        QTest::newRow("X, yes: saves, then closes") << false << true << int(app::IDOK) << true << 1 << true;
+        QTest::newRow("X, yes, write fails: stays") << false << true << int(app::IDOK) << false << 1 << false;
+        QTest::newRow("window manager, no") << true << true << int(app::IDCANCEL) << true << 0 << true;
+        QTest::newRow("window manager, yes") << true << true << int(app::IDOK) << true << 1 << true;
+    }
+    void closingWithUnsavedSettingsAsksFirst() {
+        QFETCH(bool, byWindowManager);
+        QFETCH(bool, changed);
+        QFETCH(int, answer);
+        QFETCH(bool, writeWorks);
+        QFETCH(int, expectedWrites);
+        QFETCH(bool, closes);
+        h->answer = answer;
+        recognise(kWordProduct);
+        dlg->GoToPage(5);
+        dlg->m_dlgDeviceSetting.SetWriter([this, writeWorks](const device::CDeviceData&) {
+            ++writes;
+            return writeWorks;
+        });
+        if (changed) change(dlg->m_dlgDeviceSetting);
+        if (byWindowManager) dlg->close();
+        else QTest::mouseClick(button(ui::IDC_CLOSE), Qt::LeftButton);
+        QCOMPARE(writes, expectedWrites);
+        QVERIFY(!prompts->empty() == changed);
+        if (changed) QCOMPARE((*prompts)[0].text, text::GetTextSaveChangesPrompt(0));
+        if (closes) {
+            QTRY_VERIFY(!dlg->isVisible());
+            QVERIFY(std::filesystem::exists(h->dir.path() / app::kConfigurationFileName));
+        } else {
+            QTest::qWait(20);
+            QVERIFY(dlg->isVisible());
+            // The failed write was told, and a second X closes without asking again.
+            QCOMPARE((*prompts).back().text, text::GetStatusFailure(5, kWordProduct, 0));
+            const std::size_t asked = prompts->size();
+            waitIdle();  // the welcome page's update check
+            QTest::mouseClick(button(ui::IDC_CLOSE), Qt::LeftButton);
+            QTRY_VERIFY(!dlg->isVisible());
+            QCOMPARE(prompts->size(), asked);
+        }
+    }
+
     void actionSavesAndReturnsToTheSamePage() {
         recognise(kWordProduct);
         dlg->GoToPage(5);
@@ -334,6 +407,32 @@ class TestNavigation : public QObject {
         dlg->OnCommand(ui::ID_MENU_CLOSE);
         QVERIFY(dlg->isVisible());
         QTRY_VERIFY(!dlg->isVisible());
+    }
+
+    void anAddressNoProgramOpensIsShownToCopy_data() {
+        QTest::addColumn<int>("behaviour");
+        QTest::addColumn<bool>("boxShown");
+        QTest::newRow("a browser opens it") << int(sim::FakeShell::Behaviour::Opens) << false;
+        QTest::newRow("the opener finds no browser") << int(sim::FakeShell::Behaviour::OpenerFails) << true;
+        QTest::newRow("no opener at all") << int(sim::FakeShell::Behaviour::OpenerMissing) << true;
+    }
+    void anAddressNoProgramOpensIsShownToCopy() {
+        QFETCH(int, behaviour);
+        QFETCH(bool, boxShown);
+        h->sim.shell().setBehaviour(static_cast<sim::FakeShell::Behaviour>(behaviour));
+        for (int language : {0, 8}) {
+            prompts->clear();
+            dlg->ApplyLanguage(language, 1);
+            const std::string url = net::GetOnlineHelpUrl(dlg->HostServerHosts(), h->sim.timeZone());
+            dlg->OnCommand(ui::ID_MENU_ONLINE_HELP);
+            QTest::qWait(20);  // the outcome arrives through the event loop
+            QCOMPARE(int(prompts->size()), boxShown ? 1 : 0);
+            if (!boxShown) continue;
+            const test::SeenPrompt& box = prompts->front();
+            QCOMPARE(box.text, text::FillPlaceholders(text::GetTextCannotOpenAddress(language), {url}));
+            QVERIFY(box.text.find(url) != std::string::npos);
+            QCOMPARE(box.buttons, QStringList{QString::fromStdString(text::GetTextOk(language))});
+        }
     }
 
     void theLanguageChooserConfirmedOrCancelled() {

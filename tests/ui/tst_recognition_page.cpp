@@ -116,6 +116,36 @@ class TestRecognitionPage : public QObject {
                  QStringLiteral("Failed to recognize device. Cannot open USB"));
     }
 
+    // A device that falls silent costs one read time-out, and the window paints and runs its timers meanwhile.
+    void aSilentDeviceFailsAfterOneTimeOutWhileTheWindowPaints() {
+        auto product = sim::addSimulatedProduct(h->sim.bus(), 0x5530, dlg->programSettings().makerVendorId);
+        product.main->setSilent(true);
+        toRecognitionPage(0x5530);
+        dlg->repaint();
+        struct PaintCounter : QObject {
+            const app::TovixState* state = nullptr;
+            int paintsWhileBusy = 0;
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Paint && state->m_bBusy) ++paintsWhileBusy;
+                return false;
+            }
+        } counter;
+        counter.state = &dlg->state();
+        qApp->installEventFilter(&counter);
+        bool timerRanWhileBusy = false;
+        QTimer::singleShot(0, dlg, [&] { timerRanWhileBusy = dlg->state().m_bBusy != 0; });
+        const auto before = h->sim.clock().now();
+        dlg->OnCommand(ui::IDC_NEXT);
+        qApp->removeEventFilter(&counter);
+        QVERIFY(h->sim.clock().now() - before <= std::chrono::milliseconds(10'100));
+        QVERIFY(timerRanWhileBusy);
+        QVERIFY(counter.paintsWhileBusy > 0);
+        QCOMPARE(dlg->state().m_nPage.load(), 2);
+        QCOMPARE(dlg->state().m_bRecognized, 0);
+        QVERIFY(!dlg->state().m_bBusy);
+        QVERIFY(QString::fromStdString(dlg->GetStatusText()).startsWith(QStringLiteral("Failed to recognize device.")));
+    }
+
     void theProductBoxesWaitWhileBusy() {
         toRecognitionPage(0x5530);
         dlg->state().m_bBusy = 1;

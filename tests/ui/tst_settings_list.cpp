@@ -111,6 +111,44 @@ class TestSettingsList : public QObject {
         if (!folder.isEmpty()) QVERIFY(shot.save(QString::fromLocal8Bit(folder) + "/" + name + ".png"));
     }
 
+    struct FamilyProduct {
+        int product, major, minor, speakers;
+        const char* name;
+        int langPack = 0;
+    };
+    void showFamilies(const std::vector<FamilyProduct>& products) {
+        for (const auto& p : products) {
+            for (int lang : {0, int(text::kJapanese)}) {
+                product = p.product;
+                speakerType = p.speakers;
+                recognized = {};
+                recognized.m_nProductId = p.product;
+                recognized.m_nFwMajor = p.major;
+                recognized.m_nFwMinor = p.minor;
+                recognized.langPackType = p.langPack;
+                working = recognized;
+                if (p.product == 0x3560) working.m_naBasicSettingWujarn = {3, 10};  // "Channel 3", volume "3"
+                language = lang;
+                fill();
+                const settings::Layout& rows = layout();
+                QCOMPARE(list->GetItemCount(), int(rows.rows.size()));
+                for (int r = 0; r < list->GetItemCount(); ++r) {
+                    const settings::RowSpec& row = rows.rows[std::size_t(r)];
+                    QCOMPARE(list->GetItemText(r, 1), QString::fromStdString(text::PickText(*row.label, lang)));
+                    QCOMPARE(list->GetCellCtrl(r, 0) != nullptr, !row.noInfoButton);
+                    if (row.cell == settings::CellKind::kCheck) {
+                        QVERIFY(box(r));
+                        QCOMPARE(box(r)->GetLeftText(), QString::fromStdString(text::GetTextEnable(lang)));
+                    } else {
+                        QVERIFY(combo(r));
+                    }
+                }
+                if (p.product == 0x3560) QCOMPARE(combo(1)->GetText(), QStringLiteral("3"));
+                saveScreenshot(QStringLiteral("settings_list_%1_%2").arg(p.name, lang ? "ja" : "en"));
+            }
+        }
+    }
+
   private slots:
     void init() {
         window = std::make_unique<QWidget>();
@@ -530,43 +568,29 @@ class TestSettingsList : public QObject {
     // One product of each family in English and Japanese: every row gets its label in the language, its info
     // button where the layout has one, and a value cell of the row's kind.
     void familiesInEnglishAndJapanese() {
-        struct {
-            int product, major, minor, speakers;
-            const char* name;
-        } products[] = {
-            {0x4310, 1, 0, 0, "setters_4310"},   {0x5426, 1, 0, 0, "pairs_5426"},    {0x3340, 1, 0, 0, "langpack_3340"},
-            {0x5580, 2, 6, 0, "accessory_5580"}, {0x3112, 3, 3, 0, "speakers_3112"}, {0x3212, 1, 0, 8, "intercom_3212"},
-            {0x6800, 1, 0, 0, "airoha_6800"},    {0x3560, 1, 0, 0, "channel_3560"},
-        };
-        for (const auto& p : products) {
-            for (int lang : {0, int(text::kJapanese)}) {
-                product = p.product;
-                speakerType = p.speakers;
-                recognized = {};
-                recognized.m_nProductId = p.product;
-                recognized.m_nFwMajor = p.major;
-                recognized.m_nFwMinor = p.minor;
-                working = recognized;
-                if (p.product == 0x3560) working.m_naBasicSettingWujarn = {3, 10};  // "Channel 3", volume "3"
-                language = lang;
-                fill();
-                const settings::Layout& rows = layout();
-                QCOMPARE(list->GetItemCount(), int(rows.rows.size()));
-                for (int r = 0; r < list->GetItemCount(); ++r) {
-                    const settings::RowSpec& row = rows.rows[std::size_t(r)];
-                    QCOMPARE(list->GetItemText(r, 1), QString::fromStdString(text::PickText(*row.label, lang)));
-                    QCOMPARE(list->GetCellCtrl(r, 0) != nullptr, !row.noInfoButton);
-                    if (row.cell == settings::CellKind::kCheck) {
-                        QVERIFY(box(r));
-                        QCOMPARE(box(r)->GetLeftText(), QString::fromStdString(text::GetTextEnable(lang)));
-                    } else {
-                        QVERIFY(combo(r));
-                    }
-                }
-                if (p.product == 0x3560) QCOMPARE(combo(1)->GetText(), QStringLiteral("3"));
-                saveScreenshot(QStringLiteral("settings_list_%1_%2").arg(p.name, lang ? "ja" : "en"));
-            }
-        }
+        showFamilies({
+            {0x4310, 1, 0, 0, "setters_4310"},
+            {0x5426, 1, 0, 0, "pairs_5426"},
+            {0x3340, 1, 0, 0, "langpack_3340"},
+            {0x5580, 2, 6, 0, "accessory_5580"},
+            {0x3112, 3, 3, 0, "speakers_3112"},
+            {0x3212, 1, 0, 8, "intercom_3212"},
+            {0x6800, 1, 0, 0, "airoha_6800"},
+            {0x3560, 1, 0, 0, "channel_3560"},
+        });
+    }
+    // The helmet headsets, the Z-VEK intercoms, the feature-word and the word-pair headsets.
+    void laterFamiliesInEnglishAndJapanese() {
+        showFamilies({
+            {0x3148, 1, 0, 0, "helmet_3148"},
+            {0x3310, 1, 0, 0, "zvek_3310", 1},
+            {0x3142, 1, 0, 0, "short_3142"},
+            {0x5622, 2, 0, 0, "jovrak_5622"},
+            {0x5910, 1, 1, 0, "partner_5910"},
+            {0x5412, 1, 2, 0, "vojkem_5412"},
+            {0x6034, 1, 0, 0, "tandelwise_6034"},
+            {0x6010, 1, 2, 0, "ess_6010"},
+        });
     }
 };
 

@@ -7,6 +7,7 @@
 #include "core/text/text.h"
 #include "ui/dialog_units.h"
 #include "ui/dialogs/dialog_style.h"
+#include "ui/dialogs/open_address.h"
 #include "ui/pictures/product_pictures.h"
 
 namespace zt::ui {
@@ -70,7 +71,9 @@ QString CAboutDlg::PromptText() const { return m_stcTitle.text(); }
 
 void CAboutDlg::OnOnlineHelp() {
     platform::Platform& world = m_host.HostPlatform();
-    world.shell.openUrl(net::GetOnlineHelpUrl(m_host.HostServerHosts(), world.timeZone));
+    // The box about an address that did not open belongs to the main window: this one may be closed by then.
+    OpenAddress(m_host, parentWidget() ? parentWidget()->window() : this,
+                net::GetOnlineHelpUrl(m_host.HostServerHosts(), world.timeZone));
 }
 
 }  // namespace zt::ui

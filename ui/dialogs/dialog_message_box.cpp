@@ -8,6 +8,7 @@
 #include "core/net/server.h"
 #include "core/text/general_texts.h"
 #include "ui/dialogs/dialog_style.h"
+#include "ui/dialogs/open_address.h"
 #include "ui/dialogs/prompt_service.h"
 #include "ui/dialogs/wait_with_messages.h"
 #include "ui/pictures/product_pictures.h"
@@ -42,6 +43,8 @@ CDialogMessageBox::CDialogMessageBox(IDialogHost& host, QWidget* parent)
     m_stcText.setTextFormat(Qt::PlainText);
     m_stcText.setWordWrap(true);
     m_stcText.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The text can be selected and copied (an address the box shows, an error to pass on).
+    m_stcText.setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_btnOk.setObjectName(QStringLiteral("btnOk"));
     m_btnCancel.setObjectName(QStringLiteral("btnCancel"));
     m_btnThird.setObjectName(QStringLiteral("btnThird"));
@@ -191,7 +194,8 @@ void CDialogMessageBox::OnCancel() {
 void CDialogMessageBox::OnReleaseNotes() {
     if (m_bShowThird) {
         platform::Platform& world = m_host.HostPlatform();
-        world.shell.openUrl(net::GetReleaseNotesUrl(m_host.HostServerHosts(), world.timeZone));
+        OpenAddress(m_host, parentWidget() ? parentWidget()->window() : this,
+                    net::GetReleaseNotesUrl(m_host.HostServerHosts(), world.timeZone));
     }
 }
 

@@ -12,6 +12,8 @@
 #include "core/link/instruction_pages.h"
 #include "core/text/general_texts.h"
 #include "core/text/recognition_texts.h"
+#include "ui/dialogs/open_address.h"
+#include "ui/support/event_loop_waits.h"
 #include "ui/tovix_dlg.h"
 
 namespace zt::ui {
@@ -54,11 +56,14 @@ int CDialogDeviceRecognition::RecognizeDevice(device::CDeviceData* pDataToWrite,
     const support::ProgramSettings& settings = dlg->programSettings();
     const platform::Platform& world = dlg->platform();
     link::DfuChannelRoad dfuRoad(world.dfu, world.usb, world.removableDrives);
+    // The window keeps painting while the device is waited for.
+    EventLoopClock clock(world.clock);
+    EventLoopHid hid(world.hid, world.clock);
     link::RecognitionContext context{dlg->state(),
                                      *dlg,
                                      *this,
-                                     dlg->platform().hid,
-                                     dlg->platform().clock,
+                                     hid,
+                                     clock,
                                      dlg->platform().shell,
                                      m_pDfuRoad ? *m_pDfuRoad : dfuRoad,
                                      settings.makerVendorId,
@@ -94,7 +99,7 @@ bool CDialogDeviceRecognition::OnInstructionLink(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("mailto"))
         return false;
-    return GetMainDlg()->platform().shell.openUrl(url.toString(QUrl::FullyEncoded).toStdString());
+    return OpenAddress(*GetMainDlg(), GetMainDlg(), url.toString(QUrl::FullyEncoded).toStdString());
 }
 
 void CDialogDeviceRecognition::OnStandardProductsButton() {
@@ -130,9 +135,11 @@ void CDialogDeviceRecognition::timerEvent(QTimerEvent* event) {
         CPageDialog::timerEvent(event);
         return;
     }
+    CTovixDlg* dlg = GetMainDlg();
+    // A recognition that waits for its device lets the window's events run; the search waits until it is over.
+    if (dlg->state().m_bBusy) return;
     KillDualDeviceTimer();
     device::DebugTrace("KILL TIMER\n");
-    CTovixDlg* dlg = GetMainDlg();
     dlg->CloseDeviceHandles();
     const bool found = link::FindDualHidDevice(dlg->state(), dlg->platform().hid, dlg->programSettings().makerVendorId);
     dlg->CloseDeviceHandles();

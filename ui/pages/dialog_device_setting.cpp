@@ -1,6 +1,8 @@
 #include "ui/pages/dialog_device_setting.h"
 
+#include "core/app/layout_context.h"
 #include "core/app/pages.h"
+#include "ui/dialogs/open_address.h"
 #include "ui/tovix_dlg.h"
 
 namespace zt::ui {
@@ -18,7 +20,7 @@ CDialogDeviceSetting::CDialogDeviceSetting(CTovixDlg& mainDlg)
     host.updateControlTexts = [this] { UpdateControlTexts(); };
     host.buildSettingList = [this] { BuildSettingList(); };
     host.supportAddress = [&mainDlg] { return mainDlg.programSettings().supportEmailAddress; };
-    host.openUrl = [&mainDlg](const std::string& url) { mainDlg.platform().shell.openUrl(url); };
+    host.openUrl = [&mainDlg](const std::string& url) { OpenAddress(mainDlg, &mainDlg, url); };
     m_lstSettings.SetHost(std::move(host));
     m_lstSettings.InsertColumn(0, QString(), 0, 30);
     m_lstSettings.InsertColumn(1, QString(), 0, 310);
@@ -26,15 +28,7 @@ CDialogDeviceSetting::CDialogDeviceSetting(CTovixDlg& mainDlg)
 }
 
 settings::LayoutContext CDialogDeviceSetting::LayoutContext() const {
-    const auto& s = GetMainDlg()->state();
-    settings::LayoutContext c;
-    c.productId = s.m_nProductId;
-    c.recognized = &s.m_data;
-    c.hardwareVariant = s.m_nHardwareVariant;
-    c.fmRadioState = s.m_nFmRadioState;
-    c.asState = s.m_nAsState;
-    c.speakerType = s.m_nRecognizedSpeakers;
-    return c;
+    return app::MakeLayoutContext(GetMainDlg()->state());
 }
 
 void CDialogDeviceSetting::BuildSettingList() {

@@ -27,7 +27,7 @@ int CSettingsPageBase::IsModified() const {
     return data.IsChanged(m_dataWorking, PageNumber() == app::kFmRadioPage) ? 1 : 0;
 }
 
-void CSettingsPageBase::SaveToDevice() {
+bool CSettingsPageBase::SaveToDevice() {
     CTovixDlg* dlg = GetMainDlg();
     auto& state = dlg->state();
     state.m_bBusy = 1;
@@ -46,10 +46,11 @@ void CSettingsPageBase::SaveToDevice() {
         // Back to the start, without asking again about the changes the device did not take.
         m_dataWorking.Copy(state.m_data, false);
         dlg->GoToWelcome();
-        return;
+        return false;
     }
     state.m_data.Copy(m_dataWorking, false);
     dlg->GoToRecognition(0, nullptr, m_nNextPage == 0 ? static_cast<int>(state.m_nPage) : m_nNextPage + 100);
+    return true;
 }
 
 void CSettingsPageBase::DiscardChanges() {

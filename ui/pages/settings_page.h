@@ -18,8 +18,9 @@ class CSettingsPageBase : public CPageDialog {
     virtual void ActivatePage();
     int IsModified() const;
     int HasChanges() const { return IsModified() ? 1 : 0; }
-    // Writes the working copy to the device, then hands over to recognition, which reads it back.
-    void SaveToDevice();
+    // Writes the working copy to the device, then hands over to recognition, which reads it back; false (told to
+    // the user, who is taken to the welcome page) when the write failed.
+    bool SaveToDevice();
     void DiscardChanges();
 
     device::CDeviceData& WorkingCopy() { return m_dataWorking; }

@@ -1,7 +1,10 @@
 // The settings exchange over HID byte by byte: the Airoha engine's setting block and speed-dial numbers, the
-// Quov port's channel and volume words, and the camera word pairs with the values that stand when a read fails.
-// The simulated products answer with those very fallback values by default, so every case here sets other ones.
+// Quov port's channel and volume words, the camera, VOX and smart volume word pairs with the values that stand
+// when a read fails, the QCC speed-dial items and the firmware windows of the write steps. The simulated products
+// answer with those very fallback values by default, so every case here sets other ones.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "core/link/hid_recognition.h"
 #include "core/link/hid_transport.h"
@@ -38,8 +41,10 @@ testing::AssertionResult isReport(const Bytes& report, const Bytes& head, std::s
     Bytes expected = head;
     expected.resize(size, 0);
     if (report == expected) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "sent " << testing::PrintToString(Bytes(report.begin(), report.begin() + 12))
-                                       << "..., expected " << testing::PrintToString(head);
+    const Bytes shown(report.begin(), report.begin() + std::min<std::ptrdiff_t>(12, std::ssize(report)));
+    return testing::AssertionFailure() << "sent " << testing::PrintToString(shown) << " (" << report.size()
+                                       << " bytes), expected " << testing::PrintToString(head) << " (" << size
+                                       << " bytes)";
 }
 
 TEST(AirohaSettings, TheSettingWordsAreWrittenLowByteFirst) {

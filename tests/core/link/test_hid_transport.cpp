@@ -108,6 +108,58 @@ TEST_F(Link, ItemWordsTravelBigEndianAndComeBackInHostOrder) {
     EXPECT_EQ(ResponseWord(r, 1), 0x5678);
 }
 
+// Both forms go through the same exchange; an answer must fill the whole response, also after answers in
+// progress, or the exchange fails and the status byte says nothing was read.
+TEST(Exchange, AnAnswerShorterThanTheResponseFails) {
+    const struct Case {
+        std::size_t reportSize, responseSize;
+        std::size_t firstAnswer, secondAnswer;  // lengths; the first is "in progress" when a second follows
+        bool ok;
+    } cases[] = {
+        {kCommandReportSize, kStatusResponseSize, kStatusResponseSize, 0, true},
+        {kCommandReportSize, kStatusResponseSize, 3, 0, false},  // a bare "OK"
+        {kCommandReportSize, kStatusResponseSize, kStatusResponseSize - 1, 0, false},
+        {kCommandReportSize, kStatusResponseSize, kStatusResponseSize, 3, false},  // short after one in progress
+        {kCommandReportSize, kStatusResponseSize, kStatusResponseSize, kStatusResponseSize, true},
+        {kReport65Size, kReport65Size, kReport65Size, 0, true},
+        {kReport65Size, kReport65Size, 3, 0, false},
+        {kReport65Size, kReport65Size, kReport65Size, 64, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.reportSize) + " " + std::to_string(c.firstAnswer) + " " +
+                     std::to_string(c.secondAnswer));
+        sim::SimPlatform sim;
+        auto dev = std::make_shared<sim::SimHidDevice>();
+        std::vector<sim::Report> answers;
+        sim::Report first(c.firstAnswer, 0);
+        first[0] = 1;
+        first[1] = COMMAND_GET_VER;
+        first[kResponseStatus] = c.secondAnswer ? STATUS_CMD_IN_PROGRESS : STATUS_CMD_COMPLETED_OK;
+        answers.push_back(first);
+        if (c.secondAnswer) {
+            sim::Report second(c.secondAnswer, 0);
+            second[0] = 1;
+            second[1] = COMMAND_GET_VER;
+            answers.push_back(second);
+        }
+        dev->script(COMMAND_GET_VER, answers);
+        sim.bus().addDevice({kVendor, 0x5530, 0x0100}, {dev});
+        auto handle = sim.bus().open(sim::SimUsbBus::interfacePath(0, 0));
+        ASSERT_TRUE(handle);
+        std::vector<std::uint8_t> report(c.reportSize, 0), response(c.responseSize, 0xEE);
+        report[0] = 1;
+        report[1] = COMMAND_GET_VER;
+        EXPECT_EQ(ExecuteHidCommand(handle.get(), report, response, {100, 10}), c.ok);
+        EXPECT_EQ(response[kResponseStatus], c.ok ? STATUS_CMD_COMPLETED_OK : kStatusNothingRead);
+        EXPECT_EQ(dev->written().at(0).size(), c.reportSize);
+
+        // The read half alone judges the answers the same way.
+        dev->script(COMMAND_GET_VER, answers);
+        ASSERT_TRUE(WriteCommandReport(handle.get(), report));
+        EXPECT_EQ(ReadStatusResponse(handle.get(), {100, 10}, c.responseSize), c.ok);
+    }
+}
+
 TEST(SwapWords, TheDeviceCountIsCutToWhatTheReportHolds) {
     StatusResponse r{};
     r[4] = 0;

@@ -194,6 +194,55 @@ TEST(Recognition, TheTwoModuleUnitIsReadOnItsTwoHandles) {
     EXPECT_EQ(d.m_nFMRadioMagicCode, 0);  // no FM block
 }
 
+TEST(Recognition, TheTwoModuleUnitIsFoundByTheRoutineItself) {
+    // The welcome page's NEXT leaves 0x4D10 as the product looked for; the unit replaces it.
+    struct Case {
+        const char* name;
+        std::vector<std::uint16_t> modules;  // in the order the bus lists them
+        int result;
+        int productId;
+    };
+    const Case cases[] = {
+        {"both modules", {0x5345, 0x5346}, kRecognized, 0x5345},
+        {"second module listed first", {0x5346, 0x5345}, kRecognized, 0x5345},
+        {"one module alone", {0x5345}, kNoDevice, 0x4D10},
+        {"two interfaces of the other kind", {0xD340, 0xD340}, kNoDevice, 0x4D10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecognitionRig rig;
+        std::vector<std::shared_ptr<sim::SimCommandDevice>> modules;
+        for (std::uint16_t id : c.modules) {
+            auto m = std::make_shared<sim::SimCommandDevice>();
+            m->setVersion({1, 1, 7, 0, 0, 0, 0, 0});
+            m->setAddress({0x00, 0x1B, 0x2C, 0x3D, static_cast<std::uint8_t>(id >> 8), static_cast<std::uint8_t>(id)});
+            rig.sim.bus().addDevice({test::kTestVendor, id, 0x0100}, {m});
+            modules.push_back(m);
+        }
+        rig.state.m_nProductId = 0x4D10;
+        EXPECT_EQ(rig.recognize(), c.result);
+        EXPECT_EQ(rig.state.m_nProductId.load(), c.productId);
+        if (c.result != kRecognized) {
+            EXPECT_FALSE(rig.state.m_hDevice);
+            EXPECT_FALSE(rig.state.m_hDevice2);
+            if (c.modules.front() == 0xD340) {
+                for (const auto& m : modules) EXPECT_TRUE(m->written().empty());
+            }
+            continue;
+        }
+        const auto& d = rig.state.m_data;
+        EXPECT_EQ(rig.state.m_bRecognized, 1);
+        EXPECT_EQ(rig.state.m_nUsbProductId.load(), 0x5345);
+        EXPECT_EQ(d.m_nProductId, 0x5345);
+        EXPECT_EQ(d.m_strDeviceName, "OZVE");
+        EXPECT_EQ(d.m_nFwMajor, 1);
+        EXPECT_EQ(d.m_nFwMinor, 1);
+        EXPECT_EQ(d.m_nFwType, 2);
+        EXPECT_EQ(d.m_nFwBuild, 7);
+        EXPECT_EQ(rig.window.pagesEntered, std::vector<int>{3});
+    }
+}
+
 // ---- failures ----
 
 TEST(Recognition, NoDeviceIsToldInEveryLanguage) {
@@ -257,22 +306,64 @@ TEST(Recognition, AModuleThatNeverAppearsCostsTwentyAttempts) {
     EXPECT_GE(rig.sim.clock().now() - before, std::chrono::seconds(42));
 }
 
-TEST(Recognition, ADeviceThatStopsAnsweringIsRecognisedWithTheDefaults) {
+// A device that lets one read time out is taken as gone: nothing more is sent to it, the run ends as a failure
+// after that one time-out, and the stand-in values of the reads it did not answer are never reported as the device.
+TEST(Recognition, ADeviceThatFallsSilentIsNotRecognisedAfterOneTimeOut) {
+    constexpr int kNotAnswered = -1;
+    const struct Case {
+        std::uint16_t product;
+        int inProgressOnce;  // the command answered "in progress" once before the device falls silent; -1: silent
+    } cases[] = {
+        {0x5530, kNotAnswered},  // silent from the start
+        {0x5530, COMMAND_GET_VER},
+        {0x5530, COMMAND_GET_ITEM},  // once the versions have been read
+        {0x4210, COMMAND_GET_BD_ADDRESS},  // a product of two devices
+        {0x6800, kNotAnswered},  // the Airoha form, polled for its answers
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.product) + " " + std::to_string(c.inProgressOnce));
+        RecognitionRig rig;
+        auto p = rig.add(c.product);
+        sim::SimCommandDevice* main = p.main.get();
+        if (c.inProgressOnce == kNotAnswered) {
+            if (main) main->setSilent(true);
+            else p.airoha->setSilent(true);
+        } else {
+            main->setHandler(static_cast<std::uint8_t>(c.inProgressOnce), [main](std::span<const std::uint8_t>) {
+                main->setSilent(true);
+                return std::optional(sim::SimCommandDevice::Answer{STATUS_CMD_IN_PROGRESS, {}});
+            });
+        }
+        const auto before = rig.sim.clock().now();
+        EXPECT_EQ(rig.recognize(), kNoDevice);
+        EXPECT_LE(rig.sim.clock().now() - before, std::chrono::milliseconds(10'000 + 100));
+        EXPECT_EQ(rig.state.m_bRecognized, 0);
+        EXPECT_EQ(rig.state.m_bBusy.load(), 0);
+        EXPECT_FALSE(rig.state.m_hDevice);
+        EXPECT_TRUE(rig.window.statuses.back().second) << "a failure is shown as an alert";
+        // The unanswered request was the last one the device was sent.
+        if (main && c.inProgressOnce != kNotAnswered) {
+            ASSERT_FALSE(main->written().empty());
+            EXPECT_EQ(main->written().back()[1], c.inProgressOnce);
+        } else if (main) {
+            EXPECT_EQ(main->written().size(), 1u);
+        }
+    }
+}
+
+// A device that answers every command with a bare three-byte "OK" has told nothing: every read fails and the
+// record keeps the values that stand for reads that failed, never zeros taken for the device's own.
+TEST(Recognition, ThreeByteAnswersAreFailedReads) {
     RecognitionRig rig;
     auto p = rig.add(0x5530);
-    p.main->setSilent(true);
-    EXPECT_EQ(rig.recognize(), kRecognized);
+    p.main->script([](std::span<const std::uint8_t>) { return true; }, {{0x01, 0x00, STATUS_CMD_COMPLETED_OK}});
+    rig.recognize();
     const auto& d = rig.state.m_data;
-    EXPECT_EQ(d.m_strDeviceName, device::GetProductName(0x5530, false));
     EXPECT_EQ(d.m_nFwMajor, 1);
     EXPECT_EQ(d.m_nFwMinor, 0);
+    EXPECT_NE(d.m_strAddress, "000000000000");
     EXPECT_EQ(d.m_strAddressDisplay, "");
-    EXPECT_EQ(d.m_nHandsfreeVOX, 1);
-    EXPECT_EQ(d.m_nBitpoolRate, 1);
-    EXPECT_EQ(d.m_nAudioBoost, 1);
-    EXPECT_EQ(d.m_nHDIntercom, 1);
-    EXPECT_EQ(d.m_nFMStationGuide, 1);
-    EXPECT_EQ(d.m_nSorvaneBlend, 0);
+    EXPECT_EQ(d.m_strDeviceName, device::GetProductName(0x5530, false));
     EXPECT_EQ(d.m_nFMRadioMagicCode, 0x56E9);
 }
 
@@ -543,6 +634,35 @@ TEST(SettingsRead, WujarnFailureWordsFollowTheFirmware) {
         EXPECT_EQ(w[2], w2);
         EXPECT_EQ(w[3], w3);
         EXPECT_EQ(w[5], minor == 6 ? 0 : 9);
+    }
+}
+
+// A failed read of the setting words leaves the failure words of the product's row, every one of them, and keeps the
+// words the row does not name as they were.
+TEST(SettingsRead, AFailedReadLeavesTheRowsFailureWords) {
+    constexpr int K = -1;  // kept from the record before
+    const struct Case {
+        std::uint16_t product;
+        std::array<int, 10> words;
+    } cases[] = {
+        {0x2030, {5, 3, 0xED21, 2, 0, 0, 0, 0, 0, 0}},
+        {0x4310, {5, 3, 0xED21, 2, 0, 0, 0, 0, 0, 0}},
+        {0x4610, {5, 3, 0xED21, 2, 0, 0, 0, 0, 0, 0}},
+        {0x3110, {0x1C21, 0x0583, K, 0x0020, K, K, K, K, K, K}},
+        {0x3112, {0x1C21, 0x0583, 0x0066, 0x0020, K, K, K, K, K, K}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.product);
+        RecognitionRig rig;
+        auto p = rig.add(c.product);
+        const auto& row = GetSettingsReadRow(c.product);
+        sim::SimCommandDevice& reader = row.handle == 2 && p.second ? *p.second : *p.main;
+        reader.setItemReadStatus(ITEM_BASIC_WORDS, 2);
+        rig.state.m_data.m_naBasicSettingWujarn.fill(0x77);
+        rig.readDirect(p);
+        const auto& w = rig.state.m_data.m_naBasicSettingWujarn;
+        for (std::size_t k = 0; k < w.size(); ++k)
+            EXPECT_EQ(w[k], c.words[k] == K ? 0x77 : c.words[k]) << "word " << k;
     }
 }
 

@@ -93,6 +93,7 @@ inline std::string ListName(const std::string& items) {
         {ResolutionList, "resolution"},
         {TimelapseList, "timelapse"},
         {IntervalList, "interval"},
+        {EssConfigurationList, "ess"},
     };
     for (const auto& [list, name] : lists) {
         std::string joined;

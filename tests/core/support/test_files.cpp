@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -7,9 +8,12 @@
 #include <fstream>
 
 #include "core/support/files.h"
+#include "tests/support/file_stands.h"
 #include "tests/support/temp_dir.h"
 
 using namespace zt::support;
+using zt::test::makeStand;
+using zt::test::Stand;
 namespace fs = std::filesystem;
 
 TEST(Files, AtomicWriteReplacesTheFileWhole) {
@@ -54,6 +58,34 @@ TEST(Files, AWriteOverAFolderFailsAndKeepsIt) {
     EXPECT_EQ(error.rfind("rename over " + target.string() + ": ", 0), 0u) << error;
     EXPECT_TRUE(fs::is_directory(target));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST(Files, OnlyARegularFileWithinTheLimitIsRead) {
+    const struct Case {
+        Stand stand;
+        std::size_t size;  // of what is read; 0 with read false
+        bool read;
+        const char* failure;
+    } cases[] = {
+        {Stand::Regular, 27, true, ""},
+        {Stand::AtTheLimit, kMaxReadFileSize, true, ""},
+        {Stand::TooLarge, 0, false, "larger than 1048576 bytes"},
+        {Stand::Fifo, 0, false, "not a regular file"},  // a FIFO without a writer would block an ordinary open
+        {Stand::LinkToDevZero, 0, false, "not a regular file"},  // an endless stream
+        {Stand::Folder, 0, false, "not a regular file"},
+        {Stand::Missing, 0, false, "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.stand));
+        zt::test::TempDir dir;
+        const fs::path file = dir.path() / "ZarnTessivar.qovtzconf";
+        makeStand(c.stand, file);
+        std::string failure;
+        const auto text = readWholeFile(file, &failure);
+        EXPECT_EQ(text.has_value(), c.read);
+        EXPECT_EQ(text.value_or("").size(), c.size);
+        EXPECT_EQ(failure, c.failure);
+    }
 }
 
 TEST(Files, AFailedStepIsNamedWithTheSystemsText) {

@@ -382,7 +382,9 @@ TEST_F(HidDfuInterface, EverythingAnswersBusyWhileAnOperationRuns) {
     EXPECT_EQ(hidDfuUpgrade(w.file("fw.dfu").c_str()), -14);
     EXPECT_EQ(hidDfuBackup(w.file("b.dfu").c_str()), -14);
     EXPECT_EQ(HidDfuEngine().Bind(&w.bus, w.clock), -14);
-    while (hidDfuGetResult() == -14) {
+    // The engine's thread runs on the virtual clock: advance it while the engine sleeps, a bounded number of times.
+    for (int turns = 0; hidDfuGetResult() == -14; ++turns) {
+        ASSERT_LT(turns, 10'000'000) << "the operation never ended";
         if (w.clock.sleepers() > 0) w.clock.advance(std::chrono::milliseconds(w.pollMs));
         std::this_thread::yield();
     }
@@ -422,6 +424,47 @@ TEST_F(HidDfuInterface, BackupNeedsAFeatureReportLength) {
     HidDfuEngine().Wait(0);
     EXPECT_EQ(hidDfuGetResult(), -5);
     EXPECT_STREQ(hidDfuGetLastError(), "File format is invalid, no payload found");
+}
+
+// A device of 64-byte feature reports whose interface, as hidapi lists it, gives no feature report length.
+class UnmeasuredDfuDevice final : public SimHidDfuDevice {
+  public:
+    UnmeasuredDfuDevice() : SimHidDfuDevice(kLength) {}
+    std::uint16_t featureReportLength() const override { return 0; }
+};
+
+// A real device's interface has no feature report length from hidapi: the engine takes it from the report
+// descriptor of the collection it connects to, or refuses as before.
+TEST(HidDfuEngine, TheFeatureReportLengthComesFromTheReportDescriptor) {
+    const struct Case {
+        sim::Report descriptor;
+        bool measured;  // false: the backup is refused
+    } cases[] = {
+        // Usage page 0xFF00, usage 1, application: feature report 1 of 63 bytes (64 with its id).
+        {{0x06, 0x00, 0xFF, 0x09, 0x01, 0xA1, 0x01, 0x85, 0x01, 0x75, 0x08, 0x95, 0x3F, 0x09, 0x01, 0xB1, 0x02, 0xC0},
+         true},
+        // The same report in a collection of another usage: not the interface's.
+        {{0x06, 0x00, 0xFF, 0x09, 0x02, 0xA1, 0x01, 0x85, 0x01, 0x75, 0x08, 0x95, 0x3F, 0x09, 0x01, 0xB1, 0x02, 0xC0},
+         false},
+        {{0x06, 0x00, 0xFF, 0x09, 0x01, 0xA1, 0x01, 0x85}, false},  // broken off
+        {{}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.descriptor.size());
+        auto noLength = std::make_shared<UnmeasuredDfuDevice>();
+        noLength->setReportDescriptor(c.descriptor);
+        noLength->setStoredImage(test::firmwareImage(300, 3));
+        DfuWorld w(sim::VirtualClock::Mode::AutoAdvance, noLength);
+        Engine e(w);
+        const int result = e.backup(w.file("b.dfu"));
+        if (!c.measured) {
+            EXPECT_EQ(result, -12);
+            EXPECT_EQ(e.engine.GetLastErrorText(), "Feature report length is invalid (0)");
+            continue;
+        }
+        ASSERT_EQ(result, 0) << e.engine.GetLastErrorText();
+        EXPECT_EQ(test::readBytes(w.file("b.dfu")), test::dfuFile(test::firmwareImage(300, 3)));
+    }
 }
 
 TEST_F(HidDfuInterface, BindingStartsAFreshSession) {

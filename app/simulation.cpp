@@ -1,0 +1,120 @@
+#include "app/simulation.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <string>
+
+#include "core/device/device_data.h"
+#include "core/device/product_catalogue.h"
+#include "core/link/dfu/dfu_recognition.h"
+#include "core/link/recognition.h"
+#include "core/settings/setting_rows.h"
+#include "sim/dfu_scenarios.h"
+#include "sim/hid_products.h"
+#include "sim/virtual_clock.h"
+
+namespace zt::simulation {
+
+namespace {
+
+// The recognition that loads the defaults shows nothing and goes nowhere.
+class NoWindow final : public app::IMainWindow {
+  public:
+    void ShowStatus(const std::string&, bool) override {}
+    void RefreshControls() override {}
+    int ShowMessageBox(const app::MessageBoxRequest&) override { return app::IDOK; }
+    void PostCommand(int) override {}
+    void PostCall(std::function<void()>) override {}
+    void GoToPage(int) override {}
+    void EnterPage(int, bool) override {}
+};
+
+class NoPage final : public link::IRecognitionPage {
+  public:
+    void ShowInstructionPage() override {}
+    void ResetPage(int) override {}
+    void KillDualDeviceTimer() override {}
+};
+
+// In the user's runtime folder when there is one (emptied at log-out, should the program not end normally).
+std::filesystem::path makeDriveFolder() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code error;
+    std::filesystem::path base = runtime && *runtime ? std::filesystem::path(runtime) : std::filesystem::path();
+    if (base.empty() || !std::filesystem::is_directory(base, error)) base = std::filesystem::temp_directory_path(error);
+    std::string pattern = (base / "zarn-tessivar-drive-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) return {};
+    return pattern;
+}
+
+}  // namespace
+
+void AddSimulatedDevice(sim::SimPlatform& sim, std::uint16_t vendorId, const sim::SimulatedDevice& device,
+                        const std::optional<std::filesystem::path>& driveRoot) {
+    const std::uint16_t id = device.productId;
+    if (!link::IsProvisionableProductId(id)) {
+        sim::setSimulatedFirmware(sim::addSimulatedProduct(sim.bus(), id, vendorId), device.firmware);
+    } else if (id == 0x5310) {
+        sim::plugTwoModuleUnit(sim, vendorId, true);
+    } else if (id == 0x3020) {
+        sim::plugCamera(sim, vendorId, driveRoot);
+    } else {
+        sim::plugApplicationUnit(sim, vendorId, id, device.firmware.major, device.firmware.minor,
+                                 device::GetProductName(id, false));
+    }
+}
+
+bool LoadProductDefaults(sim::SimPlatform& sim, std::uint16_t vendorId, std::uint16_t productId,
+                         sim::SimFirmware firmware) {
+    device::CDeviceData defaults;
+    defaults.m_nProductId = productId;
+    defaults.m_nFwMajor = firmware.major;
+    defaults.m_nFwMinor = firmware.minor;
+    defaults.SetupCapabilities(productId, firmware.major, firmware.minor);
+    // What the device keeps itself (its language, its channel, its speakers) has no factory default; a device
+    // holds one of the values its row offers, here the first.
+    settings::LayoutContext layoutContext;
+    layoutContext.productId = productId;
+    layoutContext.recognized = &defaults;
+    if (const settings::Layout* layout = settings::FindLayout(layoutContext)) {
+        for (const settings::RowSpec& row : layout->rows) {
+            if (row.cell != settings::CellKind::kCombo) continue;
+            const std::string items = settings::ComboItemsText(row, 0, defaults);
+            const int count = static_cast<int>(std::count(items.begin(), items.end(), '\n')) + 1;
+            const int index = settings::ComboIndexFor(row, defaults);
+            if (index < 0 || index >= count) settings::StoreComboChoice(row, 0, defaults);
+        }
+    }
+
+    app::TovixState state;
+    state.m_nPage = 2;
+    state.m_nProductId = productId;
+    NoWindow window;
+    NoPage page;
+    // The module waits and retries of the recognition pass in no time.
+    sim::VirtualClock clock;
+    link::DfuChannelRoad dfu(sim.dfu(), sim.bus(), sim.removableDrives());
+    link::RecognitionContext context{state, window, page, sim.bus(), clock, sim.shell(), dfu, vendorId, {}, {}};
+    const int result = link::RecognizeDevice(context, 0, &defaults, 0);
+    state.CloseDeviceHandles();
+    return result == link::kRecognized || result == link::kRecognizedDfu;
+}
+
+Simulation::Simulation(const sim::SimulatedDevice& device, std::uint16_t vendorId)
+    : platform_(std::make_unique<sim::SimPlatform>(sim::SimPlatform::ClockKind::Steady)) {
+    if (device.productId == 0x3020) drive_ = makeDriveFolder();
+    AddSimulatedDevice(*platform_, vendorId, device,
+                       drive_.empty() ? std::nullopt : std::optional<std::filesystem::path>(drive_));
+    LoadProductDefaults(*platform_, vendorId, device.productId, device.firmware);
+}
+
+Simulation::~Simulation() {
+    platform_.reset();
+    std::error_code ignored;
+    if (!drive_.empty()) std::filesystem::remove_all(drive_, ignored);
+}
+
+}  // namespace zt::simulation

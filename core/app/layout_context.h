@@ -1,0 +1,10 @@
+#pragma once
+// The device state that chooses the settings list's layout, as recognition left it in the main window's state.
+#include "core/app/main_state.h"
+#include "core/settings/setting_rows.h"
+
+namespace zt::app {
+
+settings::LayoutContext MakeLayoutContext(const TovixState& state);
+
+}  // namespace zt::app

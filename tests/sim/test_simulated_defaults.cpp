@@ -1,0 +1,152 @@
+// The simulated device a newcomer starts the program on: every product the simulator builds reports its newest
+// distinguished firmware and holds its factory defaults, so that recognition reads a settings list whose every
+// drop-down shows one of its own items.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <sstream>
+#include <string>
+
+#include "app/simulation.h"
+#include "core/app/layout_context.h"
+#include "core/app/navigation.h"
+#include "core/device/product_table.h"
+#include "core/device/setting_pages.h"
+#include "core/link/dfu/dfu_recognition.h"
+#include "core/link/hid_discovery.h"
+#include "core/link/recognition.h"
+#include "core/link/recognition_tables.h"
+#include "core/settings/setting_rows.h"
+#include "tests/core/link/recognition_rig.h"
+#include "tests/support/temp_dir.h"
+
+using namespace zt;
+
+namespace {
+
+bool simulatedOverHid(int id) { return id == 0x5345 || link::GetHidTreatment(id) != link::HidTreatment::None; }
+
+const settings::Layout* layoutAt(int id, int major, int minor) {
+    device::CDeviceData d;
+    d.m_nProductId = id;
+    d.m_nFwMajor = major;
+    d.m_nFwMinor = minor;
+    settings::LayoutContext c;
+    c.productId = id;
+    c.recognized = &d;
+    return settings::FindLayout(c);
+}
+
+}  // namespace
+
+TEST(SimulatedDefaults, EveryProductShowsItsNewestSettingsListWithValuesFromItsLists) {
+    int withList = 0;
+    for (const device::ProductInfo& product : device::Products()) {
+        const std::uint16_t id = product.id;
+        if (!simulatedOverHid(id) && !link::IsProvisionableProductId(id)) continue;
+        SCOPED_TRACE(testing::Message() << "product " << std::hex << id);
+        const sim::SimFirmware firmware = sim::NewestFirmwareOf(id);
+        test::TempDir drive;
+        test::RecognitionRig rig;
+        link::DfuChannelRoad dfu(rig.sim.dfu(), rig.sim.bus(), rig.sim.removableDrives());
+        link::RecognitionContext context{
+            rig.state,         rig.window, rig.page, rig.sim.bus(), rig.sim.clock(), rig.sim.shell(), dfu,
+            test::kTestVendor, {},         {}};
+        simulation::AddSimulatedDevice(rig.sim, test::kTestVendor, {id, firmware}, drive.path());
+        ASSERT_TRUE(simulation::LoadProductDefaults(rig.sim, test::kTestVendor, id, firmware));
+
+        // A fresh recognition, as the program's NEXT makes it.
+        app::TovixState& s = rig.state;
+        s.m_nProductId = 0x4D10;
+        const int result = link::RecognizeDevice(context, 0, nullptr, 1);
+        ASSERT_TRUE(result == link::kRecognized || result == link::kRecognizedDfu) << result;
+        if (id != 0x3020 && id != 0x5310 && link::NormaliseHidProductId(id) == id) {
+            EXPECT_EQ(s.m_data.m_nProductId, id);
+            EXPECT_EQ(s.m_data.m_nFwMajor, firmware.major);
+            EXPECT_EQ(s.m_data.m_nFwMinor, firmware.minor);
+        }
+
+        // A product that has a settings list at any firmware has one at the version simulated.
+        bool anyList = false;
+        for (int major = 0; major <= 9 && !anyList; ++major)
+            for (int minor = 0; minor <= 9 && !anyList; ++minor) anyList = layoutAt(id, major, minor) != nullptr;
+        const settings::Layout* layout = settings::FindLayout(app::MakeLayoutContext(s));
+        EXPECT_EQ(layout != nullptr && !layout->rows.empty(), anyList);
+        if (!layout) continue;
+        ++withList;
+        for (const settings::RowSpec& row : layout->rows) {
+            if (row.cell != settings::CellKind::kCombo) continue;
+            const std::string items = settings::ComboItemsText(row, 0, s.m_data);
+            const int count = static_cast<int>(std::count(items.begin(), items.end(), '\n')) + 1;
+            const int index = settings::ComboIndexFor(row, s.m_data);
+            EXPECT_TRUE(index >= 0 && index < count)
+                << "row " << static_cast<int>(row.setting) << " shows item " << index << " of " << count;
+        }
+    }
+    EXPECT_GT(withList, 10);
+}
+
+// What the program does with a product at a firmware, as far as the firmware decides it.
+std::string behaviourAt(int id, int major, int minor) {
+    device::CDeviceData d;
+    d.m_nProductId = id;
+    d.m_nFwMajor = major;
+    d.m_nFwMinor = minor;
+    device::CDeviceData defaults = d;
+    defaults.SetupCapabilities(id, major, minor);
+    std::ostringstream out;
+    for (int w : defaults.m_naBasicSettingWujarn) out << w << ',';
+    for (int w : defaults.m_naBasicSettingZandrelVOXSensitivity) out << w << ',';
+    for (int w : defaults.m_naBasicSettingJexavoCamera) out << w << ',';
+    out << defaults.PackFeatureWord() << ';';
+    int count = 0, selected = 0, fm = 3;
+    std::array<int, 3> kinds{};
+    device::GetSettingPages(id, major, minor, count, kinds, selected, fm);
+    out << count << kinds[0] << kinds[1] << kinds[2] << fm << ';';
+    for (int variant : {0, 1, 2, 6, 7})
+        for (int fmState : {3, 4})
+            for (int asState : {5, 6}) {
+                settings::LayoutContext c;
+                c.productId = id;
+                c.recognized = &d;
+                c.hardwareVariant = variant;
+                c.fmRadioState = fmState;
+                c.asState = asState;
+                const settings::Layout* layout = settings::FindLayout(c);
+                out << static_cast<const void*>(layout ? layout->rows.data() : nullptr) << ',';
+            }
+    for (const link::WriteStep& step : link::GetWriteScript(id))
+        out << ((step.fromMajor || step.fromMinor) && d.CompareFirmwareVersion(step.fromMajor, step.fromMinor) < 0)
+            << ((step.belowMajor || step.belowMinor) &&
+                d.CompareFirmwareVersion(step.belowMajor, step.belowMinor) >= 0);
+    out << ';' << app::NextPageAfterUpdate(id, id, d);
+    return out.str();
+}
+
+TEST(SimulatedDefaults, NoLaterFirmwareChangesWhatTheProgramDoes) {
+    // When a product's lists, defaults, pages or writes gain a later firmware limit, its simulated version moves up.
+    for (const device::ProductInfo& product : device::Products()) {
+        const sim::SimFirmware newest = sim::NewestFirmwareOf(product.id);
+        const std::string atNewest = behaviourAt(product.id, newest.major, newest.minor);
+        for (int major = newest.major; major <= 9; ++major)
+            for (int minor = major == newest.major ? newest.minor + 1 : 0; minor <= 20; ++minor)
+                ASSERT_EQ(behaviourAt(product.id, major, minor), atNewest)
+                    << "product " << std::hex << product.id << std::dec << " changes at " << major << '.' << minor;
+    }
+}
+
+TEST(SimulatedDefaults, NewestFirmwareByProduct) {
+    struct Case {
+        std::uint16_t id;
+        sim::SimFirmware firmware;
+    } cases[] = {
+        {0x3110, {3, 1}},  // rows from 3.1 on
+        {0x4210, {2, 5}},  // the partner edition's last list
+        {0x4D10, {4, 3}},  // speed dial from 4.3 on
+        {0x3500, {2, 2}}, {0x5530, {2, 1}}, {0x3112, {3, 3}},  // the Speakers row
+        {0x6800, {1, 0}},  // every firmware alike
+        {0x0001, {1, 0}},  // no product
+    };
+    for (const Case& c : cases) EXPECT_EQ(sim::NewestFirmwareOf(c.id), c.firmware) << std::hex << c.id;
+}
