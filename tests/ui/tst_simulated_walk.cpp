@@ -87,6 +87,8 @@ class TestSimulatedWalk : public QObject {
         h.dlg->OnCommand(ui::IDC_NEXT);
         h.dlg->OnCommand(ui::IDC_NEXT);
         QTRY_COMPARE(h.dlg->state().m_nPage.load(), 3);
+        // NEXT waits for the firmware update page's server check.
+        QTRY_VERIFY(!h.dlg->state().m_bBusy);
         h.dlg->OnCommand(ui::IDC_NEXT);
         QTRY_COMPARE(h.dlg->state().m_nPage.load(), 5);
         QVERIFY(h.dlg->m_dlgDeviceSetting.m_lstSettings.GetItemCount() > 10);
