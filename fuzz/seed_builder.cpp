@@ -135,6 +135,16 @@ std::vector<Seed> seeds() {
         {"update_index", "huge-build", "ZarnTessivarForWindows:v4.4:S.exe\nZarnTessivarForWindows:99999999999999"},
         {"update_index", "colons-only", ":::\n:\n::"},
 
+        {"server_firmware_list", "single-file-and-build", "OTHER:v9.9:o.img\r\nQELVO:v1.2:fw/QELVO v1.2.img\r\nQELVO:3\r\n"},
+        {"server_firmware_list", "languages", "QELVO:v3.1:English:en.img\nQELVO:v3.1:french:fr.img\nQELVO:v3.1:FRENCH:x.img\n"
+                                              "QELVO:v3.1:German:de:v2.img\nQELVO:12\n"},
+        {"server_firmware_list", "unsafe-files", "QELVO:v1.2:../x.img\nQELVO:v1.2:https://e.example/x\n"
+                                                 "QELVO:v1.2:a\\b.img\nQELVO:v1.2://h/x\nQELVO:v1.2:...\n"},
+        {"server_firmware_list", "blank-lines", "\n\nQELVO:v1.0:a.img\n\r\nQELVO:4\n\n"},
+        {"server_firmware_list", "zero-byte", withZero("QELVO:v1.0:a.img", "\nQELVO:7")},
+        {"server_firmware_list", "colons", ":::\nQELVO::x\nQELVO:v:\n:QELVO:v1:a\nQELVO:v1.2: \n"},
+        {"server_firmware_list", "latin1", "QELVO:v1.0:Fran\xe7" "ais:f\xe9" ".img\n"},
+
         {"configuration", "written", configurationOf(3, 0x4D10, "Deutsch", "/home/user/backups")},
         {"configuration", "written-defaults", configurationOf(0, 0, "", "")},
         {"configuration", "unknown-language", "keyManagerLanguage=Klingon\nkeyDeviceTarget=-99999999999\n"},

@@ -6,12 +6,16 @@
 
 namespace zt::ui {
 
-std::optional<std::string> AskSavePathWithDialog(QWidget* parent, const app::SaveFileRequest& request) {
+namespace {
+
+std::optional<std::string> runFileDialog(QWidget* parent, const app::SaveFileRequest& request,
+                                         QFileDialog::AcceptMode mode) {
     const QString start = QString::fromStdString(request.initialFolder + request.defaultName);
     const QString filter = QString::fromStdString(request.filterDescription + " (" + request.filterPattern + ")");
     QFileDialog dialog(parent, QString(), start, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.selectFile(start);
+    dialog.setAcceptMode(mode);
+    if (mode == QFileDialog::AcceptOpen) dialog.setFileMode(QFileDialog::ExistingFile);
+    else dialog.selectFile(start);
     if (parent) {
         dialog.resize(dialog.sizeHint());
         CentreOn(dialog, *parent);
@@ -20,6 +24,16 @@ std::optional<std::string> AskSavePathWithDialog(QWidget* parent, const app::Sav
     const QString chosen = dialog.selectedFiles().constFirst();
     if (chosen.isEmpty()) return std::nullopt;
     return chosen.toStdString();
+}
+
+}  // namespace
+
+std::optional<std::string> AskSavePathWithDialog(QWidget* parent, const app::SaveFileRequest& request) {
+    return runFileDialog(parent, request, QFileDialog::AcceptSave);
+}
+
+std::optional<std::string> AskOpenPathWithDialog(QWidget* parent, const app::SaveFileRequest& request) {
+    return runFileDialog(parent, request, QFileDialog::AcceptOpen);
 }
 
 }  // namespace zt::ui

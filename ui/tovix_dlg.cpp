@@ -189,6 +189,7 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
 CTovixDlg::~CTovixDlg() {
     // The update's worker posts to this window: it ends before anything of the window goes.
     m_dlgSelection.StopUpdate();
+    m_dlgFirmwareUpdate.StopServerWork();
     qApp->removeEventFilter(this);
     // The pages are members: take them out of the frame before the frame's destructor would delete its children.
     for (int n = 1; n <= 7; ++n) Page(n)->setParent(nullptr);
@@ -437,7 +438,8 @@ void CTovixDlg::RefreshControls() {
         m_progress.hide();
         m_stcPercentSign.hide();
         m_stcPercent.hide();
-        m_dlgFirmwareUpdate.m_stcInstruction.show();
+        // The instructions go with the page's choice of voice-prompt language.
+        m_dlgFirmwareUpdate.m_stcInstruction.setVisible(m_dlgFirmwareUpdate.m_cmbVoicePromptLanguage.count() > 1);
         const auto hideAndDisable = [](QWidget* w) {
             w->setEnabled(false);
             w->hide();
@@ -976,7 +978,7 @@ void CTovixDlg::ApplyLanguage(int nLanguage, int bApplyToFirmwareLanguage) {
     switch (m_state.m_nPage) {
         case app::kWelcomePage: m_dlgSelection.UpdateButtons(); break;
         case app::kRecognitionPage: m_dlgRecognition.ShowInstructionPage(); break;
-        case app::kFirmwareUpdatePage: m_dlgFirmwareUpdate.UpdateControlTexts(); break;
+        case app::kFirmwareUpdatePage: m_dlgFirmwareUpdate.OnLanguageChanged(); break;
         case app::kRestorePage: m_dlgFirmwareRestore.UpdatePage(); break;
         case app::kSettingsPage:
             m_dlgDeviceSetting.InitFonts();

@@ -293,4 +293,19 @@ ZT_LOCALIZED_GETTER(GetTextPowerCycleQivo, "%s.\nPower off and power on QIVO to 
                     "%s.\nVypněte a znovu zapněte zařízení QIVO, aby se použil nový firmware.",
                     "%s.\nWyłącz i ponownie włącz urządzenie QIVO, aby zastosować nowe oprogramowanie sprzętowe.")
 
+ZT_LOCALIZED_GETTER(GetTextFirmwareUpdateNotYet,
+                    "The firmware file is valid. This version cannot update the device yet",
+                    "Le fichier du micrologiciel est valide. Cette version ne peut pas encore mettre à jour l'appareil",
+                    "Die Firmware-Datei ist gültig. Diese Version kann das Gerät noch nicht aktualisieren",
+                    "Il file del firmware è valido. Questa versione non può ancora aggiornare il dispositivo",
+                    "ファームウェアファイルは有効です。このバージョンではまだデバイスをアップデートできません",
+                    "펌웨어 파일이 유효합니다. 이 버전에서는 아직 장치를 업데이트할 수 없습니다",
+                    "El archivo de firmware es válido. Esta versión aún no puede actualizar el dispositivo",
+                    "Het firmwarebestand is geldig. Deze versie kan het apparaat nog niet bijwerken",
+                    "Файл прошивки исправен. Эта версия пока не может обновить устройство",
+                    "固件文件有效。此版本暂时无法更新设备",
+                    "Laiteohjelmistotiedosto on kelvollinen. Tämä versio ei vielä voi päivittää laitetta",
+                    "Soubor firmwaru je platný. Tato verze zatím nemůže aktualizovat zařízení",
+                    "Plik oprogramowania sprzętowego jest prawidłowy. Ta wersja nie może jeszcze zaktualizować urządzenia")
+
 }  // namespace zt::text

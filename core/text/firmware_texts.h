@@ -48,5 +48,7 @@ std::string GetTextVoicePromptSteps(int nLanguage);
 std::string GetTextClearPairingAdvice(int nLanguage);
 std::string GetTextJorvaReconnectSteps(int nLanguage);
 std::string GetTextPowerCycleQivo(int nLanguage);
+// ACTION on the update page found the chosen container sound, but this version does not transfer firmware yet.
+std::string GetTextFirmwareUpdateNotYet(int nLanguage);
 
 }  // namespace zt::text

@@ -7,6 +7,8 @@
 
 #include "core/app/configuration.h"
 #include "core/app/diagnostic_log.h"
+#include "core/app/firmware_server_check.h"
+#include "core/text/firmware_texts.h"
 #include "core/app/program_update.h"
 #include "core/link/recognition.h"
 #include "core/support/files.h"
@@ -149,6 +151,135 @@ class ProgramUpdateSweep : public test::HttpsFixture, public test::SweepCase {
 TEST_F(ProgramUpdateSweep, EveryFaultOfEveryTransferEndsCleanly) {
     // Three transfers, five faults each.
     EXPECT_EQ(test::RunFaultSweep(*this), 15);
+}
+
+// The firmware update page's server work: the list check finds newer firmware, the notice is taken, the file is
+// saved and ACTION follows.
+class FirmwarePageHost final : public app::IFirmwarePageHost {
+  public:
+    std::optional<std::string> savePath;
+    int notices = 0;
+    bool downloadPosted = false;
+    bool downloadTimer = false;
+
+    void SetLanguageList(const std::vector<std::string>&, int) override {}
+    int SelectedLanguage() const override { return -1; }
+    int ShowNewFirmwareNotice() override {
+        ++notices;
+        return app::IDOK;
+    }
+    void PostDownloadCommand() override { downloadPosted = true; }
+    std::optional<std::string> AskSavePath(const app::SaveFileRequest&) override { return savePath; }
+    void StartDownloadTimer() override { downloadTimer = true; }
+    void ShowFirmwarePath(const std::string&) override {}
+    void UpdateControlTexts() override {}
+};
+
+const std::string kLatestFirmware(40 * 1024, 'F');
+
+class FirmwareCheckSweep : public test::HttpsFixture, public test::SweepCase {
+  protected:
+    void SetUp() override {
+        HttpsFixture::SetUp();
+        server_->script("/zarnvessil/Firmware", {200, "QELVO:v1.2:fw/QELVO.img\nQELVO:4\n", {}, true, {}, {}});
+        server_->script("/zarnvessil/fw/QELVO.img", {200, kLatestFirmware, {}, true, {}, {}});
+        loopback_ = std::make_unique<platform::CurlHttpsClient>(options());
+    }
+    void setUp(test::FaultInjector& injector) override {
+        sim_ = std::make_unique<sim::SimPlatform>();
+        files_ = std::make_unique<test::TempDir>();
+        fs::create_directories(dataFolder());
+        fs::create_directories(target().parent_path());
+        ASSERT_TRUE(support::writeFileAtomically(dataFolder() / app::kConfigurationFileName, kConfiguration));
+        https_ = std::make_unique<test::FaultyHttpsClient>(*loopback_, injector, sim_->clock(), kStall);
+        state_ = std::make_unique<app::TovixState>();
+        state_->m_nLanguage = kGerman;
+        state_->m_nPage = app::kFirmwareUpdatePage;
+        state_->m_nProductId = 0x4D10;
+        state_->m_data.m_nProductId = 0x4D10;
+        state_->m_data.m_nFwMajor = 1;
+        state_->m_data.m_nFwMinor = 1;
+        window_ = std::make_unique<test::QueueingMainWindow>();
+        host_ = std::make_unique<FirmwarePageHost>();
+        host_->savePath = target().string();
+        status_ = std::make_unique<firmware::CFirmwareStatus>();
+        status_->Reset(3);
+        net::ServerAccess server{*https_, net::ServerHostsFromSettings(support::ProgramSettings::defaults()), {}};
+        check_ = std::make_unique<app::FirmwareServerCheck>(*state_, *window_, *host_, *status_, std::move(server),
+                                                            sim_->timeZone(), sim_->dfu(), 0x0A12, dataFolder());
+        start_ = sim_->clock().now();
+    }
+    void run() override {
+        check_->OnCheckTimer();
+        check_->WaitForWorker();
+        window_->runPosted();
+        if (!host_->downloadPosted) return;
+        check_->OnDownload();
+        if (!host_->downloadTimer) return;
+        check_->OnDownloadTimer();
+        check_->WaitForWorker();
+        window_->runPosted();
+    }
+    platform::IClock::duration elapsed() override { return sim_->clock().now() - start_; }
+    platform::IClock::duration bound() override { return 2 * (kConnect + kStall); }
+    bool busy() override { return state_->m_bBusy != 0; }
+    std::vector<fs::path> storedFolders() override { return {dataFolder()}; }
+    void tearDown() override {
+        check_.reset();
+        https_.reset();
+    }
+
+    void checkClean() override {
+        EXPECT_EQ(host_->notices, 1);
+        EXPECT_EQ(support::readWholeFile(target()).value_or(""), kLatestFirmware);
+        EXPECT_EQ(window_->postedCommands, std::vector<int>{app::kCommandAction});
+    }
+    void checkFaulted(test::Fault fault, int step, const test::FaultInjector::Exchange&) override {
+        if (step == 0) {
+            // A list that did not arrive (or arrived garbled) names no firmware: nothing is offered or fetched.
+            EXPECT_EQ(host_->notices, 0);
+            EXPECT_EQ(status_->Snapshot().m_nMajor, 0);
+            EXPECT_TRUE(window_->postedCommands.empty());
+            EXPECT_FALSE(fs::exists(target()));
+            return;
+        }
+        if (fault == test::Fault::CorruptAnswer) {
+            // Bytes garbled on the way arrive as a whole file; the update's own container checks refuse it.
+            EXPECT_EQ(support::readWholeFile(target()).value_or("").size(), kLatestFirmware.size());
+            EXPECT_EQ(window_->postedCommands, std::vector<int>{app::kCommandAction});
+            return;
+        }
+        const std::string expected =
+            text::GetTextFailedToDownloadLatest(kGerman) + ". " + text::GetTextCannotConnectToServer(kGerman);
+        ASSERT_FALSE(window_->statuses.empty());
+        EXPECT_EQ(window_->statuses.back(), std::pair(expected, true));
+        EXPECT_TRUE(window_->postedCommands.empty());
+        EXPECT_FALSE(check_->m_bNewFirmwareAccepted);
+        EXPECT_FALSE(fs::exists(target()));
+        EXPECT_EQ(fs::directory_iterator(target().parent_path()), fs::directory_iterator());
+    }
+
+    fs::path dataFolder() const { return files_->path() / "IMG"; }
+    fs::path target() const { return files_->path() / "downloads" / "QELVO.img"; }
+
+    static constexpr auto kConnect = std::chrono::seconds(5);
+    static constexpr auto kStall = std::chrono::seconds(1);
+
+    std::unique_ptr<platform::CurlHttpsClient> loopback_;
+    std::unique_ptr<sim::SimPlatform> sim_;
+    std::unique_ptr<test::TempDir> files_;
+    std::unique_ptr<test::FaultyHttpsClient> https_;
+    std::unique_ptr<app::TovixState> state_;
+    std::unique_ptr<test::QueueingMainWindow> window_;
+    std::unique_ptr<FirmwarePageHost> host_;
+    std::unique_ptr<firmware::CFirmwareStatus> status_;
+    std::unique_ptr<app::FirmwareServerCheck> check_;
+    platform::IClock::time_point start_;
+};
+
+TEST_F(FirmwareCheckSweep, EveryFaultOfTheCheckAndTheDownloadEndsCleanly) {
+    // Two transfers, five faults each.
+    EXPECT_EQ(test::RunFaultSweep(*this), 10);
 }
 
 // The diagnostic log with one simulated device on the bus.

@@ -28,7 +28,8 @@ class TestNavigation : public QObject {
     // A product whose change detection looks at the basic setting words.
     static constexpr int kWordProduct = 0x3052;
     void change(ui::CSettingsPageBase& p) { p.WorkingCopy().m_naBasicSettingWujarn[0] ^= 0x0001; }
-    // Entering the welcome page runs the update check, which keeps the window busy for a moment.
+    // Entering the welcome page runs the update check, and entering the firmware update page its server check,
+    // which keep the window busy for a moment.
     void waitIdle() { QTRY_VERIFY(!dlg->state().m_bBusy); }
 
   private slots:
@@ -92,6 +93,7 @@ class TestNavigation : public QObject {
             dlg->state().m_nUsbProductId = usb;
             dlg->GoToPage(from);
             QCOMPARE(page(), from);
+            waitIdle();
             const bool newDevice = button(ui::IDC_NEXT)->text().contains(QStringLiteral("NEW DEVICE"));
             QCOMPARE(newDevice, expected == 1);
             QCOMPARE(button(ui::IDC_TAB_DEVICE_SETTING)->isEnabled(), expected != 1);
@@ -146,6 +148,7 @@ class TestNavigation : public QObject {
         recognise(product);
         dlg->GoToPage(from);
         QCOMPARE(page(), from);
+        waitIdle();
         dlg->OnCommand(command);
         QCOMPARE(page(), expected);
         QVERIFY(prompts->empty());
@@ -281,6 +284,7 @@ class TestNavigation : public QObject {
     void settingsTabByProduct() {
         recognise(0x3020);
         dlg->GoToPage(3);
+        waitIdle();
         dlg->OnCommand(ui::IDC_TAB_DEVICE_SETTING);
         QCOMPARE(page(), 3);
         recognise(0x4111);
@@ -325,6 +329,7 @@ class TestNavigation : public QObject {
     void everyCommandIsIgnoredWhileBusy() {
         recognise(0x4D10);
         dlg->GoToPage(3);
+        waitIdle();
         dlg->state().m_bBusy = 1;
         dlg->state().m_nProgress = 40;
         dlg->RefreshControls();
@@ -350,6 +355,7 @@ class TestNavigation : public QObject {
         QVERIFY(button(ui::IDC_ACTION)->isHidden());
         recognise(0x4D10);
         dlg->GoToPage(3);
+        waitIdle();
         QVERIFY(!button(ui::IDC_ACTION)->isEnabled());  // no firmware file yet
         QCOMPARE(button(ui::IDC_ACTION)->text(), QStringLiteral("UPDATE"));
         QVERIFY(button(ui::IDC_SHORTCUT_RIGHT)->isVisible());
@@ -457,6 +463,7 @@ class TestNavigation : public QObject {
         QFETCH(int, applied);
         recognise(0x4D10);
         dlg->GoToPage(3);
+        waitIdle();
         h->answer = answer;
         h->onPrompt = [&](ui::CPromptDialog& d) {
             auto* chooser = qobject_cast<ui::CDialogLanguageManager*>(&d);
@@ -538,6 +545,7 @@ class TestNavigation : public QObject {
     void theLanguageSwitchRelabelsTheWindowAndKeepsTheStatus() {
         recognise(0x4D10);
         dlg->GoToPage(3);
+        waitIdle();
         dlg->ShowStatus(dlg->BuildStatusFailure(), true);
         dlg->ApplyLanguage(2, 1);
         QCOMPARE(dlg->state().m_nLanguage, 2);

@@ -93,7 +93,8 @@ class TestRecognitionPage : public QObject {
         QCOMPARE(dlg->state().m_data.m_strDeviceName, std::string("Zarn 5530"));
         QVERIFY(
             QString::fromStdString(dlg->GetStatusText()).startsWith(QStringLiteral("Device recognized successfully.")));
-        QVERIFY(!dlg->state().m_bBusy);
+        // The firmware update page checks the server first.
+        QTRY_VERIFY(!dlg->state().m_bBusy);
     }
 
     void nextRecognisesAUnitOnTheChipVendorsDfuChannel() {

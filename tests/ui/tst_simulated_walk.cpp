@@ -55,6 +55,8 @@ class TestSimulatedWalk : public QObject {
         QCOMPARE(dlg.state().m_bRecognized, 1);
         QCOMPARE(dlg.state().m_data.m_nProductId, recognisedAs);
         QVERIFY(h.prompts.empty());
+        // The firmware update page checks the server before the tabs take input again.
+        QTRY_VERIFY(!dlg.state().m_bBusy);
         const QImage shot =
             test::saveScreenshot(dlg, QStringLiteral("walk-recognised-%1").arg(product, 4, 16, QLatin1Char('0')));
         QVERIFY(dlg.Page(3)->isVisible());
@@ -85,6 +87,8 @@ class TestSimulatedWalk : public QObject {
         h.dlg->OnCommand(ui::IDC_NEXT);
         h.dlg->OnCommand(ui::IDC_NEXT);
         QTRY_COMPARE(h.dlg->state().m_nPage.load(), 3);
+        // NEXT waits for the firmware update page's server check.
+        QTRY_VERIFY(!h.dlg->state().m_bBusy);
         h.dlg->OnCommand(ui::IDC_NEXT);
         QTRY_COMPARE(h.dlg->state().m_nPage.load(), 5);
         QVERIFY(h.dlg->m_dlgDeviceSetting.m_lstSettings.GetItemCount() > 10);

@@ -1,0 +1,254 @@
+#include "core/app/firmware_server_check.h"
+
+#include <algorithm>
+
+#include "core/app/pages.h"
+#include "core/device/product_catalogue.h"
+#include "core/firmware/newer_firmware.h"
+#include "core/firmware/server_firmware_list.h"
+#include "core/link/dfu/address_probe.h"
+#include "core/link/variant_queries.h"
+#include "core/support/files.h"
+#include "core/text/firmware_texts.h"
+#include "core/text/language_names.h"
+#include "core/text/status_texts.h"
+#include "core/text/update_texts.h"
+
+namespace zt::app {
+
+namespace {
+
+constexpr int kAddressRangeProduct = 0x5060;
+// A 0x5060 unit inside the address range takes the firmware of this product.
+constexpr int kAddressRangeFirmwareProduct = 0x5011;
+
+}  // namespace
+
+FirmwareServerCheck::FirmwareServerCheck(TovixState& state, IMainWindow& window, IFirmwarePageHost& host,
+                                         firmware::CFirmwareStatus& status, net::ServerAccess server,
+                                         platform::ITimeZone& timeZone, platform::IDfuChannel& dfu, int makerVendorId,
+                                         std::filesystem::path dataFolder)
+    : state_(state),
+      window_(window),
+      host_(host),
+      status_(status),
+      server_(std::move(server)),
+      timeZone_(timeZone),
+      dfu_(dfu),
+      makerVendorId_(makerVendorId),
+      dataFolder_(std::move(dataFolder)) {}
+
+FirmwareServerCheck::~FirmwareServerCheck() {
+    *alive_ = false;
+    Cancel();
+}
+
+void FirmwareServerCheck::Cancel() {
+    cancel_ = true;
+    if (worker_.joinable()) worker_.join();
+}
+
+void FirmwareServerCheck::WaitForWorker() {
+    if (worker_.joinable()) worker_.join();
+}
+
+void FirmwareServerCheck::StartWorker(std::thread worker) {
+    if (worker_.joinable()) worker_.join();
+    worker_ = std::move(worker);
+}
+
+bool FirmwareServerCheck::IsNewFirmwareAvailable() const {
+    return firmware::IsNewFirmwareAvailable(state_.m_nProductId, state_.m_data, status_.Snapshot(),
+                                            m_unitInAddressRange);
+}
+
+// ---- the server check ----
+
+void FirmwareServerCheck::OnCheckTimer() {
+    if (working_) return;
+    working_ = true;
+    cancel_ = false;
+    state_.m_bBusy = 1;
+    window_.RefreshControls();
+    const bool probe = state_.m_nProductId == kAddressRangeProduct;
+    // The address is made here: the worker touches nothing but the client, the DFU channel and its own data.
+    StartWorker(std::thread(&FirmwareServerCheck::CheckThread, this,
+                            net::GetServerBaseUrl(server_.hosts, timeZone_) + "Firmware", probe));
+}
+
+void FirmwareServerCheck::CheckThread(std::string listUrl, bool probe) {
+    auto list = std::make_shared<std::string>();
+    const int received =
+        net::DownloadFile(server_.https, listUrl, list.get(), nullptr, nullptr, &cancel_, server_.limits);
+    std::optional<std::string> lower;
+    if (received > 0 && probe && !cancel_) lower = link::ProbeLowerBdAddress(dfu_, makerVendorId_);
+    window_.PostCall([this, alive = alive_, received, list, lower] {
+        if (*alive) OnListAnswer(received, *list, lower);
+    });
+}
+
+void FirmwareServerCheck::OnListAnswer(int received, const std::string& list,
+                                       const std::optional<std::string>& lowerAddress) {
+    WaitForWorker();
+    const int productId = state_.m_nProductId;
+    const int language = state_.m_nLanguage;
+    m_unitInAddressRange.reset();
+    if (received < 1) {
+        status_.Update([](firmware::FirmwareStatusFields& f) { f.m_nMajor = f.m_nMinor = f.m_nType = f.m_nBuild = 0; });
+    } else {
+        std::string product;
+        if (productId != kAddressRangeProduct) {
+            product = device::GetProductName(productId, true);
+        } else if (lowerAddress) {
+            m_unitInAddressRange = link::IsBdAddressInRange(productId, *lowerAddress);
+            product = device::GetProductName(*m_unitInAddressRange ? kAddressRangeFirmwareProduct : productId, true);
+        }
+        const auto scan = firmware::ScanServerFirmwareList(list, product, state_.m_strFirmwareLanguage);
+        firmware::ApplyServerFirmwareScan(scan, productId, status_);
+        int selected = scan.selected;
+        if (!scan.entries.empty() && state_.m_bApplyToFirmwareLanguage) {
+            const int found = status_.FindKey(text::GetLanguageNameEnglish(language));
+            if (found >= 0) {
+                selected = found;
+                const std::string file = status_.Entry(found).file;
+                status_.Update([&](firmware::FirmwareStatusFields& f) { f.m_strServerFile = file; });
+            }
+        }
+        std::vector<std::string> names;
+        for (const auto& entry : scan.entries) names.push_back(text::TranslateLanguageName(entry.language, language));
+        host_.SetLanguageList(names, selected);
+    }
+
+    if (m_bOfferNewFirmware) {
+        m_bNewFirmwareAccepted = IsNewFirmwareAvailable();
+        if (m_bNewFirmwareAccepted) {
+            if (host_.ShowNewFirmwareNotice() == IDOK) host_.PostDownloadCommand();
+            else m_bNewFirmwareAccepted = false;
+        }
+    } else {
+        m_bOfferNewFirmware = true;
+    }
+    Finish();
+}
+
+void FirmwareServerCheck::PrepareRecheck() {
+    m_bOfferNewFirmware = false;
+    status_.Reset(3);
+    host_.SetLanguageList({}, -1);
+}
+
+void FirmwareServerCheck::Finish() {
+    working_ = false;
+    status_.SetState(firmware::kStateIdle);
+    state_.m_bBusy = 0;
+    window_.RefreshControls();
+    host_.UpdateControlTexts();
+}
+
+// ---- the latest firmware ----
+
+std::string FirmwareServerCheck::InitialFolder() const {
+    if (!state_.m_strCurrentPath.empty()) return state_.m_strCurrentPath;
+    // Never the root of a drive: the data folder, made when it is missing.
+    (void)support::ensureFolder(dataFolder_);
+    return (dataFolder_ / "").string();
+}
+
+void FirmwareServerCheck::OnDownload() {
+    if (state_.m_bBusy || working_) return;
+    if (status_.EntryCount() > 0) {
+        const std::string file = status_.Entry(host_.SelectedLanguage()).file;
+        status_.Update([&](firmware::FirmwareStatusFields& f) { f.m_strServerFile = file; });
+    }
+    status_.SetState(firmware::kStateDownloading);
+    state_.m_bBusy = 1;
+    window_.RefreshControls();
+    host_.UpdateControlTexts();
+
+    const std::string file = status_.Snapshot().m_strServerFile;
+    const SaveFileRequest request{InitialFolder(), firmware::ServerFileSaveName(file), kFirmwareFileFilterDescription,
+                                  kFirmwareFileFilterPattern};
+    const auto chosen = host_.AskSavePath(request);
+    if (!chosen || chosen->empty()) {
+        m_bNewFirmwareAccepted = false;
+        state_.m_bBusy = 0;
+        window_.RefreshControls();
+        host_.UpdateControlTexts();
+        return;
+    }
+
+    state_.m_strCurrentPath = FolderPart(*chosen);
+    firmware::StatusTexts texts;
+    for (int l = 0; l < text::kLanguageCount; ++l) {
+        texts[static_cast<std::size_t>(l)] = text::GetStatusInProgress(state_.m_nPage, state_.m_nUsbProductId, l) +
+                                             " " + text::GetTextAboutToDownloadLatest(l);
+        state_.m_strStatus[static_cast<std::size_t>(l)] = texts[static_cast<std::size_t>(l)];
+    }
+    status_.Update([&](firmware::FirmwareStatusFields& f) {
+        f.m_strPath = *chosen;
+        f.m_strText = texts;
+    });
+    window_.ShowStatus(texts[static_cast<std::size_t>(std::clamp(state_.m_nLanguage, 0, text::kLanguageCount - 1))],
+                       false);
+    host_.StartDownloadTimer();
+}
+
+void FirmwareServerCheck::OnDownloadTimer() {
+    if (working_) return;
+    working_ = true;
+    cancel_ = false;
+    state_.m_bBusy = 1;
+    const auto fields = status_.Snapshot();
+    const auto path = firmware::ServerFileUrlPath(fields.m_strServerFile);
+    if (!path) {
+        // The scan keeps such files out; a file that is not a plain server path is never fetched.
+        OnDownloadAnswer(net::kDownloadAddressNotOpened);
+        return;
+    }
+    StartWorker(std::thread(&FirmwareServerCheck::DownloadThread, this,
+                            net::GetServerBaseUrl(server_.hosts, timeZone_) + *path,
+                            std::filesystem::path(fields.m_strPath)));
+}
+
+void FirmwareServerCheck::DownloadThread(std::string url, std::filesystem::path target) {
+    int result = net::DownloadFile(server_.https, url, nullptr, &target, nullptr, &cancel_, server_.limits);
+    if (result == 0) {
+        // An empty answer is no firmware: it is not left under the chosen name.
+        std::error_code ignored;
+        std::filesystem::remove(target, ignored);
+    }
+    window_.PostCall([this, alive = alive_, result] {
+        if (*alive) OnDownloadAnswer(result);
+    });
+}
+
+void FirmwareServerCheck::OnDownloadAnswer(int result) {
+    WaitForWorker();
+    working_ = false;
+    const bool ok = result >= 1;
+    for (int l = 0; l < text::kLanguageCount; ++l) {
+        std::string& line = state_.m_strStatus[static_cast<std::size_t>(l)];
+        if (!ok) {
+            const std::string reason = result == net::kDownloadFileNotCreated ? text::GetTextCannotOpenFile(l)
+                                                                              : text::GetTextCannotConnectToServer(l);
+            line = text::GetTextFailedToDownloadLatest(l) + ". " + reason;
+        } else if (m_bNewFirmwareAccepted) {
+            line = text::GetStatusInProgress(state_.m_nPage, state_.m_nUsbProductId, l);
+        } else {
+            line = text::FormatTextPressUpdateButton(l);
+        }
+    }
+    if (ok) host_.ShowFirmwarePath(status_.Snapshot().m_strPath);
+    status_.SetState(firmware::kStateIdle);
+    state_.m_bBusy = 0;
+    window_.RefreshControls();
+    host_.UpdateControlTexts();
+    window_.ShowStatus(state_.m_strStatus[static_cast<std::size_t>(std::clamp(state_.m_nLanguage, 0,
+                                                                              text::kLanguageCount - 1))],
+                       !ok);
+    // The update starts only from firmware that arrived whole; after a failure the offer is dropped.
+    if (ok && m_bNewFirmwareAccepted) window_.PostCommand(kCommandAction);
+    if (!ok) m_bNewFirmwareAccepted = false;
+}
+
+}  // namespace zt::app

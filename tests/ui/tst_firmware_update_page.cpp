@@ -1,0 +1,277 @@
+// The firmware update page against the loopback HTTPS server: the server check on entry, the offer, the download
+// of the latest firmware, Browse, ACTION's container check and the language switch; screenshots of the page.
+#include <QtTest>
+
+#include "core/support/files.h"
+#include "core/support/program_settings.h"
+#include "core/text/firmware_texts.h"
+#include "core/text/update_texts.h"
+#include "platform/linux/https_curl.h"
+#include "sim/https_test_server.h"
+#include "sim/sim_platform.h"
+#include "tests/support/firmware_containers.h"
+#include "tests/support/temp_dir.h"
+#include "tests/ui/screenshot.h"
+#include "ui/dialog_units.h"
+#include "ui/tovix_dlg.h"
+
+using namespace zt;
+using ui::CTovixDlg;
+
+namespace {
+const std::string kTwoLanguages = "QELVO:v1.2:English:fw/QELVO_en.img\nQELVO:v1.2:German:fw/QELVO_de.img\n";
+}
+
+class TestFirmwareUpdatePage : public QObject {
+    Q_OBJECT
+
+    test::TempDir certificateDir;
+    sim::TestCertificates certificates;
+    std::unique_ptr<test::TempDir> dir;
+    std::unique_ptr<sim::SimPlatform> sim;
+    std::unique_ptr<sim::HttpsTestServer> server;
+    std::unique_ptr<platform::CurlHttpsClient> https;
+    std::unique_ptr<platform::Platform> world;
+    std::unique_ptr<CTovixDlg> dlg;
+    ui::AnsweringPromptService* prompts = nullptr;
+
+    ui::CDialogFirmwareUpdate& page() { return dlg->m_dlgFirmwareUpdate; }
+    std::filesystem::path dataFolder() const { return dir->path() / "data"; }
+
+    void start(int nLanguage = 0) {
+        sim = std::make_unique<sim::SimPlatform>();
+        const auto defaults = support::ProgramSettings::defaults();
+        platform::HttpsOptions o;
+        o.caBundlePath = certificates.caCertificate.string();
+        o.useEnvironmentProxy = false;
+        o.connectTimeout = std::chrono::seconds(5);
+        o.lowSpeedTime = std::chrono::seconds(2);
+        const std::string to = ":443:127.0.0.1:" + std::to_string(server->port());
+        o.connectTo = {defaults.firmwareServerHost + to, defaults.mirrorHost + to};
+        https = std::make_unique<platform::CurlHttpsClient>(o);
+        sim->setHttps(*https);
+        world = std::make_unique<platform::Platform>(sim->platform());
+        dlg = std::make_unique<CTovixDlg>(*world, dataFolder());
+        auto service = std::make_unique<ui::AnsweringPromptService>(app::IDCANCEL);
+        prompts = service.get();
+        dlg->SetPromptService(std::move(service));
+        dlg->show();
+        QTRY_VERIFY(dlg->FirstPageShown());
+        QTRY_VERIFY(!dlg->state().m_bBusy);
+        dlg->ApplyLanguage(nLanguage, 1);
+        // A recognised QELVO at firmware 1.1.
+        auto& s = dlg->state();
+        s.m_nProductId = 0x4D10;
+        s.m_bRecognized = 1;
+        s.m_data.m_nProductId = 0x4D10;
+        s.m_data.m_nFwMajor = 1;
+        s.m_data.m_nFwMinor = 1;
+        s.m_data.m_strDeviceName = "QELVO";
+    }
+    void list(const std::string& text) { server->script("/zarnvessil/Firmware", {200, text, {}, true, {}, {}}); }
+    void enterPage() {
+        dlg->GoToPage(app::kFirmwareUpdatePage);
+        QVERIFY(dlg->state().m_bBusy);
+        QVERIFY(page().CheckServerPending());
+        QTRY_VERIFY(!dlg->state().m_bBusy);
+    }
+    QString line() { return page().m_stcLatestVersion.text(); }
+    ui::CDrawnButton* action() { return dlg->Button(ui::IDC_ACTION); }
+    int listRequests() {
+        int n = 0;
+        for (const auto& r : server->requests()) n += r.starts_with("GET /zarnvessil/Firmware ") ? 1 : 0;
+        return n;
+    }
+    QImage shoot(const QString& name) {
+        QCoreApplication::processEvents();
+        const QImage shot = test::saveScreenshot(*dlg, name);
+        for (QWidget* w : std::initializer_list<QWidget*>{&page().m_stcFirmwareToUpdate, &page().m_edtFirmwarePath,
+                                                          &page().m_btnBrowse, &page().m_stcLatestVersion,
+                                                          &page().m_btnDownload})
+            if (!test::isPainted(shot, *dlg, *w)) QTest::qFail(qPrintable(name + ": " + w->objectName()), __FILE__, __LINE__);
+        return shot;
+    }
+
+  private slots:
+    void initTestCase() {
+        const auto defaults = support::ProgramSettings::defaults();
+        QVERIFY(sim::MakeTestCertificates(certificateDir.path(), {defaults.firmwareServerHost, defaults.mirrorHost},
+                                          certificates));
+    }
+    void init() {
+        dir = std::make_unique<test::TempDir>();
+        server = std::make_unique<sim::HttpsTestServer>(certificates);
+        QVERIFY(server->start());
+    }
+    void cleanup() {
+        dlg.reset();
+        world.reset();
+        https.reset();
+        sim.reset();
+        server.reset();
+        dir.reset();
+    }
+
+    void withoutTheServerThePageSaysSoAndOffersOnlyBrowse_data() {
+        QTest::addColumn<int>("language");
+        for (const auto& l : test::kScreenshotLanguages)
+            if (l.language != 8) QTest::newRow(l.tag) << l.language;
+    }
+    void withoutTheServerThePageSaysSoAndOffersOnlyBrowse() {
+        QFETCH(int, language);
+        start(language);
+        enterPage();
+        QCOMPARE(line(), QString::fromStdString(text::GetTextCannotConnectToServer(language)));
+        QCOMPARE(page().m_stcLatestVersion.palette().color(QPalette::WindowText), QColor(255, 112, 0));
+        QVERIFY(!page().m_btnDownload.isEnabled());
+        QVERIFY(page().m_btnBrowse.isEnabled());
+        QVERIFY(!page().m_cmbVoicePromptLanguage.isVisible());
+        QVERIFY(!page().m_stcInstruction.isVisible());
+        QVERIFY(!action()->isEnabled());
+        QVERIFY(prompts->Prompts().empty());
+        const char* tag = language == 0 ? "en" : language == 2 ? "de" : "ja";
+        shoot(QStringLiteral("firmware-update-no-server-%1").arg(tag));
+    }
+
+    void newerFirmwareIsOfferedWithItsLanguages_data() { withoutTheServerThePageSaysSoAndOffersOnlyBrowse_data(); }
+    void newerFirmwareIsOfferedWithItsLanguages() {
+        QFETCH(int, language);
+        list(kTwoLanguages);
+        start(language);
+        const QRect downloadAlone = ui::dluRect(234, 33, 68, 12);
+        enterPage();
+        // The notice came and was declined.
+        QCOMPARE(int(prompts->Prompts().size()), 1);
+        QCOMPARE(prompts->Prompts()[0].className, QStringLiteral("zt::ui::CDialogNewUpdateFound"));
+        QCOMPARE(line(), QString::fromStdString(text::GetTextLatestVersion(language) + ": v1.2"));
+        QCOMPARE(page().m_stcLatestVersion.palette().color(QPalette::WindowText), QColor(Qt::black));
+        QVERIFY(page().m_cmbVoicePromptLanguage.isVisible());
+        QVERIFY(page().m_stcInstruction.isVisible());
+        QCOMPARE(page().m_cmbVoicePromptLanguage.count(), 2);
+        // German UI: the German voice prompts; otherwise the first line's.
+        QCOMPARE(page().m_cmbVoicePromptLanguage.currentIndex(), language == 2 ? 1 : 0);
+        QVERIFY(page().m_btnDownload.isEnabled());
+        QCOMPARE(page().m_btnDownload.geometry().top(), downloadAlone.top() + ui::dluRect(0, 0, 0, 13).height());
+        const char* tag = language == 0 ? "en" : language == 2 ? "de" : "ja";
+        shoot(QStringLiteral("firmware-update-offered-%1").arg(tag));
+    }
+
+    void oneLanguageNamesTheFileAndKeepsDownloadBesideTheLine() {
+        list("QELVO:v1.2:fw/QELVO.img\nQELVO:3\n");
+        start();
+        prompts->Answer(app::IDCANCEL);
+        enterPage();
+        QCOMPARE(line(), QStringLiteral("Latest Version: v1.2.3 (fw/QELVO.img)"));
+        QVERIFY(!page().m_cmbVoicePromptLanguage.isVisible());
+        // Centred on the (hidden) language list, which is as high as the button.
+        QCOMPARE(page().m_btnDownload.geometry().top(), ui::dluRect(235, 33, 67, 12).top());
+    }
+
+    void anAcceptedOfferDownloadsThenStartsTheUpdate_data() { withoutTheServerThePageSaysSoAndOffersOnlyBrowse_data(); }
+    void anAcceptedOfferDownloadsThenStartsTheUpdate() {
+        QFETCH(int, language);
+        const auto container = test::buildContainer({"ZT TEST CONTAINER", 0x4D10, {{0, 0, std::vector<std::uint8_t>(4096, 7), {}}}});
+        const std::string body(container.begin(), container.end());
+        // The body comes slowly, so that the page can be seen while it downloads.
+        sim::ScriptedAnswer slow{200, body, {}, true, {}, {}};
+        slow.trickleEvery = std::chrono::milliseconds(0);
+        server->script("/zarnvessil/fw/QELVO_en.img", slow);
+        server->script("/zarnvessil/fw/QELVO_de.img", slow);
+        list(kTwoLanguages);
+        start(language);
+        std::vector<app::SaveFileRequest> asked;
+        page().m_askSavePath = [&](const app::SaveFileRequest& r) {
+            asked.push_back(r);
+            return std::optional(r.initialFolder + r.defaultName);
+        };
+        prompts->Answer(app::IDOK);
+        dlg->GoToPage(app::kFirmwareUpdatePage);
+        QTRY_VERIFY(page().DownloadLatestPending());
+        QCOMPARE(int(asked.size()), 1);
+        const std::string file = language == 2 ? "QELVO_de.img" : "QELVO_en.img";
+        QCOMPARE(asked[0].defaultName, file);
+        QCOMPARE(asked[0].initialFolder, (dataFolder() / "").string());
+        QVERIFY(dlg->state().m_bBusy);
+        const char* tag = language == 0 ? "en" : language == 2 ? "de" : "ja";
+        shoot(QStringLiteral("firmware-update-downloading-%1").arg(tag));
+        QCOMPARE(QString::fromStdString(dlg->GetStatusText()),
+                 QString::fromStdString(text::GetStatusInProgress(3, 0, language) + " " +
+                                        text::GetTextAboutToDownloadLatest(language)));
+        // ACTION ran after the download: the container passed its checks and the page says the rest is not here yet.
+        QTRY_VERIFY_WITH_TIMEOUT(QString::fromStdString(dlg->GetStatusText()) ==
+                                     QString::fromStdString(text::GetTextFirmwareUpdateNotYet(language) + "."),
+                                 20000);
+        QCOMPARE(support::readWholeFile(dataFolder() / file).value_or(""), body);
+        QCOMPARE(page().m_edtFirmwarePath.text(), QString::fromStdString((dataFolder() / file).string()));
+        QVERIFY(!dlg->state().m_bBusy);
+        QVERIFY(action()->isEnabled());
+    }
+
+    void aFailedDownloadDoesNotStartTheUpdate() {
+        server->script("/zarnvessil/fw/QELVO_en.img", {404, "", {}, true, {}, {}});
+        list(kTwoLanguages);
+        start();
+        page().m_askSavePath = [&](const app::SaveFileRequest& r) { return std::optional(r.initialFolder + r.defaultName); };
+        prompts->Answer(app::IDOK);
+        dlg->GoToPage(app::kFirmwareUpdatePage);
+        QTRY_VERIFY(page().DownloadLatestPending());
+        QTRY_VERIFY(!dlg->state().m_bBusy);
+        QTRY_COMPARE(QString::fromStdString(dlg->GetStatusText()),
+                     QStringLiteral("Failed to download latest firmware. Cannot connect to the server"));
+        QTest::qWait(50);
+        QCOMPARE(page().m_status.Snapshot().m_nState, int(firmware::kStateIdle));
+        QVERIFY(page().m_edtFirmwarePath.text().isEmpty());
+        QVERIFY(!std::filesystem::exists(dataFolder() / "QELVO_en.img"));
+        QVERIFY(!action()->isEnabled());
+    }
+
+    void browseTakesAFileAndActionChecksIt() {
+        start();
+        enterPage();
+        const auto chosen = dir->path() / "picked" / "other.img";
+        std::filesystem::create_directories(chosen.parent_path());
+        QVERIFY(support::writeFileAtomically(chosen, "not a container"));
+        std::vector<app::SaveFileRequest> asked;
+        page().m_askOpenPath = [&](const app::SaveFileRequest& r) {
+            asked.push_back(r);
+            return std::optional(chosen.string());
+        };
+        page().m_btnBrowse.click();
+        QCOMPARE(int(asked.size()), 1);
+        QCOMPARE(asked[0].initialFolder, (dataFolder() / "").string());
+        QCOMPARE(asked[0].filterDescription + " (" + asked[0].filterPattern + ")", std::string("*.img (*.img *.IMG)"));
+        QCOMPARE(page().m_edtFirmwarePath.text(), QString::fromStdString(chosen.string()));
+        QCOMPARE(QString::fromStdString(dlg->GetStatusText()), QStringLiteral("Press the [UPDATE] button"));
+        QVERIFY(action()->isEnabled());
+        dlg->OnCommand(ui::IDC_ACTION);
+        QCOMPARE(QString::fromStdString(dlg->GetStatusText()), QStringLiteral("Failed to update firmware. Firmware corrupted"));
+        QVERIFY(!dlg->state().m_bBusy);
+        // The next Browse starts where the last one ended.
+        page().m_btnBrowse.click();
+        QCOMPARE(asked[1].initialFolder, chosen.parent_path().string() + "/");
+    }
+
+    void theLanguageSwitchRunsTheCheckAgainWithoutANotice() {
+        list(kTwoLanguages);
+        start();
+        enterPage();
+        QCOMPARE(int(prompts->Prompts().size()), 1);
+        QCOMPARE(listRequests(), 1);
+        dlg->ApplyLanguage(2, 1);
+        QVERIFY(page().CheckServerPending());
+        QCOMPARE(page().m_cmbVoicePromptLanguage.count(), 0);
+        QTRY_COMPARE(listRequests(), 2);
+        QTRY_VERIFY(!dlg->state().m_bBusy);
+        QCOMPARE(int(prompts->Prompts().size()), 1);
+        QCOMPARE(page().m_cmbVoicePromptLanguage.itemText(0), QStringLiteral("Englisch"));
+        QCOMPARE(page().m_cmbVoicePromptLanguage.currentIndex(), 1);
+        // Without the apply flag the page is only re-labelled.
+        dlg->ApplyLanguage(0, 0);
+        QVERIFY(!page().CheckServerPending());
+        QCOMPARE(page().m_cmbVoicePromptLanguage.itemText(0), QStringLiteral("English"));
+        QCOMPARE(page().m_cmbVoicePromptLanguage.currentIndex(), 1);
+    }
+};
+
+QTEST_MAIN(TestFirmwareUpdatePage)
+#include "tst_firmware_update_page.moc"
