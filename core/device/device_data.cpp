@@ -123,7 +123,11 @@ char32_t nextCodePoint(std::string_view text, std::size_t& pos) {
         char32_t cp = lead & (0x3Fu >> extra);
         std::size_t k = 1;
         for (; k <= extra && (at(pos + k) & 0xC0) == 0x80; ++k) cp = (cp << 6) | (at(pos + k) & 0x3F);
-        if (k > extra) {
+        // Only the shortest form of a scalar value counts: an overlong form (E0 80 AF for '/'), a surrogate or a
+        // value past U+10FFFF is malformed, and its lead byte stands for itself as any other.
+        constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+        const bool scalar = cp >= kSmallest[extra] && (cp < 0xD800 || cp > 0xDFFF) && cp <= 0x10FFFF;
+        if (k > extra && scalar) {
             pos += extra + 1;
             return cp;
         }

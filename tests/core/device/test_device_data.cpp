@@ -210,8 +210,8 @@ TEST(DeviceData, SpeedDialEncodeWritesUtf16UnitsAndCutsAfterTwenty) {
          "1234567890123456789\xF0\x9F\x98\x80",
          38,
          {'1', '2', '3', '4', '5', '6', '7', '8', '9', '0', '1', '2', '3', '4', '5', '6', '7', '8', '9'}},
-        // A byte that starts no well-formed sequence stands for itself: the overlong C0 and C1 forms, a stray
-        // continuation byte and a cut sequence.
+        // A byte that starts no well-formed sequence stands for itself: overlong forms, a stray continuation
+        // byte, a cut sequence, an encoded surrogate and a value past U+10FFFF.
         {"overlong two-byte form", "\xC0\xAF", 4, {0x00C0, 0x00AF}},
         {"overlong two-byte form C1", "\xC1\xBF", 4, {0x00C1, 0x00BF}},
         {"stray continuation byte",
@@ -220,6 +220,11 @@ TEST(DeviceData, SpeedDialEncodeWritesUtf16UnitsAndCutsAfterTwenty) {
          4,
          {0x0080, '1'}},
         {"cut sequence", "1\xE2\x82", 6, {'1', 0x00E2, 0x0082}},
+        {"overlong three-byte form", "\xE0\x80\xAF", 6, {0x00E0, 0x0080, 0x00AF}},
+        {"overlong four-byte form", "\xF0\x80\x80\xAF", 8, {0x00F0, 0x0080, 0x0080, 0x00AF}},
+        {"encoded surrogate", "\xED\xA0\x80", 6, {0x00ED, 0x00A0, 0x0080}},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", 8, {0x00F4, 0x0090, 0x0080, 0x0080}},
+        {"largest scalar value", "\xF4\x8F\xBF\xBF", 4, {0xDBFF, 0xDFFF}},
     };
     for (const Case& c : cases) {
         std::array<std::uint16_t, 20> units;
