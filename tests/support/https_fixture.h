@@ -9,6 +9,7 @@
 #include "core/support/program_settings.h"
 #include "platform/linux/https_curl.h"
 #include "sim/https_test_server.h"
+#include "tests/support/loopback_https.h"
 #include "tests/support/temp_dir.h"
 
 namespace zt::test {
@@ -17,9 +18,7 @@ class HttpsFixture : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         dir_ = new TempDir;
-        const auto defaults = support::ProgramSettings::defaults();
-        ASSERT_TRUE(
-            sim::MakeTestCertificates(dir_->path(), {defaults.firmwareServerHost, defaults.mirrorHost}, certificates_));
+        ASSERT_TRUE(MakeDefaultHostCertificates(dir_->path(), certificates_));
     }
     static void TearDownTestSuite() {
         delete dir_;
@@ -34,15 +33,7 @@ class HttpsFixture : public ::testing::Test {
 
     // Options that send both default hosts to the loopback server and trust its authority (or caFile).
     platform::HttpsOptions options(const std::string& caFile = {}) const {
-        const auto defaults = support::ProgramSettings::defaults();
-        platform::HttpsOptions o;
-        o.caBundlePath = caFile.empty() ? certificates_.caCertificate.string() : caFile;
-        o.useEnvironmentProxy = false;
-        o.connectTimeout = std::chrono::seconds(5);
-        o.lowSpeedTime = std::chrono::seconds(1);
-        const std::string to = ":443:127.0.0.1:" + std::to_string(server_->port());
-        o.connectTo = {defaults.firmwareServerHost + to, defaults.mirrorHost + to};
-        return o;
+        return LoopbackHttpsOptions(certificates_, server_->port(), std::chrono::seconds(1), caFile);
     }
     std::string url(const std::string& path) const {
         return "https://" + support::ProgramSettings::defaults().firmwareServerHost + path;

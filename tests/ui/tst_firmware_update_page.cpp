@@ -10,6 +10,7 @@
 #include "sim/https_test_server.h"
 #include "sim/sim_platform.h"
 #include "tests/support/firmware_containers.h"
+#include "tests/support/loopback_https.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/screenshot.h"
 #include "ui/dialog_units.h"
@@ -40,15 +41,8 @@ class TestFirmwareUpdatePage : public QObject {
 
     void start(int nLanguage = 0) {
         sim = std::make_unique<sim::SimPlatform>();
-        const auto defaults = support::ProgramSettings::defaults();
-        platform::HttpsOptions o;
-        o.caBundlePath = certificates.caCertificate.string();
-        o.useEnvironmentProxy = false;
-        o.connectTimeout = std::chrono::seconds(5);
-        o.lowSpeedTime = std::chrono::seconds(2);
-        const std::string to = ":443:127.0.0.1:" + std::to_string(server->port());
-        o.connectTo = {defaults.firmwareServerHost + to, defaults.mirrorHost + to};
-        https = std::make_unique<platform::CurlHttpsClient>(o);
+        https = std::make_unique<platform::CurlHttpsClient>(
+            test::LoopbackHttpsOptions(certificates, server->port(), std::chrono::seconds(2)));
         sim->setHttps(*https);
         world = std::make_unique<platform::Platform>(sim->platform());
         dlg = std::make_unique<CTovixDlg>(*world, dataFolder());
@@ -85,19 +79,16 @@ class TestFirmwareUpdatePage : public QObject {
     QImage shoot(const QString& name) {
         QCoreApplication::processEvents();
         const QImage shot = test::saveScreenshot(*dlg, name);
-        for (QWidget* w : std::initializer_list<QWidget*>{&page().m_stcFirmwareToUpdate, &page().m_edtFirmwarePath,
-                                                          &page().m_btnBrowse, &page().m_stcLatestVersion,
-                                                          &page().m_btnDownload})
-            if (!test::isPainted(shot, *dlg, *w)) QTest::qFail(qPrintable(name + ": " + w->objectName()), __FILE__, __LINE__);
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{&page().m_stcFirmwareToUpdate, &page().m_edtFirmwarePath,
+                                             &page().m_btnBrowse, &page().m_stcLatestVersion, &page().m_btnDownload})
+            if (!test::isPainted(shot, *dlg, *w))
+                QTest::qFail(qPrintable(name + ": " + w->objectName()), __FILE__, __LINE__);
         return shot;
     }
 
   private slots:
-    void initTestCase() {
-        const auto defaults = support::ProgramSettings::defaults();
-        QVERIFY(sim::MakeTestCertificates(certificateDir.path(), {defaults.firmwareServerHost, defaults.mirrorHost},
-                                          certificates));
-    }
+    void initTestCase() { QVERIFY(test::MakeDefaultHostCertificates(certificateDir.path(), certificates)); }
     void init() {
         dir = std::make_unique<test::TempDir>();
         server = std::make_unique<sim::HttpsTestServer>(certificates);
@@ -170,7 +161,8 @@ class TestFirmwareUpdatePage : public QObject {
     void anAcceptedOfferDownloadsThenStartsTheUpdate_data() { withoutTheServerThePageSaysSoAndOffersOnlyBrowse_data(); }
     void anAcceptedOfferDownloadsThenStartsTheUpdate() {
         QFETCH(int, language);
-        const auto container = test::buildContainer({"ZT TEST CONTAINER", 0x4D10, {{0, 0, std::vector<std::uint8_t>(4096, 7), {}}}});
+        const auto container =
+            test::buildContainer({"ZT TEST CONTAINER", 0x4D10, {{0, 0, std::vector<std::uint8_t>(4096, 7), {}}}});
         const std::string body(container.begin(), container.end());
         // The body comes slowly, so that the page can be seen while it downloads.
         sim::ScriptedAnswer slow{200, body, {}, true, {}, {}};
@@ -211,7 +203,9 @@ class TestFirmwareUpdatePage : public QObject {
         server->script("/zarnvessil/fw/QELVO_en.img", {404, "", {}, true, {}, {}});
         list(kTwoLanguages);
         start();
-        page().m_askSavePath = [&](const app::SaveFileRequest& r) { return std::optional(r.initialFolder + r.defaultName); };
+        page().m_askSavePath = [&](const app::SaveFileRequest& r) {
+            return std::optional(r.initialFolder + r.defaultName);
+        };
         prompts->Answer(app::IDOK);
         dlg->GoToPage(app::kFirmwareUpdatePage);
         QTRY_VERIFY(page().DownloadLatestPending());
@@ -244,7 +238,8 @@ class TestFirmwareUpdatePage : public QObject {
         QCOMPARE(QString::fromStdString(dlg->GetStatusText()), QStringLiteral("Press the [UPDATE] button"));
         QVERIFY(action()->isEnabled());
         dlg->OnCommand(ui::IDC_ACTION);
-        QCOMPARE(QString::fromStdString(dlg->GetStatusText()), QStringLiteral("Failed to update firmware. Firmware corrupted"));
+        QCOMPARE(QString::fromStdString(dlg->GetStatusText()),
+                 QStringLiteral("Failed to update firmware. Firmware corrupted"));
         QVERIFY(!dlg->state().m_bBusy);
         // The next Browse starts where the last one ended.
         page().m_btnBrowse.click();

@@ -5,6 +5,7 @@
 #include "platform/linux/https_curl.h"
 #include "sim/https_test_server.h"
 #include "sim/sim_platform.h"
+#include "tests/support/loopback_https.h"
 #include "tests/support/temp_dir.h"
 #include "ui/tovix_dlg.h"
 
@@ -26,15 +27,8 @@ class TestWelcomePage : public QObject {
     void start(bool online, std::chrono::seconds stallLimit = std::chrono::seconds(2)) {
         sim = std::make_unique<sim::SimPlatform>();
         if (online) {
-            const auto defaults = support::ProgramSettings::defaults();
-            platform::HttpsOptions o;
-            o.caBundlePath = certificates.caCertificate.string();
-            o.useEnvironmentProxy = false;
-            o.connectTimeout = std::chrono::seconds(5);
-            o.lowSpeedTime = stallLimit;
-            const std::string to = ":443:127.0.0.1:" + std::to_string(server->port());
-            o.connectTo = {defaults.firmwareServerHost + to, defaults.mirrorHost + to};
-            https = std::make_unique<platform::CurlHttpsClient>(o);
+            https = std::make_unique<platform::CurlHttpsClient>(
+                test::LoopbackHttpsOptions(certificates, server->port(), stallLimit));
             sim->setHttps(*https);
         }
         world = std::make_unique<platform::Platform>(sim->platform());
@@ -45,11 +39,7 @@ class TestWelcomePage : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        const auto defaults = support::ProgramSettings::defaults();
-        QVERIFY(sim::MakeTestCertificates(certificateDir.path(), {defaults.firmwareServerHost, defaults.mirrorHost},
-                                          certificates));
-    }
+    void initTestCase() { QVERIFY(test::MakeDefaultHostCertificates(certificateDir.path(), certificates)); }
     void init() {
         dir = std::make_unique<test::TempDir>();
         server = std::make_unique<sim::HttpsTestServer>(certificates);
