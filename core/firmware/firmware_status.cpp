@@ -3,21 +3,9 @@
 #include <utility>
 
 #include "core/device/versions.h"
+#include "core/support/text_codecs.h"
 
 namespace zt::firmware {
-
-namespace {
-
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-    return true;
-}
-
-}  // namespace
 
 CFirmwareStatus::CFirmwareStatus() { growLocked(); }
 
@@ -83,7 +71,7 @@ void CFirmwareStatus::AddEntry(std::string strFile, std::string strLanguage) {
 int CFirmwareStatus::FindKey(std::string_view strLanguage) const {
     std::lock_guard lock(mutex_);
     for (int i = 0; i < m_nCount; ++i)
-        if (equalsIgnoringCase(m_strLanguages[i], strLanguage)) return i;
+        if (support::EqualsIgnoringAsciiCase(m_strLanguages[i], strLanguage)) return i;
     return -1;
 }
 

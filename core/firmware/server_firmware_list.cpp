@@ -19,18 +19,9 @@ std::string trimmed(std::string_view s) {
     return std::string(s);
 }
 
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-    return true;
-}
-
 int findLanguage(const std::vector<FirmwareEntry>& entries, std::string_view language) {
     for (std::size_t i = 0; i < entries.size(); ++i)
-        if (equalsIgnoringCase(entries[i].language, language)) return static_cast<int>(i);
+        if (support::EqualsIgnoringAsciiCase(entries[i].language, language)) return static_cast<int>(i);
     return -1;
 }
 
@@ -135,7 +126,7 @@ ServerFirmwareScan ScanServerFirmwareList(std::string_view bytes, std::string_vi
             if (findLanguage(scan.entries, language) >= 0) continue;
             const std::string file = trimmed(line.fields[3]);
             addLanguage(language, file);
-            if (equalsIgnoringCase(language, storedLanguage)) {
+            if (support::EqualsIgnoringAsciiCase(language, storedLanguage)) {
                 scan.selected = findLanguage(scan.entries, text::TranslateLanguageName(language, 0));
                 if (scan.selected < 0) scan.selected = static_cast<int>(scan.entries.size()) - 1;
                 scan.file = file;

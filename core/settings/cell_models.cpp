@@ -1,4 +1,5 @@
 #include "core/settings/cell_models.h"
+#include "core/support/text_codecs.h"
 
 #include <algorithm>
 #include <cctype>
@@ -135,14 +136,6 @@ CheckBoxGeometry SingleFormGeometry(const CellRect& cell, bool bChecked, bool bD
     return g;
 }
 
-namespace {
-bool equalNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-}  // namespace
-
 void ComboModel::Initialize(const std::string& text) {
     m_arrItems.clear();
     std::size_t start = 0;
@@ -155,7 +148,7 @@ void ComboModel::Initialize(const std::string& text) {
     const std::string first = m_arrItems.front();
     m_nCurSel = -1;
     for (std::size_t i = 1; i < m_arrItems.size(); ++i) {
-        if (equalNoCase(m_arrItems[i], first)) {
+        if (support::EqualsIgnoringAsciiCase(m_arrItems[i], first)) {
             m_arrItems.erase(m_arrItems.begin());
             m_nCurSel = int(i) - 1;
             break;

@@ -1,5 +1,7 @@
 #include "core/support/text_codecs.h"
 
+#include <algorithm>
+
 #include <array>
 #include <atomic>
 
@@ -165,6 +167,12 @@ std::string KeepValidUtf8(std::string_view bytes) {
         }
     }
     return out;
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 }  // namespace zt::support

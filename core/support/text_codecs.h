@@ -38,4 +38,7 @@ std::string Latin1ToUtf8(std::string_view bytes);
 // continuation byte, a cut sequence, an overlong form, a surrogate, a code point above U+10FFFF) is dropped.
 std::string KeepValidUtf8(std::string_view bytes);
 
+// a and b are the same text but for the case of the letters A-Z (other bytes compare as they are).
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
+
 }  // namespace zt::support

@@ -1,4 +1,5 @@
 #include "core/text/language_names.h"
+#include "core/support/text_codecs.h"
 
 namespace zt::text {
 
@@ -242,17 +243,6 @@ constexpr std::array<NameColumn, kLanguageCount> kNames = {{
      "Slovene"},
 }};
 
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string GetLanguageName(int nLanguage, int nUiLanguage) {
@@ -265,7 +255,7 @@ std::string GetLanguageNameEnglish(int nLanguage) { return GetLanguageName(nLang
 
 int FindLanguageIndex(const std::string& name, int bDefaultToEnglish) {
     for (int i = 0; i < kLanguageNameCount; ++i)
-        if (EqualsIgnoringAsciiCase(name, kNames[kEnglish][static_cast<std::size_t>(i)])) return i;
+        if (support::EqualsIgnoringAsciiCase(name, kNames[kEnglish][static_cast<std::size_t>(i)])) return i;
     return bDefaultToEnglish ? 0 : -1;
 }
 
