@@ -21,6 +21,8 @@
 #include "ui/pages/dialog_device_recognition.h"
 #include "ui/pages/dialog_device_selection.h"
 #include "ui/pages/dialog_device_setting.h"
+#include "ui/pages/dialog_device_setting_second.h"
+#include "ui/pages/dialog_device_setting_speed_dial.h"
 #include "ui/pages/dialog_firmware_restore.h"
 #include "ui/pages/dialog_firmware_update.h"
 #include "ui/support/text_fit.h"

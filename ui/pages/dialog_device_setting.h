@@ -25,18 +25,4 @@ class CDialogDeviceSetting : public CSettingsPageBase {
     settings::LayoutContext LayoutContext() const;
 };
 
-// Page 6, FM radio presets.
-class CDialogDeviceSettingSecond : public CSettingsPageBase {
-    Q_OBJECT
-  public:
-    explicit CDialogDeviceSettingSecond(CTovixDlg& mainDlg) : CSettingsPageBase(app::kFmRadioPage, mainDlg) {}
-};
-
-// Page 7, speed dial.
-class CDialogDeviceSettingSpeedDial : public CSettingsPageBase {
-    Q_OBJECT
-  public:
-    explicit CDialogDeviceSettingSpeedDial(CTovixDlg& mainDlg) : CSettingsPageBase(app::kSpeedDialPage, mainDlg) {}
-};
-
 }  // namespace zt::ui
