@@ -380,6 +380,76 @@ TEST(FaultyHid, EachFaultStrikesItsExchange) {
     }
 }
 
+TEST(FaultyDfuChannel, EachFaultStrikesItsExchange) {
+    using platform::DfuError;
+    struct Case {
+        int step;  // 0 the list, 1 the connection, 2 the key read, 3 the key write
+        test::Fault fault;
+        DfuError listed, connected, read, written;
+        std::size_t words;  // words the read returns
+        bool valueIntact, keyWritten, unplugged;
+        int silentSeconds;  // time the clock lost waiting for an answer
+    } cases[] = {
+        {0, test::Fault::NoAnswer, DfuError::Unavailable, DfuError::None, DfuError::None, DfuError::None, 2, true,
+         true, false, 1},
+        {0, test::Fault::CorruptAnswer, DfuError::None, DfuError::None, DfuError::None, DfuError::None, 2, true, true,
+         false, 0},
+        {0, test::Fault::Unplug, DfuError::None, DfuError::DeviceGone, DfuError::DeviceGone, DfuError::DeviceGone, 0,
+         false, false, true, 0},
+        {1, test::Fault::FailedWrite, DfuError::None, DfuError::ConnectFailed, DfuError::NotConnected,
+         DfuError::NotConnected, 0, false, false, false, 0},
+        {1, test::Fault::Unplug, DfuError::None, DfuError::DeviceGone, DfuError::DeviceGone, DfuError::DeviceGone, 0,
+         false, false, true, 0},
+        {2, test::Fault::NoAnswer, DfuError::None, DfuError::None, DfuError::KeyReadFailed, DfuError::None, 0, false,
+         true, false, 1},
+        {2, test::Fault::FailedRead, DfuError::None, DfuError::None, DfuError::KeyReadFailed, DfuError::None, 0, false,
+         true, false, 0},
+        {2, test::Fault::ShortAnswer, DfuError::None, DfuError::None, DfuError::None, DfuError::None, 1, false, true,
+         false, 0},
+        {2, test::Fault::CorruptAnswer, DfuError::None, DfuError::None, DfuError::None, DfuError::None, 2, false, true,
+         false, 0},
+        {2, test::Fault::Unplug, DfuError::None, DfuError::None, DfuError::DeviceGone, DfuError::DeviceGone, 0, false,
+         false, true, 0},
+        {3, test::Fault::FailedWrite, DfuError::None, DfuError::None, DfuError::None, DfuError::KeyWriteFailed, 2,
+         true, false, false, 0},
+        {3, test::Fault::NoAnswer, DfuError::None, DfuError::None, DfuError::None, DfuError::KeyWriteFailed, 2, true,
+         true, false, 1},
+        {3, test::Fault::Unplug, DfuError::None, DfuError::None, DfuError::None, DfuError::DeviceGone, 2, true, false,
+         true, 0},
+        {4, test::Fault::NoAnswer, DfuError::None, DfuError::None, DfuError::None, DfuError::None, 2, true, true,
+         false, 0},  // past the last exchange: a clean run
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(test::faultName(c.fault)) + " at " + std::to_string(c.step));
+        sim::SimPlatform sim;
+        auto unit = sim.dfu().addUnit(0x0A12, 0x4D10);
+        unit->setKeyWords(0x02A3, {0x4D10, 0x0001});
+        test::FaultInjector injector;
+        injector.arm(c.step, c.fault);
+        test::FaultyDfuChannel channel(sim.dfu(), injector, sim.clock(), [&] { sim.dfu().unplug(unit); });
+        ASSERT_TRUE(channel.open().ok());
+        const auto start = sim.clock().now();
+
+        std::vector<std::string> names;
+        EXPECT_EQ(channel.listDevices(names).error, c.listed);
+        std::unique_ptr<platform::IDfuConnection> connection;
+        EXPECT_EQ(channel.connect(unit->internalPath(), connection).error, c.connected);
+        std::array<std::uint8_t, 4> value{};
+        std::size_t words = 0;
+        const std::array<std::uint8_t, 2> written{0x42, 0x00};
+        if (connection) {
+            EXPECT_EQ(connection->readPsKey(0x02A3, value, words).error, c.read);
+            EXPECT_EQ(connection->writePsKey(0x0108, written).error, c.written);
+        }
+        EXPECT_EQ(words, c.words);
+        EXPECT_EQ(value == (std::array<std::uint8_t, 4>{0x10, 0x4D, 0x01, 0x00}), c.valueIntact);
+        EXPECT_EQ(unit->key(0x0108) == std::vector<std::uint8_t>(written.begin(), written.end()), c.keyWritten);
+        EXPECT_EQ(!sim.dfu().present(unit.get()), c.unplugged);
+        EXPECT_EQ(sim.clock().now() - start, std::chrono::seconds(c.silentSeconds));
+        channel.close();
+    }
+}
+
 }  // namespace
 
 // Recognition of a product over HID, in German, with the HID channel in front of the simulated bus. A corrupt or

@@ -8,8 +8,8 @@
 //     MySweep sweep;
 //     test::RunFaultSweep(sweep);
 //
-// The channels below wrap the platform interfaces an operation is given: FaultyHttpsClient, FaultyUsbDeviceList
-// and FaultyHid (whose handles wrap each HID call).
+// The channels below wrap the platform interfaces an operation is given: FaultyHttpsClient, FaultyUsbDeviceList,
+// FaultyHid (whose handles wrap each HID call) and FaultyDfuChannel (whose connections wrap each key request).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/dfu_channel.h"
 #include "platform/hid.h"
 #include "platform/https.h"
 #include "platform/usb_devices.h"
@@ -321,6 +322,111 @@ class FaultyHid final : public platform::IHid {
     FaultInjector& injector_;
     platform::IClock& clock_;
     std::function<void()> unplug_;
+};
+
+// The chip vendor's DFU channel in front of another (the simulated one). Listing the devices, connecting and every
+// key request are exchanges; opening and closing the channel are not. A key request that gets no answer costs
+// answerTime on clock and fails; a short answer returns fewer words than the key holds; a corrupt one inverts the
+// value's bytes. unplug is called on the unplug fault (for the simulator: SimDfuChannel::unplug of the unit), after
+// which every call fails as on a unit that is gone.
+class FaultyDfuChannel final : public platform::IDfuChannel {
+  public:
+    FaultyDfuChannel(platform::IDfuChannel& inner, FaultInjector& injector, platform::IClock& clock,
+                     std::function<void()> unplug, platform::IClock::duration answerTime = std::chrono::seconds(1))
+        : inner_(inner), injector_(injector), clock_(clock), unplug_(std::move(unplug)), answerTime_(answerTime) {}
+
+    platform::DfuCallResult open() override { return inner_.open(); }
+    void close() override { inner_.close(); }
+    platform::DfuCallResult listDevices(std::vector<std::string>& names) override {
+        const auto fault = injector_.exchange(ExchangeKind::Receive, "DFU device list");
+        names.clear();
+        if (fault == Fault::Unplug) unplug_();
+        if (fault == Fault::NoAnswer || fault == Fault::FailedRead || fault == Fault::ShortAnswer)
+            return injected(platform::DfuError::Unavailable, fault == Fault::NoAnswer);
+        const auto listed = inner_.listDevices(names);
+        if (fault == Fault::CorruptAnswer)
+            for (auto& name : names) std::reverse(name.begin(), name.end());
+        return listed;
+    }
+    std::string internalPath(const std::string& name) override { return inner_.internalPath(name); }
+    platform::DfuCallResult connect(const std::string& path,
+                                    std::unique_ptr<platform::IDfuConnection>& connection) override {
+        const auto fault = injector_.exchange(ExchangeKind::Send, "DFU connect " + path);
+        connection.reset();
+        if (gone(fault)) return injected(platform::DfuError::DeviceGone, false);
+        if (fault) return injected(platform::DfuError::ConnectFailed, fault == Fault::NoAnswer);
+        std::unique_ptr<platform::IDfuConnection> inner;
+        const auto connected = inner_.connect(path, inner);
+        if (inner) connection = std::make_unique<Connection>(*this, std::move(inner), path);
+        return connected;
+    }
+
+  private:
+    class Connection final : public platform::IDfuConnection {
+      public:
+        Connection(FaultyDfuChannel& owner, std::unique_ptr<platform::IDfuConnection> inner, std::string path)
+            : owner_(owner), inner_(std::move(inner)), path_(std::move(path)) {}
+
+        platform::DfuCallResult readPsKey(std::uint16_t key, std::span<std::uint8_t> value,
+                                          std::size_t& wordsRead) override {
+            const auto fault = owner_.injector_.exchange(ExchangeKind::Receive, "read key " + hex(key) + " " + path_);
+            wordsRead = 0;
+            if (owner_.gone(fault)) return owner_.injected(platform::DfuError::DeviceGone, false);
+            if (fault == Fault::NoAnswer || fault == Fault::FailedRead)
+                return owner_.injected(platform::DfuError::KeyReadFailed, fault == Fault::NoAnswer);
+            const auto read = inner_->readPsKey(key, value, wordsRead);
+            if (!read.ok() || !fault) return read;
+            if (fault == Fault::ShortAnswer) {
+                // The first word at most, always fewer than the key holds.
+                const std::size_t words = wordsRead > 1 ? 1 : 0;
+                std::fill(value.begin() + static_cast<std::ptrdiff_t>(std::min(value.size(), words * 2)),
+                          value.end(), std::uint8_t{0});
+                wordsRead = words;
+            } else {
+                corrupt(value.first(std::min(value.size(), wordsRead * 2)));
+            }
+            return read;
+        }
+        platform::DfuCallResult writePsKey(std::uint16_t key, std::span<const std::uint8_t> value) override {
+            const auto fault = owner_.injector_.exchange(ExchangeKind::Send, "write key " + hex(key) + " " + path_);
+            if (owner_.gone(fault)) return owner_.injected(platform::DfuError::DeviceGone, false);
+            if (fault == Fault::FailedWrite) return owner_.injected(platform::DfuError::KeyWriteFailed, false);
+            if (fault == Fault::NoAnswer) {
+                // The unit takes the value; its confirmation is lost.
+                inner_->writePsKey(key, value);
+                return owner_.injected(platform::DfuError::KeyWriteFailed, true);
+            }
+            return inner_->writePsKey(key, value);
+        }
+
+      private:
+        static std::string hex(std::uint16_t key) {
+            static constexpr char kDigits[] = "0123456789ABCDEF";
+            std::string text = "0x0000";
+            for (int i = 0; i < 4; ++i) text[static_cast<std::size_t>(5 - i)] = kDigits[(key >> (4 * i)) & 0xF];
+            return text;
+        }
+
+        FaultyDfuChannel& owner_;
+        std::unique_ptr<platform::IDfuConnection> inner_;
+        std::string path_;
+    };
+
+    // True once the unit is gone: on the unplug fault (which takes it away) and on every call after it.
+    bool gone(std::optional<Fault> fault) {
+        if (fault == Fault::Unplug) unplug_();
+        return fault == Fault::Unplug || injector_.gone();
+    }
+    platform::DfuCallResult injected(platform::DfuError error, bool silent) const {
+        if (silent) clock_.sleep(answerTime_);
+        return platform::DfuCallResult::failure(error, silent ? "no answer (injected)" : "injected fault");
+    }
+
+    platform::IDfuChannel& inner_;
+    FaultInjector& injector_;
+    platform::IClock& clock_;
+    std::function<void()> unplug_;
+    platform::IClock::duration answerTime_;
 };
 
 // Every regular file below the folders with its bytes.
