@@ -162,6 +162,7 @@ void DfuUpdate::ResetRun() {
     m_nFinishWaitTicks = 0;
     m_bFinishHandedOver = false;
     m_pendingWrites.clear();
+    m_strFirstDeviceName.clear();
     m_lastReport = clock_.now();
 }
 
@@ -497,6 +498,7 @@ void DfuUpdate::StartDfu() {
             const CStringX& name = names.GetNext(pos);
             if (!filter_.Accepts(usb.PathInternal(name))) continue;
             DFUEngine& engine = ++count == 1 ? m_dfuEngine : m_dfuEngine2;
+            if (count == 1) m_strFirstDeviceName = name.str();
             (void)engine.CreateUSB(name);
             (count == 1 ? m_bDfuEngineCreated : m_bDfuEngine2Created) = 1;
             engine.SetCallback(this);
@@ -524,6 +526,12 @@ void DfuUpdate::StartDfu() {
 bool DfuUpdate::StartOnSecondEngine() {
     firmware::CFirmwareStatus& status = host_.StatusInUse();
     m_lastReport = clock_.now();
+    // A one-chip unit is retried on a second engine bound to the same device.
+    if (!m_bDfuEngine2Created && !m_strFirstDeviceName.empty()) {
+        (void)m_dfuEngine2.CreateUSB(m_strFirstDeviceName);
+        m_bDfuEngine2Created = 1;
+        m_dfuEngine2.SetCallback(this);
+    }
     if (!m_dfuEngine2.StartReconfigure(false, true, status.Snapshot().m_strPath)) {
         status.Fail(FailureTexts(text::GetTextCannotGetDevice, ""), firmware::kFailed);
         return false;

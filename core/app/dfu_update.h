@@ -169,6 +169,7 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     std::deque<SmartPtr> m_callbackQueue;
     platform::IClock::time_point m_lastReport{};  // when the library last reported (or was started)
     bool m_bFinishHandedOver = false;  // the finish timer carries the run on
+    std::string m_strFirstDeviceName;  // the device the first engine is bound to
     std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
 };
 
