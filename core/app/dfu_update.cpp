@@ -555,6 +555,8 @@ bool DfuUpdate::StartOnSecondEngine() {
 
 void DfuUpdate::HandOverToFinishTimer() {
     m_bFinishHandedOver = true;
+    // The transfer is over even when the manifest's own notification was lost: the unit is expected back.
+    host_.StatusInUse().SetState(firmware::kStateDeviceExpected);
     host_.StartFinishTimer();
 }
 

@@ -55,6 +55,14 @@ class DfuUpdateRig : public app::IDfuUpdateHost {
             app::DfuUpdateLinks{state, window, sim.dfu(), sim.bus(), sim.clock(), kMakerVendorId}, *this);
     }
     ~DfuUpdateRig() override { dfu.reset(); }
+    // The path on other channels (fault injectors in front of the simulator's).
+    void wire(platform::IDfuChannel& channel, platform::IUsbDeviceList& usb) {
+        dfu.reset();
+        dfu = std::make_unique<app::DfuUpdate>(
+            app::DfuUpdateLinks{state, window, channel, usb, sim.clock(), kMakerVendorId}, *this);
+    }
+    // The run has ended, or the finish timer carries it on: nothing is left hanging.
+    bool settled() const { return fields().m_bDone != 0 || finishTimerId != 0; }
 
     // A unit of product in application mode at major.minor, recognised as such.
     std::shared_ptr<sim::SimDfuUnit> plugRecognised(int nProductId, int major, int minor) {
