@@ -134,6 +134,24 @@ std::vector<std::uint8_t> utf16(std::string_view ascii) {
     return bytes;
 }
 
+// Lists the vendor's devices and calls visit(usb, transport, name, path) for each in list order until it returns
+// false. One transport serves the walk; its connection ends before the channel is de-initialised.
+template <class Visit>
+void walkDevices(platform::IDfuChannel& channel, Visit&& visit) {
+    DFUTransportUSB usb(channel);
+    (void)usb.init();
+    {
+        CStringListX names;
+        DFURequestsUSB::EnumerateDevices(usb, names);
+        DFUTransportCOM transport;
+        for (CStringListX::POSITION pos = names.GetHeadPosition(); pos != 0;) {
+            const CStringX& name = names.GetNext(pos);
+            if (!visit(usb, transport, name, usb.PathInternal(name))) break;
+        }
+    }
+    usb.deinit();
+}
+
 }  // namespace
 
 DfuUpdate::DfuUpdate(const DfuUpdateLinks& links, IDfuUpdateHost& host)
@@ -288,27 +306,22 @@ bool DfuUpdate::SameDeviceCheck(DfuEntry entry) {
     const device::CDeviceData& record = state_.m_data;
     const bool dispatch = entry == DfuEntry::kDispatch;
 
-    DFUTransportUSB usb(channel_);
-    (void)usb.init();
-    CStringListX names;
-    DFURequestsUSB::EnumerateDevices(usb, names);
-    DFUTransportCOM transport;
     int type = 0;
     int build = 0;
-    for (CStringListX::POSITION pos = names.GetHeadPosition(); pos != 0;) {
-        const CStringX path = usb.PathInternal(names.GetNext(pos));
+    std::string_view failure;  // the step code of a unit that is not the recognised one
+    bool changed = false;
+    walkDevices(channel_, [&](DFUTransportUSB& usb, DFUTransportCOM& transport, const CStringX&, const CStringX& path) {
         const link::DfuPathIds ids = link::DfuDeviceFilter::IdsOf(path);
-        if (!filter_.Accepts(ids)) continue;
-        if (ids.vendorId == filter_.makerVendorId() && ids.productId == kUnprovisionedProductId) continue;
+        if (!filter_.Accepts(ids)) return true;
+        if (ids.vendorId == filter_.makerVendorId() && ids.productId == kUnprovisionedProductId) return true;
         (void)link::Device::Canonicalise(path, true);
-        if (!DFURequestsUSB::ConnectDevice(usb, path, transport)) continue;
+        if (!DFURequestsUSB::ConnectDevice(usb, path, transport)) return true;
         link::PsKeyStore keys(transport);
 
         const int unitProduct = keys.ReadProductId().value_or(link::kPsDefaultProductId);
         if (unitProduct != record.m_nProductId) {
-            usb.deinit();
-            FailCheck(FailureTexts(text::GetTextNotRecognizedDevice, dispatch ? "[9][3]" : ""),
-                      firmware::kDeviceMissing);
+            changed = true;
+            failure = "[9][3]";
             return false;
         }
 
@@ -344,9 +357,8 @@ bool DfuUpdate::SameDeviceCheck(DfuEntry entry) {
             minor = v % 10;
         }
         if (record.CompareFirmwareVersion4(major, minor, type, build) != 0) {
-            usb.deinit();
-            FailCheck(FailureTexts(text::GetTextNotRecognizedDevice, dispatch ? "[9][4]" : ""),
-                      firmware::kDeviceMissing);
+            changed = true;
+            failure = "[9][4]";
             return false;
         }
 
@@ -357,9 +369,11 @@ bool DfuUpdate::SameDeviceCheck(DfuEntry entry) {
             m_pendingWrites.push_back({path.str(), link::PsKeyIntercomVox.number, {0, 0}, false});
             m_pendingWrites.push_back({path.str(), link::PsKeyHandsfreeVox.number, {0, 0}, false});
         }
-    }
-    usb.deinit();
-    return true;
+        return true;
+    });
+    if (!changed) return true;
+    FailCheck(FailureTexts(text::GetTextNotRecognizedDevice, dispatch ? failure : ""), firmware::kDeviceMissing);
+    return false;
 }
 
 bool DfuUpdate::FileChecks(DfuEntry entry) {
@@ -413,32 +427,24 @@ bool DfuUpdate::CheckDfuDeviceIdentity() {
 
     if (windowProduct == kPartnerProduct) {
         bool converted = false;
-        DFUTransportUSB usb(channel_);
-        (void)usb.init();
-        CStringListX names;
-        DFURequestsUSB::EnumerateDevices(usb, names);
-        for (CStringListX::POSITION pos = names.GetHeadPosition(); pos != 0;) {
-            const CStringX devicePath = usb.PathInternal(names.GetNext(pos));
-            if (!filter_.Accepts(devicePath)) continue;
+        walkDevices(channel_, [&](DFUTransportUSB& usb, DFUTransportCOM& transport, const CStringX&,
+                                  const CStringX& devicePath) {
+            if (!filter_.Accepts(devicePath)) return true;
             // Only the first device that passes the filter.
-            DFUTransportCOM transport;
-            if (DFURequestsUSB::ConnectDevice(usb, devicePath, transport)) {
-                link::PsKeyStore keys(transport);
-                const auto address = keys.ReadBdAddress();
-                if (address && link::IsBdAddressInRange(windowProduct, address->lower) &&
-                    fileHasTag(head, tagOf(kPartnerEdition, kPartnerEdition))) {
-                    converted = true;
-                    const std::string& p = devicePath.str();
-                    m_pendingWrites.push_back({p, link::PsKeyProductId.number, le16(kPartnerEdition), true});
-                    m_pendingWrites.push_back({p, link::PsKeyUsbProductId.number, le16(kPartnerEdition), true});
-                    m_pendingWrites.push_back(
-                        {p, link::PsKeyUsbDfuProductId.number, le16(kPartnerEditionDfuMode), true});
-                    m_pendingWrites.push_back({p, link::PsKeyProductString, utf16(kPartnerProductString), true});
-                }
+            if (!DFURequestsUSB::ConnectDevice(usb, devicePath, transport)) return false;
+            link::PsKeyStore keys(transport);
+            const auto address = keys.ReadBdAddress();
+            if (address && link::IsBdAddressInRange(windowProduct, address->lower) &&
+                fileHasTag(head, tagOf(kPartnerEdition, kPartnerEdition))) {
+                converted = true;
+                const std::string& p = devicePath.str();
+                m_pendingWrites.push_back({p, link::PsKeyProductId.number, le16(kPartnerEdition), true});
+                m_pendingWrites.push_back({p, link::PsKeyUsbProductId.number, le16(kPartnerEdition), true});
+                m_pendingWrites.push_back({p, link::PsKeyUsbDfuProductId.number, le16(kPartnerEditionDfuMode), true});
+                m_pendingWrites.push_back({p, link::PsKeyProductString, utf16(kPartnerProductString), true});
             }
-            break;
-        }
-        usb.deinit();
+            return false;
+        });
         if (converted) return true;
     }
 
@@ -452,24 +458,17 @@ bool DfuUpdate::CheckDfuDeviceIdentity() {
 
 void DfuUpdate::ApplyCheckedKeyWrites() {
     if (m_pendingWrites.empty()) return;
-    DFUTransportUSB usb(channel_);
-    (void)usb.init();
-    {
-        CStringListX names;
-        DFURequestsUSB::EnumerateDevices(usb, names);
-        DFUTransportCOM transport;
-        std::string connectedTo;
+    walkDevices(channel_, [&](DFUTransportUSB& usb, DFUTransportCOM& transport, const CStringX&, const CStringX& path) {
         bool connected = false;
         for (const PendingWrite& write : m_pendingWrites) {
-            if (!connected || write.path != connectedTo) {
-                connectedTo = write.path;
-                connected = static_cast<bool>(DFURequestsUSB::ConnectDevice(usb, write.path, transport));
-            }
+            if (write.path != path.str()) continue;
+            if (!connected && !DFURequestsUSB::ConnectDevice(usb, path, transport)) return true;
+            connected = true;
             // The results of these writes are not looked at, as before.
-            if (connected) (void)transport.BCCMDSetPS(write.key, write.value);
+            (void)transport.BCCMDSetPS(write.key, write.value);
         }
-    }
-    usb.deinit();
+        return true;
+    });
     m_pendingWrites.clear();
 }
 
@@ -490,21 +489,20 @@ void DfuUpdate::StartDfu() {
         return;
     }
 
+    // The names found above, in their order; the channel is opened again for their paths.
     int count = 0;
-    {
-        DFUTransportUSB usb(channel_);
-        (void)usb.init();
-        for (CStringListX::POSITION pos = names.GetHeadPosition(); pos != 0;) {
-            const CStringX& name = names.GetNext(pos);
-            if (!filter_.Accepts(usb.PathInternal(name))) continue;
-            DFUEngine& engine = ++count == 1 ? m_dfuEngine : m_dfuEngine2;
-            if (count == 1) m_strFirstDeviceName = name.str();
-            (void)engine.CreateUSB(name);
-            (count == 1 ? m_bDfuEngineCreated : m_bDfuEngine2Created) = 1;
-            engine.SetCallback(this);
-        }
-        usb.deinit();
+    DFUTransportUSB usb(channel_);
+    (void)usb.init();
+    for (CStringListX::POSITION pos = names.GetHeadPosition(); pos != 0;) {
+        const CStringX& name = names.GetNext(pos);
+        if (!filter_.Accepts(usb.PathInternal(name))) continue;
+        DFUEngine& engine = ++count == 1 ? m_dfuEngine : m_dfuEngine2;
+        if (count == 1) m_strFirstDeviceName = name.str();
+        (void)engine.CreateUSB(name);
+        (count == 1 ? m_bDfuEngineCreated : m_bDfuEngine2Created) = 1;
+        engine.SetCallback(this);
     }
+    usb.deinit();
     const int expected = product == kTwoChipProduct ? 2 : 1;
     if (count != expected) {
         firmware::StatusTexts texts;

@@ -6,7 +6,15 @@
 // thread, carry the download and the manifest on until the finish timer takes over.
 //
 // The firmware-update page owns one DfuUpdate and is its host. Everything here but the three notifications runs
-// on the user-interface thread.
+// on the user-interface thread. The page's other parts call it so:
+// - DispatchUpdate's DFU-library branch: RunDfuLibraryPath(DfuEntry::kDispatch) after its preface (for 0x6020,
+//   0x6022 and 0x6024 after their DFU-mode preparation); RestartUpdate: DispatchUpdateDfu().
+// - IDT_UPDATE_PROGRESS: CheckDfuSilence() once a tick; it reads m_bDfuTransferRunning and counts
+//   m_nFinishWaitTicks; its completion calls DestroyEngines().
+// - IDT_UPDATE_FINISH of product 0x5310 after the first chip: StartOnSecondEngine().
+// - The wait for the unit (IsDeviceBack) lists the bus with link::EnumerateDfuUpdateUsbProductIds, which also
+//   takes the DFU-mode ids 0x6021, 0x6023 and 0x6025 that the preparation records.
+// - Entering the page: OnEnterPage().
 #include <atomic>
 #include <deque>
 #include <memory>
