@@ -163,7 +163,8 @@ DfuUpdate::DfuUpdate(const DfuUpdateLinks& links, IDfuUpdateHost& host)
       usb_(links.usb),
       clock_(links.clock),
       filter_(links.makerVendorId),
-      host_(host) {}
+      host_(host),
+      run_(links.run) {}
 
 DfuUpdate::~DfuUpdate() {
     *alive_ = false;
@@ -173,32 +174,36 @@ DfuUpdate::~DfuUpdate() {
 // ---- the run's fields ----
 
 void DfuUpdate::ResetRun() {
-    DestroyEngines();
-    m_nDfuPromptCount = 0;
-    m_bDfuTransferRunning = 0;
-    m_bDfuManifestSeen = 0;
-    m_nFinishWaitTicks = 0;
-    m_bFinishHandedOver = false;
+    ReleaseLastRun();
+    run_.m_nDfuPromptCount = 0;
+    run_.m_bDfuTransferRunning = 0;
     m_pendingWrites.clear();
+}
+
+void DfuUpdate::ReleaseLastRun() {
+    DestroyEngines();
+    run_.m_bDfuManifestSeen = 0;
+    run_.m_nFinishWaitTicks = 0;
+    m_bFinishHandedOver = false;
     m_strFirstDeviceName.clear();
     m_lastReport = clock_.now();
 }
 
 void DfuUpdate::OnEnterPage() {
-    m_nActiveEngine = 0;
-    m_bDfuEngineCreated = 0;
-    m_bDfuEngine2Created = 0;
+    run_.m_nActiveEngine = 0;
+    run_.m_bDfuEngineCreated = 0;
+    run_.m_bDfuEngine2Created = 0;
 }
 
 void DfuUpdate::DestroyEngines() {
     // Destroy returns once the engine's last notification has been queued; then nothing adds to the queue.
-    if (m_bDfuEngineCreated) m_dfuEngine.Destroy();
-    if (m_bDfuEngine2Created) m_dfuEngine2.Destroy();
+    if (run_.m_bDfuEngineCreated) m_dfuEngine.Destroy();
+    if (run_.m_bDfuEngine2Created) m_dfuEngine2.Destroy();
     m_dfuEngine.SetCallback(nullptr);
     m_dfuEngine2.SetCallback(nullptr);
-    m_bDfuEngineCreated = 0;
-    m_bDfuEngine2Created = 0;
-    m_nActiveEngine = 0;
+    run_.m_bDfuEngineCreated = 0;
+    run_.m_bDfuEngine2Created = 0;
+    run_.m_nActiveEngine = 0;
     std::deque<SmartPtr> released;
     {
         std::lock_guard lock(m_csCallbackQueue);
@@ -252,9 +257,16 @@ void DfuUpdate::DispatchUpdateDfu() {
 
 void DfuUpdate::RunDfuLibraryPath(DfuEntry entry) {
     ResetRun();
-    if (!PresenceCheck(entry) || !SameDeviceCheck(entry) || !FileChecks(entry)) return;
-    // Every check has passed: only now is anything written to the unit.
-    ApplyCheckedKeyWrites();
+    if (!PresenceCheck(entry)) return;
+    const DfuUnitCheck unit = CheckDfuSameDevice();
+    if (unit != DfuUnitCheck::kSame) {
+        const std::string_view code = entry != DfuEntry::kDispatch            ? ""
+                                      : unit == DfuUnitCheck::kProductDiffers ? "[9][3]"
+                                                                              : "[9][4]";
+        FailCheck(FailureTexts(text::GetTextNotRecognizedDevice, code), firmware::kDeviceMissing);
+        return;
+    }
+    if (!FileChecks(entry)) return;
 
     firmware::CFirmwareStatus& status = host_.StatusInUse();
     const int page = state_.m_nPage;
@@ -281,8 +293,8 @@ void DfuUpdate::RunDfuLibraryPath(DfuEntry entry) {
         f.m_nTicks = 0;
         f.m_nSpareTicks = 0;
     });
-    m_nDfuPromptCount = 0;
-    m_bDfuTransferRunning = 1;
+    run_.m_nDfuPromptCount = 0;
+    run_.m_bDfuTransferRunning = 1;
     StartDfu();
     status.SetState(firmware::kStateDfuLibrary);
 }
@@ -300,16 +312,15 @@ bool DfuUpdate::PresenceCheck(DfuEntry entry) {
     return false;
 }
 
-bool DfuUpdate::SameDeviceCheck(DfuEntry entry) {
+DfuUnitCheck DfuUpdate::CheckDfuSameDevice() {
+    std::erase_if(m_pendingWrites, [](const PendingWrite& w) { return !w.partner; });
     const int usbId = state_.m_nUsbProductId;
-    if (usbId < 1 || usbId >= kFirstDfuModeId) return true;
+    if (usbId < 1 || usbId >= kFirstDfuModeId) return DfuUnitCheck::kSame;
     const device::CDeviceData& record = state_.m_data;
-    const bool dispatch = entry == DfuEntry::kDispatch;
 
     int type = 0;
     int build = 0;
-    std::string_view failure;  // the step code of a unit that is not the recognised one
-    bool changed = false;
+    DfuUnitCheck outcome = DfuUnitCheck::kSame;
     walkDevices(channel_, [&](DFUTransportUSB& usb, DFUTransportCOM& transport, const CStringX&, const CStringX& path) {
         const link::DfuPathIds ids = link::DfuDeviceFilter::IdsOf(path);
         if (!filter_.Accepts(ids)) return true;
@@ -320,8 +331,7 @@ bool DfuUpdate::SameDeviceCheck(DfuEntry entry) {
 
         const int unitProduct = keys.ReadProductId().value_or(link::kPsDefaultProductId);
         if (unitProduct != record.m_nProductId) {
-            changed = true;
-            failure = "[9][3]";
+            outcome = DfuUnitCheck::kProductDiffers;
             return false;
         }
 
@@ -357,8 +367,7 @@ bool DfuUpdate::SameDeviceCheck(DfuEntry entry) {
             minor = v % 10;
         }
         if (record.CompareFirmwareVersion4(major, minor, type, build) != 0) {
-            changed = true;
-            failure = "[9][4]";
+            outcome = DfuUnitCheck::kVersionDiffers;
             return false;
         }
 
@@ -371,9 +380,8 @@ bool DfuUpdate::SameDeviceCheck(DfuEntry entry) {
         }
         return true;
     });
-    if (!changed) return true;
-    FailCheck(FailureTexts(text::GetTextNotRecognizedDevice, dispatch ? failure : ""), firmware::kDeviceMissing);
-    return false;
+    if (outcome != DfuUnitCheck::kSame) m_pendingWrites.clear();
+    return outcome;
 }
 
 bool DfuUpdate::FileChecks(DfuEntry entry) {
@@ -476,6 +484,9 @@ void DfuUpdate::StartDfu() {
     firmware::CFirmwareStatus& status = host_.StatusInUse();
     const int product = state_.m_nProductId;
     const bool polls = pollsForDevice(product);
+    // Every check has passed: only now is anything written to the unit.
+    ApplyCheckedKeyWrites();
+    ReleaseLastRun();
     clock_.sleep(kStartWait);
 
     CStringListX names;
@@ -499,7 +510,7 @@ void DfuUpdate::StartDfu() {
         DFUEngine& engine = ++count == 1 ? m_dfuEngine : m_dfuEngine2;
         if (count == 1) m_strFirstDeviceName = name.str();
         (void)engine.CreateUSB(name);
-        (count == 1 ? m_bDfuEngineCreated : m_bDfuEngine2Created) = 1;
+        (count == 1 ? run_.m_bDfuEngineCreated : run_.m_bDfuEngine2Created) = 1;
         engine.SetCallback(this);
     }
     usb.deinit();
@@ -518,28 +529,33 @@ void DfuUpdate::StartDfu() {
         status.Fail(FailureTexts(text::GetTextCannotGetDevice, polls ? "[8][1]" : "[8][3]"), firmware::kFailed);
         return;
     }
-    m_nActiveEngine = 1;
+    run_.m_nActiveEngine = 1;
+}
+
+bool DfuUpdate::StartReconfigureOnSecondEngine(const std::string& path) {
+    m_lastReport = clock_.now();
+    // A one-chip unit is retried on a second engine bound to the same device.
+    if (!run_.m_bDfuEngine2Created && !m_strFirstDeviceName.empty()) {
+        (void)m_dfuEngine2.CreateUSB(m_strFirstDeviceName);
+        run_.m_bDfuEngine2Created = 1;
+        m_dfuEngine2.SetCallback(this);
+    }
+    if (!m_dfuEngine2.StartReconfigure(false, true, path)) return false;
+    run_.m_nActiveEngine = 2;
+    run_.m_nDfuPromptCount = 0;
+    run_.m_bDfuTransferRunning = 1;
+    run_.m_bDfuManifestSeen = 0;
+    run_.m_nFinishWaitTicks = 0;
+    m_bFinishHandedOver = false;
+    return true;
 }
 
 bool DfuUpdate::StartOnSecondEngine() {
     firmware::CFirmwareStatus& status = host_.StatusInUse();
-    m_lastReport = clock_.now();
-    // A one-chip unit is retried on a second engine bound to the same device.
-    if (!m_bDfuEngine2Created && !m_strFirstDeviceName.empty()) {
-        (void)m_dfuEngine2.CreateUSB(m_strFirstDeviceName);
-        m_bDfuEngine2Created = 1;
-        m_dfuEngine2.SetCallback(this);
-    }
-    if (!m_dfuEngine2.StartReconfigure(false, true, status.Snapshot().m_strPath)) {
+    if (!StartReconfigureOnSecondEngine(status.Snapshot().m_strPath)) {
         status.Fail(FailureTexts(text::GetTextCannotGetDevice, ""), firmware::kFailed);
         return false;
     }
-    m_nActiveEngine = 2;
-    m_nDfuPromptCount = 0;
-    m_bDfuTransferRunning = 1;
-    m_bDfuManifestSeen = 0;
-    m_nFinishWaitTicks = 0;
-    m_bFinishHandedOver = false;
     status.Update([](firmware::FirmwareStatusFields& f) {
         f.m_nFailureKind = firmware::kNoFailure;
         f.m_nPromptTicks = 0;
@@ -559,10 +575,10 @@ void DfuUpdate::HandOverToFinishTimer() {
 }
 
 bool DfuUpdate::CheckDfuSilence() {
-    if (m_nActiveEngine == 0 || m_bFinishHandedOver) return false;
+    if (run_.m_nActiveEngine == 0 || m_bFinishHandedOver) return false;
     if (host_.StatusInUse().Snapshot().m_bDone) return false;
     if (clock_.now() - m_lastReport < kSilenceLimit) return false;
-    if (m_bDfuManifestSeen) {
+    if (run_.m_bDfuManifestSeen) {
         // The unit has taken its firmware; whether it comes back decides.
         HandOverToFinishTimer();
         return true;
@@ -611,7 +627,7 @@ long DfuUpdate::OnCallbackData() {
     if (!record) return 0;
     firmware::CFirmwareStatus& status = host_.StatusInUse();
     // A record of a run that has ended changes nothing.
-    if (m_nActiveEngine == 0 || status.Snapshot().m_bDone) return 0;
+    if (run_.m_nActiveEngine == 0 || status.Snapshot().m_bDone) return 0;
     m_lastReport = clock_.now();
     const int product = state_.m_nProductId;
     const int usbId = state_.m_nUsbProductId;
@@ -626,9 +642,9 @@ long DfuUpdate::OnCallbackData() {
                     if (usbId >= 1 && usbId < kFirstDfuModeId && !status.HasMessageBox()) {
                         if (!isNoPromptProduct(product)) host_.ShowPrompt(text::GetTextPressAndHold(language, product));
                     } else {
-                        m_bDfuTransferRunning = 0;
-                        if (!isNoPromptProduct(product) && ++m_nDfuPromptCount > kPromptRepeatCount) {
-                            m_nDfuPromptCount = 0;
+                        run_.m_bDfuTransferRunning = 0;
+                        if (!isNoPromptProduct(product) && ++run_.m_nDfuPromptCount > kPromptRepeatCount) {
+                            run_.m_nDfuPromptCount = 0;
                             if (!status.HasMessageBox()) host_.ShowPrompt(text::GetTextPressAndHold(language, product));
                         }
                     }
@@ -641,9 +657,9 @@ long DfuUpdate::OnCallbackData() {
                     if (product != kTwoChipProduct) status.CloseMessageBox();
                     break;
                 case platform::kDfuEventManifesting:
-                    m_bDfuManifestSeen = 1;
+                    run_.m_bDfuManifestSeen = 1;
                     status.SetState(firmware::kStateDeviceExpected);
-                    m_nFinishWaitTicks = 0;
+                    run_.m_nFinishWaitTicks = 0;
                     if (!isNoPromptProduct(product) && !status.HasMessageBox())
                         host_.ShowPrompt(text::GetTextPressAndHoldTwo(language, product));
                     status.Update([](firmware::FirmwareStatusFields& f) {
@@ -665,7 +681,7 @@ long DfuUpdate::OnCallbackData() {
                     f.m_strText = FailureTexts(text::GetTextCannotUpdateFirmware, "");
                     f.m_nFailureKind = firmware::kFailed;
                 });
-                if (product == kTwoChipProduct || m_nActiveEngine == 2) {
+                if (product == kTwoChipProduct || run_.m_nActiveEngine == 2) {
                     status.CloseMessageBox();
                     status.Update([](firmware::FirmwareStatusFields& f) { f.m_bDone = 1; });
                 } else {
@@ -686,9 +702,9 @@ long DfuUpdate::OnCallbackData() {
 
 void DfuUpdate::OnDfuStateChanged(const DFUEngine::Status& s) {
     firmware::CFirmwareStatus& status = host_.StatusInUse();
-    m_nDfuPromptCount = 0;
-    m_bDfuTransferRunning = 1;
-    DFUEngine& engine = m_nActiveEngine == 2 ? m_dfuEngine2 : m_dfuEngine;
+    run_.m_nDfuPromptCount = 0;
+    run_.m_bDfuTransferRunning = 1;
+    DFUEngine& engine = run_.m_nActiveEngine == 2 ? m_dfuEngine2 : m_dfuEngine;
     const std::string path = status.Snapshot().m_strPath;
     bool started = true;
     switch (s.state) {
@@ -699,7 +715,7 @@ void DfuUpdate::OnDfuStateChanged(const DFUEngine::Status& s) {
         case platform::kDfuSessionReconfiguring: started = engine.StartDownload(path); break;
         case platform::kDfuSessionDownloaded: started = engine.StartManifest(); break;
         default:
-            if (m_bDfuManifestSeen) HandOverToFinishTimer();
+            if (run_.m_bDfuManifestSeen) HandOverToFinishTimer();
             break;
     }
     if (!started) FailRun(text::GetTextCannotUpdateFirmware, "");
