@@ -44,23 +44,6 @@ void drawCheckImage(QPainter& p, int x, int y, int image) {
     p.restore();
 }
 
-// The information picture of column 0 (16 x 16).
-void drawInfoPicture(QPainter& p, int x, int y) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QColor(20, 70, 150));
-    p.setBrush(QColor(52, 120, 210));
-    p.drawEllipse(QRectF(x + 0.5, y + 0.5, 15, 15));
-    p.setPen(Qt::white);
-    QFont f = p.font();
-    f.setPixelSize(12);
-    f.setBold(true);
-    f.setItalic(false);
-    p.setFont(f);
-    p.drawText(QRect(x, y, 16, 16), Qt::AlignCenter, QStringLiteral("i"));
-    p.restore();
-}
-
 // A scroll-bar style button with a down arrow.
 void drawComboButton(QPainter& p, const QRect& rc, bool inactive, bool flat) {
     p.save();
@@ -112,6 +95,22 @@ const QColor kGrayText(109, 109, 109);
 const QColor kWindowText(Qt::black);
 
 }  // namespace
+
+void DrawInfoPicture(QPainter& p, int x, int y) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QColor(20, 70, 150));
+    p.setBrush(QColor(52, 120, 210));
+    p.drawEllipse(QRectF(x + 0.5, y + 0.5, 15, 15));
+    p.setPen(Qt::white);
+    QFont f = p.font();
+    f.setPixelSize(12);
+    f.setBold(true);
+    f.setItalic(false);
+    p.setFont(f);
+    p.drawText(QRect(x, y, 16, 16), Qt::AlignCenter, QStringLiteral("i"));
+    p.restore();
+}
 
 bool CCellDropDown::s_bPressed = false;
 
@@ -577,7 +576,7 @@ void CCellPushButton::Draw(QPainter& p, const QRect& rcCell, bool) {
         p.setPen(disabled ? kGrayText : kWindowText);
         DrawFittedText(p, tr.adjusted(2, 0, -2, 0), Qt::AlignCenter, m_strText, p.font());
     } else if (m_nBitmapId == kInfoBitmap) {
-        drawInfoPicture(p, rcCell.left() + 3, rcCell.top() + 2);
+        DrawInfoPicture(p, rcCell.left() + 3, rcCell.top() + 2);
     }
     p.restore();
 }
