@@ -134,7 +134,6 @@ CDialogDeviceSetting::CDialogDeviceSetting(CTovixDlg& mainDlg)
     connect(&m_btnDefault, &QPushButton::clicked, this, [this] { OnDefault(); });
     connect(&m_btnCancel, &QPushButton::clicked, this, [this] { OnCancelChanges(); });
 
-    const QPixmap info = infoPixmap();
     for (int i = 0; i < settings::kFixedGroupCount; ++i) {
         const G g = static_cast<G>(i);
         const QString name = QString::fromLatin1(kGroupNames[i]);
@@ -164,8 +163,7 @@ CDialogDeviceSetting::CDialogDeviceSetting(CTovixDlg& mainDlg)
             auto b = std::make_unique<QPushButton>(this);
             b->setObjectName(QStringLiteral("btnInfo") + name);
             b->setFlat(true);
-            b->setIcon(info);
-            b->setIconSize(info.size());
+            b->setIconSize(QSize(16, 16));
             b->setFocusPolicy(Qt::NoFocus);
             b->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; }"));
             connect(b.get(), &QPushButton::clicked, this, [this, g] { OnInfo(g); });
@@ -392,6 +390,13 @@ void CDialogDeviceSetting::UpdateControlTexts() {
     const int row = l >= 0 && l < text::kLanguageCount ? l : 0;
     setUpdatesEnabled(false);
     InitFonts();
+    if (!m_bInfoPictures) {
+        // Drawn on the first visit rather than with the window, which starts faster without it.
+        const QPixmap info = infoPixmap();
+        for (const auto& b : m_btnInfo)
+            if (b) b->setIcon(info);
+        m_bInfoPictures = true;
+    }
     m_btnDefault.setText(qs(text::GetTextDefault(l)));
     m_btnCancel.setText(qs(text::GetTextCancel(l)));
     for (int i = 0; i < settings::kFixedGroupCount; ++i) {

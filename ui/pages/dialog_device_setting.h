@@ -85,6 +85,7 @@ class CDialogDeviceSetting : public CSettingsPageBase {
     std::array<std::unique_ptr<QPushButton>, kGroups> m_btnInfo;
     std::array<std::unique_ptr<CFittedRadioButton>, 3> m_btnGain;
     std::vector<std::pair<QWidget*, QRect>> m_templatePositions;
+    bool m_bInfoPictures = false;
 };
 
 }  // namespace zt::ui
