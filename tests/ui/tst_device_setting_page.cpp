@@ -371,6 +371,32 @@ class TestDeviceSettingPage : public QObject {
                                          text::GetTextRestartNote(text::kFrench));
     }
 
+    void enteringTwiceWithoutEditsChangesNothing() {
+        enter(0x3110, 3, 1);
+        const int rows = page().m_lstSettings.GetItemCount();
+        page().ActivatePage();
+        page().ActivatePage();
+        QCOMPARE(modified(), 0);
+        QCOMPARE(page().m_lstSettings.GetItemCount(), rows);
+        enter(0x4D10, 5, 0, [](device::CDeviceData& d) { d.m_nEDR = 1; });
+        page().ActivatePage();
+        QCOMPARE(modified(), 0);
+        QVERIFY(page().DisableButton(G::kEdr)->isChecked());
+    }
+
+    void theOnboardNoteIsOnePixelSmallerInJapaneseOnly() {
+        for (int l : {int(text::kEnglish), int(text::kJapanese), int(text::kGerman)}) {
+            language(l);
+            enter(0x4D10, 4, 1);
+            const QFont note = page().Label(G::kOnboardAudioNote)->font();
+            const QFont other = page().Label(G::kPlc)->font();
+            QVERIFY(note.bold() && other.bold());
+            QVERIFY(page().EnableButton(G::kPlc)->font().bold());
+            QCOMPARE(ui::PixelSizeOf(note), ui::PixelSizeOf(other) - (l == text::kJapanese ? 1 : 0));
+        }
+        language(text::kEnglish);
+    }
+
     void screenshotsOfBothForms() {
         for (const test::ScreenshotLanguage& l : test::kScreenshotLanguages) {
             language(l.language);
