@@ -3,9 +3,12 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "app/simulation.h"
 #include "core/device/product_catalogue.h"
 #include "core/settings/fixed_controls.h"
 #include "core/support/mailto.h"
+#include "core/support/program_settings.h"
+#include "sim/hid_products.h"
 #include "core/text/general_texts.h"
 #include "core/text/setting_help.h"
 #include "core/text/settings_page_texts.h"
@@ -395,6 +398,45 @@ class TestDeviceSettingPage : public QObject {
             QCOMPARE(ui::PixelSizeOf(note), ui::PixelSizeOf(other) - (l == text::kJapanese ? 1 : 0));
         }
         language(text::kEnglish);
+    }
+
+    // A simulated older unit, recognised through START and NEXT, shows its fixed form with the values it reported.
+    void aRecognisedOlderUnitShowsItsFixedForm_data() {
+        QTest::addColumn<int>("product");
+        for (int product : {0x4D10, 0x4D76, 0x5210, 0x4120})
+            QTest::newRow(QByteArray::number(product, 16).constData()) << product;
+    }
+    void aRecognisedOlderUnitShowsItsFixedForm() {
+        QFETCH(int, product);
+        h.reset();
+        h = std::make_unique<test::MainWindowHarness>();
+        const std::uint16_t vendor = support::ProgramSettings::defaults().makerVendorId;
+        const auto id = std::uint16_t(product);
+        simulation::AddSimulatedDevice(h->sim, vendor, {id, sim::NewestFirmwareOf(id)}, std::nullopt);
+        QVERIFY(simulation::LoadProductDefaults(h->sim, vendor, id, sim::NewestFirmwareOf(id)));
+        h->answer = app::IDOK;
+        h->start();
+        dlg = h->dlg.get();
+        dlg->OnCommand(ui::IDC_NEXT);
+        dlg->OnCommand(ui::IDC_NEXT);
+        QTRY_COMPARE(dlg->state().m_bRecognized, 1);
+        QCOMPARE(dlg->state().m_nProductId.load(), product);
+        QTRY_VERIFY(!dlg->state().m_bBusy);
+        dlg->GoToPage(5);
+        QCOMPARE(dlg->state().m_nPage.load(), 5);
+        QVERIFY(!shown(&page().m_lstSettings));
+        const auto layout = settings::FindFixedControlsLayout(product, device());
+        QVERIFY(layout);
+        for (int i = 0; i < settings::kFixedGroupCount; ++i) {
+            const G g = static_cast<G>(i);
+            QCOMPARE(shown(page().Label(g)), layout->visible.Has(g));
+            if (layout->visible.Has(g) && layout->checkStates.Has(g)) {
+                const bool on = settings::IsGroupEnabled(device(), product, g);
+                QCOMPARE(page().EnableButton(g)->isChecked(), on);
+                QCOMPARE(page().DisableButton(g)->isChecked(), !on);
+            }
+        }
+        QCOMPARE(modified(), 0);
     }
 
     void screenshotsOfBothForms() {
