@@ -453,6 +453,11 @@ class TestDeviceSettingPage : public QObject {
             shot = test::saveScreenshot(*dlg, QStringLiteral("device_setting_list_%1").arg(l.tag));
             QVERIFY(test::isPainted(shot, *dlg, page().m_lstSettings));
         }
+        // French: the restart note with its "..." button.
+        language(text::kFrench);
+        enter(0x4D10, 5, 0);
+        const QImage shot = test::saveScreenshot(*dlg, QStringLiteral("device_setting_fixed_fr"));
+        QVERIFY(test::isPainted(shot, *dlg, page().m_btnShowNote));
         language(text::kEnglish);
     }
 };

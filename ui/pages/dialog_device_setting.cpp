@@ -311,6 +311,13 @@ void CDialogDeviceSetting::SetCheckStates(const settings::FixedControlsLayout& l
     }
 }
 
+void CDialogDeviceSetting::KeepNoteBesideItsButton() {
+    // Where the "..." button shows, the note ends before it rather than running beneath it.
+    CFittedLabel& note = *Label(G::kRestartNote);
+    const int right = m_btnShowNote.isVisibleTo(this) ? m_btnShowNote.x() - 2 : dluRect(0, 0, 303, 8).width();
+    note.resize(right - note.x(), note.height());
+}
+
 void CDialogDeviceSetting::LayoutControls() {
     const auto& state = GetMainDlg()->state();
     const int product = state.m_nProductId;
@@ -325,6 +332,7 @@ void CDialogDeviceSetting::LayoutControls() {
     if (layout)
         for (const settings::GroupPlacement& p : layout->placements)
             for (QWidget* w : GroupWidgets(p.group)) PlaceInRow(*w, layout->grid, p.row);
+    KeepNoteBesideItsButton();
     BuildSettingList();
 }
 
@@ -438,6 +446,7 @@ void CDialogDeviceSetting::UpdateControlTexts() {
             case settings::PageForm::kNone: ShowFixedControls(false, true); break;
         }
     }
+    KeepNoteBesideItsButton();
     setUpdatesEnabled(true);
     update();
 }

@@ -73,6 +73,7 @@ class CDialogDeviceSetting : public CSettingsPageBase {
     void PlaceInRow(QWidget& w, const settings::RowGrid& grid, double row);
     // Every fixed control back where the page's template has it.
     void ResetPositions();
+    void KeepNoteBesideItsButton();
     // Hides and disables the controls of one group.
     void HideGroup(settings::FixedGroup g);
     std::vector<QWidget*> GroupWidgets(settings::FixedGroup g) const;
