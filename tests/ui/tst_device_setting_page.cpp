@@ -268,6 +268,14 @@ class TestDeviceSettingPage : public QObject {
         dlg->state().m_bBusy = 0;
         page().UpdateControlTexts();
         QVERIFY(page().EnableButton(G::kEdr)->isEnabled());
+        // The same while the sub-page list is open.
+        dlg->state().m_bListOpen = 1;
+        page().OnEnableDisable(G::kEdr, true);
+        page().OnDefault();
+        page().OnShowNote();
+        QCOMPARE(work().m_nEDR, 1);
+        QCOMPARE(h->prompts.size(), std::size_t(0));
+        dlg->state().m_bListOpen = 0;
         // The list of a list product stays on show, disabled.
         enter(0x3110, 3, 1);
         dlg->state().m_bBusy = 1;
