@@ -1,10 +1,12 @@
 #include "ui/support/text_fit.h"
 
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QApplication>
 #include <QStyle>
@@ -202,6 +204,22 @@ void FitButtonCaptions(QWidget& box) {
         int px = given;
         while (px > kFitFloorPixels && QFontMetrics(atPixels(base, px)).horizontalAdvance(b->text()) > room.width())
             --px;
+        b->setFont(px == given ? base : atPixels(base, px));
+    }
+    // Check boxes and radio buttons: the caption beside the indicator.
+    for (QAbstractButton* b : box.findChildren<QAbstractButton*>()) {
+        const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
+        if ((!radio && !qobject_cast<QCheckBox*>(b)) || b->isHidden() || b->text().isEmpty()) continue;
+        if (!b->property(kBaseFont).isValid()) b->setProperty(kBaseFont, b->font());
+        const QFont base = b->property(kBaseFont).value<QFont>();
+        QStyleOptionButton option;
+        option.initFrom(b);
+        const int room =
+            b->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, b)
+                .width();
+        const int given = PixelSizeOf(base);
+        int px = given;
+        while (px > kFitFloorPixels && QFontMetrics(atPixels(base, px)).horizontalAdvance(b->text()) > room) --px;
         b->setFont(px == given ? base : atPixels(base, px));
     }
 }

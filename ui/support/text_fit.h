@@ -76,8 +76,9 @@ class CFittedRadioButton : public QRadioButton {
     void paintEvent(QPaintEvent* event) override;
 };
 
-// Gives every shown push button of box (a dialog) the largest face, from the one it was first given down to
-// kFitFloorPixels, that holds its caption on one line. Run again after the captions change.
+// Gives every shown push button, check box and radio button of box (a dialog or page) the largest face, from the
+// one it was first given down to kFitFloorPixels, that holds its caption on one line. Run again after the captions
+// change.
 void FitButtonCaptions(QWidget& box);
 
 // Draws the items of a list view with their texts fitted into their rows.

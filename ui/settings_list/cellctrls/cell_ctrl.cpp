@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "ui/pictures/window_pictures.h"
 #include "ui/settings_list/cellctrls/popup_scroll_list.h"
 #include "ui/settings_list/config_list_ctrl.h"
 #include "ui/settings_list/metrics.h"
