@@ -1,10 +1,12 @@
 #include "ui/support/text_fit.h"
 
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QApplication>
 #include <QStyle>
@@ -178,6 +180,17 @@ void CFittedLabel::paintEvent(QPaintEvent*) {
     DrawFittedText(p, contentsRect(), alignment(), text(), font());
 }
 
+void CFittedRadioButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect textRect = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+    option.text.clear();
+    style()->drawControl(QStyle::CE_RadioButton, &option, &p, this);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    DrawFittedText(p, textRect, Qt::AlignLeft | Qt::AlignVCenter, text(), font());
+}
+
 void FitButtonCaptions(QWidget& box) {
     static const char* const kBaseFont = "ztBaseFont";
     for (QPushButton* b : box.findChildren<QPushButton*>()) {
@@ -191,6 +204,22 @@ void FitButtonCaptions(QWidget& box) {
         int px = given;
         while (px > kFitFloorPixels && QFontMetrics(atPixels(base, px)).horizontalAdvance(b->text()) > room.width())
             --px;
+        b->setFont(px == given ? base : atPixels(base, px));
+    }
+    // Check boxes and radio buttons: the caption beside the indicator.
+    for (QAbstractButton* b : box.findChildren<QAbstractButton*>()) {
+        const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
+        if ((!radio && !qobject_cast<QCheckBox*>(b)) || b->isHidden() || b->text().isEmpty()) continue;
+        if (!b->property(kBaseFont).isValid()) b->setProperty(kBaseFont, b->font());
+        const QFont base = b->property(kBaseFont).value<QFont>();
+        QStyleOptionButton option;
+        option.initFrom(b);
+        const int room =
+            b->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, b)
+                .width();
+        const int given = PixelSizeOf(base);
+        int px = given;
+        while (px > kFitFloorPixels && QFontMetrics(atPixels(base, px)).horizontalAdvance(b->text()) > room) --px;
         b->setFont(px == given ? base : atPixels(base, px));
     }
 }
