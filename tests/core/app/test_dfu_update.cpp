@@ -238,8 +238,16 @@ TEST(DfuUpdatePath, KeyWritesWaitUntilEveryCheckHasPassedAndKeepTheirOrder) {
         EXPECT_TRUE(unit->writes().empty());
         rig.dfu->StartDfu();
         EXPECT_EQ(unit->writes(), (std::vector<W>{{0x02A4, {0, 0, 0, 0}}, {0x0298, {0, 0}}, {0x0299, {0, 0}}}));
+    }
+    {
+        SCOPED_TRACE("a unit that fails the same-device check leaves nothing to write");
+        DfuUpdateRig rig;
+        auto unit = vox(rig, 0x5020, 3, 2);
         unit->setKeyWords(0x02A3, {0x5010});
+        rig.useFile(taggedDfuFile(0x5020, 0x5020));
         EXPECT_EQ(rig.dfu->CheckDfuSameDevice(), app::DfuUnitCheck::kProductDiffers);
+        rig.dfu->StartDfu();
+        EXPECT_TRUE(unit->writes().empty());
     }
     {
         SCOPED_TRACE("partner edition outside the address range");
