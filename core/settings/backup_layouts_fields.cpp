@@ -8,32 +8,6 @@ using namespace backup;
 
 namespace {
 
-struct FieldBackupRows {
-    BackupRow audioBoost = OffOn(t::AudioBoostTable, Field(&D::m_nAudioBoost));
-    BackupRow voxPhone = OnOff(t::VoxPhoneTable, Field(&D::m_nHandsfreeVOX));
-    BackupRow voxIntercom = OnOff(t::VoxIntercomTable, Field(&D::m_nIntercomVOX));
-    BackupRow tandelwise = OnOff(t::TandelwiseTable, Field(&D::m_nSorvaneBlend));
-    // Intercom for 0, Music for any other value.
-    BackupRow sourcePriority = Choice(t::AudioSourcePriorityTable, Field(&D::m_nAudioSourcePriority),
-                                      {{0, 0, Single(t::IntercomTable)}}, Single(t::MusicTable));
-    BackupRow hdVoice = OnOff(t::HdVoiceTable, Field(&D::m_nHDVoice));
-    BackupRow hdIntercom = OnOff(t::HdIntercomTable, Field(&D::m_nHDIntercom));
-    BackupRow voxLevel = TenLevels(t::VoxSensitivityTable, Get(&D::GetZandrelVoxSensitivity));
-    BackupRow voicePrompt = OffOn(t::VoicePromptTable, Field(&D::m_nVoicePrompt));
-    BackupRow fmGuide = OnOff(t::FmStationGuideTable, Field(&D::m_nFMStationGuide));
-    BackupRow a2dp = OnOff(t::HighQualityA2dpTable, Field(&D::m_nBitpoolRate));
-    BackupRow sidetone = OnOff(t::SidetoneTable, Field(&D::m_nSidetone));
-    BackupRow hush = OffOn(t::MirrowendHushTable, Field(&D::m_nMirrowendHush));
-    BackupRow kestlyn = OnOff(t::KestlynDorrowTable, Field(&D::m_nKestlynDorrow));
-    BackupRow unitLanguage = Language(t::UnitLanguageTable, Get(&D::GetHeadsetLanguageWord1));
-    BackupRow headsetLanguage = Language(t::HeadsetLanguageTable, Get(&D::GetHeadsetLanguageWord1));
-    // 0 "Off" .. 4 "Treble Boost"; any other value "Off".
-    BackupRow equalizer = Indexed(t::AudioEqualizerTable, Get(&D::GetAudioEqualizer3), FiveBandEqualizerList, 0);
-    BackupRow jovrakVolume = SmartVolume(Get(&D::GetJovrakSmartVolumeControl));
-
-    FieldBackupRows() { equalizer.otherwise = Row(FiveBandEqualizerList, 0); }
-};
-
 void addVoxLevelFamily(BackupTable& table, const FieldBackupRows& c) {
     // 0x6028 .. 0x6036: row 0 is the plain "Tandelwise" label over the Sorvane Blend value.
     const Rows units = {OnOff(t::Tandelwise2Table, Field(&D::m_nSorvaneBlend)),

@@ -44,6 +44,11 @@ const BackupTable& table() {
         AddFieldFamilyBackups(t);
         AddCameraBackups(t);
         AddChannelUnitBackups(t);
+        AddOlderIntercomBackups(t);
+        AddQccHeadsetBackups(t);
+        AddShortListBackups(t);
+        AddSpeakerIntercomBackups(t);
+        AddZvekIntercomBackups(t);
         return t;
     }();
     return built;
@@ -67,12 +72,14 @@ std::string BackupValueText(const BackupRow& row, const CDeviceData& backup, int
                 if (v >= c.low && v <= c.high) return c.text.In(nLanguage);
             return row.otherwise.In(nLanguage);
         case BackupRow::kIndexed: {
-            // A stored value without a row of the list shows the row's default text, empty unless the row names
-            // one, never a neighbour's text.
+            // A stored value without a row of the list shows the row's default text; a row that names none shows
+            // the list's first row, as the language and equalizer rows do for every value they do not know. Never
+            // an empty cell, never a neighbour's text.
             const std::size_t count = row.list(nLanguage).size();
             const int index = v - row.offset;
             if (index >= 0 && std::size_t(index) < count) return BackupText{nullptr, nullptr, row.list, index}.In(nLanguage);
-            return row.otherwise.In(nLanguage);
+            if (row.otherwise.fixed || row.otherwise.single || row.otherwise.list) return row.otherwise.In(nLanguage);
+            return BackupText{nullptr, nullptr, row.list, 0}.In(nLanguage);
         }
         case BackupRow::kNumber: return std::to_string(row.base + row.sign * v);
     }

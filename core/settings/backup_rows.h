@@ -32,7 +32,7 @@ struct BackupRow {
         kOnOff,  // "Disabled" for 0, "Enabled" for any other value
         kOffOn,  // "Disabled" for exactly 1 (an off-flag, or a set off-bit), "Enabled" for any other value
         kChoice,  // the first case holding the value, else the default text
-        kIndexed,  // row value - offset of the list; outside the list the default text (empty when unset)
+        kIndexed,  // row value - offset of the list; outside the list the default text (the first row when unset)
         kNumber,  // the decimal text of base + sign * value
     };
     const text::LocalizedTextTable* label = nullptr;
@@ -96,6 +96,11 @@ void AddSetterFamilyBackups(BackupTable& table);  // 0x4210, 0x4310 .. 0x4610, 0
 void AddFieldFamilyBackups(BackupTable& table);  // the headsets whose settings are the record's feature values
 void AddCameraBackups(BackupTable& table);  // 0x5510
 void AddChannelUnitBackups(BackupTable& table);  // 0x3110, 0x35xx
+void AddOlderIntercomBackups(BackupTable& table);  // 0x3112 .. 0x3152 on the words of 0x3110
+void AddQccHeadsetBackups(BackupTable& table);  // 0x3340, 0x3341, 0x3400 and the headsets of their feature values
+void AddShortListBackups(BackupTable& table);  // 0x3052 .. 0x5553: short lists
+void AddSpeakerIntercomBackups(BackupTable& table);  // 0x3170 and the 0x31xx, 0x32xx intercoms with speaker rows
+void AddZvekIntercomBackups(BackupTable& table);  // 0x3310, 0x3320, 0x3330 and 0x3116
 
 // The entry that gives the rows of a product and state, or nullptr when the list shows none.
 const BackupEntry* FindBackupEntry(const BackupContext& ctx);

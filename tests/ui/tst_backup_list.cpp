@@ -24,6 +24,10 @@ const Product kProducts[] = {
     {"4210", 0x4210, 1, 5, 13}, {"6034", 0x6034, 1, 0, 13}, {"5424", 0x5424, 1, 0, 14},
     {"5520", 0x5520, 2, 0, 12}, {"5510", 0x5510, 3, 0, 25}, {"3110", 0x3110, 3, 1, 18},
 };
+// The intercoms on bits of their basic words and the short lists.
+const Product kIntercoms[] = {
+    {"3112", 0x3112, 3, 1, 17}, {"3340", 0x3340, 1, 0, 11}, {"6038", 0x6038, 1, 0, 5}, {"3320", 0x3320, 1, 0, 16},
+};
 
 device::CDeviceData backupOf(const Product& p) {
     device::CDeviceData d;
@@ -42,6 +46,8 @@ device::CDeviceData backupOf(const Product& p) {
     d.SetVideoMode(2);
     d.SetVideoResolution(1);
     d.SetSoundRecordingMusic(1);
+    d.m_naBasicSettingWujarn[1] |= 0x3020;  // Advanced features, HD Speaker Accessory; 0x6038: French
+    d.m_naBasicSettingWujarn[3] = 0x0406;
     return d;
 }
 
@@ -58,6 +64,28 @@ class TestBackupList : public QObject {
         const device::CDeviceData connected;
         settings::BackupContext ctx{p.id, &backup, &connected, 3};
         return settings::BackupLines(ctx, kind, language);
+    }
+
+    // Each product's rows in English and Japanese: three text columns, no cell controls; a screenshot of each.
+    void showAndShoot(const Product& p) {
+        for (int lang : {0, 4}) {
+            const auto lines = linesOf(p, lang);
+            QCOMPARE(int(lines.size()), p.rows);
+            ui::FillBackupList(*list, lines);
+            ui::FillBackupList(*list, lines);  // a second fill replaces the rows
+            QCOMPARE(list->GetItemCount(), p.rows);
+            for (int r = 0; r < p.rows; ++r) {
+                QCOMPARE(list->GetItemText(r, 0), QString::fromStdString(lines[std::size_t(r)].label));
+                QCOMPARE(list->GetItemText(r, 1), QStringLiteral(":"));
+                QCOMPARE(list->GetItemText(r, 2), QString::fromStdString(lines[std::size_t(r)].value));
+                QVERIFY(!list->GetItemText(r, 2).isEmpty());
+                for (int c = 0; c < 3; ++c) QVERIFY(!list->GetCellCtrl(r, c));
+            }
+            list->repaint();
+            const QImage shot =
+                test::saveScreenshot(*window, QStringLiteral("backup_list_%1_%2").arg(p.name, lang ? "ja" : "en"));
+            QVERIFY(test::isPainted(shot, *window, *list));
+        }
     }
 
   private slots:
@@ -79,23 +107,15 @@ class TestBackupList : public QObject {
 
     void showsNameColonAndValueAsText() {
         for (const Product& p : kProducts) {
-            for (int lang : {0, 4}) {
-                const auto lines = linesOf(p, lang);
-                QCOMPARE(int(lines.size()), p.rows);
-                ui::FillBackupList(*list, lines);
-                ui::FillBackupList(*list, lines);  // a second fill replaces the rows
-                QCOMPARE(list->GetItemCount(), p.rows);
-                for (int r = 0; r < p.rows; ++r) {
-                    QCOMPARE(list->GetItemText(r, 0), QString::fromStdString(lines[std::size_t(r)].label));
-                    QCOMPARE(list->GetItemText(r, 1), QStringLiteral(":"));
-                    QCOMPARE(list->GetItemText(r, 2), QString::fromStdString(lines[std::size_t(r)].value));
-                    for (int c = 0; c < 3; ++c) QVERIFY(!list->GetCellCtrl(r, c));
-                }
-                list->repaint();
-                const QImage shot =
-                    test::saveScreenshot(*window, QStringLiteral("backup_list_%1_%2").arg(p.name, lang ? "ja" : "en"));
-                QVERIFY(test::isPainted(shot, *window, *list));
-            }
+            showAndShoot(p);
+            if (QTest::currentTestFailed()) return;
+        }
+    }
+
+    void intercomsAndShortListsShowTheirRows() {
+        for (const Product& p : kIntercoms) {
+            showAndShoot(p);
+            if (QTest::currentTestFailed()) return;
         }
     }
 
