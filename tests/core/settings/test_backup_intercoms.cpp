@@ -101,6 +101,7 @@ const RowsCase kRows[] = {
     {{0x6322, {1, 0}, {1, 0}, 4}, kG9},
     {{0x3085, {1, 0}}, kG10},
     {{0x5552, {1, 0}}, kG10},
+    {{0x5552, {1, 0}, {1, 0}, 4}, kG9},
     {{0x55533, {1, 0}}, kG10},
     // The short lists.
     {{0x3052, {1, 0}}, kG10},
@@ -195,6 +196,15 @@ const ValueCase kValues[] = {
     {{0x3400, {1, 0}}, [](CDeviceData& d) { word(d, 1, 1 << 12); }, "Advanced features", "Enabled"},
     {{0x3340, {1, 0}}, [](CDeviceData& d) { d.SetHeadsetLanguageWord1(11); }, "Headset Language", "English"},
     {{0x55533, {1, 0}}, [](CDeviceData& d) { d.SetHeadsetLanguageWord1(9); }, "Headset Language", "Japanese"},
+    // 0x5552 shows HD Voice, Voice Prompt, FM Station Guide and its language from the words its settings list uses.
+    {{0x5552, {1, 0}}, [](CDeviceData& d) { d.m_nHDVoice = 1; }, "HD Voice", "Disabled"},
+    {{0x5552, {1, 0}}, [](CDeviceData& d) { word(d, 0, 1 << 13); }, "HD Voice", "Enabled"},
+    {{0x5552, {1, 0}}, [](CDeviceData& d) { word(d, 0, 1 << 3); }, "Voice Prompt", "Disabled"},
+    {{0x5552, {1, 0}}, [](CDeviceData& d) { d.m_nVoicePrompt = 1; }, "Voice Prompt", "Enabled"},
+    {{0x5552, {1, 0}}, [](CDeviceData& d) { word(d, 0, 1 << 12); }, "FM Station Guide", "Enabled"},
+    {{0x5552, {1, 0}}, [](CDeviceData& d) { d.SetHeadsetLanguageWord2(4); }, "Headset Language", "German"},
+    {{0x5552, {1, 0}}, [](CDeviceData& d) { d.SetHeadsetLanguageWord1(4); }, "Headset Language", "English"},
+    {{0x5552, {1, 0}}, [](CDeviceData& d) { d.m_nHandsfreeVOX = 1; }, "VOX Phone", "Enabled"},
     {{0x3082, {1, 0}}, [](CDeviceData& d) { d.SetAudioEqualizer3(2); }, "Audio Equalizer", "Bass Boost"},
     {{0x6038, {1, 0}}, [](CDeviceData& d) { d.m_nAudioBoost = 1; }, "Audio Boost", "Disabled"},
     {{0x6038, {1, 0}}, [](CDeviceData& d) { d.m_nAudioBoost = 2; }, "Audio Boost", "Enabled"},
