@@ -42,12 +42,14 @@ inline BackupRow Choice(const t::LocalizedTextTable& label, Binding b, std::init
     r.otherwise = otherwise;
     return r;
 }
-// Row value - offset of the list.
+// Row value - offset of the list. A stored value that has no row shows the list's first row (as the language
+// rows show "English"), never an empty value; a row may name another default in its otherwise text.
 inline BackupRow Indexed(const t::LocalizedTextTable& label, Binding b, ComboItems list, int offset) {
     BackupRow r = OnOff(label, b);
     r.kind = BackupRow::kIndexed;
     r.list = list;
     r.offset = offset;
+    r.otherwise = Row(list, 0);
     return r;
 }
 // The number base + sign * value.
@@ -75,15 +77,51 @@ inline BackupRow SmartVolume(Binding b) {
                   Row(ThreeLevelList, 2));
 }
 // "Level 1" .. "Level 10" for 1 .. 10.
-inline BackupRow TenLevels(const t::LocalizedTextTable& label, Binding b) {
-    return Indexed(label, b, TenLevelList, 1);
-}
+inline BackupRow TenLevels(const t::LocalizedTextTable& label, Binding b) { return Indexed(label, b, TenLevelList, 1); }
 // The voice-prompt languages 0 .. 10; any other value "English".
 inline BackupRow Language(const t::LocalizedTextTable& label, Binding b) {
-    BackupRow r = Indexed(label, b, ElevenLanguageList, 0);
-    r.otherwise = Row(ElevenLanguageList, 0);
-    return r;
+    return Indexed(label, b, ElevenLanguageList, 0);
 }
+
+// The rows of the headsets whose settings are the record's feature values (the integers the settings archive
+// keeps under their own keys), with the word getters they share.
+struct FieldRows {
+    BackupRow audioBoost = OffOn(t::AudioBoostTable, Field(&D::m_nAudioBoost));
+    BackupRow voxPhone = OnOff(t::VoxPhoneTable, Field(&D::m_nHandsfreeVOX));
+    BackupRow voxIntercom = OnOff(t::VoxIntercomTable, Field(&D::m_nIntercomVOX));
+    BackupRow tandelwise = OnOff(t::TandelwiseTable, Field(&D::m_nSorvaneBlend));
+    BackupRow sorvaneBlend = OnOff(t::SorvaneBlendTable, Field(&D::m_nSorvaneBlend));
+    // Intercom for 0, Music for any other value.
+    BackupRow sourcePriority = Choice(t::AudioSourcePriorityTable, Field(&D::m_nAudioSourcePriority),
+                                      {{0, 0, Single(t::IntercomTable)}}, Single(t::MusicTable));
+    BackupRow hdVoice = OnOff(t::HdVoiceTable, Field(&D::m_nHDVoice));
+    BackupRow hdIntercom = OnOff(t::HdIntercomTable, Field(&D::m_nHDIntercom));
+    BackupRow voxLevel = TenLevels(t::VoxSensitivityTable, Get(&D::GetZandrelVoxSensitivity));
+    // "Low", "Medium", "High" for 1 .. 3.
+    BackupRow voxThreeLevels = Indexed(t::VoxSensitivityTable, Get(&D::GetZandrelVoxSensitivity), ThreeLevelList, 1);
+    BackupRow voicePrompt = OffOn(t::VoicePromptTable, Field(&D::m_nVoicePrompt));
+    BackupRow fmGuide = OnOff(t::FmStationGuideTable, Field(&D::m_nFMStationGuide));
+    BackupRow a2dp = OnOff(t::HighQualityA2dpTable, Field(&D::m_nBitpoolRate));
+    BackupRow sidetone = OnOff(t::SidetoneTable, Field(&D::m_nSidetone));
+    BackupRow hush = OffOn(t::MirrowendHushTable, Field(&D::m_nMirrowendHush));
+    BackupRow kestlyn = OnOff(t::KestlynDorrowTable, Field(&D::m_nKestlynDorrow));
+    BackupRow unitLanguage = Language(t::UnitLanguageTable, Get(&D::GetHeadsetLanguageWord1));
+    BackupRow headsetLanguage = Language(t::HeadsetLanguageTable, Get(&D::GetHeadsetLanguageWord1));
+    // 0 "Off" .. 4 "Treble Boost"; any other value "Off".
+    BackupRow equalizer = Indexed(t::AudioEqualizerTable, Get(&D::GetAudioEqualizer3), FiveBandEqualizerList, 0);
+    BackupRow jovrakVolume = SmartVolume(Get(&D::GetJovrakSmartVolumeControl));
+    // The brake light: 0 .. 3 by name, any other value "ESS LIGHT"; the sensitivity 1 .. 3, any other "Medium".
+    BackupRow essConfiguration = Choice(t::EssConfigurationTable, Get(&D::GetEssConfiguration),
+                                        {{0, 0, Single(t::EssLightTable)},
+                                         {1, 1, Single(t::HeadlightEssTable)},
+                                         {2, 2, Single(t::FlashingLightEssTable)},
+                                         {3, 3, Single(t::DisabledFunctionTable)}},
+                                        Single(t::EssLightTable));
+    BackupRow essSensitivity =
+        Choice(t::EssSensitivityTable, Get(&D::GetEssSensitivity),
+               {{1, 1, Row(ThreeLevelList, 0)}, {2, 2, Row(ThreeLevelList, 1)}, {3, 3, Row(ThreeLevelList, 2)}},
+               Row(ThreeLevelList, 1));
+};
 
 // The languages of a list, row by row for the values 0 .. size - 1, then the named extra values; any other value
 // "English".
@@ -97,39 +135,12 @@ inline BackupRow LanguageOf(const t::LocalizedTextTable& label, Binding b, Combo
 // 0 "Off" .. 4 "Treble Boost" of the five-band list, or 0 "Music Balance" .. 4 of the music list; any other value
 // shows the first.
 inline BackupRow Equalizer(Binding b, ComboItems list = FiveBandEqualizerList) {
-    BackupRow r = Indexed(t::AudioEqualizerTable, b, list, 0);
-    r.otherwise = Row(list, 0);
-    return r;
+    return Indexed(t::AudioEqualizerTable, b, list, 0);
 }
-
-// The settings that a record keeps as feature values (the integers the settings archive saves under their own
-// keys), with a few word getters.
-struct FieldBackupRows {
-    BackupRow audioBoost = OffOn(t::AudioBoostTable, Field(&D::m_nAudioBoost));
-    BackupRow voxPhone = OnOff(t::VoxPhoneTable, Field(&D::m_nHandsfreeVOX));
-    BackupRow voxIntercom = OnOff(t::VoxIntercomTable, Field(&D::m_nIntercomVOX));
-    BackupRow tandelwise = OnOff(t::TandelwiseTable, Field(&D::m_nSorvaneBlend));
-    // Intercom for 0, Music for any other value.
-    BackupRow sourcePriority = Choice(t::AudioSourcePriorityTable, Field(&D::m_nAudioSourcePriority),
-                                      {{0, 0, Single(t::IntercomTable)}}, Single(t::MusicTable));
-    BackupRow hdVoice = OnOff(t::HdVoiceTable, Field(&D::m_nHDVoice));
-    BackupRow hdIntercom = OnOff(t::HdIntercomTable, Field(&D::m_nHDIntercom));
-    BackupRow voxLevel = TenLevels(t::VoxSensitivityTable, Get(&D::GetZandrelVoxSensitivity));
-    BackupRow voicePrompt = OffOn(t::VoicePromptTable, Field(&D::m_nVoicePrompt));
-    BackupRow fmGuide = OnOff(t::FmStationGuideTable, Field(&D::m_nFMStationGuide));
-    BackupRow a2dp = OnOff(t::HighQualityA2dpTable, Field(&D::m_nBitpoolRate));
-    BackupRow sidetone = OnOff(t::SidetoneTable, Field(&D::m_nSidetone));
-    BackupRow hush = OffOn(t::MirrowendHushTable, Field(&D::m_nMirrowendHush));
-    BackupRow kestlyn = OnOff(t::KestlynDorrowTable, Field(&D::m_nKestlynDorrow));
-    BackupRow unitLanguage = Language(t::UnitLanguageTable, Get(&D::GetHeadsetLanguageWord1));
-    BackupRow headsetLanguage = Language(t::HeadsetLanguageTable, Get(&D::GetHeadsetLanguageWord1));
-    BackupRow equalizer = Equalizer(Get(&D::GetAudioEqualizer3));
-    BackupRow jovrakVolume = SmartVolume(Get(&D::GetJovrakSmartVolumeControl));
-};
 
 // The settings of the intercoms that keep them as single bits of basic words 0, 1 and 3, with the getters of
 // their multi-bit values.
-struct BitBackupRows {
+struct BitRows {
     BackupRow audioBoost = OffOn(t::AudioBoostTable, Bits(0, 10));
     BackupRow voxPhone = OnOff(t::VoxPhoneTable, Bits(0, 0));
     BackupRow voxIntercom = OnOff(t::VoxIntercomTable, Bits(0, 1));
@@ -141,6 +152,7 @@ struct BitBackupRows {
     BackupRow hush = OffOn(t::MirrowendHushTable, Bits(0, 9));
     BackupRow fmGuide = OnOff(t::FmStationGuideTable, Bits(0, 12));
     BackupRow guestMode = OnOff(t::GuestModeTable, Bits(0, 15));
+    // The code 0 has no level; the row shows the first, "Level 1".
     BackupRow voxLevel = TenLevels(t::VoxSensitivityTable, Get(&D::GetVoxSensitivity));
     BackupRow smartVolume = SmartVolume(Get(&D::GetSmartVolumeControl));
     BackupRow blendVolume = OnOff(t::SorvaneBlendVolumeManagementTable, Bits(1, 6));
@@ -167,10 +179,10 @@ struct OlderIntercomRows {
     Rows e18;  // Unit Language, then d17
 };
 inline OlderIntercomRows MakeOlderIntercomRows() {
-    const BitBackupRows c;
+    const BitRows c;
     OlderIntercomRows r;
-    r.a15 = {c.audioBoost, c.voxPhone,   c.voxIntercom, c.hdIntercom,  c.voicePrompt,
-             c.a2dp,       c.sidetone,   c.hush,        c.fmGuide,     c.guestMode,
+    r.a15 = {c.audioBoost, c.voxPhone,    c.voxIntercom, c.hdIntercom,       c.voicePrompt,
+             c.a2dp,       c.sidetone,    c.hush,        c.fmGuide,          c.guestMode,
              c.voxLevel,   c.smartVolume, c.blendVolume, c.blendSensitivity, c.voiceCommand};
     r.b16 = r.a15;
     r.b16.insert(r.b16.begin() + 3, c.bluetoothTandelwise);

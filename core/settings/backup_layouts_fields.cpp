@@ -8,7 +8,7 @@ using namespace backup;
 
 namespace {
 
-void addVoxLevelFamily(BackupTable& table, const FieldBackupRows& c) {
+void addVoxLevelFamily(BackupTable& table, const FieldRows& c) {
     // 0x6028 .. 0x6036: row 0 is the plain "Tandelwise" label over the Sorvane Blend value.
     const Rows units = {OnOff(t::Tandelwise2Table, Field(&D::m_nSorvaneBlend)),
                         c.kestlyn,
@@ -23,17 +23,7 @@ void addVoxLevelFamily(BackupTable& table, const FieldBackupRows& c) {
                         c.hush};
     table.Add({0x6028, 0x6030, 0x6032, 0x6036}, units);
     table.Add({0x6034},
-              Concat(units, {Choice(t::EssConfigurationTable, Get(&D::GetEssConfiguration),
-                                    {{0, 0, Single(t::EssLightTable)},
-                                     {1, 1, Single(t::HeadlightEssTable)},
-                                     {2, 2, Single(t::FlashingLightEssTable)},
-                                     {3, 3, Single(t::DisabledFunctionTable)}},
-                                    Single(t::EssLightTable)),
-                             Choice(t::EssSensitivityTable, Get(&D::GetEssSensitivity),
-                                    {{1, 1, Row(ThreeLevelList, 0)},
-                                     {2, 2, Row(ThreeLevelList, 1)},
-                                     {3, 3, Row(ThreeLevelList, 2)}},
-                                    Row(ThreeLevelList, 1))}));
+              Concat(units, {c.essConfiguration, c.essSensitivity}));
     // 0x6018 follows the firmware of the connected device: Kestlyn Dorrow came with 1.1.
     const Rows r6018 = {c.kestlyn, c.audioBoost, c.voxPhone,  c.voxIntercom, c.hdIntercom,
                         c.voxLevel, c.voicePrompt, c.a2dp, c.sidetone,  c.hush};
@@ -42,7 +32,7 @@ void addVoxLevelFamily(BackupTable& table, const FieldBackupRows& c) {
     table.Add({0x6020, 0x6022, 0x6024}, {c.kestlyn, c.voxPhone, c.voxLevel, c.voicePrompt, c.sidetone, c.hush});
 }
 
-void addLanguageFamily(BackupTable& table, const FieldBackupRows& c) {
+void addLanguageFamily(BackupTable& table, const FieldRows& c) {
     const Rows d = {c.unitLanguage, c.audioBoost, c.voxPhone,    c.voxIntercom, c.tandelwise,
                     c.sourcePriority, c.hdVoice,  c.hdIntercom,  c.voxLevel,    c.jovrakVolume,
                     c.voicePrompt,  c.fmGuide,    c.sidetone,    c.hush};
@@ -74,7 +64,7 @@ void addLanguageFamily(BackupTable& table, const FieldBackupRows& c) {
     table.Add({0x5534}, i);
 }
 
-void addSeparateValueFamily(BackupTable& table, const FieldBackupRows& c) {
+void addSeparateValueFamily(BackupTable& table, const FieldRows& c) {
     table.Add({0x6310, 0x6340}, {c.unitLanguage, c.voicePrompt});
     const Rows b = {c.unitLanguage, c.voicePrompt, c.sidetone};
     table.Add({0x3080}, b);
@@ -105,7 +95,7 @@ void addSeparateValueFamily(BackupTable& table, const FieldBackupRows& c) {
                                 c.equalizer}));
 }
 
-void addSpeakerAccessoryFamily(BackupTable& table, const FieldBackupRows& c) {
+void addSpeakerAccessoryFamily(BackupTable& table, const FieldRows& c) {
     const Rows a = {c.audioBoost, c.voxPhone,    c.voxIntercom, c.tandelwise, c.sourcePriority, c.hdVoice,
                     c.hdIntercom, c.voicePrompt, c.fmGuide,     c.sidetone,   c.hush};
     const Rows b = Concat(Without(a, t::AudioBoostTable),
@@ -133,7 +123,7 @@ void addSpeakerAccessoryFamily(BackupTable& table, const FieldBackupRows& c) {
 }  // namespace
 
 void AddFieldFamilyBackups(BackupTable& table) {
-    const FieldBackupRows c;
+    const FieldRows c;
     addVoxLevelFamily(table, c);
     addLanguageFamily(table, c);
     addSeparateValueFamily(table, c);
@@ -142,7 +132,7 @@ void AddFieldFamilyBackups(BackupTable& table) {
 
 // 0x5510: the audio values, then the camera and its sound-recording sources.
 void AddCameraBackups(BackupTable& table) {
-    const FieldBackupRows c;
+    const FieldRows c;
     const BackupRow photo = Choice(t::PhotoModeTable, Get(&D::GetPhotoMode), {{0, 0, Single(t::SingleShotTable)}},
                                    Single(t::BurstShotTable));
     const BackupRow twoModes = Choice(t::VideoModeTable, Get(&D::GetVideoMode), {{0, 0, Single(t::VideoModeTable)}},

@@ -8,7 +8,7 @@ namespace zt::settings {
 using namespace backup;
 
 void AddOlderIntercomBackups(BackupTable& table) {
-    const BitBackupRows c;
+    const BitRows c;
     const OlderIntercomRows r = MakeOlderIntercomRows();
     table.Add({0x3146}, r.e18);
     table.Add({0x3140}, r.u16);
@@ -31,7 +31,7 @@ void AddOlderIntercomBackups(BackupTable& table) {
 }
 
 void AddSpeakerIntercomBackups(BackupTable& table) {
-    const BitBackupRows c;
+    const BitRows c;
     auto rows = [&c](const BackupRow& language, const BackupRow& equalizer, bool fmGuide) {
         Rows out = {language,      equalizer,   c.voxPhone,    c.voxIntercom, c.bluetoothTandelwise,
                     c.hdIntercom,  c.hdVoice,   c.voicePrompt, c.sidetone,    c.hush};
@@ -56,7 +56,7 @@ void AddSpeakerIntercomBackups(BackupTable& table) {
 }
 
 void AddZvekIntercomBackups(BackupTable& table) {
-    const BitBackupRows c;
+    const BitRows c;
     // The language pack without Russian: 6 "Chinese" .. 10 "Czech".
     const BackupRow language = LanguageOf(t::UnitLanguageTable, Get(&D::GetHeadsetLanguage), LanguagePack0List);
     const Rows a = {language,       c.equalizer,   c.voxPhone,    c.voxIntercom, c.bluetoothTandelwise,

@@ -10,7 +10,7 @@ using namespace backup;
 namespace {
 
 // The equalizer, the feature values from VOX Phone to Voice Prompt, then FM Station Guide.
-Rows groupRows(const FieldBackupRows& f) {
+Rows groupRows(const FieldRows& f) {
     return {f.equalizer, f.voxPhone,   f.voxIntercom,     f.tandelwise,  f.sourcePriority,
             f.hdVoice,   f.hdIntercom, f.headsetLanguage, f.voicePrompt, f.fmGuide};
 }
@@ -18,7 +18,7 @@ Rows groupRows(const FieldBackupRows& f) {
 }  // namespace
 
 void AddQccHeadsetBackups(BackupTable& table) {
-    const FieldBackupRows f;
+    const FieldRows f;
     // 0x6461, 0x6481, 0x6700, 0x6600, 0x6610 and 0x6491 keep no basic settings in the list.
     const Rows p11 = {OnOff(t::HdSpeakerAccessoryTable, Bits(1, 13)),
                       f.equalizer,
@@ -51,7 +51,7 @@ void AddQccHeadsetBackups(BackupTable& table) {
 }
 
 void AddShortListBackups(BackupTable& table) {
-    const FieldBackupRows f;
+    const FieldRows f;
     const Rows a = groupRows(f);
     const std::vector<int> a3 = {0x3052, 0x3082, 0x3072};
     table.Add(a3, Without(a, t::FmStationGuideTable)).FmHidden();
@@ -66,7 +66,7 @@ void AddShortListBackups(BackupTable& table) {
               {OnOff(t::VoxPhoneTable, Bits(0, 0)), OffOn(t::EdrEnhancedDataRateTable, Bits(0, 2)),
                OnOff(t::HighQualityA2dpTable, Bits(0, 5)), OnOff(t::SidetoneTable, Bits(0, 8))});
 
-    const BitBackupRows b;
+    const BitRows b;
     table.Add({0x3150}, {Language(t::UnitLanguageTable, Get(&D::GetUnitLanguage)), b.voicePrompt, b.fmGuide});
 
     // The Airoha-chip headsets: the VOX level is stored from 0 ("Level 1").

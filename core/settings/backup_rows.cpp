@@ -44,6 +44,9 @@ const BackupTable& table() {
         AddFieldFamilyBackups(t);
         AddCameraBackups(t);
         AddChannelUnitBackups(t);
+        AddWordIntercomBackups(t);
+        AddValueHeadsetBackups(t);
+        AddBlendHeadsetBackups(t);
         AddOlderIntercomBackups(t);
         AddQccHeadsetBackups(t);
         AddShortListBackups(t);
@@ -72,14 +75,12 @@ std::string BackupValueText(const BackupRow& row, const CDeviceData& backup, int
                 if (v >= c.low && v <= c.high) return c.text.In(nLanguage);
             return row.otherwise.In(nLanguage);
         case BackupRow::kIndexed: {
-            // A stored value without a row of the list shows the row's default text; a row that names none shows
-            // the list's first row, as the language and equalizer rows do for every value they do not know. Never
-            // an empty cell, never a neighbour's text.
+            // A stored value without a row of the list shows the row's default text, never a neighbour's text.
             const std::size_t count = row.list(nLanguage).size();
             const int index = v - row.offset;
-            if (index >= 0 && std::size_t(index) < count) return BackupText{nullptr, nullptr, row.list, index}.In(nLanguage);
-            if (row.otherwise.fixed || row.otherwise.single || row.otherwise.list) return row.otherwise.In(nLanguage);
-            return BackupText{nullptr, nullptr, row.list, 0}.In(nLanguage);
+            if (index >= 0 && std::size_t(index) < count)
+                return BackupText{nullptr, nullptr, row.list, index}.In(nLanguage);
+            return row.otherwise.In(nLanguage);
         }
         case BackupRow::kNumber: return std::to_string(row.base + row.sign * v);
     }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/text/vocabulary.h"
-#include "tests/core/settings/backup_lines.h"
+#include "tests/core/settings/backup_fixture.h"
 
 using namespace zt;
 using namespace zt::test::backup;
@@ -16,7 +16,8 @@ using device::CDeviceData;
 
 namespace {
 
-std::string join(std::initializer_list<std::string> parts) {
+// The labels joined with "|".
+std::string rowsOf(std::initializer_list<std::string> parts) {
     std::string out;
     for (const std::string& p : parts) out += (out.empty() || p.empty() ? "" : "|") + p;
     return out;
@@ -28,14 +29,14 @@ const std::string kBt = "Bluetooth Intercom Tandelwise™";
 const std::string kBasic = "HD Intercom|Voice Prompt|High Quality A2DP|Sidetone|Mirrowend Hush™|FM Station Guide";
 const std::string kLevels = "VOX Sensitivity|Smart Volume Control|Sorvane Blend Volume Management|Intercom-Sorvane "
                             "Blend Sensitivity";
-const std::string kA15 = join({"Audio Boost", kVox, kBasic, "Guest Mode", kLevels, "Voice Command"});
-const std::string kB16 = join({"Audio Boost", kVox, kBt, kBasic, "Guest Mode", kLevels, "Voice Command"});
-const std::string kC15 = join({"Audio Boost", kVox, kBt, kBasic, kLevels, "Voice Command"});
+const std::string kA15 = rowsOf({"Audio Boost", kVox, kBasic, "Guest Mode", kLevels, "Voice Command"});
+const std::string kB16 = rowsOf({"Audio Boost", kVox, kBt, kBasic, "Guest Mode", kLevels, "Voice Command"});
+const std::string kC15 = rowsOf({"Audio Boost", kVox, kBt, kBasic, kLevels, "Voice Command"});
 const std::string kD17 =
-    join({kVox, kBt, kBasic, kLevels, "Voice Command", "Audio Boost|HD Speaker Accessory|Audio Equalizer"});
-const std::string kU16 = join({"Unit Language", kC15});
-const std::string kE18 = join({"Unit Language", kD17});
-const std::string kL17 = join({"Unit Language", kB16});
+    rowsOf({kVox, kBt, kBasic, kLevels, "Voice Command", "Audio Boost|HD Speaker Accessory|Audio Equalizer"});
+const std::string kU16 = rowsOf({"Unit Language", kC15});
+const std::string kE18 = rowsOf({"Unit Language", kD17});
+const std::string kL17 = rowsOf({"Unit Language", kB16});
 const std::string kH5 = "Channel Setting|Voice Prompt|Sidetone|Mirrowend Hush™|FM Station Guide";
 const std::string kL5 = "Unit Language|Voice Prompt|Sidetone|FM Station Guide|Voice Command";
 const std::string kL4 = "Unit Language|Voice Prompt|Sidetone|Voice Command";
@@ -43,20 +44,20 @@ const std::string kL4 = "Unit Language|Voice Prompt|Sidetone|Voice Command";
 // The feature-value headsets.
 const std::string kFlags =
     "VOX Phone|VOX Intercom|Tandelwise™|Audio Source Priority|HD Voice|HD Intercom|Headset Language|Voice Prompt";
-const std::string kP11 = join({"HD Speaker Accessory|Audio Equalizer", kFlags, "Advanced features"});
-const std::string kQ9 = join({kFlags, "Advanced features"});
-const std::string kG10 = join({"Audio Equalizer", kFlags, "FM Station Guide"});
-const std::string kG9 = join({"Audio Equalizer", kFlags});
+const std::string kP11 = rowsOf({"HD Speaker Accessory|Audio Equalizer", kFlags, "Advanced features"});
+const std::string kQ9 = rowsOf({kFlags, "Advanced features"});
+const std::string kG10 = rowsOf({"Audio Equalizer", kFlags, "FM Station Guide"});
+const std::string kG9 = rowsOf({"Audio Equalizer", kFlags});
 
 // The intercoms with speaker rows and the Z-VEK intercoms.
-const std::string kSpeakerHead = join({"Audio Equalizer", kVox, kBt, "HD Intercom|HD Voice|Voice Prompt|Sidetone|"
+const std::string kSpeakerHead = rowsOf({"Audio Equalizer", kVox, kBt, "HD Intercom|HD Voice|Voice Prompt|Sidetone|"
                                                                      "Mirrowend Hush™"});
-const std::string kSpeaker15 = join({"Headset Language", kSpeakerHead, "FM Station Guide", kLevels});
-const std::string kSpeaker14 = join({"Headset Language", kSpeakerHead, kLevels});
+const std::string kSpeaker15 = rowsOf({"Headset Language", kSpeakerHead, "FM Station Guide", kLevels});
+const std::string kSpeaker14 = rowsOf({"Headset Language", kSpeakerHead, kLevels});
 const std::string kZvek16 =
-    join({"Unit Language", kSpeakerHead, "FM Station Guide", kLevels, "Advanced features"});
+    rowsOf({"Unit Language", kSpeakerHead, "FM Station Guide", kLevels, "Advanced features"});
 const std::string kZvek17 =
-    join({"Unit Language|HD Speaker Accessory", kSpeakerHead, "FM Station Guide", kLevels, "Advanced features"});
+    rowsOf({"Unit Language|HD Speaker Accessory", kSpeakerHead, "FM Station Guide", kLevels, "Advanced features"});
 
 const std::string kAiroha = "Headset Language|Audio Equalizer|VOX Phone|Voice Prompt|VOX Sensitivity|Sorvane Blend "
                             "Volume Management|Intercom-Sorvane Blend Sensitivity";
@@ -125,7 +126,7 @@ const RowsCase kRows[] = {
     {{0x32640, {1, 0}}, kSpeaker15},
     {{0x3217, {1, 0}}, kSpeaker15},
     {{0x3213, {1, 0}, {1, 0}, 4}, kSpeaker15},
-    {{0x3148, {1, 0}}, join({"Unit Language", kSpeakerHead, "FM Station Guide", kLevels})},
+    {{0x3148, {1, 0}}, rowsOf({"Unit Language", kSpeakerHead, "FM Station Guide", kLevels})},
     // The Z-VEK intercoms and 0x3116, which follows the connected device's firmware.
     {{0x3320, {1, 0}}, kZvek16},
     {{0x3310, {1, 0}}, kZvek17},

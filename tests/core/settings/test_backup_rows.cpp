@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/settings/backup_rows.h"
 #include "core/text/vocabulary.h"
-#include "tests/core/settings/backup_lines.h"
+#include "tests/core/settings/backup_fixture.h"
 
 using namespace zt;
 using namespace zt::settings;
@@ -16,8 +15,6 @@ using device::CDeviceData;
 
 namespace {
 
-// The labels of every row, in order, for the product, the backed-up firmware and the device's state: the
-// firmware splits just inside and just outside each bound.
 const char* const k4210A = "VOX Phone|Sidetone|Tandelwise™|Intercom-Sorvane Blend Sensitivity";
 const char* const k4210B = "VOX Phone|Sidetone|Motion Sensor Sensitivity|Tandelwise™|Intercom-Sorvane Blend "
                            "Sensitivity|Navigation App Support";
@@ -102,12 +99,6 @@ const char* const kE17 = "Unit Language|VOX Phone|VOX Intercom|Bluetooth Interco
                          "Control|Sorvane Blend Volume Management|Intercom-Sorvane Blend Sensitivity|Voice "
                          "Command|Audio Boost|HD Speaker Accessory|Audio Equalizer";
 
-std::string join(std::initializer_list<std::string> parts) {
-    std::string out;
-    for (const std::string& p : parts) out += p;
-    return out;
-}
-
 const std::string kL17 = join({"Unit Language|", kB16});
 const std::string kCameraM = join({"Audio Boost|VOX Phone|VOX Intercom|HD Intercom|Voice Prompt|High Quality "
                                    "A2DP|Sidetone|Mirrowend Hush™",
@@ -117,6 +108,7 @@ const std::string kCameraN = join({"Audio Boost|VOX Phone|VOX Intercom|HD Interc
                                    kCameraTail});
 const std::string kCameraO = join({kI11, kCameraTail});
 
+// The firmware splits just inside and just outside each bound.
 const RowsCase kRows[] = {
     {{0x4210, {1, 0}}, k4210A},
     {{0x4210, {1, 1}}, k4210B},
@@ -233,6 +225,7 @@ TEST(BackupRows, EachProductFirmwareAndStateShowsItsRows) {
 
 namespace {
 
+// One row's text for the values a backup holds: in range, at the ends and outside a row's table.
 const ValueCase kValues[] = {
     // The blend level 1 .. 10 reads as the sensitivity 10 .. 1; no range check, so 0 reads 11.
     {{0x4210, {1, 5}}, [](CDeviceData& d) { word(d, 0, 1); }, "Intercom-Sorvane Blend Sensitivity", "10"},
@@ -267,7 +260,7 @@ const ValueCase kValues[] = {
     {{0x6028, {1, 0}}, [](CDeviceData& d) { d.m_nSorvaneBlend = 1; }, "Tandelwise", "Enabled"},
     {{0x6028, {1, 0}}, [](CDeviceData& d) { d.m_nKestlynDorrow = 1; }, "Tandelwise", "Disabled"},
     {{0x6018, {1, 0}}, [](CDeviceData& d) { d.m_nBitpoolRate = 1; }, "High Quality A2DP", "Enabled"},
-    // The VOX level has a text for 1 .. 10; any other stored value shows the first level, never an empty cell.
+    // The VOX level has a row for 1 .. 10 only; any other stored value shows the first row, never nothing.
     {{0x6028, {1, 0}}, [](CDeviceData& d) { d.SetZandrelVoxSensitivity(3); }, "VOX Sensitivity", "Level 3"},
     {{0x5520, {1, 0}}, [](CDeviceData& d) { d.SetZandrelVoxSensitivity(10); }, "VOX Sensitivity", "Level 10"},
     {{0x5424, {1, 0}}, [](CDeviceData& d) { d.SetZandrelVoxSensitivity(0); }, "VOX Sensitivity", "Level 1"},

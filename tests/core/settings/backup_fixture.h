@@ -1,15 +1,19 @@
 #pragma once
-// Helpers of the backup-list tests: the rows a product shows for a backup record, the backed-up and the connected
-// firmware and the FM radio state, and a record's value of one row found by its English label.
+// The rows and texts the backup list shows for a product, a backed-up firmware and the connected device's state:
+// helpers of the backup-list tests.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "core/settings/backup_rows.h"
 
 namespace zt::test::backup {
+
+using device::CDeviceData;
+using settings::BackupLine;
 
 struct Version {
     int major, minor;
@@ -22,27 +26,30 @@ struct Setup {
     int fm = 3;
 };
 
-inline std::vector<settings::BackupLine> linesFor(const Setup& s, const device::CDeviceData& backupIn, int kind = 1,
-                                                  int language = 0) {
-    device::CDeviceData backup = backupIn;
+inline std::vector<BackupLine> linesFor(const Setup& s, const CDeviceData& backupIn, int kind = 1, int language = 0) {
+    CDeviceData backup = backupIn;
     backup.m_nFwMajor = s.backup.major;
     backup.m_nFwMinor = s.backup.minor;
-    device::CDeviceData connected;
+    CDeviceData connected;
     connected.m_nFwMajor = s.connected.major;
     connected.m_nFwMinor = s.connected.minor;
     settings::BackupContext ctx{s.product, &backup, &connected, s.fm};
     return settings::BackupLines(ctx, kind, language);
 }
 
-inline std::string labels(const std::vector<settings::BackupLine>& lines) {
+inline std::string labels(const std::vector<BackupLine>& lines) {
     std::string out;
-    for (const settings::BackupLine& l : lines) out += (out.empty() ? "" : "|") + l.label;
+    for (const BackupLine& l : lines) out += (out.empty() ? "" : "|") + l.label;
     return out;
 }
 
-inline void word(device::CDeviceData& d, int w, int value) { d.m_naBasicSettingWujarn[std::size_t(w)] = value; }
+inline std::string join(std::initializer_list<std::string> parts) {
+    std::string out;
+    for (const std::string& p : parts) out += p;
+    return out;
+}
 
-// The labels of every row, in order, for the product, the firmware and the device's state.
+// The labels of every row, in order, for the product, the backed-up firmware and the device's state.
 struct RowsCase {
     Setup setup;
     std::string labels;
@@ -52,10 +59,10 @@ inline void expectRows(const RowsCase& c) {
     SCOPED_TRACE(testing::Message() << std::hex << c.setup.product << std::dec << " backup " << c.setup.backup.major
                                     << "." << c.setup.backup.minor << " device " << c.setup.connected.major << "."
                                     << c.setup.connected.minor << " fm " << c.setup.fm);
-    EXPECT_EQ(labels(linesFor(c.setup, device::CDeviceData{})), c.labels);
+    EXPECT_EQ(labels(linesFor(c.setup, CDeviceData{})), c.labels);
 }
 
-using Fill = std::function<void(device::CDeviceData&)>;
+using Fill = std::function<void(CDeviceData&)>;
 
 // One row's text for the values a backup holds.
 struct ValueCase {
@@ -66,16 +73,18 @@ struct ValueCase {
     int language = 0;
 };
 
-// The row with the English label shows the value in the case's language; exactly one row has that label.
+inline void word(CDeviceData& d, int w, int value) { d.m_naBasicSettingWujarn[std::size_t(w)] = value; }
+
+// The English label finds the row (exactly one); its value is read in the case's language.
 inline void expectValue(const ValueCase& c) {
     SCOPED_TRACE(testing::Message() << std::hex << c.setup.product << std::dec << " " << c.setup.backup.major << "."
                                     << c.setup.backup.minor << " " << c.label << " lang " << c.language);
-    device::CDeviceData d;
-    d.m_nFwMajor = c.setup.backup.major;
+    CDeviceData d;
+    d.m_nFwMajor = c.setup.backup.major;  // some setters follow the firmware
     d.m_nFwMinor = c.setup.backup.minor;
     c.fill(d);
-    const std::vector<settings::BackupLine> english = linesFor(c.setup, d);
-    const std::vector<settings::BackupLine> shown = linesFor(c.setup, d, 1, c.language);
+    const std::vector<BackupLine> english = linesFor(c.setup, d);
+    const std::vector<BackupLine> shown = linesFor(c.setup, d, 1, c.language);
     ASSERT_EQ(english.size(), shown.size());
     int found = 0;
     for (std::size_t i = 0; i < english.size(); ++i)
