@@ -38,14 +38,14 @@ void AddSpeakerIntercomBackups(BackupTable& table) {
         if (fmGuide) out.push_back(c.fmGuide);
         return Concat(out, {c.voxLevel, c.smartVolume, c.blendVolume, c.blendSensitivity});
     };
-    // 0x3170 and 0x3217 read the Czech and Brazilian Portuguese codes 11 and 12 as the positions 9 and 10 of their
-    // language list, which the settings list offers; the backup shows the same names for the same values.
+    // For 0x3170 and 0x3217 the getter gives the Czech and Brazilian Portuguese codes 11 and 12 as positions 9 and
+    // 10 of the Czech list, which their settings lists offer; the codes themselves show the same names.
     const BackupRow czech = LanguageOf(t::HeadsetLanguageTable, Get(&D::GetHeadsetLanguage), CzechElevenLanguageList,
                                        {{11, 11, Row(CzechElevenLanguageList, 9)},
                                         {12, 12, Row(CzechElevenLanguageList, 10)}});
     const BackupRow music = Equalizer(Get(&D::GetAudioEqualizer), MusicEqualizerList);
     table.Add({0x3170, 0x3217}, rows(czech, c.equalizer, true));
-    // Their settings lists: 0x3211 keeps the music equalizer in the backup, 0x3215 offers the five-band one.
+    // 0x3211 shows the music equalizer's names; 0x3215, whose settings list offers the five-band equalizer, its names.
     table.Add({0x3211}, rows(c.headsetLanguage, music, false));
     table.Add({0x3215}, rows(c.headsetLanguage, c.equalizer, false));
     table.Add({0x3134, 0x3162, 0x3900, 0x3260, 0x3212, 0x3216, 0x3210, 0x3218, 0x3221, 0x3214, 0x3132},
