@@ -95,14 +95,23 @@ FittedText fit(const QString& text, const QFont& font, QSize box) {
     const int floor = std::min(base, kFitFloorPixels);
     const int singleFloor = std::clamp(kFitSingleLineFloor, floor, base);
     if (text.isEmpty()) return FittedText{font, {text}, true};
-    // The largest face that holds the text on one line.
+    // The largest face that holds the text on one line. Widths and heights grow about in proportion to the face,
+    // so a face is not tried when, scaled from the base face, its line would overrun the box by more than a quarter
+    // (rounding never makes up that much): each face tried is a font loaded, which costs more than the measuring.
+    const QFontMetrics baseMetrics(font);
+    const long long baseWidth = baseMetrics.horizontalAdvance(text), baseHeight = baseMetrics.height();
+    const auto clearlyTooTall = [&](int px) { return baseHeight * px * 4 > box.height() * 5LL * base; };
+    const auto clearlyTooWide = [&](int px) { return baseWidth * px * 4 > box.width() * 5LL * base; };
+    int firstTried = base;
+    while (firstTried > floor && (clearlyTooTall(firstTried) || clearlyTooWide(firstTried))) --firstTried;
     std::optional<FittedText> single;
-    for (int px = base; px >= floor && !single; --px)
+    for (int px = firstTried; px >= floor && !single; --px)
         if (const QFont f = atPixels(font, px); LinesFit({text}, f, box)) single = FittedText{f, {text}, true};
     if (single && PixelSizeOf(single->font) >= singleFloor) return *single;
     // Below that floor, a larger face on two or three lines reads better than a smaller one on one.
     const std::vector<Break> breaks = breaksOf(text);
     for (int px = base; px > (single ? PixelSizeOf(single->font) : floor - 1); --px) {
+        if (clearlyTooTall(px)) continue;
         const QFont f = atPixels(font, px);
         const QFontMetrics fm(f);
         for (int count = 2; count <= kFitMaxLines; ++count) {
