@@ -105,6 +105,9 @@ void AddShortListBackups(BackupTable& table);  // 0x3052 .. 0x5553: short lists
 void AddSpeakerIntercomBackups(BackupTable& table);  // 0x3170 and the 0x31xx, 0x32xx intercoms with speaker rows
 void AddZvekIntercomBackups(BackupTable& table);  // 0x3310, 0x3320, 0x3330 and 0x3116
 
+// Every entry in the order tried (the table is built on first use).
+std::span<const BackupEntry> AllBackupEntries();
+
 // The entry that gives the rows of a product and state, or nullptr when the list shows none.
 const BackupEntry* FindBackupEntry(const BackupContext& ctx);
 

@@ -17,6 +17,7 @@ struct Product {
     int id;
     int major, minor;
     int rows;
+    int deviceMajor = 1, deviceMinor = 0;  // the connected device's firmware
 };
 
 // One product of each family, with values that differ from the defaults in several rows.
@@ -27,6 +28,13 @@ const Product kProducts[] = {
 // The intercoms on bits of their basic words and the short lists.
 const Product kIntercoms[] = {
     {"3112", 0x3112, 3, 1, 17}, {"3340", 0x3340, 1, 0, 11}, {"6038", 0x6038, 1, 0, 5}, {"3320", 0x3320, 1, 0, 16},
+};
+
+// The intercoms on word bits and the headsets on feature values, one of each kind of row set.
+const Product kHeadsets[] = {
+    {"3118", 0x3118, 1, 0, 10},
+    {"5622", 0x5622, 2, 0, 12},
+    {"6010", 0x6010, 1, 0, 12, 1, 2},
 };
 
 device::CDeviceData backupOf(const Product& p) {
@@ -41,12 +49,15 @@ device::CDeviceData backupOf(const Product& p) {
     d.m_nAudioSourcePriority = 1;
     d.m_nSidetone = 1;
     d.SetZandrelVoxSensitivity(4);
+    d.m_naBasicSettingWujarn[1] = 0x0143;
+    d.m_nHDIntercom = 1;
+    d.SetJovrakSmartVolumeControl(2);
     d.SetHeadsetLanguageWord1(9);
     d.SetEssConfiguration(2);
     d.SetVideoMode(2);
     d.SetVideoResolution(1);
     d.SetSoundRecordingMusic(1);
-    d.m_naBasicSettingWujarn[1] |= 0x3020;  // Advanced features, HD Speaker Accessory; 0x6038: French
+    d.m_naBasicSettingWujarn[1] |= 0x3020;  // Advanced features, HD Speaker Accessory; 0x6038: Polish
     d.m_naBasicSettingWujarn[3] = 0x0406;
     return d;
 }
@@ -61,7 +72,9 @@ class TestBackupList : public QObject {
 
     std::vector<settings::BackupLine> linesOf(const Product& p, int language, int kind = 1) {
         const device::CDeviceData backup = backupOf(p);
-        const device::CDeviceData connected;
+        device::CDeviceData connected;
+        connected.m_nFwMajor = p.deviceMajor;
+        connected.m_nFwMinor = p.deviceMinor;
         settings::BackupContext ctx{p.id, &backup, &connected, 3};
         return settings::BackupLines(ctx, kind, language);
     }
@@ -107,6 +120,13 @@ class TestBackupList : public QObject {
 
     void showsNameColonAndValueAsText() {
         for (const Product& p : kProducts) {
+            showAndShoot(p);
+            if (QTest::currentTestFailed()) return;
+        }
+    }
+
+    void showsTheHeadsetBlocks() {
+        for (const Product& p : kHeadsets) {
             showAndShoot(p);
             if (QTest::currentTestFailed()) return;
         }
