@@ -33,16 +33,16 @@ void AddOlderIntercomBackups(BackupTable& table) {
 void AddSpeakerIntercomBackups(BackupTable& table) {
     const BitRows c;
     auto rows = [&c](const BackupRow& language, const BackupRow& equalizer, bool fmGuide) {
-        Rows out = {language,      equalizer,   c.voxPhone,    c.voxIntercom, c.bluetoothTandelwise,
-                    c.hdIntercom,  c.hdVoice,   c.voicePrompt, c.sidetone,    c.hush};
+        Rows out = {language,     equalizer, c.voxPhone,    c.voxIntercom, c.bluetoothTandelwise,
+                    c.hdIntercom, c.hdVoice, c.voicePrompt, c.sidetone,    c.hush};
         if (fmGuide) out.push_back(c.fmGuide);
         return Concat(out, {c.voxLevel, c.smartVolume, c.blendVolume, c.blendSensitivity});
     };
     // For 0x3170 and 0x3217 the getter gives the Czech and Brazilian Portuguese codes 11 and 12 as positions 9 and
     // 10 of the Czech list, which their settings lists offer; the codes themselves show the same names.
-    const BackupRow czech = LanguageOf(t::HeadsetLanguageTable, Get(&D::GetHeadsetLanguage), CzechElevenLanguageList,
-                                       {{11, 11, Row(CzechElevenLanguageList, 9)},
-                                        {12, 12, Row(CzechElevenLanguageList, 10)}});
+    const BackupRow czech =
+        LanguageOf(t::HeadsetLanguageTable, Get(&D::GetHeadsetLanguage), CzechElevenLanguageList,
+                   {{11, 11, Row(CzechElevenLanguageList, 9)}, {12, 12, Row(CzechElevenLanguageList, 10)}});
     const BackupRow music = Equalizer(Get(&D::GetAudioEqualizer), MusicEqualizerList);
     table.Add({0x3170, 0x3217}, rows(czech, c.equalizer, true));
     // 0x3211 shows the music equalizer's names; 0x3215, whose settings list offers the five-band equalizer, its names.
@@ -59,9 +59,9 @@ void AddZvekIntercomBackups(BackupTable& table) {
     const BitRows c;
     // The language pack without Russian: 6 "Chinese" .. 10 "Czech".
     const BackupRow language = LanguageOf(t::UnitLanguageTable, Get(&D::GetHeadsetLanguage), LanguagePack0List);
-    const Rows a = {language,       c.equalizer,   c.voxPhone,    c.voxIntercom, c.bluetoothTandelwise,
-                    c.hdIntercom,   c.hdVoice,     c.voicePrompt, c.sidetone,    c.hush,
-                    c.fmGuide,      c.voxLevel,    c.smartVolume, c.blendVolume, c.blendSensitivity,
+    const Rows a = {language,          c.equalizer, c.voxPhone,    c.voxIntercom, c.bluetoothTandelwise,
+                    c.hdIntercom,      c.hdVoice,   c.voicePrompt, c.sidetone,    c.hush,
+                    c.fmGuide,         c.voxLevel,  c.smartVolume, c.blendVolume, c.blendSensitivity,
                     c.advancedFeatures};
     table.Add({0x3320}, a);
     Rows b = a;

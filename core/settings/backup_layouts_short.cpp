@@ -19,21 +19,14 @@ Rows groupRows(const FieldRows& f) {
 
 void AddQccHeadsetBackups(BackupTable& table) {
     const FieldRows f;
+    const BitRows b;
     // 0x6461, 0x6481, 0x6700, 0x6600, 0x6610 and 0x6491 keep no basic settings in the list.
-    const Rows p11 = {OnOff(t::HdSpeakerAccessoryTable, Bits(1, 13)),
-                      f.equalizer,
-                      f.voxPhone,
-                      f.voxIntercom,
-                      f.tandelwise,
-                      f.sourcePriority,
-                      f.hdVoice,
-                      f.hdIntercom,
-                      f.headsetLanguage,
-                      f.voicePrompt,
-                      OnOff(t::AdvancedFeaturesTable, Bits(1, 12))};
+    const Rows p11 = {b.wordOneAccessory, f.equalizer,      f.voxPhone,        f.voxIntercom,
+                      f.tandelwise,       f.sourcePriority, f.hdVoice,         f.hdIntercom,
+                      f.headsetLanguage,  f.voicePrompt,    b.advancedFeatures};
     table.Add({0x3340, 0x3341}, p11);
     table.Add({0x3400}, Rows(p11.begin() + 2, p11.end()));
-    const std::vector<int> group = {0x5590, 0x6900, 0x3350, 0x3360, 0x3370, 0x5440, 0x5441, 0x5442, 0x5443, 0x5444,
+    const std::vector<int> group = {0x5590, 0x6900, 0x3350,  0x3360, 0x3370, 0x5440, 0x5441, 0x5442, 0x5443, 0x5444,
                                     0x5445, 0x3085, 0x55533, 0x5595, 0x5591, 0x5592, 0x5593, 0x5594, 0x4023, 0x6322};
     const Rows g10 = groupRows(f);
     // 0x5552 shows the group's rows, but keeps HD Voice, Voice Prompt and FM Station Guide in bits 13, 3 and 12 of
@@ -42,8 +35,8 @@ void AddQccHeadsetBackups(BackupTable& table) {
     Rows r5552 = g10;
     r5552[5] = OnOff(t::HdVoiceTable, Bits(0, 13));
     r5552[7] = Language(t::HeadsetLanguageTable, Get(&D::GetHeadsetLanguageWord2));
-    r5552[8] = OffOn(t::VoicePromptTable, Bits(0, 3));
-    r5552[9] = OnOff(t::FmStationGuideTable, Bits(0, 12));
+    r5552[8] = b.voicePrompt;
+    r5552[9] = b.fmGuide;
     table.Add({0x5552}, Without(r5552, t::FmStationGuideTable)).FmHidden();
     table.Add({0x5552}, r5552);
     table.Add(group, Without(g10, t::FmStationGuideTable)).FmHidden();

@@ -27,7 +27,10 @@ const Product kProducts[] = {
 };
 // The intercoms on bits of their basic words and the short lists.
 const Product kIntercoms[] = {
-    {"3112", 0x3112, 3, 1, 17}, {"3340", 0x3340, 1, 0, 11}, {"6038", 0x6038, 1, 0, 5}, {"3320", 0x3320, 1, 0, 16},
+    {"3112", 0x3112, 3, 1, 17},
+    {"3340", 0x3340, 1, 0, 11},
+    {"6038", 0x6038, 1, 0, 5},
+    {"3320", 0x3320, 1, 0, 16},
 };
 
 // The intercoms on word bits and the headsets on feature values, one of each kind of row set.

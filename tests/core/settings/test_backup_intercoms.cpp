@@ -27,8 +27,9 @@ std::string rowsOf(std::initializer_list<std::string> parts) {
 const std::string kVox = "VOX Phone|VOX Intercom";
 const std::string kBt = "Bluetooth Intercom Tandelwise™";
 const std::string kBasic = "HD Intercom|Voice Prompt|High Quality A2DP|Sidetone|Mirrowend Hush™|FM Station Guide";
-const std::string kLevels = "VOX Sensitivity|Smart Volume Control|Sorvane Blend Volume Management|Intercom-Sorvane "
-                            "Blend Sensitivity";
+const std::string kLevels =
+    "VOX Sensitivity|Smart Volume Control|Sorvane Blend Volume Management|Intercom-Sorvane "
+    "Blend Sensitivity";
 const std::string kA15 = rowsOf({"Audio Boost", kVox, kBasic, "Guest Mode", kLevels, "Voice Command"});
 const std::string kB16 = rowsOf({"Audio Boost", kVox, kBt, kBasic, "Guest Mode", kLevels, "Voice Command"});
 const std::string kC15 = rowsOf({"Audio Boost", kVox, kBt, kBasic, kLevels, "Voice Command"});
@@ -50,19 +51,21 @@ const std::string kG10 = rowsOf({"Audio Equalizer", kFlags, "FM Station Guide"})
 const std::string kG9 = rowsOf({"Audio Equalizer", kFlags});
 
 // The intercoms with speaker rows and the Z-VEK intercoms.
-const std::string kSpeakerHead = rowsOf({"Audio Equalizer", kVox, kBt, "HD Intercom|HD Voice|Voice Prompt|Sidetone|"
-                                                                     "Mirrowend Hush™"});
+const std::string kSpeakerHead = rowsOf({"Audio Equalizer", kVox, kBt,
+                                         "HD Intercom|HD Voice|Voice Prompt|Sidetone|"
+                                         "Mirrowend Hush™"});
 const std::string kSpeaker15 = rowsOf({"Headset Language", kSpeakerHead, "FM Station Guide", kLevels});
 const std::string kSpeaker14 = rowsOf({"Headset Language", kSpeakerHead, kLevels});
-const std::string kZvek16 =
-    rowsOf({"Unit Language", kSpeakerHead, "FM Station Guide", kLevels, "Advanced features"});
+const std::string kZvek16 = rowsOf({"Unit Language", kSpeakerHead, "FM Station Guide", kLevels, "Advanced features"});
 const std::string kZvek17 =
     rowsOf({"Unit Language|HD Speaker Accessory", kSpeakerHead, "FM Station Guide", kLevels, "Advanced features"});
 
-const std::string kAiroha = "Headset Language|Audio Equalizer|VOX Phone|Voice Prompt|VOX Sensitivity|Sorvane Blend "
-                            "Volume Management|Intercom-Sorvane Blend Sensitivity";
-const std::string kWordBits = "Audio Equalizer|VOX Phone|HD Voice|Voice Prompt|VOX Sensitivity|Sorvane Blend Volume "
-                              "Management|Intercom-Sorvane Blend Sensitivity";
+const std::string kAiroha =
+    "Headset Language|Audio Equalizer|VOX Phone|Voice Prompt|VOX Sensitivity|Sorvane Blend "
+    "Volume Management|Intercom-Sorvane Blend Sensitivity";
+const std::string kWordBits =
+    "Audio Equalizer|VOX Phone|HD Voice|Voice Prompt|VOX Sensitivity|Sorvane Blend Volume "
+    "Management|Intercom-Sorvane Blend Sensitivity";
 
 const RowsCase kRows[] = {
     // The older intercoms, by the backed-up firmware: just inside and outside each bound.
@@ -172,8 +175,10 @@ const ValueCase kValues[] = {
     {{0x3114, {1, 1}}, [](CDeviceData& d) { d.SetSmartVolumeControl(0); }, "Smart Volume Control", "Disabled"},
     {{0x3114, {1, 1}}, [](CDeviceData& d) { d.SetSmartVolumeControl(1); }, "Smart Volume Control", "Low"},
     // The blend sensitivity is a bare number.
-    {{0x3114, {1, 1}}, [](CDeviceData& d) { d.SetIntercomSorvaneBlendSensitivity(5); },
-     "Intercom-Sorvane Blend Sensitivity", "5"},
+    {{0x3114, {1, 1}},
+     [](CDeviceData& d) { d.SetIntercomSorvaneBlendSensitivity(5); },
+     "Intercom-Sorvane Blend Sensitivity",
+     "5"},
     {{0x3170, {1, 0}}, [](CDeviceData&) {}, "Intercom-Sorvane Blend Sensitivity", "0"},
     // A level or channel outside its list shows the list's first row, never an empty cell.
     {{0x3112, {1, 0}}, [](CDeviceData& d) { d.SetVoxSensitivity(5); }, "VOX Sensitivity", "Level 5"},
@@ -225,17 +230,16 @@ const ValueCase kValues[] = {
     {{0x3150, {1, 0}}, [](CDeviceData& d) { d.SetUnitLanguage(8); }, "Unit Language", "Korean"},
     // The Airoha-chip headsets: the level is stored from 0.
     {{0x6800, {1, 0}}, [](CDeviceData&) {}, "VOX Sensitivity", "Level 1"},
-    {{0x6800, {1, 0}}, [](CDeviceData& d) { d.SetBasicSettingAirohaVoxSensitivity(9); }, "VOX Sensitivity",
-     "Level 10"},
-    {{0x6804, {1, 0}}, [](CDeviceData& d) { d.SetBasicSettingAirohaVoxSensitivity(12); }, "VOX Sensitivity",
-     "Level 1"},
-    {{0x6800, {1, 0}}, [](CDeviceData& d) { d.SetBasicSettingAirohaIntercomSorvaneBlendSensitivity(3); },
-     "Intercom-Sorvane Blend Sensitivity", "3"},
+    {{0x6800, {1, 0}}, [](CDeviceData& d) { d.SetBasicSettingAirohaVoxSensitivity(9); }, "VOX Sensitivity", "Level 10"},
+    {{0x6804, {1, 0}}, [](CDeviceData& d) { d.SetBasicSettingAirohaVoxSensitivity(12); }, "VOX Sensitivity", "Level 1"},
+    {{0x6800, {1, 0}},
+     [](CDeviceData& d) { d.SetBasicSettingAirohaIntercomSorvaneBlendSensitivity(3); },
+     "Intercom-Sorvane Blend Sensitivity",
+     "3"},
     {{0x6800, {1, 0}}, [](CDeviceData& d) { d.SetBasicSettingAirohaAudioEqualizer(7); }, "Audio Equalizer", "Off"},
     {{0x6800, {1, 0}}, [](CDeviceData& d) { d.SetVoicePrompt2(1); }, "Voice Prompt", "Enabled"},
     {{0x6812, {1, 0}}, [](CDeviceData& d) { d.SetBasicSettingAirohaUnitLanguage(4); }, "Headset Language", "German"},
-    {{0x6812, {1, 0}}, [](CDeviceData& d) { d.SetBasicSettingAirohaUnitLanguage(11); }, "Headset Language",
-     "English"},
+    {{0x6812, {1, 0}}, [](CDeviceData& d) { d.SetBasicSettingAirohaUnitLanguage(11); }, "Headset Language", "English"},
     // 0x6510, 0x6500, 0x5553: the blend sensitivity is shown one above its stored value.
     {{0x6510, {1, 0}}, [](CDeviceData&) {}, "Intercom-Sorvane Blend Sensitivity", "1"},
     {{0x6500, {1, 0}}, [](CDeviceData& d) { d.SetVoxSensitivity2(3); }, "VOX Sensitivity", "Level 3"},
@@ -247,10 +251,14 @@ const ValueCase kValues[] = {
     // 0x3170 and 0x3217 read the codes 11 and 12 as Czech and Brazilian Portuguese, as their settings lists do.
     {{0x3170, {1, 0}}, [](CDeviceData& d) { product(d, 0x3170), word(d, 3, 9); }, "Headset Language", "Czech"},
     {{0x3170, {1, 0}}, [](CDeviceData& d) { product(d, 0x3170), word(d, 3, 11); }, "Headset Language", "Czech"},
-    {{0x3170, {1, 0}}, [](CDeviceData& d) { product(d, 0x3170), word(d, 3, 10); }, "Headset Language",
+    {{0x3170, {1, 0}},
+     [](CDeviceData& d) { product(d, 0x3170), word(d, 3, 10); },
+     "Headset Language",
      "Brazilian Portuguese"},
     {{0x3170, {1, 0}}, [](CDeviceData& d) { product(d, 0x3170), word(d, 3, 13); }, "Headset Language", "English"},
-    {{0x3217, {1, 0}}, [](CDeviceData& d) { product(d, 0x3217), word(d, 3, 12); }, "Headset Language",
+    {{0x3217, {1, 0}},
+     [](CDeviceData& d) { product(d, 0x3217), word(d, 3, 12); },
+     "Headset Language",
      "Brazilian Portuguese"},
     {{0x3134, {1, 0}}, [](CDeviceData& d) { word(d, 3, 9); }, "Headset Language", "Japanese"},
     // The equalizer names follow each product's settings list: the music names on 0x3211, 0x3264 and 0x3232 ..
