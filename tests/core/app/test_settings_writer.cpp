@@ -108,18 +108,18 @@ TEST(SettingsWriteTable, EveryProductHasOneRowWithItsCheck) {
           0x3127, 0x3170, 0x3134, 0x3162, 0x3900, 0x3260, 0x3264, 0x3132, 0x3210, 0x3218, 0x3221, 0x3214, 0x3217,
           0x3212, 0x3216, 0x3211, 0x3215, 0x3232, 0x3240, 0x3156, 0x3213, 0x3148, 0x3154, 0x3320, 0x3310, 0x3330},
          SaveCheck::FirstModule},
-        {{0x4D16, 0x4D06, 0x4D76, 0x4D86, 0x5590, 0x3085, 0x6900, 0x3350, 0x3360, 0x3370, 0x5440, 0x5441, 0x5442,
-          0x5443, 0x5444, 0x5445, 0x3340, 0x3341, 0x3400, 0x4023, 0x6322, 0x3052, 0x3072, 0x3082, 0x6038, 0x6039,
-          0x5591, 0x5595, 0x5592, 0x5593, 0x5594, 0x6800, 0x6804, 0x6805, 0x6812, 0x6810, 0x6815, 0x6811, 0x6801,
-          0x6802, 0x6803},
+        {{0x4D16, 0x4D06, 0x4D76, 0x4D86, 0x5590, 0x3085, 0x6900, 0x3350, 0x3360, 0x3370, 0x5440,
+          0x5441, 0x5442, 0x5443, 0x5444, 0x5445, 0x3340, 0x3341, 0x3400, 0x4023, 0x6322, 0x3052,
+          0x3072, 0x3082, 0x6038, 0x6039, 0x5591, 0x5595, 0x5592, 0x5593, 0x5594, 0x6800, 0x6804,
+          0x6805, 0x6812, 0x6810, 0x6815, 0x6811, 0x6801, 0x6802, 0x6803},
          SaveCheck::None},
         {{0x6510, 0x6500, 0x3150, 0x5553, 0x5552}, SaveCheck::HeadsetStatus},
-        {{0x5580, 0x5570, 0x5534, 0x3300, 0x6310, 0x6340, 0x3070, 0x3080, 0x6320, 0x6335, 0x6330, 0x5424, 0x5434,
-          0x5428, 0x5430, 0x5432, 0x5426, 0x5610, 0x5611, 0x5612, 0x5620, 0x5621, 0x5510, 0x5576, 0x5520, 0x6112,
-          0x6114, 0x5526, 0x5720, 0x5530, 0x5532, 0x5550, 0x5710, 0x5623, 0x5622, 0x5624, 0x5524, 0x5536, 0x5522,
-          0x3030, 0x3032, 0x3050, 0x3060, 0x3040, 0x6210, 0x6400, 0x5910, 0x5920, 0x5560, 0x5562, 0x5564, 0x4050,
-          0x5410, 0x5412, 0x5414, 0x5420, 0x5418, 0x5416, 0x6020, 0x6022, 0x6024, 0x6010, 0x6018, 0x6012, 0x6014,
-          0x6016, 0x6026, 0x6028, 0x6030, 0x6032, 0x6034, 0x6036},
+        {{0x5580, 0x5570, 0x5534, 0x3300, 0x6310, 0x6340, 0x3070, 0x3080, 0x6320, 0x6335, 0x6330, 0x5424,
+          0x5434, 0x5428, 0x5430, 0x5432, 0x5426, 0x5610, 0x5611, 0x5612, 0x5620, 0x5621, 0x5510, 0x5576,
+          0x5520, 0x6112, 0x6114, 0x5526, 0x5720, 0x5530, 0x5532, 0x5550, 0x5710, 0x5623, 0x5622, 0x5624,
+          0x5524, 0x5536, 0x5522, 0x3030, 0x3032, 0x3050, 0x3060, 0x3040, 0x6210, 0x6400, 0x5910, 0x5920,
+          0x5560, 0x5562, 0x5564, 0x4050, 0x5410, 0x5412, 0x5414, 0x5420, 0x5418, 0x5416, 0x6020, 0x6022,
+          0x6024, 0x6010, 0x6018, 0x6012, 0x6014, 0x6016, 0x6026, 0x6028, 0x6030, 0x6032, 0x6034, 0x6036},
          SaveCheck::Firmware},
     };
     std::set<int> seen;
@@ -203,4 +203,289 @@ TEST(SettingsWriter, EdrRoundTripsOnTheKeyRoadAndInTheFeatureWord) {
         rig.recognize();
         EXPECT_EQ(rig.state.m_data.m_nEDR, 0);
     }
+}
+
+// ---- one product of every row: edit, save, the exact reports, and the recognition that reads them back ----
+
+namespace {
+
+enum Field { kFeatureFlag, kWord0, kWord1, kWord2, kWord3, kWord4, kWord9, kPairA, kPairB, kCamera0, kCamera3 };
+
+struct RowCase {
+    std::uint16_t product;
+    int major;
+    int minor;
+    bool secondHandle;  // the reports go to the second interface
+    std::function<std::vector<Bytes>(const device::CDeviceData&)> reports;
+    std::vector<Field> readBack;  // what the recognition after the save must find as written
+};
+
+std::uint16_t feature(const device::CDeviceData& e) { return e.PackFeatureWord(); }
+std::uint16_t pairA(const device::CDeviceData& e) {
+    return static_cast<std::uint16_t>(e.m_naBasicSettingZandrelVOXSensitivity[0]);
+}
+std::uint16_t pairB(const device::CDeviceData& e) {
+    return static_cast<std::uint16_t>(e.m_naBasicSettingJovrakSmartVolumeControl[0]);
+}
+std::uint16_t cam(const device::CDeviceData& e, int k) {
+    return static_cast<std::uint16_t>(e.m_naBasicSettingJexavoCamera[static_cast<std::size_t>(k)]);
+}
+std::vector<std::uint16_t> words(const device::CDeviceData& e, int n) {
+    std::vector<std::uint16_t> v;
+    for (int k = 0; k < n; ++k) v.push_back(w(e, k));
+    return v;
+}
+std::vector<Bytes> withCommit(Bytes report) {
+    Bytes commit = report;
+    const std::uint8_t count = report[3];
+    std::vector<std::uint16_t> placed;
+    for (std::size_t k = 0; k < count; ++k)
+        placed.push_back(static_cast<std::uint16_t>(report[4 + 2 * k] << 8 | report[5 + 2 * k]));
+    return {report, setReport(report[2], count, placed, true)};
+}
+std::vector<Bytes> join(std::initializer_list<std::vector<Bytes>> parts) {
+    std::vector<Bytes> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// Every value a row may carry, changed.
+void edit(device::CDeviceData& e) {
+    for (auto& word : e.m_naBasicSettingWujarn) word ^= 0x0001;
+    for (auto& word : e.m_naBasicSettingJexavoCamera) word ^= 0x0001;
+    e.m_naBasicSettingZandrelVOXSensitivity[0] ^= 0x0001;
+    e.m_naBasicSettingJovrakSmartVolumeControl[0] ^= 0x0001;
+    e.m_nHandsfreeVOX ^= 1;
+}
+
+int fieldValue(const device::CDeviceData& d, Field f) {
+    switch (f) {
+        case kFeatureFlag: return d.m_nHandsfreeVOX;
+        case kWord0: return w(d, 0);
+        case kWord1: return w(d, 1);
+        case kWord2: return w(d, 2);
+        case kWord3: return w(d, 3);
+        case kWord4: return w(d, 4);
+        case kWord9: return w(d, 9);
+        case kPairA: return pairA(d);
+        case kPairB: return pairB(d);
+        case kCamera0: return cam(d, 0);
+        case kCamera3: return cam(d, 3);
+    }
+    return -1;
+}
+
+const std::vector<RowCase>& rowCases() {
+    using E = const device::CDeviceData&;
+    static const std::vector<RowCase> cases{
+        {0x4210, 1, 0, true, [](E e) { return std::vector<Bytes>{setReport(4, 3, words(e, 10))}; }, {kWord0, kWord2}},
+        {0x4210, 1, 1, true, [](E e) { return std::vector<Bytes>{setReport(4, 4, words(e, 10))}; }, {kWord0, kWord3}},
+        {0x4210, 1, 2, true, [](E e) { return std::vector<Bytes>{setReport(4, 10, words(e, 10))}; }, {kWord0, kWord9}},
+        {0x2030, 1, 0, true, [](E e) { return std::vector<Bytes>{setReport(4, 10, words(e, 10))}; }, {kWord0, kWord9}},
+        {0x3560,
+         1,
+         0,
+         false,
+         [](E e) {
+             return std::vector<Bytes>{setReport(0x20, 1, {w(e, 0)}), setReport(0x1F, 1, {w(e, 1)})};
+         },
+         {kWord0, kWord1}},
+        {0x3570, 1, 0, false, [](E e) { return std::vector<Bytes>{setReport(0x20, 1, {w(e, 0)})}; }, {kWord0}},
+        {0x4D16,
+         1,
+         0,
+         false,
+         [](E e) { return std::vector<Bytes>{setReport(0x36, 2, words(e, 2))}; },
+         {kWord0, kWord1}},
+        {0x6038,
+         1,
+         0,
+         false,
+         [](E e) {
+             return std::vector<Bytes>{setReport(0x36, 2, {feature(e), w(e, 1)}), setReport(0x17, 1, {pairA(e)})};
+         },
+         {kFeatureFlag, kWord1, kPairA}},
+        {0x6510,
+         1,
+         0,
+         false,
+         [](E e) { return std::vector<Bytes>{setReport(0x36, 2, words(e, 2))}; },
+         {kWord0, kWord1}},
+        {0x5552,
+         1,
+         0,
+         false,
+         [](E e) { return std::vector<Bytes>{setReport(0x36, 3, words(e, 3))}; },
+         {kWord0, kWord2}},
+        {0x3110, 2, 0, false, [](E e) { return std::vector<Bytes>{setReport(4, 2, words(e, 2))}; }, {kWord0, kWord1}},
+        {0x3110, 2, 1, false, [](E e) { return std::vector<Bytes>{setReport(4, 4, words(e, 4))}; }, {kWord0, kWord3}},
+        {0x3212, 1, 0, false, [](E e) { return std::vector<Bytes>{setReport(4, 5, words(e, 5))}; }, {kWord0, kWord4}},
+        {0x3134, 1, 0, false, [](E e) { return std::vector<Bytes>{setReport(4, 4, words(e, 4))}; }, {kWord0, kWord3}},
+        {0x3127, 1, 0, false, [](E e) { return std::vector<Bytes>{setReport(4, 2, words(e, 2))}; }, {kWord0, kWord1}},
+        {0x3112, 2, 9, false, [](E e) { return std::vector<Bytes>{setReport(4, 3, words(e, 3))}; }, {kWord0, kWord2}},
+        {0x3112, 3, 0, false, [](E e) { return std::vector<Bytes>{setReport(4, 4, words(e, 4))}; }, {kWord0, kWord3}},
+        {0x5580,
+         1,
+         0,
+         false,
+         [](E e) {
+             return std::vector<Bytes>{setReport(4, 2, {feature(e), w(e, 1)})};
+         },
+         {kFeatureFlag, kWord1}},
+        {0x5424,
+         1,
+         0,
+         false,
+         [](E e) {
+             return std::vector<Bytes>{setReport(4, 2, {feature(e), w(e, 1)}), setReport(0x14, 1, {pairA(e)}),
+                                       setReport(3, 1, {pairB(e)})};
+         },
+         {kFeatureFlag, kWord1, kPairA, kPairB}},
+        {0x5510,
+         1,
+         9,
+         false,
+         [](E e) {
+             return std::vector<Bytes>{setReport(4, 2, {feature(e), e.PackAutoStartRecordingWord()}),
+                                       setReport(7, 2, {cam(e, 0), cam(e, 1)})};
+         },
+         {kFeatureFlag, kCamera0}},
+        {0x5510,
+         2,
+         0,
+         false,
+         [](E e) {
+             return std::vector<Bytes>{setReport(4, 2, {feature(e), e.PackAutoStartRecordingWord()}),
+                                       setReport(7, 2, {cam(e, 0), cam(e, 1)}),
+                                       setReport(0x1C, 2, {cam(e, 2), cam(e, 3)})};
+         },
+         {kFeatureFlag, kCamera0, kCamera3}},
+        {0x5622,
+         1,
+         1,
+         false,
+         [](E e) {
+             return std::vector<Bytes>{setReport(4, 2, {feature(e), e.PackAutoStartRecordingWord()}),
+                                       setReport(3, 1, {pairB(e)}), setReport(0x14, 1, {pairA(e)})};
+         },
+         {kFeatureFlag, kPairA, kPairB}},
+        {0x5530,
+         1,
+         0,
+         false,
+         [](E e) {
+             return std::vector<Bytes>{setReport(4, 2, {feature(e), e.PackAutoStartRecordingWord()})};
+         },
+         {kFeatureFlag}},
+        {0x5560,
+         1,
+         0,
+         false,
+         [](E e) {
+             return withCommit(setReport(4, 2, {feature(e), 0}));
+         },
+         {}},  // its recognition takes only feature bit 12
+        {0x5564,
+         1,
+         0,
+         false,
+         [](E e) {
+             return withCommit(setReport(4, 2, {feature(e), w(e, 1)}));
+         },
+         {}},  // its recognition reads word 0 into basic word 1 and takes no feature bits
+        {0x5410,
+         1,
+         0,
+         false,
+         [](E e) {
+             return join({withCommit(setReport(4, 2, {feature(e), 0})), withCommit(setReport(0x14, 1, {pairA(e)})),
+                          withCommit(setReport(3, 1, {pairB(e)}))});
+         },
+         {kFeatureFlag, kPairA, kPairB}},
+        {0x6020,
+         1,
+         0,
+         false,
+         [](E e) {
+             return join(
+                 {withCommit(setReport(4, 4, {feature(e), 0, 0, 0})), withCommit(setReport(0x12, 1, {pairA(e)}))});
+         },
+         {kFeatureFlag, kPairA}},
+        {0x6010,
+         1,
+         0,
+         false,
+         [](E e) {
+             return join({withCommit(setReport(4, 4, {feature(e), 0, w(e, 2), 0})),
+                          withCommit(setReport(0x14, 1, {pairA(e)}))});
+         },
+         {kFeatureFlag, kWord2, kPairA}},
+    };
+    return cases;
+}
+
+}  // namespace
+
+TEST(SettingsWriter, EveryRowSendsItsReportsAndRecognitionReadsThemBack) {
+    for (const RowCase& c : rowCases()) {
+        SCOPED_TRACE(testing::Message() << std::hex << "product 0x" << c.product << std::dec << " firmware " << c.major
+                                        << "." << c.minor);
+        WriterRig rig;
+        auto p = rig.add(c.product);
+        sim::setSimulatedFirmware(p, {c.major, c.minor});
+        // A product that the HID search does not take is reached with its handles opened directly, and written
+        // without the check before the reports (which starts with that search).
+        const bool searchable = link::GetHidTreatment(c.product) != link::HidTreatment::None;
+        if (searchable) rig.recognize();
+        else rig.readDirect(p);
+        ASSERT_EQ(rig.state.m_nProductId, c.product);
+        rig.state.m_data.m_nFwMajor = c.major;
+        rig.state.m_data.m_nFwMinor = c.minor;
+        device::CDeviceData edited = rig.state.m_data;
+        edit(edited);
+        // A product that the simulator builds with one interface takes its second-interface reports there.
+        if (c.secondHandle && !p.second)
+            rig.state.m_hDevice2 = rig.sim.bus().open(sim::SimUsbBus::interfacePath(p.device, 0));
+        sim::SimCommandDevice& target = c.secondHandle && p.second ? *p.second : *p.main;
+        target.clearRecord();
+
+        const bool written =
+            searchable ? app::WriteBasicSettings(rig.writer, edited) : app::SendBasicSettingReports(rig.writer, edited);
+        ASSERT_TRUE(written);
+        const std::vector<Bytes> sent = settingReports(target);
+        EXPECT_EQ(sent, c.reports(edited));
+        // The device holds the counted words of every item written.
+        for (const Bytes& r : sent) {
+            if (r[1] != link::COMMAND_SET_ITEM) continue;
+            std::vector<std::uint16_t> counted;
+            for (std::size_t k = 0; k < r[3]; ++k)
+                counted.push_back(static_cast<std::uint16_t>(r[4 + 2 * k] << 8 | r[5 + 2 * k]));
+            EXPECT_EQ(target.item(r[2]), counted) << "item " << int(r[2]);
+        }
+
+        if (searchable) rig.recognize();
+        else rig.readDirect(p);
+        for (Field f : c.readBack) EXPECT_EQ(fieldValue(rig.state.m_data, f), fieldValue(edited, f)) << "field " << f;
+    }
+}
+
+TEST(SettingsWriter, TheAirohaBlockCarriesWordsZeroToTwoLowByteFirst) {
+    WriterRig rig;
+    auto p = rig.add(0x6801);
+    rig.recognize();
+    device::CDeviceData edited = rig.state.m_data;
+    edited.m_naBasicSettingWujarn[0] = 0x1234;
+    edited.m_naBasicSettingWujarn[1] = 0xABCD;
+    edited.m_naBasicSettingWujarn[2] = 0x0102;
+    p.airoha->clearRecord();
+    ASSERT_TRUE(app::WriteBasicSettings(rig.writer, edited));
+    Bytes expected(link::kAirohaReportSize, 0);
+    const Bytes head{1, 60, 4, 3, 0x34, 0x12, 0xCD, 0xAB, 0x02, 0x01};
+    std::copy(head.begin(), head.end(), expected.begin());
+    std::vector<Bytes> writes;
+    for (const auto& r : p.airoha->written())
+        if (r.size() > 2 && r[2] == link::AIROHA_WRITE_BLOCK) writes.push_back(r);
+    EXPECT_EQ(writes, std::vector<Bytes>{expected});
+    rig.recognize();
+    for (int k : {0, 1, 2}) EXPECT_EQ(w(rig.state.m_data, k), w(edited, k));
 }
