@@ -73,10 +73,9 @@ bool ConfirmHidDevice(SettingsWriterContext& c, int nKind) {
     }
     const device::CDeviceData& d = c.state.m_data;
     const Version4 first = ReportedVersion(c.state.m_hDevice.get());
-    const bool firstSame =
-        nKind == kConfirmFirmware
-            ? SameVersion(first, {d.m_nFwMajor, d.m_nFwMinor, d.m_nFwType, d.m_nFwBuild, 0})
-            : SameVersion(first, d.m_naMainModuleVersion);
+    const bool firstSame = nKind == kConfirmFirmware
+                               ? SameVersion(first, {d.m_nFwMajor, d.m_nFwMinor, d.m_nFwType, d.m_nFwBuild, 0})
+                               : SameVersion(first, d.m_naMainModuleVersion);
     if (!firstSame) {
         DebugTrace("save: the first interface reports version %d.%d.%d.%d, not the one recognised\n", first.major,
                    first.minor, first.type, first.build);
@@ -85,8 +84,8 @@ bool ConfirmHidDevice(SettingsWriterContext& c, int nKind) {
     if (nKind == kConfirmBothModules) {
         const Version4 second = ReportedVersion(c.state.m_hDevice2.get());
         if (!SameVersion(second, d.m_naSecondModuleVersion)) {
-            DebugTrace("save: the second interface reports version %d.%d.%d.%d, not the one recognised\n",
-                       second.major, second.minor, second.type, second.build);
+            DebugTrace("save: the second interface reports version %d.%d.%d.%d, not the one recognised\n", second.major,
+                       second.minor, second.type, second.build);
             return false;
         }
     }
@@ -119,11 +118,10 @@ bool WriteViaDfuLibrary(SettingsWriterContext& c, const WriteKeys& writeKeys) {
     std::array<int, 2> ids{};
     const int listed = device::EnumerateUsbProductIds(c.usb, c.vendorId, ids);
     const int recorded = s.m_nUsbProductId;
-    const bool expected = twoModules ? listed >= 2 && ids[0] == recorded && ids[1] == recorded
-                                     : listed >= 1 && ids[0] == recorded;
+    const bool expected =
+        twoModules ? listed >= 2 && ids[0] == recorded && ids[1] == recorded : listed >= 1 && ids[0] == recorded;
     if (!expected) {
-        DebugTrace("save: USB lists %d device(s), first 0x%04X, not the recognised 0x%04X\n", listed, ids[0],
-                   recorded);
+        DebugTrace("save: USB lists %d device(s), first 0x%04X, not the recognised 0x%04X\n", listed, ids[0], recorded);
         return false;
     }
 
@@ -199,9 +197,8 @@ bool WriteBasicSettings(SettingsWriterContext& c, const device::CDeviceData& edi
         return RunSaveCheck(c, row->check) && SendBasicSettingReports(c, edited);
     const int product = c.state.m_nProductId;
     const device::CDeviceData& recorded = c.state.m_data;
-    return WriteViaDfuLibrary(c, [&](link::PsKeyStore& keys) {
-        return keys.WriteChangedBasicSettings(product, edited, recorded);
-    });
+    return WriteViaDfuLibrary(
+        c, [&](link::PsKeyStore& keys) { return keys.WriteChangedBasicSettings(product, edited, recorded); });
 }
 
 }  // namespace zt::app

@@ -51,8 +51,8 @@ bool CSettingsPageBase::RunWithWriterContext(const std::function<bool(app::Setti
     // The window keeps painting while the device is waited for.
     EventLoopClock clock(world.clock);
     EventLoopHid hid(world.hid, world.clock);
-    app::SettingsWriterContext context{dlg->state(), hid, clock, world.dfu, world.usb,
-                                       dlg->programSettings().makerVendorId};
+    app::SettingsWriterContext context{dlg->state(), hid,       clock,
+                                       world.dfu,    world.usb, dlg->programSettings().makerVendorId};
     return fn(context);
 }
 

@@ -595,11 +595,18 @@ bool PsKeyStore::WriteChangedBasicSettings(int nProductId, const device::CDevice
         if (!result) device::DebugTrace("key 0x%04X not written: %s\n", key.number, result.GetText().c_str());
         return static_cast<bool>(result);
     };
+    const PsKeyWritePlan plan = GetPsKeyWritePlan(nProductId, recorded.m_nFwMajor, recorded.m_nFwMinor);
+    const bool timeoutChanged = plan.transmitKeys && edited.m_nAudioChannelTimeout != recorded.m_nAudioChannelTimeout;
+    if (timeoutChanged && (edited.m_nAudioChannelTimeout < kAudioChannelTimeoutMin ||
+                           edited.m_nAudioChannelTimeout > kAudioChannelTimeoutMax)) {
+        device::DebugTrace("audio channel timeout %d s not written: outside %d..%d s\n", edited.m_nAudioChannelTimeout,
+                           kAudioChannelTimeoutMin, kAudioChannelTimeoutMax);
+        return false;
+    }
     if (edited.m_nEDR != recorded.m_nEDR) {
         const auto& mask = PsKeyEdrValue(edited.m_nEDR);
         if (!write(PsKeyEdr, std::vector<std::uint8_t>(mask.begin(), mask.end()))) return false;
     }
-    const PsKeyWritePlan plan = GetPsKeyWritePlan(nProductId, recorded.m_nFwMajor, recorded.m_nFwMinor);
     if (plan.legacyVox) {
         if (edited.m_nIntercomVOX != recorded.m_nIntercomVOX &&
             !write(PsKeyIntercomVox, wordBytes({edited.m_nIntercomVOX & 0xFFFF})))
@@ -615,16 +622,9 @@ bool PsKeyStore::WriteChangedBasicSettings(int nProductId, const device::CDevice
         if (edited.m_nRadioTransmitGain != recorded.m_nRadioTransmitGain &&
             !write(PsKeyRadioTransmitGain, wordBytes({edited.m_nRadioTransmitGain & 0xFFFF})))
             return false;
-        if (edited.m_nAudioChannelTimeout != recorded.m_nAudioChannelTimeout) {
-            if (edited.m_nAudioChannelTimeout < kAudioChannelTimeoutMin ||
-                edited.m_nAudioChannelTimeout > kAudioChannelTimeoutMax) {
-                device::DebugTrace("audio channel timeout %d s not written: outside %d..%d s\n",
-                                   edited.m_nAudioChannelTimeout, kAudioChannelTimeoutMin, kAudioChannelTimeoutMax);
-                return false;
-            }
-            if (!write(PsKeyAudioChannelTimeout, wordBytes({(edited.m_nAudioChannelTimeout * 1000) & 0xFFFF})))
-                return false;
-        }
+        if (timeoutChanged &&
+            !write(PsKeyAudioChannelTimeout, wordBytes({(edited.m_nAudioChannelTimeout * 1000) & 0xFFFF})))
+            return false;
     }
     return true;
 }

@@ -198,8 +198,8 @@ class PsKeyStore {
     // What the settings page writes when the user saves: key 0x00EF when the EDR field changed, then the keys of
     // the product's plan (by the main window's product id and the recorded firmware) whose values changed from
     // recorded to edited; the radio transmit gain and the audio channel timeout (in milliseconds) for the products
-    // that keep them. Stops at the first write that fails and returns false; an audio channel timeout outside
-    // kAudioChannelTimeoutMin..Max seconds is not written and fails the same way.
+    // that keep them. Stops at the first write that fails and returns false; a changed audio channel timeout
+    // outside kAudioChannelTimeoutMin..Max seconds fails before anything is written.
     bool WriteChangedBasicSettings(int nProductId, const device::CDeviceData& edited,
                                    const device::CDeviceData& recorded);
 

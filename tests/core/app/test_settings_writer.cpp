@@ -489,3 +489,326 @@ TEST(SettingsWriter, TheAirohaBlockCarriesWordsZeroToTwoLowByteFirst) {
     rig.recognize();
     for (int k : {0, 1, 2}) EXPECT_EQ(w(rig.state.m_data, k), w(edited, k));
 }
+
+// ---- the checks before the reports ----
+
+namespace {
+
+// A HID layer that counts the handles it opened and that are still open.
+class CountingHid final : public platform::IHid {
+  public:
+    explicit CountingHid(platform::IHid& inner) : inner_(inner) {}
+    int open = 0;
+    int opened = 0;
+
+    std::vector<platform::HidDeviceInfo> enumerate(std::uint16_t vendorId, std::uint16_t productId) override {
+        return inner_.enumerate(vendorId, productId);
+    }
+    platform::HidOpenResult openDevice(const std::string& path) override {
+        auto result = inner_.openDevice(path);
+        if (!result.handle) return result;
+        ++open;
+        ++opened;
+        return {std::make_unique<Handle>(*this, std::move(result.handle)), {}};
+    }
+
+  private:
+    class Handle final : public platform::IHidDevice {
+      public:
+        Handle(CountingHid& owner, platform::HidHandle inner) : owner_(owner), inner_(std::move(inner)) {}
+        ~Handle() override { --owner_.open; }
+        int write(std::span<const std::uint8_t> d) override { return inner_->write(d); }
+        int read(std::span<std::uint8_t> d, int t) override { return inner_->read(d, t); }
+        int getInputReport(std::span<std::uint8_t> d) override { return inner_->getInputReport(d); }
+        int setFeatureReport(std::span<const std::uint8_t> d) override { return inner_->setFeatureReport(d); }
+        int getFeatureReport(std::span<std::uint8_t> d) override { return inner_->getFeatureReport(d); }
+
+      private:
+        CountingHid& owner_;
+        platform::HidHandle inner_;
+    };
+    platform::IHid& inner_;
+};
+
+}  // namespace
+
+TEST(SettingsWriter, TheSearchBeforeTheWriteClosesWhatItOpened) {
+    WriterRig rig;
+    rig.add(0x4210);
+    rig.recognize();
+    CountingHid counting(rig.sim.bus());
+    app::SettingsWriterContext writer{rig.state, counting, rig.sim.clock(), rig.sim.dfu(), rig.sim.bus(), maker()};
+    EXPECT_TRUE(app::ConfirmHidDevice(writer, app::kConfirmBothModules));
+    EXPECT_EQ(counting.opened, 2);
+    EXPECT_EQ(counting.open, 0);
+    EXPECT_TRUE(rig.state.m_hDevice && rig.state.m_hDevice2);  // the main window's handles stay open
+}
+
+TEST(SettingsWriter, ADeviceThatIsNotTheRecognisedOneGetsNothing) {
+    struct Case {
+        const char* what;
+        std::uint16_t product;
+        std::function<void(WriterRig&, sim::SimProduct&)> change;
+        bool written;
+    };
+    const Case cases[] = {
+        {"as recognised", 0x4210, [](WriterRig&, sim::SimProduct&) {}, true},
+        {"second module updated since", 0x4210,
+         [](WriterRig&, sim::SimProduct& p) {
+             p.second->setVersion({1, 3, 0, 0, 0, 1, 0, 0});
+         },
+         false},
+        {"first module updated since", 0x3110,
+         [](WriterRig&, sim::SimProduct& p) {
+             p.main->setVersion({2, 2, 0, 0, 0, 1, 0, 0});
+         },
+         false},
+        {"version request fails", 0x5580,
+         [](WriterRig&, sim::SimProduct& p) { p.main->setStatus(link::COMMAND_GET_VER, 2); }, false},
+        {"version request fails on a 1.0.0.0 device", 0x5580,
+         [](WriterRig& rig, sim::SimProduct& p) {
+             rig.state.m_data.m_nFwMajor = 1;
+             rig.state.m_data.m_nFwMinor = 0;
+             rig.state.m_data.m_nFwType = 0;
+             rig.state.m_data.m_nFwBuild = 0;
+             p.main->setStatus(link::COMMAND_GET_VER, 2);
+         },
+         true},
+        {"another product connected", 0x5580,
+         [](WriterRig& rig, sim::SimProduct&) {
+             rig.state.m_nProductId = 0x5570;
+             rig.state.m_data.m_nProductId = 0x5570;
+         },
+         false},
+        {"unplugged", 0x5580, [](WriterRig& rig, sim::SimProduct& p) { rig.sim.bus().unplug(p.device); }, false},
+        {"headset busy", 0x6510,
+         [](WriterRig&, sim::SimProduct& p) { p.main->setByte3(link::COMMAND_GET_HEADSET_STATUS, 1); }, false},
+        {"headset status request fails", 0x6510,
+         [](WriterRig&, sim::SimProduct& p) { p.main->setStatus(link::COMMAND_GET_HEADSET_STATUS, 2); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriterRig rig;
+        auto p = rig.add(c.product);
+        sim::setSimulatedFirmware(p, {2, 1});
+        rig.recognize();
+        c.change(rig, p);
+        p.main->clearRecord();
+        if (p.second) p.second->clearRecord();
+        device::CDeviceData edited = rig.state.m_data;
+        edit(edited);
+        EXPECT_EQ(app::WriteBasicSettings(rig.writer, edited), c.written);
+        const std::size_t reports = settingReports(*p.main).size() + (p.second ? settingReports(*p.second).size() : 0);
+        EXPECT_EQ(reports > 0, c.written);
+    }
+}
+
+TEST(SettingsWriter, AFailedExchangeEndsTheWriteThere) {
+    // A failed commit ends it although the item itself was taken.
+    WriterRig rig;
+    auto p = rig.add(0x5564);
+    rig.recognize();
+    p.main->setStatus(link::COMMAND_COMMIT_ITEM, 2);
+    p.main->clearRecord();
+    device::CDeviceData edited = rig.state.m_data;
+    edit(edited);
+    EXPECT_FALSE(app::WriteBasicSettings(rig.writer, edited));
+    EXPECT_EQ(settingReports(*p.main).size(), 2u);
+
+    // The second of two reports is not sent after the first failed.
+    WriterRig quov;
+    auto port = quov.add(0x3560);
+    quov.recognize();
+    port.main->setStatus(link::COMMAND_SET_ITEM, 2);
+    port.main->clearRecord();
+    EXPECT_FALSE(app::WriteBasicSettings(quov.writer, quov.state.m_data));
+    EXPECT_EQ(settingReports(*port.main).size(), 1u);
+}
+
+TEST(SettingsWriter, ADeviceStuckInProgressFailsWithinTheTransportsBound) {
+    WriterRig rig;
+    auto p = rig.add(0x5580);
+    rig.recognize();
+    p.main->setAlwaysInProgress(link::COMMAND_SET_ITEM);
+    const auto start = rig.sim.clock().now();
+    EXPECT_FALSE(app::WriteBasicSettings(rig.writer, rig.state.m_data));
+    EXPECT_LT(rig.sim.clock().now() - start, std::chrono::minutes(5));
+    EXPECT_EQ(settingReports(*p.main).size(), 1u);  // sent once, not again
+}
+
+// ---- the DFU channel ----
+
+namespace {
+
+Bytes le(std::initializer_list<int> ws) {
+    Bytes b;
+    for (int v : ws) {
+        b.push_back(static_cast<std::uint8_t>(v & 0xFF));
+        b.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
+    }
+    return b;
+}
+
+}  // namespace
+
+TEST(SettingsWriter, KeysBelowAndFromVersionFourAreWrittenOnlyWhenChanged) {
+    struct Case {
+        const char* what;
+        std::uint16_t product;
+        int major;
+        std::function<void(device::CDeviceData&)> change;
+        std::function<std::vector<Write>(const device::CDeviceData&)> writes;
+    };
+    const Case cases[] = {
+        {"nothing changed", 0x4D30, 3, [](device::CDeviceData&) {},
+         [](const device::CDeviceData&) { return std::vector<Write>{}; }},
+        {"both VOX flags below 4.0, in their order", 0x4D30, 3,
+         [](device::CDeviceData& e) {
+             e.m_nHandsfreeVOX ^= 1;
+             e.m_nIntercomVOX ^= 1;
+         },
+         [](const device::CDeviceData& e) {
+             return std::vector<Write>{{0x0298, le({e.m_nIntercomVOX})}, {0x0299, le({e.m_nHandsfreeVOX})}};
+         }},
+        {"another flag below 4.0: no feature word", 0x4D30, 3, [](device::CDeviceData& e) { e.m_nPLC ^= 1; },
+         [](const device::CDeviceData&) { return std::vector<Write>{}; }},
+        {"a flag from 4.0: the feature word", 0x4D30, 4, [](device::CDeviceData& e) { e.m_nPLC ^= 1; },
+         [](const device::CDeviceData& e) {
+             return std::vector<Write>{{0x028E, le({e.PackFeatureWord(), 0})}};
+         }},
+        {"a flag of a feature-word product", 0x4D35, 1, [](device::CDeviceData& e) { e.m_nHandsfreeVOX ^= 1; },
+         [](const device::CDeviceData& e) {
+             return std::vector<Write>{{0x028E, le({e.PackFeatureWord(), 0})}};
+         }},
+        {"gain and timeout", 0x5210, 1,
+         [](device::CDeviceData& e) {
+             e.m_nRadioTransmitGain = 17;
+             e.m_nAudioChannelTimeout = 42;
+         },
+         [](const device::CDeviceData&) {
+             return std::vector<Write>{{0x02AC, le({17})}, {0x02AA, le({42000})}};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriterRig rig;
+        auto unit = sim::plugApplicationUnit(rig.sim, maker(), c.product, c.major, 2);
+        rig.recognize();
+        unit->clearWrites();
+        device::CDeviceData edited = rig.state.m_data;
+        c.change(edited);
+        EXPECT_TRUE(app::WriteBasicSettings(rig.writer, edited));
+        EXPECT_EQ(unit->writes(), c.writes(edited));
+    }
+}
+
+TEST(SettingsWriter, AnAudioChannelTimeoutOutsideItsRangeIsRefusedBeforeAnyWrite) {
+    for (int seconds : {2, 61, 0, -5}) {
+        SCOPED_TRACE(seconds);
+        WriterRig rig;
+        auto unit = sim::plugApplicationUnit(rig.sim, maker(), 0x5210, 1, 2);
+        rig.recognize();
+        unit->clearWrites();
+        device::CDeviceData edited = rig.state.m_data;
+        edited.m_nRadioTransmitGain = 12;
+        edited.m_nAudioChannelTimeout = seconds;
+        EXPECT_FALSE(app::WriteBasicSettings(rig.writer, edited));
+        EXPECT_TRUE(unit->writes().empty());
+    }
+}
+
+TEST(SettingsWriter, TheDfuRoadChecksTheUnitsBeforeWritingAndFailsWhenItWroteNone) {
+    struct Case {
+        const char* what;
+        std::function<void(WriterRig&)> setUp;  // after the recognition of one 0x4D30 unit at 3.2
+        bool written;
+        int unitsWritten;
+    };
+    const Case cases[] = {
+        {"as recognised", [](WriterRig&) {}, true, 1},
+        {"gone from the DFU channel", [](WriterRig& rig) { rig.sim.dfu().unplug(rig.sim.dfu().units()[0]); }, false, 0},
+        {"another USB device now", [](WriterRig& rig) { rig.state.m_nUsbProductId = 0x4D40; }, false, 0},
+        {"takes no connection", [](WriterRig& rig) { rig.sim.dfu().units()[0]->setConnectable(false); }, false, 0},
+        {"another product", [](WriterRig& rig) { rig.sim.dfu().units()[0]->setKeyWords(0x02A3, {0x4D40}); }, false, 0},
+        {"product key unreadable: taken as 0x4D10",
+         [](WriterRig& rig) { rig.sim.dfu().units()[0]->setReadFails(0x02A3); }, false, 0},
+        {"other firmware",
+         [](WriterRig& rig) {
+             rig.sim.dfu().units()[0]->setKey(0x02A4, {33, 0, 0, 0});
+         },
+         false, 0},
+        {"a second unit: only the first is written",
+         [](WriterRig& rig) { sim::plugApplicationUnit(rig.sim, maker(), 0x4D30, 3, 2); }, true, 1},
+        {"the DFU channel does not open", [](WriterRig& rig) { rig.sim.dfu().setOpenFails(true); }, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriterRig rig;
+        sim::plugApplicationUnit(rig.sim, maker(), 0x4D30, 3, 2);
+        rig.recognize();
+        c.setUp(rig);
+        for (const auto& u : rig.sim.dfu().units()) u->clearWrites();
+        device::CDeviceData edited = rig.state.m_data;
+        edited.m_nHandsfreeVOX ^= 1;
+        EXPECT_EQ(app::WriteBasicSettings(rig.writer, edited), c.written);
+        int written = 0;
+        for (const auto& u : rig.sim.dfu().units()) written += u->writes().empty() ? 0 : 1;
+        EXPECT_EQ(written, c.unitsWritten);
+        EXPECT_FALSE(rig.sim.dfu().isOpen());
+    }
+}
+
+TEST(SettingsWriter, TheUnitsVersionIsCheckedWithoutRepairingItsKeys) {
+    // A unit without a version byte is compared with its product's fallback: 1.2 for 0x4D35.
+    {
+        WriterRig rig;
+        auto unit = sim::plugApplicationUnit(rig.sim, maker(), 0x4D35, 1, 2);
+        unit->setKey(0x02A4, {0, 0, 0, 0});
+        rig.recognize();
+        ASSERT_EQ(rig.state.m_data.CompareFirmwareVersion4(1, 2, 0, 0), 0);
+        unit->clearWrites();
+        device::CDeviceData edited = rig.state.m_data;
+        edited.m_nHandsfreeVOX ^= 1;
+        EXPECT_TRUE(app::WriteBasicSettings(rig.writer, edited));
+        EXPECT_EQ(unit->writes().size(), 1u);
+    }
+    // A unit of the 0x4D10 family whose version key is empty is compared with 0x0293, and the version key is left
+    // as it is.
+    {
+        WriterRig rig;
+        auto unit = sim::plugApplicationUnit(rig.sim, maker(), 0x4D10, 3, 2);
+        unit->setKey(0x02A4, {0, 0, 0, 0});
+        unit->setKey(0x0293, {32, 0, 0, 0});
+        rig.recognize();
+        ASSERT_EQ(rig.state.m_data.CompareFirmwareVersion4(3, 2, 0, 0), 0);
+        unit->clearWrites();
+        device::CDeviceData edited = rig.state.m_data;
+        edited.m_nIntercomVOX ^= 1;
+        EXPECT_TRUE(app::WriteBasicSettings(rig.writer, edited));
+        EXPECT_EQ(unit->writes(), (std::vector<Write>{{0x0298, le({edited.m_nIntercomVOX})}}));
+    }
+}
+
+TEST(SettingsWriter, BothModulesOfTheTwoModuleUnitTakeTheEdrKeyOnlyWhenItChanged) {
+    WriterRig rig;
+    auto modules = sim::plugTwoModuleUnit(rig.sim, maker(), true);
+    rig.recognize();
+    for (const auto& m : modules) m->clearWrites();
+    EXPECT_TRUE(app::WriteBasicSettings(rig.writer, rig.state.m_data));
+    for (const auto& m : modules) EXPECT_TRUE(m->writes().empty());
+
+    device::CDeviceData edited = rig.state.m_data;
+    edited.m_nEDR ^= 1;
+    EXPECT_TRUE(app::WriteBasicSettings(rig.writer, edited));
+    const auto mask = link::PsKeyEdrValue(edited.m_nEDR);
+    for (const auto& m : modules)
+        EXPECT_EQ(m->writes(), (std::vector<Write>{{0x00EF, Bytes(mask.begin(), mask.end())}}));
+}
+
+TEST(SettingsWriter, AProductWithoutSettingsOnTheDfuChannelIsRefused) {
+    WriterRig rig;
+    rig.state.m_nProductId = 0x3220;  // a Quov module: no row, and no unit of the DFU family
+    rig.state.m_data.m_nProductId = 0x3220;
+    EXPECT_FALSE(app::WriteBasicSettings(rig.writer, rig.state.m_data));
+    EXPECT_EQ(rig.sim.dfu().opens(), 0);
+}
