@@ -5,6 +5,7 @@
 #include "core/device/debug_trace.h"
 #include "core/device/usb_product_ids.h"
 #include "core/device/versions.h"
+#include "core/link/dfu/dfu_device_filter.h"
 #include "core/link/dfu/dfu_engine.h"
 #include "core/link/dfu/dfu_recognition.h"
 #include "core/link/hid_discovery.h"
@@ -42,17 +43,11 @@ bool SameVersion(const Version4& reported, const std::array<int, 5>& recorded) {
                                    reported.type, reported.build, false) == 0;
 }
 
-// The devices the settings write over the DFU channel accepts: the chip vendor's or the maker's vendor id with a
-// product id of the family (its DFU twin, 0x0001 and 0xFFFF included).
-bool PassesDfuDeviceFilter(const link::DfuPathIds& ids, int makerVendorId) {
-    if (ids.vendorId != device::kChipVendorUsbId && ids.vendorId != makerVendorId) return false;
-    return device::IsAcceptedUsbProductId(ids.productId);
-}
-
 // Products whose settings live on a unit of the DFU channel: the family's own ids, and the products whose keys
 // are written although their units enumerate with a default id.
 bool HasDfuSettings(int nProductId, const device::CDeviceData& recorded) {
-    if (nProductId != 0x0001 && nProductId != kUnprovisionedProductId && device::IsAcceptedUsbProductId(nProductId))
+    if (nProductId != 0x0001 && nProductId != kUnprovisionedProductId &&
+        link::DfuDeviceFilter::IsUpdateProductId(nProductId))
         return true;
     const link::PsKeyWritePlan plan = link::GetPsKeyWritePlan(nProductId, recorded.m_nFwMajor, recorded.m_nFwMinor);
     return plan != link::PsKeyWritePlan{};
@@ -133,14 +128,15 @@ bool WriteViaDfuLibrary(SettingsWriterContext& c, const WriteKeys& writeKeys) {
     const bool written = [&] {
         link::CStringListX names;
         link::DFURequestsUSB::EnumerateDevices(usb, names);
+        const link::DfuDeviceFilter filter(c.vendorId);
         const int limit = twoModules ? 2 : 1;
         int accepted = 0;
         int unitsWritten = 0;
         link::DFUTransportCOM transport;
         for (link::CStringListX::POSITION pos = names.GetHeadPosition(); pos != 0;) {
             const link::CStringX path = usb.PathInternal(names.GetNext(pos));
-            const link::DfuPathIds pathIds = link::ParseDfuPathIds(link::Device::Canonicalise(path, true).str());
-            if (!PassesDfuDeviceFilter(pathIds, c.vendorId)) continue;
+            const link::DfuPathIds pathIds = link::DfuDeviceFilter::IdsOf(path);
+            if (!filter.Accepts(pathIds)) continue;
             if (++accepted > limit) break;
             if (pathIds.vendorId == c.vendorId && pathIds.productId == kUnprovisionedProductId) continue;
             if (const link::DFUEngine::Result connected = link::DFURequestsUSB::ConnectDevice(usb, path, transport);

@@ -72,12 +72,6 @@ CDialogFirmwareUpdate::CDialogFirmwareUpdate(CTovixDlg& mainDlg)
     m_cmbVoicePromptLanguage.hide();
     m_stcVoicePrompt.hide();
 
-    const QFont bold = BoldCopy(DialogFont());
-    for (QWidget* w : std::initializer_list<QWidget*>{&m_stcFirmwareToUpdate, &m_edtFirmwarePath, &m_btnBrowse,
-                                                      &m_stcLatestVersion, &m_btnDownload, &m_cmbVoicePromptLanguage,
-                                                      &m_stcVoicePrompt, &m_stcInstruction})
-        w->setFont(bold);
-
     connect(&m_btnBrowse, &QPushButton::clicked, this, [this] { OnBrowse(); });
     connect(&m_btnDownload, &QPushButton::clicked, this, [this] { OnDownload(); });
 
@@ -86,6 +80,17 @@ CDialogFirmwareUpdate::CDialogFirmwareUpdate(CTovixDlg& mainDlg)
 }
 
 CDialogFirmwareUpdate::~CDialogFirmwareUpdate() = default;
+
+void CDialogFirmwareUpdate::ApplyFonts() {
+    // Once, when the page is first filled: the window starts on another page, and each face costs a font loaded.
+    if (m_bFontsApplied) return;
+    m_bFontsApplied = true;
+    const QFont bold = BoldCopy(DialogFont());
+    for (QWidget* w : std::initializer_list<QWidget*>{&m_stcFirmwareToUpdate, &m_edtFirmwarePath, &m_btnBrowse,
+                                                      &m_stcLatestVersion, &m_btnDownload, &m_cmbVoicePromptLanguage,
+                                                      &m_stcVoicePrompt, &m_stcInstruction})
+        w->setFont(bold);
+}
 
 app::FirmwareServerCheck& CDialogFirmwareUpdate::ServerCheck() {
     if (!m_check) {
@@ -135,6 +140,7 @@ void CDialogFirmwareUpdate::ActivatePage() {
 }
 
 void CDialogFirmwareUpdate::UpdateControlTexts() {
+    ApplyFonts();
     CTovixDlg& dlg = *GetMainDlg();
     const auto& state = dlg.state();
     const int l = state.m_nLanguage;

@@ -91,6 +91,8 @@ class CDialogFirmwareUpdate : public CPageDialog, public app::IFirmwarePageHost 
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void ApplyFonts();
+    bool m_bFontsApplied = false;
     QBasicTimer m_timerCheckServer;
     QBasicTimer m_timerDownloadLatest;
     std::unique_ptr<app::FirmwareServerCheck> m_check;

@@ -328,6 +328,12 @@ std::string DecodeDeviceName(std::span<const std::uint8_t> bytes) {
         std::string_view(reinterpret_cast<const char*>(bytes.data()), static_cast<std::size_t>(end - bytes.begin())));
 }
 
+std::optional<int> LegacyPsFirmwareVersion(int nProductId) {
+    const LegacyVersionProduct* legacy = findLegacyVersionProduct(nProductId);
+    if (!legacy) return std::nullopt;
+    return legacy->fallback;
+}
+
 int DefaultPsFirmwareVersion(int nProductId) {
     for (const auto& entry : kDefaultVersions)
         if (entry.products.contains(nProductId)) return entry.value;
@@ -335,12 +341,9 @@ int DefaultPsFirmwareVersion(int nProductId) {
 }
 
 int FallbackFirmwareVersion(int nProductId, std::optional<int> legacyVersionByte) {
-    if (const LegacyVersionProduct* legacy = findLegacyVersionProduct(nProductId))
-        return legacyVersionByte ? *legacyVersionByte : legacy->fallback;
+    if (const auto fallback = LegacyPsFirmwareVersion(nProductId)) return legacyVersionByte.value_or(*fallback);
     return DefaultPsFirmwareVersion(nProductId);
 }
-
-bool KeepsLegacyVersion(int nProductId) { return findLegacyVersionProduct(nProductId) != nullptr; }
 
 PsKeyReadPlan GetPsKeyReadPlan(int nProductId, int nMajor, int nMinor) {
     PsKeyReadPlan plan;
@@ -461,7 +464,7 @@ PsFirmwareVersion PsKeyStore::ReadFirmwareVersionAsReported(int nProductId) {
     } else {
         std::optional<int> legacyByte;
         std::vector<std::uint8_t> legacyValue;
-        if (KeepsLegacyVersion(nProductId) && Read(PsKeyLegacyVersion, legacyValue)) legacyByte = legacyValue[0];
+        if (LegacyPsFirmwareVersion(nProductId) && Read(PsKeyLegacyVersion, legacyValue)) legacyByte = legacyValue[0];
         v = FallbackFirmwareVersion(nProductId, legacyByte);
     }
     version.major = v / 10;
