@@ -15,7 +15,7 @@ bool contains(const std::uint16_t (&list)[N], int nProductId) {
     return std::find(std::begin(list), std::end(list), nProductId) != std::end(list);
 }
 
-using Check = PageWriteCheck;
+using Check = SaveCheck;
 
 // The intercoms whose first handle is checked against the first module version; the other HID products of the
 // shared rows are checked against the firmware version.

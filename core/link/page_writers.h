@@ -12,21 +12,13 @@
 
 #include "core/device/device_data.h"
 #include "core/link/hid_transport.h"
+#include "core/link/settings_write_table.h"
 
 namespace zt::link {
 
-// The check made before the reports are sent.
-enum class PageWriteCheck : std::uint8_t {
-    None,
-    BothModules,  // both handles report the two module versions the recognition read
-    FirstModule,  // the first handle reports the first module version
-    Firmware,  // the first handle reports the record's firmware version
-    HeadsetStatus,  // the device's state allows settings to be written
-};
-
 // The exchanges a page writer makes, as the save frame provides them.
 struct PageWriteSteps {
-    std::function<bool(PageWriteCheck)> check;
+    std::function<bool(SaveCheck)> check;
     // One command report on handle 1 or 2; true when the device completed it.
     std::function<bool(int nHandle, const CommandReport& report)> hidCommand;
     std::function<bool(AirohaReport& report)> airohaCommand;
@@ -50,7 +42,7 @@ inline constexpr std::uint16_t kFmRecordMagicShort = 0x56E9;
 struct FmWritePlan {
     enum class Carrier : std::uint8_t { Hid, DfuKeys };
     Carrier carrier = Carrier::DfuKeys;
-    PageWriteCheck check = PageWriteCheck::None;
+    SaveCheck check = SaveCheck::None;
     int handle = 1;
     std::uint8_t item = ITEM_FM_RADIO;
     std::uint16_t magic = kFmRecordMagic;
@@ -74,7 +66,7 @@ bool WritesFmRadioKey(int nProductId);
 struct SpeedDialWritePlan {
     enum class Carrier : std::uint8_t { Hid, Airoha, DfuKeys };
     Carrier carrier = Carrier::DfuKeys;
-    PageWriteCheck check = PageWriteCheck::None;
+    SaveCheck check = SaveCheck::None;
     std::uint8_t firstItem = ITEM_SPEED_DIAL_1;  // number i goes as firstItem + i
     int emptyCount = 1;  // the count an empty number is sent with (0, or 1 with one zero unit)
 };

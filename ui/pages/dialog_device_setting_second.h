@@ -49,6 +49,8 @@ class CDialogDeviceSettingSecond : public CSettingsPageBase {
     // DEFAULT and CANCEL act at once, also while busy.
     void OnDefault();
     void OnCancelChanges();
+    // The failure ending of a save: CANCEL's work while the window is still busy.
+    void RevertToDeviceRecord() override { OnCancelChanges(); }
     void OnRdsOn();
     void OnRdsOff();
     void OnRdsInfo();

@@ -27,6 +27,8 @@ class CDialogDeviceSettingSpeedDial : public CSettingsPageBase {
     // DEFAULT empties the numbers (ignored while busy); CANCEL restores the device's numbers at once.
     void OnDefault();
     void OnCancelChanges();
+    // The failure ending of a save: CANCEL's work while the window is still busy.
+    void RevertToDeviceRecord() override { OnCancelChanges(); }
 
     QPushButton m_btnDefault;  // 1172
     QPushButton m_btnCancel;  // 1173

@@ -1,5 +1,6 @@
 #include "ui/pages/settings_page.h"
 
+#include "core/app/page_settings_writers.h"
 #include "core/app/pages.h"
 #include "core/text/general_texts.h"
 #include "core/text/localized.h"
@@ -57,10 +58,14 @@ bool CSettingsPageBase::RunWithWriterContext(const std::function<bool(app::Setti
 }
 
 bool CSettingsPageBase::WriteWithDefaultWriter(const device::CDeviceData& edited) {
-    // Pages 6 and 7 have no writer of their own yet: their saves fail.
-    if (PageNumber() != app::kSettingsPage) return false;
-    return RunWithWriterContext(
-        [&](app::SettingsWriterContext& context) { return app::WriteBasicSettings(context, edited); });
+    const int page = PageNumber();
+    return RunWithWriterContext([&](app::SettingsWriterContext& context) {
+        switch (page) {
+            case app::kFmRadioPage: return app::WriteFmRadioSettings(context, edited);
+            case app::kSpeedDialPage: return app::WriteSpeedDialSettings(context, edited);
+            default: return app::WriteBasicSettings(context, edited);
+        }
+    });
 }
 
 void CSettingsPageBase::EndSaveSuccess() {

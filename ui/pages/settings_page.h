@@ -30,8 +30,9 @@ class CSettingsPageBase : public CPageDialog {
     device::CDeviceData& WorkingCopy() { return m_dataWorking; }
     const device::CDeviceData& DefaultsCopy() const { return m_dataDefaults; }
 
-    // Writes a record's settings to the connected device; true on success. Page 5 writes its basic settings
-    // (app::WriteBasicSettings); pages 6 and 7 set theirs.
+    // Writes a record's settings to the connected device; true on success. By default page 5 writes its basic
+    // settings (app::WriteBasicSettings), page 6 its FM group and page 7 its speed-dial numbers
+    // (core/app/page_settings_writers.h); a test may set another.
     using SettingsWriter = std::function<bool(const device::CDeviceData&)>;
     void SetWriter(SettingsWriter writer) { m_writer = std::move(writer); }
 

@@ -12,7 +12,7 @@ using namespace zt::link;
 namespace {
 
 struct Recorder {
-    std::vector<PageWriteCheck> checks;
+    std::vector<SaveCheck> checks;
     std::vector<std::pair<int, CommandReport>> hid;
     std::vector<AirohaReport> airoha;
     std::vector<std::pair<std::uint16_t, std::vector<std::uint8_t>>> keys;
@@ -23,7 +23,7 @@ struct Recorder {
     bool next() { return exchanges++ != failAt; }
     PageWriteSteps steps() {
         PageWriteSteps s;
-        s.check = [this](PageWriteCheck c) {
+        s.check = [this](SaveCheck c) {
             checks.push_back(c);
             return next();
         };
@@ -74,28 +74,28 @@ bool zeroFrom(const CommandReport& r, std::size_t from) {
 TEST(FmRadioWriter, Rows) {
     struct Case {
         int product;
-        PageWriteCheck check;
+        SaveCheck check;
         int handle;
         std::uint8_t item;
         std::uint16_t magic;
         int words;
         bool commit;
     } cases[] = {
-        {0x4210, PageWriteCheck::BothModules, 2, 0x15, 0x66E9, 15, false},
-        {0x3110, PageWriteCheck::FirstModule, 1, 0x15, 0x66E9, 15, false},
-        {0x3310, PageWriteCheck::Firmware, 1, 0x15, 0x66E9, 15, false},
-        {0x5560, PageWriteCheck::Firmware, 1, 0x15, 0x66E9, 15, false},
-        {0x5416, PageWriteCheck::Firmware, 1, 0x15, 0x56E9, 15, true},
-        {0x6510, PageWriteCheck::HeadsetStatus, 1, 0x44, 0x66E9, 15, false},
-        {0x4D16, PageWriteCheck::None, 1, 0x44, 0x66E9, 15, false},
-        {0x6010, PageWriteCheck::Firmware, 1, 0x15, 0x56E9, 11, true},
+        {0x4210, SaveCheck::BothModules, 2, 0x15, 0x66E9, 15, false},
+        {0x3110, SaveCheck::FirstModule, 1, 0x15, 0x66E9, 15, false},
+        {0x3310, SaveCheck::Firmware, 1, 0x15, 0x66E9, 15, false},
+        {0x5560, SaveCheck::Firmware, 1, 0x15, 0x66E9, 15, false},
+        {0x5416, SaveCheck::Firmware, 1, 0x15, 0x56E9, 15, true},
+        {0x6510, SaveCheck::HeadsetStatus, 1, 0x44, 0x66E9, 15, false},
+        {0x4D16, SaveCheck::None, 1, 0x44, 0x66E9, 15, false},
+        {0x6010, SaveCheck::Firmware, 1, 0x15, 0x56E9, 11, true},
     };
     const device::CDeviceData d = fmRecord();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.product);
         Recorder rec;
         ASSERT_TRUE(WriteFmRadio(rec.steps(), c.product, d));
-        EXPECT_EQ(rec.checks, std::vector<PageWriteCheck>{c.check});
+        EXPECT_EQ(rec.checks, std::vector<SaveCheck>{c.check});
         ASSERT_EQ(rec.hid.size(), c.commit ? 2u : 1u);
         const auto& [handle, report] = rec.hid[0];
         EXPECT_EQ(handle, c.handle);
@@ -156,15 +156,15 @@ TEST(FmRadioWriter, EveryFailedExchangeEndsTheWrite) {
 TEST(SpeedDialWriter, HidRows) {
     struct Case {
         int product;
-        PageWriteCheck check;
+        SaveCheck check;
         std::uint8_t firstItem;
         int emptyCount;
     } cases[] = {
-        {0x4210, PageWriteCheck::BothModules, 0x5A, 0},
-        {0x3110, PageWriteCheck::FirstModule, 0x5A, 1},
-        {0x3310, PageWriteCheck::Firmware, 0x5A, 1},
-        {0x6510, PageWriteCheck::HeadsetStatus, 0x37, 1},
-        {0x6700, PageWriteCheck::None, 0x37, 1},
+        {0x4210, SaveCheck::BothModules, 0x5A, 0},
+        {0x3110, SaveCheck::FirstModule, 0x5A, 1},
+        {0x3310, SaveCheck::Firmware, 0x5A, 1},
+        {0x6510, SaveCheck::HeadsetStatus, 0x37, 1},
+        {0x6700, SaveCheck::None, 0x37, 1},
     };
     device::CDeviceData d;
     d.m_strSpeedDial = {"+4917", "", "12345678901234567890"};
@@ -172,7 +172,7 @@ TEST(SpeedDialWriter, HidRows) {
         SCOPED_TRACE(c.product);
         Recorder rec;
         ASSERT_TRUE(WriteSpeedDials(rec.steps(), c.product, d));
-        EXPECT_EQ(rec.checks, std::vector<PageWriteCheck>{c.check});
+        EXPECT_EQ(rec.checks, std::vector<SaveCheck>{c.check});
         ASSERT_EQ(rec.hid.size(), 3u);
         const int counts[] = {5, c.emptyCount, 20};
         for (int i = 0; i < 3; ++i) {

@@ -12,9 +12,9 @@ using namespace zt::link;
 namespace {
 
 // The exchanges on the rig's handles; checks are recorded and pass.
-PageWriteSteps simSteps(test::RecognitionRig& rig, std::vector<PageWriteCheck>& checks) {
+PageWriteSteps simSteps(test::RecognitionRig& rig, std::vector<SaveCheck>& checks) {
     PageWriteSteps s;
-    s.check = [&checks](PageWriteCheck c) {
+    s.check = [&checks](SaveCheck c) {
         checks.push_back(c);
         return true;
     };
@@ -53,9 +53,9 @@ TEST(PageWritersOnSimulatedDevices, FmRecordIsWrittenAndReadBack) {
         edited.m_nFMRadioRDS = 1;
         sim::SimCommandDevice& target = c.onSecond ? *p.second : *p.main;
         target.clearRecord();
-        std::vector<PageWriteCheck> checks;
+        std::vector<SaveCheck> checks;
         ASSERT_TRUE(WriteFmRadio(simSteps(rig, checks), c.product, edited));
-        EXPECT_EQ(checks, std::vector<PageWriteCheck>{GetFmWritePlan(c.product).check});
+        EXPECT_EQ(checks, std::vector<SaveCheck>{GetFmWritePlan(c.product).check});
         const FmWritePlan plan = GetFmWritePlan(c.product);
         const CommandReport report = MakeItemWriteReport(plan.item, FmRadioRecordWords(edited, plan.magic, plan.sixPresets));
         std::vector<sim::Report> expected{bytes(report)};
@@ -84,7 +84,7 @@ TEST(PageWritersOnSimulatedDevices, SpeedDialsAreWrittenAndReadBack) {
         rig.readDirect(p);
         device::CDeviceData edited = rig.state.m_data;
         edited.m_strSpeedDial = {"+4917012345", "", "*21#"};
-        std::vector<PageWriteCheck> checks;
+        std::vector<SaveCheck> checks;
         if (p.main) p.main->clearRecord();
         if (p.airoha) p.airoha->clearRecord();
         ASSERT_TRUE(WriteSpeedDials(simSteps(rig, checks), product, edited));
