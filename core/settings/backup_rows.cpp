@@ -47,6 +47,11 @@ const BackupTable& table() {
         AddWordIntercomBackups(t);
         AddValueHeadsetBackups(t);
         AddBlendHeadsetBackups(t);
+        AddOlderIntercomBackups(t);
+        AddQccHeadsetBackups(t);
+        AddShortListBackups(t);
+        AddSpeakerIntercomBackups(t);
+        AddZvekIntercomBackups(t);
         return t;
     }();
     return built;
@@ -54,8 +59,10 @@ const BackupTable& table() {
 
 }  // namespace
 
+std::span<const BackupEntry> AllBackupEntries() { return table().Entries(); }
+
 const BackupEntry* FindBackupEntry(const BackupContext& ctx) {
-    for (const BackupEntry& e : table().Entries())
+    for (const BackupEntry& e : AllBackupEntries())
         if (e.Matches(ctx)) return &e;
     return nullptr;
 }
