@@ -53,6 +53,11 @@ bool IsAcceptedUsbProductId(int nProductId) {
 }
 
 int EnumerateUsbProductIds(platform::IUsbDeviceList& devices, int makerVendorId, std::span<int> ids) {
+    return EnumerateUsbProductIds(devices, makerVendorId, ids, &IsAcceptedUsbProductId);
+}
+
+int EnumerateUsbProductIds(platform::IUsbDeviceList& devices, int makerVendorId, std::span<int> ids,
+                           bool (*accepted)(int nProductId)) {
     std::vector<platform::UsbDeviceInfo> present;
     if (!devices.list(present)) return 0;
     int count = 0;
@@ -60,7 +65,7 @@ int EnumerateUsbProductIds(platform::IUsbDeviceList& devices, int makerVendorId,
         const auto parsed = ParseUsbHardwareId(platform::hardwareIdText(device));
         if (!parsed) continue;
         if (parsed->vendorId != kChipVendorUsbId && parsed->vendorId != makerVendorId) continue;
-        if (!IsAcceptedUsbProductId(parsed->productId)) continue;
+        if (!accepted(parsed->productId)) continue;
         if (static_cast<std::size_t>(count) < ids.size()) ids[static_cast<std::size_t>(count)] = parsed->productId;
         ++count;
     }

@@ -5,8 +5,11 @@
 #include "core/support/files.h"
 #include "core/support/program_settings.h"
 #include "core/text/firmware_texts.h"
+#include "core/text/general_texts.h"
+#include "core/text/status_texts.h"
 #include "core/text/update_texts.h"
 #include "platform/linux/https_curl.h"
+#include "sim/dfu_scenarios.h"
 #include "sim/https_test_server.h"
 #include "sim/sim_platform.h"
 #include "tests/support/firmware_containers.h"
@@ -61,6 +64,16 @@ class TestFirmwareUpdatePage : public QObject {
         s.m_data.m_nFwMajor = 1;
         s.m_data.m_nFwMinor = 1;
         s.m_data.m_strDeviceName = "QELVO";
+    }
+    // The recognised unit on USB, as recognition left it.
+    void plugUnit() {
+        sim::plugApplicationUnit(*sim, dlg->programSettings().makerVendorId, 0x4D10, 1, 1);
+        dlg->state().m_nUsbProductId = 0x4D10;
+    }
+    // What the update says once the DFU library's transfer is reached, which this version cannot do yet.
+    static QString cannotUpdateYet(int language) {
+        return QString::fromStdString(text::GetStatusFailure(3, 0x4D10, language) + ". " +
+                                      text::GetTextFirmwareUpdateNotYet(language));
     }
     void list(const std::string& text) { server->script("/zarnvessil/Firmware", {200, text, {}, true, {}, {}}); }
     void enterPage() {
@@ -171,6 +184,7 @@ class TestFirmwareUpdatePage : public QObject {
         server->script("/zarnvessil/fw/QELVO_de.img", slow);
         list(kTwoLanguages);
         start(language);
+        plugUnit();
         std::vector<app::SaveFileRequest> asked;
         page().m_askSavePath = [&](const app::SaveFileRequest& r) {
             asked.push_back(r);
@@ -189,10 +203,8 @@ class TestFirmwareUpdatePage : public QObject {
         QCOMPARE(QString::fromStdString(dlg->GetStatusText()),
                  QString::fromStdString(text::GetStatusInProgress(3, 0, language) + " " +
                                         text::GetTextAboutToDownloadLatest(language)));
-        // ACTION ran after the download: the container passed its checks and the page says the rest is not here yet.
-        QTRY_VERIFY_WITH_TIMEOUT(QString::fromStdString(dlg->GetStatusText()) ==
-                                     QString::fromStdString(text::GetTextFirmwareUpdateNotYet(language) + "."),
-                                 20000);
+        // ACTION ran after the download: the dispatcher took the DFU-library path, whose transfer is not here yet.
+        QTRY_VERIFY_WITH_TIMEOUT(QString::fromStdString(dlg->GetStatusText()) == cannotUpdateYet(language), 20000);
         QCOMPARE(support::readWholeFile(dataFolder() / file).value_or(""), body);
         QCOMPARE(page().m_edtFirmwarePath.text(), QString::fromStdString((dataFolder() / file).string()));
         QVERIFY(!dlg->state().m_bBusy);
@@ -237,10 +249,16 @@ class TestFirmwareUpdatePage : public QObject {
         QCOMPARE(page().m_edtFirmwarePath.text(), QString::fromStdString(chosen.string()));
         QCOMPARE(QString::fromStdString(dlg->GetStatusText()), QStringLiteral("Press the [UPDATE] button"));
         QVERIFY(action()->isEnabled());
+        // Without the unit on USB the dispatcher gives up at once: the wrong-device box, then the welcome page.
         dlg->OnCommand(ui::IDC_ACTION);
+        QVERIFY(dlg->state().m_bBusy);
+        QTRY_VERIFY(!dlg->state().m_bBusy);
         QCOMPARE(QString::fromStdString(dlg->GetStatusText()),
-                 QStringLiteral("Failed to update firmware. Firmware corrupted"));
-        QVERIFY(!dlg->state().m_bBusy);
+                 QStringLiteral("Failed to update firmware. Not the recognized device[9][2]o"));
+        QCOMPARE(prompts->Prompts().back().text,
+                 QString::fromStdString(text::GetTextWrongDeviceConnected(0)));
+        QCOMPARE(int(dlg->state().m_nPage), int(app::kWelcomePage));
+        QVERIFY(!page().UpdateTimerActive(app::IDT_UPDATE_PROGRESS));
         // The next Browse starts where the last one ended.
         page().m_btnBrowse.click();
         QCOMPARE(asked[1].initialFolder, chosen.parent_path().string() + "/");
