@@ -1,0 +1,197 @@
+#pragma once
+// A firmware update without a window: the simulated world, the main window's state, a recording main window, a
+// page host that records what the update asks of the page, both status records and the session. run() plays the
+// window's side: posted calls, the finish and reconnect timers every 500 ms and the progress tick every second on
+// the virtual clock, until the window is no longer busy.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/app/pages.h"
+#include "core/app/update_dispatcher.h"
+#include "core/app/update_finish.h"
+#include "core/app/update_progress.h"
+#include "core/app/update_session.h"
+#include "core/firmware/firmware_messages.h"
+#include "core/support/files.h"
+#include "core/text/firmware_texts.h"
+#include "sim/sim_platform.h"
+#include "tests/support/bounded_wait.h"
+#include "tests/support/firmware_containers.h"
+#include "tests/support/recording_main_window.h"
+#include "tests/support/temp_dir.h"
+
+namespace zt::test {
+
+// A prompt that only says it is open.
+struct OpenPromptMark final : firmware::IStatusPrompt {};
+
+class FakeUpdatePageHost final : public app::IUpdatePageHost {
+  public:
+    app::UpdateSession* session = nullptr;
+    platform::IClock* clock = nullptr;
+    std::set<int> timers;
+    std::vector<app::MessageBoxRequest> prompts;
+    std::function<void(firmware::CFirmwareStatus&)> onOpenPrompt;
+    int waitedMs = 0;
+    int cursorDepth = 0;
+    int acceptedCleared = 0;
+    int canFailed = 0;
+    int recognitionPage = 0;  // the target page of the hand-over to recognition
+    int welcome = 0;
+    int redraws = 0;
+    // The DFU-library path's answers.
+    bool dfuFileValid = true;
+    app::DfuSameDevice sameDevice = app::DfuSameDevice::Same;
+    bool identity = true;
+    bool secondEngineStarts = true;
+    std::vector<std::string> dfuCalls;
+    std::vector<std::string> filesChecked;
+    int enginesDestroyed = 0;
+
+    void StartTimer(int nId, int) override { timers.insert(nId); }
+    void StopTimer(int nId) override { timers.erase(nId); }
+    void Wait(int ms) override {
+        waitedMs += ms;
+        clock->sleepMs(ms);
+    }
+    void BeginWaitCursor() override { ++cursorDepth; }
+    void EndWaitCursor() override { --cursorDepth; }
+    void OpenPrompt(firmware::CFirmwareStatus& status, const app::MessageBoxRequest& r) override {
+        prompts.push_back(r);
+        status.SetMessageBox(std::make_unique<OpenPromptMark>());
+        if (onOpenPrompt) onOpenPrompt(status);
+    }
+    void ClearNewFirmwareAccepted() override { ++acceptedCleared; }
+    void SetCanUpdateFailedStatus() override {
+        ++canFailed;
+        session->transfer.RequestStop();
+        session->Status().Fail(firmware::ComposeFailureTexts(session->state.m_nPage, session->state.m_nUsbProductId,
+                                                             text::GetTextCannotGetStatus, "[26]"));
+    }
+    void RedrawPage(int) override { ++redraws; }
+    void GoToRecognition(int nPage) override { recognitionPage = nPage; }
+    void GoToWelcome() override { ++welcome; }
+    bool IsDfuFileValid(const std::string& path) override {
+        filesChecked.push_back(path);
+        return dfuFileValid;
+    }
+    app::DfuSameDevice CheckDfuSameDevice() override {
+        dfuCalls.push_back("same device");
+        return sameDevice;
+    }
+    bool CheckDfuDeviceIdentity() override {
+        dfuCalls.push_back("identity");
+        return identity;
+    }
+    void StartDfu() override {
+        dfuCalls.push_back("start");
+        session->run.m_nActiveEngine = 1;
+        session->run.m_bDfuEngineCreated = 1;
+    }
+    bool StartSecondDfuEngine(const std::string&) override {
+        dfuCalls.push_back("second engine");
+        if (secondEngineStarts) session->run.m_bDfuEngine2Created = 1;
+        return secondEngineStarts;
+    }
+    void DestroyDfuEngines() override {
+        enginesDestroyed += session->run.m_bDfuEngineCreated + session->run.m_bDfuEngine2Created;
+        session->run.m_bDfuEngineCreated = session->run.m_bDfuEngine2Created = 0;
+    }
+};
+
+struct UpdateRig {
+    static constexpr std::uint16_t kVendor = 0x3D8A;
+
+    TempDir dir;
+    sim::SimPlatform sim;
+    platform::Platform world = sim.platform();
+    app::TovixState state;
+    QueueingMainWindow window;
+    FakeUpdatePageHost host;
+    firmware::CFirmwareStatus updateStatus;
+    firmware::CFirmwareStatus restoreStatus;
+    std::unique_ptr<app::UpdateSession> session;
+
+    explicit UpdateRig(int productId, int page = app::kFirmwareUpdatePage, int usbProductId = 0) {
+        state.m_nPage = page;
+        state.m_nProductId = productId;
+        state.m_nUsbProductId = usbProductId;
+        state.m_data.m_nProductId = productId;
+        state.m_data.m_nFwMajor = 1;
+        state.m_data.m_nFwMinor = 1;
+        state.m_bBusy = 1;
+        host.clock = &sim.clock();
+        std::filesystem::create_directories(dataFolder());
+        session = std::make_unique<app::UpdateSession>(state, window, host, world, updateStatus, restoreStatus,
+                                                       kVendor, dataFolder(), "https://example.invalid");
+        session->now = [] { return std::time_t{1700000000}; };
+        host.session = session.get();
+    }
+
+    std::filesystem::path dataFolder() const { return dir.path() / "data"; }
+    firmware::CFirmwareStatus& status() { return session->Status(); }
+    firmware::FirmwareStatusFields fields() { return status().Snapshot(); }
+
+    std::string writeFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+        const auto path = dir.path() / name;
+        EXPECT_TRUE(support::writeFileAtomically(path, std::string(bytes.begin(), bytes.end())));
+        return path.string();
+    }
+    std::string container(int modelId, int images = 2) {
+        ContainerSpec spec{"ZT TEST CONTAINER", modelId, {}};
+        for (int i = 0; i < images; ++i)
+            spec.images.push_back({0, i, std::vector<std::uint8_t>(100 + 10 * i, std::uint8_t(0x40 + i)), {}});
+        return writeFile("firmware.img", buildContainer(spec));
+    }
+
+    // What ACTION does: the record started with the file, the dispatcher, the progress timer.
+    void start(const std::string& path) {
+        status().Update([&](firmware::FirmwareStatusFields& f) {
+            f.m_nState = firmware::kStateStarted;
+            f.m_strPath = path;
+        });
+        app::DispatchUpdate(*session);
+        host.timers.insert(app::IDT_UPDATE_PROGRESS);
+    }
+
+    // One second of the window: two half-second steps, the finish timers at each, the progress tick at the end.
+    void second() {
+        for (int half = 0; half < 2; ++half) {
+            window.runPosted();
+            if (host.timers.count(app::IDT_UPDATE_FINISH)) app::OnUpdateFinishTimer(*session);
+            if (host.timers.count(app::IDT_DEVICE_RECONNECT)) app::OnDeviceReconnectTimer(*session);
+            sim.clock().sleepMs(500);
+        }
+        window.runPosted();
+        if (host.timers.count(app::IDT_UPDATE_PROGRESS)) app::OnUpdateProgressTick(*session);
+    }
+
+    // Runs until the window is free (or maxSeconds of device time); true when it is. onSecond sees each second.
+    bool run(int maxSeconds = 3000, const std::function<void()>& onSecond = {}) {
+        for (int s = 0; s < maxSeconds && state.m_bBusy; ++s) {
+            // A transfer thread moves on in real time; give it the moment it needs before the next tick.
+            WaitUntil([&] { return !session->transfer.Joinable() || ThreadSettled(); },
+                      std::chrono::milliseconds(200));
+            second();
+            if (onSecond) onSecond();
+        }
+        return !state.m_bBusy;
+    }
+
+    // The thread waits (in a backup prompt or its transfer), or has ended its work.
+    bool ThreadSettled() {
+        const auto f = status().Snapshot();
+        return f.m_bDone || f.m_nState == firmware::kStateDeviceExpected ||
+               f.m_nState == firmware::kStateArchiveFailed || f.m_nState == firmware::kStateTransferring;
+    }
+
+    std::string statusLine(int language = 0) const { return state.m_strStatus[static_cast<std::size_t>(language)]; }
+};
+
+}  // namespace zt::test
