@@ -3,8 +3,9 @@
 // BCCMD connection to one of them over which persistent-store keys are read and written. core wraps it in its
 // DFUEngine layer; a backend (the simulator, or a driver for the real channel) stands behind this interface.
 //
-// The same backend is meant to carry the firmware download of those units later: a DFU session bound to a device
-// name, reporting its steps through a callback. Nothing of it is declared yet.
+// The same backend carries the firmware download of those units: a DFU session bound to a device name, which
+// reconfigures the unit, downloads a DFU file to it and runs its manifest, reporting each step through three
+// reports (IDfuSessionEvents).
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -51,6 +52,65 @@ class IDfuConnection {
     virtual DfuCallResult writePsKey(std::uint16_t key, std::span<const std::uint8_t> value) = 0;
 };
 
+// Session states a report carries.
+enum DfuSessionState : int {
+    kDfuSessionIdle = 0,
+    kDfuSessionReconfigured = 2,  // the unit is in DFU mode: the download may start
+    kDfuSessionReconfiguring = 3,  // the unit is being taken into DFU mode (a failure here may be retried)
+    kDfuSessionDownloaded = 4,  // the file is on the unit: the manifest may start
+    kDfuSessionManifested = 5,  // the unit has taken the firmware and restarts
+};
+// Event codes of the event report.
+enum DfuSessionEvent : int {
+    kDfuEventNone = 0,
+    kDfuEventWaitingForUnit = 16,  // the unit has not entered DFU mode yet (repeats while it waits)
+    kDfuEventUnitInDfuMode = 17,
+    kDfuEventManifesting = 18,  // the unit restarts with the new firmware
+    kDfuEventFinished = 19,  // the session has ended; the unit comes back on its own
+};
+// Result codes of a failed step (0 is success).
+enum DfuSessionResult : int {
+    kDfuResultOk = 0,
+    kDfuResultOpenFailed = 7,  // the unit in DFU mode could not be opened
+    kDfuResultNoDfuDevice = 28,  // no unit came up in DFU mode
+    kDfuResultTransferFailed = 40,  // a block of the download was refused or lost
+    kDfuResultManifestFailed = 41,
+    kDfuResultUnavailable = 42,  // the channel carries no download
+};
+
+// One report of a download session: the session's state, the outcome of the step it reports (a DfuSessionResult
+// and a text for traces) and, for the event report, an event code.
+struct DfuStepReport {
+    int state = kDfuSessionIdle;
+    int resultCode = kDfuResultOk;
+    std::string resultText;
+    int notification = kDfuEventNone;
+};
+
+// Where a session reports, in the order of the chip vendor's callback: a progress report, an event report and
+// the result of a step. A backend may call them on a thread of its own, one report at a time.
+class IDfuSessionEvents {
+  public:
+    virtual ~IDfuSessionEvents() = default;
+    virtual void onProgress(int value, const DfuStepReport& report) = 0;
+    virtual void onEvent(int value, const DfuStepReport& report) = 0;
+    virtual void onResult(int value, const DfuStepReport& report) = 0;
+};
+
+// A download session bound to one device. Each start call returns at once; the step goes on in the backend and
+// ends with a result report. Destroying the session ends it: the destructor returns once no report is being
+// delivered and none will follow.
+class IDfuSession {
+  public:
+    virtual ~IDfuSession() = default;
+    // Takes the unit from its application into DFU mode, to be loaded with the DFU file at path.
+    virtual DfuCallResult startReconfigure(bool bNoReset, bool bAutoDownload, const std::string& path) = 0;
+    // Downloads the DFU file at path to the unit in DFU mode.
+    virtual DfuCallResult startDownload(const std::string& path) = 0;
+    // Makes the unit take the downloaded firmware and restart with it.
+    virtual DfuCallResult startManifest() = 0;
+};
+
 class IDfuChannel {
   public:
     virtual ~IDfuChannel() = default;
@@ -64,6 +124,15 @@ class IDfuChannel {
     virtual std::string internalPath(const std::string& name) = 0;
     // A BCCMD connection to the device of path; connection is empty on failure.
     virtual DfuCallResult connect(const std::string& path, std::unique_ptr<IDfuConnection>& connection) = 0;
+    // A download session with the device of a listed name, reporting to events (which must outlive it); session
+    // is empty on failure. A backend without downloads answers DfuError::Unavailable.
+    virtual DfuCallResult createSession(const std::string& name, IDfuSessionEvents& events,
+                                        std::unique_ptr<IDfuSession>& session) {
+        (void)name;
+        (void)events;
+        session.reset();
+        return DfuCallResult::failure(DfuError::Unavailable, "this channel carries no firmware download");
+    }
 };
 
 }  // namespace zt::platform

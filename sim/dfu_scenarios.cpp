@@ -36,8 +36,19 @@ SimDfuIdentity makeIdentity(std::uint16_t productId, std::string name, int major
 }
 
 std::shared_ptr<SimDfuUnit> plugDfuUnit(SimPlatform& sim, std::uint16_t vendorId, std::uint16_t productId) {
-    sim.bus().addDevice({vendorId, productId, 0x0100});
-    return sim.dfu().addUnit(vendorId, productId);
+    SimUsbBus& bus = sim.bus();
+    const int device = bus.addDevice({vendorId, productId, 0x0100});
+    auto unit = sim.dfu().addUnit(vendorId, productId);
+    // The bus follows the unit into DFU mode, out of it, and off the bus.
+    unit->setUsbMirror([&bus, device, vendorId](std::uint16_t id) {
+        if (id == 0) {
+            bus.unplug(device);
+            return;
+        }
+        bus.setIdentity(device, {vendorId, id, 0x0100});
+        bus.replug(device);
+    });
+    return unit;
 }
 
 std::shared_ptr<SimDfuUnit> plugApplicationUnit(SimPlatform& sim, std::uint16_t vendorId, std::uint16_t productId,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
 namespace zt::sim {
 
@@ -45,13 +47,211 @@ class SimDfuConnection final : public platform::IDfuConnection {
     std::shared_ptr<SimDfuUnit> unit_;
 };
 
+// One unit's download session. Each step runs on a thread of its own, which the next step (and the destructor)
+// joins first, and reports from there.
+class SimDfuSession final : public platform::IDfuSession {
+  public:
+    SimDfuSession(SimDfuChannel& channel, std::shared_ptr<SimDfuUnit> unit, platform::IDfuSessionEvents& events)
+        : channel_(channel), unit_(std::move(unit)), events_(events) {}
+    ~SimDfuSession() override { join(); }
+
+    DfuCallResult startReconfigure(bool, bool, const std::string&) override {
+        join();
+        unit_->noteUpdateStep("reconfigure");
+        const auto fault = faultAt(SimDfuStage::kDetach);
+        if (fault && fault->fault == SimDfuFault::kRefuseStart) return refused();
+        if (!channel_.present(unit_.get())) return DfuCallResult::failure(DfuError::DeviceGone, "unit unplugged");
+        const int waits = unit_->updatePlan().waitReports;
+        run([this, fault, waits] {
+            for (int i = 0; i < waits; ++i) event(platform::kDfuEventWaitingForUnit, platform::kDfuSessionReconfiguring);
+            if (fault && fault->fault == SimDfuFault::kSilent) return;
+            if (fault && fault->fault == SimDfuFault::kFailResult) {
+                result(platform::kDfuSessionReconfiguring, fault->resultCode ? fault->resultCode
+                                                                             : platform::kDfuResultNoDfuDevice);
+                return;
+            }
+            unit_->setConnectable(false);
+            unit_->setProductId(static_cast<std::uint16_t>(unit_->productId() | 0x8000));
+            event(platform::kDfuEventUnitInDfuMode, platform::kDfuSessionReconfiguring);
+            result(platform::kDfuSessionReconfigured, platform::kDfuResultOk);
+        });
+        return DfuCallResult::success();
+    }
+
+    DfuCallResult startDownload(const std::string& path) override {
+        join();
+        unit_->noteUpdateStep("download");
+        const auto fault = faultAt(SimDfuStage::kBlock);
+        if (fault && fault->fault == SimDfuFault::kRefuseStart) return refused();
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return DfuCallResult::failure(DfuError::NoSuchDevice, "no file " + path);
+        std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::size_t blockSize = std::max<std::size_t>(1, unit_->updatePlan().blockSize);
+        run([this, fault, bytes = std::move(bytes), blockSize] {
+            const std::size_t blocks = std::max<std::size_t>(1, (bytes.size() + blockSize - 1) / blockSize);
+            for (std::size_t k = 0; k < blocks; ++k) {
+                if (fault && static_cast<std::size_t>(fault->block) == k) {
+                    if (fault->fault == SimDfuFault::kFailResult)
+                        result(platform::kDfuSessionReconfigured,
+                               fault->resultCode ? fault->resultCode : platform::kDfuResultTransferFailed);
+                    return;
+                }
+                platform::DfuStepReport report;
+                report.state = platform::kDfuSessionReconfigured;
+                events_.onProgress(static_cast<int>((k + 1) * 100 / blocks), report);
+            }
+            unit_->setDownloaded(bytes);
+            result(platform::kDfuSessionDownloaded, platform::kDfuResultOk);
+        });
+        return DfuCallResult::success();
+    }
+
+    DfuCallResult startManifest() override {
+        join();
+        unit_->noteUpdateStep("manifest");
+        const auto manifest = faultAt(SimDfuStage::kManifest);
+        const auto reconnect = faultAt(SimDfuStage::kReconnect);
+        if (manifest && manifest->fault == SimDfuFault::kRefuseStart) return refused();
+        run([this, manifest, reconnect] {
+            if (manifest && manifest->fault == SimDfuFault::kSilent) return;
+            if (manifest && manifest->fault == SimDfuFault::kFailResult) {
+                result(platform::kDfuSessionDownloaded,
+                       manifest->resultCode ? manifest->resultCode : platform::kDfuResultManifestFailed);
+                return;
+            }
+            event(platform::kDfuEventManifesting, platform::kDfuSessionDownloaded);
+            const bool comesBack = !(reconnect && reconnect->fault == SimDfuFault::kNeverBack);
+            if (!comesBack) channel_.unplug(unit_);
+            unit_->restart(comesBack);
+            if (reconnect && reconnect->fault == SimDfuFault::kSilent) return;
+            if (reconnect && reconnect->fault == SimDfuFault::kFailResult) {
+                result(platform::kDfuSessionManifested,
+                       reconnect->resultCode ? reconnect->resultCode : platform::kDfuResultManifestFailed);
+                return;
+            }
+            result(platform::kDfuSessionManifested, platform::kDfuResultOk);
+            event(platform::kDfuEventFinished, platform::kDfuSessionManifested);
+        });
+        return DfuCallResult::success();
+    }
+
+  private:
+    std::optional<SimDfuFaultPlan> faultAt(SimDfuStage stage) const {
+        const auto fault = unit_->updatePlan().fault;
+        if (!fault || fault->stage != stage) return std::nullopt;
+        return fault;
+    }
+    static DfuCallResult refused() { return DfuCallResult::failure(DfuError::ConnectFailed, "step refused"); }
+    void event(int code, int state) {
+        platform::DfuStepReport report;
+        report.state = state;
+        report.notification = code;
+        events_.onEvent(0, report);
+    }
+    void result(int state, int code) {
+        platform::DfuStepReport report;
+        report.state = state;
+        report.resultCode = code;
+        report.resultText = code == platform::kDfuResultOk ? "" : "simulated step failure";
+        events_.onResult(0, report);
+    }
+    template <class Fn>
+    void run(Fn fn) {
+        channel_.stepStarted();
+        worker_ = std::thread([this, fn = std::move(fn)] {
+            fn();
+            channel_.stepEnded();
+        });
+    }
+    void join() {
+        if (worker_.joinable()) worker_.join();
+    }
+
+    SimDfuChannel& channel_;
+    std::shared_ptr<SimDfuUnit> unit_;
+    platform::IDfuSessionEvents& events_;
+    std::thread worker_;
+};
+
 }  // namespace
 
 SimDfuUnit::SimDfuUnit(std::string name, std::uint16_t vendorId, std::uint16_t productId, int serial)
     : name_(std::move(name)),
       vendorId_(vendorId),
+      serial_(serial),
       productId_(productId),
       path_(makePath(vendorId, productId, serial)) {}
+
+std::uint16_t SimDfuUnit::productId() const {
+    std::lock_guard guard(mutex_);
+    return productId_;
+}
+
+std::string SimDfuUnit::internalPath() const {
+    std::lock_guard guard(mutex_);
+    return path_;
+}
+
+void SimDfuUnit::setProductId(std::uint16_t productId) {
+    std::function<void(std::uint16_t)> mirror;
+    {
+        std::lock_guard guard(mutex_);
+        productId_ = productId;
+        path_ = makePath(vendorId_, productId, serial_);
+        mirror = usbMirror_;
+    }
+    if (mirror) mirror(productId);
+}
+
+void SimDfuUnit::setUsbMirror(std::function<void(std::uint16_t productId)> mirror) {
+    std::lock_guard guard(mutex_);
+    usbMirror_ = std::move(mirror);
+}
+
+void SimDfuUnit::setUpdatePlan(SimDfuUpdatePlan plan) {
+    std::lock_guard guard(mutex_);
+    plan_ = std::move(plan);
+}
+
+SimDfuUpdatePlan SimDfuUnit::updatePlan() const {
+    std::lock_guard guard(mutex_);
+    return plan_;
+}
+
+std::vector<std::uint8_t> SimDfuUnit::downloaded() const {
+    std::lock_guard guard(mutex_);
+    return downloaded_;
+}
+
+void SimDfuUnit::setDownloaded(std::vector<std::uint8_t> bytes) {
+    std::lock_guard guard(mutex_);
+    downloaded_ = std::move(bytes);
+}
+
+std::vector<std::string> SimDfuUnit::updateSteps() const {
+    std::lock_guard guard(mutex_);
+    return updateSteps_;
+}
+
+void SimDfuUnit::noteUpdateStep(std::string step) {
+    std::lock_guard guard(mutex_);
+    updateSteps_.push_back(std::move(step));
+}
+
+void SimDfuUnit::restart(bool comesBack) {
+    std::function<void(std::uint16_t)> mirror;
+    std::uint16_t application = 0;
+    {
+        std::lock_guard guard(mutex_);
+        if (plan_.newFirmware) keys_[0x02A4] = std::vector<std::uint8_t>(plan_.newFirmware->begin(), plan_.newFirmware->end());
+        application = static_cast<std::uint16_t>(productId_ & 0x7FFF);
+        productId_ = application;
+        path_ = makePath(vendorId_, application, serial_);
+        connectable_ = true;
+        mirror = usbMirror_;
+    }
+    if (mirror) mirror(comesBack ? application : 0);
+}
 
 void SimDfuUnit::setConnectable(bool connectable) {
     std::lock_guard guard(mutex_);
@@ -253,6 +453,43 @@ DfuCallResult SimDfuChannel::connect(const std::string& path, std::unique_ptr<pl
     if (!unit->acceptConnection()) return DfuCallResult::failure(DfuError::ConnectFailed, "unit in DFU mode");
     connection = std::make_unique<SimDfuConnection>(*this, std::move(unit));
     return DfuCallResult::success();
+}
+
+DfuCallResult SimDfuChannel::createSession(const std::string& name, platform::IDfuSessionEvents& events,
+                                           std::unique_ptr<platform::IDfuSession>& session) {
+    session.reset();
+    std::shared_ptr<SimDfuUnit> unit;
+    {
+        std::lock_guard guard(mutex_);
+        for (const auto& u : units_)
+            if (u->name() == name) unit = u;
+    }
+    if (!unit) return DfuCallResult::failure(DfuError::NoSuchDevice, "no unit named " + name);
+    session = std::make_unique<SimDfuSession>(*this, std::move(unit), events);
+    return DfuCallResult::success();
+}
+
+void SimDfuChannel::replug(const std::shared_ptr<SimDfuUnit>& unit) {
+    std::lock_guard guard(mutex_);
+    if (std::find(units_.begin(), units_.end(), unit) == units_.end()) units_.push_back(unit);
+}
+
+void SimDfuChannel::waitIdle() const {
+    std::unique_lock guard(mutex_);
+    idle_.wait(guard, [&] { return runningSteps_ == 0; });
+}
+
+void SimDfuChannel::stepStarted() {
+    std::lock_guard guard(mutex_);
+    ++runningSteps_;
+}
+
+void SimDfuChannel::stepEnded() {
+    {
+        std::lock_guard guard(mutex_);
+        --runningSteps_;
+    }
+    idle_.notify_all();
 }
 
 }  // namespace zt::sim

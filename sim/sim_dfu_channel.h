@@ -1,7 +1,12 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
+#include <thread>
 #include <memory>
+#include <condition_variable>
 #include <mutex>
 #include <set>
 #include <string>
@@ -10,6 +15,34 @@
 #include "platform/dfu_channel.h"
 
 namespace zt::sim {
+
+// The steps of a simulated firmware update, at which a fault can be injected.
+enum class SimDfuStage {
+    kDetach,  // the reconfiguration: the unit leaves its application for DFU mode
+    kBlock,  // one block of the download (SimDfuFaultPlan::block counts from 0)
+    kManifest,  // the unit takes the firmware
+    kReconnect,  // the unit restarts and comes back with its application
+};
+enum class SimDfuFault {
+    kRefuseStart,  // the step's start call fails
+    kFailResult,  // the step ends with a failed result (resultCode, or the step's own code when 0)
+    kSilent,  // the step reports nothing from here on (a lost notification)
+    kNeverBack,  // kReconnect only: everything is reported, but the unit never comes back on USB
+};
+struct SimDfuFaultPlan {
+    SimDfuStage stage = SimDfuStage::kDetach;
+    SimDfuFault fault = SimDfuFault::kFailResult;
+    int block = 0;
+    int resultCode = 0;
+};
+// How a unit takes a firmware update.
+struct SimDfuUpdatePlan {
+    std::size_t blockSize = 256;  // download block size; one progress report per block
+    int waitReports = 1;  // event-16 reports before the unit enters DFU mode
+    // The firmware key (0x02A4) the unit reports once it is back; nullopt keeps the old one.
+    std::optional<std::array<std::uint8_t, 4>> newFirmware;
+    std::optional<SimDfuFaultPlan> fault;
+};
 
 // One unit of the chip vendor's family as its DFU channel sees it: a name, the USB ids it enumerates with, whether
 // it takes a BCCMD connection (a unit in DFU mode does not), and its persistent-store keys. Reads of a key the
@@ -28,10 +61,26 @@ class SimDfuUnit {
 
     const std::string& name() const { return name_; }
     std::uint16_t vendorId() const { return vendorId_; }
-    std::uint16_t productId() const { return productId_; }
+    std::uint16_t productId() const;
     // The path the channel gives for the name, in the lower-case form of the operating system's device paths:
-    // "\\?\usb#vid_0a12&pid_0001#<serial>#{...}".
-    const std::string& internalPath() const { return path_; }
+    // "\\?\usb#vid_0a12&pid_0001#<serial>#{...}". It follows the product id.
+    std::string internalPath() const;
+    // The unit enumerates with another product id (DFU mode and back); the USB bus follows (setUsbMirror).
+    void setProductId(std::uint16_t productId);
+    // Called with the product id, or 0 when the unit leaves the bus, whenever its USB identity changes.
+    void setUsbMirror(std::function<void(std::uint16_t productId)> mirror);
+
+    // The firmware update: how the unit takes it, and what it took.
+    void setUpdatePlan(SimDfuUpdatePlan plan);
+    SimDfuUpdatePlan updatePlan() const;
+    // The bytes of the last complete download.
+    std::vector<std::uint8_t> downloaded() const;
+    void setDownloaded(std::vector<std::uint8_t> bytes);
+    // The update steps started on the unit, in order: "reconfigure", "download", "manifest".
+    std::vector<std::string> updateSteps() const;
+    void noteUpdateStep(std::string step);
+    // The unit left the bus to restart (and is back unless the plan says it never comes back).
+    void restart(bool comesBack);
 
     void setConnectable(bool connectable);
     bool connectable() const;
@@ -69,9 +118,14 @@ class SimDfuUnit {
   private:
     const std::string name_;
     const std::uint16_t vendorId_;
-    const std::uint16_t productId_;
-    const std::string path_;
+    const int serial_;
     mutable std::mutex mutex_;
+    std::uint16_t productId_;
+    std::string path_;
+    std::function<void(std::uint16_t)> usbMirror_;
+    SimDfuUpdatePlan plan_;
+    std::vector<std::uint8_t> downloaded_;
+    std::vector<std::string> updateSteps_;
     bool connectable_ = true;
     int connections_ = 0;
     std::map<std::uint16_t, std::vector<std::uint8_t>> keys_;
@@ -101,8 +155,18 @@ class SimDfuChannel final : public platform::IDfuChannel {
     std::string internalPath(const std::string& name) override;
     platform::DfuCallResult connect(const std::string& path,
                                     std::unique_ptr<platform::IDfuConnection>& connection) override;
+    // A session runs each step on a thread of its own and reports from it, as the vendor's library does.
+    platform::DfuCallResult createSession(const std::string& name, platform::IDfuSessionEvents& events,
+                                          std::unique_ptr<platform::IDfuSession>& session) override;
 
     bool present(const SimDfuUnit* unit) const;
+    // Puts a unit that was taken off the list back on it.
+    void replug(const std::shared_ptr<SimDfuUnit>& unit);
+    // Waits until no session step runs (a test's "the library has said all it will say for now").
+    void waitIdle() const;
+    // Session bookkeeping.
+    void stepStarted();
+    void stepEnded();
 
   private:
     mutable std::mutex mutex_;
@@ -112,6 +176,8 @@ class SimDfuChannel final : public platform::IDfuChannel {
     bool open_ = false;
     int opens_ = 0;
     int closes_ = 0;
+    int runningSteps_ = 0;
+    mutable std::condition_variable idle_;
 };
 
 }  // namespace zt::sim

@@ -136,6 +136,15 @@ void CDrawnButton::paintEvent(QPaintEvent*) {
             break;
         }
     }
+    if (m_kind == Kind::Info) {
+        // Its caption, an ellipsis, as three dots: no face holds one legibly in the little room the button has.
+        const QRect box = TextRect();
+        const int dot = std::max(2, box.height() / 4), gap = dot;
+        const int left = box.center().x() - (3 * dot + 2 * gap) / 2 + 1;
+        const int top = box.bottom() - dot + 1;
+        for (int i = 0; i < 3; ++i) p.fillRect(QRect(left + i * (dot + gap), top, dot, dot), textColor);
+        return;
+    }
     p.setPen(textColor);
     DrawFittedText(p, TextRect(), align, text(), font());
 }

@@ -14,6 +14,9 @@ int CTovixApp::InitInstance(platform::Platform& platform, const std::filesystem:
     QApplication::setApplicationName(QStringLiteral("zarn-tessivar"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zarn Tessivar"));
     QApplication::setDesktopFileName(QStringLiteral("zarn-tessivar"));
+    // The program's own face wherever a control sets none: a control made in the system's face loads that face
+    // too, which costs as much at start as a page.
+    QApplication::setFont(CTovixDlg::WindowFace());
     CTovixDlg dlg(platform, dataFolder, settings);
     dlg.exec();
     return 0;

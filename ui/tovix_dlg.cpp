@@ -57,13 +57,21 @@ std::string format1(const char* fmt, const std::string& arg) { return text::Fill
 
 }  // namespace
 
+QFont CTovixDlg::WindowFace() {
+    QFont face(QStringLiteral("Arial"));
+    face.setPixelSize(12);
+    return face;
+}
+
 CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFolder, QWidget* parent)
     : CTovixDlg(platform, std::move(dataFolder), support::ProgramSettings::defaults(), parent) {}
 
 CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFolder, support::ProgramSettings settings,
                      QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint),
-      m_dlgSelection(*this),
+      // The window's face is set before the pages are made, so that none of their controls lays its text out in
+      // the system's face on the way: every face loaded costs about as much to start as a page.
+      m_dlgSelection((setFont(CTovixDlg::WindowFace()), *this)),
       m_dlgRecognition(*this),
       m_dlgFirmwareUpdate(*this),
       m_dlgFirmwareRestore(*this),
@@ -88,9 +96,6 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
       m_lstSubPages(this) {
     setObjectName(QStringLiteral("CTovixDlg"));
     m_startSystemMove = [this] { return windowHandle() && windowHandle()->startSystemMove(); };
-    QFont face(QStringLiteral("Arial"));
-    face.setPixelSize(12);
-    setFont(face);
     setFixedSize(dluRect(0, 0, 416, 242).size());
     // Placed by the program, so the window manager keeps it there and the window knows where it is on the screen
     // from the start, before the user has moved it.
@@ -255,6 +260,7 @@ void CTovixDlg::OnInitDialog() {
     m_btnSubPage->hide();
     m_btnSubPageList->hide();
     SetTooltipTexts();
+    SetFonts();
     qApp->installEventFilter(this);
     QTimer::singleShot(kFirstTickMs, this, [this] { OnTimer(kFirstTickTimer); });
 }

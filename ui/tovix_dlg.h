@@ -68,6 +68,9 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
               QWidget* parent = nullptr);
     ~CTovixDlg() override;
 
+    // The face of the window and of everything in it that sets no other.
+    static QFont WindowFace();
+
     app::TovixState& state() { return m_state; }
     const app::TovixState& state() const { return m_state; }
     platform::Platform& platform() { return m_platform; }

@@ -1,5 +1,6 @@
 // The program's start as the start-up benchmark times it: the same libraries as the program, the Linux platform,
-// the main window shown, drawn once and closed. The data folder is a fresh temporary one.
+// the application face the program sets, the main window shown, drawn once and closed. The data folder is a fresh
+// temporary one.
 #include <QApplication>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setFont(zt::ui::CTovixDlg::WindowFace());
     QTemporaryDir dataFolder;
     if (!dataFolder.isValid()) return 2;
     zt::platform::LinuxPlatform linux;

@@ -5,7 +5,6 @@
 #include <system_error>
 
 #include "core/app/pages.h"
-#include "core/app/update_session.h"
 #include "core/firmware/firmware_container.h"
 #include "core/firmware/firmware_messages.h"
 #include "core/firmware/settings_archive.h"
@@ -78,8 +77,8 @@ void RunTransferFrame(TransferJob& job) {
         }
     }
 
-    job.run->m_nDfuPromptCount = 0;
-    job.run->m_bDfuTransferRunning = 1;
+    *job.dfuPromptCount = 0;
+    *job.dfuTransferRunning = 1;
     status.Update([&](firmware::FirmwareStatusFields& f) {
         f.m_strText = firmware::ComposeProgressTexts(page, usb);
         f.m_nFailureKind = firmware::kNoFailure;

@@ -20,8 +20,6 @@
 
 namespace zt::app {
 
-struct UpdateRunFields;
-
 // What a thread's transfer came to.
 struct TransferOutcome {
     bool ok = false;
@@ -46,7 +44,9 @@ struct TransferJob {
     device::CDeviceData data;  // the recognised device, for the settings backup
     std::filesystem::path dataFolder;
     firmware::CFirmwareStatus* status = nullptr;
-    UpdateRunFields* run = nullptr;
+    // The DFU-library path's prompt count and transfer flag, which the progress tick reads for every path.
+    std::atomic<int>* dfuPromptCount = nullptr;
+    std::atomic<int>* dfuTransferRunning = nullptr;
     std::atomic<int>* backupFailurePending = nullptr;  // the main window's flag that the prompt's OK clears
     platform::IClock* clock = nullptr;
     const std::atomic<bool>* stop = nullptr;

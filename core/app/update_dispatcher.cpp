@@ -7,7 +7,6 @@
 #include "core/device/versions.h"
 #include "core/firmware/firmware_container.h"
 #include "core/firmware/firmware_messages.h"
-#include "core/firmware/settings_archive.h"
 #include "core/link/hid_discovery.h"
 #include "core/link/hid_transport.h"
 #include "core/support/files.h"
@@ -23,14 +22,10 @@ using firmware::CFirmwareStatus;
 using firmware::FirmwareStatusFields;
 
 constexpr int kJorvaProductId = 0x3020;
-constexpr int kTwoChipProductId = 0x5310;
-constexpr int kTwoChipDfuProductId = 0xD310;
 
 // The dispatcher gives up: the failure texts, the failure kind and then the done flag in one step.
-void GiveUp(UpdateSession& s, CFirmwareStatus& status, const std::function<std::string(int)>& detail,
-            std::string_view code = {},
-            int nFailureKind = firmware::kFailed) {
-    status.Fail(firmware::ComposeFailureTexts(s.state.m_nPage, s.state.m_nUsbProductId, detail, code), nFailureKind);
+void GiveUp(UpdateSession& s, CFirmwareStatus& status, std::string (*detail)(int)) {
+    status.Fail(firmware::ComposeFailureTexts(s.state.m_nPage, s.state.m_nUsbProductId, detail));
     s.host.ClearNewFirmwareAccepted();
 }
 
@@ -72,7 +67,8 @@ void StartThread(UpdateSession& s, UpdatePath path, CFirmwareStatus& status) {
     job.data = s.state.m_data;
     job.dataFolder = s.dataFolder;
     job.status = &status;
-    job.run = &s.run;
+    job.dfuPromptCount = &s.dfu.m_nDfuPromptCount;
+    job.dfuTransferRunning = &s.dfu.m_bDfuTransferRunning;
     job.backupFailurePending = &s.state.m_bBackupFailurePending;
     job.clock = &s.platform.clock;
     job.body = s.transferBodyFor(path);
@@ -137,77 +133,6 @@ bool PrepareDfuMode(UpdateSession& s, CFirmwareStatus& status) {
     return true;
 }
 
-bool IsTwoChipUsbId(int id) { return id == kTwoChipProductId || id == kTwoChipDfuProductId; }
-
-void RunDfuPath(UpdateSession& s, CFirmwareStatus& status) {
-    TovixState& state = s.state;
-    const int page = state.m_nPage;
-    const int productId = state.m_nProductId;
-    const int usb = state.m_nUsbProductId;
-
-    int ids[2] = {0, 0};
-    const int n = device::EnumerateUsbProductIds(s.platform.usb, s.makerVendorId, ids, &device::IsUpdateUsbProductId);
-    if (productId == kTwoChipProductId) {
-        if (n < 2 || !IsTwoChipUsbId(ids[0]) || !IsTwoChipUsbId(ids[1]))
-            return GiveUp(s, status, text::GetTextNotRecognizedDevice, "[9][1]", firmware::kDeviceMissing);
-    } else if (n < 1 || ids[0] != usb) {
-        return GiveUp(s, status, text::GetTextNotRecognizedDevice, "[9][2]o", firmware::kDeviceMissing);
-    }
-
-    if (usb >= 1 && usb <= 0x7FFF) {
-        switch (s.host.CheckDfuSameDevice()) {
-            case DfuSameDevice::ProductDiffers:
-                return GiveUp(s, status, text::GetTextNotRecognizedDevice, "[9][3]", firmware::kDeviceMissing);
-            case DfuSameDevice::VersionDiffers:
-                return GiveUp(s, status, text::GetTextNotRecognizedDevice, "[9][4]", firmware::kDeviceMissing);
-            case DfuSameDevice::Same: break;
-        }
-    }
-
-    const auto notFor = [productId](int l) { return firmware::FormatTextFirmwareNotFor(productId, l); };
-    if (productId == kJorvaProductId) {
-        const JorvaExtraction extracted = ExtractJorvaContainer(status.Snapshot().m_strPath, s.dataFolder);
-        if (!extracted.containerOk) return GiveUp(s, status, text::GetTextFirmwareCorrupted);
-        const std::string dfuFile = extracted.dfuFile.empty()
-                                        ? (s.dataFolder / kJorvaDfuFileName).string()
-                                        : extracted.dfuFile;
-        status.Update([&](FirmwareStatusFields& f) { f.m_strPath = dfuFile; });
-        if (extracted.dfuFile.empty() || !s.host.IsDfuFileValid(dfuFile))
-            return GiveUp(s, status, text::GetTextCannotGetStatus);
-        if (!s.host.CheckDfuDeviceIdentity()) return GiveUp(s, status, notFor);
-    } else {
-        if (!s.host.IsDfuFileValid(status.Snapshot().m_strPath))
-            return GiveUp(s, status, text::GetTextCannotGetStatus, "[9][5]");
-        if (!s.host.CheckDfuDeviceIdentity()) return GiveUp(s, status, notFor, "[9][6]");
-    }
-
-    status.SetState(firmware::kStateFileRead);
-    bool backedUp = false;
-    if (page == kFirmwareUpdatePage) {
-        const bool canBackUp = usb < device::kDfuTwinBit;
-        status.SetTexts(firmware::ComposeProgressTexts(
-            page, usb, canBackUp ? text::GetTextAboutToMakeBackupFirmware : text::GetTextWithoutBackupFirmware));
-        if (canBackUp) {
-            backedUp = support::ensureFolder(s.dataFolder) &&
-                       firmware::WriteSettingsArchive(s.dataFolder, productId, state.m_data, s.now());
-            if (!backedUp) device::DebugTrace("%s", "settings backup failed; the update goes on without one");
-        }
-    }
-    // The update goes on without a backup when none could be made, and the status line says so.
-    const bool withoutBackup = page == kFirmwareUpdatePage && !backedUp;
-    s.run.m_nDfuPromptCount = 0;
-    s.run.m_bDfuTransferRunning = 1;
-    status.Update([&](FirmwareStatusFields& f) {
-        f.m_nState = firmware::kStateFileChecked;
-        f.m_strText = firmware::ComposeProgressTexts(page, usb, withoutBackup ? text::GetTextWithoutBackupFirmware
-                                                                               : nullptr);
-        f.m_nFailureKind = firmware::kNoFailure;
-        f.m_nPromptTicks = f.m_nTicks = f.m_nSpareTicks = 0;
-    });
-    s.host.StartDfu();
-    status.SetState(firmware::kStateDfuLibrary);
-}
-
 }  // namespace
 
 JorvaExtraction ExtractJorvaContainer(const std::string& containerPath, const std::filesystem::path& dataFolder) {
@@ -230,13 +155,15 @@ JorvaExtraction ExtractJorvaContainer(const std::string& containerPath, const st
     return result;
 }
 
+void DispatchUpdateDfu(UpdateSession& s) {
+    s.BeginRun();
+    s.dfu.DispatchUpdateDfu();
+}
+
 void DispatchUpdate(UpdateSession& s) {
     TovixState& state = s.state;
     // A new update: whatever the last one left is reset, and its thread (there is none by now) is joined.
-    s.transfer.Stop();
-    s.StopFinishTimer();
-    s.run.Reset();
-    ++s.generation;
+    s.BeginRun();
 
     CFirmwareStatus& status = s.Status();
     const int page = state.m_nPage;
@@ -262,9 +189,9 @@ void DispatchUpdate(UpdateSession& s) {
             if (PrepareDownloadMode(s, status)) StartThread(s, path, status);
             return;
         case UpdatePath::DfuModeThenDfu:
-            if (PrepareDfuMode(s, status)) RunDfuPath(s, status);
+            if (PrepareDfuMode(s, status)) s.dfu.RunDfuLibraryPath(DfuEntry::kDispatch);
             return;
-        case UpdatePath::Dfu: RunDfuPath(s, status); return;
+        case UpdatePath::Dfu: s.dfu.RunDfuLibraryPath(DfuEntry::kDispatch); return;
         default: StartThread(s, path, status); return;
     }
 }

@@ -11,6 +11,9 @@
 namespace zt::app {
 
 void DispatchUpdate(UpdateSession& session);
+// The update again through the chip vendor's DFU-library path alone, with its own head and without step codes or
+// a settings backup (the page's RestartUpdate).
+void DispatchUpdateDfu(UpdateSession& session);
 
 // The 0x3020 camera's container: checked, and its first two items (the Bluetooth chip's DFU file and the camera
 // image) written as fresh files into the data folder. The DFU file's path, or nothing (the container is refused,

@@ -5,7 +5,7 @@
 
 #include "core/device/debug_trace.h"
 #include "core/device/update_products.h"
-#include "core/device/usb_product_ids.h"
+#include "core/link/dfu/dfu_device_filter.h"
 #include "core/firmware/firmware_messages.h"
 #include "core/link/dfu/removable_drive_files.h"
 #include "core/link/hid_discovery.h"
@@ -40,7 +40,7 @@ void Succeed(CFirmwareStatus& status) {
 void EndWait(UpdateSession& s, int nTimerId) {
     s.host.StopTimer(nTimerId);
     s.run.m_nFinishTimerId = 0;
-    s.run.m_bDfuManifestSeen = 0;
+    s.dfu.m_bDfuManifestSeen = 0;
     s.Status().CloseMessageBox();
 }
 
@@ -59,10 +59,10 @@ bool IsDeviceBack(UpdateSession& s) {
         return found;
     }
     int ids[2] = {0, 0};
-    const int n = device::EnumerateUsbProductIds(s.platform.usb, s.makerVendorId, ids, &device::IsUpdateUsbProductId);
+    const int n = link::EnumerateDfuUpdateUsbProductIds(s.platform.usb, s.makerVendorId, ids);
     if (productId == kTwoChipProductId) {
         if (n < 2) return false;
-        const int active = s.run.m_nActiveEngine;
+        const int active = s.dfu.m_nActiveEngine;
         // Before either chip's engine has run, both must be back.
         if (active == 1 || active == 2) return InApplicationMode(ids[active - 1]);
         return InApplicationMode(ids[0]) && InApplicationMode(ids[1]);
@@ -95,22 +95,9 @@ void OnUpdateFinishTimer(UpdateSession& s) {
     const FirmwareStatusFields f = status.Snapshot();
     // A record that another step ended meanwhile keeps its result.
     if (!f.m_bDone) {
-        if (productId == kTwoChipProductId && s.run.m_nActiveEngine != 2) {
-            // The first chip has its firmware; the second one follows.
-            if (s.host.StartSecondDfuEngine(f.m_strPath)) {
-                s.run.m_nActiveEngine = 2;
-                s.run.m_nDfuPromptCount = 0;
-                s.run.m_bDfuTransferRunning = 1;
-                status.Update([](FirmwareStatusFields& now) {
-                    now.m_nFailureKind = firmware::kNoFailure;
-                    now.m_nPromptTicks = now.m_nTicks = 0;
-                    now.m_nPercent = 50;
-                    now.m_nState = firmware::kStateDfuLibrary;
-                });
-            } else {
-                status.Fail(firmware::ComposeFailureTexts(state.m_nPage, state.m_nUsbProductId,
-                                                          text::GetTextCannotGetDevice));
-            }
+        if (productId == kTwoChipProductId && s.dfu.m_nActiveEngine != 2) {
+            // The first chip has its firmware; the second one follows (or the update ends with "Cannot get device").
+            (void)s.dfu.StartOnSecondEngine();
         } else if (productId == kJorvaProductId) {
             // The update counts only once the camera has its image.
             const JorvaImageMove moved = MoveJorvaImage(s.platform.removableDrives, s.dataFolder);

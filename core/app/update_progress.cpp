@@ -86,7 +86,7 @@ void TransferStep(UpdateSession& s, CFirmwareStatus& status, const FirmwareStatu
         st.percent += 1;
         // The CAN module's loader has not reported success by the middle of the transfer.
         if (st.percent >= 50 && st.percent <= 55 && !f.m_bCanStepDone) s.host.SetCanUpdateFailedStatus();
-    } else if (!promptOpen && s.run.m_bDfuTransferRunning) {
+    } else if (!promptOpen && s.dfu.m_bDfuTransferRunning) {
         if (device::IsCameraSkipProduct(id) && s.run.m_nCameraSkipTicks < 1) ++s.run.m_nCameraSkipTicks;
         else st.ticks = std::min(st.ticks + 1, T);
         st.percent = std::min(15 + 100 * st.ticks / (T + F), 90);
@@ -115,13 +115,13 @@ void DeviceExpectedStep(UpdateSession& s, CFirmwareStatus& status, const Firmwar
         st.percent = 90 + 100 * st.ticks / F;
         if (st.percent > 98) {
             st.percent = 98;
-            if (++s.run.m_nFinishWaitTicks > 10) st.finishTimeout = true;
+            if (++s.dfu.m_nFinishWaitTicks > 10) st.finishTimeout = true;
         }
     } else {
         ++st.promptTicks;
         if (st.promptTicks > 3 * F / 2) {
             status.CloseMessageBox();
-            s.run.m_nFinishWaitTicks = 0;
+            s.dfu.m_nFinishWaitTicks = 0;
         }
     }
 }
@@ -183,14 +183,14 @@ void Advance(UpdateSession& s, CFirmwareStatus& status, const FirmwareStatusFiel
     if (st.finishTimeout) {
         // The device did not come back in time: the update is taken as done.
         s.StopFinishTimer();
-        s.run.m_bDfuManifestSeen = 0;
+        s.dfu.m_bDfuManifestSeen = 0;
         status.CloseMessageBox();
         state.m_nProgress = 100;
         s.window.RefreshControls();
         return;
     }
     int shown = st.percent;
-    if (id == kTwoChipProductId) shown = s.run.m_nActiveEngine == 2 ? st.percent / 2 + 50 : st.percent / 2;
+    if (id == kTwoChipProductId) shown = s.dfu.m_nActiveEngine == 2 ? st.percent / 2 + 50 : st.percent / 2;
     state.m_nProgress = std::min(shown, kMostBeforeDone);
 }
 
@@ -225,7 +225,7 @@ void CompleteUpdate(UpdateSession& s) {
     s.transfer.Stop();
     s.StopFinishTimer();
     status.CloseMessageBox();
-    s.host.DestroyDfuEngines();
+    s.dfu.DestroyEngines();
 
     const FirmwareStatusFields f = status.Snapshot();
     status.SetState(firmware::kStateIdle);
@@ -259,6 +259,8 @@ void CompleteUpdate(UpdateSession& s) {
 
 void OnUpdateProgressTick(UpdateSession& s) {
     CFirmwareStatus& status = s.Status();
+    // A DFU library that has gone silent ends its run (or hands it to the finish timer) before the tick looks.
+    (void)s.dfu.CheckDfuSilence();
     const FirmwareStatusFields f = status.Snapshot();
     if (f.m_bDone) CompleteUpdate(s);
     else if (f.m_nPercent >= 0) Advance(s, status, f);

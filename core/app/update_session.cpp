@@ -1,18 +1,15 @@
 #include "core/app/update_session.h"
 
 #include "core/app/pages.h"
+#include "core/app/update_dispatcher.h"
+#include "core/device/debug_trace.h"
+#include "core/firmware/settings_archive.h"
+#include "core/support/files.h"
 
 namespace zt::app {
 
 void UpdateRunFields::Reset() {
-    m_nActiveEngine = 0;
-    m_bDfuEngineCreated = 0;
-    m_bDfuEngine2Created = 0;
-    m_nDfuPromptCount = 0;
-    m_bDfuTransferRunning = 0;
     m_nFinishTimerId = 0;
-    m_nFinishWaitTicks = 0;
-    m_bDfuManifestSeen = 0;
     m_nCameraSkipTicks = 0;
 }
 
@@ -28,7 +25,8 @@ UpdateSession::UpdateSession(TovixState& state_, IMainWindow& window_, IUpdatePa
       restoreStatus(restoreStatus_),
       makerVendorId(makerVendorId_),
       dataFolder(std::move(dataFolder_)),
-      webSiteUrl(std::move(webSiteUrl_)) {}
+      webSiteUrl(std::move(webSiteUrl_)),
+      dfu(DfuUpdateLinks{state_, window_, platform_.dfu, platform_.usb, platform_.clock, makerVendorId_}, *this) {}
 
 UpdateSession::~UpdateSession() {
     *alive_ = false;
@@ -55,6 +53,43 @@ void UpdateSession::StopFinishTimer() {
     if (run.m_nFinishTimerId == 0) return;
     host.StopTimer(run.m_nFinishTimerId);
     run.m_nFinishTimerId = 0;
+}
+
+void UpdateSession::BeginRun() {
+    transfer.Stop();
+    StopFinishTimer();
+    run.Reset();
+    dfu.DestroyEngines();
+    dfu.m_nDfuPromptCount = 0;
+    dfu.m_bDfuTransferRunning = 0;
+    dfu.m_bDfuManifestSeen = 0;
+    dfu.m_nFinishWaitTicks = 0;
+    ++generation;
+}
+
+bool UpdateSession::WriteSettingsArchive() {
+    std::string why;
+    if (support::ensureFolder(dataFolder, &why) &&
+        firmware::WriteSettingsArchive(dataFolder, state.m_nProductId, state.m_data, now()))
+        return true;
+    device::DebugTrace("settings backup not written %s", why.c_str());
+    return false;
+}
+
+void UpdateSession::ShowPrompt(const std::string& text) {
+    MessageBoxRequest r;
+    r.text = text;
+    r.picture = 1;
+    r.width = 400;
+    r.height = 110;
+    host.OpenPrompt(Status(), r);
+}
+
+std::optional<std::string> UpdateSession::ExtractCameraDfuFile(const std::string& containerPath) {
+    const JorvaExtraction extracted = ExtractJorvaContainer(containerPath, dataFolder);
+    if (!extracted.containerOk) return std::nullopt;
+    // A DFU file that could not be written fails the file check that follows.
+    return extracted.dfuFile.empty() ? (dataFolder / kJorvaDfuFileName).string() : extracted.dfuFile;
 }
 
 }  // namespace zt::app

@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/app/main_state.h"
+#include "core/app/dfu_update.h"
 #include "core/app/main_window.h"
 #include "core/app/transfer_thread.h"
 #include "core/firmware/firmware_status.h"
@@ -33,25 +35,15 @@ inline constexpr const char* kJorvaImageFileName = "__jorva_firmware__.bin";
 inline constexpr const char* kJorvaDriveMarker = "jorva.bin";
 inline constexpr const char* kJorvaDriveImageName = "vorqi_100.bin";
 
-// The page's fields of a running update. The window's thread owns them; the two atomic ones are also written by
-// the transfer thread when its transfer starts.
+// The page's fields of a running update that the DFU-library path does not keep (DfuUpdate holds the engines, the
+// prompt count, the transfer flag, the manifest flag and the finish-wait ticks). The window's thread owns them.
 struct UpdateRunFields {
-    int m_nActiveEngine = 0;  // the DFU engine that runs: 0 none, 1 the first, 2 the second
-    int m_bDfuEngineCreated = 0;  // the engine has been bound to a device and must be destroyed at the end
-    int m_bDfuEngine2Created = 0;
-    std::atomic<int> m_nDfuPromptCount{0};  // transfer notifications counted while no prompt could be shown
-    std::atomic<int> m_bDfuTransferRunning{0};  // 0 holds the progress of the transfer phase
     int m_nFinishTimerId = 0;  // IDT_UPDATE_FINISH or IDT_DEVICE_RECONNECT while one of them runs, else 0
-    int m_nFinishWaitTicks = 0;  // progress ticks held at 98 while the device is expected back
-    int m_bDfuManifestSeen = 0;
     int m_nCameraSkipTicks = 0;  // progress ticks the cameras 0x3010 and 0x3020 let pass
 
     // Every field back to its initial value (an update starts).
     void Reset();
 };
-
-// Checks of the chip vendor's DFU-library path that the dispatcher runs, as the page answers them.
-enum class DfuSameDevice { Same, ProductDiffers, VersionDiffers };
 
 // What an update asks of the firmware-update page beyond the main window.
 class IUpdatePageHost {
@@ -78,27 +70,17 @@ class IUpdatePageHost {
     virtual void GoToRecognition(int nPage) = 0;
     virtual void GoToWelcome() = 0;
 
-    // The chip vendor's DFU library.
-    virtual bool IsDfuFileValid(const std::string& path) = 0;
-    // The unit on USB against the recognised device (product id and firmware version read over BCCMD).
-    virtual DfuSameDevice CheckDfuSameDevice() = 0;
-    // The DFU file of the status record in use is meant for the recognised product.
-    virtual bool CheckDfuDeviceIdentity() = 0;
-    // Binds the engines and starts the reconfiguration; reports its own failures in the status record.
-    virtual void StartDfu() = 0;
-    // The second chip of product 0x5310: the second engine's reconfiguration with path; true when it started.
-    virtual bool StartSecondDfuEngine(const std::string& path) = 0;
-    // Releases the engines that were bound to a device (the run's created flags say which) and clears the flags.
-    virtual void DestroyDfuEngines() = 0;
 };
 
-class UpdateSession {
+// The session is the DFU-library path's host: the path reports through the same status record, prompts and finish
+// timer as every other path.
+class UpdateSession final : public IDfuUpdateHost {
   public:
     UpdateSession(TovixState& state, IMainWindow& window, IUpdatePageHost& host, platform::Platform& platform,
                   firmware::CFirmwareStatus& updateStatus, firmware::CFirmwareStatus& restoreStatus,
                   int makerVendorId, std::filesystem::path dataFolder, std::string webSiteUrl);
     // Stops and joins a transfer thread that still runs; calls it posted are dropped.
-    ~UpdateSession();
+    ~UpdateSession() override;
     UpdateSession(const UpdateSession&) = delete;
     UpdateSession& operator=(const UpdateSession&) = delete;
 
@@ -111,6 +93,17 @@ class UpdateSession {
     void StartFinishTimer(int nId);
     // Stops whichever of the two runs.
     void StopFinishTimer();
+    // Before an update starts: the last one's thread joined, its finish timer stopped, the run's fields reset
+    // (those of the DFU-library path too) and calls posted for it dropped.
+    void BeginRun();
+
+    // IDfuUpdateHost
+    firmware::CFirmwareStatus& StatusInUse() override { return Status(); }
+    bool WriteSettingsArchive() override;
+    void ClearNewFirmwareAccepted() override { host.ClearNewFirmwareAccepted(); }
+    void StartFinishTimer() override { StartFinishTimer(IDT_UPDATE_FINISH); }
+    void ShowPrompt(const std::string& text) override;
+    std::optional<std::string> ExtractCameraDfuFile(const std::string& containerPath) override;
 
     TovixState& state;
     IMainWindow& window;
@@ -130,6 +123,8 @@ class UpdateSession {
     std::function<TransferBody(device::UpdatePath)> transferBodyFor = DefaultTransferBody;
     // The time the settings archive is dated with.
     std::function<std::time_t()> now = [] { return std::time(nullptr); };
+    // The DFU-library path (last: it reports through the members above).
+    DfuUpdate dfu;
 
   private:
     std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "core/device/usb_product_ids.h"
 
 namespace zt::device {
 
@@ -114,14 +113,6 @@ constexpr BudgetRow kBudgetRows[] = {
     {{5, 400, 10}, [](int id) { return In(kDfuModeIds, id); }},
 };
 
-// The application ids of the DFU library's device filter.
-constexpr Ids kDfuFilterIds{0x3010, 0x3020, 0x4010, 0x4020, 0x4021, 0x4030, 0x4040, 0x4110, 0x4113, 0x4120, 0x4D05,
-                            0x4D10, 0x4D15, 0x4D20, 0x4D21, 0x4D30, 0x4D35, 0x4D40, 0x4D45, 0x4D50, 0x4D55, 0x4D65,
-                            0x4D75, 0x4D85, 0x5010, 0x5011, 0x5020, 0x5030, 0x5040, 0x5050, 0x5060, 0x5061, 0x5070,
-                            0x5080, 0x5210, 0x5310, 0x6420, 0x6430, 0x6440, 0x6450, 0x6470};
-// Products 0x6020, 0x6022 and 0x6024 and the ids they take in their DFU mode.
-constexpr Ids kDfuModeUsbIds{0x6020, 0x6021, 0x6022, 0x6023, 0x6024, 0x6025};
-
 }  // namespace
 
 UpdatePath GetUpdatePath(int nProductId) {
@@ -166,13 +157,6 @@ PhaseBudget GetPhaseBudget(int nProductId) {
     for (const BudgetRow& row : kBudgetRows)
         if (row.matches(nProductId)) return row.budget;
     return {};
-}
-
-bool IsUpdateUsbProductId(int nUsbProductId) {
-    if (IsAcceptedUsbProductId(nUsbProductId)) return true;
-    if (nUsbProductId < 0 || nUsbProductId > 0xFFFF) return false;
-    const int application = nUsbProductId & ~kDfuTwinBit;
-    return In(kDfuFilterIds, application) || In(kDfuModeUsbIds, application);
 }
 
 }  // namespace zt::device

@@ -51,9 +51,4 @@ struct PhaseBudget {
 };
 PhaseBudget GetPhaseBudget(int nProductId);
 
-// Product ids that an update of the chip vendor's DFU family may find on USB besides those recognition looks for:
-// the application ids the DFU library's device filter names and the ids that products 0x6020, 0x6022 and 0x6024
-// take in their DFU mode (0x6021, 0x6023, 0x6025), each also with bit 15 set (the unit in DFU mode).
-bool IsUpdateUsbProductId(int nUsbProductId);
-
 }  // namespace zt::device

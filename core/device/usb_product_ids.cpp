@@ -53,7 +53,7 @@ bool IsAcceptedUsbProductId(int nProductId) {
 }
 
 int EnumerateUsbProductIds(platform::IUsbDeviceList& devices, int makerVendorId, std::span<int> ids) {
-    return EnumerateUsbProductIds(devices, makerVendorId, ids, &IsAcceptedUsbProductId);
+    return EnumerateUsbProductIds(devices, makerVendorId, ids, IsAcceptedUsbProductId);
 }
 
 int EnumerateUsbProductIds(platform::IUsbDeviceList& devices, int makerVendorId, std::span<int> ids,

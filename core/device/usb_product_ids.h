@@ -31,7 +31,7 @@ bool IsAcceptedUsbProductId(int nProductId);
 // stores the product ids (as read, a twin stays a twin) of the first ids.size() of them in list order. The count
 // can exceed ids.size(); 0 when the device list cannot be obtained.
 int EnumerateUsbProductIds(platform::IUsbDeviceList& devices, int makerVendorId, std::span<int> ids);
-// The same with another test of which product ids count.
+// The same with another test of the product ids.
 int EnumerateUsbProductIds(platform::IUsbDeviceList& devices, int makerVendorId, std::span<int> ids,
                            bool (*accepted)(int nProductId));
 

@@ -11,6 +11,7 @@
 #include "core/link/hid_transport.h"
 #include "core/link/recognition_tables.h"
 #include "core/link/silence_watch.h"
+#include "core/support/mailto.h"
 #include "core/text/general_texts.h"
 #include "core/text/localized.h"
 #include "core/text/recognition_texts.h"
@@ -19,27 +20,6 @@
 namespace zt::link {
 
 using device::DebugTrace;
-
-std::string MakeMailtoUrl(const std::string& address) {
-    const auto at = address.find('@');
-    if (address.empty() || at == std::string::npos || at == 0 || at + 1 == address.size() ||
-        address.find('@', at + 1) != std::string::npos)
-        return {};
-    static const char* hex = "0123456789ABCDEF";
-    std::string url = "mailto:";
-    for (unsigned char c : address) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                           c == '.' || c == '_' || c == '~' || c == '@' || c == '+';
-        if (plain) {
-            url += static_cast<char>(c);
-        } else {
-            url += '%';
-            url += hex[c >> 4];
-            url += hex[c & 0xF];
-        }
-    }
-    return url;
-}
 
 int CheckUnitCounts(const DfuRoadOutcome& o, int nProductId, int nResult) {
     const int expected = nProductId == 0x5310 ? 2 : 1;
@@ -84,7 +64,7 @@ class Run {
         request.height = height;
         const int answer = c_.window.ShowMessageBox(request);
         if (withMail && answer == app::IDCANCEL) {
-            const std::string url = MakeMailtoUrl(c_.supportEmailAddress);
+            const std::string url = support::MakeMailtoUrl(c_.supportEmailAddress);
             if (!url.empty()) c_.shell.openUrl(url);
         }
         return answer;

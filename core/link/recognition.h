@@ -83,7 +83,4 @@ int RecognizeDevice(RecognitionContext& context, int nMode, const device::CDevic
 // The count check after the DFU road (results 0 or 1 in, the result out).
 int CheckUnitCounts(const DfuRoadOutcome& outcome, int nProductId, int nResult);
 
-// A "mailto:" address of an e-mail address, percent-encoded; empty for a text that is no plain address.
-std::string MakeMailtoUrl(const std::string& address);
-
 }  // namespace zt::link

@@ -42,12 +42,14 @@ inline BackupRow Choice(const t::LocalizedTextTable& label, Binding b, std::init
     r.otherwise = otherwise;
     return r;
 }
-// Row value - offset of the list.
+// Row value - offset of the list. A stored value that has no row shows the list's first row (as the language
+// rows show "English"), never an empty value; a row may name another default in its otherwise text.
 inline BackupRow Indexed(const t::LocalizedTextTable& label, Binding b, ComboItems list, int offset) {
     BackupRow r = OnOff(label, b);
     r.kind = BackupRow::kIndexed;
     r.list = list;
     r.offset = offset;
+    r.otherwise = Row(list, 0);
     return r;
 }
 // The number base + sign * value.
@@ -75,14 +77,50 @@ inline BackupRow SmartVolume(Binding b) {
                   Row(ThreeLevelList, 2));
 }
 // "Level 1" .. "Level 10" for 1 .. 10.
-inline BackupRow TenLevels(const t::LocalizedTextTable& label, Binding b) {
-    return Indexed(label, b, TenLevelList, 1);
-}
+inline BackupRow TenLevels(const t::LocalizedTextTable& label, Binding b) { return Indexed(label, b, TenLevelList, 1); }
 // The voice-prompt languages 0 .. 10; any other value "English".
 inline BackupRow Language(const t::LocalizedTextTable& label, Binding b) {
-    BackupRow r = Indexed(label, b, ElevenLanguageList, 0);
-    r.otherwise = Row(ElevenLanguageList, 0);
-    return r;
+    return Indexed(label, b, ElevenLanguageList, 0);
 }
+
+// The rows of the headsets whose settings are the record's feature values (the integers the settings archive
+// keeps under their own keys), with the word getters they share.
+struct FieldRows {
+    BackupRow audioBoost = OffOn(t::AudioBoostTable, Field(&D::m_nAudioBoost));
+    BackupRow voxPhone = OnOff(t::VoxPhoneTable, Field(&D::m_nHandsfreeVOX));
+    BackupRow voxIntercom = OnOff(t::VoxIntercomTable, Field(&D::m_nIntercomVOX));
+    BackupRow tandelwise = OnOff(t::TandelwiseTable, Field(&D::m_nSorvaneBlend));
+    BackupRow sorvaneBlend = OnOff(t::SorvaneBlendTable, Field(&D::m_nSorvaneBlend));
+    // Intercom for 0, Music for any other value.
+    BackupRow sourcePriority = Choice(t::AudioSourcePriorityTable, Field(&D::m_nAudioSourcePriority),
+                                      {{0, 0, Single(t::IntercomTable)}}, Single(t::MusicTable));
+    BackupRow hdVoice = OnOff(t::HdVoiceTable, Field(&D::m_nHDVoice));
+    BackupRow hdIntercom = OnOff(t::HdIntercomTable, Field(&D::m_nHDIntercom));
+    BackupRow voxLevel = TenLevels(t::VoxSensitivityTable, Get(&D::GetZandrelVoxSensitivity));
+    // "Low", "Medium", "High" for 1 .. 3.
+    BackupRow voxThreeLevels = Indexed(t::VoxSensitivityTable, Get(&D::GetZandrelVoxSensitivity), ThreeLevelList, 1);
+    BackupRow voicePrompt = OffOn(t::VoicePromptTable, Field(&D::m_nVoicePrompt));
+    BackupRow fmGuide = OnOff(t::FmStationGuideTable, Field(&D::m_nFMStationGuide));
+    BackupRow a2dp = OnOff(t::HighQualityA2dpTable, Field(&D::m_nBitpoolRate));
+    BackupRow sidetone = OnOff(t::SidetoneTable, Field(&D::m_nSidetone));
+    BackupRow hush = OffOn(t::MirrowendHushTable, Field(&D::m_nMirrowendHush));
+    BackupRow kestlyn = OnOff(t::KestlynDorrowTable, Field(&D::m_nKestlynDorrow));
+    BackupRow unitLanguage = Language(t::UnitLanguageTable, Get(&D::GetHeadsetLanguageWord1));
+    BackupRow headsetLanguage = Language(t::HeadsetLanguageTable, Get(&D::GetHeadsetLanguageWord1));
+    // 0 "Off" .. 4 "Treble Boost"; any other value "Off".
+    BackupRow equalizer = Indexed(t::AudioEqualizerTable, Get(&D::GetAudioEqualizer3), FiveBandEqualizerList, 0);
+    BackupRow jovrakVolume = SmartVolume(Get(&D::GetJovrakSmartVolumeControl));
+    // The brake light: 0 .. 3 by name, any other value "ESS LIGHT"; the sensitivity 1 .. 3, any other "Medium".
+    BackupRow essConfiguration = Choice(t::EssConfigurationTable, Get(&D::GetEssConfiguration),
+                                        {{0, 0, Single(t::EssLightTable)},
+                                         {1, 1, Single(t::HeadlightEssTable)},
+                                         {2, 2, Single(t::FlashingLightEssTable)},
+                                         {3, 3, Single(t::DisabledFunctionTable)}},
+                                        Single(t::EssLightTable));
+    BackupRow essSensitivity =
+        Choice(t::EssSensitivityTable, Get(&D::GetEssSensitivity),
+               {{1, 1, Row(ThreeLevelList, 0)}, {2, 2, Row(ThreeLevelList, 1)}, {3, 3, Row(ThreeLevelList, 2)}},
+               Row(ThreeLevelList, 1));
+};
 
 }  // namespace zt::settings::backup

@@ -17,7 +17,7 @@ void AddChannelUnitBackups(BackupTable& table) {
         OffOn(t::MirrowendHushTable, Bits(0, 9)),
         OnOff(t::FmStationGuideTable, Bits(0, 12)),
         OnOff(t::GuestModeTable, Bits(0, 15)),
-        // The code 0 has no level; the row shows nothing for it.
+        // The code 0 has no level; the row shows the first, "Level 1".
         TenLevels(t::VoxSensitivityTable, Get(&D::GetVoxSensitivity)),
         SmartVolume(Get(&D::GetSmartVolumeControl)),
         OnOff(t::SorvaneBlendVolumeManagementTable, Bits(1, 6)),
@@ -28,10 +28,9 @@ void AddChannelUnitBackups(BackupTable& table) {
     b16.insert(b16.begin() + 3, OnOff(t::BluetoothIntercomTandelwiseTable, Bits(1, 11)));
     const Rows l17 = Concat({Language(t::UnitLanguageTable, Get(&D::GetHeadsetLanguage))}, b16);
     const Rows u16 = Without(l17, t::GuestModeTable);
-    BackupRow equalizer = Indexed(t::AudioEqualizerTable, Get(&D::GetAudioEqualizer2), FiveBandEqualizerList, 0);
-    equalizer.otherwise = Row(FiveBandEqualizerList, 0);
-    const Rows e18 = Concat(Without(u16, t::AudioBoostTable),
-                            {a15[0], OnOff(t::HdSpeakerAccessoryTable, Bits(3, 10)), equalizer});
+    const BackupRow equalizer = Indexed(t::AudioEqualizerTable, Get(&D::GetAudioEqualizer2), FiveBandEqualizerList, 0);
+    const Rows e18 =
+        Concat(Without(u16, t::AudioBoostTable), {a15[0], OnOff(t::HdSpeakerAccessoryTable, Bits(3, 10)), equalizer});
     table.Add({0x3110}, a15).Below(1, 1);
     table.Add({0x3110}, b16).Below(2, 1);
     table.Add({0x3110}, l17).Below(3, 0);

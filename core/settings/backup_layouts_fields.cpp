@@ -8,33 +8,7 @@ using namespace backup;
 
 namespace {
 
-struct FieldBackupRows {
-    BackupRow audioBoost = OffOn(t::AudioBoostTable, Field(&D::m_nAudioBoost));
-    BackupRow voxPhone = OnOff(t::VoxPhoneTable, Field(&D::m_nHandsfreeVOX));
-    BackupRow voxIntercom = OnOff(t::VoxIntercomTable, Field(&D::m_nIntercomVOX));
-    BackupRow tandelwise = OnOff(t::TandelwiseTable, Field(&D::m_nSorvaneBlend));
-    // Intercom for 0, Music for any other value.
-    BackupRow sourcePriority = Choice(t::AudioSourcePriorityTable, Field(&D::m_nAudioSourcePriority),
-                                      {{0, 0, Single(t::IntercomTable)}}, Single(t::MusicTable));
-    BackupRow hdVoice = OnOff(t::HdVoiceTable, Field(&D::m_nHDVoice));
-    BackupRow hdIntercom = OnOff(t::HdIntercomTable, Field(&D::m_nHDIntercom));
-    BackupRow voxLevel = TenLevels(t::VoxSensitivityTable, Get(&D::GetZandrelVoxSensitivity));
-    BackupRow voicePrompt = OffOn(t::VoicePromptTable, Field(&D::m_nVoicePrompt));
-    BackupRow fmGuide = OnOff(t::FmStationGuideTable, Field(&D::m_nFMStationGuide));
-    BackupRow a2dp = OnOff(t::HighQualityA2dpTable, Field(&D::m_nBitpoolRate));
-    BackupRow sidetone = OnOff(t::SidetoneTable, Field(&D::m_nSidetone));
-    BackupRow hush = OffOn(t::MirrowendHushTable, Field(&D::m_nMirrowendHush));
-    BackupRow kestlyn = OnOff(t::KestlynDorrowTable, Field(&D::m_nKestlynDorrow));
-    BackupRow unitLanguage = Language(t::UnitLanguageTable, Get(&D::GetHeadsetLanguageWord1));
-    BackupRow headsetLanguage = Language(t::HeadsetLanguageTable, Get(&D::GetHeadsetLanguageWord1));
-    // 0 "Off" .. 4 "Treble Boost"; any other value "Off".
-    BackupRow equalizer = Indexed(t::AudioEqualizerTable, Get(&D::GetAudioEqualizer3), FiveBandEqualizerList, 0);
-    BackupRow jovrakVolume = SmartVolume(Get(&D::GetJovrakSmartVolumeControl));
-
-    FieldBackupRows() { equalizer.otherwise = Row(FiveBandEqualizerList, 0); }
-};
-
-void addVoxLevelFamily(BackupTable& table, const FieldBackupRows& c) {
+void addVoxLevelFamily(BackupTable& table, const FieldRows& c) {
     // 0x6028 .. 0x6036: row 0 is the plain "Tandelwise" label over the Sorvane Blend value.
     const Rows units = {OnOff(t::Tandelwise2Table, Field(&D::m_nSorvaneBlend)),
                         c.kestlyn,
@@ -49,17 +23,7 @@ void addVoxLevelFamily(BackupTable& table, const FieldBackupRows& c) {
                         c.hush};
     table.Add({0x6028, 0x6030, 0x6032, 0x6036}, units);
     table.Add({0x6034},
-              Concat(units, {Choice(t::EssConfigurationTable, Get(&D::GetEssConfiguration),
-                                    {{0, 0, Single(t::EssLightTable)},
-                                     {1, 1, Single(t::HeadlightEssTable)},
-                                     {2, 2, Single(t::FlashingLightEssTable)},
-                                     {3, 3, Single(t::DisabledFunctionTable)}},
-                                    Single(t::EssLightTable)),
-                             Choice(t::EssSensitivityTable, Get(&D::GetEssSensitivity),
-                                    {{1, 1, Row(ThreeLevelList, 0)},
-                                     {2, 2, Row(ThreeLevelList, 1)},
-                                     {3, 3, Row(ThreeLevelList, 2)}},
-                                    Row(ThreeLevelList, 1))}));
+              Concat(units, {c.essConfiguration, c.essSensitivity}));
     // 0x6018 follows the firmware of the connected device: Kestlyn Dorrow came with 1.1.
     const Rows r6018 = {c.kestlyn, c.audioBoost, c.voxPhone,  c.voxIntercom, c.hdIntercom,
                         c.voxLevel, c.voicePrompt, c.a2dp, c.sidetone,  c.hush};
@@ -68,7 +32,7 @@ void addVoxLevelFamily(BackupTable& table, const FieldBackupRows& c) {
     table.Add({0x6020, 0x6022, 0x6024}, {c.kestlyn, c.voxPhone, c.voxLevel, c.voicePrompt, c.sidetone, c.hush});
 }
 
-void addLanguageFamily(BackupTable& table, const FieldBackupRows& c) {
+void addLanguageFamily(BackupTable& table, const FieldRows& c) {
     const Rows d = {c.unitLanguage, c.audioBoost, c.voxPhone,    c.voxIntercom, c.tandelwise,
                     c.sourcePriority, c.hdVoice,  c.hdIntercom,  c.voxLevel,    c.jovrakVolume,
                     c.voicePrompt,  c.fmGuide,    c.sidetone,    c.hush};
@@ -100,7 +64,7 @@ void addLanguageFamily(BackupTable& table, const FieldBackupRows& c) {
     table.Add({0x5534}, i);
 }
 
-void addSeparateValueFamily(BackupTable& table, const FieldBackupRows& c) {
+void addSeparateValueFamily(BackupTable& table, const FieldRows& c) {
     table.Add({0x6310, 0x6340}, {c.unitLanguage, c.voicePrompt});
     const Rows b = {c.unitLanguage, c.voicePrompt, c.sidetone};
     table.Add({0x3080}, b);
@@ -131,7 +95,7 @@ void addSeparateValueFamily(BackupTable& table, const FieldBackupRows& c) {
                                 c.equalizer}));
 }
 
-void addSpeakerAccessoryFamily(BackupTable& table, const FieldBackupRows& c) {
+void addSpeakerAccessoryFamily(BackupTable& table, const FieldRows& c) {
     const Rows a = {c.audioBoost, c.voxPhone,    c.voxIntercom, c.tandelwise, c.sourcePriority, c.hdVoice,
                     c.hdIntercom, c.voicePrompt, c.fmGuide,     c.sidetone,   c.hush};
     const Rows b = Concat(Without(a, t::AudioBoostTable),
@@ -159,7 +123,7 @@ void addSpeakerAccessoryFamily(BackupTable& table, const FieldBackupRows& c) {
 }  // namespace
 
 void AddFieldFamilyBackups(BackupTable& table) {
-    const FieldBackupRows c;
+    const FieldRows c;
     addVoxLevelFamily(table, c);
     addLanguageFamily(table, c);
     addSeparateValueFamily(table, c);
@@ -168,7 +132,7 @@ void AddFieldFamilyBackups(BackupTable& table) {
 
 // 0x5510: the audio values, then the camera and its sound-recording sources.
 void AddCameraBackups(BackupTable& table) {
-    const FieldBackupRows c;
+    const FieldRows c;
     const BackupRow photo = Choice(t::PhotoModeTable, Get(&D::GetPhotoMode), {{0, 0, Single(t::SingleShotTable)}},
                                    Single(t::BurstShotTable));
     const BackupRow twoModes = Choice(t::VideoModeTable, Get(&D::GetVideoMode), {{0, 0, Single(t::VideoModeTable)}},

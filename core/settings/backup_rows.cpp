@@ -44,6 +44,9 @@ const BackupTable& table() {
         AddFieldFamilyBackups(t);
         AddCameraBackups(t);
         AddChannelUnitBackups(t);
+        AddWordIntercomBackups(t);
+        AddValueHeadsetBackups(t);
+        AddBlendHeadsetBackups(t);
         return t;
     }();
     return built;
@@ -67,11 +70,11 @@ std::string BackupValueText(const BackupRow& row, const CDeviceData& backup, int
                 if (v >= c.low && v <= c.high) return c.text.In(nLanguage);
             return row.otherwise.In(nLanguage);
         case BackupRow::kIndexed: {
-            // A stored value without a row of the list shows the row's default text, empty unless the row names
-            // one, never a neighbour's text.
+            // A stored value without a row of the list shows the row's default text, never a neighbour's text.
             const std::size_t count = row.list(nLanguage).size();
             const int index = v - row.offset;
-            if (index >= 0 && std::size_t(index) < count) return BackupText{nullptr, nullptr, row.list, index}.In(nLanguage);
+            if (index >= 0 && std::size_t(index) < count)
+                return BackupText{nullptr, nullptr, row.list, index}.In(nLanguage);
             return row.otherwise.In(nLanguage);
         }
         case BackupRow::kNumber: return std::to_string(row.base + row.sign * v);

@@ -32,7 +32,7 @@ struct BackupRow {
         kOnOff,  // "Disabled" for 0, "Enabled" for any other value
         kOffOn,  // "Disabled" for exactly 1 (an off-flag, or a set off-bit), "Enabled" for any other value
         kChoice,  // the first case holding the value, else the default text
-        kIndexed,  // row value - offset of the list; outside the list the default text (empty when unset)
+        kIndexed,  // row value - offset of the list; outside the list the default text
         kNumber,  // the decimal text of base + sign * value
     };
     const text::LocalizedTextTable* label = nullptr;
@@ -96,6 +96,9 @@ void AddSetterFamilyBackups(BackupTable& table);  // 0x4210, 0x4310 .. 0x4610, 0
 void AddFieldFamilyBackups(BackupTable& table);  // the headsets whose settings are the record's feature values
 void AddCameraBackups(BackupTable& table);  // 0x5510
 void AddChannelUnitBackups(BackupTable& table);  // 0x3110, 0x35xx
+void AddWordIntercomBackups(BackupTable& table);  // 0x3118, 0x3136, 0x3142
+void AddValueHeadsetBackups(BackupTable& table);  // 0x5622 .. 0x5624, 0x6400, 0x5710, 0x5524, 0x6210, 0x30x0 ..
+void AddBlendHeadsetBackups(BackupTable& table);  // 0x5410 .. 0x5420, 0x5560 .. 0x5564, 0x4050, 0x6010 .. 0x6026
 
 // The entry that gives the rows of a product and state, or nullptr when the list shows none.
 const BackupEntry* FindBackupEntry(const BackupContext& ctx);

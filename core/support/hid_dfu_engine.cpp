@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/support/dfu_file.h"
 #include "core/support/files.h"
 #include "core/support/hid_report_descriptor.h"
 
@@ -235,36 +236,14 @@ int CHidDfuEngine::CheckStatus(bool final) {
 }
 
 int CHidDfuEngine::CheckDfuFile(std::FILE* file, std::uint64_t& imageSize) {
-    if (std::fseek(file, 0, SEEK_END) != 0) return errors_.SetError(kFileReadFailed);
-    const long end = std::ftell(file);
-    if (end < 0) return errors_.SetError(kFileReadFailed);
-    const std::uint64_t size = static_cast<std::uint64_t>(end);
-    if (size < kSuffixLength) return errors_.SetError(kFileFormatInvalid, "File too short");
-
-    std::uint8_t suffix[kSuffixLength];
-    if (std::fseek(file, static_cast<long>(size - kSuffixLength), SEEK_SET) != 0 ||
-        !readExact(file, suffix, kSuffixLength))
-        return errors_.SetError(kFileReadFailed, "Failed to read file suffix");
-    const std::uint16_t dfuVersion = le16(suffix + 6);
-    const std::uint8_t suffixLength = suffix[11];
-    if (suffixLength < kSuffixLength || suffixLength > size || std::memcmp(suffix + 8, "UFD", 3) != 0 ||
-        dfuVersion != 0x0100)
-        return errors_.SetError(kFileFormatInvalid, "File suffix is invalid");
-
-    if (std::fseek(file, 0, SEEK_SET) != 0) return errors_.SetError(kFileReadFailed);
-    CCrc32 crc;
-    crc.SetValue(0xFFFFFFFF);
-    std::vector<std::uint8_t> chunk(64 * 1024);
-    for (std::uint64_t left = size - 4; left > 0;) {
-        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(left, chunk.size()));
-        if (!readExact(file, chunk.data(), n)) return errors_.SetError(kFileReadFailed);
-        crc.Update(chunk.data(), n);
-        left -= n;
+    switch (CheckDfuFileSuffix(file, imageSize)) {
+        case DfuFileCheck::kOk: return kOk;
+        case DfuFileCheck::kTooShort: return errors_.SetError(kFileFormatInvalid, "File too short");
+        case DfuFileCheck::kSuffixInvalid: return errors_.SetError(kFileFormatInvalid, "File suffix is invalid");
+        case DfuFileCheck::kCrcIncorrect: return errors_.SetError(kFileCrcIncorrect);
+        case DfuFileCheck::kReadFailed: break;
     }
-    if (crc.Update(nullptr, 0) != le32(suffix + 12)) return errors_.SetError(kFileCrcIncorrect);
-    if (std::fseek(file, 0, SEEK_SET) != 0) return errors_.SetError(kFileReadFailed);
-    imageSize = size - suffixLength;
-    return kOk;
+    return errors_.SetError(kFileReadFailed);
 }
 
 void CHidDfuEngine::BuildDownloadReport(std::uint8_t* buffer, std::uint16_t blockNumber,

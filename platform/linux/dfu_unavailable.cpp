@@ -24,4 +24,10 @@ DfuCallResult UnavailableDfuChannel::connect(const std::string&, std::unique_ptr
     return unavailable();
 }
 
+DfuCallResult UnavailableDfuChannel::createSession(const std::string&, IDfuSessionEvents&,
+                                                   std::unique_ptr<IDfuSession>& session) {
+    session.reset();
+    return unavailable();
+}
+
 }  // namespace zt::platform

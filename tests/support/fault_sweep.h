@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -329,6 +330,12 @@ class FaultyHid final : public platform::IHid {
 // answerTime on clock and fails; a short answer returns fewer words than the key holds; a corrupt one inverts the
 // value's bytes. unplug is called on the unplug fault (for the simulator: SimDfuChannel::unplug of the unit), after
 // which every call fails as on a unit that is gone.
+//
+// A download session's start calls are exchanges too (a request: the call fails, or is taken and never answered,
+// or the unit goes), and so is every report the session delivers (an answer: it is lost, or arrives with its step
+// failed and its event code garbled). After a start call that got no answer, or once the unit is gone, the session
+// reports nothing more. Reports arrive on the session's threads; a sweep counts them in a fixed order as long as
+// the operation waits for each step's reports before it starts the next step.
 class FaultyDfuChannel final : public platform::IDfuChannel {
   public:
     FaultyDfuChannel(platform::IDfuChannel& inner, FaultInjector& injector, platform::IClock& clock,
@@ -361,7 +368,79 @@ class FaultyDfuChannel final : public platform::IDfuChannel {
         return connected;
     }
 
+    platform::DfuCallResult createSession(const std::string& name, platform::IDfuSessionEvents& events,
+                                          std::unique_ptr<platform::IDfuSession>& session) override {
+        session.reset();
+        auto faulty = std::make_unique<Session>(*this, name, events);
+        std::unique_ptr<platform::IDfuSession> inner;
+        const auto made = inner_.createSession(name, *faulty, inner);
+        if (!made.ok() || !inner) return made;
+        faulty->bind(std::move(inner));
+        session = std::move(faulty);
+        return made;
+    }
+
   private:
+    // Stands between the session and its reports; destroyed after the inner session, whose destructor waits for
+    // its last report.
+    class Session final : public platform::IDfuSession, public platform::IDfuSessionEvents {
+      public:
+        Session(FaultyDfuChannel& owner, std::string name, platform::IDfuSessionEvents& events)
+            : owner_(owner), name_(std::move(name)), events_(events) {}
+        ~Session() override { inner_.reset(); }
+        void bind(std::unique_ptr<platform::IDfuSession> inner) { inner_ = std::move(inner); }
+
+        platform::DfuCallResult startReconfigure(bool bNoReset, bool bAutoDownload, const std::string& path) override {
+            return start("DFU reconfigure", [&] { return inner_->startReconfigure(bNoReset, bAutoDownload, path); });
+        }
+        platform::DfuCallResult startDownload(const std::string& path) override {
+            return start("DFU download", [&] { return inner_->startDownload(path); });
+        }
+        platform::DfuCallResult startManifest() override {
+            return start("DFU manifest", [&] { return inner_->startManifest(); });
+        }
+
+        void onProgress(int value, const platform::DfuStepReport& report) override {
+            if (auto r = pass("progress", report)) events_.onProgress(value, *r);
+        }
+        void onEvent(int value, const platform::DfuStepReport& report) override {
+            if (auto r = pass("event", report)) events_.onEvent(value, *r);
+        }
+        void onResult(int value, const platform::DfuStepReport& report) override {
+            if (auto r = pass("result", report)) events_.onResult(value, *r);
+        }
+
+      private:
+        template <class Call>
+        platform::DfuCallResult start(const char* what, Call call) {
+            const auto fault = owner_.injector_.exchange(ExchangeKind::Request, std::string(what) + " " + name_);
+            if (owner_.gone(fault)) return owner_.injected(platform::DfuError::DeviceGone, false);
+            if (fault == Fault::FailedWrite || fault == Fault::FailedRead || fault == Fault::CorruptAnswer)
+                return owner_.injected(platform::DfuError::ConnectFailed, false);
+            if (fault == Fault::NoAnswer) silent_ = true;
+            return call();
+        }
+        std::optional<platform::DfuStepReport> pass(const char* kind, platform::DfuStepReport report) {
+            if (silent_ || owner_.injector_.gone()) return std::nullopt;
+            const auto fault = owner_.injector_.exchange(
+                ExchangeKind::Receive, std::string("DFU ") + kind + " " + std::to_string(report.state) + "/" +
+                                           std::to_string(report.notification) + " " + name_);
+            if (fault == Fault::Unplug) owner_.unplug_();
+            if (fault && fault != Fault::CorruptAnswer) return std::nullopt;
+            if (fault == Fault::CorruptAnswer) {
+                report.resultCode = report.resultCode == 0 ? platform::kDfuResultTransferFailed : 0;
+                report.notification = ~report.notification;
+            }
+            return report;
+        }
+
+        FaultyDfuChannel& owner_;
+        const std::string name_;
+        platform::IDfuSessionEvents& events_;
+        std::unique_ptr<platform::IDfuSession> inner_;
+        std::atomic<bool> silent_{false};
+    };
+
     class Connection final : public platform::IDfuConnection {
       public:
         Connection(FaultyDfuChannel& owner, std::unique_ptr<platform::IDfuConnection> inner, std::string path)

@@ -110,6 +110,8 @@ class TestNavigation : public QObject {
         QTest::addColumn<int>("command");
         QTest::addColumn<int>("expected");
         const int headset = 0x4D10, speedDialOnly = 0x4111, noSettings = 0x3020;
+        // A headset with the FM-radio page (the page hands any other product to the settings page).
+        const int fmHeadset = 0x4D15;
         struct Row {
             const char* name;
             int product, from, command, expected;
@@ -120,9 +122,9 @@ class TestNavigation : public QObject {
             {"BACK on 3", headset, 3, ui::IDC_BACK, 2},
             {"BACK on 4", headset, 4, ui::IDC_BACK, 2},
             {"BACK on 5", headset, 5, ui::IDC_BACK, 3},
-            {"BACK on 6", headset, 6, ui::IDC_BACK, 3},
+            {"BACK on 6", fmHeadset, 6, ui::IDC_BACK, 3},
             {"BACK on 7", speedDialOnly, 7, ui::IDC_BACK, 3},
-            {"NEXT on 6", headset, 6, ui::IDC_NEXT, 1},
+            {"NEXT on 6", fmHeadset, 6, ui::IDC_NEXT, 1},
             {"NEXT on 7", speedDialOnly, 7, ui::IDC_NEXT, 1},
             {"welcome tab on 4", headset, 4, ui::IDC_TAB_WELCOME, 1},
             {"recognition tab on 3", headset, 3, ui::IDC_TAB_RECOGNITION, 2},
@@ -293,7 +295,7 @@ class TestNavigation : public QObject {
     }
 
     void subPageSelectors() {
-        recognise(0x4D10);
+        recognise(0x4D15);
         auto& s = dlg->state();
         s.m_nSettingPageCount = 2;
         s.m_anSettingPageKind = {1, 2, 0};

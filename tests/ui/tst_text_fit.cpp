@@ -12,6 +12,7 @@
 
 #include "core/device/product_table.h"
 #include "core/text/general_texts.h"
+#include "core/text/setting_help.h"
 #include "core/text/main_window_texts.h"
 #include "core/text/status_texts.h"
 #include "core/text/text.h"
@@ -67,6 +68,18 @@ class TestTextFit : public QObject {
                 failures << failure + QStringLiteral(" (") + where + ')';
             }
         }
+    }
+    // A push button's caption on one line inside its face.
+    void checkButton(int language, QPushButton& b, const QString& where) {
+        QStyleOptionButton option;
+        option.initFrom(&b);
+        const int room = b.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &b).width();
+        const int needs = b.fontMetrics().horizontalAdvance(b.text());
+        if (needs > room)
+            failures << QStringLiteral("[%1] %2 %3 \"%4\" needs %5 px of %6")
+                            .arg(q(text::GetLanguageNameEnglish(language)), where, b.objectName(), b.text())
+                            .arg(needs)
+                            .arg(room);
     }
     QStringList seenTexts() const {
         QStringList seen;
@@ -178,19 +191,8 @@ class TestTextFit : public QObject {
                               text::GetTextYes(language), QSize(400, 130));
             for (ui::CPromptDialog* box : std::initializer_list<ui::CPromptDialog*>{&about, &chooser, &prompt}) {
                 box->InitDialog();
-                for (QPushButton* b : box->findChildren<QPushButton*>()) {
-                    if (b->isHidden()) continue;
-                    QStyleOptionButton option;
-                    option.initFrom(b);
-                    const int room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b).width();
-                    const int needs = b->fontMetrics().horizontalAdvance(b->text());
-                    if (needs > room)
-                        failures << QStringLiteral("[%1] %2 %3 \"%4\" needs %5 px of %6")
-                                        .arg(q(text::GetLanguageNameEnglish(language)),
-                                             box->objectName(), b->objectName(), b->text())
-                                        .arg(needs)
-                                        .arg(room);
-                }
+                for (QPushButton* b : box->findChildren<QPushButton*>())
+                    if (!b->isHidden()) checkButton(language, *b, box->objectName());
                 for (QLabel* l : box->findChildren<QLabel*>()) {
                     if (l->isHidden() || l->wordWrap() || l->text().isEmpty()) continue;
                     const int needs = l->fontMetrics().horizontalAdvance(l->text());
@@ -286,6 +288,34 @@ class TestTextFit : public QObject {
                 }
             }
             QVERIFY(checkPairSeen);
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+    void theFixedSettingsFormInEveryLanguage() {
+        test::MainWindowHarness h;
+        h.start();
+        ui::CTovixDlg& dlg = *h.dlg;
+        ui::CDialogDeviceSetting& page = dlg.m_dlgDeviceSetting;
+        // Between them these show every group of the fixed form.
+        const std::pair<int, int> products[] = {{0x4D10, 401}, {0x4D10, 500}, {0x4120, 100}, {0x2020, 101},
+                                                {0x5210, 100}};
+        for (int language = 0; language < text::kLanguageCount; ++language) {
+            dlg.ApplyLanguage(language, 1);
+            for (const auto& [product, version] : products) {
+                h.recognise(product, version / 100, version % 100);
+                dlg.state().m_nSettingPageCount = 1;
+                dlg.state().m_anSettingPageKind = {1, 0, 0};
+                dlg.GoToPage(5);
+                QTRY_VERIFY(!dlg.state().m_bBusy);
+                const QString where = QStringLiteral("page 5 0x%1 v%2").arg(product, 0, 16).arg(version);
+                drawn.clear();
+                (void)page.grab();
+                QVERIFY(seenTexts().contains(q(text::GetTextEnable(language))) || product == 0x5210);
+                QVERIFY(seenTexts().contains(q(text::GetTextRestartNote(language))));
+                check(language, where);
+                for (QPushButton* b : page.findChildren<QPushButton*>())
+                    if (b->isVisibleTo(&page) && !b->text().isEmpty()) checkButton(language, *b, where);
+            }
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }

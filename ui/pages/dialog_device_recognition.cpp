@@ -24,17 +24,8 @@ constexpr int kDualSearchIntervalMs = 500;
 
 CDialogDeviceRecognition::CDialogDeviceRecognition(CTovixDlg& mainDlg)
     : CPageDialog(app::kRecognitionPage, mainDlg),
-      m_browser(this),
       m_btnStandardProducts(this),
       m_btnOemProducts(this) {
-    m_browser.setObjectName(QStringLiteral("instructionBrowser"));
-    m_browser.setOpenLinks(false);
-    m_browser.setOpenExternalLinks(false);
-    m_browser.setFrameShape(QFrame::NoFrame);
-    // A right click on the instructions opens the window's own menu, not the text view's generic one.
-    m_browser.setContextMenuPolicy(Qt::NoContextMenu);
-    m_browser.viewport()->setContextMenuPolicy(Qt::NoContextMenu);
-    connect(&m_browser, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { OnInstructionLink(url); });
     m_btnStandardProducts.setObjectName(QStringLiteral("btnStandardProducts"));
     m_btnStandardProducts.setText(QStringLiteral("Zarn Products"));
     m_btnOemProducts.setObjectName(QStringLiteral("btnOemProducts"));
@@ -43,6 +34,26 @@ CDialogDeviceRecognition::CDialogDeviceRecognition(CTovixDlg& mainDlg)
     connect(&m_btnOemProducts, &QPushButton::clicked, this, [this] { OnOemProductsButton(); });
     m_instructionFolders =
         link::InstructionPageFolders(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
+}
+
+QTextBrowser& CDialogDeviceRecognition::Browser() {
+    // Made when the instructions are first shown: a text view is the costliest control of the window to make, and
+    // the window starts on the welcome page.
+    if (m_browser) return *m_browser;
+    m_browser = std::make_unique<QTextBrowser>(this);
+    m_browser->setObjectName(QStringLiteral("instructionBrowser"));
+    m_browser->setOpenLinks(false);
+    m_browser->setOpenExternalLinks(false);
+    m_browser->setFrameShape(QFrame::NoFrame);
+    // A right click on the instructions opens the window's own menu, not the text view's generic one.
+    m_browser->setContextMenuPolicy(Qt::NoContextMenu);
+    m_browser->viewport()->setContextMenuPolicy(Qt::NoContextMenu);
+    connect(m_browser.get(), &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { OnInstructionLink(url); });
+    m_browser->setGeometry(rect());
+    // Below the product buttons, as if made first.
+    m_browser->lower();
+    m_browser->hide();
+    return *m_browser;
 }
 
 void CDialogDeviceRecognition::ResetPage(int nVariant) {
@@ -76,10 +87,10 @@ std::string CDialogDeviceRecognition::NavigateInstructionPage() {
     const int language = GetMainDlg()->state().m_nLanguage;
     m_instructionPage = link::FindInstructionPage(language, m_instructionFolders);
     if (!m_instructionPage.empty()) {
-        m_browser.setSource(QUrl::fromLocalFile(QString::fromStdString(m_instructionPage.string())));
+        Browser().setSource(QUrl::fromLocalFile(QString::fromStdString(m_instructionPage.string())));
     } else {
         // No page installed: the same steps as plain text.
-        m_browser.setPlainText(QString::fromStdString(text::GetInstructionText(m_nInstructionVariant, language)));
+        Browser().setPlainText(QString::fromStdString(text::GetInstructionText(m_nInstructionVariant, language)));
     }
     return {};
 }
@@ -90,7 +101,7 @@ void CDialogDeviceRecognition::ShowInstructionPage() {
     m_btnStandardProducts.setEnabled(false);
     m_btnOemProducts.hide();
     m_btnOemProducts.setEnabled(false);
-    m_browser.show();
+    Browser().show();
 }
 
 void CDialogDeviceRecognition::UpdateControlTexts() { update(); }
@@ -151,7 +162,7 @@ void CDialogDeviceRecognition::timerEvent(QTimerEvent* event) {
 }
 
 void CDialogDeviceRecognition::resizeEvent(QResizeEvent*) {
-    m_browser.setGeometry(rect());
+    if (m_browser) m_browser->setGeometry(rect());
     const int w = width() * 117 / 315;
     const int h = height() * 54 / 141;
     m_btnStandardProducts.setGeometry(width() * 21 / 315, height() * 52 / 141, w, h);

@@ -61,7 +61,8 @@ class CDialogDeviceRecognition : public CPageDialog, public link::IRecognitionPa
     }
     // The page shown now, empty when none was found.
     const std::filesystem::path& InstructionPagePath() const { return m_instructionPage; }
-    QTextBrowser& Browser() { return m_browser; }
+    // The instruction view, made on first use.
+    QTextBrowser& Browser();
     QPushButton& StandardProductsButton() { return m_btnStandardProducts; }
     QPushButton& OemProductsButton() { return m_btnOemProducts; }
 
@@ -77,7 +78,7 @@ class CDialogDeviceRecognition : public CPageDialog, public link::IRecognitionPa
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QTextBrowser m_browser;
+    std::unique_ptr<QTextBrowser> m_browser;
     QPushButton m_btnStandardProducts;
     QPushButton m_btnOemProducts;
     QBasicTimer m_timerDualSearch;

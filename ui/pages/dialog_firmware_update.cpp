@@ -81,22 +81,6 @@ class CDialogFirmwareUpdate::UpdateHost final : public app::IUpdatePageHost {
     }
     void GoToWelcome() override { dlg().GoToWelcome(); }
 
-    // The chip vendor's DFU-library path is not here yet: its file check and identity checks pass and its start
-    // ends the update with the text that says the device cannot be updated yet.
-    bool IsDfuFileValid(const std::string&) override { return true; }
-    app::DfuSameDevice CheckDfuSameDevice() override { return app::DfuSameDevice::Same; }
-    bool CheckDfuDeviceIdentity() override { return true; }
-    void StartDfu() override {
-        const auto& state = dlg().state();
-        page_.Session().Status().Fail(firmware::ComposeFailureTexts(state.m_nPage, state.m_nUsbProductId,
-                                                                    text::GetTextFirmwareUpdateNotYet));
-        ClearNewFirmwareAccepted();
-    }
-    bool StartSecondDfuEngine(const std::string&) override { return false; }
-    void DestroyDfuEngines() override {
-        page_.Session().run.m_bDfuEngineCreated = 0;
-        page_.Session().run.m_bDfuEngine2Created = 0;
-    }
 
   private:
     CTovixDlg& dlg() { return *page_.GetMainDlg(); }
@@ -147,12 +131,6 @@ CDialogFirmwareUpdate::CDialogFirmwareUpdate(CTovixDlg& mainDlg)
     m_cmbVoicePromptLanguage.hide();
     m_stcVoicePrompt.hide();
 
-    const QFont bold = BoldCopy(DialogFont());
-    for (QWidget* w : std::initializer_list<QWidget*>{&m_stcFirmwareToUpdate, &m_edtFirmwarePath, &m_btnBrowse,
-                                                      &m_stcLatestVersion, &m_btnDownload, &m_cmbVoicePromptLanguage,
-                                                      &m_stcVoicePrompt, &m_stcInstruction})
-        w->setFont(bold);
-
     connect(&m_btnBrowse, &QPushButton::clicked, this, [this] { OnBrowse(); });
     connect(&m_btnDownload, &QPushButton::clicked, this, [this] { OnDownload(); });
 
@@ -194,6 +172,17 @@ void CDialogFirmwareUpdate::StopUpdateWork() {
     m_session.reset();
 }
 
+void CDialogFirmwareUpdate::ApplyFonts() {
+    // Once, when the page is first filled: the window starts on another page, and each face costs a font loaded.
+    if (m_bFontsApplied) return;
+    m_bFontsApplied = true;
+    const QFont bold = BoldCopy(DialogFont());
+    for (QWidget* w : std::initializer_list<QWidget*>{&m_stcFirmwareToUpdate, &m_edtFirmwarePath, &m_btnBrowse,
+                                                      &m_stcLatestVersion, &m_btnDownload, &m_cmbVoicePromptLanguage,
+                                                      &m_stcVoicePrompt, &m_stcInstruction})
+        w->setFont(bold);
+}
+
 app::FirmwareServerCheck& CDialogFirmwareUpdate::ServerCheck() {
     if (!m_check) {
         CTovixDlg& dlg = *GetMainDlg();
@@ -232,6 +221,7 @@ void CDialogFirmwareUpdate::ActivatePage() {
         ServerCheck().m_bOfferNewFirmware = offer;
     }
     ServerCheck().m_bNewFirmwareAccepted = false;
+    Session().dfu.OnEnterPage();
     m_status.Reset(3);
     m_edtFirmwarePath.clear();
     m_cmbVoicePromptLanguage.clear();
@@ -242,6 +232,7 @@ void CDialogFirmwareUpdate::ActivatePage() {
 }
 
 void CDialogFirmwareUpdate::UpdateControlTexts() {
+    ApplyFonts();
     CTovixDlg& dlg = *GetMainDlg();
     const auto& state = dlg.state();
     const int l = state.m_nLanguage;
@@ -307,6 +298,12 @@ void CDialogFirmwareUpdate::UpdateControlTexts() {
 // ---- ACTION ----
 
 void CDialogFirmwareUpdate::StartUpdate() {
+    BeginUpdate();
+    DispatchUpdate();
+    StartUpdateProgress();
+}
+
+void CDialogFirmwareUpdate::BeginUpdate() {
     CTovixDlg& dlg = *GetMainDlg();
     auto& state = dlg.state();
     m_status.Update([](firmware::FirmwareStatusFields& f) {
@@ -321,9 +318,6 @@ void CDialogFirmwareUpdate::StartUpdate() {
         state.m_strFirmwareLanguage = m_status.Entry(selected).language;
     const std::string path = m_edtFirmwarePath.text().toStdString();
     m_status.Update([&](firmware::FirmwareStatusFields& f) { f.m_strPath = path; });
-
-    DispatchUpdate();
-    StartUpdateProgress();
 }
 
 void CDialogFirmwareUpdate::DispatchUpdate() { app::DispatchUpdate(Session()); }
@@ -332,7 +326,11 @@ void CDialogFirmwareUpdate::StartUpdateProgress() {
     m_timerUpdateProgress.start(app::kUpdateProgressPeriodMs, this);
 }
 
-void CDialogFirmwareUpdate::RestartUpdate() { StartUpdate(); }
+void CDialogFirmwareUpdate::RestartUpdate() {
+    BeginUpdate();
+    app::DispatchUpdateDfu(Session());
+    StartUpdateProgress();
+}
 
 void CDialogFirmwareUpdate::SetCanUpdateFailedStatus() {
     const auto& state = GetMainDlg()->state();

@@ -103,8 +103,12 @@ class CDialogFirmwareUpdate : public CPageDialog, public app::IFirmwarePageHost 
   private:
     class UpdateHost;
     friend class UpdateHost;
+    // What ACTION and RestartUpdate do first: the record started with the chosen file, the window busy.
+    void BeginUpdate();
     QBasicTimer* UpdateTimer(int nId);
+    void ApplyFonts();
 
+    bool m_bFontsApplied = false;
     QBasicTimer m_timerCheckServer;
     QBasicTimer m_timerUpdateProgress;
     QBasicTimer m_timerUpdateFinish;

@@ -9,6 +9,9 @@ namespace zt::ui {
 
 CPageDialog::CPageDialog(int nPage, CTovixDlg& mainDlg) : QWidget(nullptr), m_mainDlg(mainDlg), m_nPageNumber(nPage) {
     setObjectName(QStringLiteral("page%1").arg(nPage));
+    // Made before the window takes them in: in the window's face from the start, so that no control of the page
+    // lays its text out in the system's face first.
+    setFont(mainDlg.font());
 }
 
 void CPageDialog::UpdateControlTexts() { update(); }

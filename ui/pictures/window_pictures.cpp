@@ -1,5 +1,6 @@
 #include "ui/pictures/window_pictures.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -14,6 +15,7 @@ namespace zt::ui {
 namespace {
 const QColor kNavy(27, 58, 92);
 const QColor kAmber(255, 179, 71);
+constexpr int kCaptionFacePixels = 12;
 
 // The picture named key from the pixmap cache, drawn by draw the first time.
 template <typename Draw>
@@ -27,6 +29,37 @@ QPixmap cached(const QString& key, Draw draw) {
 
 QString sizeKey(const char* name, QSize size) {
     return QStringLiteral("zt:%1:%2x%3").arg(QLatin1String(name)).arg(size.width()).arg(size.height());
+}
+
+// The window's bold 12 px face, which the pictures' captions are drawn in at any size: scaled, not loaded again at
+// each size (a face loaded costs more at start than the picture it is drawn in).
+QFont captionFace() {
+    QFont f(QStringLiteral("Arial"));
+    f.setBold(true);
+    f.setPixelSize(kCaptionFacePixels);
+    return f;
+}
+
+// Draws text in box with alignment in the caption face made pixels high; returns the rectangle the text took and
+// the face's ascent and cap height at that size.
+struct CaptionExtent {
+    QRectF used;
+    double ascent = 0, capHeight = 0, space = 0;
+};
+CaptionExtent drawCaption(QPainter& p, const QRectF& box, Qt::Alignment alignment, const QString& text,
+                          double pixels) {
+    const double k = pixels / kCaptionFacePixels;
+    const QFont f = captionFace();
+    p.save();
+    p.setFont(f);
+    p.translate(box.topLeft());
+    p.scale(k, k);
+    QRectF used;
+    p.drawText(QRectF(0, 0, box.width() / k, box.height() / k), int(alignment), text, &used);
+    p.restore();
+    const QFontMetricsF fm(f);
+    return {QRectF(box.left() + used.left() * k, box.top() + used.top() * k, used.width() * k, used.height() * k),
+            fm.ascent() * k, fm.capHeight() * k, fm.horizontalAdvance(QLatin1Char(' ')) * k};
 }
 
 // A five-pointed star of outer radius r at c, one point turned towards angle (radians, 0 = up).
@@ -60,13 +93,9 @@ QPixmap backgroundPicture(QSize size) {
     band.setColorAt(1, QColor(58, 98, 140));
     p.fillRect(QRect(0, 0, size.width(), size.height() / 13), band);
     p.setRenderHint(QPainter::Antialiasing);
-    QFont f(QStringLiteral("Arial"));
-    f.setBold(true);
-    f.setPixelSize(size.height() / 22);
-    p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(QRect(12, 0, size.width() / 2, size.height() / 13), Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("ZARN TESSIVAR"));
+    drawCaption(p, QRectF(12, 0, size.width() / 2, size.height() / 13), Qt::AlignVCenter | Qt::AlignLeft,
+                QStringLiteral("ZARN TESSIVAR"), size.height() / 22);
     p.setPen(QPen(QColor(141, 141, 127), 1));
     p.drawRect(pm.rect().adjusted(0, 0, -1, -1));
     return pm;
@@ -245,15 +274,37 @@ QPixmap startPicture(QSize size, int panelBottom) {
         p.drawLine(QPointF(w * 0.30, top + h * 0.62), QPointF(w * 0.46, top + h * 0.62));
         p.setBrush(kAmber);
         p.drawRoundedRect(QRectF(w * 0.46, top + h * 0.57, w * 0.06, h * 0.1), 3, 3);
-        QFont f(QStringLiteral("Arial"));
-        f.setBold(true);
-        f.setPixelSize(std::max(10, int(h / 9)));
-        p.setFont(f);
         p.setPen(kNavy);
-        p.drawText(QRectF(w * 0.54, top + h * 0.2, w * 0.40, h * 0.6), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("USB  \u25B6"));
+        const CaptionExtent usb = drawCaption(p, QRectF(w * 0.54, top + h * 0.2, w * 0.40, h * 0.6),
+                                              Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("USB"),
+                                              std::max(10, int(h / 9)));
+        // The arrow after it is drawn, not a glyph: the faces at hand lack it, and finding one that has it would
+        // cost more than the whole picture.
+        const double side = usb.capHeight;
+        const double x = usb.used.right() + 2 * usb.space;
+        const double middle = usb.used.top() + usb.ascent - side / 2;
+        const QPointF arrow[] = {{x, middle - side / 2}, {x, middle + side / 2}, {x + side * 0.87, middle}};
+        p.setPen(Qt::NoPen);
+        p.setBrush(kNavy);
+        p.drawPolygon(arrow, 3);
         return pm;
     });
+}
+
+void DrawInfoPicture(QPainter& p, int x, int y) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QColor(20, 70, 150));
+    p.setBrush(QColor(52, 120, 210));
+    p.drawEllipse(QRectF(x + 0.5, y + 0.5, 15, 15));
+    p.setPen(Qt::white);
+    QFont f = p.font();
+    f.setPixelSize(12);
+    f.setBold(true);
+    f.setItalic(false);
+    p.setFont(f);
+    p.drawText(QRect(x, y, 16, 16), Qt::AlignCenter, QStringLiteral("i"));
+    p.restore();
 }
 
 }  // namespace zt::ui

@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QSize>
 
+class QPainter;
+
 namespace zt::ui {
 
 QIcon applicationIcon();
@@ -17,5 +19,7 @@ QPixmap devicePicture(bool recognized, QSize size);
 // The welcome page's start picture: a headset and the invitation to connect it, on a panel that ends at
 // panelBottom (the top of the navigation buttons over the page; -1: near the picture's foot).
 QPixmap startPicture(QSize size, int panelBottom = -1);
+// The information picture (bitmap 188), 16 x 16 pixels with its top left corner at x, y.
+void DrawInfoPicture(QPainter& p, int x, int y);
 
 }  // namespace zt::ui

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "core/support/mailto.h"
 #include "core/text/general_texts.h"
 #include "ui/settings_list/cellctrls/popup_scroll_list.h"
 #include "ui/settings_list/metrics.h"
@@ -594,8 +595,8 @@ void CConfigListCtrl::ShowRowHelp(int nItem) {
     req.height = help.height;
     const int answer = m_host.mainWindow->ShowMessageBox(req);
     if (help.withMail && answer == app::IDCANCEL && m_host.openUrl && m_host.supportAddress) {
-        const std::string address = m_host.supportAddress();
-        if (!address.empty()) m_host.openUrl("mailto:" + address);
+        const std::string url = support::MakeMailtoUrl(m_host.supportAddress());
+        if (!url.empty()) m_host.openUrl(url);
     }
 }
 

@@ -1,10 +1,12 @@
 #include "ui/support/text_fit.h"
 
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QApplication>
 #include <QStyle>
@@ -95,14 +97,23 @@ FittedText fit(const QString& text, const QFont& font, QSize box) {
     const int floor = std::min(base, kFitFloorPixels);
     const int singleFloor = std::clamp(kFitSingleLineFloor, floor, base);
     if (text.isEmpty()) return FittedText{font, {text}, true};
-    // The largest face that holds the text on one line.
+    // The largest face that holds the text on one line. Widths and heights grow about in proportion to the face,
+    // so a face is not tried when, scaled from the base face, its line would overrun the box by more than a quarter
+    // (rounding never makes up that much): each face tried is a font loaded, which costs more than the measuring.
+    const QFontMetrics baseMetrics(font);
+    const long long baseWidth = baseMetrics.horizontalAdvance(text), baseHeight = baseMetrics.height();
+    const auto clearlyTooTall = [&](int px) { return baseHeight * px * 4 > box.height() * 5LL * base; };
+    const auto clearlyTooWide = [&](int px) { return baseWidth * px * 4 > box.width() * 5LL * base; };
+    int firstTried = base;
+    while (firstTried > floor && (clearlyTooTall(firstTried) || clearlyTooWide(firstTried))) --firstTried;
     std::optional<FittedText> single;
-    for (int px = base; px >= floor && !single; --px)
+    for (int px = firstTried; px >= floor && !single; --px)
         if (const QFont f = atPixels(font, px); LinesFit({text}, f, box)) single = FittedText{f, {text}, true};
     if (single && PixelSizeOf(single->font) >= singleFloor) return *single;
     // Below that floor, a larger face on two or three lines reads better than a smaller one on one.
     const std::vector<Break> breaks = breaksOf(text);
     for (int px = base; px > (single ? PixelSizeOf(single->font) : floor - 1); --px) {
+        if (clearlyTooTall(px)) continue;
         const QFont f = atPixels(font, px);
         const QFontMetrics fm(f);
         for (int count = 2; count <= kFitMaxLines; ++count) {
@@ -169,6 +180,17 @@ void CFittedLabel::paintEvent(QPaintEvent*) {
     DrawFittedText(p, contentsRect(), alignment(), text(), font());
 }
 
+void CFittedRadioButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect textRect = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+    option.text.clear();
+    style()->drawControl(QStyle::CE_RadioButton, &option, &p, this);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    DrawFittedText(p, textRect, Qt::AlignLeft | Qt::AlignVCenter, text(), font());
+}
+
 void FitButtonCaptions(QWidget& box) {
     static const char* const kBaseFont = "ztBaseFont";
     for (QPushButton* b : box.findChildren<QPushButton*>()) {
@@ -182,6 +204,22 @@ void FitButtonCaptions(QWidget& box) {
         int px = given;
         while (px > kFitFloorPixels && QFontMetrics(atPixels(base, px)).horizontalAdvance(b->text()) > room.width())
             --px;
+        b->setFont(px == given ? base : atPixels(base, px));
+    }
+    // Check boxes and radio buttons: the caption beside the indicator.
+    for (QAbstractButton* b : box.findChildren<QAbstractButton*>()) {
+        const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
+        if ((!radio && !qobject_cast<QCheckBox*>(b)) || b->isHidden() || b->text().isEmpty()) continue;
+        if (!b->property(kBaseFont).isValid()) b->setProperty(kBaseFont, b->font());
+        const QFont base = b->property(kBaseFont).value<QFont>();
+        QStyleOptionButton option;
+        option.initFrom(b);
+        const int room =
+            b->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, b)
+                .width();
+        const int given = PixelSizeOf(base);
+        int px = given;
+        while (px > kFitFloorPixels && QFontMetrics(atPixels(base, px)).horizontalAdvance(b->text()) > room) --px;
         b->setFont(px == given ? base : atPixels(base, px));
     }
 }

@@ -6,6 +6,7 @@
 // kFitFloorPixels where that is larger. Only a text that fits none of these is elided, and FittedText::fits says so.
 #include <QFont>
 #include <QLabel>
+#include <QRadioButton>
 #include <QStyledItemDelegate>
 #include <QRect>
 #include <QStringList>
@@ -65,8 +66,19 @@ class CFittedLabel : public QLabel {
     void paintEvent(QPaintEvent* event) override;
 };
 
-// Gives every shown push button of box (a dialog) the largest face, from the one it was first given down to
-// kFitFloorPixels, that holds its caption on one line. Run again after the captions change.
+// A radio button whose caption is fitted beside its indicator as above.
+class CFittedRadioButton : public QRadioButton {
+    Q_OBJECT
+  public:
+    using QRadioButton::QRadioButton;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// Gives every shown push button, check box and radio button of box (a dialog or page) the largest face, from the
+// one it was first given down to kFitFloorPixels, that holds its caption on one line. Run again after the captions
+// change.
 void FitButtonCaptions(QWidget& box);
 
 // Draws the items of a list view with their texts fitted into their rows.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/support/dfu_file.h"
+
 namespace zt::link {
 
 using platform::DfuCallResult;
@@ -76,6 +78,75 @@ DFUEngine::Result DFURequestsUSB::ConnectDevice(DFUTransportUSB& usb, const CStr
     if (connected.ok() && !transport.connection_)
         return DFUEngine::Result::From(DfuCallResult::failure(DfuError::ConnectFailed, "no connection"));
     return DFUEngine::Result::From(connected);
+}
+
+// The session's reports, handed to the registered callback. The lock keeps a report and a change of callback
+// apart; a report runs the callback with it held, so SetCallback returns only when no report uses the old one.
+class DFUEngine::Events final : public platform::IDfuSessionEvents {
+  public:
+    void set(Callback* callback) {
+        std::lock_guard lock(mutex_);
+        callback_ = callback;
+    }
+    void onProgress(int value, const platform::DfuStepReport& report) override {
+        deliver(report, [&](Callback& c, const Status& s) { c.OnDfuNotify1(value, s); });
+    }
+    void onEvent(int value, const platform::DfuStepReport& report) override {
+        deliver(report, [&](Callback& c, const Status& s) { c.OnDfuNotify2(value, s); });
+    }
+    void onResult(int value, const platform::DfuStepReport& report) override {
+        deliver(report, [&](Callback& c, const Status& s) { c.OnDfuNotify3(value, s); });
+    }
+
+  private:
+    template <class Fn>
+    void deliver(const platform::DfuStepReport& report, Fn&& fn) {
+        const Status status{report.state, Result(report.resultCode, report.resultText), report.notification};
+        std::lock_guard lock(mutex_);
+        if (callback_) fn(*callback_, status);
+    }
+
+    std::mutex mutex_;
+    Callback* callback_ = nullptr;
+};
+
+DFUEngine::DFUEngine(platform::IDfuChannel& channel) : channel_(channel), events_(std::make_unique<Events>()) {}
+
+DFUEngine::~DFUEngine() { Destroy(); }
+
+bool DFUEngine::IsDFUFileValid(const CStringX& path) {
+    return support::CheckDfuFileSuffix(path.str()) == support::DfuFileCheck::kOk;
+}
+
+int DFUEngine::GetUSBDeviceNames(platform::IDfuChannel& channel, CStringListX& names) {
+    names.RemoveAll();
+    DFUTransportUSB usb(channel);
+    if (!usb.init()) return 0;
+    return DFURequestsUSB::EnumerateDevices(usb, names);
+}
+
+bool DFUEngine::CreateUSB(const CStringX& name) {
+    Destroy();
+    std::unique_ptr<platform::IDfuSession> session;
+    const DfuCallResult made = channel_.createSession(name.str(), *events_, session);
+    if (!made.ok() || !session) return false;
+    session_ = std::move(session);
+    return true;
+}
+
+void DFUEngine::SetCallback(Callback* callback) { events_->set(callback); }
+
+bool DFUEngine::StartReconfigure(bool bNoReset, bool bAutoDownload, const CStringX& path) {
+    return session_ && session_->startReconfigure(bNoReset, bAutoDownload, path.str()).ok();
+}
+
+bool DFUEngine::StartDownload(const CStringX& path) { return session_ && session_->startDownload(path.str()).ok(); }
+
+bool DFUEngine::StartManifest() { return session_ && session_->startManifest().ok(); }
+
+void DFUEngine::Destroy() {
+    // The session's destructor waits for its last report.
+    session_.reset();
 }
 
 }  // namespace zt::link

@@ -1,12 +1,12 @@
 #pragma once
 // Our layer in place of the chip vendor's DFU library, under the library's class names: enumerating the vendor's
 // USB devices, the internal path of a device name, a BCCMD connection and persistent-store key reads and writes.
-// It runs on a platform DFU channel (platform/dfu_channel.h). The firmware download of the same units (file
-// check, download, manifest, reconfiguration, reported through DFUEngine::Callback) belongs to this layer too and
-// is not built yet.
+// It runs on a platform DFU channel (platform/dfu_channel.h). A DFUEngine object carries the firmware download of
+// one unit (reconfiguration, download, manifest), reported through DFUEngine::Callback.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -85,7 +85,36 @@ class DFUEngine {
         virtual void OnDfuNotify3(int, const Status&) {}
     };
 
-    DFUEngine() = delete;
+    explicit DFUEngine(platform::IDfuChannel& channel);
+    ~DFUEngine();
+    DFUEngine(const DFUEngine&) = delete;
+    DFUEngine& operator=(const DFUEngine&) = delete;
+
+    // True for a file the download accepts: a USB DFU 1.1 suffix whose CRC matches the file.
+    static bool IsDFUFileValid(const CStringX& path);
+    // The names of the vendor's devices present now (names emptied first); their number, 0 when there is none
+    // or the channel cannot be used.
+    static int GetUSBDeviceNames(platform::IDfuChannel& channel, CStringListX& names);
+
+    // Binds the engine to the device of name, releasing the device bound before; false when the channel makes no
+    // session for it (the engine then stays unbound and every start fails).
+    bool CreateUSB(const CStringX& name);
+    // From now on the engine reports to callback (null: to nobody). callback must outlive the binding.
+    void SetCallback(Callback* callback);
+    // Each start returns at once; true = the step started, its outcome arrives through the callback.
+    bool StartReconfigure(bool bNoReset, bool bAutoDownload, const CStringX& path);
+    bool StartDownload(const CStringX& path);
+    bool StartManifest();
+    // Releases the device. Returns once no callback runs and none will follow.
+    void Destroy();
+    bool IsBound() const { return session_ != nullptr; }
+
+  private:
+    class Events;
+
+    platform::IDfuChannel& channel_;
+    std::unique_ptr<Events> events_;
+    std::unique_ptr<platform::IDfuSession> session_;
 };
 
 // A device path as the library compares it.

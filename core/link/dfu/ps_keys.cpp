@@ -327,6 +327,12 @@ std::string DecodeDeviceName(std::span<const std::uint8_t> bytes) {
         std::string_view(reinterpret_cast<const char*>(bytes.data()), static_cast<std::size_t>(end - bytes.begin())));
 }
 
+std::optional<int> LegacyPsFirmwareVersion(int nProductId) {
+    const LegacyVersionProduct* legacy = findLegacyVersionProduct(nProductId);
+    if (!legacy) return std::nullopt;
+    return legacy->fallback;
+}
+
 int DefaultPsFirmwareVersion(int nProductId) {
     for (const auto& entry : kDefaultVersions)
         if (entry.products.contains(nProductId)) return entry.value;

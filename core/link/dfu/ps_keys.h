@@ -27,13 +27,16 @@ inline constexpr PsKey PsKeyBdAddress{0x0001, 8};
 inline constexpr PsKey PsKeyFirmwareVersion{0x02A4, 4};
 inline constexpr PsKey PsKeyLegacyVersion{0x0293, 4};
 inline constexpr PsKey PsKeyFeatureWords{0x028E, 4};  // word 0 the feature word, word 1 zero
-inline constexpr PsKey PsKeyIntercomVox{0x0298, 2};
+inline constexpr PsKey PsKeyIntercomVox{0x0298, 2};  // firmware older than 4.0
 inline constexpr PsKey PsKeyHandsfreeVox{0x0299, 2};
 inline constexpr PsKey PsKeyEdr{0x00EF, 8};
 inline constexpr PsKey PsKeyFmRadio{0x029F, 30};
 inline constexpr std::array<PsKey, 3> PsKeySpeedDial{{{0x2280, 40}, {0x2281, 40}, {0x2282, 40}}};
 inline constexpr PsKey PsKeyRadioTransmitGain{0x02AC, 2};
 inline constexpr PsKey PsKeyAudioChannelTimeout{0x02AA, 2};  // milliseconds
+inline constexpr PsKey PsKeyUsbProductId{0x02BF, 2};
+inline constexpr PsKey PsKeyUsbDfuProductId{0x02CB, 2};
+inline constexpr std::uint16_t PsKeyProductString = 0x02C2;  // UTF-16 without terminator, twice its length
 
 // Values that stand when a read fails.
 inline constexpr int kPsDefaultProductId = 0x4D10;
@@ -96,6 +99,9 @@ struct PsFirmwareVersion {
 };
 // major*10+minor of a product whose unit tells no version; 0 for a product not in the table.
 int DefaultPsFirmwareVersion(int nProductId);
+// The products that may keep their version in key 0x0293 (0x4D10, 0x4D30, 0x4D40): the version major*10+minor
+// that stands when neither key gives one; nullopt for every other product.
+std::optional<int> LegacyPsFirmwareVersion(int nProductId);
 
 // The settings values one unit gives, as they go into the device record.
 struct PsFeatureValues {

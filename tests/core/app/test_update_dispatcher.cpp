@@ -59,20 +59,10 @@ TEST(UpdatePaths, PhaseBudgets) {
     for (const auto& [id, budget] : cases) EXPECT_EQ(device::GetPhaseBudget(id), budget) << std::hex << id;
 }
 
-TEST(UpdatePaths, TheDfuModeIdsAndTheDfuLibrarysIdsCountOnUsbForAnUpdate) {
-    for (int id : {0x6021, 0x6023, 0x6025, 0xE021, 0x6020, 0x4D10, 0xCD10, 0x6470})
-        EXPECT_TRUE(device::IsUpdateUsbProductId(id)) << std::hex << id;
-    for (int id : {0x6026, 0x1234, 0x10000, -1}) EXPECT_FALSE(device::IsUpdateUsbProductId(id)) << std::hex << id;
-    // Recognition's own list is not widened.
-    EXPECT_FALSE(device::IsAcceptedUsbProductId(0x6021));
-}
-
 TEST(UpdateDispatcher, ThePrefaceSaysWhatIsCheckedInEveryLanguageOfThePage) {
     for (int page : {app::kFirmwareUpdatePage, app::kRestorePage}) {
         test::UpdateRig rig(0x4D10, page);
-        rig.session->transfer.SetStartFails(true);
         rig.status().Update([](firmware::FirmwareStatusFields& f) { f.m_nPercent = 40; });
-        rig.host.dfuFileValid = false;
         // The checking texts are the first the record holds; the path then fails at the presence check.
         firmware::FirmwareStatusFields seen;
         rig.state.m_nUsbProductId = 0;
@@ -128,7 +118,7 @@ TEST(UpdateDispatcher, AThreadBacksUpTransfersAndHandsOverToTheFinishTimer) {
         return [&](app::TransferJob& job) {
             ++transfers;
             EXPECT_EQ(job.status->Snapshot().m_nState, firmware::kStateTransferring);
-            EXPECT_EQ(job.run->m_bDfuTransferRunning.load(), 1);
+            EXPECT_EQ(job.dfuTransferRunning->load(), 1);
             return app::TransferOutcome{true, nullptr, {}};
         };
     };
@@ -219,81 +209,86 @@ TEST(UpdateDispatcher, ADownloadModeDeviceThatIsGoneOrDiffersIsRefusedWithoutATh
 
 TEST(UpdateDispatcher, ADfuModeProductAlreadyInDfuModeSkipsTheHidSteps) {
     test::UpdateRig rig(0x6022, app::kFirmwareUpdatePage, 0xE022);
-    sim::plugDfuUnit(rig.sim, test::UpdateRig::kVendor, 0xE022);
-    rig.start(rig.container(0x6022));
+    sim::plugDfuModeUnit(rig.sim, test::UpdateRig::kVendor, 0x6022);
+    rig.start(rig.dfuFile());
     EXPECT_EQ(rig.host.waitedMs, 2000);
     EXPECT_EQ(rig.host.cursorDepth, 0);
     EXPECT_EQ(rig.state.m_nUsbProductId.load(), 0xE022);
-    EXPECT_EQ(rig.host.dfuCalls, (std::vector<std::string>{"identity", "start"}));
+    // On to the DFU library: the unit in DFU mode passes the presence check and the file its checks, and no backup
+    // is made of it. The library's own device filter does not name these products, so no engine is bound.
+    EXPECT_EQ(rig.fields().m_strText[0],
+              text::GetStatusFailure(3, 0xE022, 0) + ". " + text::GetTextUsbNotMatch(0) + "(0)");
+    EXPECT_TRUE(fs::is_empty(rig.dataFolder()));
 }
 
 TEST(UpdateDispatcher, ADfuModeProductInApplicationModeMustBeFoundAgainOverHid) {
     // The HID search does not take these products, so the device is never found again there.
     test::UpdateRig rig(0x6022, app::kFirmwareUpdatePage, 0x6022);
     sim::addSimulatedProduct(rig.sim.bus(), 0x6022, test::UpdateRig::kVendor);
-    rig.start(rig.container(0x6022));
+    rig.start(rig.dfuFile());
     const auto f = rig.fields();
     EXPECT_EQ(f.m_bDone, 1);
     EXPECT_EQ(f.m_nFailureKind, firmware::kFailed);
     EXPECT_EQ(f.m_strText[0], Failure(3, 0x6022, text::GetTextNotRecognizedDevice));
     EXPECT_EQ(rig.host.cursorDepth, 0);
     EXPECT_EQ(rig.state.m_nUsbProductId.load(), 0x6022);
-    EXPECT_TRUE(rig.host.dfuCalls.empty());
-}
-
-TEST(UpdateDispatcher, TheIdOfADfuModeUnitPassesThePresenceCheck) {
-    // The unit in its DFU mode under the id the preparation records for 0x6020, with bit 15 set.
-    test::UpdateRig rig(0x6020, app::kFirmwareUpdatePage, 0xE021);
-    sim::plugDfuUnit(rig.sim, test::UpdateRig::kVendor, 0xE021);
-    rig.start(rig.container(0x6020));
-    EXPECT_EQ(rig.fields().m_bDone, 0);
-    EXPECT_EQ(rig.host.dfuCalls, (std::vector<std::string>{"identity", "start"}));
 }
 
 struct DfuCase {
     const char* name;
     int productId;
-    int usb;
-    std::function<void(test::UpdateRig&)> arrange;
+    std::function<void(test::UpdateRig&)> arrange;  // plugs what the case needs
+    std::function<std::string(test::UpdateRig&)> file;
     std::string (*detail)(int);
     std::string code;
     int kind;
 };
 
 TEST(UpdateDispatcher, EveryCheckOfTheDfuPathEndsWithItsTextAndCode) {
+    const auto unit = [](test::UpdateRig& r) { r.plugRecognisedUnit(); };
+    const auto dfuFile = [](test::UpdateRig& r) { return r.dfuFile(); };
     const DfuCase cases[] = {
-        {"two chips, one present", 0x5310, 0x5310,
-         [](test::UpdateRig& r) { sim::plugDfuUnit(r.sim, test::UpdateRig::kVendor, 0x5310); },
-         text::GetTextNotRecognizedDevice, "[9][1]", firmware::kDeviceMissing},
-        {"no unit", 0x4D10, 0x4D10, [](test::UpdateRig&) {}, text::GetTextNotRecognizedDevice, "[9][2]o",
-         firmware::kDeviceMissing},
-        {"another unit", 0x4D10, 0x4D10,
-         [](test::UpdateRig& r) { sim::plugDfuUnit(r.sim, test::UpdateRig::kVendor, 0x4D30); },
+        {"two chips, one present", 0x5310,
+         [](test::UpdateRig& r) {
+             sim::plugApplicationUnit(r.sim, test::UpdateRig::kVendor, 0x5310, 1, 1);
+             r.state.m_nUsbProductId = 0x5310;
+         },
+         dfuFile, text::GetTextNotRecognizedDevice, "[9][1]", firmware::kDeviceMissing},
+        {"no unit", 0x4D10, [](test::UpdateRig& r) { r.state.m_nUsbProductId = 0x4D10; }, dfuFile,
          text::GetTextNotRecognizedDevice, "[9][2]o", firmware::kDeviceMissing},
-        {"product differs", 0x4D10, 0x4D10,
-         [](test::UpdateRig& r) { r.host.sameDevice = app::DfuSameDevice::ProductDiffers; },
-         text::GetTextNotRecognizedDevice, "[9][3]", firmware::kDeviceMissing},
-        {"version differs", 0x4D10, 0x4D10,
-         [](test::UpdateRig& r) { r.host.sameDevice = app::DfuSameDevice::VersionDiffers; },
-         text::GetTextNotRecognizedDevice, "[9][4]", firmware::kDeviceMissing},
-        {"not a DFU file", 0x4D10, 0x4D10, [](test::UpdateRig& r) { r.host.dfuFileValid = false; },
+        {"another unit", 0x4D10,
+         [](test::UpdateRig& r) {
+             sim::plugApplicationUnit(r.sim, test::UpdateRig::kVendor, 0x4D30, 1, 1);
+             r.state.m_nUsbProductId = 0x4D10;
+         },
+         dfuFile, text::GetTextNotRecognizedDevice, "[9][2]o", firmware::kDeviceMissing},
+        {"product differs", 0x4D10,
+         [](test::UpdateRig& r) {
+             auto u = r.plugRecognisedUnit();
+             sim::loadIdentity(*u, sim::makeIdentity(0x4D30, "QELVO", 1, 1));
+         },
+         dfuFile, text::GetTextNotRecognizedDevice, "[9][3]", firmware::kDeviceMissing},
+        {"version differs", 0x4D10,
+         [](test::UpdateRig& r) {
+             auto u = r.plugRecognisedUnit();
+             sim::loadIdentity(*u, sim::makeIdentity(0x4D10, "QELVO", 1, 2));
+         },
+         dfuFile, text::GetTextNotRecognizedDevice, "[9][4]", firmware::kDeviceMissing},
+        {"not a DFU file", 0x4D10, unit, [](test::UpdateRig& r) { return r.container(0x4D10); },
          text::GetTextCannotGetStatus, "[9][5]", firmware::kFailed},
-        {"camera container refused", 0x3020, 0x3020, [](test::UpdateRig&) {}, text::GetTextFirmwareCorrupted, "",
-         firmware::kFailed},
+        {"camera container refused", 0x3020, unit, [](test::UpdateRig& r) { return r.container(0x3010); },
+         text::GetTextFirmwareCorrupted, "", firmware::kFailed},
     };
     for (const DfuCase& c : cases) {
         SCOPED_TRACE(c.name);
-        test::UpdateRig rig(c.productId, app::kFirmwareUpdatePage, c.usb);
-        if (std::string(c.name) != "no unit" && std::string(c.name) != "another unit" &&
-            std::string(c.name) != "two chips, one present")
-            sim::plugDfuUnit(rig.sim, test::UpdateRig::kVendor, static_cast<std::uint16_t>(c.usb));
+        test::UpdateRig rig(c.productId);
         c.arrange(rig);
-        rig.start(rig.container(0x4D10));
+        const int usb = rig.state.m_nUsbProductId;
+        rig.start(c.file(rig));
         const auto f = rig.fields();
         EXPECT_EQ(f.m_bDone, 1);
         EXPECT_EQ(f.m_nFailureKind, c.kind);
-        EXPECT_EQ(f.m_strText[0], Failure(3, c.usb, c.detail, c.code));
-        EXPECT_EQ(rig.host.dfuCalls.empty() || rig.host.dfuCalls.back() != "start", true);
+        EXPECT_EQ(f.m_strText[0], Failure(3, usb, c.detail, c.code));
         ASSERT_TRUE(rig.run(3));
         EXPECT_EQ(rig.host.welcome, c.kind == firmware::kDeviceMissing ? 1 : 0);
         EXPECT_FALSE(fs::exists(rig.dataFolder() / firmware::SettingsArchiveFileName(c.productId)));
@@ -301,83 +296,104 @@ TEST(UpdateDispatcher, EveryCheckOfTheDfuPathEndsWithItsTextAndCode) {
 }
 
 TEST(UpdateDispatcher, AFileForAnotherProductNamesTheProduct) {
-    test::UpdateRig rig(0x4D10, app::kFirmwareUpdatePage, 0x4D10);
-    sim::plugDfuUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10);
-    rig.host.identity = false;
-    rig.start(rig.container(0x4D10));
+    test::UpdateRig rig(0x4D10);
+    rig.plugRecognisedUnit();
+    rig.start(rig.writeFile("other.dfu", test::taggedDfuFile(0x4D20, 0x4D20)));
     EXPECT_EQ(rig.fields().m_strText[2],
               text::GetStatusFailure(3, 0x4D10, 2) + ". " + firmware::FormatTextFirmwareNotFor(0x4D10, 2) + "[9][6]");
 }
 
-TEST(UpdateDispatcher, TheDfuPathBacksUpThenStartsTheEngine) {
-    test::UpdateRig rig(0x4D10, app::kFirmwareUpdatePage, 0x4D10);
-    sim::plugDfuUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10);
-    const auto file = rig.container(0x4D10);
+TEST(UpdateDispatcher, ADfuProductIsUpdatedEndToEndAndHandedToRecognition) {
+    test::UpdateRig rig(0x4D20);
+    rig.state.m_data.m_nFwMajor = 4;
+    rig.state.m_data.m_nFwMinor = 2;
+    auto unit = sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, 0x4D20, 4, 2);
+    rig.state.m_nUsbProductId = 0x4D20;
+    auto plan = test::withFault(std::nullopt, 512, 3);
+    plan.newFirmware = std::array<std::uint8_t, 4>{43, 0, 0, 0};
+    unit->setUpdatePlan(plan);
+    const auto file = rig.dfuFile();
     rig.start(file);
-    const auto f = rig.fields();
-    EXPECT_EQ(f.m_nState, firmware::kStateDfuLibrary);
-    EXPECT_EQ(f.m_bDone, 0);
-    EXPECT_EQ(f.m_nFailureKind, firmware::kNoFailure);
-    EXPECT_EQ(f.m_strText[0], text::GetStatusInProgress(3, 0x4D10, 0));
-    EXPECT_EQ(rig.host.filesChecked, std::vector<std::string>{file});
-    EXPECT_EQ(rig.session->run.m_bDfuTransferRunning.load(), 1);
-    EXPECT_TRUE(fs::exists(rig.dataFolder() / firmware::SettingsArchiveFileName(0x4D10)));
+    EXPECT_EQ(rig.fields().m_nState, firmware::kStateDfuLibrary);
+    EXPECT_TRUE(fs::exists(rig.dataFolder() / firmware::SettingsArchiveFileName(0x4D20)));
+    std::vector<std::pair<int, int>> seen;  // progress, done
+    ASSERT_TRUE(rig.run(600, [&] { seen.emplace_back(rig.state.m_nProgress, rig.fields().m_bDone); }));
+    EXPECT_EQ(unit->updateSteps(), (std::vector<std::string>{"reconfigure", "download", "manifest"}));
+    EXPECT_EQ(rig.host.recognitionPage, app::kFirmwareUpdatePage);
+    EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0x4D20, 0));
+    for (const auto& [progress, done] : seen)
+        if (!done) {
+            EXPECT_LE(progress, 99);
+        }
+    EXPECT_EQ(rig.state.m_nProgress, 100);
+    EXPECT_FALSE(rig.status().HasMessageBox());
+    EXPECT_EQ(rig.session->dfu.m_bDfuEngineCreated, 0);
 }
 
 TEST(UpdateDispatcher, WithoutABackupTheDfuPathSaysSoAndGoesOn) {
     for (const bool dfuMode : {true, false}) {
         SCOPED_TRACE(dfuMode ? "unit in DFU mode" : "archive cannot be written");
-        const int usb = dfuMode ? 0xCD10 : 0x4D10;
-        test::UpdateRig rig(0x4D10, app::kFirmwareUpdatePage, usb);
-        sim::plugDfuUnit(rig.sim, test::UpdateRig::kVendor, static_cast<std::uint16_t>(usb));
-        if (!dfuMode) {
+        test::UpdateRig rig(0x4D10);
+        if (dfuMode) {
+            sim::plugDfuModeUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10);
+            rig.state.m_nUsbProductId = 0xCD10;
+        } else {
+            rig.plugRecognisedUnit();
             fs::remove_all(rig.dataFolder());
             ASSERT_TRUE(support::writeFileAtomically(rig.dataFolder(), "not a folder"));
         }
-        rig.start(rig.container(0x4D10));
+        const int usb = rig.state.m_nUsbProductId;
+        rig.start(rig.dfuFile());
         const auto f = rig.fields();
         EXPECT_EQ(f.m_nState, firmware::kStateDfuLibrary);
         EXPECT_EQ(f.m_strText[0], text::GetStatusInProgress(3, usb, 0) + " " + text::GetTextWithoutBackupFirmware(0));
-        EXPECT_EQ(rig.host.dfuCalls.back(), "start");
     }
 }
 
 TEST(UpdateDispatcher, ARestoreWritesNoSettingsArchiveOnAnyPath) {
     for (const int productId : {0x4D10, 0x6900}) {
         SCOPED_TRACE(productId);
-        test::UpdateRig rig(productId, app::kRestorePage, productId == 0x4D10 ? 0x4D10 : 0);
-        if (productId == 0x4D10) sim::plugDfuUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10);
+        test::UpdateRig rig(productId, app::kRestorePage);
+        std::string file;
+        if (productId == 0x4D10) {
+            rig.plugRecognisedUnit();
+            file = rig.dfuFile();
+        } else {
+            sim::addSimulatedProduct(rig.sim.bus(), static_cast<std::uint16_t>(productId), test::UpdateRig::kVendor);
+            file = rig.container(productId);
+        }
         rig.session->transferBodyFor = [](UpdatePath) -> app::TransferBody {
             return [](app::TransferJob&) { return app::TransferOutcome{true, nullptr, {}}; };
         };
         const auto archive = rig.dataFolder() / firmware::SettingsArchiveFileName(productId);
         const std::string before = "keyManagerVersion=4.4\r\nkeyDeviceVersion=1.0\r\n";
         ASSERT_TRUE(support::writeFileAtomically(archive, before));
-        rig.start(rig.container(productId));
-        rig.run(30);
+        rig.start(file);
+        EXPECT_TRUE(rig.run(600));
         EXPECT_EQ(support::readWholeFile(archive).value_or(""), before);
-        EXPECT_EQ(rig.updateStatus.Snapshot().m_nState, firmware::kStateIdle);
+        EXPECT_EQ(rig.updateStatus.Snapshot().m_strPath, "");
         EXPECT_EQ(rig.restoreStatus.Snapshot().m_strPath.empty(), false);
     }
 }
 
 // ---- the camera 0x3020 ----
 
-std::vector<std::uint8_t> JorvaContainer(int modelId) {
+std::vector<std::uint8_t> JorvaContainer(int modelId, std::vector<std::uint8_t> dfu = std::vector<std::uint8_t>(300, 0xDF)) {
     test::ContainerSpec spec{"ZT TEST CONTAINER", modelId, {}};
-    spec.images.push_back({0, 0, std::vector<std::uint8_t>(300, 0xDF), {}});
+    spec.images.push_back({0, 0, std::move(dfu), {}});
     spec.images.push_back({0, 1, std::vector<std::uint8_t>(500, 0xCA), {}});
     return test::buildContainer(spec);
 }
 
 TEST(UpdateDispatcher, TheCamerasContainerIsSplitIntoTheDataFolder) {
-    test::UpdateRig rig(0x3020, app::kFirmwareUpdatePage, 0x3020);
-    sim::plugDfuUnit(rig.sim, test::UpdateRig::kVendor, 0x3020);
-    rig.start(rig.writeFile("jorva.img", JorvaContainer(0x3020)));
+    const auto dfuImage = test::taggedDfuFile(0x3020, 0x3020);
+    const std::string dfuBytes(dfuImage.begin(), dfuImage.end());
+    test::UpdateRig rig(0x3020);
+    rig.plugRecognisedUnit();
+    rig.start(rig.writeFile("jorva.img", JorvaContainer(0x3020, dfuImage)));
     const auto dfu = rig.dataFolder() / app::kJorvaDfuFileName;
     EXPECT_EQ(rig.fields().m_strPath, dfu.string());
-    EXPECT_EQ(rig.host.filesChecked, std::vector<std::string>{dfu.string()});
-    EXPECT_EQ(support::readWholeFile(dfu).value_or(""), std::string(300, '\xDF'));
+    EXPECT_EQ(support::readWholeFile(dfu).value_or(""), dfuBytes);
     EXPECT_EQ(support::readWholeFile(rig.dataFolder() / app::kJorvaImageFileName).value_or(""),
               std::string(500, '\xCA'));
     EXPECT_EQ(rig.fields().m_nState, firmware::kStateDfuLibrary);
@@ -388,8 +404,8 @@ TEST(UpdateDispatcher, ACameraContainerThatIsShortOfAnotherModelOrOfOneItemIsCor
     test::ContainerSpec one{"ZT TEST CONTAINER", 0x3020, {{0, 0, std::vector<std::uint8_t>(10, 1), {}}}};
     bad.push_back(test::buildContainer(one));
     for (const auto& bytes : bad) {
-        test::UpdateRig rig(0x3020, app::kFirmwareUpdatePage, 0x3020);
-        sim::plugDfuUnit(rig.sim, test::UpdateRig::kVendor, 0x3020);
+        test::UpdateRig rig(0x3020);
+        rig.plugRecognisedUnit();
         rig.start(rig.writeFile("jorva.img", bytes));
         EXPECT_EQ(rig.fields().m_strText[0], Failure(3, 0x3020, text::GetTextFirmwareCorrupted));
         EXPECT_TRUE(fs::is_empty(rig.dataFolder()));
@@ -397,8 +413,8 @@ TEST(UpdateDispatcher, ACameraContainerThatIsShortOfAnotherModelOrOfOneItemIsCor
 }
 
 TEST(UpdateDispatcher, TheCamerasFilesAreMadeAnewAndNeverWrittenThroughALink) {
-    test::UpdateRig rig(0x3020, app::kFirmwareUpdatePage, 0x3020);
-    sim::plugDfuUnit(rig.sim, test::UpdateRig::kVendor, 0x3020);
+    test::UpdateRig rig(0x3020);
+    rig.plugRecognisedUnit();
     const auto elsewhere = rig.dir.path() / "precious";
     ASSERT_TRUE(support::writeFileAtomically(elsewhere, "keep me"));
     fs::create_symlink(elsewhere, rig.dataFolder() / app::kJorvaImageFileName);

@@ -20,7 +20,9 @@
 #include "core/firmware/firmware_messages.h"
 #include "core/support/files.h"
 #include "core/text/firmware_texts.h"
+#include "sim/dfu_scenarios.h"
 #include "sim/sim_platform.h"
+#include "tests/core/app/dfu_update_rig.h"
 #include "tests/support/bounded_wait.h"
 #include "tests/support/firmware_containers.h"
 #include "tests/support/recording_main_window.h"
@@ -45,15 +47,6 @@ class FakeUpdatePageHost final : public app::IUpdatePageHost {
     int recognitionPage = 0;  // the target page of the hand-over to recognition
     int welcome = 0;
     int redraws = 0;
-    // The DFU-library path's answers.
-    bool dfuFileValid = true;
-    app::DfuSameDevice sameDevice = app::DfuSameDevice::Same;
-    bool identity = true;
-    bool secondEngineStarts = true;
-    std::vector<std::string> dfuCalls;
-    std::vector<std::string> filesChecked;
-    int enginesDestroyed = 0;
-
     void StartTimer(int nId, int) override { timers.insert(nId); }
     void StopTimer(int nId) override { timers.erase(nId); }
     void Wait(int ms) override {
@@ -77,36 +70,10 @@ class FakeUpdatePageHost final : public app::IUpdatePageHost {
     void RedrawPage(int) override { ++redraws; }
     void GoToRecognition(int nPage) override { recognitionPage = nPage; }
     void GoToWelcome() override { ++welcome; }
-    bool IsDfuFileValid(const std::string& path) override {
-        filesChecked.push_back(path);
-        return dfuFileValid;
-    }
-    app::DfuSameDevice CheckDfuSameDevice() override {
-        dfuCalls.push_back("same device");
-        return sameDevice;
-    }
-    bool CheckDfuDeviceIdentity() override {
-        dfuCalls.push_back("identity");
-        return identity;
-    }
-    void StartDfu() override {
-        dfuCalls.push_back("start");
-        session->run.m_nActiveEngine = 1;
-        session->run.m_bDfuEngineCreated = 1;
-    }
-    bool StartSecondDfuEngine(const std::string&) override {
-        dfuCalls.push_back("second engine");
-        if (secondEngineStarts) session->run.m_bDfuEngine2Created = 1;
-        return secondEngineStarts;
-    }
-    void DestroyDfuEngines() override {
-        enginesDestroyed += session->run.m_bDfuEngineCreated + session->run.m_bDfuEngine2Created;
-        session->run.m_bDfuEngineCreated = session->run.m_bDfuEngine2Created = 0;
-    }
 };
 
 struct UpdateRig {
-    static constexpr std::uint16_t kVendor = 0x3D8A;
+    static constexpr std::uint16_t kVendor = kMakerVendorId;
 
     TempDir dir;
     sim::SimPlatform sim;
@@ -150,6 +117,18 @@ struct UpdateRig {
         return writeFile("firmware.img", buildContainer(spec));
     }
 
+    // A unit of the chip vendor's family, recognised at 1.1 in application mode.
+    std::shared_ptr<sim::SimDfuUnit> plugRecognisedUnit() {
+        auto unit = sim::plugApplicationUnit(sim, kVendor, static_cast<std::uint16_t>(state.m_nProductId.load()), 1, 1);
+        // The camera keeps its version the other way round: build, type, minor, major.
+        if (state.m_nProductId == 0x3020) unit->setKey(0x02A4, {0, 0, 1, 1});
+        state.m_nUsbProductId = state.m_nProductId.load();
+        return unit;
+    }
+    std::string dfuFile() {
+        return writeFile("update.dfu", taggedDfuFile(state.m_nProductId, state.m_nProductId));
+    }
+
     // What ACTION does: the record started with the file, the dispatcher, the progress timer.
     void start(const std::string& path) {
         status().Update([&](firmware::FirmwareStatusFields& f) {
@@ -163,6 +142,7 @@ struct UpdateRig {
     // One second of the window: two half-second steps, the finish timers at each, the progress tick at the end.
     void second() {
         for (int half = 0; half < 2; ++half) {
+            sim.dfu().waitIdle();
             window.runPosted();
             if (host.timers.count(app::IDT_UPDATE_FINISH)) app::OnUpdateFinishTimer(*session);
             if (host.timers.count(app::IDT_DEVICE_RECONNECT)) app::OnDeviceReconnectTimer(*session);
@@ -184,12 +164,16 @@ struct UpdateRig {
         return !state.m_bBusy;
     }
 
-    // The thread waits (in a backup prompt or its transfer), or has ended its work.
+    // The thread waits (for the backup prompt's OK, or in a transfer that holds until it is stopped), or has ended
+    // its work.
     bool ThreadSettled() {
         const auto f = status().Snapshot();
         return f.m_bDone || f.m_nState == firmware::kStateDeviceExpected ||
-               f.m_nState == firmware::kStateArchiveFailed || f.m_nState == firmware::kStateTransferring;
+               (f.m_nState == firmware::kStateArchiveFailed && state.m_bBackupFailurePending) ||
+               (f.m_nState == firmware::kStateTransferring && bodyHolds);
     }
+    // Set by a transfer of a test that holds until it is stopped.
+    std::atomic<bool> bodyHolds{false};
 
     std::string statusLine(int language = 0) const { return state.m_strStatus[static_cast<std::size_t>(language)]; }
 };

@@ -465,9 +465,6 @@ TEST(Recognition, TheFailureBoxesOfferMailToSupport) {
     EXPECT_NE(box.text.find("USB interface(s) less than expected is(are) obtained."), std::string::npos);
     EXPECT_NE(box.text.find("(support@zarn-tessivar.example)"), std::string::npos);
     EXPECT_EQ(rig.sim.shell().opened(), std::vector<std::string>{"mailto:support@zarn-tessivar.example"});
-    EXPECT_EQ(MakeMailtoUrl("a b@x.example"), "mailto:a%20b@x.example");
-    EXPECT_EQ(MakeMailtoUrl("no-address"), "");
-    EXPECT_EQ(MakeMailtoUrl("a@b@c"), "");
 }
 
 TEST(Recognition, TheActivatedUnitGetsTheUnplugInstructions) {

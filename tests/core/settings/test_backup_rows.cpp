@@ -2,53 +2,18 @@
 // state, and the text each row gives for the values the backup holds.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "core/settings/backup_rows.h"
 #include "core/text/vocabulary.h"
+#include "tests/core/settings/backup_fixture.h"
 
 using namespace zt;
 using namespace zt::settings;
+using namespace zt::test::backup;
 using device::CDeviceData;
 
 namespace {
-
-struct Version {
-    int major, minor;
-};
-
-struct Setup {
-    int product;
-    Version backup;
-    Version connected = {1, 0};
-    int fm = 3;
-};
-
-std::vector<BackupLine> linesFor(const Setup& s, const CDeviceData& backupIn, int kind = 1, int language = 0) {
-    CDeviceData backup = backupIn;
-    backup.m_nFwMajor = s.backup.major;
-    backup.m_nFwMinor = s.backup.minor;
-    CDeviceData connected;
-    connected.m_nFwMajor = s.connected.major;
-    connected.m_nFwMinor = s.connected.minor;
-    BackupContext ctx{s.product, &backup, &connected, s.fm};
-    return BackupLines(ctx, kind, language);
-}
-
-std::string labels(const std::vector<BackupLine>& lines) {
-    std::string out;
-    for (const BackupLine& l : lines) out += (out.empty() ? "" : "|") + l.label;
-    return out;
-}
-
-// The labels of every row, in order, for the product, the backed-up firmware and the device's state: the
-// firmware splits just inside and just outside each bound.
-struct RowsCase {
-    Setup setup;
-    std::string labels;
-};
 
 const char* const k4210A = "VOX Phone|Sidetone|Tandelwise™|Intercom-Sorvane Blend Sensitivity";
 const char* const k4210B = "VOX Phone|Sidetone|Motion Sensor Sensitivity|Tandelwise™|Intercom-Sorvane Blend "
@@ -134,12 +99,6 @@ const char* const kE17 = "Unit Language|VOX Phone|VOX Intercom|Bluetooth Interco
                          "Control|Sorvane Blend Volume Management|Intercom-Sorvane Blend Sensitivity|Voice "
                          "Command|Audio Boost|HD Speaker Accessory|Audio Equalizer";
 
-std::string join(std::initializer_list<std::string> parts) {
-    std::string out;
-    for (const std::string& p : parts) out += p;
-    return out;
-}
-
 const std::string kL17 = join({"Unit Language|", kB16});
 const std::string kCameraM = join({"Audio Boost|VOX Phone|VOX Intercom|HD Intercom|Voice Prompt|High Quality "
                                    "A2DP|Sidetone|Mirrowend Hush™",
@@ -149,6 +108,7 @@ const std::string kCameraN = join({"Audio Boost|VOX Phone|VOX Intercom|HD Interc
                                    kCameraTail});
 const std::string kCameraO = join({kI11, kCameraTail});
 
+// The firmware splits just inside and just outside each bound.
 const RowsCase kRows[] = {
     {{0x4210, {1, 0}}, k4210A},
     {{0x4210, {1, 1}}, k4210B},
@@ -260,29 +220,12 @@ const RowsCase kRows[] = {
 }  // namespace
 
 TEST(BackupRows, EachProductFirmwareAndStateShowsItsRows) {
-    for (const RowsCase& c : kRows) {
-        SCOPED_TRACE(testing::Message() << std::hex << c.setup.product << std::dec << " backup " << c.setup.backup.major
-                                        << "." << c.setup.backup.minor << " device " << c.setup.connected.major
-                                        << "." << c.setup.connected.minor << " fm " << c.setup.fm);
-        EXPECT_EQ(labels(linesFor(c.setup, CDeviceData{})), c.labels);
-    }
+    for (const RowsCase& c : kRows) expectRows(c);
 }
 
 namespace {
 
-using Fill = std::function<void(CDeviceData&)>;
-
 // One row's text for the values a backup holds: in range, at the ends and outside a row's table.
-struct ValueCase {
-    Setup setup;
-    Fill fill;
-    const char* label;
-    const char* value;
-    int language = 0;
-};
-
-void word(CDeviceData& d, int w, int value) { d.m_naBasicSettingWujarn[std::size_t(w)] = value; }
-
 const ValueCase kValues[] = {
     // The blend level 1 .. 10 reads as the sensitivity 10 .. 1; no range check, so 0 reads 11.
     {{0x4210, {1, 5}}, [](CDeviceData& d) { word(d, 0, 1); }, "Intercom-Sorvane Blend Sensitivity", "10"},
@@ -317,11 +260,11 @@ const ValueCase kValues[] = {
     {{0x6028, {1, 0}}, [](CDeviceData& d) { d.m_nSorvaneBlend = 1; }, "Tandelwise", "Enabled"},
     {{0x6028, {1, 0}}, [](CDeviceData& d) { d.m_nKestlynDorrow = 1; }, "Tandelwise", "Disabled"},
     {{0x6018, {1, 0}}, [](CDeviceData& d) { d.m_nBitpoolRate = 1; }, "High Quality A2DP", "Enabled"},
-    // The VOX level has a text for 1 .. 10 only; any other stored value shows nothing.
+    // The VOX level has a row for 1 .. 10 only; any other stored value shows the first row, never nothing.
     {{0x6028, {1, 0}}, [](CDeviceData& d) { d.SetZandrelVoxSensitivity(3); }, "VOX Sensitivity", "Level 3"},
     {{0x5520, {1, 0}}, [](CDeviceData& d) { d.SetZandrelVoxSensitivity(10); }, "VOX Sensitivity", "Level 10"},
-    {{0x5424, {1, 0}}, [](CDeviceData& d) { d.SetZandrelVoxSensitivity(0); }, "VOX Sensitivity", ""},
-    {{0x6020, {1, 0}}, [](CDeviceData& d) { d.SetZandrelVoxSensitivity(11); }, "VOX Sensitivity", ""},
+    {{0x5424, {1, 0}}, [](CDeviceData& d) { d.SetZandrelVoxSensitivity(0); }, "VOX Sensitivity", "Level 1"},
+    {{0x6020, {1, 0}}, [](CDeviceData& d) { d.SetZandrelVoxSensitivity(11); }, "VOX Sensitivity", "Level 1"},
     {{0x6034, {1, 0}}, [](CDeviceData& d) { d.SetEssConfiguration(3); }, "ESS Configuration", "Disabled function."},
     {{0x6034, {1, 0}}, [](CDeviceData& d) { d.SetEssConfiguration(1); }, "ESS Configuration", "Headlight + ESS"},
     {{0x6034, {1, 0}}, [](CDeviceData&) {}, "ESS Sensitivity", "Medium"},
@@ -366,7 +309,7 @@ const ValueCase kValues[] = {
     {{0x3110, {3, 1}}, [](CDeviceData& d) { word(d, 3, 1 << 10); }, "HD Speaker Accessory", "Enabled"},
     {{0x3110, {3, 1}}, [](CDeviceData& d) { word(d, 1, 1 << 10); }, "Voice Command", "Enabled"},
     {{0x3110, {1, 0}}, [](CDeviceData& d) { d.SetVoxSensitivity(5); }, "VOX Sensitivity", "Level 5"},
-    {{0x3110, {1, 0}}, [](CDeviceData& d) { d.SetVoxSensitivity(0); }, "VOX Sensitivity", ""},
+    {{0x3110, {1, 0}}, [](CDeviceData& d) { d.SetVoxSensitivity(0); }, "VOX Sensitivity", "Level 1"},
     {{0x3110, {1, 0}}, [](CDeviceData& d) { d.SetSmartVolumeControl(3); }, "Smart Volume Control", "High"},
     {{0x3110, {1, 0}}, [](CDeviceData& d) { d.SetIntercomSorvaneBlendSensitivity(4); },
      "Intercom-Sorvane Blend Sensitivity", "4"},
@@ -389,25 +332,7 @@ const ValueCase kValues[] = {
 }  // namespace
 
 TEST(BackupRows, EachRowShowsTheValueItsLabelNames) {
-    for (const ValueCase& c : kValues) {
-        SCOPED_TRACE(testing::Message() << std::hex << c.setup.product << std::dec << " " << c.setup.backup.major
-                                        << "." << c.setup.backup.minor << " " << c.label << " lang " << c.language);
-        CDeviceData d;
-        d.m_nFwMajor = c.setup.backup.major;
-        d.m_nFwMinor = c.setup.backup.minor;
-        c.fill(d);
-        // The English label finds the row; the value is read in the case's language.
-        const std::vector<BackupLine> english = linesFor(c.setup, d);
-        const std::vector<BackupLine> shown = linesFor(c.setup, d, 1, c.language);
-        ASSERT_EQ(english.size(), shown.size());
-        int found = 0;
-        for (std::size_t i = 0; i < english.size(); ++i)
-            if (english[i].label == c.label) {
-                ++found;
-                EXPECT_EQ(shown[i].value, c.value);
-            }
-        EXPECT_EQ(found, 1);
-    }
+    for (const ValueCase& c : kValues) expectValue(c);
 }
 
 TEST(BackupRows, OnlyTheBasicSettingsSubPageHasRows) {

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "ui/pictures/window_pictures.h"
 #include "ui/settings_list/cellctrls/popup_scroll_list.h"
 #include "ui/settings_list/config_list_ctrl.h"
 #include "ui/settings_list/metrics.h"
@@ -41,23 +42,6 @@ void drawCheckImage(QPainter& p, int x, int y, int image) {
         tick.lineTo(box.left() + 11.5, box.top() + 3);
         p.drawPath(tick);
     }
-    p.restore();
-}
-
-// The information picture of column 0 (16 x 16).
-void drawInfoPicture(QPainter& p, int x, int y) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QColor(20, 70, 150));
-    p.setBrush(QColor(52, 120, 210));
-    p.drawEllipse(QRectF(x + 0.5, y + 0.5, 15, 15));
-    p.setPen(Qt::white);
-    QFont f = p.font();
-    f.setPixelSize(12);
-    f.setBold(true);
-    f.setItalic(false);
-    p.setFont(f);
-    p.drawText(QRect(x, y, 16, 16), Qt::AlignCenter, QStringLiteral("i"));
     p.restore();
 }
 
@@ -112,6 +96,22 @@ const QColor kGrayText(109, 109, 109);
 const QColor kWindowText(Qt::black);
 
 }  // namespace
+
+void DrawInfoPicture(QPainter& p, int x, int y) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QColor(20, 70, 150));
+    p.setBrush(QColor(52, 120, 210));
+    p.drawEllipse(QRectF(x + 0.5, y + 0.5, 15, 15));
+    p.setPen(Qt::white);
+    QFont f = p.font();
+    f.setPixelSize(12);
+    f.setBold(true);
+    f.setItalic(false);
+    p.setFont(f);
+    p.drawText(QRect(x, y, 16, 16), Qt::AlignCenter, QStringLiteral("i"));
+    p.restore();
+}
 
 bool CCellDropDown::s_bPressed = false;
 
@@ -577,7 +577,7 @@ void CCellPushButton::Draw(QPainter& p, const QRect& rcCell, bool) {
         p.setPen(disabled ? kGrayText : kWindowText);
         DrawFittedText(p, tr.adjusted(2, 0, -2, 0), Qt::AlignCenter, m_strText, p.font());
     } else if (m_nBitmapId == kInfoBitmap) {
-        drawInfoPicture(p, rcCell.left() + 3, rcCell.top() + 2);
+        DrawInfoPicture(p, rcCell.left() + 3, rcCell.top() + 2);
     }
     p.restore();
 }

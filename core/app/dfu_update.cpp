@@ -1,0 +1,715 @@
+#include "core/app/dfu_update.h"
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+
+#include "core/app/pages.h"
+#include "core/device/product_catalogue.h"
+#include "core/firmware/firmware_container.h"
+#include "core/firmware/firmware_messages.h"
+#include "core/link/dfu/ps_keys.h"
+#include "core/link/variant_queries.h"
+#include "core/text/firmware_texts.h"
+#include "core/text/general_texts.h"
+#include "core/text/main_window_texts.h"
+#include "core/text/status_texts.h"
+
+namespace zt::app {
+
+using link::CStringListX;
+using link::CStringX;
+using link::DFUEngine;
+using link::DFURequestsUSB;
+using link::DFUTransportCOM;
+using link::DFUTransportUSB;
+
+namespace {
+
+constexpr int kTwoChipProduct = 0x5310;
+constexpr int kTwoChipDfuMode = 0xD310;
+constexpr int kCameraProduct = 0x3020;
+constexpr int kPartnerProduct = 0x5060;
+constexpr int kPartnerEdition = 0x5011;
+constexpr int kPartnerEditionDfuMode = 0xD011;
+constexpr const char* kPartnerProductString = "Vrim Audio DREVLO";
+constexpr int kUnprovisionedProductId = 0xFFFF;
+constexpr int kFirstDfuModeId = 0x8000;
+// The identity tag of a DFU file starts at this byte; only the file's first bytes are read.
+constexpr std::size_t kTagOffset = 16;
+constexpr std::size_t kIdentityBytes = 1648;
+// Retries of a reconfiguration end on these result codes of state 3.
+constexpr int kRetryState = platform::kDfuSessionReconfiguring;
+constexpr auto kStartWait = std::chrono::seconds(3);
+constexpr auto kDevicePollInterval = std::chrono::seconds(1);
+constexpr int kDevicePolls = 600;
+// More code-16 notifications than this without a reset bring the prompt up again.
+constexpr int kPromptRepeatCount = 20;
+
+bool pollsForDevice(int nProductId) { return nProductId == 0x6020 || nProductId == 0x6022 || nProductId == 0x6024; }
+
+bool isVoxResetProduct(int nProductId) {
+    switch (nProductId) {
+        case 0x4D10:
+        case 0x4D30:
+        case 0x4D40:
+        case 0x5010:
+        case 0x5020:
+        case 0x5060:
+        case 0x5061:
+        case 0x5070: return true;
+        default: return false;
+    }
+}
+
+// The products that get no press-and-hold prompt while the library runs.
+bool isNoPromptProduct(int nProductId) {
+    switch (nProductId) {
+        case 0x3010:
+        case 0x3020:
+        case 0x4120:
+        case 0x5310:
+        case 0x6000:
+        case 0x6020:
+        case 0x6022:
+        case 0x6024:
+        case 0x6420:
+        case 0x6430:
+        case 0x6440:
+        case 0x6450:
+        case 0x6460:
+        case 0x6470:
+        case 0x6480:
+        case 0x6490: return true;
+        default: return false;
+    }
+}
+
+// The tag id a file of another edition of the record's product may carry; 0 for none.
+int alternateTagId(int nRecordProductId) {
+    switch (nRecordProductId) {
+        case 0x4D05:
+        case 0x4D55: return 0x4D35;
+        case 0x4D10:
+        case 0x4D40: return 0x4D30;
+        case 0x4D45:
+        case 0x4D65: return 0x4D15;
+        case 0x4D50: return 0x4D20;
+        case 0x5010:
+        case 0x5060: return 0x5061;
+        case 0x5020: return 0x5070;
+        case 0x5030: return 0x5080;
+        case 0x5050: return 0x5040;
+        default: return 0;
+    }
+}
+
+std::string tagOf(int nFileProductId, int nTagId) {
+    char number[8];
+    std::snprintf(number, sizeof number, "%04X", static_cast<unsigned>(nTagId & 0xFFFF));
+    return device::GetProductName(nFileProductId, true) + "#" + number;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+// The file's bytes from the tag offset on, as long as tag, trimmed at both ends, equal tag.
+bool fileHasTag(const std::vector<std::uint8_t>& head, const std::string& tag) {
+    if (kTagOffset + tag.size() > head.size()) return false;
+    std::string_view text(reinterpret_cast<const char*>(head.data()) + kTagOffset, tag.size());
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text == tag;
+}
+
+std::vector<std::uint8_t> le16(int value) {
+    return {static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>((value >> 8) & 0xFF)};
+}
+
+std::vector<std::uint8_t> utf16(std::string_view ascii) {
+    std::vector<std::uint8_t> bytes;
+    for (char c : ascii) {
+        bytes.push_back(static_cast<std::uint8_t>(c));
+        bytes.push_back(0);
+    }
+    return bytes;
+}
+
+}  // namespace
+
+DfuUpdate::DfuUpdate(const DfuUpdateLinks& links, IDfuUpdateHost& host)
+    : m_dfuEngine(links.channel),
+      m_dfuEngine2(links.channel),
+      state_(links.state),
+      window_(links.window),
+      channel_(links.channel),
+      usb_(links.usb),
+      clock_(links.clock),
+      filter_(links.makerVendorId),
+      host_(host) {}
+
+DfuUpdate::~DfuUpdate() {
+    *alive_ = false;
+    DestroyEngines();
+}
+
+// ---- the run's fields ----
+
+void DfuUpdate::ResetRun() {
+    DestroyEngines();
+    m_nDfuPromptCount = 0;
+    m_bDfuTransferRunning = 0;
+    m_bDfuManifestSeen = 0;
+    m_nFinishWaitTicks = 0;
+    m_bFinishHandedOver = false;
+    m_pendingWrites.clear();
+    m_strFirstDeviceName.clear();
+    m_lastReport = clock_.now();
+}
+
+void DfuUpdate::OnEnterPage() {
+    m_nActiveEngine = 0;
+    m_bDfuEngineCreated = 0;
+    m_bDfuEngine2Created = 0;
+}
+
+void DfuUpdate::DestroyEngines() {
+    // Destroy returns once the engine's last notification has been queued; then nothing adds to the queue.
+    if (m_bDfuEngineCreated) m_dfuEngine.Destroy();
+    if (m_bDfuEngine2Created) m_dfuEngine2.Destroy();
+    m_dfuEngine.SetCallback(nullptr);
+    m_dfuEngine2.SetCallback(nullptr);
+    m_bDfuEngineCreated = 0;
+    m_bDfuEngine2Created = 0;
+    m_nActiveEngine = 0;
+    std::deque<SmartPtr> released;
+    {
+        std::lock_guard lock(m_csCallbackQueue);
+        released.swap(m_callbackQueue);
+    }
+}
+
+std::size_t DfuUpdate::QueuedRecords() const {
+    std::lock_guard lock(m_csCallbackQueue);
+    return m_callbackQueue.size();
+}
+
+// ---- failures ----
+
+firmware::StatusTexts DfuUpdate::FailureTexts(std::string (*detail)(int), std::string_view code) const {
+    return firmware::ComposeFailureTexts(state_.m_nPage, state_.m_nUsbProductId, detail, code);
+}
+
+void DfuUpdate::FailCheck(const firmware::StatusTexts& texts, int nFailureKind) {
+    host_.StatusInUse().Fail(texts, nFailureKind);
+    host_.ClearNewFirmwareAccepted();
+}
+
+void DfuUpdate::FailRun(std::string (*detail)(int), std::string_view code) {
+    firmware::CFirmwareStatus& status = host_.StatusInUse();
+    status.CloseMessageBox();
+    status.Fail(FailureTexts(detail, code), firmware::kFailed);
+}
+
+// ---- the path ----
+
+void DfuUpdate::DispatchUpdateDfu() {
+    firmware::CFirmwareStatus& status = host_.StatusInUse();
+    const int page = state_.m_nPage;
+    const int usb = state_.m_nUsbProductId;
+    firmware::StatusTexts texts;
+    for (int l = 0; l < text::kLanguageCount; ++l)
+        texts[static_cast<std::size_t>(l)] =
+            text::GetStatusInProgress(page, usb, l) + " " +
+            (page == kFirmwareUpdatePage ? text::GetTextCheckingFirmware(l) : text::GetTextCheckingBackupFirmware(l));
+    status.CloseMessageBox();
+    status.Update([&](firmware::FirmwareStatusFields& f) {
+        f.m_strText = texts;
+        f.m_nPercent = 0;
+        f.m_bDone = 0;
+        f.m_bHoldPrompt = 0;
+        f.m_nFailureKind = firmware::kFailed;
+    });
+    RunDfuLibraryPath(DfuEntry::kRestart);
+}
+
+void DfuUpdate::RunDfuLibraryPath(DfuEntry entry) {
+    ResetRun();
+    if (!PresenceCheck(entry) || !SameDeviceCheck(entry) || !FileChecks(entry)) return;
+    // Every check has passed: only now is anything written to the unit.
+    ApplyCheckedKeyWrites();
+
+    firmware::CFirmwareStatus& status = host_.StatusInUse();
+    const int page = state_.m_nPage;
+    const int usb = state_.m_nUsbProductId;
+    status.SetState(firmware::kStateFileRead);
+    bool backedUp = false;
+    if (page == kFirmwareUpdatePage) {
+        firmware::StatusTexts texts;
+        for (int l = 0; l < text::kLanguageCount; ++l)
+            texts[static_cast<std::size_t>(l)] =
+                text::GetStatusInProgress(page, usb, l) + " " +
+                (usb < kFirstDfuModeId ? text::GetTextAboutToMakeBackupFirmware(l)
+                                       : text::GetTextWithoutBackupFirmware(l));
+        status.SetTexts(texts);
+        if (entry == DfuEntry::kDispatch && usb < kFirstDfuModeId) backedUp = host_.WriteSettingsArchive();
+    }
+    // An update started with ACTION that could make no backup says so while it runs.
+    const bool withoutBackup = entry == DfuEntry::kDispatch && page == kFirmwareUpdatePage && !backedUp;
+    firmware::StatusTexts inProgress;
+    for (int l = 0; l < text::kLanguageCount; ++l)
+        inProgress[static_cast<std::size_t>(l)] =
+            text::GetStatusInProgress(page, usb, l) +
+            (withoutBackup ? " " + text::GetTextWithoutBackupFirmware(l) : std::string());
+    status.Update([&](firmware::FirmwareStatusFields& f) {
+        f.m_nState = firmware::kStateFileChecked;
+        f.m_strText = inProgress;
+        f.m_nFailureKind = firmware::kNoFailure;
+        f.m_nPromptTicks = 0;
+        f.m_nTicks = 0;
+        f.m_nSpareTicks = 0;
+    });
+    m_nDfuPromptCount = 0;
+    m_bDfuTransferRunning = 1;
+    StartDfu();
+    status.SetState(firmware::kStateDfuLibrary);
+}
+
+bool DfuUpdate::PresenceCheck(DfuEntry entry) {
+    std::array<int, 2> ids{};
+    const int n = link::EnumerateDfuUpdateUsbProductIds(usb_, filter_.makerVendorId(), ids);
+    const bool twoChips = state_.m_nProductId == kTwoChipProduct;
+    const auto twoChipId = [](int id) { return id == kTwoChipProduct || id == kTwoChipDfuMode; };
+    const bool present = twoChips ? n >= 2 && twoChipId(ids[0]) && twoChipId(ids[1])
+                                  : n >= 1 && ids[0] == state_.m_nUsbProductId;
+    if (present) return true;
+    const std::string_view code = entry != DfuEntry::kDispatch ? "" : twoChips ? "[9][1]" : "[9][2]o";
+    FailCheck(FailureTexts(text::GetTextNotRecognizedDevice, code), firmware::kDeviceMissing);
+    return false;
+}
+
+bool DfuUpdate::SameDeviceCheck(DfuEntry entry) {
+    const int usbId = state_.m_nUsbProductId;
+    if (usbId < 1 || usbId >= kFirstDfuModeId) return true;
+    const device::CDeviceData& record = state_.m_data;
+    const bool dispatch = entry == DfuEntry::kDispatch;
+
+    DFUTransportUSB usb(channel_);
+    (void)usb.init();
+    CStringListX names;
+    DFURequestsUSB::EnumerateDevices(usb, names);
+    DFUTransportCOM transport;
+    int type = 0;
+    int build = 0;
+    for (CStringListX::POSITION pos = names.GetHeadPosition(); pos != 0;) {
+        const CStringX path = usb.PathInternal(names.GetNext(pos));
+        const link::DfuPathIds ids = link::DfuDeviceFilter::IdsOf(path);
+        if (!filter_.Accepts(ids)) continue;
+        if (ids.vendorId == filter_.makerVendorId() && ids.productId == kUnprovisionedProductId) continue;
+        (void)link::Device::Canonicalise(path, true);
+        if (!DFURequestsUSB::ConnectDevice(usb, path, transport)) continue;
+        link::PsKeyStore keys(transport);
+
+        const int unitProduct = keys.ReadProductId().value_or(link::kPsDefaultProductId);
+        if (unitProduct != record.m_nProductId) {
+            usb.deinit();
+            FailCheck(FailureTexts(text::GetTextNotRecognizedDevice, dispatch ? "[9][3]" : ""),
+                      firmware::kDeviceMissing);
+            return false;
+        }
+
+        std::vector<std::uint8_t> value;
+        const bool read = keys.Read(link::PsKeyFirmwareVersion, value);
+        int major = 0;
+        int minor = 0;
+        if (unitProduct == kCameraProduct) {
+            if (read) {
+                major = value[3];
+                minor = value[2];
+                type = value[1];
+                build = value[0];
+            } else {
+                major = 1;
+                minor = 0;
+                type = 1;
+                build = 0;
+            }
+        } else {
+            int v = 0;
+            if (read && value[0] != 0) {
+                v = value[0];
+                type = value[3];
+                build = value[2];
+            } else if (const auto legacy = link::LegacyPsFirmwareVersion(unitProduct)) {
+                std::vector<std::uint8_t> legacyValue;
+                v = keys.Read(link::PsKeyLegacyVersion, legacyValue) ? legacyValue[0] : *legacy;
+            } else {
+                v = link::DefaultPsFirmwareVersion(unitProduct);
+            }
+            major = v / 10;
+            minor = v % 10;
+        }
+        if (record.CompareFirmwareVersion4(major, minor, type, build) != 0) {
+            usb.deinit();
+            FailCheck(FailureTexts(text::GetTextNotRecognizedDevice, dispatch ? "[9][4]" : ""),
+                      firmware::kDeviceMissing);
+            return false;
+        }
+
+        // The old VOX settings of this unit are cleared once every check has passed.
+        if (isVoxResetProduct(state_.m_nProductId)) {
+            if (record.CompareFirmwareVersion(3, 2) == 0)
+                m_pendingWrites.push_back({path.str(), link::PsKeyFirmwareVersion.number, {0, 0, 0, 0}, false});
+            m_pendingWrites.push_back({path.str(), link::PsKeyIntercomVox.number, {0, 0}, false});
+            m_pendingWrites.push_back({path.str(), link::PsKeyHandsfreeVox.number, {0, 0}, false});
+        }
+    }
+    usb.deinit();
+    return true;
+}
+
+bool DfuUpdate::FileChecks(DfuEntry entry) {
+    firmware::CFirmwareStatus& status = host_.StatusInUse();
+    const int product = state_.m_nProductId;
+    const bool camera = product == kCameraProduct;
+    const bool dispatch = entry == DfuEntry::kDispatch && !camera;
+    if (camera) {
+        const auto extracted = host_.ExtractCameraDfuFile(status.Snapshot().m_strPath);
+        if (!extracted) {
+            FailCheck(FailureTexts(text::GetTextFirmwareCorrupted, ""), firmware::kFailed);
+            return false;
+        }
+        status.Update([&](firmware::FirmwareStatusFields& f) { f.m_strPath = *extracted; });
+    }
+    if (!DFUEngine::IsDFUFileValid(status.Snapshot().m_strPath)) {
+        FailCheck(FailureTexts(text::GetTextCannotGetStatus, dispatch ? "[9][5]" : ""), firmware::kFailed);
+        return false;
+    }
+    if (!CheckDfuDeviceIdentity()) {
+        firmware::StatusTexts texts;
+        for (int l = 0; l < text::kLanguageCount; ++l)
+            texts[static_cast<std::size_t>(l)] = text::GetStatusFailure(state_.m_nPage, state_.m_nUsbProductId, l) +
+                                                  ". " + firmware::FormatTextFirmwareNotFor(product, l) +
+                                                  (dispatch ? "[9][6]" : "");
+        FailCheck(texts, firmware::kFailed);
+        return false;
+    }
+    return true;
+}
+
+bool DfuUpdate::CheckDfuDeviceIdentity() {
+    std::erase_if(m_pendingWrites, [](const PendingWrite& w) { return w.partner; });
+    const std::string path = host_.StatusInUse().Snapshot().m_strPath;
+    const int recordProduct = state_.m_data.m_nProductId;
+    const int windowProduct = state_.m_nProductId;
+    const int tagId =
+        recordProduct == 0x4D45 || recordProduct == 0x4D65 || recordProduct == 0x5050 ? windowProduct : recordProduct;
+    const std::string expected = tagOf(recordProduct, tagId);
+
+    if (firmware::GetFileLength(path) < static_cast<std::int64_t>(kIdentityBytes)) return false;
+    std::vector<std::uint8_t> head(kIdentityBytes);
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return false;
+        in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+        if (in.gcount() != static_cast<std::streamsize>(head.size())) return false;
+    }
+    if (fileHasTag(head, expected)) return true;
+    if (head[kTagOffset] == ' ' && expected.starts_with("QELVO")) return true;
+
+    if (windowProduct == kPartnerProduct) {
+        bool converted = false;
+        DFUTransportUSB usb(channel_);
+        (void)usb.init();
+        CStringListX names;
+        DFURequestsUSB::EnumerateDevices(usb, names);
+        for (CStringListX::POSITION pos = names.GetHeadPosition(); pos != 0;) {
+            const CStringX devicePath = usb.PathInternal(names.GetNext(pos));
+            if (!filter_.Accepts(devicePath)) continue;
+            // Only the first device that passes the filter.
+            DFUTransportCOM transport;
+            if (DFURequestsUSB::ConnectDevice(usb, devicePath, transport)) {
+                link::PsKeyStore keys(transport);
+                const auto address = keys.ReadBdAddress();
+                if (address && link::IsBdAddressInRange(windowProduct, address->lower) &&
+                    fileHasTag(head, tagOf(kPartnerEdition, kPartnerEdition))) {
+                    converted = true;
+                    const std::string& p = devicePath.str();
+                    m_pendingWrites.push_back({p, link::PsKeyProductId.number, le16(kPartnerEdition), true});
+                    m_pendingWrites.push_back({p, link::PsKeyUsbProductId.number, le16(kPartnerEdition), true});
+                    m_pendingWrites.push_back(
+                        {p, link::PsKeyUsbDfuProductId.number, le16(kPartnerEditionDfuMode), true});
+                    m_pendingWrites.push_back({p, link::PsKeyProductString, utf16(kPartnerProductString), true});
+                }
+            }
+            break;
+        }
+        usb.deinit();
+        if (converted) return true;
+    }
+
+    if (const int alternate = alternateTagId(recordProduct)) {
+        if (fileHasTag(head, tagOf(recordProduct, alternate))) return true;
+        if ((recordProduct == 0x5010 || recordProduct == 0x5060) && fileHasTag(head, tagOf(recordProduct, 0x5060)))
+            return true;
+    }
+    return false;
+}
+
+void DfuUpdate::ApplyCheckedKeyWrites() {
+    if (m_pendingWrites.empty()) return;
+    DFUTransportUSB usb(channel_);
+    (void)usb.init();
+    {
+        CStringListX names;
+        DFURequestsUSB::EnumerateDevices(usb, names);
+        DFUTransportCOM transport;
+        std::string connectedTo;
+        bool connected = false;
+        for (const PendingWrite& write : m_pendingWrites) {
+            if (!connected || write.path != connectedTo) {
+                connectedTo = write.path;
+                connected = static_cast<bool>(DFURequestsUSB::ConnectDevice(usb, write.path, transport));
+            }
+            // The results of these writes are not looked at, as before.
+            if (connected) (void)transport.BCCMDSetPS(write.key, write.value);
+        }
+    }
+    usb.deinit();
+    m_pendingWrites.clear();
+}
+
+void DfuUpdate::StartDfu() {
+    firmware::CFirmwareStatus& status = host_.StatusInUse();
+    const int product = state_.m_nProductId;
+    const bool polls = pollsForDevice(product);
+    clock_.sleep(kStartWait);
+
+    CStringListX names;
+    int found = DFUEngine::GetUSBDeviceNames(channel_, names);
+    for (int call = 1; polls && found != 1 && call < kDevicePolls; ++call) {
+        clock_.sleep(kDevicePollInterval);
+        found = DFUEngine::GetUSBDeviceNames(channel_, names);
+    }
+    if (found == 0) {
+        status.Fail(FailureTexts(text::GetTextCannotGetDevice, polls ? "[8][0]" : "[8][2]"), firmware::kFailed);
+        return;
+    }
+
+    int count = 0;
+    {
+        DFUTransportUSB usb(channel_);
+        (void)usb.init();
+        for (CStringListX::POSITION pos = names.GetHeadPosition(); pos != 0;) {
+            const CStringX& name = names.GetNext(pos);
+            if (!filter_.Accepts(usb.PathInternal(name))) continue;
+            DFUEngine& engine = ++count == 1 ? m_dfuEngine : m_dfuEngine2;
+            if (count == 1) m_strFirstDeviceName = name.str();
+            (void)engine.CreateUSB(name);
+            (count == 1 ? m_bDfuEngineCreated : m_bDfuEngine2Created) = 1;
+            engine.SetCallback(this);
+        }
+        usb.deinit();
+    }
+    const int expected = product == kTwoChipProduct ? 2 : 1;
+    if (count != expected) {
+        firmware::StatusTexts texts;
+        for (int l = 0; l < text::kLanguageCount; ++l)
+            texts[static_cast<std::size_t>(l)] = text::GetStatusFailure(state_.m_nPage, state_.m_nUsbProductId, l) +
+                                                  ". " + text::GetTextUsbNotMatch(l) + "(" + std::to_string(count) +
+                                                  ")";
+        status.Fail(texts, firmware::kFailed);
+        return;
+    }
+    m_lastReport = clock_.now();
+    if (!m_dfuEngine.StartReconfigure(false, true, status.Snapshot().m_strPath)) {
+        status.Fail(FailureTexts(text::GetTextCannotGetDevice, polls ? "[8][1]" : "[8][3]"), firmware::kFailed);
+        return;
+    }
+    m_nActiveEngine = 1;
+}
+
+bool DfuUpdate::StartOnSecondEngine() {
+    firmware::CFirmwareStatus& status = host_.StatusInUse();
+    m_lastReport = clock_.now();
+    // A one-chip unit is retried on a second engine bound to the same device.
+    if (!m_bDfuEngine2Created && !m_strFirstDeviceName.empty()) {
+        (void)m_dfuEngine2.CreateUSB(m_strFirstDeviceName);
+        m_bDfuEngine2Created = 1;
+        m_dfuEngine2.SetCallback(this);
+    }
+    if (!m_dfuEngine2.StartReconfigure(false, true, status.Snapshot().m_strPath)) {
+        status.Fail(FailureTexts(text::GetTextCannotGetDevice, ""), firmware::kFailed);
+        return false;
+    }
+    m_nActiveEngine = 2;
+    m_nDfuPromptCount = 0;
+    m_bDfuTransferRunning = 1;
+    m_bDfuManifestSeen = 0;
+    m_nFinishWaitTicks = 0;
+    m_bFinishHandedOver = false;
+    status.Update([](firmware::FirmwareStatusFields& f) {
+        f.m_nFailureKind = firmware::kNoFailure;
+        f.m_nPromptTicks = 0;
+        f.m_nTicks = 0;
+        f.m_nSpareTicks = 0;
+        f.m_nPercent = 50;
+        f.m_nState = firmware::kStateDfuLibrary;
+    });
+    return true;
+}
+
+void DfuUpdate::HandOverToFinishTimer() {
+    m_bFinishHandedOver = true;
+    // The transfer is over even when the manifest's own notification was lost: the unit is expected back.
+    host_.StatusInUse().SetState(firmware::kStateDeviceExpected);
+    host_.StartFinishTimer();
+}
+
+bool DfuUpdate::CheckDfuSilence() {
+    if (m_nActiveEngine == 0 || m_bFinishHandedOver) return false;
+    if (host_.StatusInUse().Snapshot().m_bDone) return false;
+    if (clock_.now() - m_lastReport < kSilenceLimit) return false;
+    if (m_bDfuManifestSeen) {
+        // The unit has taken its firmware; whether it comes back decides.
+        HandOverToFinishTimer();
+        return true;
+    }
+    FailRun(text::GetTextCannotUpdateFirmware, "");
+    return true;
+}
+
+// ---- the callback queue ----
+
+void DfuUpdate::OnDfuNotify1(int value, const DFUEngine::Status& status) { QueueCallbackData(0, value, status); }
+
+void DfuUpdate::OnDfuNotify2(int value, const DFUEngine::Status& status) {
+    // Repeated reports collapse while others wait; the unit's step changes never do.
+    const int code = status.notification;
+    const bool kept = code == platform::kDfuEventUnitInDfuMode || code == platform::kDfuEventManifesting ||
+                      code == platform::kDfuEventFinished;
+    if (!kept) {
+        std::lock_guard lock(m_csCallbackQueue);
+        if (!m_callbackQueue.empty()) return;
+    }
+    QueueCallbackData(1, value, status);
+}
+
+void DfuUpdate::OnDfuNotify3(int value, const DFUEngine::Status& status) { QueueCallbackData(2, value, status); }
+
+void DfuUpdate::QueueCallbackData(int type, int value, const DFUEngine::Status& status) {
+    {
+        std::lock_guard lock(m_csCallbackQueue);
+        m_callbackQueue.push_back(std::make_unique<CCallbackData>(CCallbackData{type, value, status}));
+    }
+    window_.PostCall([this, alive = alive_] {
+        if (*alive) OnCallbackData();
+    });
+}
+
+long DfuUpdate::OnCallbackData() {
+    SmartPtr record;
+    {
+        std::lock_guard lock(m_csCallbackQueue);
+        if (!m_callbackQueue.empty()) {
+            record = std::move(m_callbackQueue.front());
+            m_callbackQueue.pop_front();
+        }
+    }
+    if (!record) return 0;
+    firmware::CFirmwareStatus& status = host_.StatusInUse();
+    // A record of a run that has ended changes nothing.
+    if (m_nActiveEngine == 0 || status.Snapshot().m_bDone) return 0;
+    m_lastReport = clock_.now();
+    const int product = state_.m_nProductId;
+    const int usbId = state_.m_nUsbProductId;
+    const int language = state_.m_nLanguage;
+
+    switch (record->type) {
+        case 0: OnDfuNotify2(record->value, record->status); break;
+        case 1:
+            switch (record->status.notification) {
+                case platform::kDfuEventWaitingForUnit:
+                    status.SetState(firmware::kStateTransferring);
+                    if (usbId >= 1 && usbId < kFirstDfuModeId && !status.HasMessageBox()) {
+                        if (!isNoPromptProduct(product)) host_.ShowPrompt(text::GetTextPressAndHold(language, product));
+                    } else {
+                        m_bDfuTransferRunning = 0;
+                        if (!isNoPromptProduct(product) && ++m_nDfuPromptCount > kPromptRepeatCount) {
+                            m_nDfuPromptCount = 0;
+                            if (!status.HasMessageBox()) host_.ShowPrompt(text::GetTextPressAndHold(language, product));
+                        }
+                    }
+                    status.Update([](firmware::FirmwareStatusFields& f) {
+                        f.m_nPromptTicks = 0;
+                        f.m_nTicks = 0;
+                    });
+                    break;
+                case platform::kDfuEventUnitInDfuMode:
+                    if (product != kTwoChipProduct) status.CloseMessageBox();
+                    break;
+                case platform::kDfuEventManifesting:
+                    m_bDfuManifestSeen = 1;
+                    status.SetState(firmware::kStateDeviceExpected);
+                    m_nFinishWaitTicks = 0;
+                    if (!isNoPromptProduct(product) && !status.HasMessageBox())
+                        host_.ShowPrompt(text::GetTextPressAndHoldTwo(language, product));
+                    status.Update([](firmware::FirmwareStatusFields& f) {
+                        f.m_nPromptTicks = 0;
+                        f.m_nTicks = 0;
+                    });
+                    break;
+                case platform::kDfuEventFinished: HandOverToFinishTimer(); break;
+                default: break;
+            }
+            break;
+        case 2: {
+            const DFUEngine::Status& s = record->status;
+            const bool ok = static_cast<bool>(s.result);
+            const int code = s.result.GetCode();
+            if (!ok && s.state == kRetryState &&
+                (code == platform::kDfuResultNoDfuDevice || code == platform::kDfuResultOpenFailed)) {
+                status.Update([&](firmware::FirmwareStatusFields& f) {
+                    f.m_strText = FailureTexts(text::GetTextCannotUpdateFirmware, "");
+                    f.m_nFailureKind = firmware::kFailed;
+                });
+                if (product == kTwoChipProduct || m_nActiveEngine == 2) {
+                    status.CloseMessageBox();
+                    status.Update([](firmware::FirmwareStatusFields& f) { f.m_bDone = 1; });
+                } else {
+                    (void)StartOnSecondEngine();
+                }
+            } else if (!ok) {
+                // Any other failed step ends the update; the library goes no further on its own.
+                FailRun(text::GetTextCannotUpdateFirmware, "");
+            } else {
+                OnDfuStateChanged(s);
+            }
+            break;
+        }
+        default: break;
+    }
+    return 0;
+}
+
+void DfuUpdate::OnDfuStateChanged(const DFUEngine::Status& s) {
+    firmware::CFirmwareStatus& status = host_.StatusInUse();
+    m_nDfuPromptCount = 0;
+    m_bDfuTransferRunning = 1;
+    DFUEngine& engine = m_nActiveEngine == 2 ? m_dfuEngine2 : m_dfuEngine;
+    const std::string path = status.Snapshot().m_strPath;
+    bool started = true;
+    switch (s.state) {
+        case platform::kDfuSessionReconfigured:
+            status.CloseMessageBox();
+            started = engine.StartDownload(path);
+            break;
+        case platform::kDfuSessionReconfiguring: started = engine.StartDownload(path); break;
+        case platform::kDfuSessionDownloaded: started = engine.StartManifest(); break;
+        default:
+            if (m_bDfuManifestSeen) HandOverToFinishTimer();
+            break;
+    }
+    if (!started) FailRun(text::GetTextCannotUpdateFirmware, "");
+}
+
+}  // namespace zt::app

@@ -1,0 +1,177 @@
+#pragma once
+// The firmware update of the products that the chip vendor's DFU library updates (every product the dispatcher
+// hands to no worker thread): the checks that the unit on USB is still the recognised device and that the file is
+// meant for it, the binding of the two DFUEngine objects and the start of the reconfiguration; then the library's
+// reports, queued from whatever thread the library uses and handled one per posted call on the user-interface
+// thread, carry the download and the manifest on until the finish timer takes over.
+//
+// The firmware-update page owns one DfuUpdate and is its host. Everything here but the three notifications runs
+// on the user-interface thread.
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/app/main_state.h"
+#include "core/app/main_window.h"
+#include "core/firmware/firmware_status.h"
+#include "core/link/dfu/dfu_device_filter.h"
+#include "core/link/dfu/dfu_engine.h"
+#include "platform/clock.h"
+#include "platform/dfu_channel.h"
+#include "platform/usb_devices.h"
+
+namespace zt::app {
+
+// What the DFU-library path asks of the firmware-update page.
+class IDfuUpdateHost {
+  public:
+    virtual ~IDfuUpdateHost() = default;
+    // The status record of the running operation: the update page's own on page 3, the restore page's otherwise.
+    virtual firmware::CFirmwareStatus& StatusInUse() = 0;
+    // Writes the settings backup archive of the main window's device; false when none could be written. The path
+    // goes on either way, and its status texts then say that it goes on without a backup.
+    virtual bool WriteSettingsArchive() = 0;
+    // The update gave up: the page's "new firmware accepted" flag is cleared.
+    virtual void ClearNewFirmwareAccepted() = 0;
+    // Starts IDT_UPDATE_FINISH (500 ms) unless the finish-timer id is already set, and keeps the id.
+    virtual void StartFinishTimer() = 0;
+    // Shows the modeless press-and-hold prompt with text and hands it to StatusInUse() (SetMessageBox).
+    virtual void ShowPrompt(const std::string& text) = 0;
+    // Product 0x3020: checks the camera container at containerPath and extracts its two items into the data
+    // folder; the path of the extracted DFU file, or nullopt when the container failed a check.
+    virtual std::optional<std::string> ExtractCameraDfuFile(const std::string& containerPath) = 0;
+};
+
+// Which entry runs the path. DispatchUpdate's DFU-library branch adds the step codes "[9][1]" to "[9][6]" to its
+// failure texts and writes the settings backup on page 3; DispatchUpdateDfu (RestartUpdate) does neither.
+enum class DfuEntry { kDispatch, kRestart };
+
+// The services the path runs on.
+struct DfuUpdateLinks {
+    TovixState& state;
+    IMainWindow& window;  // PostCall carries the queued records to the user-interface thread
+    platform::IDfuChannel& channel;
+    platform::IUsbDeviceList& usb;
+    platform::IClock& clock;
+    int makerVendorId;
+};
+
+class DfuUpdate final : public link::DFUEngine::Callback {
+  public:
+    // One notification's data.
+    struct CCallbackData {
+        int type = 0;  // 0 from the first notification, 1 the second, 2 the third
+        int value = 0;  // passed on unchanged
+        link::DFUEngine::Status status;
+    };
+    // The queue holds the only reference to a record; the handler takes it out and lets go of it when done.
+    using SmartPtr = std::unique_ptr<CCallbackData>;
+
+    // The library reports nothing for this long while it carries a run (before the finish timer takes over):
+    // the update ends as failed.
+    static constexpr platform::IClock::duration kSilenceLimit = std::chrono::seconds(120);
+
+    DfuUpdate(const DfuUpdateLinks& links, IDfuUpdateHost& host);
+    // Releases both engines (no notification runs after that) and the records still queued.
+    ~DfuUpdate() override;
+    DfuUpdate(const DfuUpdate&) = delete;
+    DfuUpdate& operator=(const DfuUpdate&) = delete;
+
+    // CDialogFirmwareUpdate::DispatchUpdateDfu: its own head ("Checking firmware" texts, percent 0, not done,
+    // prompt closed, failure kind 1), then the path from the presence check on, as DfuEntry::kRestart.
+    void DispatchUpdateDfu();
+    // DispatchUpdate's DFU-library branch, after its preface (and the DFU-mode preparation of 0x6020, 0x6022 and
+    // 0x6024): the presence check, the same-device check, the file checks, the backup (kDispatch, page 3), the key
+    // writes the checks decided, StartDfu and state 6. A failed check writes its failure texts and sets the done
+    // flag; the caller then starts IDT_UPDATE_PROGRESS as for every update.
+    void RunDfuLibraryPath(DfuEntry entry);
+    // TRUE when the DFU file at the status record's path is meant for the recognised product. A partner unit
+    // that the file would convert is remembered; the conversion is written by RunDfuLibraryPath once every check
+    // has passed (ApplyCheckedKeyWrites).
+    [[nodiscard]] bool CheckDfuDeviceIdentity();
+    // Binds the engines to the filtered devices, registers this callback and starts the reconfiguration. Success
+    // leaves m_nActiveEngine 1; a failure writes its texts, failure kind 1 and the done flag.
+    void StartDfu();
+
+    // The completion of product 0x5310 and the retry after a failed reconfiguration: the reconfiguration on the
+    // second engine. Started: active engine 2, failure kind 0, counters 0, percent 50, state 6, true. Not
+    // started: "Cannot get device", failure kind 1, done, false.
+    bool StartOnSecondEngine();
+    // The completion's release: Destroy on each engine whose "created" flag is set, the flags and the active
+    // engine cleared, then the queue emptied.
+    void DestroyEngines();
+    // Entering the page: no engine active, neither flag set.
+    void OnEnterPage();
+    // The progress timer calls it once a tick: a run whose library has gone silent for kSilenceLimit ends as
+    // failed ("Cannot update firmware", done). After the manifest the finish timer is started instead, so that
+    // the unit's return decides. True when it ended or handed over the run.
+    bool CheckDfuSilence();
+
+    // DFUEngine::Callback: each queues a record and posts one call; any thread.
+    void OnDfuNotify1(int value, const link::DFUEngine::Status& status) override;
+    void OnDfuNotify2(int value, const link::DFUEngine::Status& status) override;
+    void OnDfuNotify3(int value, const link::DFUEngine::Status& status) override;
+    // The posted call (WM_DFU_CALLBACK): handles the record at the head of the queue; 0.
+    long OnCallbackData();
+    // The step after a successful result.
+    void OnDfuStateChanged(const link::DFUEngine::Status& status);
+
+    std::size_t QueuedRecords() const;
+
+    link::DFUEngine m_dfuEngine;
+    link::DFUEngine m_dfuEngine2;
+    int m_bDfuEngineCreated = 0;
+    int m_bDfuEngine2Created = 0;
+    int m_nActiveEngine = 0;  // 0 none, 1 the first engine, 2 the second
+    // Read by the progress timer and written by the HID transfer threads too.
+    std::atomic<int> m_nDfuPromptCount{0};  // code-16 notifications since the last reset
+    std::atomic<int> m_bDfuTransferRunning{0};  // while 0 the progress timer holds the transfer ticks
+    std::atomic<int> m_bDfuManifestSeen{0};  // code 18 arrived in this run
+    std::atomic<int> m_nFinishWaitTicks{0};  // ticks at 98 percent in state 9 (the progress timer counts them)
+
+  private:
+    void QueueCallbackData(int type, int value, const link::DFUEngine::Status& status);
+    // At every start: the last run's engines and records released, every run field back to its start value.
+    void ResetRun();
+    firmware::StatusTexts FailureTexts(std::string (*detail)(int), std::string_view code) const;
+    // The failure exit of the checks: texts, kind and done, and the new-firmware flag cleared.
+    void FailCheck(const firmware::StatusTexts& texts, int nFailureKind);
+    // A failure while the library runs: the prompt closed, texts, kind 1 and done.
+    void FailRun(std::string (*detail)(int), std::string_view code);
+    void HandOverToFinishTimer();
+    bool PresenceCheck(DfuEntry entry);
+    bool SameDeviceCheck(DfuEntry entry);
+    bool FileChecks(DfuEntry entry);
+    void ApplyCheckedKeyWrites();
+
+    TovixState& state_;
+    IMainWindow& window_;
+    platform::IDfuChannel& channel_;
+    platform::IUsbDeviceList& usb_;
+    platform::IClock& clock_;
+    link::DfuDeviceFilter filter_;
+    IDfuUpdateHost& host_;
+
+    // Key writes the checks decided, made once all of them passed.
+    struct PendingWrite {
+        std::string path;
+        std::uint16_t key = 0;
+        std::vector<std::uint8_t> value;
+        bool partner = false;  // the partner conversion (decided by CheckDfuDeviceIdentity)
+    };
+    std::vector<PendingWrite> m_pendingWrites;
+
+    mutable std::mutex m_csCallbackQueue;
+    std::deque<SmartPtr> m_callbackQueue;
+    platform::IClock::time_point m_lastReport{};  // when the library last reported (or was started)
+    bool m_bFinishHandedOver = false;  // the finish timer carries the run on
+    std::string m_strFirstDeviceName;  // the device the first engine is bound to
+    std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
+};
+
+}  // namespace zt::app

@@ -1,0 +1,147 @@
+#pragma once
+// A firmware-update page for the DFU-library path: the simulator's units on a virtual clock, a queueing main
+// window whose posted calls the test runs, and a host that records what the path asks of the page.
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/app/dfu_update.h"
+#include "core/app/pages.h"
+#include "core/device/product_catalogue.h"
+#include "core/firmware/firmware_status.h"
+#include "sim/dfu_scenarios.h"
+#include "sim/sim_platform.h"
+#include "tests/support/dfu_files.h"
+#include "tests/support/recording_main_window.h"
+#include "tests/support/temp_dir.h"
+
+namespace zt::test {
+
+inline constexpr int kMakerVendorId = 0x2B5C;
+
+// A DFU file of product (file name of the catalogue) tagged with tagId, size bytes of image before the suffix.
+inline std::vector<std::uint8_t> taggedDfuFile(int nFileProductId, int nTagId, std::size_t size = 4096,
+                                               unsigned seed = 7) {
+    std::vector<std::uint8_t> image = firmwareImage(size, seed);
+    char number[8];
+    std::snprintf(number, sizeof number, "%04X", static_cast<unsigned>(nTagId));
+    const std::string tag = device::GetProductName(nFileProductId, true) + "#" + number;
+    std::fill(image.begin() + 16, image.begin() + 64, std::uint8_t{' '});
+    std::copy(tag.begin(), tag.end(), image.begin() + 16);
+    return dfuFile(image);
+}
+
+// A unit's update plan with a fault; blockSize 0 keeps the plan's own.
+inline sim::SimDfuUpdatePlan withFault(std::optional<sim::SimDfuFaultPlan> fault, std::size_t blockSize = 0,
+                                       int waitReports = 1) {
+    sim::SimDfuUpdatePlan plan;
+    plan.fault = fault;
+    if (blockSize) plan.blockSize = blockSize;
+    plan.waitReports = waitReports;
+    return plan;
+}
+
+class DfuUpdateRig : public app::IDfuUpdateHost {
+  public:
+    struct Prompt final : firmware::IStatusPrompt {};
+
+    DfuUpdateRig() {
+        state.m_nPage = app::kFirmwareUpdatePage;
+        state.m_nLanguage = 0;
+        dfu = std::make_unique<app::DfuUpdate>(
+            app::DfuUpdateLinks{state, window, sim.dfu(), sim.bus(), sim.clock(), kMakerVendorId}, *this);
+    }
+    ~DfuUpdateRig() override { dfu.reset(); }
+    // The path on other channels (fault injectors in front of the simulator's).
+    void wire(platform::IDfuChannel& channel, platform::IUsbDeviceList& usb) {
+        dfu.reset();
+        dfu = std::make_unique<app::DfuUpdate>(
+            app::DfuUpdateLinks{state, window, channel, usb, sim.clock(), kMakerVendorId}, *this);
+    }
+    // The run has ended, or the finish timer carries it on: nothing is left hanging.
+    bool settled() const { return fields().m_bDone != 0 || finishTimerId != 0; }
+
+    // A unit of product in application mode at major.minor, recognised as such.
+    std::shared_ptr<sim::SimDfuUnit> plugRecognised(int nProductId, int major, int minor) {
+        auto unit = sim::plugApplicationUnit(sim, kMakerVendorId, static_cast<std::uint16_t>(nProductId), major, minor);
+        recognise(nProductId, nProductId, major, minor);
+        return unit;
+    }
+    void recognise(int nProductId, int nUsbProductId, int major, int minor) {
+        state.m_nProductId = nProductId;
+        state.m_nUsbProductId = nUsbProductId;
+        state.m_data.m_nProductId = nProductId;
+        state.m_data.m_nFwMajor = major;
+        state.m_data.m_nFwMinor = minor;
+        state.m_data.m_nFwType = 0;
+        state.m_data.m_nFwBuild = 0;
+    }
+    // Writes the file and makes it the status record's path (as StartUpdate does).
+    std::string useFile(const std::vector<std::uint8_t>& bytes, const std::string& name = "update.dfu") {
+        const auto path = (dir.path() / name).string();
+        writeBytes(path, bytes);
+        status.Update([&](firmware::FirmwareStatusFields& f) {
+            f.m_strPath = path;
+            f.m_nState = firmware::kStateStarted;
+        });
+        return path;
+    }
+    // Runs the posted calls until the simulated library has nothing more to report.
+    void drain() {
+        for (int round = 0; round < 1000; ++round) {
+            sim.dfu().waitIdle();
+            if (window.runPosted() == 0) {
+                sim.dfu().waitIdle();
+                if (window.runPosted() == 0) return;
+            }
+        }
+        ADD_FAILURE() << "the library never went quiet";
+    }
+    // Lets time pass with the progress timer's silence check once a second.
+    void tick(int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            sim.clock().sleep(std::chrono::seconds(1));
+            dfu->CheckDfuSilence();
+            drain();
+        }
+    }
+    firmware::FirmwareStatusFields fields() const { return status.Snapshot(); }
+    std::string englishText() const { return fields().m_strText[0]; }
+
+    // app::IDfuUpdateHost
+    firmware::CFirmwareStatus& StatusInUse() override { return status; }
+    bool WriteSettingsArchive() override {
+        ++archives;
+        return archiveWritten;
+    }
+    void ClearNewFirmwareAccepted() override { newFirmwareAccepted = false; }
+    void StartFinishTimer() override {
+        if (finishTimerId != 0) return;
+        finishTimerId = 205;
+        ++finishTimers;
+    }
+    void ShowPrompt(const std::string& text) override {
+        prompts.push_back(text);
+        status.SetMessageBox(std::make_unique<Prompt>());
+    }
+    std::optional<std::string> ExtractCameraDfuFile(const std::string&) override { return cameraDfuFile; }
+
+    sim::SimPlatform sim;
+    QueueingMainWindow window;
+    app::TovixState state;
+    firmware::CFirmwareStatus status;
+    TempDir dir;
+    int archives = 0;
+    bool archiveWritten = true;
+    int finishTimers = 0;
+    int finishTimerId = 0;
+    bool newFirmwareAccepted = true;
+    std::vector<std::string> prompts;
+    std::optional<std::string> cameraDfuFile;
+    std::unique_ptr<app::DfuUpdate> dfu;
+};
+
+}  // namespace zt::test

@@ -1,0 +1,404 @@
+#include <gtest/gtest.h>
+
+#include "core/link/dfu/dfu_recognition.h"
+#include "core/text/firmware_texts.h"
+#include "platform/linux/dfu_unavailable.h"
+#include "tests/core/app/dfu_update_rig.h"
+
+using namespace zt;
+using test::DfuUpdateRig;
+using test::kMakerVendorId;
+using test::taggedDfuFile;
+
+namespace {
+
+constexpr int kHeadset = 0x4D20;  // a DFU-library product with a prompt, version 4.2 by default
+
+std::vector<std::uint8_t> corrupted(std::vector<std::uint8_t> bytes) {
+    bytes[100] ^= 0xFF;
+    return bytes;
+}
+
+}  // namespace
+
+TEST(DfuUpdatePath, UpdatesTheUnitFromAValidFileAndItComesBackWithTheNewVersion) {
+    DfuUpdateRig rig;
+    auto unit = rig.plugRecognised(kHeadset, 4, 2);
+    auto plan = test::withFault(std::nullopt, 512, 3);
+    plan.newFirmware = std::array<std::uint8_t, 4>{43, 0, 5, 0};
+    unit->setUpdatePlan(plan);
+    const auto file = taggedDfuFile(kHeadset, kHeadset);
+    rig.useFile(file);
+
+    rig.dfu->RunDfuLibraryPath(app::DfuEntry::kDispatch);
+    EXPECT_EQ(rig.fields().m_nState, firmware::kStateDfuLibrary);
+    EXPECT_EQ(rig.fields().m_nFailureKind, firmware::kNoFailure);
+    EXPECT_EQ(rig.fields().m_bDone, 0);
+    EXPECT_EQ(rig.dfu->m_nActiveEngine, 1);
+    EXPECT_EQ(rig.archives, 1);
+    EXPECT_EQ(rig.dfu->m_bDfuTransferRunning, 1);
+
+    rig.drain();
+    EXPECT_EQ(unit->updateSteps(), (std::vector<std::string>{"reconfigure", "download", "manifest"}));
+    EXPECT_EQ(unit->downloaded(), file);
+    // The transfer is over and the unit is expected back: the finish timer takes over, once.
+    const auto after = rig.fields();
+    EXPECT_EQ(after.m_nState, firmware::kStateDeviceExpected);
+    EXPECT_EQ(after.m_bDone, 0);
+    EXPECT_LT(after.m_nPercent, 100);
+    EXPECT_EQ(rig.finishTimers, 1);
+    EXPECT_EQ(rig.dfu->m_bDfuManifestSeen, 1);
+    // The press-and-hold prompt while the unit enters DFU mode, then the two-button one for the restart.
+    ASSERT_EQ(rig.prompts.size(), 2u);
+    EXPECT_EQ(rig.prompts[0], text::GetTextPressAndHold(0, kHeadset));
+    EXPECT_EQ(rig.prompts[1], text::GetTextPressAndHoldTwo(0, kHeadset));
+
+    // Back with its application and the new version, as recognition reads it.
+    std::array<int, 2> ids{};
+    EXPECT_EQ(link::EnumerateDfuUpdateUsbProductIds(rig.sim.bus(), kMakerVendorId, ids), 1);
+    EXPECT_EQ(ids[0], kHeadset);
+    rig.state.m_data = {};
+    const auto outcome =
+        link::RecognizeOverDfuChannel(rig.state, rig.sim.dfu(), rig.sim.bus(), rig.sim.removableDrives(),
+                                      kMakerVendorId, nullptr);
+    EXPECT_EQ(outcome.result, link::kRecognized);
+    EXPECT_EQ(rig.state.m_data.m_nProductId, kHeadset);
+    EXPECT_EQ(rig.state.m_data.m_nFwMajor, 4);
+    EXPECT_EQ(rig.state.m_data.m_nFwMinor, 3);
+    EXPECT_EQ(rig.state.m_data.m_nFwBuild, 5);
+}
+
+TEST(DfuUpdatePath, ChecksThatFailEndWithTheirTextAndWriteNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(DfuUpdateRig&)> setUp;
+        std::string detail;  // English detail text
+        std::string code;  // the DispatchUpdate code
+        int kind;
+    };
+    const auto headset = [](DfuUpdateRig& r) { return r.plugRecognised(kHeadset, 4, 2); };
+    const Case cases[] = {
+        {"no unit on USB", [](DfuUpdateRig& r) { r.recognise(kHeadset, kHeadset, 4, 2); }, "Not the recognized device",
+         "[9][2]o", firmware::kDeviceMissing},
+        {"another USB id",
+         [](DfuUpdateRig& r) {
+             sim::plugApplicationUnit(r.sim, kMakerVendorId, 0x4D30, 4, 2);
+             r.recognise(kHeadset, kHeadset, 4, 2);
+         },
+         "Not the recognized device", "[9][2]o", firmware::kDeviceMissing},
+        {"two-chip product with one chip",
+         [](DfuUpdateRig& r) {
+             sim::plugApplicationUnit(r.sim, kMakerVendorId, 0x5310, 1, 0);
+             r.recognise(0x5310, 0x5310, 1, 0);
+         },
+         "Not the recognized device", "[9][1]", firmware::kDeviceMissing},
+        {"unit changed: other product key",
+         [&](DfuUpdateRig& r) { headset(r)->setKeyWords(0x02A3, {0x4D30}); }, "Not the recognized device", "[9][3]",
+         firmware::kDeviceMissing},
+        {"unit changed: other version",
+         [&](DfuUpdateRig& r) { headset(r)->setKey(0x02A4, {43, 0, 0, 0}); }, "Not the recognized device", "[9][4]",
+         firmware::kDeviceMissing},
+        {"invalid file",
+         [&](DfuUpdateRig& r) {
+             headset(r);
+             r.useFile(corrupted(taggedDfuFile(kHeadset, kHeadset)));
+         },
+         "Cannot get status", "[9][5]", firmware::kFailed},
+        {"file of another product",
+         [&](DfuUpdateRig& r) {
+             headset(r);
+             r.useFile(taggedDfuFile(0x5020, 0x5020));
+         },
+         "Firmware not for QELVOR", "[9][6]", firmware::kFailed},
+        {"file too short for its tag",
+         [&](DfuUpdateRig& r) {
+             headset(r);
+             r.useFile(taggedDfuFile(kHeadset, kHeadset, 1647 - 16));
+         },
+         "Firmware not for QELVOR", "[9][6]", firmware::kFailed},
+    };
+    for (const auto entry : {app::DfuEntry::kDispatch, app::DfuEntry::kRestart}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (entry == app::DfuEntry::kDispatch ? " (dispatch)" : " (restart)"));
+            DfuUpdateRig rig;
+            rig.useFile(taggedDfuFile(kHeadset, kHeadset));
+            c.setUp(rig);
+            rig.dfu->RunDfuLibraryPath(entry);
+            rig.drain();
+            const auto f = rig.fields();
+            EXPECT_EQ(f.m_bDone, 1);
+            EXPECT_EQ(f.m_nFailureKind, c.kind);
+            const std::string code = entry == app::DfuEntry::kDispatch ? c.code : "";
+            EXPECT_EQ(f.m_strText[0], "Failed to update firmware. " + c.detail + code);
+            EXPECT_FALSE(rig.newFirmwareAccepted);
+            EXPECT_EQ(rig.archives, 0);
+            EXPECT_EQ(rig.dfu->m_nActiveEngine, 0);
+            for (const auto& unit : rig.sim.dfu().units()) {
+                EXPECT_TRUE(unit->writes().empty());
+                EXPECT_TRUE(unit->updateSteps().empty());
+            }
+        }
+    }
+}
+
+TEST(DfuUpdatePath, TheRestartEntryWritesItsOwnHeadAndNoArchive) {
+    DfuUpdateRig rig;
+    rig.plugRecognised(kHeadset, 4, 2);
+    rig.useFile(taggedDfuFile(kHeadset, kHeadset));
+    rig.status.Update([](firmware::FirmwareStatusFields& f) { f.m_nPercent = 77; f.m_bDone = 1; });
+    rig.dfu->DispatchUpdateDfu();
+    EXPECT_EQ(rig.archives, 0);
+    EXPECT_EQ(rig.fields().m_nPercent, 0);
+    EXPECT_EQ(rig.fields().m_bDone, 0);
+    EXPECT_EQ(rig.fields().m_nState, firmware::kStateDfuLibrary);
+    // French keeps its reviewed in-progress text.
+    EXPECT_EQ(rig.fields().m_strText[1], "Mise à jour du micrologiciel en cours.");
+}
+
+TEST(DfuUpdatePath, AUnitInDfuModeSkipsTheSameDeviceCheckAndTheBackup) {
+    DfuUpdateRig rig;
+    sim::plugDfuModeUnit(rig.sim, kMakerVendorId, kHeadset);
+    rig.recognise(kHeadset, kHeadset | 0x8000, 4, 2);
+    rig.useFile(taggedDfuFile(kHeadset, kHeadset));
+    rig.dfu->RunDfuLibraryPath(app::DfuEntry::kDispatch);
+    EXPECT_EQ(rig.archives, 0);
+    EXPECT_EQ(rig.dfu->m_nActiveEngine, 1);
+    EXPECT_EQ(rig.fields().m_bDone, 0);
+}
+
+TEST(DfuUpdatePath, TheDfuModeIdsOfThePreparationPassThePresenceCheck) {
+    for (const int product : {0x6020, 0x6022, 0x6024}) {
+        SCOPED_TRACE(product);
+        DfuUpdateRig rig;
+        // The unit enumerates with the DFU-mode id the preparation recorded.
+        auto unit = sim::plugDfuUnit(rig.sim, kMakerVendorId, static_cast<std::uint16_t>(product + 1));
+        unit->setConnectable(false);
+        rig.recognise(product, product + 1, 1, 0);
+        rig.dfu->RunDfuLibraryPath(app::DfuEntry::kDispatch);
+        // Past the presence check: the file check is what stops it (no file given).
+        EXPECT_EQ(rig.englishText(), "Failed to update firmware. Cannot get status[9][5]");
+    }
+}
+
+TEST(DfuUpdatePath, KeyWritesWaitUntilEveryCheckHasPassedAndKeepTheirOrder) {
+    const auto vox = [](DfuUpdateRig& rig, int product, int major, int minor) {
+        auto unit = rig.plugRecognised(product, major, minor);
+        unit->setKey(0x02A4, {static_cast<std::uint8_t>(major * 10 + minor), 0, 0, 0});
+        return unit;
+    };
+    using W = sim::SimDfuUnit::Write;
+    {
+        SCOPED_TRACE("VOX-reset product at 3.2, valid file");
+        DfuUpdateRig rig;
+        auto unit = vox(rig, 0x5020, 3, 2);
+        rig.useFile(taggedDfuFile(0x5020, 0x5070));  // the alternate tag
+        rig.dfu->RunDfuLibraryPath(app::DfuEntry::kDispatch);
+        EXPECT_EQ(unit->writes(), (std::vector<W>{{0x02A4, {0, 0, 0, 0}}, {0x0298, {0, 0}}, {0x0299, {0, 0}}}));
+        EXPECT_EQ(rig.dfu->m_nActiveEngine, 1);
+    }
+    {
+        SCOPED_TRACE("VOX-reset product at 3.1: the version key stays");
+        DfuUpdateRig rig;
+        auto unit = vox(rig, 0x5020, 3, 1);
+        rig.useFile(taggedDfuFile(0x5020, 0x5020));
+        rig.dfu->RunDfuLibraryPath(app::DfuEntry::kDispatch);
+        EXPECT_EQ(unit->writes(), (std::vector<W>{{0x0298, {0, 0}}, {0x0299, {0, 0}}}));
+    }
+    for (const bool validFile : {false, true}) {
+        SCOPED_TRACE(validFile ? "partner edition, valid file" : "partner edition, corrupted file");
+        DfuUpdateRig rig;
+        auto unit = sim::plugDfuUnit(rig.sim, kMakerVendorId, 0x5060);
+        sim::loadIdentity(*unit, sim::makeIdentity(0x5060, "DREVLO", 3, 2, 0x333000));
+        rig.recognise(0x5060, 0x5060, 3, 2);
+        const auto file = taggedDfuFile(0x5011, 0x5011);
+        rig.useFile(validFile ? file : corrupted(file));
+        rig.dfu->RunDfuLibraryPath(app::DfuEntry::kDispatch);
+        if (!validFile) {
+            EXPECT_TRUE(unit->writes().empty());
+            EXPECT_EQ(rig.englishText(), "Failed to update firmware. Cannot get status[9][5]");
+            continue;
+        }
+        const std::vector<std::uint8_t> name{'V', 0, 'r', 0, 'i', 0, 'm', 0, ' ', 0, 'A', 0, 'u', 0, 'd', 0, 'i',
+                                             0,   'o', 0, ' ', 0, 'D', 0, 'R', 0, 'E', 0, 'V', 0, 'L', 0, 'O', 0};
+        EXPECT_EQ(unit->writes(), (std::vector<W>{{0x02A4, {0, 0, 0, 0}},
+                                                  {0x0298, {0, 0}},
+                                                  {0x0299, {0, 0}},
+                                                  {0x02A3, {0x11, 0x50}},
+                                                  {0x02BF, {0x11, 0x50}},
+                                                  {0x02CB, {0x11, 0xD0}},
+                                                  {0x02C2, name}}));
+    }
+    {
+        SCOPED_TRACE("partner edition outside the address range");
+        DfuUpdateRig rig;
+        auto unit = sim::plugDfuUnit(rig.sim, kMakerVendorId, 0x5060);
+        sim::loadIdentity(*unit, sim::makeIdentity(0x5060, "DREVLO", 4, 2, 0x123456));
+        rig.recognise(0x5060, 0x5060, 4, 2);
+        rig.useFile(taggedDfuFile(0x5011, 0x5011));
+        rig.dfu->RunDfuLibraryPath(app::DfuEntry::kDispatch);
+        EXPECT_EQ(rig.englishText(), "Failed to update firmware. Firmware not for DREVLO[9][6]");
+        EXPECT_TRUE(unit->writes().empty());
+    }
+}
+
+TEST(DfuUpdatePath, StartFailuresEndTheUpdate) {
+    {
+        SCOPED_TRACE("two filtered devices for a one-chip product");
+        DfuUpdateRig rig;
+        rig.plugRecognised(kHeadset, 4, 2);
+        rig.sim.dfu().addUnit(kMakerVendorId, 0x4D10 | 0x8000)->setConnectable(false);  // on the DFU channel only
+        rig.useFile(taggedDfuFile(kHeadset, kHeadset));
+        rig.dfu->RunDfuLibraryPath(app::DfuEntry::kDispatch);
+        EXPECT_EQ(rig.englishText(), "Failed to update firmware. USB not match(2)");
+        EXPECT_EQ(rig.fields().m_bDone, 1);
+        EXPECT_EQ(rig.fields().m_nState, firmware::kStateDfuLibrary);
+    }
+    {
+        SCOPED_TRACE("the reconfiguration does not start");
+        DfuUpdateRig rig;
+        rig.plugRecognised(kHeadset, 4, 2)->setUpdatePlan(
+            test::withFault(sim::SimDfuFaultPlan{sim::SimDfuStage::kDetach, sim::SimDfuFault::kRefuseStart}));
+        rig.useFile(taggedDfuFile(kHeadset, kHeadset));
+        rig.dfu->RunDfuLibraryPath(app::DfuEntry::kDispatch);
+        EXPECT_EQ(rig.englishText(), "Failed to update firmware. Cannot get device[8][3]");
+        EXPECT_EQ(rig.fields().m_bDone, 1);
+    }
+    {
+        SCOPED_TRACE("0x6022 whose unit never shows up on the DFU channel");
+        DfuUpdateRig rig;
+        rig.sim.bus().addDevice({static_cast<std::uint16_t>(kMakerVendorId), 0x6023, 0x0100});
+        rig.recognise(0x6022, 0x6023, 1, 0);
+        rig.useFile(taggedDfuFile(0x6022, 0x6022));
+        const auto start = rig.sim.clock().now();
+        rig.dfu->StartDfu();
+        EXPECT_EQ(rig.englishText(), "Failed to update firmware. Cannot get device[8][0]");
+        // Three seconds, then 600 looks a second apart, all in virtual time.
+        EXPECT_EQ(rig.sim.clock().now() - start, std::chrono::seconds(3 + 599));
+    }
+}
+
+TEST(DfuUpdatePath, TheLinuxChannelEndsTheUpdateWithAFailureText) {
+    DfuUpdateRig rig;
+    platform::UnavailableDfuChannel linux;
+    app::DfuUpdate dfu({rig.state, rig.window, linux, rig.sim.bus(), rig.sim.clock(), kMakerVendorId}, rig);
+    rig.plugRecognised(kHeadset, 4, 2);
+    rig.useFile(taggedDfuFile(kHeadset, kHeadset));
+    dfu.RunDfuLibraryPath(app::DfuEntry::kDispatch);
+    EXPECT_EQ(rig.englishText(), "Failed to update firmware. Cannot get device[8][2]");
+    EXPECT_EQ(rig.fields().m_bDone, 1);
+    EXPECT_EQ(rig.fields().m_nFailureKind, firmware::kFailed);
+}
+
+// Every step of the library's work, faulted in every way the simulator knows: each ends the run with its text,
+// or hands it to the finish timer once the unit has taken its firmware, and never leaves it running.
+TEST(DfuUpdatePath, EveryFaultOfTheLibraryEndsTheRun) {
+    using sim::SimDfuFault;
+    using sim::SimDfuStage;
+    struct Case {
+        sim::SimDfuFaultPlan fault;
+        std::string text;  // English text at the end; empty: handed to the finish timer
+        bool backOnUsb = true;
+    };
+    const std::string cannotUpdate = "Failed to update firmware. Cannot update firmware";
+    std::vector<Case> cases = {
+        {{SimDfuStage::kDetach, SimDfuFault::kFailResult, 0, 28}, cannotUpdate},  // the retry fails the same way
+        {{SimDfuStage::kDetach, SimDfuFault::kFailResult, 0, 40}, cannotUpdate},
+        {{SimDfuStage::kDetach, SimDfuFault::kSilent}, cannotUpdate},
+        {{SimDfuStage::kManifest, SimDfuFault::kRefuseStart}, cannotUpdate},
+        {{SimDfuStage::kManifest, SimDfuFault::kFailResult}, cannotUpdate},
+        {{SimDfuStage::kManifest, SimDfuFault::kSilent}, cannotUpdate},
+        {{SimDfuStage::kReconnect, SimDfuFault::kFailResult}, cannotUpdate},
+        {{SimDfuStage::kReconnect, SimDfuFault::kSilent}, ""},
+        {{SimDfuStage::kReconnect, SimDfuFault::kNeverBack}, "", false},
+        {{SimDfuStage::kBlock, SimDfuFault::kRefuseStart}, cannotUpdate},
+    };
+    for (int block = 0; block < 8; ++block) {
+        cases.push_back({{SimDfuStage::kBlock, SimDfuFault::kFailResult, block}, cannotUpdate});
+        cases.push_back({{SimDfuStage::kBlock, SimDfuFault::kSilent, block}, cannotUpdate});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stage " << static_cast<int>(c.fault.stage) << " fault "
+                                        << static_cast<int>(c.fault.fault) << " block " << c.fault.block);
+        DfuUpdateRig rig;
+        auto unit = rig.plugRecognised(kHeadset, 4, 2);
+        unit->setUpdatePlan(test::withFault(c.fault, 512));
+        rig.useFile(taggedDfuFile(kHeadset, kHeadset, 4096 - 16));  // eight blocks
+        rig.dfu->RunDfuLibraryPath(app::DfuEntry::kDispatch);
+        rig.drain();
+        rig.tick(static_cast<int>(app::DfuUpdate::kSilenceLimit / std::chrono::seconds(1)) + 1);
+        const auto f = rig.fields();
+        if (c.text.empty()) {
+            EXPECT_EQ(f.m_bDone, 0);
+            EXPECT_EQ(rig.finishTimers, 1);
+            EXPECT_EQ(f.m_nState, firmware::kStateDeviceExpected);
+        } else {
+            EXPECT_EQ(f.m_bDone, 1);
+            EXPECT_EQ(f.m_strText[0], c.text);
+            EXPECT_EQ(f.m_nFailureKind, firmware::kFailed);
+            EXPECT_EQ(rig.finishTimers, 0);
+            EXPECT_FALSE(rig.status.HasMessageBox());
+        }
+        EXPECT_LT(f.m_nPercent, 100);
+        std::array<int, 2> ids{};
+        if (!c.backOnUsb) {
+            EXPECT_EQ(link::EnumerateDfuUpdateUsbProductIds(rig.sim.bus(), kMakerVendorId, ids), 0);
+        }
+    }
+}
+
+TEST(DfuUpdatePath, AFailedReconfigurationIsRetriedOnceOnTheSecondEngine) {
+    DfuUpdateRig rig;
+    auto unit = rig.plugRecognised(kHeadset, 4, 2);
+    unit->setUpdatePlan(test::withFault(sim::SimDfuFaultPlan{sim::SimDfuStage::kDetach, sim::SimDfuFault::kFailResult,
+                                                              0, platform::kDfuResultNoDfuDevice}));
+    rig.useFile(taggedDfuFile(kHeadset, kHeadset));
+    rig.dfu->RunDfuLibraryPath(app::DfuEntry::kDispatch);
+    rig.sim.dfu().waitIdle();
+    // The failed result alone: the texts say so, the second engine starts with the same file at 50 percent.
+    unit->setUpdatePlan(test::withFault(std::nullopt));
+    rig.window.runPosted();
+    while (rig.dfu->m_nActiveEngine != 2 && rig.window.runPosted() > 0) {}
+    EXPECT_EQ(rig.dfu->m_nActiveEngine, 2);
+    EXPECT_EQ(rig.fields().m_strText[0], "Failed to update firmware. Cannot update firmware");
+    EXPECT_EQ(rig.fields().m_nPercent, 50);
+    EXPECT_EQ(rig.fields().m_nFailureKind, firmware::kNoFailure);
+    rig.drain();
+    EXPECT_EQ(rig.fields().m_nState, firmware::kStateDeviceExpected);
+    EXPECT_EQ(unit->updateSteps(), (std::vector<std::string>{"reconfigure", "reconfigure", "download", "manifest"}));
+
+    // A second failure on the second engine ends the update.
+    DfuUpdateRig again;
+    auto other = again.plugRecognised(kHeadset, 4, 2);
+    other->setUpdatePlan(test::withFault(sim::SimDfuFaultPlan{sim::SimDfuStage::kDetach, sim::SimDfuFault::kFailResult,
+                                                               0, platform::kDfuResultOpenFailed}));
+    again.useFile(taggedDfuFile(kHeadset, kHeadset));
+    again.dfu->RunDfuLibraryPath(app::DfuEntry::kDispatch);
+    again.drain();
+    EXPECT_EQ(again.fields().m_bDone, 1);
+    EXPECT_EQ(again.fields().m_strText[0], "Failed to update firmware. Cannot update firmware");
+    EXPECT_EQ(other->updateSteps(), (std::vector<std::string>{"reconfigure", "reconfigure"}));
+}
+
+TEST(DfuUpdatePath, TheSecondChipOfTheTwoChipProductStartsOnItsOwnEngine) {
+    DfuUpdateRig rig;
+    auto chips = sim::plugTwoModuleUnit(rig.sim, kMakerVendorId, true);
+    rig.recognise(0x5310, 0x5310, 1, 0);
+    rig.useFile(taggedDfuFile(0x5310, 0x5310));
+    rig.dfu->RunDfuLibraryPath(app::DfuEntry::kDispatch);
+    EXPECT_EQ(rig.dfu->m_bDfuEngineCreated, 1);
+    EXPECT_EQ(rig.dfu->m_bDfuEngine2Created, 1);
+    rig.drain();
+    EXPECT_EQ(chips[0]->updateSteps().size(), 3u);
+    EXPECT_TRUE(chips[1]->updateSteps().empty());
+    EXPECT_TRUE(rig.prompts.empty());  // no prompts for this product
+    rig.finishTimerId = 0;  // the finish timer has stopped itself
+    ASSERT_TRUE(rig.dfu->StartOnSecondEngine());
+    EXPECT_EQ(rig.dfu->m_nActiveEngine, 2);
+    EXPECT_EQ(rig.fields().m_nPercent, 50);
+    rig.drain();
+    EXPECT_EQ(chips[1]->updateSteps().size(), 3u);
+    EXPECT_EQ(rig.finishTimers, 2);
+    rig.dfu->DestroyEngines();
+    EXPECT_EQ(rig.dfu->m_nActiveEngine, 0);
+    EXPECT_EQ(rig.dfu->m_bDfuEngineCreated, 0);
+}
