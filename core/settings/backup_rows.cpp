@@ -54,8 +54,10 @@ const BackupTable& table() {
 
 }  // namespace
 
+std::span<const BackupEntry> AllBackupEntries() { return table().Entries(); }
+
 const BackupEntry* FindBackupEntry(const BackupContext& ctx) {
-    for (const BackupEntry& e : table().Entries())
+    for (const BackupEntry& e : AllBackupEntries())
         if (e.Matches(ctx)) return &e;
     return nullptr;
 }

@@ -100,6 +100,9 @@ void AddWordIntercomBackups(BackupTable& table);  // 0x3118, 0x3136, 0x3142
 void AddValueHeadsetBackups(BackupTable& table);  // 0x5622 .. 0x5624, 0x6400, 0x5710, 0x5524, 0x6210, 0x30x0 ..
 void AddBlendHeadsetBackups(BackupTable& table);  // 0x5410 .. 0x5420, 0x5560 .. 0x5564, 0x4050, 0x6010 .. 0x6026
 
+// Every entry in the order tried (the table is built on first use).
+std::span<const BackupEntry> AllBackupEntries();
+
 // The entry that gives the rows of a product and state, or nullptr when the list shows none.
 const BackupEntry* FindBackupEntry(const BackupContext& ctx);
 

@@ -17,12 +17,20 @@ struct Product {
     int id;
     int major, minor;
     int rows;
+    int deviceMajor = 1, deviceMinor = 0;  // the connected device's firmware
 };
 
 // One product of each family, with values that differ from the defaults in several rows.
 const Product kProducts[] = {
     {"4210", 0x4210, 1, 5, 13}, {"6034", 0x6034, 1, 0, 13}, {"5424", 0x5424, 1, 0, 14},
     {"5520", 0x5520, 2, 0, 12}, {"5510", 0x5510, 3, 0, 25}, {"3110", 0x3110, 3, 1, 18},
+};
+
+// The intercoms on word bits and the headsets on feature values, one of each kind of row set.
+const Product kHeadsets[] = {
+    {"3118", 0x3118, 1, 0, 10},
+    {"5622", 0x5622, 2, 0, 12},
+    {"6010", 0x6010, 1, 0, 12, 1, 2},
 };
 
 device::CDeviceData backupOf(const Product& p) {
@@ -37,6 +45,9 @@ device::CDeviceData backupOf(const Product& p) {
     d.m_nAudioSourcePriority = 1;
     d.m_nSidetone = 1;
     d.SetZandrelVoxSensitivity(4);
+    d.m_naBasicSettingWujarn[1] = 0x0143;
+    d.m_nHDIntercom = 1;
+    d.SetJovrakSmartVolumeControl(2);
     d.SetHeadsetLanguageWord1(9);
     d.SetEssConfiguration(2);
     d.SetVideoMode(2);
@@ -55,9 +66,32 @@ class TestBackupList : public QObject {
 
     std::vector<settings::BackupLine> linesOf(const Product& p, int language, int kind = 1) {
         const device::CDeviceData backup = backupOf(p);
-        const device::CDeviceData connected;
+        device::CDeviceData connected;
+        connected.m_nFwMajor = p.deviceMajor;
+        connected.m_nFwMinor = p.deviceMinor;
         settings::BackupContext ctx{p.id, &backup, &connected, 3};
         return settings::BackupLines(ctx, kind, language);
+    }
+
+    void showAndShoot(const Product& p) {
+        for (int lang : {0, 4}) {
+            const auto lines = linesOf(p, lang);
+            QCOMPARE(int(lines.size()), p.rows);
+            ui::FillBackupList(*list, lines);
+            ui::FillBackupList(*list, lines);  // a second fill replaces the rows
+            QCOMPARE(list->GetItemCount(), p.rows);
+            for (int r = 0; r < p.rows; ++r) {
+                QCOMPARE(list->GetItemText(r, 0), QString::fromStdString(lines[std::size_t(r)].label));
+                QCOMPARE(list->GetItemText(r, 1), QStringLiteral(":"));
+                QCOMPARE(list->GetItemText(r, 2), QString::fromStdString(lines[std::size_t(r)].value));
+                QVERIFY(!list->GetItemText(r, 2).isEmpty());
+                for (int c = 0; c < 3; ++c) QVERIFY(!list->GetCellCtrl(r, c));
+            }
+            list->repaint();
+            const QImage shot =
+                test::saveScreenshot(*window, QStringLiteral("backup_list_%1_%2").arg(p.name, lang ? "ja" : "en"));
+            QVERIFY(test::isPainted(shot, *window, *list));
+        }
     }
 
   private slots:
@@ -79,23 +113,15 @@ class TestBackupList : public QObject {
 
     void showsNameColonAndValueAsText() {
         for (const Product& p : kProducts) {
-            for (int lang : {0, 4}) {
-                const auto lines = linesOf(p, lang);
-                QCOMPARE(int(lines.size()), p.rows);
-                ui::FillBackupList(*list, lines);
-                ui::FillBackupList(*list, lines);  // a second fill replaces the rows
-                QCOMPARE(list->GetItemCount(), p.rows);
-                for (int r = 0; r < p.rows; ++r) {
-                    QCOMPARE(list->GetItemText(r, 0), QString::fromStdString(lines[std::size_t(r)].label));
-                    QCOMPARE(list->GetItemText(r, 1), QStringLiteral(":"));
-                    QCOMPARE(list->GetItemText(r, 2), QString::fromStdString(lines[std::size_t(r)].value));
-                    for (int c = 0; c < 3; ++c) QVERIFY(!list->GetCellCtrl(r, c));
-                }
-                list->repaint();
-                const QImage shot =
-                    test::saveScreenshot(*window, QStringLiteral("backup_list_%1_%2").arg(p.name, lang ? "ja" : "en"));
-                QVERIFY(test::isPainted(shot, *window, *list));
-            }
+            showAndShoot(p);
+            if (QTest::currentTestFailed()) return;
+        }
+    }
+
+    void showsTheHeadsetBlocks() {
+        for (const Product& p : kHeadsets) {
+            showAndShoot(p);
+            if (QTest::currentTestFailed()) return;
         }
     }
 

@@ -18,6 +18,7 @@
 #include "ui/dialog_units.h"
 #include "ui/dialogs/dialog_style.h"
 #include "ui/dialogs/open_address.h"
+#include "ui/pictures/window_pictures.h"
 #include "ui/settings_list/cellctrls/cell_ctrl.h"
 #include "ui/tovix_dlg.h"
 

@@ -97,22 +97,6 @@ const QColor kWindowText(Qt::black);
 
 }  // namespace
 
-void DrawInfoPicture(QPainter& p, int x, int y) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QColor(20, 70, 150));
-    p.setBrush(QColor(52, 120, 210));
-    p.drawEllipse(QRectF(x + 0.5, y + 0.5, 15, 15));
-    p.setPen(Qt::white);
-    QFont f = p.font();
-    f.setPixelSize(12);
-    f.setBold(true);
-    f.setItalic(false);
-    p.setFont(f);
-    p.drawText(QRect(x, y, 16, 16), Qt::AlignCenter, QStringLiteral("i"));
-    p.restore();
-}
-
 bool CCellDropDown::s_bPressed = false;
 
 void CCellCtrl::Initialize(CConfigListCtrl* pList, const bool* pbListEnabled, const QString& text) {

@@ -19,10 +19,6 @@ class CConfigListCtrl;
 class CListCtrlCellWnd;
 class CPopUpScrollList;
 
-// The information picture (16 x 16) of the settings list's column 0 and of the settings page's information
-// buttons, with its top left corner at (x, y).
-void DrawInfoPicture(QPainter& p, int x, int y);
-
 // Style bits: the same values in a class's style and in a cell's own style.
 enum CellStyle : unsigned {
     kStyleActiveFont = 0x01,
