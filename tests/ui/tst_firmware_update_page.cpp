@@ -12,6 +12,7 @@
 #include "sim/dfu_scenarios.h"
 #include "sim/https_test_server.h"
 #include "sim/sim_platform.h"
+#include "tests/support/dfu_files.h"
 #include "tests/support/firmware_containers.h"
 #include "tests/support/loopback_https.h"
 #include "tests/support/temp_dir.h"
@@ -66,14 +67,10 @@ class TestFirmwareUpdatePage : public QObject {
         s.m_data.m_strDeviceName = "QELVO";
     }
     // The recognised unit on USB, as recognition left it.
-    void plugUnit() {
-        sim::plugApplicationUnit(*sim, dlg->programSettings().makerVendorId, 0x4D10, 1, 1);
+    std::shared_ptr<sim::SimDfuUnit> plugUnit() {
+        auto unit = sim::plugApplicationUnit(*sim, dlg->programSettings().makerVendorId, 0x4D10, 1, 1);
         dlg->state().m_nUsbProductId = 0x4D10;
-    }
-    // What the update says once the DFU library's transfer is reached, which this version cannot do yet.
-    static QString cannotUpdateYet(int language) {
-        return QString::fromStdString(text::GetStatusFailure(3, 0x4D10, language) + ". " +
-                                      text::GetTextFirmwareUpdateNotYet(language));
+        return unit;
     }
     void list(const std::string& text) { server->script("/zarnvessil/Firmware", {200, text, {}, true, {}, {}}); }
     void enterPage() {
@@ -174,9 +171,8 @@ class TestFirmwareUpdatePage : public QObject {
     void anAcceptedOfferDownloadsThenStartsTheUpdate_data() { withoutTheServerThePageSaysSoAndOffersOnlyBrowse_data(); }
     void anAcceptedOfferDownloadsThenStartsTheUpdate() {
         QFETCH(int, language);
-        const auto container =
-            test::buildContainer({"ZT TEST CONTAINER", 0x4D10, {{0, 0, std::vector<std::uint8_t>(4096, 7), {}}}});
-        const std::string body(container.begin(), container.end());
+        const auto firmware = test::taggedDfuFile(0x4D10, 0x4D10);
+        const std::string body(firmware.begin(), firmware.end());
         // The body comes slowly, so that the page can be seen while it downloads.
         sim::ScriptedAnswer slow{200, body, {}, true, {}, {}};
         slow.trickleEvery = std::chrono::milliseconds(0);
@@ -184,7 +180,7 @@ class TestFirmwareUpdatePage : public QObject {
         server->script("/zarnvessil/fw/QELVO_de.img", slow);
         list(kTwoLanguages);
         start(language);
-        plugUnit();
+        const auto unit = plugUnit();
         std::vector<app::SaveFileRequest> asked;
         page().m_askSavePath = [&](const app::SaveFileRequest& r) {
             asked.push_back(r);
@@ -203,12 +199,18 @@ class TestFirmwareUpdatePage : public QObject {
         QCOMPARE(QString::fromStdString(dlg->GetStatusText()),
                  QString::fromStdString(text::GetStatusInProgress(3, 0, language) + " " +
                                         text::GetTextAboutToDownloadLatest(language)));
-        // ACTION ran after the download: the dispatcher took the DFU-library path, whose transfer is not here yet.
-        QTRY_VERIFY_WITH_TIMEOUT(QString::fromStdString(dlg->GetStatusText()) == cannotUpdateYet(language), 20000);
+        // ACTION ran after the download: the dispatcher took the DFU-library path, the unit took the firmware and
+        // came back, and recognition found it again and showed the page anew.
+        QTRY_VERIFY_WITH_TIMEOUT(unit->updateSteps().size() == 3, 20000);
+        QCOMPARE(unit->downloaded(), firmware);
+        QTRY_VERIFY_WITH_TIMEOUT(!page().UpdateTimerActive(app::IDT_UPDATE_PROGRESS), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg->state().m_bBusy && dlg->state().m_nPage == app::kFirmwareUpdatePage, 20000);
         QCOMPARE(support::readWholeFile(dataFolder() / file).value_or(""), body);
-        QCOMPARE(page().m_edtFirmwarePath.text(), QString::fromStdString((dataFolder() / file).string()));
-        QVERIFY(!dlg->state().m_bBusy);
-        QVERIFY(action()->isEnabled());
+        // The success box of the product came first.
+        bool advised = false;
+        for (const auto& p : prompts->Prompts())
+            advised = advised || p.text == QString::fromStdString(text::GetTextClearPairingAdvice(language));
+        QVERIFY(advised);
     }
 
     void aFailedDownloadDoesNotStartTheUpdate() {
