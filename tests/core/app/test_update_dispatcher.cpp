@@ -174,7 +174,7 @@ struct DownloadModeRig : test::UpdateRig {
     DownloadModeRig() : UpdateRig(0x5410) {
         product = sim::addSimulatedProduct(sim.bus(), 0x5410, kVendor);
         sim::setSimulatedFirmware(product, {1, 1});
-        state.m_hDevice = world.hid.open(world.hid.enumerate(kVendor, 0x5410).at(0).path);
+        state.m_hDevice = world->hid.open(world->hid.enumerate(kVendor, 0x5410).at(0).path);
     }
 };
 

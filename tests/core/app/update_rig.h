@@ -77,7 +77,7 @@ struct UpdateRig {
 
     TempDir dir;
     sim::SimPlatform sim;
-    platform::Platform world = sim.platform();
+    std::unique_ptr<platform::Platform> world = std::make_unique<platform::Platform>(sim.platform());
     app::TovixState state;
     QueueingMainWindow window;
     FakeUpdatePageHost host;
@@ -95,7 +95,18 @@ struct UpdateRig {
         state.m_bBusy = 1;
         host.clock = &sim.clock();
         std::filesystem::create_directories(dataFolder());
-        session = std::make_unique<app::UpdateSession>(state, window, host, world, updateStatus, restoreStatus,
+        makeSession();
+    }
+    // The update on other channels (fault injectors in front of the simulator's).
+    void rewire(platform::IHid& hid, platform::IUsbDeviceList& usb, platform::IDfuChannel& dfu) {
+        session.reset();
+        platform::Platform p = sim.platform();
+        world = std::make_unique<platform::Platform>(
+            platform::Platform{p.clock, hid, usb, p.timeZone, p.shell, p.https, dfu, p.removableDrives});
+        makeSession();
+    }
+    void makeSession() {
+        session = std::make_unique<app::UpdateSession>(state, window, host, *world, updateStatus, restoreStatus,
                                                        kVendor, dataFolder(), "https://example.invalid");
         session->now = [] { return std::time_t{1700000000}; };
         host.session = session.get();
