@@ -134,6 +134,24 @@ std::vector<std::uint8_t> utf16(std::string_view ascii) {
     return bytes;
 }
 
+// Lists the vendor's devices and calls visit(usb, transport, name, path) for each in list order until it returns
+// false. One transport serves the walk; its connection ends before the channel is de-initialised.
+template <class Visit>
+void walkDevices(platform::IDfuChannel& channel, Visit&& visit) {
+    DFUTransportUSB usb(channel);
+    (void)usb.init();
+    {
+        CStringListX names;
+        DFURequestsUSB::EnumerateDevices(usb, names);
+        DFUTransportCOM transport;
+        for (CStringListX::POSITION pos = names.GetHeadPosition(); pos != 0;) {
+            const CStringX& name = names.GetNext(pos);
+            if (!visit(usb, transport, name, usb.PathInternal(name))) break;
+        }
+    }
+    usb.deinit();
+}
+
 }  // namespace
 
 DfuUpdate::DfuUpdate(const DfuUpdateLinks& links, IDfuUpdateHost& host)
@@ -145,7 +163,8 @@ DfuUpdate::DfuUpdate(const DfuUpdateLinks& links, IDfuUpdateHost& host)
       usb_(links.usb),
       clock_(links.clock),
       filter_(links.makerVendorId),
-      host_(host) {}
+      host_(host),
+      run_(links.run) {}
 
 DfuUpdate::~DfuUpdate() {
     *alive_ = false;
@@ -155,32 +174,36 @@ DfuUpdate::~DfuUpdate() {
 // ---- the run's fields ----
 
 void DfuUpdate::ResetRun() {
-    DestroyEngines();
-    m_nDfuPromptCount = 0;
-    m_bDfuTransferRunning = 0;
-    m_bDfuManifestSeen = 0;
-    m_nFinishWaitTicks = 0;
-    m_bFinishHandedOver = false;
+    ReleaseLastRun();
+    run_.m_nDfuPromptCount = 0;
+    run_.m_bDfuTransferRunning = 0;
     m_pendingWrites.clear();
+}
+
+void DfuUpdate::ReleaseLastRun() {
+    DestroyEngines();
+    run_.m_bDfuManifestSeen = 0;
+    run_.m_nFinishWaitTicks = 0;
+    m_bFinishHandedOver = false;
     m_strFirstDeviceName.clear();
     m_lastReport = clock_.now();
 }
 
 void DfuUpdate::OnEnterPage() {
-    m_nActiveEngine = 0;
-    m_bDfuEngineCreated = 0;
-    m_bDfuEngine2Created = 0;
+    run_.m_nActiveEngine = 0;
+    run_.m_bDfuEngineCreated = 0;
+    run_.m_bDfuEngine2Created = 0;
 }
 
 void DfuUpdate::DestroyEngines() {
     // Destroy returns once the engine's last notification has been queued; then nothing adds to the queue.
-    if (m_bDfuEngineCreated) m_dfuEngine.Destroy();
-    if (m_bDfuEngine2Created) m_dfuEngine2.Destroy();
+    if (run_.m_bDfuEngineCreated) m_dfuEngine.Destroy();
+    if (run_.m_bDfuEngine2Created) m_dfuEngine2.Destroy();
     m_dfuEngine.SetCallback(nullptr);
     m_dfuEngine2.SetCallback(nullptr);
-    m_bDfuEngineCreated = 0;
-    m_bDfuEngine2Created = 0;
-    m_nActiveEngine = 0;
+    run_.m_bDfuEngineCreated = 0;
+    run_.m_bDfuEngine2Created = 0;
+    run_.m_nActiveEngine = 0;
     std::deque<SmartPtr> released;
     {
         std::lock_guard lock(m_csCallbackQueue);
@@ -234,9 +257,16 @@ void DfuUpdate::DispatchUpdateDfu() {
 
 void DfuUpdate::RunDfuLibraryPath(DfuEntry entry) {
     ResetRun();
-    if (!PresenceCheck(entry) || !SameDeviceCheck(entry) || !FileChecks(entry)) return;
-    // Every check has passed: only now is anything written to the unit.
-    ApplyCheckedKeyWrites();
+    if (!PresenceCheck(entry)) return;
+    const DfuUnitCheck unit = CheckDfuSameDevice();
+    if (unit != DfuUnitCheck::kSame) {
+        const std::string_view code = entry != DfuEntry::kDispatch            ? ""
+                                      : unit == DfuUnitCheck::kProductDiffers ? "[9][3]"
+                                                                              : "[9][4]";
+        FailCheck(FailureTexts(text::GetTextNotRecognizedDevice, code), firmware::kDeviceMissing);
+        return;
+    }
+    if (!FileChecks(entry)) return;
 
     firmware::CFirmwareStatus& status = host_.StatusInUse();
     const int page = state_.m_nPage;
@@ -268,8 +298,8 @@ void DfuUpdate::RunDfuLibraryPath(DfuEntry entry) {
         f.m_nTicks = 0;
         f.m_nSpareTicks = 0;
     });
-    m_nDfuPromptCount = 0;
-    m_bDfuTransferRunning = 1;
+    run_.m_nDfuPromptCount = 0;
+    run_.m_bDfuTransferRunning = 1;
     StartDfu();
     status.SetState(firmware::kStateDfuLibrary);
 }
@@ -287,33 +317,26 @@ bool DfuUpdate::PresenceCheck(DfuEntry entry) {
     return false;
 }
 
-bool DfuUpdate::SameDeviceCheck(DfuEntry entry) {
+DfuUnitCheck DfuUpdate::CheckDfuSameDevice() {
+    std::erase_if(m_pendingWrites, [](const PendingWrite& w) { return !w.partner; });
     const int usbId = state_.m_nUsbProductId;
-    if (usbId < 1 || usbId >= kFirstDfuModeId) return true;
+    if (usbId < 1 || usbId >= kFirstDfuModeId) return DfuUnitCheck::kSame;
     const device::CDeviceData& record = state_.m_data;
-    const bool dispatch = entry == DfuEntry::kDispatch;
 
-    DFUTransportUSB usb(channel_);
-    (void)usb.init();
-    CStringListX names;
-    DFURequestsUSB::EnumerateDevices(usb, names);
-    DFUTransportCOM transport;
     int type = 0;
     int build = 0;
-    for (CStringListX::POSITION pos = names.GetHeadPosition(); pos != 0;) {
-        const CStringX path = usb.PathInternal(names.GetNext(pos));
+    DfuUnitCheck outcome = DfuUnitCheck::kSame;
+    walkDevices(channel_, [&](DFUTransportUSB& usb, DFUTransportCOM& transport, const CStringX&, const CStringX& path) {
         const link::DfuPathIds ids = link::DfuDeviceFilter::IdsOf(path);
-        if (!filter_.Accepts(ids)) continue;
-        if (ids.vendorId == filter_.makerVendorId() && ids.productId == kUnprovisionedProductId) continue;
+        if (!filter_.Accepts(ids)) return true;
+        if (ids.vendorId == filter_.makerVendorId() && ids.productId == kUnprovisionedProductId) return true;
         (void)link::Device::Canonicalise(path, true);
-        if (!DFURequestsUSB::ConnectDevice(usb, path, transport)) continue;
+        if (!DFURequestsUSB::ConnectDevice(usb, path, transport)) return true;
         link::PsKeyStore keys(transport);
 
         const int unitProduct = keys.ReadProductId().value_or(link::kPsDefaultProductId);
         if (unitProduct != record.m_nProductId) {
-            usb.deinit();
-            FailCheck(FailureTexts(text::GetTextNotRecognizedDevice, dispatch ? "[9][3]" : ""),
-                      firmware::kDeviceMissing);
+            outcome = DfuUnitCheck::kProductDiffers;
             return false;
         }
 
@@ -349,9 +372,7 @@ bool DfuUpdate::SameDeviceCheck(DfuEntry entry) {
             minor = v % 10;
         }
         if (record.CompareFirmwareVersion4(major, minor, type, build) != 0) {
-            usb.deinit();
-            FailCheck(FailureTexts(text::GetTextNotRecognizedDevice, dispatch ? "[9][4]" : ""),
-                      firmware::kDeviceMissing);
+            outcome = DfuUnitCheck::kVersionDiffers;
             return false;
         }
 
@@ -362,9 +383,10 @@ bool DfuUpdate::SameDeviceCheck(DfuEntry entry) {
             m_pendingWrites.push_back({path.str(), link::PsKeyIntercomVox.number, {0, 0}, false});
             m_pendingWrites.push_back({path.str(), link::PsKeyHandsfreeVox.number, {0, 0}, false});
         }
-    }
-    usb.deinit();
-    return true;
+        return true;
+    });
+    if (outcome != DfuUnitCheck::kSame) m_pendingWrites.clear();
+    return outcome;
 }
 
 bool DfuUpdate::FileChecks(DfuEntry entry) {
@@ -418,32 +440,24 @@ bool DfuUpdate::CheckDfuDeviceIdentity() {
 
     if (windowProduct == kPartnerProduct) {
         bool converted = false;
-        DFUTransportUSB usb(channel_);
-        (void)usb.init();
-        CStringListX names;
-        DFURequestsUSB::EnumerateDevices(usb, names);
-        for (CStringListX::POSITION pos = names.GetHeadPosition(); pos != 0;) {
-            const CStringX devicePath = usb.PathInternal(names.GetNext(pos));
-            if (!filter_.Accepts(devicePath)) continue;
+        walkDevices(channel_, [&](DFUTransportUSB& usb, DFUTransportCOM& transport, const CStringX&,
+                                  const CStringX& devicePath) {
+            if (!filter_.Accepts(devicePath)) return true;
             // Only the first device that passes the filter.
-            DFUTransportCOM transport;
-            if (DFURequestsUSB::ConnectDevice(usb, devicePath, transport)) {
-                link::PsKeyStore keys(transport);
-                const auto address = keys.ReadBdAddress();
-                if (address && link::IsBdAddressInRange(windowProduct, address->lower) &&
-                    fileHasTag(head, tagOf(kPartnerEdition, kPartnerEdition))) {
-                    converted = true;
-                    const std::string& p = devicePath.str();
-                    m_pendingWrites.push_back({p, link::PsKeyProductId.number, le16(kPartnerEdition), true});
-                    m_pendingWrites.push_back({p, link::PsKeyUsbProductId.number, le16(kPartnerEdition), true});
-                    m_pendingWrites.push_back(
-                        {p, link::PsKeyUsbDfuProductId.number, le16(kPartnerEditionDfuMode), true});
-                    m_pendingWrites.push_back({p, link::PsKeyProductString, utf16(kPartnerProductString), true});
-                }
+            if (!DFURequestsUSB::ConnectDevice(usb, devicePath, transport)) return false;
+            link::PsKeyStore keys(transport);
+            const auto address = keys.ReadBdAddress();
+            if (address && link::IsBdAddressInRange(windowProduct, address->lower) &&
+                fileHasTag(head, tagOf(kPartnerEdition, kPartnerEdition))) {
+                converted = true;
+                const std::string& p = devicePath.str();
+                m_pendingWrites.push_back({p, link::PsKeyProductId.number, le16(kPartnerEdition), true});
+                m_pendingWrites.push_back({p, link::PsKeyUsbProductId.number, le16(kPartnerEdition), true});
+                m_pendingWrites.push_back({p, link::PsKeyUsbDfuProductId.number, le16(kPartnerEditionDfuMode), true});
+                m_pendingWrites.push_back({p, link::PsKeyProductString, utf16(kPartnerProductString), true});
             }
-            break;
-        }
-        usb.deinit();
+            return false;
+        });
         if (converted) return true;
     }
 
@@ -457,24 +471,17 @@ bool DfuUpdate::CheckDfuDeviceIdentity() {
 
 void DfuUpdate::ApplyCheckedKeyWrites() {
     if (m_pendingWrites.empty()) return;
-    DFUTransportUSB usb(channel_);
-    (void)usb.init();
-    {
-        CStringListX names;
-        DFURequestsUSB::EnumerateDevices(usb, names);
-        DFUTransportCOM transport;
-        std::string connectedTo;
+    walkDevices(channel_, [&](DFUTransportUSB& usb, DFUTransportCOM& transport, const CStringX&, const CStringX& path) {
         bool connected = false;
         for (const PendingWrite& write : m_pendingWrites) {
-            if (!connected || write.path != connectedTo) {
-                connectedTo = write.path;
-                connected = static_cast<bool>(DFURequestsUSB::ConnectDevice(usb, write.path, transport));
-            }
+            if (write.path != path.str()) continue;
+            if (!connected && !DFURequestsUSB::ConnectDevice(usb, path, transport)) return true;
+            connected = true;
             // The results of these writes are not looked at, as before.
-            if (connected) (void)transport.BCCMDSetPS(write.key, write.value);
+            (void)transport.BCCMDSetPS(write.key, write.value);
         }
-    }
-    usb.deinit();
+        return true;
+    });
     m_pendingWrites.clear();
 }
 
@@ -482,6 +489,9 @@ void DfuUpdate::StartDfu() {
     firmware::CFirmwareStatus& status = host_.StatusInUse();
     const int product = state_.m_nProductId;
     const bool polls = pollsForDevice(product);
+    // Every check has passed: only now is anything written to the unit.
+    ApplyCheckedKeyWrites();
+    ReleaseLastRun();
     clock_.sleep(kStartWait);
 
     CStringListX names;
@@ -495,21 +505,20 @@ void DfuUpdate::StartDfu() {
         return;
     }
 
+    // The names found above, in their order; the channel is opened again for their paths.
     int count = 0;
-    {
-        DFUTransportUSB usb(channel_);
-        (void)usb.init();
-        for (CStringListX::POSITION pos = names.GetHeadPosition(); pos != 0;) {
-            const CStringX& name = names.GetNext(pos);
-            if (!filter_.Accepts(usb.PathInternal(name))) continue;
-            DFUEngine& engine = ++count == 1 ? m_dfuEngine : m_dfuEngine2;
-            if (count == 1) m_strFirstDeviceName = name.str();
-            (void)engine.CreateUSB(name);
-            (count == 1 ? m_bDfuEngineCreated : m_bDfuEngine2Created) = 1;
-            engine.SetCallback(this);
-        }
-        usb.deinit();
+    DFUTransportUSB usb(channel_);
+    (void)usb.init();
+    for (CStringListX::POSITION pos = names.GetHeadPosition(); pos != 0;) {
+        const CStringX& name = names.GetNext(pos);
+        if (!filter_.Accepts(usb.PathInternal(name))) continue;
+        DFUEngine& engine = ++count == 1 ? m_dfuEngine : m_dfuEngine2;
+        if (count == 1) m_strFirstDeviceName = name.str();
+        (void)engine.CreateUSB(name);
+        (count == 1 ? run_.m_bDfuEngineCreated : run_.m_bDfuEngine2Created) = 1;
+        engine.SetCallback(this);
     }
+    usb.deinit();
     const int expected = product == kTwoChipProduct ? 2 : 1;
     if (count != expected) {
         firmware::StatusTexts texts;
@@ -525,28 +534,33 @@ void DfuUpdate::StartDfu() {
         status.Fail(FailureTexts(text::GetTextCannotGetDevice, polls ? "[8][1]" : "[8][3]"), firmware::kFailed);
         return;
     }
-    m_nActiveEngine = 1;
+    run_.m_nActiveEngine = 1;
+}
+
+bool DfuUpdate::StartReconfigureOnSecondEngine(const std::string& path) {
+    m_lastReport = clock_.now();
+    // A one-chip unit is retried on a second engine bound to the same device.
+    if (!run_.m_bDfuEngine2Created && !m_strFirstDeviceName.empty()) {
+        (void)m_dfuEngine2.CreateUSB(m_strFirstDeviceName);
+        run_.m_bDfuEngine2Created = 1;
+        m_dfuEngine2.SetCallback(this);
+    }
+    if (!m_dfuEngine2.StartReconfigure(false, true, path)) return false;
+    run_.m_nActiveEngine = 2;
+    run_.m_nDfuPromptCount = 0;
+    run_.m_bDfuTransferRunning = 1;
+    run_.m_bDfuManifestSeen = 0;
+    run_.m_nFinishWaitTicks = 0;
+    m_bFinishHandedOver = false;
+    return true;
 }
 
 bool DfuUpdate::StartOnSecondEngine() {
     firmware::CFirmwareStatus& status = host_.StatusInUse();
-    m_lastReport = clock_.now();
-    // A one-chip unit is retried on a second engine bound to the same device.
-    if (!m_bDfuEngine2Created && !m_strFirstDeviceName.empty()) {
-        (void)m_dfuEngine2.CreateUSB(m_strFirstDeviceName);
-        m_bDfuEngine2Created = 1;
-        m_dfuEngine2.SetCallback(this);
-    }
-    if (!m_dfuEngine2.StartReconfigure(false, true, status.Snapshot().m_strPath)) {
+    if (!StartReconfigureOnSecondEngine(status.Snapshot().m_strPath)) {
         status.Fail(FailureTexts(text::GetTextCannotGetDevice, ""), firmware::kFailed);
         return false;
     }
-    m_nActiveEngine = 2;
-    m_nDfuPromptCount = 0;
-    m_bDfuTransferRunning = 1;
-    m_bDfuManifestSeen = 0;
-    m_nFinishWaitTicks = 0;
-    m_bFinishHandedOver = false;
     status.Update([](firmware::FirmwareStatusFields& f) {
         f.m_nFailureKind = firmware::kNoFailure;
         f.m_nPromptTicks = 0;
@@ -566,10 +580,10 @@ void DfuUpdate::HandOverToFinishTimer() {
 }
 
 bool DfuUpdate::CheckDfuSilence() {
-    if (m_nActiveEngine == 0 || m_bFinishHandedOver) return false;
+    if (run_.m_nActiveEngine == 0 || m_bFinishHandedOver) return false;
     if (host_.StatusInUse().Snapshot().m_bDone) return false;
     if (clock_.now() - m_lastReport < kSilenceLimit) return false;
-    if (m_bDfuManifestSeen) {
+    if (run_.m_bDfuManifestSeen) {
         // The unit has taken its firmware; whether it comes back decides.
         HandOverToFinishTimer();
         return true;
@@ -618,7 +632,7 @@ long DfuUpdate::OnCallbackData() {
     if (!record) return 0;
     firmware::CFirmwareStatus& status = host_.StatusInUse();
     // A record of a run that has ended changes nothing.
-    if (m_nActiveEngine == 0 || status.Snapshot().m_bDone) return 0;
+    if (run_.m_nActiveEngine == 0 || status.Snapshot().m_bDone) return 0;
     m_lastReport = clock_.now();
     const int product = state_.m_nProductId;
     const int usbId = state_.m_nUsbProductId;
@@ -633,9 +647,9 @@ long DfuUpdate::OnCallbackData() {
                     if (usbId >= 1 && usbId < kFirstDfuModeId && !status.HasMessageBox()) {
                         if (!isNoPromptProduct(product)) host_.ShowPrompt(text::GetTextPressAndHold(language, product));
                     } else {
-                        m_bDfuTransferRunning = 0;
-                        if (!isNoPromptProduct(product) && ++m_nDfuPromptCount > kPromptRepeatCount) {
-                            m_nDfuPromptCount = 0;
+                        run_.m_bDfuTransferRunning = 0;
+                        if (!isNoPromptProduct(product) && ++run_.m_nDfuPromptCount > kPromptRepeatCount) {
+                            run_.m_nDfuPromptCount = 0;
                             if (!status.HasMessageBox()) host_.ShowPrompt(text::GetTextPressAndHold(language, product));
                         }
                     }
@@ -648,9 +662,9 @@ long DfuUpdate::OnCallbackData() {
                     if (product != kTwoChipProduct) status.CloseMessageBox();
                     break;
                 case platform::kDfuEventManifesting:
-                    m_bDfuManifestSeen = 1;
+                    run_.m_bDfuManifestSeen = 1;
                     status.SetState(firmware::kStateDeviceExpected);
-                    m_nFinishWaitTicks = 0;
+                    run_.m_nFinishWaitTicks = 0;
                     if (!isNoPromptProduct(product) && !status.HasMessageBox())
                         host_.ShowPrompt(text::GetTextPressAndHoldTwo(language, product));
                     status.Update([](firmware::FirmwareStatusFields& f) {
@@ -672,7 +686,7 @@ long DfuUpdate::OnCallbackData() {
                     f.m_strText = FailureTexts(text::GetTextCannotUpdateFirmware, "");
                     f.m_nFailureKind = firmware::kFailed;
                 });
-                if (product == kTwoChipProduct || m_nActiveEngine == 2) {
+                if (product == kTwoChipProduct || run_.m_nActiveEngine == 2) {
                     status.CloseMessageBox();
                     status.Update([](firmware::FirmwareStatusFields& f) { f.m_bDone = 1; });
                 } else {
@@ -693,9 +707,9 @@ long DfuUpdate::OnCallbackData() {
 
 void DfuUpdate::OnDfuStateChanged(const DFUEngine::Status& s) {
     firmware::CFirmwareStatus& status = host_.StatusInUse();
-    m_nDfuPromptCount = 0;
-    m_bDfuTransferRunning = 1;
-    DFUEngine& engine = m_nActiveEngine == 2 ? m_dfuEngine2 : m_dfuEngine;
+    run_.m_nDfuPromptCount = 0;
+    run_.m_bDfuTransferRunning = 1;
+    DFUEngine& engine = run_.m_nActiveEngine == 2 ? m_dfuEngine2 : m_dfuEngine;
     const std::string path = status.Snapshot().m_strPath;
     bool started = true;
     switch (s.state) {
@@ -706,7 +720,7 @@ void DfuUpdate::OnDfuStateChanged(const DFUEngine::Status& s) {
         case platform::kDfuSessionReconfiguring: started = engine.StartDownload(path); break;
         case platform::kDfuSessionDownloaded: started = engine.StartManifest(); break;
         default:
-            if (m_bDfuManifestSeen) HandOverToFinishTimer();
+            if (run_.m_bDfuManifestSeen) HandOverToFinishTimer();
             break;
     }
     if (!started) FailRun(text::GetTextCannotUpdateFirmware, "");

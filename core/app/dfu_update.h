@@ -6,7 +6,15 @@
 // thread, carry the download and the manifest on until the finish timer takes over.
 //
 // The firmware-update page owns one DfuUpdate and is its host. Everything here but the three notifications runs
-// on the user-interface thread.
+// on the user-interface thread. The page's other parts call it so:
+// - DispatchUpdate's DFU-library branch: RunDfuLibraryPath(DfuEntry::kDispatch) after its preface (for 0x6020,
+//   0x6022 and 0x6024 after their DFU-mode preparation); RestartUpdate: DispatchUpdateDfu().
+// - IDT_UPDATE_PROGRESS: CheckDfuSilence() once a tick; it reads m_bDfuTransferRunning and counts
+//   m_nFinishWaitTicks; its completion calls DestroyEngines().
+// - IDT_UPDATE_FINISH of product 0x5310 after the first chip: StartOnSecondEngine().
+// - The wait for the unit (IsDeviceBack) lists the bus with link::EnumerateDfuUpdateUsbProductIds, which also
+//   takes the DFU-mode ids 0x6021, 0x6023 and 0x6025 that the preparation records.
+// - Entering the page: OnEnterPage().
 #include <atomic>
 #include <deque>
 #include <memory>
@@ -51,6 +59,22 @@ class IDfuUpdateHost {
 // failure texts and writes the settings backup on page 3; DispatchUpdateDfu (RestartUpdate) does neither.
 enum class DfuEntry { kDispatch, kRestart };
 
+// The page's fields of a DFU-library run, shared with the progress and finish timers (which keep their own
+// fields beside these). The window's thread owns them; the two atomic ones are also written by the HID transfer
+// threads when their transfer starts.
+struct DfuRunFields {
+    int m_nActiveEngine = 0;  // 0 none, 1 the first engine, 2 the second
+    int m_bDfuEngineCreated = 0;  // the engine has been bound to a device and must be destroyed at the end
+    int m_bDfuEngine2Created = 0;
+    std::atomic<int> m_nDfuPromptCount{0};  // code-16 notifications since the last reset
+    std::atomic<int> m_bDfuTransferRunning{0};  // while 0 the progress timer holds the transfer ticks
+    int m_nFinishWaitTicks = 0;  // ticks at 98 percent in state 9 (the progress timer counts them)
+    int m_bDfuManifestSeen = 0;  // code 18 arrived in this run
+};
+
+// The outcome of the same-device check.
+enum class DfuUnitCheck { kSame, kProductDiffers, kVersionDiffers };
+
 // The services the path runs on.
 struct DfuUpdateLinks {
     TovixState& state;
@@ -59,6 +83,7 @@ struct DfuUpdateLinks {
     platform::IUsbDeviceList& usb;
     platform::IClock& clock;
     int makerVendorId;
+    DfuRunFields& run;
 };
 
 class DfuUpdate final : public link::DFUEngine::Callback {
@@ -90,13 +115,21 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     // writes the checks decided, StartDfu and state 6. A failed check writes its failure texts and sets the done
     // flag; the caller then starts IDT_UPDATE_PROGRESS as for every update.
     void RunDfuLibraryPath(DfuEntry entry);
+    // The units on the DFU channel against the recognised device (product key, then firmware version), while the
+    // unit was recognised in its application; a check that finds no unit passes. The VOX keys it decides to clear
+    // are written by StartDfu, once every check has passed.
+    DfuUnitCheck CheckDfuSameDevice();
     // TRUE when the DFU file at the status record's path is meant for the recognised product. A partner unit
     // that the file would convert is remembered; the conversion is written by RunDfuLibraryPath once every check
-    // has passed (ApplyCheckedKeyWrites).
+    // has passed (by StartDfu).
     [[nodiscard]] bool CheckDfuDeviceIdentity();
-    // Binds the engines to the filtered devices, registers this callback and starts the reconfiguration. Success
-    // leaves m_nActiveEngine 1; a failure writes its texts, failure kind 1 and the done flag.
+    // Called once every check has passed: writes the keys the checks decided, binds the engines to the filtered
+    // devices, registers this callback and starts the reconfiguration. Success leaves m_nActiveEngine 1; a failure
+    // writes its texts, failure kind 1 and the done flag.
     void StartDfu();
+    // The reconfiguration with path on the second engine (bound to the first engine's device when no second
+    // device was found); true when it started. Writes nothing into the status record.
+    bool StartReconfigureOnSecondEngine(const std::string& path);
 
     // The completion of product 0x5310 and the retry after a failed reconfiguration: the reconfiguration on the
     // second engine. Started: active engine 2, failure kind 0, counters 0, percent 50, state 6, true. Not
@@ -123,21 +156,17 @@ class DfuUpdate final : public link::DFUEngine::Callback {
 
     std::size_t QueuedRecords() const;
 
+    DfuRunFields& run() { return run_; }
+
     link::DFUEngine m_dfuEngine;
     link::DFUEngine m_dfuEngine2;
-    int m_bDfuEngineCreated = 0;
-    int m_bDfuEngine2Created = 0;
-    int m_nActiveEngine = 0;  // 0 none, 1 the first engine, 2 the second
-    // Read by the progress timer and written by the HID transfer threads too.
-    std::atomic<int> m_nDfuPromptCount{0};  // code-16 notifications since the last reset
-    std::atomic<int> m_bDfuTransferRunning{0};  // while 0 the progress timer holds the transfer ticks
-    std::atomic<int> m_bDfuManifestSeen{0};  // code 18 arrived in this run
-    std::atomic<int> m_nFinishWaitTicks{0};  // ticks at 98 percent in state 9 (the progress timer counts them)
 
   private:
     void QueueCallbackData(int type, int value, const link::DFUEngine::Status& status);
     // At every start: the last run's engines and records released, every run field back to its start value.
     void ResetRun();
+    // The part of it that StartDfu repeats for callers that run the checks themselves.
+    void ReleaseLastRun();
     firmware::StatusTexts FailureTexts(std::string (*detail)(int), std::string_view code) const;
     // The failure exit of the checks: texts, kind and done, and the new-firmware flag cleared.
     void FailCheck(const firmware::StatusTexts& texts, int nFailureKind);
@@ -145,7 +174,7 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     void FailRun(std::string (*detail)(int), std::string_view code);
     void HandOverToFinishTimer();
     bool PresenceCheck(DfuEntry entry);
-    bool SameDeviceCheck(DfuEntry entry);
+
     bool FileChecks(DfuEntry entry);
     void ApplyCheckedKeyWrites();
 
@@ -156,6 +185,7 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     platform::IClock& clock_;
     link::DfuDeviceFilter filter_;
     IDfuUpdateHost& host_;
+    DfuRunFields& run_;
 
     // Key writes the checks decided, made once all of them passed.
     struct PendingWrite {

@@ -43,7 +43,8 @@ class CDeviceData {
     // Feature values. Three are switch-off flags (1 = disabled): Mirrowend Hush, auto gain control, audio boost.
     int m_nHandsfreeVOX = 0;
     int m_nIntercomVOX = 0;
-    int m_nEDR = 0;  // 1 while EDR is on: feature-word bit 2 set, key 0x00EF holding EdrOnPattern (link/dfu/ps_keys.h)
+    int m_nEDR = 0;  // 1 while EDR is off: feature-word bit 2 set, key 0x00EF holding anything but EdrOnPattern
+                     // (link/dfu/ps_keys.h); 0, EDR on, is the default
     int m_nVoicePrompt = 0;
     int m_nPLC = 0;
     int m_nBitpoolRate = 0;

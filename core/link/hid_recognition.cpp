@@ -718,8 +718,11 @@ HidRoadOutcome ReadDeviceOverHid(RecognitionContext& context, const device::CDev
 // ---- the record write ----
 
 int WriteRecordOverHid(RecognitionContext& context, const device::CDeviceData& rec) {
-    app::TovixState& s = context.state;
-    const int pid = s.m_nProductId;
+    return RunWriteScript(context.state, context.clock, GetWriteScript(context.state.m_nProductId), rec, rec, false);
+}
+
+int RunWriteScript(app::TovixState& s, platform::IClock& clock, const WriteScript& script,
+                   const device::CDeviceData& rec, const device::CDeviceData& versionOf, bool bStopAtFailure) {
     int failed = 0;
     auto source = [&](WordSource w) -> std::uint16_t {
         if (w <= kW9) return static_cast<std::uint16_t>(rec.m_naBasicSettingWujarn[w]);
@@ -736,9 +739,10 @@ int WriteRecordOverHid(RecognitionContext& context, const device::CDeviceData& r
         }
     };
     auto inWindow = [&](const WriteStep& step) {
-        if ((step.fromMajor || step.fromMinor) && rec.CompareFirmwareVersion(step.fromMajor, step.fromMinor) < 0)
+        if ((step.fromMajor || step.fromMinor) && versionOf.CompareFirmwareVersion(step.fromMajor, step.fromMinor) < 0)
             return false;
-        if ((step.belowMajor || step.belowMinor) && rec.CompareFirmwareVersion(step.belowMajor, step.belowMinor) >= 0)
+        if ((step.belowMajor || step.belowMinor) &&
+            versionOf.CompareFirmwareVersion(step.belowMajor, step.belowMinor) >= 0)
             return false;
         return true;
     };
@@ -757,8 +761,9 @@ int WriteRecordOverHid(RecognitionContext& context, const device::CDeviceData& r
         SwapResponseWordsFromByte3(report);
         send(dev);
     };
+    const auto stopped = [&] { return bStopAtFailure && failed > 0; };
     auto speedDials = [&](std::uint8_t first, bool emptyAsZeroWord) {
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < 3 && !stopped(); ++k) {
             std::array<std::uint16_t, device::kSpeedDialUnits> units{};
             const int bytes = device::EncodeSpeedDialNumber(units, rec.m_strSpeedDial[static_cast<std::size_t>(k)]);
             std::uint8_t count = static_cast<std::uint8_t>(std::min<int>(bytes / 2, device::kSpeedDialUnits));
@@ -773,10 +778,11 @@ int WriteRecordOverHid(RecognitionContext& context, const device::CDeviceData& r
             cmd[5 + 2 * k] = static_cast<std::uint8_t>(words[k] >> 8);
         }
         AirohaReport answer{};
-        if (!ExecuteAirohaCommand(s.m_hDevice.get(), cmd, answer, context.clock)) ++failed;
+        if (!ExecuteAirohaCommand(s.m_hDevice.get(), cmd, answer, clock)) ++failed;
     };
 
-    for (const WriteStep& step : GetWriteScript(pid)) {
+    for (const WriteStep& step : script) {
+        if (stopped()) break;
         if (!inWindow(step)) continue;
         platform::IHidDevice* dev = step.handle == 2 ? s.m_hDevice2.get() : s.m_hDevice.get();
         switch (step.op) {
@@ -820,7 +826,7 @@ int WriteRecordOverHid(RecognitionContext& context, const device::CDeviceData& r
             case WriteOp::AirohaSpeedDial:
                 DebugTrace("SPEED DIAL, 1=[%s], 2=[%s] 3=[%s]\n", rec.m_strSpeedDial[0].c_str(),
                            rec.m_strSpeedDial[1].c_str(), rec.m_strSpeedDial[2].c_str());
-                for (int k = 0; k < 3; ++k) {
+                for (int k = 0; k < 3 && !stopped(); ++k) {
                     std::array<std::uint16_t, device::kSpeedDialUnits> units{};
                     device::EncodeSpeedDialNumber(units, rec.m_strSpeedDial[static_cast<std::size_t>(k)]);
                     airohaSet(static_cast<std::uint8_t>(5 + k), units.data(), units.size());

@@ -340,46 +340,7 @@ constexpr std::uint16_t kSpeedDialModeCommands[] = {0x5410, 0x5412, 0x5414, 0x54
                                                     0x6026, 0x6028, 0x6030, 0x6032, 0x6034, 0x6036};
 
 // ---- write scripts ----
-constexpr WriteStep Set(std::uint8_t item, FixedList<WordSource, 10> words, std::uint8_t count,
-                        std::uint8_t handle = 1) {
-    WriteStep s{WriteOp::SetItem};
-    s.item = item;
-    s.words = words;
-    s.count = count;
-    s.handle = handle;
-    return s;
-}
-constexpr WriteStep Set(std::uint8_t item, FixedList<WordSource, 10> words) {
-    return Set(item, words, static_cast<std::uint8_t>(words.size()));
-}
-constexpr WriteStep Commit(std::uint8_t item) {
-    WriteStep s{WriteOp::Commit};
-    s.item = item;
-    return s;
-}
-constexpr WriteStep Fm(std::uint8_t item, std::uint16_t magic, std::uint8_t handle = 1, bool six = false) {
-    WriteStep s{WriteOp::FmBlock};
-    s.item = item;
-    s.magic = magic;
-    s.handle = handle;
-    s.sixPresets = six;
-    return s;
-}
-constexpr WriteStep Op(WriteOp op) { return WriteStep{op}; }
-constexpr WriteStep From(WriteStep s, std::uint8_t major, std::uint8_t minor) {
-    s.fromMajor = major;
-    s.fromMinor = minor;
-    return s;
-}
-constexpr WriteStep Below(WriteStep s, std::uint8_t major, std::uint8_t minor) {
-    s.belowMajor = major;
-    s.belowMinor = minor;
-    return s;
-}
-constexpr WriteStep Traced(WriteStep s, const char* trace) {
-    s.trace = trace;
-    return s;
-}
+using namespace write_steps;
 
 constexpr FixedList<WordSource, 10> kW0to9 = {kW0, kW1, kW2, kW3, kW4, kW5, kW6, kW7, kW8, kW9};
 constexpr FixedList<WordSource, 10> kW0to3 = {kW0, kW1, kW2, kW3};

@@ -206,4 +206,48 @@ using WriteScript = FixedList<WriteStep, 12>;
 // The writes for a product, in order; empty for a product that gets none.
 const WriteScript& GetWriteScript(int nProductId);
 
+// The builders of script steps, for the tables that hold write scripts.
+namespace write_steps {
+inline constexpr WriteStep Set(std::uint8_t item, FixedList<WordSource, 10> words, std::uint8_t count,
+                               std::uint8_t handle = 1) {
+    WriteStep s{WriteOp::SetItem};
+    s.item = item;
+    s.words = words;
+    s.count = count;
+    s.handle = handle;
+    return s;
+}
+inline constexpr WriteStep Set(std::uint8_t item, FixedList<WordSource, 10> words) {
+    return Set(item, words, static_cast<std::uint8_t>(words.size()));
+}
+inline constexpr WriteStep Commit(std::uint8_t item) {
+    WriteStep s{WriteOp::Commit};
+    s.item = item;
+    return s;
+}
+inline constexpr WriteStep Fm(std::uint8_t item, std::uint16_t magic, std::uint8_t handle = 1, bool six = false) {
+    WriteStep s{WriteOp::FmBlock};
+    s.item = item;
+    s.magic = magic;
+    s.handle = handle;
+    s.sixPresets = six;
+    return s;
+}
+inline constexpr WriteStep Op(WriteOp op) { return WriteStep{op}; }
+inline constexpr WriteStep From(WriteStep s, std::uint8_t major, std::uint8_t minor) {
+    s.fromMajor = major;
+    s.fromMinor = minor;
+    return s;
+}
+inline constexpr WriteStep Below(WriteStep s, std::uint8_t major, std::uint8_t minor) {
+    s.belowMajor = major;
+    s.belowMinor = minor;
+    return s;
+}
+inline constexpr WriteStep Traced(WriteStep s, const char* trace) {
+    s.trace = trace;
+    return s;
+}
+}  // namespace write_steps
+
 }  // namespace zt::link

@@ -123,4 +123,76 @@ struct FieldRows {
                Row(ThreeLevelList, 1));
 };
 
+// The languages of a list, row by row for the values 0 .. size - 1, then the named extra values; any other value
+// "English".
+inline BackupRow LanguageOf(const t::LocalizedTextTable& label, Binding b, ComboItems list,
+                            std::initializer_list<BackupCase> extra = {}) {
+    BackupRow r = Choice(label, b, extra, Row(ElevenLanguageList, 0));
+    const int count = int(list(t::kEnglish).size());
+    for (int i = 0; i < count; ++i) r.cases.push_back({i, i, Row(list, i)});
+    return r;
+}
+// 0 "Off" .. 4 "Treble Boost" of the five-band list, or 0 "Music Balance" .. 4 of the music list; any other value
+// shows the first.
+inline BackupRow Equalizer(Binding b, ComboItems list = FiveBandEqualizerList) {
+    return Indexed(t::AudioEqualizerTable, b, list, 0);
+}
+
+// The settings of the intercoms that keep them as single bits of basic words 0, 1 and 3, with the getters of
+// their multi-bit values.
+struct BitRows {
+    BackupRow audioBoost = OffOn(t::AudioBoostTable, Bits(0, 10));
+    BackupRow voxPhone = OnOff(t::VoxPhoneTable, Bits(0, 0));
+    BackupRow voxIntercom = OnOff(t::VoxIntercomTable, Bits(0, 1));
+    BackupRow bluetoothTandelwise = OnOff(t::BluetoothIntercomTandelwiseTable, Bits(1, 11));
+    BackupRow hdIntercom = OnOff(t::HdIntercomTable, Bits(0, 11));
+    BackupRow voicePrompt = OffOn(t::VoicePromptTable, Bits(0, 3));
+    BackupRow a2dp = OnOff(t::HighQualityA2dpTable, Bits(0, 5));
+    BackupRow sidetone = OnOff(t::SidetoneTable, Bits(0, 8));
+    BackupRow hush = OffOn(t::MirrowendHushTable, Bits(0, 9));
+    BackupRow fmGuide = OnOff(t::FmStationGuideTable, Bits(0, 12));
+    BackupRow guestMode = OnOff(t::GuestModeTable, Bits(0, 15));
+    // The code 0 has no level; the row shows the first, "Level 1".
+    BackupRow voxLevel = TenLevels(t::VoxSensitivityTable, Get(&D::GetVoxSensitivity));
+    BackupRow smartVolume = SmartVolume(Get(&D::GetSmartVolumeControl));
+    BackupRow blendVolume = OnOff(t::SorvaneBlendVolumeManagementTable, Bits(1, 6));
+    BackupRow blendSensitivity =
+        Number(t::IntercomSorvaneBlendSensitivityTable, Get(&D::GetIntercomSorvaneBlendSensitivity), 0, 1);
+    BackupRow voiceCommand = OnOff(t::VoiceCommandTable, Bits(1, 10));
+    BackupRow unitLanguage = Language(t::UnitLanguageTable, Get(&D::GetHeadsetLanguage));
+    BackupRow headsetLanguage = Language(t::HeadsetLanguageTable, Get(&D::GetHeadsetLanguage));
+    BackupRow hdVoice = OnOff(t::HdVoiceTable, Bits(3, 10));  // the newer intercoms
+    BackupRow hdSpeakerAccessory = OnOff(t::HdSpeakerAccessoryTable, Bits(3, 10));  // the older intercoms
+    BackupRow equalizer = Equalizer(Get(&D::GetAudioEqualizer));
+    BackupRow advancedFeatures = OnOff(t::AdvancedFeaturesTable, Bits(1, 12));
+    BackupRow wordOneAccessory = OnOff(t::HdSpeakerAccessoryTable, Bits(1, 13));  // the Z-VEK headsets
+};
+
+// The row lists of the older intercoms (0x3110 and its kin), by the settings their firmware added.
+struct OlderIntercomRows {
+    Rows a15;  // no Bluetooth Intercom Tandelwise™
+    Rows b16;  // Bluetooth Intercom Tandelwise™ after VOX Intercom
+    Rows c15;  // b16 without Guest Mode
+    Rows l17;  // Unit Language, then b16
+    Rows u16;  // Unit Language, then c15
+    Rows d17;  // c15 with Audio Boost moved to the end, then HD Speaker Accessory and the equalizer
+    Rows e18;  // Unit Language, then d17
+};
+inline OlderIntercomRows MakeOlderIntercomRows() {
+    const BitRows c;
+    OlderIntercomRows r;
+    r.a15 = {c.audioBoost, c.voxPhone,    c.voxIntercom, c.hdIntercom,       c.voicePrompt,
+             c.a2dp,       c.sidetone,    c.hush,        c.fmGuide,          c.guestMode,
+             c.voxLevel,   c.smartVolume, c.blendVolume, c.blendSensitivity, c.voiceCommand};
+    r.b16 = r.a15;
+    r.b16.insert(r.b16.begin() + 3, c.bluetoothTandelwise);
+    r.c15 = Without(r.b16, t::GuestModeTable);
+    r.l17 = Concat({c.unitLanguage}, r.b16);
+    r.u16 = Concat({c.unitLanguage}, r.c15);
+    r.d17 = Concat(Without(r.c15, t::AudioBoostTable),
+                   {c.audioBoost, c.hdSpeakerAccessory, Equalizer(Get(&D::GetAudioEqualizer2))});
+    r.e18 = Concat({c.unitLanguage}, r.d17);
+    return r;
+}
+
 }  // namespace zt::settings::backup

@@ -47,6 +47,11 @@ const BackupTable& table() {
         AddWordIntercomBackups(t);
         AddValueHeadsetBackups(t);
         AddBlendHeadsetBackups(t);
+        AddOlderIntercomBackups(t);
+        AddQccHeadsetBackups(t);
+        AddShortListBackups(t);
+        AddSpeakerIntercomBackups(t);
+        AddZvekIntercomBackups(t);
         return t;
     }();
     return built;

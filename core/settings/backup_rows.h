@@ -99,6 +99,11 @@ void AddChannelUnitBackups(BackupTable& table);  // 0x3110, 0x35xx
 void AddWordIntercomBackups(BackupTable& table);  // 0x3118, 0x3136, 0x3142
 void AddValueHeadsetBackups(BackupTable& table);  // 0x5622 .. 0x5624, 0x6400, 0x5710, 0x5524, 0x6210, 0x30x0 ..
 void AddBlendHeadsetBackups(BackupTable& table);  // 0x5410 .. 0x5420, 0x5560 .. 0x5564, 0x4050, 0x6010 .. 0x6026
+void AddOlderIntercomBackups(BackupTable& table);  // 0x3112 .. 0x3152 on the words of 0x3110
+void AddQccHeadsetBackups(BackupTable& table);  // 0x3340, 0x3341, 0x3400 and the headsets of their feature values
+void AddShortListBackups(BackupTable& table);  // 0x3052 .. 0x5553: short lists
+void AddSpeakerIntercomBackups(BackupTable& table);  // 0x3170 and the 0x31xx, 0x32xx intercoms with speaker rows
+void AddZvekIntercomBackups(BackupTable& table);  // 0x3310, 0x3320, 0x3330 and 0x3116
 
 // Every entry in the order tried (the table is built on first use).
 std::span<const BackupEntry> AllBackupEntries();

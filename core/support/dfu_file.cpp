@@ -13,12 +13,6 @@ namespace {
 
 constexpr std::size_t kSuffixLength = 16;
 
-std::uint16_t le16(const std::uint8_t* p) { return std::uint16_t(p[0] | p[1] << 8); }
-std::uint32_t le32(const std::uint8_t* p) {
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
-}
-bool readExact(std::FILE* file, std::uint8_t* out, std::size_t n) { return std::fread(out, 1, n, file) == n; }
-
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
@@ -34,9 +28,9 @@ DfuFileCheck CheckDfuFileSuffix(std::FILE* file, std::uint64_t& imageSize) {
 
     std::uint8_t suffix[kSuffixLength];
     if (std::fseek(file, static_cast<long>(size - kSuffixLength), SEEK_SET) != 0 ||
-        !readExact(file, suffix, kSuffixLength))
+        !DfuReadExact(file, suffix, kSuffixLength))
         return DfuFileCheck::kReadFailed;
-    const std::uint16_t dfuVersion = le16(suffix + 6);
+    const std::uint16_t dfuVersion = DfuLe16(suffix + 6);
     const std::uint8_t suffixLength = suffix[11];
     if (suffixLength < kSuffixLength || suffixLength > size || std::memcmp(suffix + 8, "UFD", 3) != 0 ||
         dfuVersion != 0x0100)
@@ -48,11 +42,11 @@ DfuFileCheck CheckDfuFileSuffix(std::FILE* file, std::uint64_t& imageSize) {
     std::vector<std::uint8_t> chunk(64 * 1024);
     for (std::uint64_t left = size - 4; left > 0;) {
         const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(left, chunk.size()));
-        if (!readExact(file, chunk.data(), n)) return DfuFileCheck::kReadFailed;
+        if (!DfuReadExact(file, chunk.data(), n)) return DfuFileCheck::kReadFailed;
         crc.Update(chunk.data(), n);
         left -= n;
     }
-    if (crc.Update(nullptr, 0) != le32(suffix + 12)) return DfuFileCheck::kCrcIncorrect;
+    if (crc.Update(nullptr, 0) != DfuLe32(suffix + 12)) return DfuFileCheck::kCrcIncorrect;
     if (std::fseek(file, 0, SEEK_SET) != 0) return DfuFileCheck::kReadFailed;
     imageSize = size - suffixLength;
     return DfuFileCheck::kOk;

@@ -8,6 +8,15 @@
 
 namespace zt::support {
 
+// The little-endian fields of DFU files and DFU reports, and a read of exactly n bytes.
+inline std::uint16_t DfuLe16(const std::uint8_t* p) { return std::uint16_t(p[0] | p[1] << 8); }
+inline std::uint32_t DfuLe32(const std::uint8_t* p) {
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+}
+inline bool DfuReadExact(std::FILE* file, std::uint8_t* out, std::size_t n) {
+    return std::fread(out, 1, n, file) == n;
+}
+
 enum class DfuFileCheck {
     kOk,
     kReadFailed,  // the file could not be read

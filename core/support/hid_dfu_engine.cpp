@@ -36,12 +36,6 @@ constexpr std::uint8_t kStateDnloadIdle = 5;
 // What a backup writes into its suffix: the chip vendor's ids and DFU 1.1.
 constexpr std::uint8_t kBackupSuffix[12] = {0x01, 0x00, 0xFE, 0xFF, 0x12, 0x0A, 0x00, 0x01, 'U', 'F', 'D', 16};
 
-std::uint16_t le16(const std::uint8_t* p) { return std::uint16_t(p[0] | p[1] << 8); }
-std::uint32_t le32(const std::uint8_t* p) {
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
-}
-
-bool readExact(std::FILE* file, std::uint8_t* out, std::size_t n) { return std::fread(out, 1, n, file) == n; }
 
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
@@ -256,7 +250,7 @@ void CHidDfuEngine::BuildDownloadReport(std::uint8_t* buffer, std::uint16_t bloc
     buffer[5] = std::uint8_t(payloadLength >> 8);
 }
 
-std::uint32_t CHidDfuEngine::GetImageLength(const std::uint8_t* image) { return le32(image + 10); }
+std::uint32_t CHidDfuEngine::GetImageLength(const std::uint8_t* image) { return DfuLe32(image + 10); }
 
 int CHidDfuEngine::WriteDownloadBlock(std::size_t maxPayload, std::uint8_t* buffer, std::uint64_t& dataLeft,
                                       std::uint16_t& blockNumber) {
@@ -290,7 +284,7 @@ int CHidDfuEngine::DoUpgrade() {
     std::uint8_t head[kImageLengthEnd];
     if (imageSize < kImageLengthEnd)
         return errors_.SetError(kFileFormatInvalid, "File format is invalid, image too short for its length field");
-    if (!readExact(file.get(), head, sizeof head) || std::fseek(file.get(), 0, SEEK_SET) != 0)
+    if (!DfuReadExact(file.get(), head, sizeof head) || std::fseek(file.get(), 0, SEEK_SET) != 0)
         return errors_.SetError(kFileReadFailed);
     const std::uint64_t total = GetImageLength(head);
     if (total == 0 || total > imageSize)
@@ -302,7 +296,7 @@ int CHidDfuEngine::DoUpgrade() {
     auto readNext = [&]() {
         std::fill(buffer.begin(), buffer.end(), 0);
         const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(payload, left));
-        return readExact(file.get(), buffer.data() + kHeader, n) ? kOk : errors_.SetError(kFileReadFailed);
+        return DfuReadExact(file.get(), buffer.data() + kHeader, n) ? kOk : errors_.SetError(kFileReadFailed);
     };
 
     int err = CheckStatus(false);
@@ -333,7 +327,7 @@ int CHidDfuEngine::ReadUploadBlock(std::uint8_t* buffer, std::size_t bufferLengt
     // The stated length is the device's word; never take more than the report carried.
     const std::size_t carried = static_cast<std::size_t>(got) > kHeader ? static_cast<std::size_t>(got) - kHeader : 0;
     const std::size_t room = bufferLength > kHeader ? bufferLength - kHeader : 0;
-    const std::size_t n = std::min<std::size_t>({le16(buffer + 1), carried, room});
+    const std::size_t n = std::min<std::size_t>({DfuLe16(buffer + 1), carried, room});
     std::memmove(buffer, buffer + kHeader, n);
     replyLength = n;
     return kOk;

@@ -25,6 +25,13 @@ const Product kProducts[] = {
     {"4210", 0x4210, 1, 5, 13}, {"6034", 0x6034, 1, 0, 13}, {"5424", 0x5424, 1, 0, 14},
     {"5520", 0x5520, 2, 0, 12}, {"5510", 0x5510, 3, 0, 25}, {"3110", 0x3110, 3, 1, 18},
 };
+// The intercoms on bits of their basic words and the short lists.
+const Product kIntercoms[] = {
+    {"3112", 0x3112, 3, 1, 17},
+    {"3340", 0x3340, 1, 0, 11},
+    {"6038", 0x6038, 1, 0, 5},
+    {"3320", 0x3320, 1, 0, 16},
+};
 
 // The intercoms on word bits and the headsets on feature values, one of each kind of row set.
 const Product kHeadsets[] = {
@@ -53,6 +60,8 @@ device::CDeviceData backupOf(const Product& p) {
     d.SetVideoMode(2);
     d.SetVideoResolution(1);
     d.SetSoundRecordingMusic(1);
+    d.m_naBasicSettingWujarn[1] |= 0x3020;  // Advanced features, HD Speaker Accessory; 0x6038: Polish
+    d.m_naBasicSettingWujarn[3] = 0x0406;
     return d;
 }
 
@@ -73,6 +82,7 @@ class TestBackupList : public QObject {
         return settings::BackupLines(ctx, kind, language);
     }
 
+    // Each product's rows in English and Japanese: three text columns, no cell controls; a screenshot of each.
     void showAndShoot(const Product& p) {
         for (int lang : {0, 4}) {
             const auto lines = linesOf(p, lang);
@@ -120,6 +130,13 @@ class TestBackupList : public QObject {
 
     void showsTheHeadsetBlocks() {
         for (const Product& p : kHeadsets) {
+            showAndShoot(p);
+            if (QTest::currentTestFailed()) return;
+        }
+    }
+
+    void intercomsAndShortListsShowTheirRows() {
+        for (const Product& p : kIntercoms) {
             showAndShoot(p);
             if (QTest::currentTestFailed()) return;
         }

@@ -250,7 +250,7 @@ class TestNavigation : public QObject {
             QTest::qWait(20);
             QVERIFY(dlg->isVisible());
             // The failed write was told, and a second X closes without asking again.
-            QCOMPARE((*prompts).back().text, text::GetStatusFailure(5, kWordProduct, 0));
+            QCOMPARE((*prompts).back().text, text::GetTextWrongDeviceConnected(0));
             const std::size_t asked = prompts->size();
             waitIdle();  // the welcome page's update check
             QTest::mouseClick(button(ui::IDC_CLOSE), Qt::LeftButton);
@@ -280,7 +280,7 @@ class TestNavigation : public QObject {
         QCOMPARE(page(), 1);
         // The failure is told once; leaving for the welcome page does not ask about the changes again.
         QCOMPARE(int(prompts->size()), 1);
-        QCOMPARE((*prompts)[0].text, text::GetStatusFailure(5, kWordProduct, 0));
+        QCOMPARE((*prompts)[0].text, text::GetTextWrongDeviceConnected(0));
     }
 
     void settingsTabByProduct() {

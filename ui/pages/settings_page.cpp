@@ -2,7 +2,9 @@
 
 #include "core/app/pages.h"
 #include "core/text/general_texts.h"
+#include "core/text/localized.h"
 #include "core/text/status_texts.h"
+#include "ui/support/event_loop_waits.h"
 #include "ui/tovix_dlg.h"
 
 namespace zt::ui {
@@ -28,29 +30,77 @@ int CSettingsPageBase::IsModified() const {
 }
 
 bool CSettingsPageBase::SaveToDevice() {
+    BeginSave();
+    const bool written = m_writer(m_dataWorking);
+    if (written) EndSaveSuccess();
+    else EndSaveFailure();
+    return written;
+}
+
+void CSettingsPageBase::BeginSave() {
+    CTovixDlg* dlg = GetMainDlg();
+    dlg->ShowStatus(dlg->BuildStatusInProgress(), false);
+    dlg->state().m_bBusy = 1;
+    dlg->RefreshControls();
+    UpdateControlTexts();
+}
+
+bool CSettingsPageBase::RunWithWriterContext(const std::function<bool(app::SettingsWriterContext&)>& fn) {
+    CTovixDlg* dlg = GetMainDlg();
+    const platform::Platform& world = dlg->platform();
+    // The window keeps painting while the device is waited for.
+    EventLoopClock clock(world.clock);
+    EventLoopHid hid(world.hid, world.clock);
+    app::SettingsWriterContext context{dlg->state(), hid,       clock,
+                                       world.dfu,    world.usb, dlg->programSettings().makerVendorId};
+    return fn(context);
+}
+
+bool CSettingsPageBase::WriteWithDefaultWriter(const device::CDeviceData& edited) {
+    // Pages 6 and 7 have no writer of their own yet: their saves fail.
+    if (PageNumber() != app::kSettingsPage) return false;
+    return RunWithWriterContext(
+        [&](app::SettingsWriterContext& context) { return app::WriteBasicSettings(context, edited); });
+}
+
+void CSettingsPageBase::EndSaveSuccess() {
     CTovixDlg* dlg = GetMainDlg();
     auto& state = dlg->state();
-    state.m_bBusy = 1;
-    dlg->ShowStatus(dlg->BuildStatusInProgress(), false);
-    dlg->RefreshControls();
-    const bool written = m_writer(m_dataWorking);
     state.m_bBusy = 0;
-    if (!written) {
-        dlg->ShowStatus(dlg->BuildStatusFailure(), true);
-        dlg->RefreshControls();
-        app::MessageBoxRequest failure;
-        failure.text = dlg->GetStatusText();
-        failure.picture = 1;
-        failure.okCaption = text::GetTextOk(state.m_nLanguage);
-        dlg->ShowMessageBox(failure);
-        // Back to the start, without asking again about the changes the device did not take.
-        m_dataWorking.Copy(state.m_data, false);
-        dlg->GoToWelcome();
-        return false;
-    }
+    dlg->RefreshControls();
+    UpdateControlTexts();
     state.m_data.Copy(m_dataWorking, false);
+    // The status line keeps the in-progress text until recognition replaces it.
     dlg->GoToRecognition(0, nullptr, m_nNextPage == 0 ? static_cast<int>(state.m_nPage) : m_nNextPage + 100);
-    return true;
+}
+
+void CSettingsPageBase::EndSaveFailure() {
+    CTovixDlg* dlg = GetMainDlg();
+    auto& state = dlg->state();
+    // Back to what the device holds, so that the welcome page is reached without a second save prompt.
+    RevertToDeviceRecord();
+    for (int language = 0; language < text::kLanguageCount; ++language)
+        dlg->SetStatusText(
+            text::FillPlaceholders("%s. %s", {text::GetStatusFailure(state.m_nPage, state.m_nUsbProductId, language),
+                                              text::GetTextNotRecognizedDevice(language)}),
+            language);
+    dlg->ShowStatus(dlg->GetStatusText(), true);
+    state.m_bBusy = 0;
+    dlg->RefreshControls();
+    UpdateControlTexts();
+    app::MessageBoxRequest failure;
+    failure.text = text::GetTextWrongDeviceConnected(state.m_nLanguage);
+    failure.picture = 1;
+    failure.okCaption = text::GetTextOk(state.m_nLanguage);
+    failure.width = 400;
+    failure.height = 165;
+    dlg->ShowMessageBox(failure);
+    dlg->GoToWelcome();
+}
+
+void CSettingsPageBase::RevertToDeviceRecord() {
+    m_dataWorking.Copy(GetMainDlg()->state().m_data, false);
+    UpdateControlTexts();
 }
 
 void CSettingsPageBase::DiscardChanges() {

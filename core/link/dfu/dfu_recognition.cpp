@@ -232,7 +232,7 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
                     }
                     for (const PsKeyValue& value :
                          PsKeyUsbIds(static_cast<std::uint16_t>(makerVendorId), v.deviceRecognized))
-                        keys.Write(value);
+                        (void)keys.Write(value);
                     run.result = kUsbIdsWritten;
                     break;
                 }

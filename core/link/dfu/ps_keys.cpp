@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "core/device/debug_trace.h"
 #include "core/device/versions.h"
 #include "core/link/variant_queries.h"
 #include "core/support/text_codecs.h"
@@ -282,10 +283,10 @@ constexpr FeatureBit kFeatureBits[] = {
 }  // namespace
 
 int EdrFromPsKey(std::span<const std::uint8_t, 8> value) {
-    return std::equal(value.begin(), value.end(), EdrOnPattern.begin()) ? 1 : 0;
+    return std::equal(value.begin(), value.end(), EdrOnPattern.begin()) ? 0 : 1;
 }
 
-const std::array<std::uint8_t, 8>& PsKeyEdrValue(int nEDR) { return nEDR != 0 ? EdrOnPattern : EdrOffPattern; }
+const std::array<std::uint8_t, 8>& PsKeyEdrValue(int nEDR) { return nEDR == 0 ? EdrOnPattern : EdrOffPattern; }
 
 std::vector<PsKeyValue> PsKeyUsbIds(std::uint16_t makerVendorId, int nProductId) {
     const auto version = wordBytes({0x00FF, 0x0001, 0x0001});
@@ -339,6 +340,11 @@ int DefaultPsFirmwareVersion(int nProductId) {
     return 0;
 }
 
+int FallbackFirmwareVersion(int nProductId, std::optional<int> legacyVersionByte) {
+    if (const auto fallback = LegacyPsFirmwareVersion(nProductId)) return legacyVersionByte.value_or(*fallback);
+    return DefaultPsFirmwareVersion(nProductId);
+}
+
 PsKeyReadPlan GetPsKeyReadPlan(int nProductId, int nMajor, int nMinor) {
     PsKeyReadPlan plan;
     const GroupRule* rule = findRule(kReadRules, nProductId, nMajor, nMinor);
@@ -373,8 +379,8 @@ bool PsKeyStore::Read(PsKey key, std::vector<std::uint8_t>& value) {
     return ok;
 }
 
-void PsKeyStore::Write(std::uint16_t key, std::span<const std::uint8_t> value) {
-    (void)transport_.BCCMDSetPS(key, value);
+DFUEngine::Result PsKeyStore::Write(std::uint16_t key, std::span<const std::uint8_t> value) {
+    return transport_.BCCMDSetPS(key, value);
 }
 
 std::optional<int> PsKeyStore::ReadProductId() {
@@ -409,7 +415,7 @@ PsFirmwareVersion PsKeyStore::ReadFirmwareVersion(int nProductId) {
 
     const auto clearFirmwareVersionKey = [&] {
         const std::array<std::uint8_t, 4> zero{};
-        Write(PsKeyFirmwareVersion.number, zero);
+        (void)Write(PsKeyFirmwareVersion.number, zero);
     };
     const LegacyVersionProduct* legacy = findLegacyVersionProduct(nProductId);
     std::vector<std::uint8_t> legacyValue;
@@ -436,6 +442,30 @@ PsFirmwareVersion PsKeyStore::ReadFirmwareVersion(int nProductId) {
         }
     } else {
         v = DefaultPsFirmwareVersion(nProductId);
+    }
+    version.major = v / 10;
+    version.minor = v % 10;
+    return version;
+}
+
+PsFirmwareVersion PsKeyStore::ReadFirmwareVersionAsReported(int nProductId) {
+    std::vector<std::uint8_t> value;
+    const bool read = Read(PsKeyFirmwareVersion, value);
+    if (nProductId == 0x3020) {
+        if (read) return {value[3], value[2], value[1], value[0]};
+        return {1, 0, 1, 0};
+    }
+    PsFirmwareVersion version;
+    int v = 0;
+    if (read && value[0] != 0) {
+        v = value[0];
+        version.type = value[3];
+        version.build = value[2];
+    } else {
+        std::optional<int> legacyByte;
+        std::vector<std::uint8_t> legacyValue;
+        if (LegacyPsFirmwareVersion(nProductId) && Read(PsKeyLegacyVersion, legacyValue)) legacyByte = legacyValue[0];
+        v = FallbackFirmwareVersion(nProductId, legacyByte);
     }
     version.major = v / 10;
     version.minor = v % 10;
@@ -474,7 +504,7 @@ void PsKeyStore::ReadFmRecord(PsFmRecord& fm) {
     std::vector<std::uint8_t> reset(PsKeyFmRadio.length, 0);
     reset[0] = static_cast<std::uint8_t>(kFmRadioMagic & 0xFF);
     reset[1] = static_cast<std::uint8_t>(kFmRadioMagic >> 8);
-    Write(PsKeyFmRadio.number, reset);
+    (void)Write(PsKeyFmRadio.number, reset);
 }
 
 void PsKeyStore::ReadSpeedDials(std::array<std::string, 3>& speedDials) {
@@ -497,7 +527,8 @@ void PsKeyStore::ReadTransmitKeys(PsFeatureValues& features) {
     features.audioChannelTimeout = kPsDefaultAudioChannelTimeout;
     if (Read(PsKeyAudioChannelTimeout, value)) {
         const int seconds = wordAt(value, 0) / 1000;
-        if (seconds >= 3 && seconds <= 60) features.audioChannelTimeout = seconds;
+        if (seconds >= kAudioChannelTimeoutMin && seconds <= kAudioChannelTimeoutMax)
+            features.audioChannelTimeout = seconds;
     }
 }
 
@@ -510,7 +541,7 @@ void PsKeyStore::ReadSettings(int nProductId, const PsFirmwareVersion& version, 
     if (plan.olderGenerationStep) {
         if (const auto address = ReadBdAddress()) {
             bdAddress = address->display;
-            if (!IsNewHardwareByBdAddress(nWindowProductId, address->lower)) Write(OlderGenerationKeyValue());
+            if (!IsNewHardwareByBdAddress(nWindowProductId, address->lower)) (void)Write(OlderGenerationKeyValue());
         }
     }
     if (plan.speedDials) ReadSpeedDials(speedDials);
@@ -518,13 +549,17 @@ void PsKeyStore::ReadSettings(int nProductId, const PsFirmwareVersion& version, 
     if (plan.transmitKeys) ReadTransmitKeys(features);
 }
 
-void PsKeyStore::WriteSettings(int nProductId, const device::CDeviceData& record) {
+bool PsKeyStore::WriteSettings(int nProductId, const device::CDeviceData& record) {
+    bool written = true;
+    const auto write = [&](std::uint16_t key, std::span<const std::uint8_t> value) {
+        if (!Write(key, value)) written = false;
+    };
     const PsKeyWritePlan plan = GetPsKeyWritePlan(nProductId, record.m_nFwMajor, record.m_nFwMinor);
     if (plan.legacyVox) {
-        Write(PsKeyIntercomVox.number, wordBytes({record.m_nIntercomVOX & 0xFFFF}));
-        Write(PsKeyHandsfreeVox.number, wordBytes({record.m_nHandsfreeVOX & 0xFFFF}));
+        write(PsKeyIntercomVox.number, wordBytes({record.m_nIntercomVOX & 0xFFFF}));
+        write(PsKeyHandsfreeVox.number, wordBytes({record.m_nHandsfreeVOX & 0xFFFF}));
     }
-    if (plan.featureWord) Write(PsKeyFeatureWords.number, wordBytes({record.PackFeatureWord(), 0}));
+    if (plan.featureWord) write(PsKeyFeatureWords.number, wordBytes({record.PackFeatureWord(), 0}));
     if (plan.speedDials) {
         for (std::size_t i = 0; i < PsKeySpeedDial.size(); ++i) {
             std::array<std::uint16_t, device::kSpeedDialUnits> units{};
@@ -534,7 +569,7 @@ void PsKeyStore::WriteSettings(int nProductId, const device::CDeviceData& record
                 bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
                 bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
             }
-            Write(PsKeySpeedDial[i].number, bytes);
+            write(PsKeySpeedDial[i].number, bytes);
         }
     }
     if (plan.fmRecord) {
@@ -547,19 +582,64 @@ void PsKeyStore::WriteSettings(int nProductId, const device::CDeviceData& record
         }
         const auto tail = wordBytes({record.m_nFMRadioRDS & 0xFFFF, record.m_nFMRadioRegion & 0xFFFF});
         bytes.insert(bytes.end(), tail.begin(), tail.end());
-        Write(PsKeyFmRadio.number, bytes);
+        write(PsKeyFmRadio.number, bytes);
     }
     if (plan.transmitKeys) {
-        Write(PsKeyRadioTransmitGain.number, wordBytes({record.m_nRadioTransmitGain & 0xFFFF}));
-        Write(PsKeyAudioChannelTimeout.number, wordBytes({(record.m_nAudioChannelTimeout * 1000) & 0xFFFF}));
+        write(PsKeyRadioTransmitGain.number, wordBytes({record.m_nRadioTransmitGain & 0xFFFF}));
+        write(PsKeyAudioChannelTimeout.number, wordBytes({(record.m_nAudioChannelTimeout * 1000) & 0xFFFF}));
     }
+    return written;
 }
 
-void PsKeyStore::WriteHardwareGeneration(int nWindowProductId, const std::optional<BdAddressTexts>& address) {
-    if (!address || !IsNewHardwareByBdAddress(nWindowProductId, address->lower)) return;
+bool PsKeyStore::WriteChangedBasicSettings(int nProductId, const device::CDeviceData& edited,
+                                           const device::CDeviceData& recorded) {
+    const auto write = [&](PsKey key, const std::vector<std::uint8_t>& value) {
+        const DFUEngine::Result result = Write(key.number, value);
+        if (!result) device::DebugTrace("key 0x%04X not written: %s\n", key.number, result.GetText().c_str());
+        return static_cast<bool>(result);
+    };
+    const PsKeyWritePlan plan = GetPsKeyWritePlan(nProductId, recorded.m_nFwMajor, recorded.m_nFwMinor);
+    const bool timeoutChanged = plan.transmitKeys && edited.m_nAudioChannelTimeout != recorded.m_nAudioChannelTimeout;
+    if (timeoutChanged && (edited.m_nAudioChannelTimeout < kAudioChannelTimeoutMin ||
+                           edited.m_nAudioChannelTimeout > kAudioChannelTimeoutMax)) {
+        device::DebugTrace("audio channel timeout %d s not written: outside %d..%d s\n", edited.m_nAudioChannelTimeout,
+                           kAudioChannelTimeoutMin, kAudioChannelTimeoutMax);
+        return false;
+    }
+    if (edited.m_nEDR != recorded.m_nEDR) {
+        const auto& mask = PsKeyEdrValue(edited.m_nEDR);
+        if (!write(PsKeyEdr, std::vector<std::uint8_t>(mask.begin(), mask.end()))) return false;
+    }
+    if (plan.legacyVox) {
+        if (edited.m_nIntercomVOX != recorded.m_nIntercomVOX &&
+            !write(PsKeyIntercomVox, wordBytes({edited.m_nIntercomVOX & 0xFFFF})))
+            return false;
+        if (edited.m_nHandsfreeVOX != recorded.m_nHandsfreeVOX &&
+            !write(PsKeyHandsfreeVox, wordBytes({edited.m_nHandsfreeVOX & 0xFFFF})))
+            return false;
+    }
+    if (plan.featureWord && edited.PackFeatureWord() != recorded.PackFeatureWord() &&
+        !write(PsKeyFeatureWords, wordBytes({edited.PackFeatureWord(), 0})))
+        return false;
+    if (plan.transmitKeys) {
+        if (edited.m_nRadioTransmitGain != recorded.m_nRadioTransmitGain &&
+            !write(PsKeyRadioTransmitGain, wordBytes({edited.m_nRadioTransmitGain & 0xFFFF})))
+            return false;
+        if (timeoutChanged &&
+            !write(PsKeyAudioChannelTimeout, wordBytes({(edited.m_nAudioChannelTimeout * 1000) & 0xFFFF})))
+            return false;
+    }
+    return true;
+}
+
+bool PsKeyStore::WriteHardwareGeneration(int nWindowProductId, const std::optional<BdAddressTexts>& address) {
+    if (!address || !IsNewHardwareByBdAddress(nWindowProductId, address->lower)) return true;
     const std::vector<PsKeyValue>* values = HardwareGenerationKeySet(nWindowProductId);
-    if (!values) return;
-    for (const PsKeyValue& value : *values) Write(value);
+    if (!values) return true;
+    bool written = true;
+    for (const PsKeyValue& value : *values)
+        if (!Write(value)) written = false;
+    return written;
 }
 
 }  // namespace zt::link

@@ -45,17 +45,21 @@ inline constexpr const char* kPsDefaultDeviceName = "QELVO";
 inline constexpr std::uint16_t kFeatureWordReadDefaults = 0x0071;
 inline constexpr int kPsDefaultRadioTransmitGain = 15;
 inline constexpr int kPsDefaultAudioChannelTimeout = 5;  // seconds
+// The audio channel timeouts a unit takes, in seconds.
+inline constexpr int kAudioChannelTimeoutMin = 3;
+inline constexpr int kAudioChannelTimeoutMax = 60;
 
 // The FM record's marker: a record that holds neither is reset on the unit.
 inline constexpr int kFmRadioMagic = 0x56E9;
 inline constexpr int kFmRadioMagicAlternative = 0x66E9;
 
-// Key 0x00EF with EDR on (the record's EDR field 1) and off (0): the same feature mask with the EDR ACL and EDR
-// eSCO bits cleared. Any content other than the on pattern reads as off.
+// Key 0x00EF, the unit's LMP feature mask, with EDR on (the record's EDR field 0) and off (field 1): the same mask
+// with the EDR ACL and EDR eSCO bits cleared. Any content other than the on pattern reads as off.
 inline constexpr std::array<std::uint8_t, 8> EdrOnPattern{0xFF, 0xFE, 0x8F, 0xFE, 0x98, 0xFF, 0x59, 0x83};
 inline constexpr std::array<std::uint8_t, 8> EdrOffPattern{0xFF, 0xFE, 0x8F, 0xF8, 0x18, 0x1E, 0x59, 0x83};
-// The EDR field of key 0x00EF's content, and the content for a field: one sense for the read, the feature word
-// (bit 2) and the settings page's write.
+// The EDR field of key 0x00EF's content (0 for the on pattern, 1 for anything else), and the content for a field
+// (the on pattern for 0, the off pattern otherwise): one sense for the read, the feature word (bit 2, the field as
+// it is) and the settings page's write. A key that cannot be read leaves the field 0, EDR on as on a new unit.
 int EdrFromPsKey(std::span<const std::uint8_t, 8> value);
 const std::array<std::uint8_t, 8>& PsKeyEdrValue(int nEDR);
 
@@ -102,6 +106,10 @@ int DefaultPsFirmwareVersion(int nProductId);
 // The products that may keep their version in key 0x0293 (0x4D10, 0x4D30, 0x4D40): the version major*10+minor
 // that stands when neither key gives one; nullopt for every other product.
 std::optional<int> LegacyPsFirmwareVersion(int nProductId);
+// major*10+minor assumed for a unit whose version key cannot be read or holds version 0: for the products that may
+// keep their version in 0x0293, byte 0 of that key when it was read (legacyVersionByte), else their own fallback;
+// DefaultPsFirmwareVersion for every other product.
+int FallbackFirmwareVersion(int nProductId, std::optional<int> legacyVersionByte);
 
 // The settings values one unit gives, as they go into the device record.
 struct PsFeatureValues {
@@ -158,8 +166,9 @@ struct PsKeyWritePlan {
 };
 PsKeyWritePlan GetPsKeyWritePlan(int nProductId, int nMajor, int nMinor);
 
-// The key requests of one connected unit. Reads that fail give the defaults above; write results are not looked
-// at (a unit that refuses a write is read back as it is).
+// The key requests of one connected unit. Reads that fail give the defaults above. Every write returns its
+// result; the repairs that reads make on the way (a cleared version key, a reset FM record) are not looked at, as
+// a unit that refuses one is read back as it is.
 class PsKeyStore {
   public:
     explicit PsKeyStore(DFUTransportCOM& transport) : transport_(transport) {}
@@ -167,8 +176,8 @@ class PsKeyStore {
     // Reads key.length bytes into value (resized to it); false when the read fails.
     bool Read(PsKey key, std::vector<std::uint8_t>& value);
     // Writes the value as key.
-    void Write(std::uint16_t key, std::span<const std::uint8_t> value);
-    void Write(const PsKeyValue& value) { Write(value.key, value.value); }
+    [[nodiscard]] DFUEngine::Result Write(std::uint16_t key, std::span<const std::uint8_t> value);
+    [[nodiscard]] DFUEngine::Result Write(const PsKeyValue& value) { return Write(value.key, value.value); }
 
     std::optional<int> ReadProductId();
     std::optional<std::string> ReadDeviceName();
@@ -176,17 +185,31 @@ class PsKeyStore {
     // From 0x02A4, and 0x0293 for the products that keep their version there; clears 0x02A4 on a unit whose
     // 0x0293 holds the version in force. nProductId is the unit's product as read and refined.
     PsFirmwareVersion ReadFirmwareVersion(int nProductId);
+    // The version as the unit reports it, for a check before settings are written; reads only. The camera 0x3020
+    // gives all four numbers from 0x02A4 (1.0.1.0 when it cannot be read); every other product gives its version
+    // byte, type and build, or FallbackFirmwareVersion (type and build 0) when the key cannot be read or holds
+    // version 0.
+    PsFirmwareVersion ReadFirmwareVersionAsReported(int nProductId);
 
     // The settings of the unit's product at its version; bdAddress is rebuilt by the older-generation step, which
     // judges the address by the main window's product id.
     void ReadSettings(int nProductId, const PsFirmwareVersion& version, int nWindowProductId, PsFeatureValues& features,
                       PsFmRecord& fm, std::array<std::string, 3>& speedDials, std::string& bdAddress);
-    // The record's settings, by the main window's product id and the record's firmware version.
-    void WriteSettings(int nProductId, const device::CDeviceData& record);
+    // The record's settings, by the main window's product id and the record's firmware version; false when a
+    // write failed (the others are still made).
+    bool WriteSettings(int nProductId, const device::CDeviceData& record);
+
+    // What the settings page writes when the user saves: key 0x00EF when the EDR field changed, then the keys of
+    // the product's plan (by the main window's product id and the recorded firmware) whose values changed from
+    // recorded to edited; the radio transmit gain and the audio channel timeout (in milliseconds) for the products
+    // that keep them. Stops at the first write that fails and returns false; a changed audio channel timeout
+    // outside kAudioChannelTimeoutMin..Max seconds fails before anything is written.
+    bool WriteChangedBasicSettings(int nProductId, const device::CDeviceData& edited,
+                                   const device::CDeviceData& recorded);
 
     // Writes HardwareGenerationKeySet of the main window's product when the address was read and marks the newer
-    // generation. Without an address nothing is decided and nothing written.
-    void WriteHardwareGeneration(int nWindowProductId, const std::optional<BdAddressTexts>& address);
+    // generation. Without an address nothing is decided and nothing written. False when a write failed.
+    bool WriteHardwareGeneration(int nWindowProductId, const std::optional<BdAddressTexts>& address);
 
   private:
     void ReadFeatureWord(const PsKeyReadPlan& plan, PsFeatureValues& features);

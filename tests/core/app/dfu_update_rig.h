@@ -40,14 +40,14 @@ class DfuUpdateRig : public app::IDfuUpdateHost {
         state.m_nPage = app::kFirmwareUpdatePage;
         state.m_nLanguage = 0;
         dfu = std::make_unique<app::DfuUpdate>(
-            app::DfuUpdateLinks{state, window, sim.dfu(), sim.bus(), sim.clock(), kMakerVendorId}, *this);
+            app::DfuUpdateLinks{state, window, sim.dfu(), sim.bus(), sim.clock(), kMakerVendorId, run}, *this);
     }
     ~DfuUpdateRig() override { dfu.reset(); }
     // The path on other channels (fault injectors in front of the simulator's).
     void wire(platform::IDfuChannel& channel, platform::IUsbDeviceList& usb) {
         dfu.reset();
         dfu = std::make_unique<app::DfuUpdate>(
-            app::DfuUpdateLinks{state, window, channel, usb, sim.clock(), kMakerVendorId}, *this);
+            app::DfuUpdateLinks{state, window, channel, usb, sim.clock(), kMakerVendorId, run}, *this);
     }
     // The run has ended, or the finish timer carries it on: nothing is left hanging.
     bool settled() const { return fields().m_bDone != 0 || finishTimerId != 0; }
@@ -121,6 +121,7 @@ class DfuUpdateRig : public app::IDfuUpdateHost {
     QueueingMainWindow window;
     app::TovixState state;
     firmware::CFirmwareStatus status;
+    app::DfuRunFields run;
     TempDir dir;
     int archives = 0;
     bool archiveWritten = true;

@@ -76,7 +76,7 @@ TEST(DfuCallbackQueue, TheQueueIsEmptiedWhenARunStartsAndWhenTheEnginesAreReleas
     EXPECT_EQ(rig.dfu->QueuedRecords(), 3u);
     rig.dfu->DestroyEngines();
     EXPECT_EQ(rig.dfu->QueuedRecords(), 0u);
-    EXPECT_EQ(rig.dfu->m_nActiveEngine, 0);
+    EXPECT_EQ(rig.run.m_nActiveEngine, 0);
     // The calls still posted find nothing, and a late record of the ended run changes nothing.
     rig.window.runPosted();
     rig.dfu->OnDfuNotify3(0, result(platform::kDfuSessionReconfigured, 40));
@@ -84,19 +84,19 @@ TEST(DfuCallbackQueue, TheQueueIsEmptiedWhenARunStartsAndWhenTheEnginesAreReleas
     EXPECT_EQ(rig.fields().m_bDone, 0);
 
     for (int i = 0; i < 2; ++i) rig.dfu->OnDfuNotify3(0, result(platform::kDfuSessionReconfigured));
-    rig.dfu->m_nDfuPromptCount = 9;
-    rig.dfu->m_bDfuManifestSeen = 1;
-    rig.dfu->m_nFinishWaitTicks = 7;
+    rig.run.m_nDfuPromptCount = 9;
+    rig.run.m_bDfuManifestSeen = 1;
+    rig.run.m_nFinishWaitTicks = 7;
     // A run that stops at its file check starts no engine, so nothing can be queued after its start.
     auto file = taggedDfuFile(kHeadset, kHeadset);
     file[200] ^= 1;
     rig.useFile(file);
     rig.dfu->RunDfuLibraryPath(app::DfuEntry::kDispatch);
     EXPECT_EQ(rig.dfu->QueuedRecords(), 0u);
-    EXPECT_EQ(rig.dfu->m_nDfuPromptCount, 0);
-    EXPECT_EQ(rig.dfu->m_bDfuManifestSeen, 0);
-    EXPECT_EQ(rig.dfu->m_nFinishWaitTicks, 0);
-    EXPECT_EQ(rig.dfu->m_bDfuTransferRunning, 0);
+    EXPECT_EQ(rig.run.m_nDfuPromptCount, 0);
+    EXPECT_EQ(rig.run.m_bDfuManifestSeen, 0);
+    EXPECT_EQ(rig.run.m_nFinishWaitTicks, 0);
+    EXPECT_EQ(rig.run.m_bDfuTransferRunning, 0);
 }
 
 TEST(DfuCallbackQueue, APostedCallOutlivingThePathDoesNothing) {
@@ -121,11 +121,11 @@ TEST(DfuCallbackQueue, WaitingReportsBringThePromptBackOnlyAfterTwentyInDfuMode)
         rig.drain();
     }
     EXPECT_EQ(rig.prompts.size(), 0u);
-    EXPECT_EQ(rig.dfu->m_bDfuTransferRunning, 0);
+    EXPECT_EQ(rig.run.m_bDfuTransferRunning, 0);
     rig.dfu->OnDfuNotify2(0, event(platform::kDfuEventWaitingForUnit));
     rig.drain();
     EXPECT_EQ(rig.prompts, (std::vector<std::string>{text::GetTextPressAndHold(0, kHeadset)}));
-    EXPECT_EQ(rig.dfu->m_nDfuPromptCount, 0);
+    EXPECT_EQ(rig.run.m_nDfuPromptCount, 0);
 }
 
 // The library reports from its own threads while the window's thread handles the records and the progress timer
@@ -146,8 +146,8 @@ TEST(DfuCallbackQueue, NotificationsFromOtherThreadsMeetTheWindowThreadSafely) {
     std::thread progress([&] {
         while (!stop) {
             (void)rig.status.Snapshot();
-            (void)rig.dfu->m_nDfuPromptCount.load();
-            (void)rig.dfu->m_bDfuTransferRunning.load();
+            (void)rig.run.m_nDfuPromptCount.load();
+            (void)rig.run.m_bDfuTransferRunning.load();
         }
     });
     for (int i = 0; i < 200; ++i) rig.window.runPosted();

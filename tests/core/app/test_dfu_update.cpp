@@ -34,9 +34,9 @@ TEST(DfuUpdatePath, UpdatesTheUnitFromAValidFileAndItComesBackWithTheNewVersion)
     EXPECT_EQ(rig.fields().m_nState, firmware::kStateDfuLibrary);
     EXPECT_EQ(rig.fields().m_nFailureKind, firmware::kNoFailure);
     EXPECT_EQ(rig.fields().m_bDone, 0);
-    EXPECT_EQ(rig.dfu->m_nActiveEngine, 1);
+    EXPECT_EQ(rig.run.m_nActiveEngine, 1);
     EXPECT_EQ(rig.archives, 1);
-    EXPECT_EQ(rig.dfu->m_bDfuTransferRunning, 1);
+    EXPECT_EQ(rig.run.m_bDfuTransferRunning, 1);
 
     rig.drain();
     EXPECT_EQ(unit->updateSteps(), (std::vector<std::string>{"reconfigure", "download", "manifest"}));
@@ -47,7 +47,7 @@ TEST(DfuUpdatePath, UpdatesTheUnitFromAValidFileAndItComesBackWithTheNewVersion)
     EXPECT_EQ(after.m_bDone, 0);
     EXPECT_LT(after.m_nPercent, 100);
     EXPECT_EQ(rig.finishTimers, 1);
-    EXPECT_EQ(rig.dfu->m_bDfuManifestSeen, 1);
+    EXPECT_EQ(rig.run.m_bDfuManifestSeen, 1);
     // The press-and-hold prompt while the unit enters DFU mode, then the two-button one for the restart.
     ASSERT_EQ(rig.prompts.size(), 2u);
     EXPECT_EQ(rig.prompts[0], text::GetTextPressAndHold(0, kHeadset));
@@ -132,7 +132,7 @@ TEST(DfuUpdatePath, ChecksThatFailEndWithTheirTextAndWriteNothing) {
             EXPECT_EQ(f.m_strText[0], "Failed to update firmware. " + c.detail + code);
             EXPECT_FALSE(rig.newFirmwareAccepted);
             EXPECT_EQ(rig.archives, 0);
-            EXPECT_EQ(rig.dfu->m_nActiveEngine, 0);
+            EXPECT_EQ(rig.run.m_nActiveEngine, 0);
             for (const auto& unit : rig.sim.dfu().units()) {
                 EXPECT_TRUE(unit->writes().empty());
                 EXPECT_TRUE(unit->updateSteps().empty());
@@ -162,7 +162,7 @@ TEST(DfuUpdatePath, AUnitInDfuModeSkipsTheSameDeviceCheckAndTheBackup) {
     rig.useFile(taggedDfuFile(kHeadset, kHeadset));
     rig.dfu->RunDfuLibraryPath(app::DfuEntry::kDispatch);
     EXPECT_EQ(rig.archives, 0);
-    EXPECT_EQ(rig.dfu->m_nActiveEngine, 1);
+    EXPECT_EQ(rig.run.m_nActiveEngine, 1);
     EXPECT_EQ(rig.fields().m_bDone, 0);
 }
 
@@ -194,7 +194,7 @@ TEST(DfuUpdatePath, KeyWritesWaitUntilEveryCheckHasPassedAndKeepTheirOrder) {
         rig.useFile(taggedDfuFile(0x5020, 0x5070));  // the alternate tag
         rig.dfu->RunDfuLibraryPath(app::DfuEntry::kDispatch);
         EXPECT_EQ(unit->writes(), (std::vector<W>{{0x02A4, {0, 0, 0, 0}}, {0x0298, {0, 0}}, {0x0299, {0, 0}}}));
-        EXPECT_EQ(rig.dfu->m_nActiveEngine, 1);
+        EXPECT_EQ(rig.run.m_nActiveEngine, 1);
     }
     {
         SCOPED_TRACE("VOX-reset product at 3.1: the version key stays");
@@ -227,6 +227,27 @@ TEST(DfuUpdatePath, KeyWritesWaitUntilEveryCheckHasPassedAndKeepTheirOrder) {
                                                   {0x02BF, {0x11, 0x50}},
                                                   {0x02CB, {0x11, 0xD0}},
                                                   {0x02C2, name}}));
+    }
+    {
+        SCOPED_TRACE("the checks called one by one, as the dispatcher does: nothing is written before StartDfu");
+        DfuUpdateRig rig;
+        auto unit = vox(rig, 0x5020, 3, 2);
+        rig.useFile(taggedDfuFile(0x5020, 0x5020));
+        EXPECT_EQ(rig.dfu->CheckDfuSameDevice(), app::DfuUnitCheck::kSame);
+        EXPECT_TRUE(rig.dfu->CheckDfuDeviceIdentity());
+        EXPECT_TRUE(unit->writes().empty());
+        rig.dfu->StartDfu();
+        EXPECT_EQ(unit->writes(), (std::vector<W>{{0x02A4, {0, 0, 0, 0}}, {0x0298, {0, 0}}, {0x0299, {0, 0}}}));
+    }
+    {
+        SCOPED_TRACE("a unit that fails the same-device check leaves nothing to write");
+        DfuUpdateRig rig;
+        auto unit = vox(rig, 0x5020, 3, 2);
+        unit->setKeyWords(0x02A3, {0x5010});
+        rig.useFile(taggedDfuFile(0x5020, 0x5020));
+        EXPECT_EQ(rig.dfu->CheckDfuSameDevice(), app::DfuUnitCheck::kProductDiffers);
+        rig.dfu->StartDfu();
+        EXPECT_TRUE(unit->writes().empty());
     }
     {
         SCOPED_TRACE("partner edition outside the address range");
@@ -280,7 +301,7 @@ TEST(DfuUpdatePath, StartFailuresEndTheUpdate) {
 TEST(DfuUpdatePath, TheLinuxChannelEndsTheUpdateWithAFailureText) {
     DfuUpdateRig rig;
     platform::UnavailableDfuChannel linux;
-    app::DfuUpdate dfu({rig.state, rig.window, linux, rig.sim.bus(), rig.sim.clock(), kMakerVendorId}, rig);
+    app::DfuUpdate dfu({rig.state, rig.window, linux, rig.sim.bus(), rig.sim.clock(), kMakerVendorId, rig.run}, rig);
     rig.plugRecognised(kHeadset, 4, 2);
     rig.useFile(taggedDfuFile(kHeadset, kHeadset));
     dfu.RunDfuLibraryPath(app::DfuEntry::kDispatch);
@@ -357,8 +378,8 @@ TEST(DfuUpdatePath, AFailedReconfigurationIsRetriedOnceOnTheSecondEngine) {
     // The failed result alone: the texts say so, the second engine starts with the same file at 50 percent.
     unit->setUpdatePlan(test::withFault(std::nullopt));
     rig.window.runPosted();
-    while (rig.dfu->m_nActiveEngine != 2 && rig.window.runPosted() > 0) {}
-    EXPECT_EQ(rig.dfu->m_nActiveEngine, 2);
+    while (rig.run.m_nActiveEngine != 2 && rig.window.runPosted() > 0) {}
+    EXPECT_EQ(rig.run.m_nActiveEngine, 2);
     EXPECT_EQ(rig.fields().m_strText[0], "Failed to update firmware. Cannot update firmware");
     EXPECT_EQ(rig.fields().m_nPercent, 50);
     EXPECT_EQ(rig.fields().m_nFailureKind, firmware::kNoFailure);
@@ -385,20 +406,20 @@ TEST(DfuUpdatePath, TheSecondChipOfTheTwoChipProductStartsOnItsOwnEngine) {
     rig.recognise(0x5310, 0x5310, 1, 0);
     rig.useFile(taggedDfuFile(0x5310, 0x5310));
     rig.dfu->RunDfuLibraryPath(app::DfuEntry::kDispatch);
-    EXPECT_EQ(rig.dfu->m_bDfuEngineCreated, 1);
-    EXPECT_EQ(rig.dfu->m_bDfuEngine2Created, 1);
+    EXPECT_EQ(rig.run.m_bDfuEngineCreated, 1);
+    EXPECT_EQ(rig.run.m_bDfuEngine2Created, 1);
     rig.drain();
     EXPECT_EQ(chips[0]->updateSteps().size(), 3u);
     EXPECT_TRUE(chips[1]->updateSteps().empty());
     EXPECT_TRUE(rig.prompts.empty());  // no prompts for this product
     rig.finishTimerId = 0;  // the finish timer has stopped itself
     ASSERT_TRUE(rig.dfu->StartOnSecondEngine());
-    EXPECT_EQ(rig.dfu->m_nActiveEngine, 2);
+    EXPECT_EQ(rig.run.m_nActiveEngine, 2);
     EXPECT_EQ(rig.fields().m_nPercent, 50);
     rig.drain();
     EXPECT_EQ(chips[1]->updateSteps().size(), 3u);
     EXPECT_EQ(rig.finishTimers, 2);
     rig.dfu->DestroyEngines();
-    EXPECT_EQ(rig.dfu->m_nActiveEngine, 0);
-    EXPECT_EQ(rig.dfu->m_bDfuEngineCreated, 0);
+    EXPECT_EQ(rig.run.m_nActiveEngine, 0);
+    EXPECT_EQ(rig.run.m_bDfuEngineCreated, 0);
 }

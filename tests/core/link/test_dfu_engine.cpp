@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <vector>
+
 #include "core/link/dfu/dfu_engine.h"
 #include "sim/sim_dfu_channel.h"
 
@@ -99,4 +102,61 @@ TEST(DfuEngineLayer, NothingBeforeInitAndAChannelThatDoesNotOpen) {
     EXPECT_EQ(DFURequestsUSB::EnumerateDevices(usb, names), 0);
     usb.deinit();
     EXPECT_EQ(channel.closes(), 0);  // nothing was opened
+}
+
+namespace {
+
+// Records the engine's notifications; the simulated session reports from a thread of its own.
+struct RecordingCallback final : link::DFUEngine::Callback {
+    void OnDfuNotify1(int, const link::DFUEngine::Status& s) override { add('1', s); }
+    void OnDfuNotify2(int, const link::DFUEngine::Status& s) override { add('2', s); }
+    void OnDfuNotify3(int, const link::DFUEngine::Status& s) override { add('3', s); }
+    void add(char kind, const link::DFUEngine::Status& s) {
+        std::lock_guard lock(mutex);
+        seen.push_back({kind, s.state, s.result.GetCode(), s.notification});
+    }
+    struct Seen {
+        char kind;
+        int state, code, notification;
+        bool operator==(const Seen&) const = default;
+    };
+    std::mutex mutex;
+    std::vector<Seen> seen;
+};
+
+}  // namespace
+
+TEST(DfuEngineDownload, AnUnboundEngineStartsNothingAndABoundOneReportsThroughItsCallback) {
+    sim::SimDfuChannel channel;
+    auto unit = channel.addUnit(0x0A12, 0x4D10);
+    link::DFUEngine engine(channel);
+    EXPECT_FALSE(engine.StartReconfigure(false, true, "x"));
+    EXPECT_FALSE(engine.CreateUSB("no such unit"));
+    EXPECT_FALSE(engine.IsBound());
+
+    RecordingCallback callback;
+    ASSERT_TRUE(engine.CreateUSB(unit->name()));
+    engine.SetCallback(&callback);
+    ASSERT_TRUE(engine.StartReconfigure(false, true, "x"));
+    channel.waitIdle();
+    engine.Destroy();
+    EXPECT_FALSE(engine.IsBound());
+    using S = RecordingCallback::Seen;
+    EXPECT_EQ(callback.seen, (std::vector<S>{{'2', 3, 0, 16}, {'2', 3, 0, 17}, {'3', 2, 0, 0}}));
+    // The unit is in DFU mode now: its id has bit 15 and it takes no BCCMD connection.
+    EXPECT_EQ(unit->productId(), 0xCD10);
+    EXPECT_FALSE(unit->connectable());
+    EXPECT_FALSE(engine.StartManifest());
+}
+
+TEST(DfuEngineDownload, GetUsbDeviceNamesListsThePresentUnits) {
+    sim::SimDfuChannel channel;
+    link::CStringListX names;
+    EXPECT_EQ(link::DFUEngine::GetUSBDeviceNames(channel, names), 0);
+    channel.addUnit(0x0A12, 0x4D10);
+    channel.addUnit(0x0A12, 0x5310);
+    EXPECT_EQ(link::DFUEngine::GetUSBDeviceNames(channel, names), 2);
+    channel.setOpenFails(true);
+    EXPECT_EQ(link::DFUEngine::GetUSBDeviceNames(channel, names), 0);
+    EXPECT_EQ(names.GetCount(), 0);
 }

@@ -176,9 +176,12 @@ TEST(PsKeys, AddressTextsAndDeviceName) {
 }
 
 TEST(PsKeys, EdrHasOneSense) {
-    EXPECT_EQ(link::EdrFromPsKey(link::EdrOnPattern), 1);
-    EXPECT_EQ(link::EdrFromPsKey(link::EdrOffPattern), 0);
-    EXPECT_EQ(link::EdrFromPsKey(std::array<std::uint8_t, 8>{}), 0);
+    // The field is 1 while EDR is off: only the on pattern reads as 0.
+    EXPECT_EQ(link::EdrFromPsKey(link::EdrOnPattern), 0);
+    EXPECT_EQ(link::EdrFromPsKey(link::EdrOffPattern), 1);
+    EXPECT_EQ(link::EdrFromPsKey(std::array<std::uint8_t, 8>{}), 1);
+    EXPECT_EQ(link::PsKeyEdrValue(0), link::EdrOnPattern);
+    EXPECT_EQ(link::PsKeyEdrValue(1), (std::array<std::uint8_t, 8>{0xFF, 0xFE, 0x8F, 0xF8, 0x18, 0x1E, 0x59, 0x83}));
     // What the settings page writes for a field reads back as that field.
     for (int field : {0, 1}) EXPECT_EQ(link::EdrFromPsKey(link::PsKeyEdrValue(field)), field);
 }
@@ -273,9 +276,12 @@ TEST(PsKeyStore, LegacyVoxAndEdrKeys) {
         const auto features = readSettings(unit, 0x4D10, {3, 2, 0, 0}).features;
         EXPECT_EQ(features.intercomVox, 1);
         EXPECT_EQ(features.handsfreeVox, 0);
-        EXPECT_EQ(features.edr, edrOn ? 1 : 0);
+        EXPECT_EQ(features.edr, edrOn ? 0 : 1);
         EXPECT_EQ(unit.unit->reads(), (std::vector<std::uint16_t>{0x0298, 0x0299, 0x00EF}));
     }
+    // A key that cannot be read leaves EDR on, as on a new unit.
+    Connected unit;
+    EXPECT_EQ(readSettings(unit, 0x4D10, {3, 2, 0, 0}).features.edr, 0);
 }
 
 TEST(PsKeyStore, FeatureWordBitsAndTheirDefaults) {

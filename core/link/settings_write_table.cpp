@@ -1,0 +1,115 @@
+#include "core/link/settings_write_table.h"
+
+#include "core/link/hid_transport.h"
+
+namespace zt::link {
+
+namespace {
+
+using namespace write_steps;
+
+constexpr FixedList<WordSource, 10> kW0to9 = {kW0, kW1, kW2, kW3, kW4, kW5, kW6, kW7, kW8, kW9};
+constexpr FixedList<WordSource, 10> kW0to3 = {kW0, kW1, kW2, kW3};
+constexpr FixedList<WordSource, 10> kW0to4 = {kW0, kW1, kW2, kW3, kW4};
+constexpr FixedList<WordSource, 10> kFeatureW1 = {kFeature, kW1};
+constexpr FixedList<WordSource, 10> kFeatureZero = {kFeature, kZero};
+constexpr FixedList<WordSource, 10> kFeatureAutoStart = {kFeature, kAutoStart};
+
+constexpr std::uint8_t kSecondHandle = 2;
+
+using enum SaveCheck;
+
+// First match wins; no id is in two rows.
+const SettingsWriteRow kRows[] = {
+    // The paired products write on their second interface. 0x4210 counts fewer words on older firmware; all ten
+    // are placed, the uncounted ones unswapped.
+    {{0x4210},
+     BothModules,
+     {Below(Set(ITEM_BASIC_WORDS, kW0to9, 3, kSecondHandle), 1, 1),
+      Below(From(Set(ITEM_BASIC_WORDS, kW0to9, 4, kSecondHandle), 1, 1), 1, 2),
+      From(Set(ITEM_BASIC_WORDS, kW0to9, 10, kSecondHandle), 1, 2)}},
+    {{0x4310, 0x4350, 0x4330, 0x4510, 0x4530, 0x4610, 0x2030, 0x4410, 0x4430},
+     BothModules,
+     {Set(ITEM_BASIC_WORDS, kW0to9, 10, kSecondHandle)}},
+    // Quov ports: channel, and the volume on 0x3560.
+    {{0x3560}, FirstModule, {Set(ITEM_QUOV_CHANNEL, {kW0}), Set(ITEM_QUOV_VOLUME, {kW1})}},
+    {{0x3570, 0x3540, 0x3500}, FirstModule, {Set(ITEM_QUOV_CHANNEL, {kW0})}},
+    {{0x4D16, 0x4D06, 0x4D76, 0x4D86}, None, {Set(ITEM_BASIC_WORDS_QCC, {kW0, kW1})}},
+    {{0x5590, 0x3085, 0x6900, 0x3350, 0x3360, 0x3370, 0x5440, 0x5441, 0x5442, 0x5443, 0x5444, 0x5445, 0x3340, 0x3341,
+      0x3400, 0x4023, 0x6322, 0x3052, 0x3072, 0x3082, 0x6038, 0x6039, 0x5591, 0x5595, 0x5592, 0x5593, 0x5594},
+     None,
+     {Set(ITEM_BASIC_WORDS_QCC, kFeatureW1), Set(ITEM_VOX_23, {kVox})}},
+    // The Airoha engine: words 0-2 in one setting block.
+    {{0x6800, 0x6804, 0x6805, 0x6812, 0x6810, 0x6815, 0x6811, 0x6801, 0x6802, 0x6803},
+     None,
+     {Op(WriteOp::AirohaWords)}},
+    {{0x6510, 0x6500, 0x3150}, HeadsetStatus, {Set(ITEM_BASIC_WORDS_QCC, {kW0, kW1})}},
+    {{0x5553, 0x5552}, HeadsetStatus, {Set(ITEM_BASIC_WORDS_QCC, {kW0, kW1, kW2})}},
+    // Intercom headsets: item 4 with as many words as the product and firmware keep.
+    {{0x3110},
+     FirstModule,
+     {Below(Set(ITEM_BASIC_WORDS, {kW0, kW1}), 2, 1), From(Set(ITEM_BASIC_WORDS, kW0to3), 2, 1)}},
+    {{0x3146, 0x3140}, FirstModule, {Set(ITEM_BASIC_WORDS, kW0to3)}},
+    {{0x3212, 0x3216, 0x3221, 0x3264, 0x3214, 0x3217, 0x3232, 0x3260, 0x3148, 0x3154},
+     FirstModule,
+     {Set(ITEM_BASIC_WORDS, kW0to4)}},
+    {{0x3134, 0x3210, 0x3218, 0x3211, 0x3215, 0x3132},
+     FirstModule,
+     {Below(Set(ITEM_BASIC_WORDS, kW0to3), 1, 1), From(Set(ITEM_BASIC_WORDS, kW0to4), 1, 1)}},
+    {{0x3116, 0x3118, 0x3136, 0x3130, 0x3142, 0x3128, 0x3124, 0x3126, 0x3144, 0x3152, 0x3170, 0x3162, 0x3900, 0x3240,
+      0x3156, 0x3213, 0x3320, 0x3310, 0x3330},
+     FirstModule,
+     {Set(ITEM_BASIC_WORDS, kW0to3)}},
+    {{0x3127}, FirstModule, {Set(ITEM_BASIC_WORDS, {kW0, kW1})}},
+    {{0x3112, 0x3114},
+     FirstModule,
+     {Below(Set(ITEM_BASIC_WORDS, {kW0, kW1, kW2}), 3, 0), From(Set(ITEM_BASIC_WORDS, kW0to3), 3, 0)}},
+    {{0x5580, 0x5570, 0x5534, 0x3300, 0x6310, 0x6340, 0x3070, 0x3080, 0x6320, 0x6335, 0x6330},
+     Firmware,
+     {Set(ITEM_BASIC_WORDS, kFeatureW1)}},
+    {{0x5424, 0x5434, 0x5428, 0x5430, 0x5432, 0x5426},
+     Firmware,
+     {Set(ITEM_BASIC_WORDS, kFeatureW1), Set(ITEM_VOX_20, {kVox}), Set(ITEM_SMART_VOLUME, {kSmart})}},
+    // The feature word and the auto-start-recording word, then what the product keeps besides.
+    {{0x5520, 0x6112, 0x6114, 0x5526, 0x5720, 0x6400},
+     Firmware,
+     {Set(ITEM_BASIC_WORDS, kFeatureAutoStart), Set(ITEM_VOX_20, {kVox})}},
+    {{0x5510},
+     Firmware,
+     {Set(ITEM_BASIC_WORDS, kFeatureAutoStart), Set(ITEM_CAMERA_WORDS, {kCam0, kCam1}),
+      From(Set(ITEM_CAMERA_WORDS_2, {kCam2, kCam3}), 2, 0)}},
+    {{0x5622, 0x5624},
+     Firmware,
+     {Set(ITEM_BASIC_WORDS, kFeatureAutoStart), Set(ITEM_SMART_VOLUME, {kSmart}),
+      From(Set(ITEM_VOX_20, {kVox}), 1, 1)}},
+    {{0x5623}, Firmware, {Set(ITEM_BASIC_WORDS, kFeatureAutoStart), From(Set(ITEM_VOX_20, {kVox}), 1, 1)}},
+    {{0x5610, 0x5611, 0x5612, 0x5620, 0x5621, 0x5576, 0x5530, 0x5532, 0x5550, 0x5710, 0x5524,
+      0x5536, 0x5522, 0x3030, 0x3032, 0x3050, 0x3060, 0x3040, 0x6210, 0x5910, 0x5920},
+     Firmware,
+     {Set(ITEM_BASIC_WORDS, kFeatureAutoStart)}},
+    // Products that keep a write only once it is committed.
+    {{0x5560, 0x5562}, Firmware, {Set(ITEM_BASIC_WORDS, kFeatureZero), Commit(ITEM_BASIC_WORDS)}},
+    {{0x5564, 0x4050}, Firmware, {Set(ITEM_BASIC_WORDS, kFeatureW1), Commit(ITEM_BASIC_WORDS)}},
+    {{0x5410, 0x5412, 0x5414, 0x5420, 0x5418, 0x5416},
+     Firmware,
+     {Set(ITEM_BASIC_WORDS, kFeatureZero), Commit(ITEM_BASIC_WORDS), Set(ITEM_VOX_20, {kVox}), Commit(ITEM_VOX_20),
+      Set(ITEM_SMART_VOLUME, {kSmart}), Commit(ITEM_SMART_VOLUME)}},
+    {{0x6020, 0x6022, 0x6024},
+     Firmware,
+     {Set(ITEM_BASIC_WORDS, {kFeature, kZero, kZero, kZero}), Commit(ITEM_BASIC_WORDS), Set(ITEM_VOX_18, {kVox}),
+      Commit(ITEM_VOX_18)}},
+    {{0x6010, 0x6018, 0x6012, 0x6014, 0x6016, 0x6026, 0x6028, 0x6030, 0x6032, 0x6034, 0x6036},
+     Firmware,
+     {Set(ITEM_BASIC_WORDS, {kFeature, kZero, kW2, kZero}), Commit(ITEM_BASIC_WORDS), Set(ITEM_VOX_20, {kVox}),
+      Commit(ITEM_VOX_20)}},
+};
+
+}  // namespace
+
+const SettingsWriteRow* FindSettingsWriteRow(int nProductId) {
+    for (const SettingsWriteRow& row : kRows)
+        if (IsInList(row.products, nProductId)) return &row;
+    return nullptr;
+}
+
+}  // namespace zt::link
