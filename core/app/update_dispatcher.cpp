@@ -67,8 +67,8 @@ void StartThread(UpdateSession& s, UpdatePath path, CFirmwareStatus& status) {
     job.data = s.state.m_data;
     job.dataFolder = s.dataFolder;
     job.status = &status;
-    job.dfuPromptCount = &s.dfu.m_nDfuPromptCount;
-    job.dfuTransferRunning = &s.dfu.m_bDfuTransferRunning;
+    job.dfuPromptCount = &s.dfuRun.m_nDfuPromptCount;
+    job.dfuTransferRunning = &s.dfuRun.m_bDfuTransferRunning;
     job.backupFailurePending = &s.state.m_bBackupFailurePending;
     job.clock = &s.platform.clock;
     job.body = s.transferBodyFor(path);

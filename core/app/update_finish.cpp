@@ -40,7 +40,7 @@ void Succeed(CFirmwareStatus& status) {
 void EndWait(UpdateSession& s, int nTimerId) {
     s.host.StopTimer(nTimerId);
     s.run.m_nFinishTimerId = 0;
-    s.dfu.m_bDfuManifestSeen = 0;
+    s.dfuRun.m_bDfuManifestSeen = 0;
     s.Status().CloseMessageBox();
 }
 
@@ -62,7 +62,7 @@ bool IsDeviceBack(UpdateSession& s) {
     const int n = link::EnumerateDfuUpdateUsbProductIds(s.platform.usb, s.makerVendorId, ids);
     if (productId == kTwoChipProductId) {
         if (n < 2) return false;
-        const int active = s.dfu.m_nActiveEngine;
+        const int active = s.dfuRun.m_nActiveEngine;
         // Before either chip's engine has run, both must be back.
         if (active == 1 || active == 2) return InApplicationMode(ids[active - 1]);
         return InApplicationMode(ids[0]) && InApplicationMode(ids[1]);
@@ -95,7 +95,7 @@ void OnUpdateFinishTimer(UpdateSession& s) {
     const FirmwareStatusFields f = status.Snapshot();
     // A record that another step ended meanwhile keeps its result.
     if (!f.m_bDone) {
-        if (productId == kTwoChipProductId && s.dfu.m_nActiveEngine != 2) {
+        if (productId == kTwoChipProductId && s.dfuRun.m_nActiveEngine != 2) {
             // The first chip has its firmware; the second one follows (or the update ends with "Cannot get device").
             (void)s.dfu.StartOnSecondEngine();
         } else if (productId == kJorvaProductId) {

@@ -86,7 +86,7 @@ void TransferStep(UpdateSession& s, CFirmwareStatus& status, const FirmwareStatu
         st.percent += 1;
         // The CAN module's loader has not reported success by the middle of the transfer.
         if (st.percent >= 50 && st.percent <= 55 && !f.m_bCanStepDone) s.host.SetCanUpdateFailedStatus();
-    } else if (!promptOpen && s.dfu.m_bDfuTransferRunning) {
+    } else if (!promptOpen && s.dfuRun.m_bDfuTransferRunning) {
         if (device::IsCameraSkipProduct(id) && s.run.m_nCameraSkipTicks < 1) ++s.run.m_nCameraSkipTicks;
         else st.ticks = std::min(st.ticks + 1, T);
         st.percent = std::min(15 + 100 * st.ticks / (T + F), 90);
@@ -115,13 +115,13 @@ void DeviceExpectedStep(UpdateSession& s, CFirmwareStatus& status, const Firmwar
         st.percent = 90 + 100 * st.ticks / F;
         if (st.percent > 98) {
             st.percent = 98;
-            if (++s.dfu.m_nFinishWaitTicks > 10) st.finishTimeout = true;
+            if (++s.dfuRun.m_nFinishWaitTicks > 10) st.finishTimeout = true;
         }
     } else {
         ++st.promptTicks;
         if (st.promptTicks > 3 * F / 2) {
             status.CloseMessageBox();
-            s.dfu.m_nFinishWaitTicks = 0;
+            s.dfuRun.m_nFinishWaitTicks = 0;
         }
     }
 }
@@ -183,14 +183,14 @@ void Advance(UpdateSession& s, CFirmwareStatus& status, const FirmwareStatusFiel
     if (st.finishTimeout) {
         // The device did not come back in time: the update is taken as done.
         s.StopFinishTimer();
-        s.dfu.m_bDfuManifestSeen = 0;
+        s.dfuRun.m_bDfuManifestSeen = 0;
         status.CloseMessageBox();
         state.m_nProgress = 100;
         s.window.RefreshControls();
         return;
     }
     int shown = st.percent;
-    if (id == kTwoChipProductId) shown = s.dfu.m_nActiveEngine == 2 ? st.percent / 2 + 50 : st.percent / 2;
+    if (id == kTwoChipProductId) shown = s.dfuRun.m_nActiveEngine == 2 ? st.percent / 2 + 50 : st.percent / 2;
     state.m_nProgress = std::min(shown, kMostBeforeDone);
 }
 

@@ -26,7 +26,7 @@ UpdateSession::UpdateSession(TovixState& state_, IMainWindow& window_, IUpdatePa
       makerVendorId(makerVendorId_),
       dataFolder(std::move(dataFolder_)),
       webSiteUrl(std::move(webSiteUrl_)),
-      dfu(DfuUpdateLinks{state_, window_, platform_.dfu, platform_.usb, platform_.clock, makerVendorId_}, *this) {}
+      dfu(DfuUpdateLinks{state_, window_, platform_.dfu, platform_.usb, platform_.clock, makerVendorId_, dfuRun}, *this) {}
 
 UpdateSession::~UpdateSession() {
     *alive_ = false;
@@ -60,10 +60,10 @@ void UpdateSession::BeginRun() {
     StopFinishTimer();
     run.Reset();
     dfu.DestroyEngines();
-    dfu.m_nDfuPromptCount = 0;
-    dfu.m_bDfuTransferRunning = 0;
-    dfu.m_bDfuManifestSeen = 0;
-    dfu.m_nFinishWaitTicks = 0;
+    dfuRun.m_nDfuPromptCount = 0;
+    dfuRun.m_bDfuTransferRunning = 0;
+    dfuRun.m_bDfuManifestSeen = 0;
+    dfuRun.m_nFinishWaitTicks = 0;
     ++generation;
 }
 

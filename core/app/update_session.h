@@ -123,7 +123,8 @@ class UpdateSession final : public IDfuUpdateHost {
     std::function<TransferBody(device::UpdatePath)> transferBodyFor = DefaultTransferBody;
     // The time the settings archive is dated with.
     std::function<std::time_t()> now = [] { return std::time(nullptr); };
-    // The DFU-library path (last: it reports through the members above).
+    // The DFU-library path's fields of a run, and the path itself (last: it reports through the members above).
+    DfuRunFields dfuRun;
     DfuUpdate dfu;
 
   private:

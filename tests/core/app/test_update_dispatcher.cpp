@@ -327,7 +327,7 @@ TEST(UpdateDispatcher, ADfuProductIsUpdatedEndToEndAndHandedToRecognition) {
         }
     EXPECT_EQ(rig.state.m_nProgress, 100);
     EXPECT_FALSE(rig.status().HasMessageBox());
-    EXPECT_EQ(rig.session->dfu.m_bDfuEngineCreated, 0);
+    EXPECT_EQ(rig.session->dfuRun.m_bDfuEngineCreated, 0);
 }
 
 TEST(UpdateDispatcher, WithoutABackupTheDfuPathSaysSoAndGoesOn) {

@@ -46,7 +46,7 @@ TEST(DeviceBack, ADfuUnitIsBackInApplicationModeOnlyAndTheFirstUnitDecides) {
         SCOPED_TRACE(c.name);
         test::UpdateRig rig(c.productId);
         for (std::uint16_t id : c.units) sim::plugDfuUnit(rig.sim, test::UpdateRig::kVendor, id);
-        rig.session->dfu.m_nActiveEngine = c.activeEngine;
+        rig.session->dfuRun.m_nActiveEngine = c.activeEngine;
         EXPECT_EQ(app::IsDeviceBack(*rig.session), c.back);
     }
 }
@@ -71,11 +71,11 @@ TEST(FinishTimer, NothingHappensUntilTheDeviceIsBack) {
     EXPECT_TRUE(rig.status().HasMessageBox());
     EXPECT_FALSE(rig.fields().m_bDone);
     sim::plugDfuUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10);
-    rig.session->dfu.m_bDfuManifestSeen = 1;
+    rig.session->dfuRun.m_bDfuManifestSeen = 1;
     rig.finish();
     EXPECT_EQ(rig.host.timers.count(app::IDT_UPDATE_FINISH), 0u);
     EXPECT_EQ(rig.session->run.m_nFinishTimerId, 0);
-    EXPECT_EQ(rig.session->dfu.m_bDfuManifestSeen.load(), 0);
+    EXPECT_EQ(rig.session->dfuRun.m_bDfuManifestSeen, 0);
     EXPECT_FALSE(rig.status().HasMessageBox());
     const auto f = rig.fields();
     EXPECT_EQ(f.m_bDone, 1);
@@ -88,7 +88,7 @@ TEST(FinishTimer, TheSecondChipOf5310FollowsTheFirst) {
     FinishRig rig(0x5310);
     auto units = sim::plugTwoModuleUnit(rig.sim, test::UpdateRig::kVendor, true);
     (void)units;
-    rig.session->dfu.m_nActiveEngine = 1;
+    rig.session->dfuRun.m_nActiveEngine = 1;
     rig.finish();
     // The second engine was never bound to a device: it cannot start, and the update ends with its text.
     const auto f = rig.fields();
@@ -98,7 +98,7 @@ TEST(FinishTimer, TheSecondChipOf5310FollowsTheFirst) {
 
     FinishRig second(0x5310);
     sim::plugTwoModuleUnit(second.sim, test::UpdateRig::kVendor, true);
-    second.session->dfu.m_nActiveEngine = 2;
+    second.session->dfuRun.m_nActiveEngine = 2;
     second.finish();
     EXPECT_EQ(second.fields().m_bDone, 1);
     EXPECT_EQ(second.fields().m_nPercent, 100);

@@ -74,7 +74,7 @@ TEST(UpdateProgress, StatesBecomePercentsByTheProductsBudget) {
     for (const PercentCase& c : cases) {
         SCOPED_TRACE(c.name);
         TickRig rig(c.productId, c.state, 0, c.ticksBefore);
-        rig.session->dfu.m_bDfuTransferRunning = 1;
+        rig.session->dfuRun.m_bDfuTransferRunning = 1;
         rig.tick(c.ticks);
         EXPECT_EQ(rig.percent(), c.percent);
         EXPECT_EQ(rig.state.m_nProgress, std::min(c.percent, 99));
@@ -84,7 +84,7 @@ TEST(UpdateProgress, StatesBecomePercentsByTheProductsBudget) {
 
 TEST(UpdateProgress, AHeldDfuTransferCountsPromptTicksAndClosesAStalePrompt) {
     TickRig rig(0x4D10, firmware::kStateTransferring, 20, 10);
-    rig.session->dfu.m_bDfuTransferRunning = 0;
+    rig.session->dfuRun.m_bDfuTransferRunning = 0;
     rig.status().SetMessageBox(std::make_unique<test::OpenPromptMark>());
     rig.tick(3 * 420 / 2);
     EXPECT_TRUE(rig.status().HasMessageBox());
@@ -114,11 +114,11 @@ TEST(UpdateProgress, AHoldPromptOpensOnceAndNamesTheButtons) {
 
 TEST(UpdateProgress, TheTwoChipUnitsBarShowsHalfAndThenTheSecondHalf) {
     TickRig rig(0x5310, firmware::kStateTransferring, 0, 44);
-    rig.session->dfu.m_bDfuTransferRunning = 1;
+    rig.session->dfuRun.m_bDfuTransferRunning = 1;
     rig.tick();
     const int p = rig.percent();
     EXPECT_EQ(rig.state.m_nProgress, p / 2);
-    rig.session->dfu.m_nActiveEngine = 2;
+    rig.session->dfuRun.m_nActiveEngine = 2;
     // The second engine has just reported (the library is not silent).
     rig.session->dfu.OnDfuNotify3(0, link::DFUEngine::Status{});
     rig.window.runPosted();
@@ -307,15 +307,15 @@ TEST(UpdateProgress, TheCompletionJoinsATransferThreadThatStillRuns) {
 TEST(UpdateProgress, EveryStartResetsTheRunsFields) {
     test::UpdateRig rig(0x4D10);
     rig.session->run.m_nCameraSkipTicks = 3;
-    rig.session->dfu.m_nFinishWaitTicks = 9;
-    rig.session->dfu.m_bDfuManifestSeen = 1;
-    rig.session->dfu.m_nDfuPromptCount = 7;
+    rig.session->dfuRun.m_nFinishWaitTicks = 9;
+    rig.session->dfuRun.m_bDfuManifestSeen = 1;
+    rig.session->dfuRun.m_nDfuPromptCount = 7;
     rig.session->StartFinishTimer(app::IDT_DEVICE_RECONNECT);
     rig.start(rig.container(0x4D10));
     EXPECT_EQ(rig.session->run.m_nCameraSkipTicks, 0);
-    EXPECT_EQ(rig.session->dfu.m_nFinishWaitTicks.load(), 0);
-    EXPECT_EQ(rig.session->dfu.m_bDfuManifestSeen.load(), 0);
-    EXPECT_EQ(rig.session->dfu.m_nDfuPromptCount.load(), 0);
+    EXPECT_EQ(rig.session->dfuRun.m_nFinishWaitTicks, 0);
+    EXPECT_EQ(rig.session->dfuRun.m_bDfuManifestSeen, 0);
+    EXPECT_EQ(rig.session->dfuRun.m_nDfuPromptCount.load(), 0);
     EXPECT_EQ(rig.session->run.m_nFinishTimerId, 0);
     EXPECT_EQ(rig.host.timers.count(app::IDT_DEVICE_RECONNECT), 0u);
 }
