@@ -195,6 +195,7 @@ CTovixDlg::~CTovixDlg() {
     // The update's worker posts to this window: it ends before anything of the window goes.
     m_dlgSelection.StopUpdate();
     m_dlgFirmwareUpdate.StopServerWork();
+    m_dlgFirmwareUpdate.StopUpdateWork();
     qApp->removeEventFilter(this);
     // The pages are members: take them out of the frame before the frame's destructor would delete its children.
     for (int n = 1; n <= 7; ++n) Page(n)->setParent(nullptr);

@@ -272,6 +272,7 @@ void DfuUpdate::RunDfuLibraryPath(DfuEntry entry) {
     const int page = state_.m_nPage;
     const int usb = state_.m_nUsbProductId;
     status.SetState(firmware::kStateFileRead);
+    bool backedUp = false;
     if (page == kFirmwareUpdatePage) {
         firmware::StatusTexts texts;
         for (int l = 0; l < text::kLanguageCount; ++l)
@@ -280,11 +281,15 @@ void DfuUpdate::RunDfuLibraryPath(DfuEntry entry) {
                 (usb < kFirstDfuModeId ? text::GetTextAboutToMakeBackupFirmware(l)
                                        : text::GetTextWithoutBackupFirmware(l));
         status.SetTexts(texts);
-        if (entry == DfuEntry::kDispatch && usb < kFirstDfuModeId) host_.WriteSettingsArchive();
+        if (entry == DfuEntry::kDispatch && usb < kFirstDfuModeId) backedUp = host_.WriteSettingsArchive();
     }
+    // An update started with ACTION that could make no backup says so while it runs.
+    const bool withoutBackup = entry == DfuEntry::kDispatch && page == kFirmwareUpdatePage && !backedUp;
     firmware::StatusTexts inProgress;
     for (int l = 0; l < text::kLanguageCount; ++l)
-        inProgress[static_cast<std::size_t>(l)] = text::GetStatusInProgress(page, usb, l);
+        inProgress[static_cast<std::size_t>(l)] =
+            text::GetStatusInProgress(page, usb, l) +
+            (withoutBackup ? " " + text::GetTextWithoutBackupFirmware(l) : std::string());
     status.Update([&](firmware::FirmwareStatusFields& f) {
         f.m_nState = firmware::kStateFileChecked;
         f.m_strText = inProgress;

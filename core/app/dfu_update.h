@@ -41,8 +41,9 @@ class IDfuUpdateHost {
     virtual ~IDfuUpdateHost() = default;
     // The status record of the running operation: the update page's own on page 3, the restore page's otherwise.
     virtual firmware::CFirmwareStatus& StatusInUse() = 0;
-    // Writes the settings backup archive of the main window's device; the path goes on whatever it gives.
-    virtual void WriteSettingsArchive() = 0;
+    // Writes the settings backup archive of the main window's device; false when none could be written. The path
+    // goes on either way, and its status texts then say that it goes on without a backup.
+    virtual bool WriteSettingsArchive() = 0;
     // The update gave up: the page's "new firmware accepted" flag is cleared.
     virtual void ClearNewFirmwareAccepted() = 0;
     // Starts IDT_UPDATE_FINISH (500 ms) unless the finish-timer id is already set, and keeps the id.

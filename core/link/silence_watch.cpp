@@ -8,6 +8,7 @@ namespace zt::link {
 
 // What the watch and the handles it opened share; the handles may outlive the watch.
 struct SilenceWatch::Shared {
+    // Valid only while watching: the recognition's clock may end with it, before the handles it kept.
     platform::IClock& clock;
     platform::IClock::duration silence;
     std::atomic<bool> watching{true};
@@ -28,12 +29,14 @@ class WatchedHandle final : public platform::IHidDevice {
         : inner_(std::move(inner)), shared_(std::move(shared)), lastHeard_(shared_->clock.now()) {}
 
     int write(std::span<const std::uint8_t> data) override {
+        if (!shared_->watching) return inner_->write(data);
         if (shared_->failsAtOnce()) return -1;
         const int n = inner_->write(data);
         if (n > 0) lastHeard_ = shared_->clock.now();
         return n;
     }
     int read(std::span<std::uint8_t> data, int timeoutMs) override {
+        if (!shared_->watching) return inner_->read(data, timeoutMs);
         if (shared_->failsAtOnce()) return -1;
         const int n = inner_->read(data, timeoutMs);
         if (n > 0) lastHeard_ = shared_->clock.now();
@@ -41,6 +44,7 @@ class WatchedHandle final : public platform::IHidDevice {
         return n;
     }
     int getInputReport(std::span<std::uint8_t> data) override {
+        if (!shared_->watching) return inner_->getInputReport(data);
         if (shared_->failsAtOnce()) return -1;
         const int n = inner_->getInputReport(data);
         if (n > 0) lastHeard_ = shared_->clock.now();

@@ -124,6 +124,43 @@ bool writeFileAtomically(const fs::path& path, std::string_view content, std::st
     return false;
 }
 
+bool writeNewFileVerified(const fs::path& path, std::string_view content, std::string* error) {
+    auto fail = [&](const char* step, bool created) {
+        if (error) *error = std::string(step) + " " + path.string() + ": " + std::strerror(errno);
+        if (created) ::unlink(path.c_str());
+        return false;
+    };
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return fail("create", false);
+    const char* p = content.data();
+    std::size_t left = content.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            ::close(fd);
+            return fail("write", true);
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        ::close(fd);
+        return fail("flush", true);
+    }
+    if (::close(fd) != 0) return fail("close", true);
+    std::string why;
+    const auto back = readWholeFile(path, &why, content.size() + 1);
+    if (!back || *back != content) {
+        errno = EIO;
+        if (error) *error = "read back " + path.string() + ": " + (back ? "the bytes differ" : why);
+        ::unlink(path.c_str());
+        return false;
+    }
+    return true;
+}
+
 std::optional<std::string> readWholeFile(const fs::path& path, std::string* failure, std::size_t maxSize) {
     auto fail = [&](std::string why) -> std::optional<std::string> {
         if (failure) *failure = std::move(why);

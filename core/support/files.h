@@ -58,6 +58,13 @@ class AtomicFileWriter {
 [[nodiscard]] bool writeFileAtomically(const std::filesystem::path& path, std::string_view content,
                                        std::string* error = nullptr);
 
+// Creates path as a new regular file (never through a link, never over a file that is there), writes content,
+// flushes it to disk and reads it back: true only when the file holds exactly content. A file this call created
+// and could not complete is removed again. For a file that must reach a device's drive whole (a camera's firmware
+// image); *error (when given) says which step failed and why.
+[[nodiscard]] bool writeNewFileVerified(const std::filesystem::path& path, std::string_view content,
+                                        std::string* error = nullptr);
+
 // The most readWholeFile takes: the program's own small files (configuration, program settings, keys) stay far
 // below it.
 inline constexpr std::size_t kMaxReadFileSize = std::size_t{1} << 20;

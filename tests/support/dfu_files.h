@@ -1,10 +1,15 @@
 #pragma once
 // Firmware images and DFU files (image + USB DFU 1.1 suffix) for the HID DFU tests.
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string>
 #include <vector>
+
+#include "core/device/product_catalogue.h"
 
 namespace zt::test {
 
@@ -56,6 +61,18 @@ inline void writeBytes(const std::filesystem::path& path, const std::vector<std:
 inline std::vector<std::uint8_t> readBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A DFU file of product (file name of the catalogue) tagged with tagId, size bytes of image before the suffix.
+inline std::vector<std::uint8_t> taggedDfuFile(int nFileProductId, int nTagId, std::size_t size = 4096,
+                                               unsigned seed = 7) {
+    std::vector<std::uint8_t> image = firmwareImage(size, seed);
+    char number[8];
+    std::snprintf(number, sizeof number, "%04X", static_cast<unsigned>(nTagId));
+    const std::string tag = device::GetProductName(nFileProductId, true) + "#" + number;
+    std::fill(image.begin() + 16, image.begin() + 64, std::uint8_t{' '});
+    std::copy(tag.begin(), tag.end(), image.begin() + 16);
+    return dfuFile(image);
 }
 
 }  // namespace zt::test

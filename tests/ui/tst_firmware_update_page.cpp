@@ -5,10 +5,14 @@
 #include "core/support/files.h"
 #include "core/support/program_settings.h"
 #include "core/text/firmware_texts.h"
+#include "core/text/general_texts.h"
+#include "core/text/status_texts.h"
 #include "core/text/update_texts.h"
 #include "platform/linux/https_curl.h"
+#include "sim/dfu_scenarios.h"
 #include "sim/https_test_server.h"
 #include "sim/sim_platform.h"
+#include "tests/support/dfu_files.h"
 #include "tests/support/firmware_containers.h"
 #include "tests/support/loopback_https.h"
 #include "tests/support/temp_dir.h"
@@ -61,6 +65,12 @@ class TestFirmwareUpdatePage : public QObject {
         s.m_data.m_nFwMajor = 1;
         s.m_data.m_nFwMinor = 1;
         s.m_data.m_strDeviceName = "QELVO";
+    }
+    // The recognised unit on USB, as recognition left it.
+    std::shared_ptr<sim::SimDfuUnit> plugUnit() {
+        auto unit = sim::plugApplicationUnit(*sim, dlg->programSettings().makerVendorId, 0x4D10, 1, 1);
+        dlg->state().m_nUsbProductId = 0x4D10;
+        return unit;
     }
     void list(const std::string& text) { server->script("/zarnvessil/Firmware", {200, text, {}, true, {}, {}}); }
     void enterPage() {
@@ -161,9 +171,8 @@ class TestFirmwareUpdatePage : public QObject {
     void anAcceptedOfferDownloadsThenStartsTheUpdate_data() { withoutTheServerThePageSaysSoAndOffersOnlyBrowse_data(); }
     void anAcceptedOfferDownloadsThenStartsTheUpdate() {
         QFETCH(int, language);
-        const auto container =
-            test::buildContainer({"ZT TEST CONTAINER", 0x4D10, {{0, 0, std::vector<std::uint8_t>(4096, 7), {}}}});
-        const std::string body(container.begin(), container.end());
+        const auto firmware = test::taggedDfuFile(0x4D10, 0x4D10);
+        const std::string body(firmware.begin(), firmware.end());
         // The body comes slowly, so that the page can be seen while it downloads.
         sim::ScriptedAnswer slow{200, body, {}, true, {}, {}};
         slow.trickleEvery = std::chrono::milliseconds(0);
@@ -171,6 +180,7 @@ class TestFirmwareUpdatePage : public QObject {
         server->script("/zarnvessil/fw/QELVO_de.img", slow);
         list(kTwoLanguages);
         start(language);
+        const auto unit = plugUnit();
         std::vector<app::SaveFileRequest> asked;
         page().m_askSavePath = [&](const app::SaveFileRequest& r) {
             asked.push_back(r);
@@ -189,14 +199,18 @@ class TestFirmwareUpdatePage : public QObject {
         QCOMPARE(QString::fromStdString(dlg->GetStatusText()),
                  QString::fromStdString(text::GetStatusInProgress(3, 0, language) + " " +
                                         text::GetTextAboutToDownloadLatest(language)));
-        // ACTION ran after the download: the container passed its checks and the page says the rest is not here yet.
-        QTRY_VERIFY_WITH_TIMEOUT(QString::fromStdString(dlg->GetStatusText()) ==
-                                     QString::fromStdString(text::GetTextFirmwareUpdateNotYet(language) + "."),
-                                 20000);
+        // ACTION ran after the download: the dispatcher took the DFU-library path, the unit took the firmware and
+        // came back, and recognition found it again and showed the page anew.
+        QTRY_VERIFY_WITH_TIMEOUT(unit->updateSteps().size() == 3, 20000);
+        QCOMPARE(unit->downloaded(), firmware);
+        QTRY_VERIFY_WITH_TIMEOUT(!page().UpdateTimerActive(app::IDT_UPDATE_PROGRESS), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg->state().m_bBusy && dlg->state().m_nPage == app::kFirmwareUpdatePage, 20000);
         QCOMPARE(support::readWholeFile(dataFolder() / file).value_or(""), body);
-        QCOMPARE(page().m_edtFirmwarePath.text(), QString::fromStdString((dataFolder() / file).string()));
-        QVERIFY(!dlg->state().m_bBusy);
-        QVERIFY(action()->isEnabled());
+        // The success box of the product came first.
+        bool advised = false;
+        for (const auto& p : prompts->Prompts())
+            advised = advised || p.text == QString::fromStdString(text::GetTextClearPairingAdvice(language));
+        QVERIFY(advised);
     }
 
     void aFailedDownloadDoesNotStartTheUpdate() {
@@ -237,10 +251,16 @@ class TestFirmwareUpdatePage : public QObject {
         QCOMPARE(page().m_edtFirmwarePath.text(), QString::fromStdString(chosen.string()));
         QCOMPARE(QString::fromStdString(dlg->GetStatusText()), QStringLiteral("Press the [UPDATE] button"));
         QVERIFY(action()->isEnabled());
+        // Without the unit on USB the dispatcher gives up at once: the wrong-device box, then the welcome page.
         dlg->OnCommand(ui::IDC_ACTION);
+        QVERIFY(dlg->state().m_bBusy);
+        QTRY_VERIFY(!dlg->state().m_bBusy);
         QCOMPARE(QString::fromStdString(dlg->GetStatusText()),
-                 QStringLiteral("Failed to update firmware. Firmware corrupted"));
-        QVERIFY(!dlg->state().m_bBusy);
+                 QStringLiteral("Failed to update firmware. Not the recognized device[9][2]o"));
+        QCOMPARE(prompts->Prompts().back().text,
+                 QString::fromStdString(text::GetTextWrongDeviceConnected(0)));
+        QCOMPARE(int(dlg->state().m_nPage), int(app::kWelcomePage));
+        QVERIFY(!page().UpdateTimerActive(app::IDT_UPDATE_PROGRESS));
         // The next Browse starts where the last one ended.
         page().m_btnBrowse.click();
         QCOMPARE(asked[1].initialFolder, chosen.parent_path().string() + "/");

@@ -180,7 +180,6 @@ CDialogDeviceSetting::CDialogDeviceSetting(CTovixDlg& mainDlg)
         m_btnGain[std::size_t(i)] = std::move(b);
     }
     m_spnAudioChannelTimeout.setObjectName(QStringLiteral("spnAudioChannelTimeout"));
-    m_spnAudioChannelTimeout.setRange(settings::kAudioChannelTimeoutMin, settings::kAudioChannelTimeoutMax);
     m_spnAudioChannelTimeout.setAlignment(Qt::AlignCenter);
     connect(&m_spnAudioChannelTimeout, &QSpinBox::textChanged, this,
             [this](const QString& text) { OnAudioChannelTimeoutChange(text); });
@@ -338,6 +337,13 @@ void CDialogDeviceSetting::LayoutControls() {
 }
 
 void CDialogDeviceSetting::ActivatePage() {
+    if (!m_bRangeSet) {
+        // Set on the first visit: the spin box lays its text out at once, the first text of the window's plain face,
+        // and the window starts on another page.
+        m_bRangeSet = true;
+        const QSignalBlocker quiet(m_spnAudioChannelTimeout);
+        m_spnAudioChannelTimeout.setRange(settings::kAudioChannelTimeoutMin, settings::kAudioChannelTimeoutMax);
+    }
     CSettingsPageBase::ActivatePage();
     LayoutControls();
     UpdateControlTexts();

@@ -66,6 +66,7 @@ class CDialogDeviceSetting : public CSettingsPageBase {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    bool m_bRangeSet = false;
     static std::size_t index(settings::FixedGroup g) { return static_cast<std::size_t>(g); }
     settings::LayoutContext LayoutContext() const;
     bool Ignoring() const;

@@ -3,6 +3,7 @@
 
 #include "core/app/pages.h"
 #include "core/device/device_data.h"
+#include "core/firmware/firmware_status.h"
 #include "ui/pages/page_base.h"
 #include "ui/settings_list/config_list_ctrl.h"
 
@@ -23,6 +24,9 @@ class CDialogFirmwareRestore : public CPageDialog {
     // The settings backup archive has been read into m_dataBackup.
     int m_bArchiveRead = 0;
     device::CDeviceData m_dataBackup;
+    // The status record of a restore: the update page's dispatcher, transfer and timers use it while this page is
+    // the main window's page.
+    firmware::CFirmwareStatus m_status;
     // The backed-up basic settings, read-only: name, ":" and value.
     CConfigListCtrl m_lstBackup;
 

@@ -1,10 +1,15 @@
 #include "ui/pages/dialog_firmware_update.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QTimerEvent>
 #include <algorithm>
 
 #include "core/app/pages.h"
+#include "core/app/update_dispatcher.h"
+#include "core/app/update_finish.h"
+#include "core/app/update_progress.h"
 #include "core/firmware/firmware_container.h"
 #include "core/firmware/firmware_messages.h"
 #include "core/support/files.h"
@@ -12,7 +17,9 @@
 #include "core/text/update_texts.h"
 #include "core/text/vocabulary.h"
 #include "ui/dialog_units.h"
+#include "ui/dialogs/dialog_message_box.h"
 #include "ui/dialogs/dialog_new_update_found.h"
+#include "ui/dialogs/wait_with_messages.h"
 #include "ui/dialogs/dialog_style.h"
 #include "ui/save_file_dialog.h"
 #include "ui/tovix_dlg.h"
@@ -26,7 +33,59 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 // The latest-version line while no version is known.
 const QColor kNoVersionColour(255, 112, 0);
 
+// A modeless prompt that a status record owns: destroying it ends the box.
+class StatusPrompt final : public firmware::IStatusPrompt {
+  public:
+    explicit StatusPrompt(CDialogMessageBox* box) : box_(box) {}
+    ~StatusPrompt() override {
+        if (box_) box_->CloseByOwner();
+    }
+
+  private:
+    QPointer<CDialogMessageBox> box_;
+};
+
 }  // namespace
+
+// What the update asks of the page and the main window.
+class CDialogFirmwareUpdate::UpdateHost final : public app::IUpdatePageHost {
+  public:
+    explicit UpdateHost(CDialogFirmwareUpdate& page) : page_(page) {}
+
+    void StartTimer(int nId, int nPeriodMs) override {
+        if (QBasicTimer* timer = page_.UpdateTimer(nId)) timer->start(nPeriodMs, &page_);
+    }
+    void StopTimer(int nId) override {
+        if (QBasicTimer* timer = page_.UpdateTimer(nId)) timer->stop();
+    }
+    void Wait(int nMilliseconds) override { WaitWithMessages(dlg().platform().clock, nMilliseconds); }
+    void BeginWaitCursor() override { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    void EndWaitCursor() override { QApplication::restoreOverrideCursor(); }
+    void OpenPrompt(firmware::CFirmwareStatus& status, const app::MessageBoxRequest& r) override {
+        auto* box = new CDialogMessageBox(dlg());
+        const CDialogMessageBox::Caption ok =
+            r.okCaption.empty() ? CDialogMessageBox::Caption() : CDialogMessageBox::Caption(r.okCaption);
+        box->SetMessage(r.text, r.picture, CDialogMessageBox::Caption(), ok, QSize(r.width, r.height));
+        box->ShowModelessOver(&dlg());
+        status.SetMessageBox(std::make_unique<StatusPrompt>(box));
+    }
+    void ClearNewFirmwareAccepted() override { page_.ServerCheck().m_bNewFirmwareAccepted = false; }
+    void SetCanUpdateFailedStatus() override { page_.SetCanUpdateFailedStatus(); }
+    void RedrawPage(int nPage) override {
+        if (nPage == app::kFirmwareUpdatePage) page_.UpdateControlTexts();
+        else dlg().m_dlgFirmwareRestore.UpdatePage();
+    }
+    void GoToRecognition(int nPage) override {
+        dlg().GoToRecognition(0, nPage == app::kRestorePage ? &dlg().m_dlgFirmwareRestore.m_dataBackup : nullptr,
+                              nPage);
+    }
+    void GoToWelcome() override { dlg().GoToWelcome(); }
+
+
+  private:
+    CTovixDlg& dlg() { return *page_.GetMainDlg(); }
+    CDialogFirmwareUpdate& page_;
+};
 
 CDialogFirmwareUpdate::CDialogFirmwareUpdate(CTovixDlg& mainDlg)
     : CPageDialog(app::kFirmwareUpdatePage, mainDlg),
@@ -79,7 +138,39 @@ CDialogFirmwareUpdate::CDialogFirmwareUpdate(CTovixDlg& mainDlg)
     m_askSavePath = [this](const app::SaveFileRequest& r) { return AskSavePathWithDialog(GetMainDlg(), r); };
 }
 
-CDialogFirmwareUpdate::~CDialogFirmwareUpdate() = default;
+CDialogFirmwareUpdate::~CDialogFirmwareUpdate() { StopUpdateWork(); }
+
+app::UpdateSession& CDialogFirmwareUpdate::Session() {
+    if (!m_session) {
+        CTovixDlg& dlg = *GetMainDlg();
+        m_updateHost = std::make_unique<UpdateHost>(*this);
+        m_session = std::make_unique<app::UpdateSession>(
+            dlg.state(), dlg, *m_updateHost, dlg.platform(), m_status, dlg.m_dlgFirmwareRestore.m_status,
+            dlg.programSettings().makerVendorId, dlg.dataFolder(), dlg.programSettings().webSiteUrl);
+    }
+    return *m_session;
+}
+
+QBasicTimer* CDialogFirmwareUpdate::UpdateTimer(int nId) {
+    switch (nId) {
+        case app::IDT_UPDATE_PROGRESS: return &m_timerUpdateProgress;
+        case app::IDT_UPDATE_FINISH: return &m_timerUpdateFinish;
+        case app::IDT_DEVICE_RECONNECT: return &m_timerDeviceReconnect;
+        default: return nullptr;
+    }
+}
+
+bool CDialogFirmwareUpdate::UpdateTimerActive(int nId) const {
+    return const_cast<CDialogFirmwareUpdate*>(this)->UpdateTimer(nId) &&
+           const_cast<CDialogFirmwareUpdate*>(this)->UpdateTimer(nId)->isActive();
+}
+
+void CDialogFirmwareUpdate::StopUpdateWork() {
+    m_timerUpdateProgress.stop();
+    m_timerUpdateFinish.stop();
+    m_timerDeviceReconnect.stop();
+    m_session.reset();
+}
 
 void CDialogFirmwareUpdate::ApplyFonts() {
     // Once, when the page is first filled: the window starts on another page, and each face costs a font loaded.
@@ -130,6 +221,7 @@ void CDialogFirmwareUpdate::ActivatePage() {
         ServerCheck().m_bOfferNewFirmware = offer;
     }
     ServerCheck().m_bNewFirmwareAccepted = false;
+    Session().dfu.OnEnterPage();
     m_status.Reset(3);
     m_edtFirmwarePath.clear();
     m_cmbVoicePromptLanguage.clear();
@@ -206,6 +298,12 @@ void CDialogFirmwareUpdate::UpdateControlTexts() {
 // ---- ACTION ----
 
 void CDialogFirmwareUpdate::StartUpdate() {
+    BeginUpdate();
+    DispatchUpdate();
+    StartUpdateProgress();
+}
+
+void CDialogFirmwareUpdate::BeginUpdate() {
     CTovixDlg& dlg = *GetMainDlg();
     auto& state = dlg.state();
     m_status.Update([](firmware::FirmwareStatusFields& f) {
@@ -220,33 +318,25 @@ void CDialogFirmwareUpdate::StartUpdate() {
         state.m_strFirmwareLanguage = m_status.Entry(selected).language;
     const std::string path = m_edtFirmwarePath.text().toStdString();
     m_status.Update([&](firmware::FirmwareStatusFields& f) { f.m_strPath = path; });
-
-    // Until the transfer paths are built, ACTION checks the chosen container and stops there.
-    const firmware::ContainerRules rules{firmware::ContainerTable::kBlocks, firmware::ModelCheck::kProduct,
-                                         state.m_nProductId, 0};
-    const auto checked = firmware::LoadFirmwareContainer(path, rules, &m_status);
-    const bool sound = checked.fault == firmware::ContainerFault::kNone;
-    const auto texts = sound ? [] {
-        firmware::StatusTexts t;
-        for (int l = 0; l < text::kLanguageCount; ++l) t[static_cast<std::size_t>(l)] = text::GetTextFirmwareUpdateNotYet(l) + ".";
-        return t;
-    }()
-                             : firmware::ComposeContainerFailure(state.m_nPage, state.m_nUsbProductId, checked.fault,
-                                                                 false);
-    for (int l = 0; l < text::kLanguageCount; ++l) dlg.SetStatusText(texts[static_cast<std::size_t>(l)], l);
-    m_status.SetState(firmware::kStateIdle);
-    ServerCheck().m_bNewFirmwareAccepted = false;
-    state.m_bBusy = 0;
-    dlg.RefreshControls();
-    UpdateControlTexts();
-    dlg.ShowStatus(dlg.GetStatusText(), true);
 }
 
-void CDialogFirmwareUpdate::RestartUpdate() { StartUpdate(); }
+void CDialogFirmwareUpdate::DispatchUpdate() { app::DispatchUpdate(Session()); }
+
+void CDialogFirmwareUpdate::StartUpdateProgress() {
+    m_timerUpdateProgress.start(app::kUpdateProgressPeriodMs, this);
+}
+
+void CDialogFirmwareUpdate::RestartUpdate() {
+    BeginUpdate();
+    app::DispatchUpdateDfu(Session());
+    StartUpdateProgress();
+}
 
 void CDialogFirmwareUpdate::SetCanUpdateFailedStatus() {
     const auto& state = GetMainDlg()->state();
-    m_status.Fail(
+    // The transfer thread ends with the update; the completion joins it.
+    Session().transfer.RequestStop();
+    Session().Status().Fail(
         firmware::ComposeFailureTexts(state.m_nPage, state.m_nUsbProductId, text::GetTextCannotGetStatus, "[26]"),
         firmware::kFailed);
     ServerCheck().m_bNewFirmwareAccepted = false;
@@ -296,6 +386,12 @@ void CDialogFirmwareUpdate::timerEvent(QTimerEvent* event) {
     } else if (event->timerId() == m_timerDownloadLatest.timerId()) {
         m_timerDownloadLatest.stop();
         ServerCheck().OnDownloadTimer();
+    } else if (event->timerId() == m_timerUpdateProgress.timerId()) {
+        app::OnUpdateProgressTick(Session());
+    } else if (event->timerId() == m_timerUpdateFinish.timerId()) {
+        app::OnUpdateFinishTimer(Session());
+    } else if (event->timerId() == m_timerDeviceReconnect.timerId()) {
+        app::OnDeviceReconnectTimer(Session());
     } else {
         CPageDialog::timerEvent(event);
     }

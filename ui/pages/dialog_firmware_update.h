@@ -9,6 +9,7 @@
 
 #include "core/app/firmware_server_check.h"
 #include "core/app/new_update_notice.h"
+#include "core/app/update_session.h"
 #include "core/firmware/firmware_status.h"
 #include "ui/pages/page_base.h"
 #include "ui/support/text_fit.h"
@@ -34,6 +35,10 @@ class CDialogFirmwareUpdate : public CPageDialog, public app::IFirmwarePageHost 
     void ActivatePage();
     void UpdateControlTexts() override;
     void StartUpdate();
+    // Starts the update of the firmware file in the status record in use, as ACTION and the restore page's
+    // finished download do: the dispatcher, then the progress tick every second.
+    void DispatchUpdate();
+    void StartUpdateProgress();
     // Starts the update again from its dispatch step through the chip vendor's DFU path.
     void RestartUpdate();
     // Button 1029: chooses a container file.
@@ -52,6 +57,8 @@ class CDialogFirmwareUpdate : public CPageDialog, public app::IFirmwarePageHost 
     app::FirmwareServerCheck& ServerCheck();
     // Cancels a running server request and waits for its thread (the window closes).
     void StopServerWork();
+    // Stops the update's timers and joins its transfer thread (the window closes).
+    void StopUpdateWork();
 
     // app::IFirmwarePageHost
     void SetLanguageList(const std::vector<std::string>& names, int selected) override;
@@ -64,6 +71,9 @@ class CDialogFirmwareUpdate : public CPageDialog, public app::IFirmwarePageHost 
 
     // The page's status record.
     firmware::CFirmwareStatus m_status;
+    // The running update's shared fields, thread and hand-overs; made on first use.
+    app::UpdateSession& Session();
+    bool UpdateTimerActive(int nId) const;
 
     CFittedLabel m_stcFirmwareToUpdate;  // 1027
     // The firmware file chosen (edit 1028); ACTION needs one.
@@ -91,9 +101,20 @@ class CDialogFirmwareUpdate : public CPageDialog, public app::IFirmwarePageHost 
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    class UpdateHost;
+    friend class UpdateHost;
+    // What ACTION and RestartUpdate do first: the record started with the chosen file, the window busy.
+    void BeginUpdate();
+    QBasicTimer* UpdateTimer(int nId);
     void ApplyFonts();
+
     bool m_bFontsApplied = false;
     QBasicTimer m_timerCheckServer;
+    QBasicTimer m_timerUpdateProgress;
+    QBasicTimer m_timerUpdateFinish;
+    QBasicTimer m_timerDeviceReconnect;
+    std::unique_ptr<UpdateHost> m_updateHost;
+    std::unique_ptr<app::UpdateSession> m_session;
     QBasicTimer m_timerDownloadLatest;
     std::unique_ptr<app::FirmwareServerCheck> m_check;
 };

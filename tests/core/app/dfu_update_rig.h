@@ -22,18 +22,6 @@ namespace zt::test {
 
 inline constexpr int kMakerVendorId = 0x2B5C;
 
-// A DFU file of product (file name of the catalogue) tagged with tagId, size bytes of image before the suffix.
-inline std::vector<std::uint8_t> taggedDfuFile(int nFileProductId, int nTagId, std::size_t size = 4096,
-                                               unsigned seed = 7) {
-    std::vector<std::uint8_t> image = firmwareImage(size, seed);
-    char number[8];
-    std::snprintf(number, sizeof number, "%04X", static_cast<unsigned>(nTagId));
-    const std::string tag = device::GetProductName(nFileProductId, true) + "#" + number;
-    std::fill(image.begin() + 16, image.begin() + 64, std::uint8_t{' '});
-    std::copy(tag.begin(), tag.end(), image.begin() + 16);
-    return dfuFile(image);
-}
-
 // A unit's update plan with a fault; blockSize 0 keeps the plan's own.
 inline sim::SimDfuUpdatePlan withFault(std::optional<sim::SimDfuFaultPlan> fault, std::size_t blockSize = 0,
                                        int waitReports = 1) {
@@ -113,7 +101,10 @@ class DfuUpdateRig : public app::IDfuUpdateHost {
 
     // app::IDfuUpdateHost
     firmware::CFirmwareStatus& StatusInUse() override { return status; }
-    void WriteSettingsArchive() override { ++archives; }
+    bool WriteSettingsArchive() override {
+        ++archives;
+        return archiveWritten;
+    }
     void ClearNewFirmwareAccepted() override { newFirmwareAccepted = false; }
     void StartFinishTimer() override {
         if (finishTimerId != 0) return;
@@ -133,6 +124,7 @@ class DfuUpdateRig : public app::IDfuUpdateHost {
     app::DfuRunFields run;
     TempDir dir;
     int archives = 0;
+    bool archiveWritten = true;
     int finishTimers = 0;
     int finishTimerId = 0;
     bool newFirmwareAccepted = true;

@@ -1,0 +1,133 @@
+#include "core/app/update_finish.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "core/device/debug_trace.h"
+#include "core/device/update_products.h"
+#include "core/link/dfu/dfu_device_filter.h"
+#include "core/firmware/firmware_messages.h"
+#include "core/link/dfu/removable_drive_files.h"
+#include "core/link/hid_discovery.h"
+#include "core/support/files.h"
+#include "core/text/firmware_texts.h"
+#include "core/text/general_texts.h"
+
+namespace zt::app {
+
+namespace {
+
+using firmware::CFirmwareStatus;
+using firmware::FirmwareStatusFields;
+
+constexpr int kTwoModuleProductId = 0x5345;
+constexpr int kTwoChipProductId = 0x5310;
+constexpr int kJorvaProductId = 0x3020;
+// The largest camera image taken from the data folder.
+constexpr std::size_t kMaxCameraImageSize = std::size_t{256} << 20;
+
+bool InApplicationMode(int nUsbProductId) { return nUsbProductId >= 1 && nUsbProductId <= 0x7FFF; }
+
+void Succeed(CFirmwareStatus& status) {
+    status.Update([](FirmwareStatusFields& f) {
+        f.m_nFailureKind = firmware::kNoFailure;
+        f.m_nPercent = 100;
+        f.m_bDone = 1;
+    });
+}
+
+// Stops the timer that found the device back and closes what the wait left open.
+void EndWait(UpdateSession& s, int nTimerId) {
+    s.host.StopTimer(nTimerId);
+    s.run.m_nFinishTimerId = 0;
+    s.dfuRun.m_bDfuManifestSeen = 0;
+    s.Status().CloseMessageBox();
+}
+
+}  // namespace
+
+bool IsDeviceBack(UpdateSession& s) {
+    TovixState& state = s.state;
+    const int productId = state.m_nProductId;
+    const auto vendor = static_cast<std::uint16_t>(s.makerVendorId);
+    if (device::IsHidTransferProduct(productId)) {
+        state.CloseDeviceHandles();
+        const bool found = productId == kTwoModuleProductId
+                               ? link::FindDualHidDevice(state, s.platform.hid, vendor)
+                               : link::FindHidDevice(state, s.platform.hid, vendor);
+        if (!found) state.CloseDeviceHandles();
+        return found;
+    }
+    int ids[2] = {0, 0};
+    const int n = link::EnumerateDfuUpdateUsbProductIds(s.platform.usb, s.makerVendorId, ids);
+    if (productId == kTwoChipProductId) {
+        if (n < 2) return false;
+        const int active = s.dfuRun.m_nActiveEngine;
+        // Before either chip's engine has run, both must be back.
+        if (active == 1 || active == 2) return InApplicationMode(ids[active - 1]);
+        return InApplicationMode(ids[0]) && InApplicationMode(ids[1]);
+    }
+    return n >= 1 && InApplicationMode(ids[0]);
+}
+
+JorvaImageMove MoveJorvaImage(platform::IRemovableDrives& drives, const std::filesystem::path& dataFolder) {
+    const auto marker = link::FindFileOnRemovableDrive(drives, kJorvaDriveMarker);
+    if (!marker) return JorvaImageMove::NoDrive;
+    const auto image = dataFolder / kJorvaImageFileName;
+    std::string why;
+    const auto bytes = support::readWholeFile(image, &why, kMaxCameraImageSize);
+    if (!bytes || !support::writeNewFileVerified(marker->parent_path() / kJorvaDriveImageName, *bytes, &why)) {
+        device::DebugTrace("camera image not copied: %s", why.c_str());
+        return JorvaImageMove::CopyFailed;
+    }
+    std::error_code ignored;
+    std::filesystem::remove(image, ignored);
+    std::filesystem::remove(dataFolder / kJorvaDfuFileName, ignored);
+    return JorvaImageMove::Copied;
+}
+
+void OnUpdateFinishTimer(UpdateSession& s) {
+    if (!IsDeviceBack(s)) return;
+    EndWait(s, IDT_UPDATE_FINISH);
+    TovixState& state = s.state;
+    CFirmwareStatus& status = s.Status();
+    const int productId = state.m_nProductId;
+    const FirmwareStatusFields f = status.Snapshot();
+    // A record that another step ended meanwhile keeps its result.
+    if (!f.m_bDone) {
+        if (productId == kTwoChipProductId && s.dfuRun.m_nActiveEngine != 2) {
+            // The first chip has its firmware; the second one follows (or the update ends with "Cannot get device").
+            (void)s.dfu.StartOnSecondEngine();
+        } else if (productId == kJorvaProductId) {
+            // The update counts only once the camera has its image.
+            const JorvaImageMove moved = MoveJorvaImage(s.platform.removableDrives, s.dataFolder);
+            if (moved == JorvaImageMove::Copied) {
+                Succeed(status);
+            } else {
+                status.Fail(firmware::ComposeFailureTexts(state.m_nPage, state.m_nUsbProductId, [moved](int l) {
+                    return text::GetTextCameraUpdateFailed(l) +
+                           (moved == JorvaImageMove::NoDrive ? ". " + text::GetTextCheckSdCard(l) : std::string());
+                }));
+            }
+        } else {
+            Succeed(status);
+        }
+    }
+    const FirmwareStatusFields after = status.Snapshot();
+    state.m_nProgress = after.m_bDone ? after.m_nPercent : std::min(after.m_nPercent, 99);
+    s.window.RefreshControls();
+}
+
+void OnDeviceReconnectTimer(UpdateSession& s) {
+    if (!IsDeviceBack(s)) return;
+    EndWait(s, IDT_DEVICE_RECONNECT);
+    s.Status().Update([](FirmwareStatusFields& f) {
+        f.m_nFailureKind = firmware::kNoFailure;
+        f.m_bDone = 0;
+        f.m_nPercent = 0;
+    });
+    s.state.m_nProgress = 0;
+    s.window.RefreshControls();
+}
+
+}  // namespace zt::app

@@ -1,0 +1,270 @@
+#include "core/app/update_progress.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "core/app/pages.h"
+#include "core/device/update_products.h"
+#include "core/firmware/firmware_messages.h"
+#include "core/text/firmware_texts.h"
+#include "core/text/general_texts.h"
+#include "core/text/localized.h"
+#include "core/text/main_window_texts.h"
+#include "core/text/status_texts.h"
+
+namespace zt::app {
+
+namespace {
+
+using firmware::CFirmwareStatus;
+using firmware::FirmwareStatusFields;
+
+constexpr int kTwoChipProductId = 0x5310;
+constexpr int kJorvaProductId = 0x3020;
+// While the record is not done, the bar stops short of the end.
+constexpr int kMostBeforeDone = 99;
+
+int Language(const TovixState& state) { return std::clamp(state.m_nLanguage, 0, text::kLanguageCount - 1); }
+
+void OpenHoldPrompt(UpdateSession& s, CFirmwareStatus& status, bool bTwoButtons) {
+    const int l = Language(s.state);
+    const int productId = s.state.m_nProductId;
+    MessageBoxRequest r;
+    r.text = bTwoButtons ? text::GetTextPressAndHoldTwo(l, productId) : text::GetTextPressAndHold(l, productId);
+    r.picture = 1;
+    r.width = 400;
+    r.height = 110;
+    s.host.OpenPrompt(status, r);
+}
+
+void OpenBackupFailedPrompt(UpdateSession& s, CFirmwareStatus& status) {
+    const int l = Language(s.state);
+    MessageBoxRequest r;
+    r.text = text::GetTextBackupFailed(l, s.webSiteUrl);
+    r.picture = 1;
+    r.okCaption = text::GetTextOk(l);
+    r.width = 500;
+    r.height = 180;
+    s.host.OpenPrompt(status, r);
+}
+
+// The texts the update paths wrote go to the status line, once each.
+void MoveTexts(UpdateSession& s, CFirmwareStatus& status) {
+    const FirmwareStatusFields taken = status.TakeSnapshot();
+    for (std::size_t l = 0; l < taken.m_strText.size(); ++l)
+        if (!taken.m_strText[l].empty()) s.state.m_strStatus[l] = taken.m_strText[l];
+    s.window.ShowStatus(s.state.m_strStatus[static_cast<std::size_t>(Language(s.state))],
+                        taken.m_nFailureKind != firmware::kNoFailure);
+    s.window.RefreshControls();
+}
+
+// The values the tick works out from one snapshot.
+struct Step {
+    int percent;
+    int ticks;
+    int promptTicks;
+    bool finishTimeout = false;
+};
+
+void TransferStep(UpdateSession& s, CFirmwareStatus& status, const FirmwareStatusFields& f, bool promptOpen,
+                  const device::PhaseBudget& b, Step& st) {
+    const int id = s.state.m_nProductId;
+    const int T = b.transfer, F = b.finish;
+    if (device::IsPlainHidProduct(id) || device::IsLoaderProduct(id) || device::IsDownloadModeProduct(id) ||
+        device::IsLongTransferProduct(id)) {
+        st.ticks = std::min(st.ticks + 1, T);
+        st.percent = std::min(2 + 100 * st.ticks / (T + F), device::IsLongTransferProduct(id) ? 97 : 77);
+    } else if (device::IsHoldPromptProduct(id)) {
+        if (!f.m_bHoldPrompt) {
+            st.ticks = std::min(st.ticks + 1, T);
+            st.percent = 2 + 100 * st.ticks / (T + F);
+            if (promptOpen) status.CloseMessageBox();
+        } else if (!promptOpen) {
+            OpenHoldPrompt(s, status, device::IsTwoButtonProduct(id) && f.m_bHoldOneButton != 1);
+        }
+    } else if (device::IsTwoModuleProduct(id)) {
+        st.percent += 1;
+        // The CAN module's loader has not reported success by the middle of the transfer.
+        if (st.percent >= 50 && st.percent <= 55 && !f.m_bCanStepDone) s.host.SetCanUpdateFailedStatus();
+    } else if (!promptOpen && s.dfuRun.m_bDfuTransferRunning) {
+        if (device::IsCameraSkipProduct(id) && s.run.m_nCameraSkipTicks < 1) ++s.run.m_nCameraSkipTicks;
+        else st.ticks = std::min(st.ticks + 1, T);
+        st.percent = std::min(15 + 100 * st.ticks / (T + F), 90);
+    } else {
+        ++st.promptTicks;
+        if (st.promptTicks > 3 * T / 2 && promptOpen) status.CloseMessageBox();
+    }
+}
+
+void DeviceExpectedStep(UpdateSession& s, CFirmwareStatus& status, const FirmwareStatusFields& f, bool promptOpen,
+                        const device::PhaseBudget& b, Step& st) {
+    const int id = s.state.m_nProductId;
+    const int T = b.transfer, F = b.finish;
+    auto towardsTheEnd = [&] {
+        st.ticks = std::clamp(st.ticks + 1, T, T + F);
+        st.percent = std::min(2 + 100 * st.ticks / (T + F), 98);
+    };
+    if (device::IsPlainHidProduct(id)) {
+        towardsTheEnd();
+    } else if (device::IsLongTransferProduct(id) || device::IsHoldPromptProduct(id)) {
+        if (!f.m_bHoldPrompt) towardsTheEnd();
+        else if (!promptOpen) OpenHoldPrompt(s, status, false);
+    } else if (!promptOpen) {
+        if (device::IsCameraSkipProduct(id) && s.run.m_nCameraSkipTicks < 3) ++s.run.m_nCameraSkipTicks;
+        else st.ticks = std::min(st.ticks + 1, F);
+        st.percent = 90 + 100 * st.ticks / F;
+        if (st.percent > 98) {
+            st.percent = 98;
+            if (++s.dfuRun.m_nFinishWaitTicks > 10) st.finishTimeout = true;
+        }
+    } else {
+        ++st.promptTicks;
+        if (st.promptTicks > 3 * F / 2) {
+            status.CloseMessageBox();
+            s.dfuRun.m_nFinishWaitTicks = 0;
+        }
+    }
+}
+
+// Step 4 of the tick: the percent of the state, written back while the record is still the one that was read.
+void Advance(UpdateSession& s, CFirmwareStatus& status, const FirmwareStatusFields& f) {
+    TovixState& state = s.state;
+    const int id = state.m_nProductId;
+    const device::PhaseBudget b = device::GetPhaseBudget(id);
+    const bool promptOpen = status.HasMessageBox();
+    Step st{f.m_nPercent, f.m_nTicks, f.m_nPromptTicks};
+    switch (f.m_nState) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4: st.percent = 1; break;
+        case firmware::kStateFileChecked:
+            st.percent = device::IsPlainHidProduct(id) ? 2 : 5;
+            st.promptTicks = 0;
+            break;
+        case firmware::kStateDfuLibrary:
+            s.run.m_nCameraSkipTicks = 0;
+            if (!promptOpen) st.ticks = std::min(st.ticks + 1, b.preparation);
+            st.percent = std::min(5 + 100 * st.ticks / (b.preparation + b.transfer + b.finish), 15);
+            break;
+        case firmware::kStateTransferring: TransferStep(s, status, f, promptOpen, b, st); break;
+        case firmware::kStateDeviceExpected: DeviceExpectedStep(s, status, f, promptOpen, b, st); break;
+        case firmware::kStateArchiveFailed:
+            if (device::IsHidTransferProduct(id) || id == 0x5346 || id == 0xD340) {
+                if (!promptOpen) OpenBackupFailedPrompt(s, status);
+            } else {
+                // No prompt lets this product go on: the update ends here, with its text, and frees the window.
+                status.Fail(firmware::ComposeFailureTexts(state.m_nPage, state.m_nUsbProductId,
+                                                          text::GetTextCannotUpdateFirmware));
+                s.host.ClearNewFirmwareAccepted();
+                CompleteUpdate(s);
+                return;
+            }
+            break;
+        default: break;
+    }
+
+    bool written = false;
+    status.Update([&](FirmwareStatusFields& now) {
+        // A writer that ended the record (or moved it on) since the snapshot keeps what it wrote.
+        if (now.m_bDone || now.m_nState != f.m_nState) return;
+        now.m_nPercent = st.percent;
+        now.m_nTicks = st.ticks;
+        now.m_nPromptTicks = st.promptTicks;
+        if (st.finishTimeout) {
+            now.m_nFailureKind = firmware::kNoFailure;
+            now.m_nPercent = 100;
+            now.m_bDone = 1;
+        }
+        written = true;
+    });
+    if (!written) return;
+    if (st.finishTimeout) {
+        // The device did not come back in time: the update is taken as done.
+        s.StopFinishTimer();
+        s.dfuRun.m_bDfuManifestSeen = 0;
+        status.CloseMessageBox();
+        state.m_nProgress = 100;
+        s.window.RefreshControls();
+        return;
+    }
+    int shown = st.percent;
+    if (id == kTwoChipProductId) shown = s.dfuRun.m_nActiveEngine == 2 ? st.percent / 2 + 50 : st.percent / 2;
+    state.m_nProgress = std::min(shown, kMostBeforeDone);
+}
+
+MessageBoxRequest ResultBox(const TovixState& state, std::string text, int picture, int width, int height) {
+    MessageBoxRequest r;
+    r.text = std::move(text);
+    r.picture = picture;
+    r.okCaption = text::GetTextOk(Language(state));
+    r.width = width;
+    r.height = height;
+    return r;
+}
+
+bool IsClearPairingProduct(int id) {
+    for (int p : {0x4D10, 0x4D30, 0x4D40, 0x5010, 0x5011, 0x5020, 0x5060, 0x5061, 0x5070})
+        if (p == id) return true;
+    return false;
+}
+
+}  // namespace
+
+void CompleteUpdate(UpdateSession& s) {
+    TovixState& state = s.state;
+    CFirmwareStatus& status = s.Status();
+    const int page = state.m_nPage;
+    const int id = state.m_nProductId;
+    const int l = Language(state);
+
+    s.host.ClearNewFirmwareAccepted();
+    s.host.StopTimer(IDT_UPDATE_PROGRESS);
+    // Nothing of the update runs on once the window is free: the thread is joined before the hand-over.
+    s.transfer.Stop();
+    s.StopFinishTimer();
+    status.CloseMessageBox();
+    s.dfu.DestroyEngines();
+
+    const FirmwareStatusFields f = status.Snapshot();
+    status.SetState(firmware::kStateIdle);
+    state.m_bBusy = 0;
+    s.window.RefreshControls();
+    s.host.RedrawPage(page);
+    status.Update([](FirmwareStatusFields& now) { now.m_nPromptTicks = now.m_nTicks = 0; });
+
+    if (f.m_nPercent == 100) {
+        firmware::StatusTexts texts;
+        for (int language = 0; language < text::kLanguageCount; ++language)
+            texts[static_cast<std::size_t>(language)] = text::GetStatusSuccess(page, state.m_nUsbProductId, language);
+        status.SetTexts(texts);
+        state.m_nProgress = 100;
+        if (IsClearPairingProduct(id)) {
+            s.window.ShowMessageBox(ResultBox(state, text::GetTextClearPairingAdvice(l), 1, 530, 160));
+        } else if (id == kTwoChipProductId) {
+            s.window.ShowMessageBox(ResultBox(
+                state, text::FillPlaceholders(text::GetTextPowerCycleQivo(l), {texts[static_cast<std::size_t>(l)]}),
+                0, 380, 145));
+        } else if (id == kJorvaProductId) {
+            state.m_bHoldOnOk = 1;
+            s.window.ShowMessageBox(ResultBox(state, text::GetTextJorvaReconnectSteps(l), 1, 550, 180));
+        }
+        s.host.GoToRecognition(page);
+    } else if (f.m_nFailureKind == firmware::kDeviceMissing) {
+        s.window.ShowMessageBox(ResultBox(state, text::GetTextWrongDeviceConnected(l), 1, 400, 165));
+        s.host.GoToWelcome();
+    }
+}
+
+void OnUpdateProgressTick(UpdateSession& s) {
+    CFirmwareStatus& status = s.Status();
+    // A DFU library that has gone silent ends its run (or hands it to the finish timer) before the tick looks.
+    (void)s.dfu.CheckDfuSilence();
+    const FirmwareStatusFields f = status.Snapshot();
+    if (f.m_bDone) CompleteUpdate(s);
+    else if (f.m_nPercent >= 0) Advance(s, status, f);
+    MoveTexts(s, status);
+}
+
+}  // namespace zt::app

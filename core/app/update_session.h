@@ -1,0 +1,134 @@
+#pragma once
+// One firmware update as the firmware-update page runs it: what the dispatcher, the DFU-library path, the
+// progress tick and the finish timers share on the window's thread, the transfer thread they start, and what
+// they ask of the page and the main window. The restore page's restore ends in the same update: while the main
+// window's page is not the update page, its status record is the one in use.
+#include <atomic>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/app/main_state.h"
+#include "core/app/dfu_update.h"
+#include "core/app/main_window.h"
+#include "core/app/transfer_thread.h"
+#include "core/firmware/firmware_status.h"
+#include "platform/platform.h"
+
+namespace zt::app {
+
+// Timers of the update page.
+inline constexpr int IDT_UPDATE_PROGRESS = 203;
+inline constexpr int IDT_UPDATE_FINISH = 205;
+inline constexpr int IDT_DEVICE_RECONNECT = 207;
+inline constexpr int kUpdateProgressPeriodMs = 1000;
+inline constexpr int kUpdateFinishPeriodMs = 500;
+
+// Files of the camera 0x3020 in the data folder: the two items of its firmware container, the Bluetooth chip's DFU
+// file and the camera's own image, which the finish step copies onto the camera's drive.
+inline constexpr const char* kJorvaDfuFileName = "__jorva_dfu_bluetooth__.img";
+inline constexpr const char* kJorvaImageFileName = "__jorva_firmware__.bin";
+// The file by which the camera's drive is known, and the name the image takes there (both in the drive's root).
+inline constexpr const char* kJorvaDriveMarker = "jorva.bin";
+inline constexpr const char* kJorvaDriveImageName = "vorqi_100.bin";
+
+// The page's fields of a running update that the DFU-library path does not keep (DfuUpdate holds the engines, the
+// prompt count, the transfer flag, the manifest flag and the finish-wait ticks). The window's thread owns them.
+struct UpdateRunFields {
+    int m_nFinishTimerId = 0;  // IDT_UPDATE_FINISH or IDT_DEVICE_RECONNECT while one of them runs, else 0
+    int m_nCameraSkipTicks = 0;  // progress ticks the cameras 0x3010 and 0x3020 let pass
+
+    // Every field back to its initial value (an update starts).
+    void Reset();
+};
+
+// What an update asks of the firmware-update page beyond the main window.
+class IUpdatePageHost {
+  public:
+    virtual ~IUpdatePageHost() = default;
+
+    // The page's timers (IDT_UPDATE_PROGRESS, IDT_UPDATE_FINISH, IDT_DEVICE_RECONNECT).
+    virtual void StartTimer(int nId, int nPeriodMs) = 0;
+    virtual void StopTimer(int nId) = 0;
+    // Waits nMilliseconds on the clock while the window keeps painting.
+    virtual void Wait(int nMilliseconds) = 0;
+    virtual void BeginWaitCursor() = 0;
+    virtual void EndWaitCursor() = 0;
+    // Opens a modeless prompt over the main window and hands it to status, which owns it from then on.
+    virtual void OpenPrompt(firmware::CFirmwareStatus& status, const MessageBoxRequest& request) = 0;
+    // The result of the server's newer-firmware test is dropped.
+    virtual void ClearNewFirmwareAccepted() = 0;
+    // The two-module unit's CAN step did not report success in time.
+    virtual void SetCanUpdateFailedStatus() = 0;
+    // Page 3: the page's controls are brought up to date; any other page: the restore page is redrawn.
+    virtual void RedrawPage(int nPage) = 0;
+    // After a successful update: recognition, with nPage as its target and, on page 4, the restore page's backup
+    // record as the settings to write into the device.
+    virtual void GoToRecognition(int nPage) = 0;
+    virtual void GoToWelcome() = 0;
+
+};
+
+// The session is the DFU-library path's host: the path reports through the same status record, prompts and finish
+// timer as every other path.
+class UpdateSession final : public IDfuUpdateHost {
+  public:
+    UpdateSession(TovixState& state, IMainWindow& window, IUpdatePageHost& host, platform::Platform& platform,
+                  firmware::CFirmwareStatus& updateStatus, firmware::CFirmwareStatus& restoreStatus,
+                  int makerVendorId, std::filesystem::path dataFolder, std::string webSiteUrl);
+    // Stops and joins a transfer thread that still runs; calls it posted are dropped.
+    ~UpdateSession() override;
+    UpdateSession(const UpdateSession&) = delete;
+    UpdateSession& operator=(const UpdateSession&) = delete;
+
+    // The status record of the operation: the update page's on page 3, the restore page's on any other page.
+    firmware::CFirmwareStatus& Status() const;
+
+    // Runs fn later on the window's thread, unless the session is gone by then.
+    void PostToWindow(std::function<void()> fn);
+    // Starts timer nId (IDT_UPDATE_FINISH or IDT_DEVICE_RECONNECT) unless one of the two runs already.
+    void StartFinishTimer(int nId);
+    // Stops whichever of the two runs.
+    void StopFinishTimer();
+    // Before an update starts: the last one's thread joined, its finish timer stopped, the run's fields reset
+    // (those of the DFU-library path too) and calls posted for it dropped.
+    void BeginRun();
+
+    // IDfuUpdateHost
+    firmware::CFirmwareStatus& StatusInUse() override { return Status(); }
+    bool WriteSettingsArchive() override;
+    void ClearNewFirmwareAccepted() override { host.ClearNewFirmwareAccepted(); }
+    void StartFinishTimer() override { StartFinishTimer(IDT_UPDATE_FINISH); }
+    void ShowPrompt(const std::string& text) override;
+    std::optional<std::string> ExtractCameraDfuFile(const std::string& containerPath) override;
+
+    TovixState& state;
+    IMainWindow& window;
+    IUpdatePageHost& host;
+    platform::Platform& platform;
+    firmware::CFirmwareStatus& updateStatus;
+    firmware::CFirmwareStatus& restoreStatus;
+    const int makerVendorId;
+    const std::filesystem::path dataFolder;
+    const std::string webSiteUrl;
+
+    UpdateRunFields run;
+    // Counts the updates started; a call a transfer thread posted for an earlier one does nothing.
+    int generation = 0;
+    TransferThread transfer;
+    // The transfer of each thread path (DefaultTransferBody unless a test gives its own).
+    std::function<TransferBody(device::UpdatePath)> transferBodyFor = DefaultTransferBody;
+    // The time the settings archive is dated with.
+    std::function<std::time_t()> now = [] { return std::time(nullptr); };
+    // The DFU-library path's fields of a run, and the path itself (last: it reports through the members above).
+    DfuRunFields dfuRun;
+    DfuUpdate dfu;
+
+  private:
+    std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
+};
+
+}  // namespace zt::app

@@ -1,0 +1,54 @@
+#pragma once
+// Which way a product's firmware goes, and how its progress is paced: the transfer path the update dispatcher
+// takes for each product id, the product groups the progress display tells apart, and each product's phase
+// budget (preparation, transfer, finish) in progress ticks.
+namespace zt::device {
+
+// The transfer path of a product, in the order the dispatcher tests the groups (first match wins).
+enum class UpdatePath : int {
+    Versioned,  // 0x4210
+    Plain,  // the plain HID block writer
+    Qebrask,  // the two-module unit 0x5345
+    Qcc,
+    QccQuov,
+    AirohaQcc,
+    Airoha,
+    KuzmarlFamily,
+    AirohaQuov,
+    Quov,
+    CameraGroup,
+    DownloadMode,  // the device is put into download mode, then the generic block writer
+    DfuModeThenDfu,  // the device is put into its DFU mode, then the chip vendor's DFU library
+    Dfu,  // the chip vendor's DFU library: every product no other group names
+};
+UpdatePath GetUpdatePath(int nProductId);
+// True for the paths a transfer thread carries (all but the two DFU-library paths).
+constexpr bool IsThreadPath(UpdatePath path) { return path != UpdatePath::DfuModeThenDfu && path != UpdatePath::Dfu; }
+// The path's name as the trace shows it ("UpdateThreadQcc", "DFU library", ...).
+const char* UpdatePathName(UpdatePath path);
+
+// The product groups of the progress display.
+bool IsPlainHidProduct(int nProductId);
+bool IsLongTransferProduct(int nProductId);
+bool IsLoaderProduct(int nProductId);
+bool IsDownloadModeProduct(int nProductId);
+// Products whose transfer asks the user to press and hold a button (one- and two-button products).
+bool IsHoldPromptProduct(int nProductId);
+bool IsTwoButtonProduct(int nProductId);
+bool IsTwoModuleProduct(int nProductId);
+// The products a transfer thread updates: exactly those whose update path is a thread path.
+bool IsHidTransferProduct(int nProductId);
+// The cameras whose progress skips a few ticks (0x3010, 0x3020).
+bool IsCameraSkipProduct(int nProductId);
+
+// Ticks of the three phases of an update.
+struct PhaseBudget {
+    int preparation = 20;
+    int transfer = 420;
+    int finish = 20;
+
+    bool operator==(const PhaseBudget&) const = default;
+};
+PhaseBudget GetPhaseBudget(int nProductId);
+
+}  // namespace zt::device

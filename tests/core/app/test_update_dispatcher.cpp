@@ -1,0 +1,428 @@
+// The update dispatcher: the path of each product, the preface, the transfer thread's frame, the download-mode
+// and DFU-mode preparations, the DFU-library path's checks with their codes and the settings backup, and the
+// camera 0x3020's container.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "core/device/update_products.h"
+#include "core/device/usb_product_ids.h"
+#include "core/firmware/settings_archive.h"
+#include "core/text/general_texts.h"
+#include "core/text/status_texts.h"
+#include "sim/dfu_scenarios.h"
+#include "sim/hid_products.h"
+#include "tests/core/app/update_rig.h"
+#include "tests/support/fault_sweep.h"
+
+using namespace zt;
+using device::UpdatePath;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Failure(int page, int usb, std::string (*detail)(int), const std::string& code = {}, int l = 0) {
+    return text::GetStatusFailure(page, usb, l) + ". " + detail(l) + code;
+}
+
+TEST(UpdatePaths, EachProductTakesThePathOfItsGroupAndEveryOtherTheDfuLibrary) {
+    const std::pair<int, UpdatePath> cases[] = {
+        {0x4210, UpdatePath::Versioned},     {0x4610, UpdatePath::Plain},        {0x5345, UpdatePath::Qebrask},
+        {0x6900, UpdatePath::Qcc},           {0x3150, UpdatePath::QccQuov},      {0x5553, UpdatePath::AirohaQcc},
+        {0x6815, UpdatePath::Airoha},        {0x3264, UpdatePath::KuzmarlFamily}, {0x3221, UpdatePath::AirohaQuov},
+        {0x3570, UpdatePath::Quov},          {0x6400, UpdatePath::CameraGroup},  {0x6036, UpdatePath::DownloadMode},
+        {0x6022, UpdatePath::DfuModeThenDfu}, {0x4D10, UpdatePath::Dfu},          {0x5346, UpdatePath::Dfu},
+        {0x3020, UpdatePath::Dfu},
+    };
+    for (const auto& [id, path] : cases) EXPECT_EQ(device::GetUpdatePath(id), path) << std::hex << id;
+}
+
+TEST(UpdatePaths, TheThreadProductsAreTheProgressDisplaysHidTransferProducts) {
+    int threads = 0;
+    for (int id = 0; id <= 0xFFFF; ++id) {
+        const bool groups = device::IsPlainHidProduct(id) || device::IsLongTransferProduct(id) ||
+                            device::IsLoaderProduct(id) || device::IsDownloadModeProduct(id) ||
+                            device::IsHoldPromptProduct(id) || id == 0x5345;
+        ASSERT_EQ(device::IsHidTransferProduct(id), groups) << std::hex << id;
+        threads += groups;
+    }
+    EXPECT_EQ(threads, 180);
+}
+
+TEST(UpdatePaths, PhaseBudgets) {
+    const std::pair<int, device::PhaseBudget> cases[] = {
+        {0x4D10, {20, 420, 20}}, {0x4D15, {20, 360, 20}}, {0x5210, {15, 80, 15}}, {0x5310, {20, 90, 20}},
+        {0x3020, {15, 273, 20}}, {0x4610, {5, 245, 40}},  {0x3110, {5, 500, 65}}, {0x4D06, {5, 500, 65}},
+        {0x5611, {5, 210, 10}},  {0x5576, {5, 300, 10}},  {0x5720, {5, 220, 10}}, {0x3540, {5, 240, 10}},
+        {0x6018, {5, 250, 10}},  {0x6024, {5, 400, 10}},
+    };
+    for (const auto& [id, budget] : cases) EXPECT_EQ(device::GetPhaseBudget(id), budget) << std::hex << id;
+}
+
+TEST(UpdateDispatcher, ThePrefaceSaysWhatIsCheckedInEveryLanguageOfThePage) {
+    for (int page : {app::kFirmwareUpdatePage, app::kRestorePage}) {
+        test::UpdateRig rig(0x4D10, page);
+        rig.status().Update([](firmware::FirmwareStatusFields& f) { f.m_nPercent = 40; });
+        // The checking texts are the first the record holds; the path then fails at the presence check.
+        firmware::FirmwareStatusFields seen;
+        rig.state.m_nUsbProductId = 0;
+        app::DispatchUpdate(*rig.session);
+        seen = rig.fields();
+        EXPECT_EQ(seen.m_bDone, 1);
+        EXPECT_EQ(seen.m_nPercent, 0);
+        EXPECT_EQ(seen.m_nFailureKind, firmware::kDeviceMissing);
+        // On page 4 it is the restore page's record; the update page's stays as it was.
+        EXPECT_EQ((page == app::kRestorePage ? rig.updateStatus : rig.restoreStatus).Snapshot().m_bDone, 0);
+    }
+    const auto texts = firmware::ComposeProgressTexts(3, 0, text::GetTextCheckingFirmware);
+    EXPECT_EQ(texts[1].rfind("Mise à jour du micrologiciel en cours. ", 0), 0u) << texts[1];
+    EXPECT_EQ(firmware::ComposeProgressTexts(4, 0, text::GetTextCheckingBackupFirmware)[0],
+              text::GetStatusInProgress(4, 0, 0) + " " + text::GetTextCheckingBackupFirmware(0));
+}
+
+// ---- the thread paths ----
+
+TEST(UpdateDispatcher, AThreadThatCannotStartEndsTheUpdateAndFreesTheWindow) {
+    test::UpdateRig rig(0x4610);
+    rig.session->transfer.SetStartFails(true);
+    rig.start(rig.container(0x4610));
+    EXPECT_EQ(rig.fields().m_bDone, 1);
+    EXPECT_EQ(rig.host.acceptedCleared, 1);
+    ASSERT_TRUE(rig.run(5));
+    EXPECT_EQ(rig.statusLine(), Failure(3, 0, text::GetTextCannotUpdateFirmware));
+    EXPECT_EQ(rig.host.timers.count(app::IDT_UPDATE_PROGRESS), 0u);
+}
+
+TEST(UpdateDispatcher, AThreadRefusesABadContainerBeforeAnythingIsStored) {
+    test::UpdateRig rig(0x6900);
+    rig.start(rig.container(0x1234));
+    ASSERT_TRUE(rig.run(10));
+    EXPECT_EQ(rig.statusLine(), Failure(3, 0, text::GetTextFirmwareCorrupted));
+    EXPECT_TRUE(fs::is_empty(rig.dataFolder()));
+}
+
+TEST(UpdateDispatcher, APathWhoseTransferIsNotBuiltSaysSoAndWritesNoBackup) {
+    test::UpdateRig rig(0x6900);
+    rig.start(rig.container(0x6900));
+    ASSERT_TRUE(rig.run(10));
+    EXPECT_EQ(rig.statusLine(), Failure(3, 0, text::GetTextFirmwareUpdateNotYet));
+    EXPECT_TRUE(fs::is_empty(rig.dataFolder()));
+}
+
+TEST(UpdateDispatcher, AThreadBacksUpTransfersAndHandsOverToTheFinishTimer) {
+    test::UpdateRig rig(0x6900);
+    sim::addSimulatedProduct(rig.sim.bus(), 0x6900, test::UpdateRig::kVendor);
+    int transfers = 0;
+    rig.session->transferBodyFor = [&](UpdatePath path) -> app::TransferBody {
+        EXPECT_EQ(path, UpdatePath::Qcc);
+        return [&](app::TransferJob& job) {
+            ++transfers;
+            EXPECT_EQ(job.status->Snapshot().m_nState, firmware::kStateTransferring);
+            EXPECT_EQ(job.dfuTransferRunning->load(), 1);
+            return app::TransferOutcome{true, nullptr, {}};
+        };
+    };
+    rig.start(rig.container(0x6900));
+    std::vector<int> shown;
+    ASSERT_TRUE(rig.run(1000, [&] { shown.push_back(rig.state.m_nProgress); }));
+    EXPECT_EQ(transfers, 1);
+    EXPECT_TRUE(fs::exists(rig.dataFolder() / firmware::SettingsArchiveFileName(0x6900)));
+    EXPECT_EQ(rig.state.m_data.m_timeArchived, std::time_t{1700000000});
+    EXPECT_EQ(rig.host.recognitionPage, app::kFirmwareUpdatePage);
+    EXPECT_EQ(rig.state.m_nProgress, 100);
+    for (std::size_t i = 0; i + 1 < shown.size(); ++i) EXPECT_LE(shown[i], 99);
+    EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+}
+
+TEST(UpdateDispatcher, AFailedTransferEndsWithItsTextAndCode) {
+    test::UpdateRig rig(0x6900);
+    rig.session->transferBodyFor = [](UpdatePath) -> app::TransferBody {
+        return [](app::TransferJob&) { return app::TransferOutcome{false, text::GetTextCannotGetDevice, "[12]"}; };
+    };
+    rig.start(rig.container(0x6900));
+    ASSERT_TRUE(rig.run(20));
+    EXPECT_EQ(rig.statusLine(), Failure(3, 0, text::GetTextCannotGetDevice, "[12]"));
+    EXPECT_EQ(rig.host.recognitionPage, 0);
+}
+
+TEST(UpdateDispatcher, AFailedBackupWaitsForThePromptsOkAndTheUpdateGoesOn) {
+    test::UpdateRig rig(0x6900);
+    sim::addSimulatedProduct(rig.sim.bus(), 0x6900, test::UpdateRig::kVendor);
+    // The data folder is a file: no archive can be written there.
+    fs::remove_all(rig.dataFolder());
+    ASSERT_TRUE(support::writeFileAtomically(rig.dataFolder(), "not a folder"));
+    rig.session->transferBodyFor = [](UpdatePath) -> app::TransferBody {
+        return [](app::TransferJob&) { return app::TransferOutcome{true, nullptr, {}}; };
+    };
+    rig.start(rig.container(0x6900));
+    ASSERT_TRUE(test::WaitUntil([&] { return rig.fields().m_nState == firmware::kStateArchiveFailed; }));
+    rig.second();
+    ASSERT_EQ(rig.host.prompts.size(), 1u);
+    EXPECT_EQ(rig.host.prompts[0].text, text::GetTextBackupFailed(0, "https://example.invalid"));
+    EXPECT_EQ(rig.state.m_bBackupFailurePending.load(), 1);
+    rig.second();
+    EXPECT_EQ(rig.host.prompts.size(), 1u) << "one prompt at a time";
+    rig.state.m_bBackupFailurePending = 0;  // the prompt's OK
+    ASSERT_TRUE(rig.run(1000));
+    EXPECT_EQ(rig.host.recognitionPage, app::kFirmwareUpdatePage);
+}
+
+// ---- the download-mode preparation ----
+
+struct DownloadModeRig : test::UpdateRig {
+    sim::SimProduct product;
+    DownloadModeRig() : UpdateRig(0x5410) {
+        product = sim::addSimulatedProduct(sim.bus(), 0x5410, kVendor);
+        sim::setSimulatedFirmware(product, {1, 1});
+        state.m_hDevice = world->hid.open(world->hid.enumerate(kVendor, 0x5410).at(0).path);
+    }
+};
+
+TEST(UpdateDispatcher, ADownloadModeDeviceThatComesBackAsRecognisedGetsItsThread) {
+    DownloadModeRig rig;
+    rig.start(rig.container(0x5410));
+    EXPECT_TRUE(rig.session->transfer.Joinable());
+    EXPECT_EQ(rig.host.waitedMs, 3000);
+    ASSERT_TRUE(rig.run(20));
+    EXPECT_EQ(rig.statusLine(), Failure(3, 0, text::GetTextFirmwareUpdateNotYet));
+}
+
+TEST(UpdateDispatcher, ADownloadModeDeviceThatIsGoneOrDiffersIsRefusedWithoutAThread) {
+    for (const char* what : {"gone", "other version", "no version"}) {
+        SCOPED_TRACE(what);
+        DownloadModeRig rig;
+        if (what[0] == 'g') rig.sim.bus().unplug(rig.product.device);
+        else if (what[0] == 'o') sim::setSimulatedFirmware(rig.product, {1, 2});
+        else rig.product.main->setStatus(1, 2);  // the version request fails: it counts as 1.0.0.0
+        rig.start(rig.container(0x5410));
+        EXPECT_FALSE(rig.session->transfer.Joinable());
+        const auto f = rig.fields();
+        EXPECT_EQ(f.m_bDone, 1);
+        EXPECT_EQ(f.m_nFailureKind, firmware::kFailed);
+        ASSERT_TRUE(rig.run(3));
+        EXPECT_EQ(rig.statusLine(), Failure(3, 0, text::GetTextNotRecognizedDevice));
+        EXPECT_EQ(rig.host.welcome, 0);
+    }
+}
+
+// ---- the DFU-mode preparation and the DFU-library path ----
+
+TEST(UpdateDispatcher, ADfuModeProductAlreadyInDfuModeSkipsTheHidSteps) {
+    test::UpdateRig rig(0x6022, app::kFirmwareUpdatePage, 0xE022);
+    sim::plugDfuModeUnit(rig.sim, test::UpdateRig::kVendor, 0x6022);
+    rig.start(rig.dfuFile());
+    EXPECT_EQ(rig.host.waitedMs, 2000);
+    EXPECT_EQ(rig.host.cursorDepth, 0);
+    EXPECT_EQ(rig.state.m_nUsbProductId.load(), 0xE022);
+    // On to the DFU library: the unit in DFU mode passes the presence check and the file its checks, and no backup
+    // is made of it. The library's own device filter does not name these products, so no engine is bound.
+    EXPECT_EQ(rig.fields().m_strText[0],
+              text::GetStatusFailure(3, 0xE022, 0) + ". " + text::GetTextUsbNotMatch(0) + "(0)");
+    EXPECT_TRUE(fs::is_empty(rig.dataFolder()));
+}
+
+TEST(UpdateDispatcher, ADfuModeProductInApplicationModeMustBeFoundAgainOverHid) {
+    // The HID search does not take these products, so the device is never found again there.
+    test::UpdateRig rig(0x6022, app::kFirmwareUpdatePage, 0x6022);
+    sim::addSimulatedProduct(rig.sim.bus(), 0x6022, test::UpdateRig::kVendor);
+    rig.start(rig.dfuFile());
+    const auto f = rig.fields();
+    EXPECT_EQ(f.m_bDone, 1);
+    EXPECT_EQ(f.m_nFailureKind, firmware::kFailed);
+    EXPECT_EQ(f.m_strText[0], Failure(3, 0x6022, text::GetTextNotRecognizedDevice));
+    EXPECT_EQ(rig.host.cursorDepth, 0);
+    EXPECT_EQ(rig.state.m_nUsbProductId.load(), 0x6022);
+}
+
+struct DfuCase {
+    const char* name;
+    int productId;
+    std::function<void(test::UpdateRig&)> arrange;  // plugs what the case needs
+    std::function<std::string(test::UpdateRig&)> file;
+    std::string (*detail)(int);
+    std::string code;
+    int kind;
+};
+
+TEST(UpdateDispatcher, EveryCheckOfTheDfuPathEndsWithItsTextAndCode) {
+    const auto unit = [](test::UpdateRig& r) { r.plugRecognisedUnit(); };
+    const auto dfuFile = [](test::UpdateRig& r) { return r.dfuFile(); };
+    const DfuCase cases[] = {
+        {"two chips, one present", 0x5310,
+         [](test::UpdateRig& r) {
+             sim::plugApplicationUnit(r.sim, test::UpdateRig::kVendor, 0x5310, 1, 1);
+             r.state.m_nUsbProductId = 0x5310;
+         },
+         dfuFile, text::GetTextNotRecognizedDevice, "[9][1]", firmware::kDeviceMissing},
+        {"no unit", 0x4D10, [](test::UpdateRig& r) { r.state.m_nUsbProductId = 0x4D10; }, dfuFile,
+         text::GetTextNotRecognizedDevice, "[9][2]o", firmware::kDeviceMissing},
+        {"another unit", 0x4D10,
+         [](test::UpdateRig& r) {
+             sim::plugApplicationUnit(r.sim, test::UpdateRig::kVendor, 0x4D30, 1, 1);
+             r.state.m_nUsbProductId = 0x4D10;
+         },
+         dfuFile, text::GetTextNotRecognizedDevice, "[9][2]o", firmware::kDeviceMissing},
+        {"product differs", 0x4D10,
+         [](test::UpdateRig& r) {
+             auto u = r.plugRecognisedUnit();
+             sim::loadIdentity(*u, sim::makeIdentity(0x4D30, "QELVO", 1, 1));
+         },
+         dfuFile, text::GetTextNotRecognizedDevice, "[9][3]", firmware::kDeviceMissing},
+        {"version differs", 0x4D10,
+         [](test::UpdateRig& r) {
+             auto u = r.plugRecognisedUnit();
+             sim::loadIdentity(*u, sim::makeIdentity(0x4D10, "QELVO", 1, 2));
+         },
+         dfuFile, text::GetTextNotRecognizedDevice, "[9][4]", firmware::kDeviceMissing},
+        {"not a DFU file", 0x4D10, unit, [](test::UpdateRig& r) { return r.container(0x4D10); },
+         text::GetTextCannotGetStatus, "[9][5]", firmware::kFailed},
+        {"camera container refused", 0x3020, unit, [](test::UpdateRig& r) { return r.container(0x3010); },
+         text::GetTextFirmwareCorrupted, "", firmware::kFailed},
+    };
+    for (const DfuCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::UpdateRig rig(c.productId);
+        c.arrange(rig);
+        const int usb = rig.state.m_nUsbProductId;
+        rig.start(c.file(rig));
+        const auto f = rig.fields();
+        EXPECT_EQ(f.m_bDone, 1);
+        EXPECT_EQ(f.m_nFailureKind, c.kind);
+        EXPECT_EQ(f.m_strText[0], Failure(3, usb, c.detail, c.code));
+        ASSERT_TRUE(rig.run(3));
+        EXPECT_EQ(rig.host.welcome, c.kind == firmware::kDeviceMissing ? 1 : 0);
+        EXPECT_FALSE(fs::exists(rig.dataFolder() / firmware::SettingsArchiveFileName(c.productId)));
+    }
+}
+
+TEST(UpdateDispatcher, AFileForAnotherProductNamesTheProduct) {
+    test::UpdateRig rig(0x4D10);
+    rig.plugRecognisedUnit();
+    rig.start(rig.writeFile("other.dfu", test::taggedDfuFile(0x4D20, 0x4D20)));
+    EXPECT_EQ(rig.fields().m_strText[2],
+              text::GetStatusFailure(3, 0x4D10, 2) + ". " + firmware::FormatTextFirmwareNotFor(0x4D10, 2) + "[9][6]");
+}
+
+TEST(UpdateDispatcher, ADfuProductIsUpdatedEndToEndAndHandedToRecognition) {
+    test::UpdateRig rig(0x4D20);
+    rig.state.m_data.m_nFwMajor = 4;
+    rig.state.m_data.m_nFwMinor = 2;
+    auto unit = sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, 0x4D20, 4, 2);
+    rig.state.m_nUsbProductId = 0x4D20;
+    auto plan = test::withFault(std::nullopt, 512, 3);
+    plan.newFirmware = std::array<std::uint8_t, 4>{43, 0, 0, 0};
+    unit->setUpdatePlan(plan);
+    const auto file = rig.dfuFile();
+    rig.start(file);
+    EXPECT_EQ(rig.fields().m_nState, firmware::kStateDfuLibrary);
+    EXPECT_TRUE(fs::exists(rig.dataFolder() / firmware::SettingsArchiveFileName(0x4D20)));
+    std::vector<std::pair<int, int>> seen;  // progress, done
+    ASSERT_TRUE(rig.run(600, [&] { seen.emplace_back(rig.state.m_nProgress, rig.fields().m_bDone); }));
+    EXPECT_EQ(unit->updateSteps(), (std::vector<std::string>{"reconfigure", "download", "manifest"}));
+    EXPECT_EQ(rig.host.recognitionPage, app::kFirmwareUpdatePage);
+    EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0x4D20, 0));
+    for (const auto& [progress, done] : seen)
+        if (!done) {
+            EXPECT_LE(progress, 99);
+        }
+    EXPECT_EQ(rig.state.m_nProgress, 100);
+    EXPECT_FALSE(rig.status().HasMessageBox());
+    EXPECT_EQ(rig.session->dfuRun.m_bDfuEngineCreated, 0);
+}
+
+TEST(UpdateDispatcher, WithoutABackupTheDfuPathSaysSoAndGoesOn) {
+    for (const bool dfuMode : {true, false}) {
+        SCOPED_TRACE(dfuMode ? "unit in DFU mode" : "archive cannot be written");
+        test::UpdateRig rig(0x4D10);
+        if (dfuMode) {
+            sim::plugDfuModeUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10);
+            rig.state.m_nUsbProductId = 0xCD10;
+        } else {
+            rig.plugRecognisedUnit();
+            fs::remove_all(rig.dataFolder());
+            ASSERT_TRUE(support::writeFileAtomically(rig.dataFolder(), "not a folder"));
+        }
+        const int usb = rig.state.m_nUsbProductId;
+        rig.start(rig.dfuFile());
+        const auto f = rig.fields();
+        EXPECT_EQ(f.m_nState, firmware::kStateDfuLibrary);
+        EXPECT_EQ(f.m_strText[0], text::GetStatusInProgress(3, usb, 0) + " " + text::GetTextWithoutBackupFirmware(0));
+    }
+}
+
+TEST(UpdateDispatcher, ARestoreWritesNoSettingsArchiveOnAnyPath) {
+    for (const int productId : {0x4D10, 0x6900}) {
+        SCOPED_TRACE(productId);
+        test::UpdateRig rig(productId, app::kRestorePage);
+        std::string file;
+        if (productId == 0x4D10) {
+            rig.plugRecognisedUnit();
+            file = rig.dfuFile();
+        } else {
+            sim::addSimulatedProduct(rig.sim.bus(), static_cast<std::uint16_t>(productId), test::UpdateRig::kVendor);
+            file = rig.container(productId);
+        }
+        rig.session->transferBodyFor = [](UpdatePath) -> app::TransferBody {
+            return [](app::TransferJob&) { return app::TransferOutcome{true, nullptr, {}}; };
+        };
+        const auto archive = rig.dataFolder() / firmware::SettingsArchiveFileName(productId);
+        const std::string before = "keyManagerVersion=4.4\r\nkeyDeviceVersion=1.0\r\n";
+        ASSERT_TRUE(support::writeFileAtomically(archive, before));
+        rig.start(file);
+        EXPECT_TRUE(rig.run(600));
+        EXPECT_EQ(support::readWholeFile(archive).value_or(""), before);
+        EXPECT_EQ(rig.updateStatus.Snapshot().m_strPath, "");
+        EXPECT_EQ(rig.restoreStatus.Snapshot().m_strPath.empty(), false);
+    }
+}
+
+// ---- the camera 0x3020 ----
+
+std::vector<std::uint8_t> JorvaContainer(int modelId, std::vector<std::uint8_t> dfu = std::vector<std::uint8_t>(300, 0xDF)) {
+    test::ContainerSpec spec{"ZT TEST CONTAINER", modelId, {}};
+    spec.images.push_back({0, 0, std::move(dfu), {}});
+    spec.images.push_back({0, 1, std::vector<std::uint8_t>(500, 0xCA), {}});
+    return test::buildContainer(spec);
+}
+
+TEST(UpdateDispatcher, TheCamerasContainerIsSplitIntoTheDataFolder) {
+    const auto dfuImage = test::taggedDfuFile(0x3020, 0x3020);
+    const std::string dfuBytes(dfuImage.begin(), dfuImage.end());
+    test::UpdateRig rig(0x3020);
+    rig.plugRecognisedUnit();
+    rig.start(rig.writeFile("jorva.img", JorvaContainer(0x3020, dfuImage)));
+    const auto dfu = rig.dataFolder() / app::kJorvaDfuFileName;
+    EXPECT_EQ(rig.fields().m_strPath, dfu.string());
+    EXPECT_EQ(support::readWholeFile(dfu).value_or(""), dfuBytes);
+    EXPECT_EQ(support::readWholeFile(rig.dataFolder() / app::kJorvaImageFileName).value_or(""),
+              std::string(500, '\xCA'));
+    EXPECT_EQ(rig.fields().m_nState, firmware::kStateDfuLibrary);
+}
+
+TEST(UpdateDispatcher, ACameraContainerThatIsShortOfAnotherModelOrOfOneItemIsCorrupted) {
+    std::vector<std::vector<std::uint8_t>> bad{std::vector<std::uint8_t>(35, 0), JorvaContainer(0x3010)};
+    test::ContainerSpec one{"ZT TEST CONTAINER", 0x3020, {{0, 0, std::vector<std::uint8_t>(10, 1), {}}}};
+    bad.push_back(test::buildContainer(one));
+    for (const auto& bytes : bad) {
+        test::UpdateRig rig(0x3020);
+        rig.plugRecognisedUnit();
+        rig.start(rig.writeFile("jorva.img", bytes));
+        EXPECT_EQ(rig.fields().m_strText[0], Failure(3, 0x3020, text::GetTextFirmwareCorrupted));
+        EXPECT_TRUE(fs::is_empty(rig.dataFolder()));
+    }
+}
+
+TEST(UpdateDispatcher, TheCamerasFilesAreMadeAnewAndNeverWrittenThroughALink) {
+    test::UpdateRig rig(0x3020);
+    rig.plugRecognisedUnit();
+    const auto elsewhere = rig.dir.path() / "precious";
+    ASSERT_TRUE(support::writeFileAtomically(elsewhere, "keep me"));
+    fs::create_symlink(elsewhere, rig.dataFolder() / app::kJorvaImageFileName);
+    rig.start(rig.writeFile("jorva.img", JorvaContainer(0x3020)));
+    EXPECT_EQ(support::readWholeFile(elsewhere).value_or(""), "keep me");
+    EXPECT_FALSE(fs::is_symlink(rig.dataFolder() / app::kJorvaImageFileName));
+    EXPECT_EQ(support::readWholeFile(rig.dataFolder() / app::kJorvaImageFileName).value_or(""),
+              std::string(500, '\xCA'));
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// After the transfer: whether the device is back, the finish timer with the second chip of 0x5310 and the camera
+// image of 0x3020, and the reconnect timer.
+#include <gtest/gtest.h>
+
+#include "core/text/firmware_texts.h"
+#include "core/text/general_texts.h"
+#include "core/text/status_texts.h"
+#include "sim/hid_products.h"
+#include "tests/core/app/update_rig.h"
+
+using namespace zt;
+using firmware::FirmwareStatusFields;
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(DeviceBack, AHidProductIsBackWhenItsInterfaceOpensAgain) {
+    test::UpdateRig rig(0x6900);
+    EXPECT_FALSE(app::IsDeviceBack(*rig.session));
+    EXPECT_FALSE(rig.state.m_hDevice);
+    sim::addSimulatedProduct(rig.sim.bus(), 0x6900, test::UpdateRig::kVendor);
+    EXPECT_TRUE(app::IsDeviceBack(*rig.session));
+    EXPECT_TRUE(rig.state.m_hDevice);
+}
+
+TEST(DeviceBack, ADfuUnitIsBackInApplicationModeOnlyAndTheFirstUnitDecides) {
+    struct Case {
+        const char* name;
+        int productId;
+        std::vector<std::uint16_t> units;
+        int activeEngine;
+        bool back;
+    };
+    const Case cases[] = {
+        {"still in DFU mode", 0x4D10, {0xCD10}, 0, false},
+        {"back", 0x4D10, {0x4D10}, 0, true},
+        {"first in DFU mode, second back", 0x4D10, {0xCD10, 0x4D10}, 0, false},
+        {"DFU-mode id of 0x6020 counts", 0x6020, {0x6021}, 0, true},
+        {"0x6020 back", 0x6020, {0x6020}, 0, true},
+        {"two chips, one present", 0x5310, {0x5310}, 1, false},
+        {"two chips, first back", 0x5310, {0x5310, 0xD310}, 1, true},
+        {"two chips, second still in DFU mode", 0x5310, {0x5310, 0xD310}, 2, false},
+        {"two chips, none active: both must be back", 0x5310, {0x5310, 0xD310}, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::UpdateRig rig(c.productId);
+        for (std::uint16_t id : c.units) sim::plugDfuUnit(rig.sim, test::UpdateRig::kVendor, id);
+        rig.session->dfuRun.m_nActiveEngine = c.activeEngine;
+        EXPECT_EQ(app::IsDeviceBack(*rig.session), c.back);
+    }
+}
+
+struct FinishRig : test::UpdateRig {
+    explicit FinishRig(int productId) : UpdateRig(productId) {
+        status().Update([](FirmwareStatusFields& f) {
+            f.m_nState = firmware::kStateDeviceExpected;
+            f.m_nPercent = 95;
+            f.m_strPath = "/firmware.dfu";
+        });
+        session->StartFinishTimer(app::IDT_UPDATE_FINISH);
+        status().SetMessageBox(std::make_unique<test::OpenPromptMark>());
+    }
+    void finish() { app::OnUpdateFinishTimer(*session); }
+};
+
+TEST(FinishTimer, NothingHappensUntilTheDeviceIsBack) {
+    FinishRig rig(0x4D10);
+    rig.finish();
+    EXPECT_EQ(rig.host.timers.count(app::IDT_UPDATE_FINISH), 1u);
+    EXPECT_TRUE(rig.status().HasMessageBox());
+    EXPECT_FALSE(rig.fields().m_bDone);
+    sim::plugDfuUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10);
+    rig.session->dfuRun.m_bDfuManifestSeen = 1;
+    rig.finish();
+    EXPECT_EQ(rig.host.timers.count(app::IDT_UPDATE_FINISH), 0u);
+    EXPECT_EQ(rig.session->run.m_nFinishTimerId, 0);
+    EXPECT_EQ(rig.session->dfuRun.m_bDfuManifestSeen, 0);
+    EXPECT_FALSE(rig.status().HasMessageBox());
+    const auto f = rig.fields();
+    EXPECT_EQ(f.m_bDone, 1);
+    EXPECT_EQ(f.m_nPercent, 100);
+    EXPECT_EQ(f.m_nFailureKind, firmware::kNoFailure);
+    EXPECT_EQ(rig.state.m_nProgress, 100);
+}
+
+TEST(FinishTimer, TheSecondChipOf5310FollowsTheFirst) {
+    FinishRig rig(0x5310);
+    auto units = sim::plugTwoModuleUnit(rig.sim, test::UpdateRig::kVendor, true);
+    (void)units;
+    rig.session->dfuRun.m_nActiveEngine = 1;
+    rig.finish();
+    // The second engine was never bound to a device: it cannot start, and the update ends with its text.
+    const auto f = rig.fields();
+    EXPECT_EQ(f.m_bDone, 1);
+    EXPECT_EQ(f.m_strText[0], text::GetStatusFailure(3, 0, 0) + ". " + text::GetTextCannotGetDevice(0));
+    EXPECT_LT(rig.state.m_nProgress, 100);
+
+    FinishRig second(0x5310);
+    sim::plugTwoModuleUnit(second.sim, test::UpdateRig::kVendor, true);
+    second.session->dfuRun.m_nActiveEngine = 2;
+    second.finish();
+    EXPECT_EQ(second.fields().m_bDone, 1);
+    EXPECT_EQ(second.fields().m_nPercent, 100);
+}
+
+struct CameraRig : FinishRig {
+    test::TempDir drive;
+    CameraRig() : FinishRig(0x3020) {
+        sim::plugDfuUnit(sim, test::UpdateRig::kVendor, 0x3020);
+        EXPECT_TRUE(support::writeFileAtomically(dataFolder() / app::kJorvaImageFileName, image()));
+        EXPECT_TRUE(support::writeFileAtomically(dataFolder() / app::kJorvaDfuFileName, "dfu"));
+    }
+    static std::string image() { return std::string(70000, '\x5A'); }
+    void mountCamera(const fs::path& root) {
+        fs::create_directories(root);
+        EXPECT_TRUE(support::writeFileAtomically(root / "jorva.bin", "marker"));
+        sim.removableDrives().mount(root);
+    }
+    std::string failure() {
+        return text::GetStatusFailure(3, 0, 0) + ". " + text::GetTextCameraUpdateFailed(0);
+    }
+};
+
+TEST(FinishTimer, TheCameraImageReachesTheCameraWholeBeforeItCounts) {
+    CameraRig rig;
+    rig.sim.removableDrives().mount(rig.drive.path() / "stick");  // no marker: not the camera
+    fs::create_directories(rig.drive.path() / "stick");
+    rig.mountCamera(rig.drive.path() / "camera");
+    rig.mountCamera(rig.drive.path() / "second-camera");
+    rig.finish();
+    EXPECT_EQ(support::readWholeFile(rig.drive.path() / "camera" / "vorqi_100.bin", nullptr, 1 << 20).value_or(""),
+              CameraRig::image());
+    EXPECT_FALSE(fs::exists(rig.drive.path() / "second-camera" / "vorqi_100.bin"));
+    EXPECT_FALSE(fs::exists(rig.dataFolder() / app::kJorvaImageFileName));
+    EXPECT_FALSE(fs::exists(rig.dataFolder() / app::kJorvaDfuFileName));
+    EXPECT_EQ(rig.fields().m_nPercent, 100);
+    EXPECT_EQ(rig.fields().m_bDone, 1);
+}
+
+TEST(FinishTimer, WithoutTheCameraOrWhenTheCopyFailsTheImageIsKeptAndTheUpdateFails) {
+    for (const char* what : {"no camera", "image already there", "image is a link"}) {
+        SCOPED_TRACE(what);
+        CameraRig rig;
+        const fs::path root = rig.drive.path() / "camera";
+        if (what[0] != 'n') {
+            rig.mountCamera(root);
+            if (std::string(what) == "image already there") {
+                ASSERT_TRUE(support::writeFileAtomically(root / "vorqi_100.bin", "older"));
+            } else {
+                ASSERT_TRUE(support::writeFileAtomically(rig.drive.path() / "elsewhere", "keep"));
+                fs::create_symlink(rig.drive.path() / "elsewhere", root / "vorqi_100.bin");
+            }
+        }
+        rig.finish();
+        const auto f = rig.fields();
+        EXPECT_EQ(f.m_bDone, 1);
+        EXPECT_NE(f.m_nPercent, 100);
+        EXPECT_EQ(f.m_strText[0].rfind(rig.failure(), 0), 0u) << f.m_strText[0];
+        EXPECT_EQ(support::readWholeFile(rig.dataFolder() / app::kJorvaImageFileName, nullptr, 1 << 20).value_or(""),
+                  CameraRig::image());
+        if (std::string(what) == "image already there") {
+            EXPECT_EQ(support::readWholeFile(root / "vorqi_100.bin").value_or(""), "older");
+        }
+        if (fs::exists(rig.drive.path() / "elsewhere")) {
+            EXPECT_EQ(support::readWholeFile(rig.drive.path() / "elsewhere").value_or(""), "keep");
+        }
+        rig.host.timers.insert(app::IDT_UPDATE_PROGRESS);
+        app::OnUpdateProgressTick(*rig.session);
+        EXPECT_FALSE(rig.state.m_bBusy);
+        EXPECT_EQ(rig.host.recognitionPage, 0);
+    }
+}
+
+TEST(ReconnectTimer, TheRecordIsClearedForTheNextAttempt) {
+    test::UpdateRig rig(0x3232);
+    rig.session->StartFinishTimer(app::IDT_DEVICE_RECONNECT);
+    rig.status().Update([](FirmwareStatusFields& f) {
+        f.m_nPercent = 60;
+        f.m_bDone = 1;
+        f.m_nFailureKind = firmware::kFailed;
+    });
+    rig.status().SetMessageBox(std::make_unique<test::OpenPromptMark>());
+    app::OnDeviceReconnectTimer(*rig.session);
+    EXPECT_TRUE(rig.fields().m_bDone) << "not back yet";
+    sim::addSimulatedProduct(rig.sim.bus(), 0x3232, test::UpdateRig::kVendor);
+    app::OnDeviceReconnectTimer(*rig.session);
+    const auto f = rig.fields();
+    EXPECT_EQ(f.m_bDone, 0);
+    EXPECT_EQ(f.m_nFailureKind, firmware::kNoFailure);
+    EXPECT_EQ(f.m_nPercent, 0);
+    EXPECT_FALSE(rig.status().HasMessageBox());
+    EXPECT_EQ(rig.state.m_nProgress, 0);
+    EXPECT_EQ(rig.session->run.m_nFinishTimerId, 0);
+    EXPECT_EQ(rig.host.timers.count(app::IDT_DEVICE_RECONNECT), 0u);
+}
+
+}  // namespace
