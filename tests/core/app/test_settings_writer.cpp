@@ -13,56 +13,16 @@
 #include "core/link/settings_write_table.h"
 #include "core/support/program_settings.h"
 #include "sim/dfu_scenarios.h"
-#include "tests/core/link/recognition_rig.h"
+#include "tests/core/app/writer_rig.h"
 
 using namespace zt;
 using link::SaveCheck;
 using Bytes = std::vector<std::uint8_t>;
 using Write = sim::SimDfuUnit::Write;
+using test::maker;
+using test::WriterRig;
 
 namespace {
-
-std::uint16_t maker() { return support::ProgramSettings::defaults().makerVendorId; }
-
-// A recognition context on the simulator with the real DFU-channel road, and the writer's context beside it.
-struct WriterRig {
-    sim::SimPlatform sim;
-    app::TovixState state;
-    test::RecordingWindow window;
-    test::RecordingPage page;
-    link::DfuChannelRoad road{sim.dfu(), sim.bus(), sim.removableDrives()};
-    link::RecognitionContext recognition{state,
-                                         window,
-                                         page,
-                                         sim.bus(),
-                                         sim.clock(),
-                                         sim.shell(),
-                                         road,
-                                         maker(),
-                                         "support@zarn-tessivar.example",
-                                         "https://partner.example/download"};
-    app::SettingsWriterContext writer{state, sim.bus(), sim.clock(), sim.dfu(), sim.bus(), maker()};
-
-    WriterRig() {
-        window.state = &state;
-        state.m_nPage = 5;
-    }
-    sim::SimProduct add(std::uint16_t productId) { return sim::addSimulatedProduct(sim.bus(), productId, maker()); }
-    // Recognition as the wizard runs it before page 5 and after a save.
-    void recognize() {
-        state.m_nProductId = 0x4D10;  // what NEXT on the welcome page looks for
-        ASSERT_EQ(link::RecognizeDevice(recognition, 5, nullptr, 1), link::kRecognized);
-    }
-    // The handles of a product that the HID search does not take, opened directly, and its settings read.
-    void readDirect(const sim::SimProduct& p) {
-        state.m_hDevice = sim.bus().open(sim::SimUsbBus::interfacePath(p.device, 0));
-        if (p.secondDevice >= 0 && p.second)
-            state.m_hDevice2 = sim.bus().open(sim::SimUsbBus::interfacePath(p.secondDevice, 0));
-        state.m_nProductId = p.productId;
-        state.m_data.m_nProductId = p.productId;
-        link::ReadDeviceOverHid(recognition, nullptr);
-    }
-};
 
 // One item write as the device must receive it: count words most significant byte first, further placed words in
 // host order; a commit repeats it with the counted words least significant byte first.
