@@ -21,7 +21,7 @@ using device::UpdatePath;
 using firmware::CFirmwareStatus;
 using firmware::FirmwareStatusFields;
 
-constexpr int kJorvaProductId = 0x3020;
+using device::kJorvaProductId;
 
 // The dispatcher gives up: the failure texts, the failure kind and then the done flag in one step.
 void GiveUp(UpdateSession& s, CFirmwareStatus& status, std::string (*detail)(int)) {

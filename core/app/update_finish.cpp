@@ -21,8 +21,8 @@ using firmware::CFirmwareStatus;
 using firmware::FirmwareStatusFields;
 
 constexpr int kTwoModuleProductId = 0x5345;
-constexpr int kTwoChipProductId = 0x5310;
-constexpr int kJorvaProductId = 0x3020;
+using device::kTwoChipProductId;
+using device::kJorvaProductId;
 // The largest camera image taken from the data folder.
 constexpr std::size_t kMaxCameraImageSize = std::size_t{256} << 20;
 

@@ -19,8 +19,8 @@ namespace {
 using firmware::CFirmwareStatus;
 using firmware::FirmwareStatusFields;
 
-constexpr int kTwoChipProductId = 0x5310;
-constexpr int kJorvaProductId = 0x3020;
+using device::kTwoChipProductId;
+using device::kJorvaProductId;
 // While the record is not done, the bar stops short of the end.
 constexpr int kMostBeforeDone = 99;
 

@@ -4,6 +4,11 @@
 // budget (preparation, transfer, finish) in progress ticks.
 namespace zt::device {
 
+// The products whose update has steps of their own: the unit with two chips, updated one after the other, and the
+// camera whose image goes onto its drive.
+inline constexpr int kTwoChipProductId = 0x5310;
+inline constexpr int kJorvaProductId = 0x3020;
+
 // The transfer path of a product, in the order the dispatcher tests the groups (first match wins).
 enum class UpdatePath : int {
     Versioned,  // 0x4210
