@@ -197,8 +197,9 @@ CTovixDlg::~CTovixDlg() {
     m_dlgFirmwareUpdate.StopServerWork();
     m_dlgFirmwareUpdate.StopUpdateWork();
     qApp->removeEventFilter(this);
-    // The pages are members: take them out of the frame before the frame's destructor would delete its children.
-    for (int n = 1; n <= 7; ++n) Page(n)->setParent(nullptr);
+    // The pages are owned here: take them out of the frame before the frame's destructor would delete its children.
+    for (int n = 1; n <= 7; ++n)
+        if (CPageDialog* page = PageIfMade(n)) page->setParent(nullptr);
     m_state.CloseDeviceHandles();
 }
 
@@ -230,10 +231,19 @@ CPageDialog* CTovixDlg::Page(int nPage) {
 
 CSettingsPageBase* CTovixDlg::SettingsPage(int nPage) {
     switch (nPage) {
-        case app::kSettingsPage: return &m_dlgDeviceSetting;
-        case app::kFmRadioPage: return &m_dlgDeviceSettingSecond;
-        case app::kSpeedDialPage: return &m_dlgSpeedDial;
+        case app::kSettingsPage: return &*m_dlgDeviceSetting;
+        case app::kFmRadioPage: return &*m_dlgDeviceSettingSecond;
+        case app::kSpeedDialPage: return &*m_dlgSpeedDial;
         default: return nullptr;
+    }
+}
+
+CPageDialog* CTovixDlg::PageIfMade(int nPage) {
+    switch (nPage) {
+        case app::kSettingsPage: return m_dlgDeviceSetting.Made();
+        case app::kFmRadioPage: return m_dlgDeviceSettingSecond.Made();
+        case app::kSpeedDialPage: return m_dlgSpeedDial.Made();
+        default: return Page(nPage);
     }
 }
 
@@ -244,12 +254,8 @@ void CTovixDlg::OnInitDialog() {
     std::setlocale(LC_ALL, "");
     m_stcBackground.setPixmap(backgroundPicture(size()));
     m_stcPageFrame.setPixmap(pageFramePicture(m_stcPageFrame.size()));
-    for (int n = 1; n <= 7; ++n) {
-        CPageDialog* page = Page(n);
-        page->setParent(&m_stcPageFrame);
-        page->setGeometry(m_stcPageFrame.rect().adjusted(1, 1, -1, -1));
-        page->hide();
-    }
+    for (int n = 1; n <= 7; ++n)
+        if (CPageDialog* page = PageIfMade(n)) PlacePage(*page);
     app::LoadConfiguration(m_state, m_dataFolder);
     m_progress.setRange(0, 100);
     m_progress.setValue(0);
@@ -263,6 +269,12 @@ void CTovixDlg::OnInitDialog() {
     SetFonts();
     qApp->installEventFilter(this);
     QTimer::singleShot(kFirstTickMs, this, [this] { OnTimer(kFirstTickTimer); });
+}
+
+void CTovixDlg::PlacePage(CPageDialog& page) {
+    page.setParent(&m_stcPageFrame);
+    page.setGeometry(m_stcPageFrame.rect().adjusted(1, 1, -1, -1));
+    page.hide();
 }
 
 void CTovixDlg::OnTimer(int nIdEvent) {
@@ -574,7 +586,8 @@ void CTovixDlg::FocusNextButton() {
 void CTovixDlg::RestoreFramePicture() { m_stcPageFrame.setPixmap(pageFramePicture(m_stcPageFrame.size())); }
 
 void CTovixDlg::ShowCurrentPage() {
-    for (int n = 1; n <= 7; ++n) Page(n)->hide();
+    for (int n = 1; n <= 7; ++n)
+        if (CPageDialog* page = PageIfMade(n)) page->hide();
     if (CPageDialog* page = Page(m_state.m_nPage)) {
         RestoreFramePicture();
         page->setEnabled(true);
@@ -832,7 +845,7 @@ void CTovixDlg::OnSettingsTab() {
     if (target == app::kSpeedDialPage) GoToSpeedDial(1);
     else GoToDeviceSetting(1);
     if (m_state.m_nSettingPageCount > 1) m_btnSubPageList->setFocus();
-    m_dlgDeviceSetting.m_lstSettings.setFocus();
+    m_dlgDeviceSetting->m_lstSettings.setFocus();
 }
 
 void CTovixDlg::EnterSettingPageOfKind(int nKind, bool bOtherKindIsFmRadio) {
@@ -988,12 +1001,12 @@ void CTovixDlg::ApplyLanguage(int nLanguage, int bApplyToFirmwareLanguage) {
         case app::kFirmwareUpdatePage: m_dlgFirmwareUpdate.OnLanguageChanged(); break;
         case app::kRestorePage: m_dlgFirmwareRestore.UpdatePage(); break;
         case app::kSettingsPage:
-            m_dlgDeviceSetting.InitFonts();
-            m_dlgDeviceSetting.UpdateControlTexts();
-            m_dlgDeviceSetting.LayoutControls();
+            m_dlgDeviceSetting->InitFonts();
+            m_dlgDeviceSetting->UpdateControlTexts();
+            m_dlgDeviceSetting->LayoutControls();
             break;
-        case app::kFmRadioPage: m_dlgDeviceSettingSecond.UpdateControlTexts(); break;
-        case app::kSpeedDialPage: m_dlgSpeedDial.UpdateControlTexts(); break;
+        case app::kFmRadioPage: m_dlgDeviceSettingSecond->UpdateControlTexts(); break;
+        case app::kSpeedDialPage: m_dlgSpeedDial->UpdateControlTexts(); break;
         default: break;
     }
 }
@@ -1128,8 +1141,8 @@ bool CTovixDlg::eventFilter(QObject* watched, QEvent* event) {
                     m_btnClose->clearFocus();
                     return true;
                 }
-            } else if (m_dlgDeviceSetting.m_bDropDownOpen) {
-                m_dlgDeviceSetting.m_lstSettings.CancelActiveCell();
+            } else if (m_dlgDeviceSetting.Made() && m_dlgDeviceSetting->m_bDropDownOpen) {
+                m_dlgDeviceSetting->m_lstSettings.CancelActiveCell();
                 return true;
             }
         }

@@ -42,7 +42,7 @@ void watchPrompt(test::MainWindowHarness& h, WindowAtPrompt& at) {
         at.alert = s.m_bStatusNormal == 0;
         at.busy = s.m_bBusy != 0;
         at.data = s.m_data;
-        at.working = h.dlg->m_dlgDeviceSetting.WorkingCopy();
+        at.working = h.dlg->m_dlgDeviceSetting->WorkingCopy();
     };
 }
 
@@ -83,7 +83,7 @@ class SaveSweep : public test::SweepCase {
         QCOMPARE_EQ(dlg.state().m_nProductId.load(), int(product_));
         recorded_ = dlg.state().m_data;
 
-        auto& page = dlg.m_dlgDeviceSetting;
+        auto& page = *dlg.m_dlgDeviceSetting;
         edit_(page.WorkingCopy());
         edited_ = page.WorkingCopy();
         dlg.RefreshControls();
@@ -127,7 +127,7 @@ class SaveSweep : public test::SweepCase {
         // Nothing taken as saved, the page back at what the device held, the user told.
         QVERIFY2(same_(atPrompt_.data, recorded_) && !same_(atPrompt_.data, edited_), where.c_str());
         QVERIFY2(same_(atPrompt_.working, recorded_), where.c_str());
-        QVERIFY2(!same_(h_.dlg->m_dlgDeviceSetting.WorkingCopy(), edited_), where.c_str());
+        QVERIFY2(!same_(h_.dlg->m_dlgDeviceSetting->WorkingCopy(), edited_), where.c_str());
         QVERIFY2(h_.prompts.size() == 1 && h_.prompts[0].text == text::GetTextWrongDeviceConnected(0), where.c_str());
         QVERIFY2(failureShown(), where.c_str());
     }
@@ -204,7 +204,7 @@ class TestSettingsWriter : public QObject {
         dlg.state().m_nProductId = 0x4D10;
         dlg.GoToRecognition(1, nullptr, app::kSettingsPage);
         QCOMPARE_EQ(dlg.state().m_nPage.load(), int(app::kSettingsPage));
-        auto& page = dlg.m_dlgDeviceSetting;
+        auto& page = *dlg.m_dlgDeviceSetting;
         page.WorkingCopy().m_nHandsfreeVOX ^= 1;
         const int expected = page.WorkingCopy().m_nHandsfreeVOX;
         dlg.RefreshControls();
@@ -226,7 +226,7 @@ class TestSettingsWriter : public QObject {
         sim::SimProduct p = sim::addSimulatedProduct(h->sim.bus(), 0x5580, maker());
         dlg.state().m_nProductId = 0x4D10;
         dlg.GoToRecognition(1, nullptr, app::kSettingsPage);
-        auto& page = dlg.m_dlgDeviceSetting;
+        auto& page = *dlg.m_dlgDeviceSetting;
         page.WorkingCopy().m_nHandsfreeVOX ^= 1;
         const device::CDeviceData recorded = dlg.state().m_data;
         p.main->setStatus(link::COMMAND_SET_ITEM, 2);
