@@ -253,7 +253,6 @@ void CTovixDlg::OnInitDialog() {
     setWindowTitle(q(text::GetProductTitle(m_state.m_nLanguage)));
     std::setlocale(LC_ALL, "");
     m_stcBackground.setPixmap(backgroundPicture(size()));
-    m_stcPageFrame.setPixmap(pageFramePicture(m_stcPageFrame.size()));
     for (int n = 1; n <= 7; ++n)
         if (CPageDialog* page = PageIfMade(n)) PlacePage(*page);
     app::LoadConfiguration(m_state, m_dataFolder);
@@ -583,7 +582,8 @@ void CTovixDlg::FocusNextButton() {
 
 // ---- navigation ----
 
-void CTovixDlg::RestoreFramePicture() { m_stcPageFrame.setPixmap(pageFramePicture(m_stcPageFrame.size())); }
+// The frame's own white shows again once a snapshot of the page is no longer needed.
+void CTovixDlg::RestoreFramePicture() { m_stcPageFrame.clear(); }
 
 void CTovixDlg::ShowCurrentPage() {
     for (int n = 1; n <= 7; ++n)
