@@ -194,8 +194,10 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
 CTovixDlg::~CTovixDlg() {
     // The update's worker posts to this window: it ends before anything of the window goes.
     m_dlgSelection.StopUpdate();
-    m_dlgFirmwareUpdate.StopServerWork();
-    m_dlgFirmwareUpdate.StopUpdateWork();
+    if (CDialogFirmwareUpdate* firmware = m_dlgFirmwareUpdate.Made()) {
+        firmware->StopServerWork();
+        firmware->StopUpdateWork();
+    }
     qApp->removeEventFilter(this);
     // The pages are owned here: take them out of the frame before the frame's destructor would delete its children.
     for (int n = 1; n <= 7; ++n)
@@ -223,7 +225,7 @@ CPageDialog* CTovixDlg::Page(int nPage) {
     switch (nPage) {
         case app::kWelcomePage: return &m_dlgSelection;
         case app::kRecognitionPage: return &m_dlgRecognition;
-        case app::kFirmwareUpdatePage: return &m_dlgFirmwareUpdate;
+        case app::kFirmwareUpdatePage: return &*m_dlgFirmwareUpdate;
         case app::kRestorePage: return &m_dlgFirmwareRestore;
         default: return SettingsPage(nPage);
     }
@@ -240,6 +242,7 @@ CSettingsPageBase* CTovixDlg::SettingsPage(int nPage) {
 
 CPageDialog* CTovixDlg::PageIfMade(int nPage) {
     switch (nPage) {
+        case app::kFirmwareUpdatePage: return m_dlgFirmwareUpdate.Made();
         case app::kSettingsPage: return m_dlgDeviceSetting.Made();
         case app::kFmRadioPage: return m_dlgDeviceSettingSecond.Made();
         case app::kSpeedDialPage: return m_dlgSpeedDial.Made();
@@ -457,7 +460,8 @@ void CTovixDlg::RefreshControls() {
         m_stcPercentSign.hide();
         m_stcPercent.hide();
         // The instructions go with the page's choice of voice-prompt language.
-        m_dlgFirmwareUpdate.m_stcInstruction.setVisible(m_dlgFirmwareUpdate.m_cmbVoicePromptLanguage.count() > 1);
+        if (CDialogFirmwareUpdate* firmware = m_dlgFirmwareUpdate.Made())
+            firmware->m_stcInstruction.setVisible(firmware->m_cmbVoicePromptLanguage.count() > 1);
         const auto hideAndDisable = [](QWidget* w) {
             w->setEnabled(false);
             w->hide();
@@ -497,7 +501,7 @@ void CTovixDlg::RefreshControls() {
                 if (leadsToWelcome) m_btnTab[4]->setEnabled(false);
                 hideAndDisable(m_btnShortcutLeft);
                 showAndEnable(m_btnShortcutRight);
-                m_btnAction->setEnabled(!m_dlgFirmwareUpdate.m_edtFirmwarePath.text().isEmpty());
+                m_btnAction->setEnabled(!m_dlgFirmwareUpdate->m_edtFirmwarePath.text().isEmpty());
                 break;
             case app::kRestorePage:
                 m_btnAction->setText(q(text::GetTextRestore(l)));
@@ -528,7 +532,7 @@ void CTovixDlg::RefreshControls() {
         m_stcPercentSign.show();
         m_stcPercent.setText(QString::number(progress));
         m_stcPercent.show();
-        m_dlgFirmwareUpdate.m_stcInstruction.hide();
+        if (CDialogFirmwareUpdate* firmware = m_dlgFirmwareUpdate.Made()) firmware->m_stcInstruction.hide();
     }
 
     if (m_state.m_bBusy) setCursor(Qt::WaitCursor);
@@ -542,7 +546,7 @@ int CTovixDlg::ShowMessageBox(const app::MessageBoxRequest& request) {
     return ui::ShowMessageBox(*this, this, request);
 }
 
-void CTovixDlg::RestartFirmwareUpdate() { m_dlgFirmwareUpdate.RestartUpdate(); }
+void CTovixDlg::RestartFirmwareUpdate() { m_dlgFirmwareUpdate->RestartUpdate(); }
 
 void CTovixDlg::PostCommand(int nCommand) {
     QMetaObject::invokeMethod(
@@ -713,7 +717,7 @@ void CTovixDlg::GoToFirmwareUpdate(int bRefreshStatus) {
     if (!LeavePrompt(app::kFirmwareUpdatePage)) return;
     m_state.m_nPage = app::kFirmwareUpdatePage;
     if (!EnterDevicePage(app::kFirmwareUpdatePage)) return;
-    m_dlgFirmwareUpdate.ActivatePage();
+    m_dlgFirmwareUpdate->ActivatePage();
     if (bRefreshStatus) RefreshReadyStatus();
     RefreshControls();
 }
@@ -830,7 +834,7 @@ void CTovixDlg::OnBack() {
 
 void CTovixDlg::OnAction() {
     switch (m_state.m_nPage) {
-        case app::kFirmwareUpdatePage: m_dlgFirmwareUpdate.StartUpdate(); break;
+        case app::kFirmwareUpdatePage: m_dlgFirmwareUpdate->StartUpdate(); break;
         case app::kRestorePage: m_dlgFirmwareRestore.StartRestore(); break;
         case app::kSettingsPage:
         case app::kFmRadioPage:
@@ -998,7 +1002,7 @@ void CTovixDlg::ApplyLanguage(int nLanguage, int bApplyToFirmwareLanguage) {
     switch (m_state.m_nPage) {
         case app::kWelcomePage: m_dlgSelection.UpdateButtons(); break;
         case app::kRecognitionPage: m_dlgRecognition.ShowInstructionPage(); break;
-        case app::kFirmwareUpdatePage: m_dlgFirmwareUpdate.OnLanguageChanged(); break;
+        case app::kFirmwareUpdatePage: m_dlgFirmwareUpdate->OnLanguageChanged(); break;
         case app::kRestorePage: m_dlgFirmwareRestore.UpdatePage(); break;
         case app::kSettingsPage:
             m_dlgDeviceSetting->InitFonts();

@@ -136,8 +136,8 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     // runs its choice when it closes.
     QMenu* OnContextMenu(QPoint screenPoint);
 
-    // A page made when it is first used: the window starts on the welcome page, and the settings pages, with
-    // their many controls and faces, cost as much to make as the rest of the window.
+    // A page made when it is first used: the window starts on the welcome page, and the firmware-update and
+    // settings pages, with their many controls and faces, cost as much to make as the rest of the window.
     template <class T>
     class LazyPage {
       public:
@@ -156,7 +156,7 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     // The pages.
     CDialogDeviceSelection m_dlgSelection;
     CDialogDeviceRecognition m_dlgRecognition;
-    CDialogFirmwareUpdate m_dlgFirmwareUpdate;
+    LazyPage<CDialogFirmwareUpdate> m_dlgFirmwareUpdate;
     CDialogFirmwareRestore m_dlgFirmwareRestore;
     LazyPage<CDialogDeviceSetting> m_dlgDeviceSetting;
     LazyPage<CDialogDeviceSettingSecond> m_dlgDeviceSettingSecond;

@@ -69,8 +69,9 @@ class TestMainWindow : public QObject {
         QCOMPARE(dlg->state().m_nProgress.load(), -1);
     }
 
-    void theSettingsPagesAreMadeOnFirstUseInThePageFrame() {
+    void theUpdateAndSettingsPagesAreMadeOnFirstUseInThePageFrame() {
         waitUntilIdle();
+        QVERIFY(!dlg->m_dlgFirmwareUpdate.Made());
         QVERIFY(!dlg->m_dlgDeviceSetting.Made());
         QVERIFY(!dlg->m_dlgDeviceSettingSecond.Made());
         QVERIFY(!dlg->m_dlgSpeedDial.Made());
@@ -83,8 +84,9 @@ class TestMainWindow : public QObject {
         s.m_data.SetupCapabilities(0x3110, 3, 1);
         s.m_nSettingPageCount = 3;
         s.m_anSettingPageKind = {1, 2, 3};
-        for (int page = 5; page <= 7; ++page) {
+        for (int page : {3, 5, 6, 7}) {
             dlg->GoToPage(page);
+            QTRY_VERIFY(!dlg->state().m_bBusy);
             QCOMPARE(dlg->state().m_nPage.load(), page);
             QCOMPARE(dlg->Page(page)->parentWidget(), dlg->Page(1)->parentWidget());
             QCOMPARE(dlg->Page(page)->geometry(), dlg->Page(1)->geometry());

@@ -362,7 +362,7 @@ class TestNavigation : public QObject {
         QCOMPARE(button(ui::IDC_ACTION)->text(), QStringLiteral("UPDATE"));
         QVERIFY(button(ui::IDC_SHORTCUT_RIGHT)->isVisible());
         QVERIFY(button(ui::IDC_SHORTCUT_LEFT)->isHidden());
-        dlg->m_dlgFirmwareUpdate.m_edtFirmwarePath.setText(QStringLiteral("/tmp/fw.img"));
+        dlg->m_dlgFirmwareUpdate->m_edtFirmwarePath.setText(QStringLiteral("/tmp/fw.img"));
         dlg->RefreshControls();
         QVERIFY(button(ui::IDC_ACTION)->isEnabled());
         QVERIFY(button(ui::IDC_TAB_FIRMWARE_UPDATE)->pressedLook());
