@@ -109,7 +109,7 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
 
     using Kind = CDrawnButton::Kind;
     // Controls in the window's tab and drawing order.
-    m_stcBackground.setGeometry(dluRect(0, 0, 417, 243));
+    m_stcBackground.setGeometry(rect());  // the background picture is the window's size
     m_stcBackground.setObjectName(QStringLiteral("background"));
     m_stcBackground.setAttribute(Qt::WA_TransparentForMouseEvents);
     m_btnAbout = MakeButton(IDC_ABOUT, "btnAbout", Kind::Capsule, Qt::AlignHCenter, dluRect(382, 1, 14, 13));

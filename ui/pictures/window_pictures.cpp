@@ -27,6 +27,20 @@ QPixmap cached(const QString& key, Draw draw) {
     return pm;
 }
 
+// Runs draw once for each band of rows of area, clipped to the band. Qt hands a fill of more than about a hundred
+// spans (rows, and the edges of shapes drawn smooth) to its thread pool and waits for it; for pictures of this size
+// the hand-over costs more than the fill, and a band of a few dozen rows stays below that.
+template <typename Draw>
+void drawInBands(QPainter& p, const QRect& area, Draw draw) {
+    constexpr int kBandRows = 16;
+    for (int y = area.top(); y <= area.bottom(); y += kBandRows) {
+        p.save();
+        p.setClipRect(QRect(area.left(), y, area.width(), kBandRows), Qt::IntersectClip);
+        draw();
+        p.restore();
+    }
+}
+
 QString sizeKey(const char* name, QSize size) {
     return QStringLiteral("zt:%1:%2x%3").arg(QLatin1String(name)).arg(size.width()).arg(size.height());
 }
@@ -256,7 +270,7 @@ QPixmap startPicture(QSize size, int panelBottom) {
         g.setColorAt(1, QColor(214, 228, 246));
         p.setPen(Qt::NoPen);
         p.setBrush(g);
-        p.drawRoundedRect(panel, 18, 18);
+        drawInBands(p, panel.toAlignedRect(), [&] { p.drawRoundedRect(panel, 18, 18); });
         // A headset on the left.
         const QSize headset(int(h * 0.7), int(h * 0.56));
         p.drawPixmap(QRect(QPoint(int(w * 0.08), int(top + h * 0.14)), headset), devicePicture(true, headset));
