@@ -268,9 +268,22 @@ QPixmap startPicture(QSize size, int panelBottom) {
         QLinearGradient g(panel.topLeft(), panel.bottomRight());
         g.setColorAt(0, QColor(240, 246, 255));
         g.setColorAt(1, QColor(214, 228, 246));
+        // The gradient is filled in bands of rows, then the rounded corners are cut out of it in the picture's
+        // white: rows of a plain rectangle cost little to fill, where a rounded shape would be traced again for
+        // each band.
+        drawInBands(p, panel.toAlignedRect(), [&] { p.fillRect(panel, g); });
+        QPainterPath corners;
+        corners.addRect(panel);
+        corners.addRoundedRect(panel, 18, 18);
         p.setPen(Qt::NoPen);
-        p.setBrush(g);
-        drawInBands(p, panel.toAlignedRect(), [&] { p.drawRoundedRect(panel, 18, 18); });
+        p.setBrush(Qt::white);
+        for (const QRectF& half : {QRectF(panel.left(), top, panel.width(), h / 2),
+                                   QRectF(panel.left(), top + h / 2, panel.width(), h / 2)}) {
+            p.save();
+            p.setClipRect(half, Qt::IntersectClip);
+            p.drawPath(corners);
+            p.restore();
+        }
         // A headset on the left.
         const QSize headset(int(h * 0.7), int(h * 0.56));
         p.drawPixmap(QRect(QPoint(int(w * 0.08), int(top + h * 0.14)), headset), devicePicture(true, headset));
