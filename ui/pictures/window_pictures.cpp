@@ -265,7 +265,8 @@ QPixmap startPicture(QSize size, int panelBottom) {
         // The panel ends clear of the navigation buttons; the drawing is laid out in the panel.
         const QRectF panel(w * 0.04, sz.height() * 0.05, w * 0.92, std::max(1.0, bottom - 8 - sz.height() * 0.05));
         const double h = panel.height(), top = panel.top();
-        QLinearGradient g(panel.topLeft(), panel.bottomRight());
+        // Top to bottom: each row is then one colour, which costs a fraction of a slanted gradient to fill.
+        QLinearGradient g(panel.topLeft(), panel.bottomLeft());
         g.setColorAt(0, QColor(240, 246, 255));
         g.setColorAt(1, QColor(214, 228, 246));
         // The gradient is filled in bands of rows, then the rounded corners are cut out of it in the picture's
