@@ -93,27 +93,49 @@ QPainterPath star(QPointF c, double r, double angle = 0) {
 
 QIcon applicationIcon() { return QIcon(MakerLogoPicture(QSize(64, 64))); }
 
-QPixmap backgroundPicture(QSize size) {
-    return cached(sizeKey("background", size), [size] {
-    QPixmap pm(size);
-    QPainter p(&pm);
-    QLinearGradient g(0, 0, 0, size.height());
-    g.setColorAt(0, QColor(246, 247, 242));
-    g.setColorAt(1, QColor(226, 228, 218));
-    p.fillRect(pm.rect(), g);
-    // Title band with the program's mark.
-    QLinearGradient band(0, 0, size.width(), 0);
-    band.setColorAt(0, kNavy);
-    band.setColorAt(1, QColor(58, 98, 140));
-    p.fillRect(QRect(0, 0, size.width(), size.height() / 13), band);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::white);
-    drawCaption(p, QRectF(12, 0, size.width() / 2, size.height() / 13), Qt::AlignVCenter | Qt::AlignLeft,
-                QStringLiteral("ZARN TESSIVAR"), size.height() / 22);
-    p.setPen(QPen(QColor(141, 141, 127), 1));
-    p.drawRect(pm.rect().adjusted(0, 0, -1, -1));
-    return pm;
+QPixmap titleBandPicture(QSize windowSize) {
+    const QSize size(windowSize.width(), windowSize.height() / 13);
+    return cached(sizeKey("title", size), [size, windowSize] {
+        QPixmap pm(size);
+        QPainter p(&pm);
+        QLinearGradient band(0, 0, size.width(), 0);
+        band.setColorAt(0, kNavy);
+        band.setColorAt(1, QColor(58, 98, 140));
+        p.fillRect(pm.rect(), band);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::white);
+        drawCaption(p, QRectF(12, 0, size.width() / 2, size.height()), Qt::AlignVCenter | Qt::AlignLeft,
+                    QStringLiteral("ZARN TESSIVAR"), windowSize.height() / 22);
+        return pm;
     });
+}
+
+namespace {
+
+// The window's shading from top to bottom, one pixel wide.
+QPixmap shadingPicture(int height) {
+    return cached(sizeKey("shading", QSize(1, height)), [height] {
+        QPixmap pm(1, height);
+        QPainter p(&pm);
+        QLinearGradient g(0, 0, 0, height);
+        g.setColorAt(0, QColor(246, 247, 242));
+        g.setColorAt(1, QColor(226, 228, 218));
+        p.fillRect(pm.rect(), g);
+        return pm;
+    });
+}
+
+}  // namespace
+
+void PaintWindowBackground(QPainter& p, QSize windowSize) {
+    const QPixmap band = titleBandPicture(windowSize);
+    const int below = windowSize.height() - band.height();
+    p.drawPixmap(QRect(0, band.height(), windowSize.width(), below), shadingPicture(windowSize.height()),
+                 QRect(0, band.height(), 1, below));
+    p.drawPixmap(0, 0, band);
+    p.setPen(QPen(QColor(141, 141, 127), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(QPoint(0, 0), windowSize).adjusted(0, 0, -1, -1));
 }
 
 QPixmap languageFlagPicture(int nLanguage, QSize size) {
