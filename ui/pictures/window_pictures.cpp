@@ -110,28 +110,12 @@ QPixmap titleBandPicture(QSize windowSize) {
     });
 }
 
-namespace {
-
-// The window's shading from top to bottom, one pixel wide.
-QPixmap shadingPicture(int height) {
-    return cached(sizeKey("shading", QSize(1, height)), [height] {
-        QPixmap pm(1, height);
-        QPainter p(&pm);
-        QLinearGradient g(0, 0, 0, height);
-        g.setColorAt(0, QColor(246, 247, 242));
-        g.setColorAt(1, QColor(226, 228, 218));
-        p.fillRect(pm.rect(), g);
-        return pm;
-    });
-}
-
-}  // namespace
-
 void PaintWindowBackground(QPainter& p, QSize windowSize) {
     const QPixmap band = titleBandPicture(windowSize);
-    const int below = windowSize.height() - band.height();
-    p.drawPixmap(QRect(0, band.height(), windowSize.width(), below), shadingPicture(windowSize.height()),
-                 QRect(0, band.height(), 1, below));
+    QLinearGradient shading(0, 0, 0, windowSize.height());
+    shading.setColorAt(0, QColor(246, 247, 242));
+    shading.setColorAt(1, QColor(226, 228, 218));
+    p.fillRect(QRect(0, band.height(), windowSize.width(), windowSize.height() - band.height()), shading);
     p.drawPixmap(0, 0, band);
     p.setPen(QPen(QColor(141, 141, 127), 1));
     p.setBrush(Qt::NoBrush);
