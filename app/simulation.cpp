@@ -30,6 +30,7 @@ class NoWindow final : public app::IMainWindow {
     void PostCall(std::function<void()>) override {}
     void GoToPage(int) override {}
     void EnterPage(int, bool) override {}
+    void OpenMailTo(const std::string&) override {}
 };
 
 class NoPage final : public link::IRecognitionPage {

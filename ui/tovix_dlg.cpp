@@ -19,6 +19,7 @@
 #include "core/app/navigation.h"
 #include "core/app/pages.h"
 #include "core/net/server.h"
+#include "core/support/mailto.h"
 #include "core/text/main_window_texts.h"
 #include "core/text/text.h"
 #include "ui/dialog_units.h"
@@ -543,6 +544,12 @@ void CTovixDlg::RefreshControls() {
 
 int CTovixDlg::ShowMessageBox(const app::MessageBoxRequest& request) {
     return ui::ShowMessageBox(*this, this, request);
+}
+
+void CTovixDlg::OpenMailTo(const std::string& address) {
+    // Only a well-formed address, encoded, and only through the shell.
+    const std::string url = support::MakeMailtoUrl(address);
+    if (!url.empty()) OpenAddress(*this, this, url);
 }
 
 void CTovixDlg::RestartFirmwareUpdate() { m_dlgFirmwareUpdate->RestartUpdate(); }

@@ -86,6 +86,7 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     void PostCall(std::function<void()> fn) override;
     void GoToPage(int nPage) override;
     void EnterPage(int nPage, bool bRefreshStatus) override;
+    void OpenMailTo(const std::string& address) override;
 
     // Status line: every status is kept in all 13 languages so a language switch shows it again.
     std::string GetStatusText() const;

@@ -51,6 +51,9 @@ class IMainWindow {
     // Enters a page after recognition (IsDevicePage) through its entry routine; bRefreshStatus false keeps the status line as it is (the
     // caller shows its own). Other values do nothing.
     virtual void EnterPage(int nPage, bool bRefreshStatus) = 0;
+    // Opens a new mail to address in the user's mail program without waiting for it; an address that is not well
+    // formed opens nothing. When no program opens the mail, a box shows the address so that the user can copy it.
+    virtual void OpenMailTo(const std::string& address) = 0;
 };
 
 }  // namespace zt::app

@@ -11,7 +11,6 @@
 #include "core/link/hid_transport.h"
 #include "core/link/recognition_tables.h"
 #include "core/link/silence_watch.h"
-#include "core/support/mailto.h"
 #include "core/text/general_texts.h"
 #include "core/text/localized.h"
 #include "core/text/recognition_texts.h"
@@ -63,10 +62,7 @@ class Run {
         request.width = width;
         request.height = height;
         const int answer = c_.window.ShowMessageBox(request);
-        if (withMail && answer == app::IDCANCEL) {
-            const std::string url = support::MakeMailtoUrl(c_.supportEmailAddress);
-            if (!url.empty()) c_.shell.openUrl(url);
-        }
+        if (withMail && answer == app::IDCANCEL) c_.window.OpenMailTo(c_.supportEmailAddress);
         return answer;
     }
 

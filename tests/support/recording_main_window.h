@@ -18,6 +18,7 @@ class RecordingMainWindow : public app::IMainWindow {
     std::vector<int> postedCommands;
     std::vector<int> pagesEntered;  // GoToPage(n) as n, EnterPage(n, refresh) as n too
     std::vector<bool> enterRefresh;
+    std::vector<std::string> mails;  // OpenMailTo
     int answer = app::IDOK;
     // When set, answers each box in turn instead of `answer`.
     std::function<int(const app::MessageBoxRequest&)> answerer;
@@ -38,6 +39,7 @@ class RecordingMainWindow : public app::IMainWindow {
         pagesEntered.push_back(nPage);
         enterRefresh.push_back(bRefreshStatus);
     }
+    void OpenMailTo(const std::string& address) override { mails.push_back(address); }
 };
 
 // Queues posted calls as the real window does; the test runs them on its own thread, as the window's thread would.

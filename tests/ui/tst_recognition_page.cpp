@@ -3,7 +3,10 @@
 
 #include "build_config.h"
 #include "core/link/instruction_pages.h"
+#include "core/support/mailto.h"
 #include "core/support/program_settings.h"
+#include "core/text/localized.h"
+#include "core/text/main_window_texts.h"
 #include "sim/dfu_scenarios.h"
 #include "sim/hid_products.h"
 #include "tests/support/main_window_harness.h"
@@ -144,6 +147,34 @@ class TestRecognitionPage : public QObject {
         QCOMPARE(dlg->state().m_bRecognized, 0);
         QVERIFY(!dlg->state().m_bBusy);
         QVERIFY(QString::fromStdString(dlg->GetStatusText()).startsWith(QStringLiteral("Failed to recognize device.")));
+    }
+
+    // Two units where one is expected: the failure box's mail button opens the mail through the window, which
+    // shows the address for copying when no mail program opens it.
+    void theFailureBoxsMailLinkIsOfferedForCopyingWhenNothingOpensIt_data() {
+        QTest::addColumn<int>("behaviour");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("a mail program opens it") << int(sim::FakeShell::Behaviour::Opens) << false;
+        QTest::newRow("the opener finds no mail program") << int(sim::FakeShell::Behaviour::OpenerFails) << true;
+        QTest::newRow("no opener at all") << int(sim::FakeShell::Behaviour::OpenerMissing) << true;
+    }
+    void theFailureBoxsMailLinkIsOfferedForCopyingWhenNothingOpensIt() {
+        QFETCH(int, behaviour);
+        QFETCH(bool, offered);
+        h->sim.shell().setBehaviour(static_cast<sim::FakeShell::Behaviour>(behaviour));
+        const std::uint16_t vendor = dlg->programSettings().makerVendorId;
+        sim::plugApplicationUnit(h->sim, vendor, 0x4D10, 4, 3);
+        sim::plugApplicationUnit(h->sim, vendor, 0x4D10, 4, 3);
+        toRecognitionPage(0x4D10);
+        h->answer = app::IDCANCEL;  // SEND Email
+        dlg->OnCommand(ui::IDC_NEXT);
+        QTest::qWait(20);  // the opener's outcome arrives through the event loop
+        QVERIFY(!prompts->empty());
+        QVERIFY((*prompts)[0].buttons.contains(QStringLiteral("SEND Email")));
+        const std::string url = support::MakeMailtoUrl(dlg->programSettings().supportEmailAddress);
+        QCOMPARE(int(prompts->size()), offered ? 2 : 1);
+        if (offered) QCOMPARE(prompts->back().text, text::FillPlaceholders(text::GetTextCannotOpenAddress(0), {url}));
+        else QCOMPARE(h->sim.shell().opened(), std::vector<std::string>{url});
     }
 
     void theProductBoxesWaitWhileBusy() {

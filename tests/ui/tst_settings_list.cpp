@@ -33,6 +33,7 @@ class FakeMainWindow : public app::IMainWindow {
     void PostCall(std::function<void()> fn) override { fn(); }
     void GoToPage(int) override {}
     void EnterPage(int, bool) override {}
+    void OpenMailTo(const std::string&) override {}
 
     int refreshes = 0;
     int answer = app::IDOK;
@@ -62,7 +63,6 @@ class TestSettingsList : public QObject {
     int speakerType = 0;
     int textUpdates = 0;
     std::vector<bool> dropDownReports;
-    std::vector<std::string> openedUrls;
 
     settings::LayoutContext context() const {
         settings::LayoutContext c;
@@ -178,7 +178,6 @@ class TestSettingsList : public QObject {
         main = {};
         textUpdates = 0;
         dropDownReports.clear();
-        openedUrls.clear();
         CConfigListCtrl::Host host;
         host.mainWindow = &main;
         host.currentPage = [this] { return page; };
@@ -187,7 +186,6 @@ class TestSettingsList : public QObject {
         host.language = [this] { return language; };
         host.updateControlTexts = [this] { ++textUpdates; };
         host.supportAddress = [] { return std::string("support@example.com"); };
-        host.openUrl = [this](const std::string& url) { openedUrls.push_back(url); };
         list->SetHost(std::move(host));
         list->SetDropDownListener([this](bool open) { dropDownReports.push_back(open); });
         window->show();

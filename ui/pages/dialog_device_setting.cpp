@@ -8,7 +8,6 @@
 #include "core/app/pages.h"
 #include "core/device/product_catalogue.h"
 #include "core/settings/default_adjustments.h"
-#include "core/support/mailto.h"
 #include "core/text/general_texts.h"
 #include "core/text/localized.h"
 #include "core/text/setting_help.h"
@@ -17,7 +16,6 @@
 #include "core/text/vocabulary.h"
 #include "ui/dialog_units.h"
 #include "ui/dialogs/dialog_style.h"
-#include "ui/dialogs/open_address.h"
 #include "ui/pictures/window_pictures.h"
 #include "ui/settings_list/cellctrls/cell_ctrl.h"
 #include "ui/tovix_dlg.h"
@@ -121,7 +119,6 @@ CDialogDeviceSetting::CDialogDeviceSetting(CTovixDlg& mainDlg)
     host.updateControlTexts = [this] { UpdateControlTexts(); };
     host.buildSettingList = [this] { BuildSettingList(); };
     host.supportAddress = [&mainDlg] { return mainDlg.programSettings().supportEmailAddress; };
-    host.openUrl = [&mainDlg](const std::string& url) { OpenAddress(mainDlg, &mainDlg, url); };
     m_lstSettings.SetHost(std::move(host));
     m_lstSettings.InsertColumn(0, QString(), 0, 30);
     m_lstSettings.InsertColumn(1, QString(), 0, 310);
@@ -517,11 +514,7 @@ void CDialogDeviceSetting::OnInfo(FixedGroup g) {
         box.cancelCaption = text::GetTextSendEmail(l);
         box.width = 510;
         box.height = 200;
-        if (dlg->ShowMessageBox(box) == app::IDCANCEL) {
-            // Only a well-formed address, encoded, and only through the shell.
-            const std::string url = support::MakeMailtoUrl(address);
-            if (!url.empty()) OpenAddress(*dlg, dlg, url);
-        }
+        if (dlg->ShowMessageBox(box) == app::IDCANCEL) dlg->OpenMailTo(address);
         return;
     }
     const InfoBox info = infoBox(g, l);

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "core/support/mailto.h"
 #include "core/text/general_texts.h"
 #include "ui/settings_list/cellctrls/popup_scroll_list.h"
 #include "ui/settings_list/metrics.h"
@@ -594,10 +593,8 @@ void CConfigListCtrl::ShowRowHelp(int nItem) {
     req.width = help.width;
     req.height = help.height;
     const int answer = m_host.mainWindow->ShowMessageBox(req);
-    if (help.withMail && answer == app::IDCANCEL && m_host.openUrl && m_host.supportAddress) {
-        const std::string url = support::MakeMailtoUrl(m_host.supportAddress());
-        if (!url.empty()) m_host.openUrl(url);
-    }
+    if (help.withMail && answer == app::IDCANCEL && m_host.supportAddress)
+        m_host.mainWindow->OpenMailTo(m_host.supportAddress());
 }
 
 void CConfigListCtrl::OnCheckBoxClicked(int nItem, CCellCtrl* pCell) {

@@ -41,8 +41,7 @@ class CConfigListCtrl : public QWidget {
         std::function<void()> updateControlTexts;
         // Fills the list again from the working copy; when empty the list brings its rows up to date in place.
         std::function<void()> buildSettingList;
-        std::function<std::string()> supportAddress;
-        std::function<void(const std::string&)> openUrl;  // "mailto:..." for the e-mail button
+        std::function<std::string()> supportAddress;  // for the e-mail button, opened through mainWindow
     };
 
     explicit CConfigListCtrl(QWidget* parent = nullptr);

@@ -20,6 +20,7 @@ class RecordingWindow : public app::IMainWindow {
     std::vector<app::MessageBoxRequest> boxes;
     std::vector<int> pagesGone;  // GoToPage
     std::vector<int> pagesEntered;  // EnterPage
+    std::vector<std::string> mails;  // OpenMailTo
     int answer = app::IDOK;
     int refreshes = 0;
 
@@ -39,6 +40,7 @@ class RecordingWindow : public app::IMainWindow {
         pagesEntered.push_back(nPage);
         if (state) state->m_nPage = nPage;
     }
+    void OpenMailTo(const std::string& address) override { mails.push_back(address); }
 };
 
 class RecordingPage : public link::IRecognitionPage {

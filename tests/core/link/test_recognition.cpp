@@ -464,7 +464,9 @@ TEST(Recognition, TheFailureBoxesOfferMailToSupport) {
     EXPECT_EQ(box.cancelCaption, "SEND Email");
     EXPECT_NE(box.text.find("USB interface(s) less than expected is(are) obtained."), std::string::npos);
     EXPECT_NE(box.text.find("(support@zarn-tessivar.example)"), std::string::npos);
-    EXPECT_EQ(rig.sim.shell().opened(), std::vector<std::string>{"mailto:support@zarn-tessivar.example"});
+    // The window opens the mail, so that an address no program opens is offered for copying.
+    EXPECT_EQ(rig.window.mails, std::vector<std::string>{"support@zarn-tessivar.example"});
+    EXPECT_TRUE(rig.sim.shell().opened().empty());
 }
 
 TEST(Recognition, TheActivatedUnitGetsTheUnplugInstructions) {
