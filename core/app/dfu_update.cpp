@@ -323,8 +323,6 @@ DfuUnitCheck DfuUpdate::CheckDfuSameDevice() {
     if (usbId < 1 || usbId >= kFirstDfuModeId) return DfuUnitCheck::kSame;
     const device::CDeviceData& record = state_.m_data;
 
-    int type = 0;
-    int build = 0;
     DfuUnitCheck outcome = DfuUnitCheck::kSame;
     walkDevices(channel_, [&](DFUTransportUSB& usb, DFUTransportCOM& transport, const CStringX&, const CStringX& path) {
         const link::DfuPathIds ids = link::DfuDeviceFilter::IdsOf(path);
@@ -340,38 +338,8 @@ DfuUnitCheck DfuUpdate::CheckDfuSameDevice() {
             return false;
         }
 
-        std::vector<std::uint8_t> value;
-        const bool read = keys.Read(link::PsKeyFirmwareVersion, value);
-        int major = 0;
-        int minor = 0;
-        if (unitProduct == kCameraProduct) {
-            if (read) {
-                major = value[3];
-                minor = value[2];
-                type = value[1];
-                build = value[0];
-            } else {
-                major = 1;
-                minor = 0;
-                type = 1;
-                build = 0;
-            }
-        } else {
-            int v = 0;
-            if (read && value[0] != 0) {
-                v = value[0];
-                type = value[3];
-                build = value[2];
-            } else if (const auto legacy = link::LegacyPsFirmwareVersion(unitProduct)) {
-                std::vector<std::uint8_t> legacyValue;
-                v = keys.Read(link::PsKeyLegacyVersion, legacyValue) ? legacyValue[0] : *legacy;
-            } else {
-                v = link::DefaultPsFirmwareVersion(unitProduct);
-            }
-            major = v / 10;
-            minor = v % 10;
-        }
-        if (record.CompareFirmwareVersion4(major, minor, type, build) != 0) {
+        const link::PsFirmwareVersion v = keys.ReadFirmwareVersionAsReported(unitProduct);
+        if (record.CompareFirmwareVersion4(v.major, v.minor, v.type, v.build) != 0) {
             outcome = DfuUnitCheck::kVersionDiffers;
             return false;
         }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/link/dfu/dfu_recognition.h"
+#include "core/link/dfu/ps_keys.h"
 #include "core/text/firmware_texts.h"
 #include "platform/linux/dfu_unavailable.h"
 #include "tests/core/app/dfu_update_rig.h"
@@ -422,4 +423,31 @@ TEST(DfuUpdatePath, TheSecondChipOfTheTwoChipProductStartsOnItsOwnEngine) {
     rig.dfu->DestroyEngines();
     EXPECT_EQ(rig.run.m_nActiveEngine, 0);
     EXPECT_EQ(rig.run.m_bDfuEngineCreated, 0);
+}
+
+// Each unit is judged by the version it reports itself: a unit whose version key holds no version stands at its
+// product's fallback with type and build 0, whatever the unit before it reported.
+TEST(DfuUpdatePath, EachUnitOfTheSameDeviceCheckIsJudgedByItsOwnVersion) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> secondKey;  // 0x02A4 of the second unit: version byte, 0, build, type
+        app::DfuUnitCheck outcome;
+    };
+    const Case cases[] = {
+        {"both report 3.3 type 2 build 7", {33, 0, 7, 2}, app::DfuUnitCheck::kSame},
+        {"the second reports no version", {0, 0, 0, 0}, app::DfuUnitCheck::kVersionDiffers},
+        {"the second reports another build", {33, 0, 8, 2}, app::DfuUnitCheck::kVersionDiffers},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DfuUpdateRig rig;
+        ASSERT_EQ(link::DefaultPsFirmwareVersion(0x5020), 33);  // the fallback the second unit would stand at
+        auto first = rig.plugRecognised(0x5020, 3, 3);
+        auto second = sim::plugApplicationUnit(rig.sim, kMakerVendorId, 0x5020, 3, 3);
+        rig.state.m_data.m_nFwType = 2;
+        rig.state.m_data.m_nFwBuild = 7;
+        first->setKey(0x02A4, {33, 0, 7, 2});
+        second->setKey(0x02A4, c.secondKey);
+        EXPECT_EQ(rig.dfu->CheckDfuSameDevice(), c.outcome);
+    }
 }
