@@ -312,6 +312,8 @@ class TestTextFit : public QObject {
                 (void)page.grab();
                 QVERIFY(seenTexts().contains(q(text::GetTextEnable(language))) || product == 0x5210);
                 QVERIFY(seenTexts().contains(q(text::GetTextRestartNote(language))));
+                if (product == 0x4D10)  // the EDR label, which some languages keep long
+                    QVERIFY(seenTexts().contains(q(text::EdrEnhancedDataRateTable[std::size_t(language)])));
                 check(language, where);
                 for (QPushButton* b : page.findChildren<QPushButton*>())
                     if (b->isVisibleTo(&page) && !b->text().isEmpty()) checkButton(language, *b, where);
