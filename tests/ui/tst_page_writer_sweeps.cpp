@@ -105,6 +105,30 @@ class TestPageWriterSweeps : public QObject {
     }
     void cleanup() { h.reset(); }
 
+    // ACTION with a working device and the pages' own writers: recognition reads the change back and the page
+    // returns with the success in the status line.
+    void actionSavesThroughThePagesOwnWriters() {
+        ui::CTovixDlg& dlg = *h->dlg;
+        sim::addSimulatedProduct(h->sim.bus(), 0x3110, test::sweepMaker());
+        for (int page : {int(app::kFmRadioPage), int(app::kSpeedDialPage)}) {
+            dlg.state().m_nProductId = 0x4D10;
+            dlg.GoToRecognition(1, nullptr, page);
+            QCOMPARE_EQ(dlg.state().m_nPage.load(), page);
+            device::CDeviceData& working = dlg.SettingsPage(page)->WorkingCopy();
+            if (page == app::kFmRadioPage) working.m_naFMRadioPreset[3] = 9990;
+            else working.m_strSpeedDial[1] = "112";
+            const device::CDeviceData edited = working;
+            dlg.RefreshControls();
+            dlg.OnCommand(ui::IDC_ACTION);
+            QCOMPARE_EQ(dlg.state().m_nPage.load(), page);
+            QCOMPARE_EQ(dlg.state().m_bBusy.load(), 0);
+            QCOMPARE(dlg.state().m_strStatus[0], text::GetStatusSuccess(page, dlg.state().m_nUsbProductId, 0));
+            QCOMPARE(dlg.state().m_data.m_naFMRadioPreset, edited.m_naFMRadioPreset);
+            QCOMPARE(dlg.state().m_data.m_strSpeedDial, edited.m_strSpeedDial);
+            QVERIFY(h->prompts.empty());
+        }
+    }
+
     void sweepOfTheFmWriter_data() {
         QTest::addColumn<int>("road");
         QTest::addColumn<int>("product");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app/page_settings_writers.h"
+#include "core/device/setting_pages.h"
 #include "core/link/hid_discovery.h"
 #include "sim/dfu_scenarios.h"
 #include "tests/core/app/writer_rig.h"
@@ -149,6 +150,34 @@ TEST(PageSettingsWriters, ADfuUnitTakesAllThreeSpeedDialKeys) {
     EXPECT_EQ(unit->writes(), expected);
 }
 
+
+// The speed-dial page of a DFU unit is offered from the firmware at which recognition reads the three keys: the
+// numbers written come back. At 4.2 a unit of the first group keeps no numbers the program reads, and has no
+// speed-dial page.
+TEST(PageSettingsWriters, TheSpeedDialKeysOfADfuUnitComeBackFromRecognition) {
+    struct Case {
+        std::uint16_t product;
+        int major;
+        int minor;
+        bool page;
+    } cases[] = {{0x4D10, 4, 3, true}, {0x4D10, 5, 0, true}, {0x4D35, 1, 3, true}, {0x4D10, 4, 2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.product << " " << c.major << "." << c.minor);
+        WriterRig rig;
+        sim::plugApplicationUnit(rig.sim, maker(), c.product, c.major, c.minor);
+        rig.recognize();
+        const auto& kinds = rig.state.m_anSettingPageKind;
+        const bool offered = std::find(kinds.begin(), kinds.begin() + rig.state.m_nSettingPageCount,
+                                       int(device::kPageSpeedDial)) != kinds.begin() + rig.state.m_nSettingPageCount;
+        EXPECT_EQ(offered, c.page);
+        device::CDeviceData edited = rig.state.m_data;
+        edited.m_strSpeedDial = {"+4917012345", "", "12345678901234567890"};
+        ASSERT_TRUE(app::WriteSpeedDialSettings(rig.writer, edited));
+        rig.recognize();
+        const std::array<std::string, 3> none{};
+        EXPECT_EQ(rig.state.m_data.m_strSpeedDial, c.page ? edited.m_strSpeedDial : none);
+    }
+}
 
 namespace {
 
