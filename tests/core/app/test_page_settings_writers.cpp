@@ -107,6 +107,47 @@ TEST(PageSettingsWriters, ADfuUnitOfAnFmProductTakesTheWholeKey) {
     EXPECT_EQ(rig.state.m_data.m_nFMRadioRegion, 4);
 }
 
+// The FM writer's last row: a unit on the DFU channel whose product keeps no FM record is found and checked as
+// for any write, and given no key; the save succeeds. A product with neither an FM report nor a unit on the DFU
+// channel (0x6310 is a HID headset) is written nothing, and that is a failed save, not a successful one.
+TEST(PageSettingsWriters, ADfuUnitWithoutAnFmRecordGetsNoKeyAndTheSaveSucceeds) {
+    struct Case {
+        std::uint16_t product;
+        int major;
+        int minor;
+    } cases[] = {{0x4D10, 4, 3}, {0x4D35, 1, 3}, {0x5310, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.product);
+        WriterRig rig;
+        std::vector<std::shared_ptr<sim::SimDfuUnit>> units;
+        if (c.product == 0x5310) {
+            const auto modules = sim::plugTwoModuleUnit(rig.sim, maker(), true);
+            units.assign(modules.begin(), modules.end());
+        } else {
+            units.push_back(sim::plugApplicationUnit(rig.sim, maker(), c.product, c.major, c.minor));
+        }
+        rig.recognize();
+        ASSERT_EQ(rig.state.m_nProductId, c.product);
+        const device::CDeviceData recorded = rig.state.m_data;
+        device::CDeviceData edited = recorded;
+        editFm(edited);
+        for (auto& unit : units) unit->clearWrites();
+        EXPECT_TRUE(app::WriteFmRadioSettings(rig.writer, edited));
+        for (auto& unit : units) EXPECT_TRUE(unit->writes().empty());
+        rig.recognize();
+        EXPECT_EQ(rig.state.m_data.m_naFMRadioPreset, recorded.m_naFMRadioPreset);
+    }
+
+    WriterRig rig;
+    const sim::SimProduct headset = rig.add(0x6310);
+    recognise(rig, headset);
+    device::CDeviceData edited = rig.state.m_data;
+    editFm(edited);
+    headset.main->clearRecord();
+    EXPECT_FALSE(app::WriteFmRadioSettings(rig.writer, edited));
+    EXPECT_TRUE(settingWrites(*headset.main).empty());
+}
+
 TEST(PageSettingsWriters, EverySpeedDialRowSendsTheNumbersAndRecognitionReadsThemBack) {
     for (std::uint16_t product : {0x4210, 0x3110, 0x6804, 0x6510}) {
         SCOPED_TRACE(product);
