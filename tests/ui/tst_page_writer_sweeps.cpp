@@ -74,27 +74,30 @@ class TestPageWriterSweeps : public QObject {
         return page;
     }
 
-    void sweepFm(Road road, int product, int major, int minor) {
-        const int presets = app::FmPresetCount(product);
-        const auto edit = [](device::CDeviceData& d) {
-            d.m_nFMRadioRegion = 4;
-            d.m_naFMRadioPreset = {8750, 9850, 10120, 0, 10400, 8800, 0, 0, 0, 9000};
-            d.m_nFMRadioRDS ^= 1;
-        };
-        const auto same = [presets](const device::CDeviceData& a, const device::CDeviceData& b) {
-            return a.m_nFMRadioRegion == b.m_nFMRadioRegion && a.m_nFMRadioRDS == b.m_nFMRadioRDS &&
-                   std::equal(a.m_naFMRadioPreset.begin(), a.m_naFMRadioPreset.begin() + presets,
-                              b.m_naFMRadioPreset.begin());
-        };
-        SaveSweep sweep(*h, road, static_cast<std::uint16_t>(product), major, minor, edit, same, fmPage());
-        QVERIFY(RunSweepChecked(sweep) > 0);
-    }
-    void sweepSpeedDial(Road road, int product, int major, int minor) {
-        const auto edit = [](device::CDeviceData& d) { d.m_strSpeedDial = {"+4917012345", "", "*21#"}; };
-        const auto same = [](const device::CDeviceData& a, const device::CDeviceData& b) {
-            return a.m_strSpeedDial == b.m_strSpeedDial;
-        };
-        SaveSweep sweep(*h, road, static_cast<std::uint16_t>(product), major, minor, edit, same, speedDialPage());
+    // The user's change on the page and whether a record holds it.
+    void sweep(bool onFm, Road road, int product, int major, int minor) {
+        SaveSweep::Edit edit;
+        SaveSweep::Same same;
+        if (onFm) {
+            const auto presets = static_cast<std::ptrdiff_t>(app::FmPresetCount(product));
+            edit = [](device::CDeviceData& d) {
+                d.m_nFMRadioRegion = 4;
+                d.m_naFMRadioPreset = {8750, 9850, 10120, 0, 10400, 8800, 0, 0, 0, 9000};
+                d.m_nFMRadioRDS ^= 1;
+            };
+            same = [presets](const device::CDeviceData& a, const device::CDeviceData& b) {
+                return a.m_nFMRadioRegion == b.m_nFMRadioRegion && a.m_nFMRadioRDS == b.m_nFMRadioRDS &&
+                       std::equal(a.m_naFMRadioPreset.begin(), a.m_naFMRadioPreset.begin() + presets,
+                                  b.m_naFMRadioPreset.begin());
+            };
+        } else {
+            edit = [](device::CDeviceData& d) { d.m_strSpeedDial = {"+4917012345", "", "*21#"}; };
+            same = [](const device::CDeviceData& a, const device::CDeviceData& b) {
+                return a.m_strSpeedDial == b.m_strSpeedDial;
+            };
+        }
+        SaveSweep sweep(*h, road, static_cast<std::uint16_t>(product), major, minor, edit, same,
+                        onFm ? fmPage() : speedDialPage());
         QVERIFY(RunSweepChecked(sweep) > 0);
     }
 
@@ -129,42 +132,32 @@ class TestPageWriterSweeps : public QObject {
         }
     }
 
-    void sweepOfTheFmWriter_data() {
+    void sweepOfTheWriters_data() {
+        QTest::addColumn<bool>("fm");
         QTest::addColumn<int>("road");
         QTest::addColumn<int>("product");
         QTest::addColumn<int>("major");
         QTest::addColumn<int>("minor");
-        QTest::newRow("pair, second handle") << int(Road::Hid) << 0x4210 << 1 << 2;
-        QTest::newRow("item 0x15, first module checked") << int(Road::Hid) << 0x3110 << 3 << 1;
-        QTest::newRow("item 0x15 with commit") << int(Road::Hid) << 0x5416 << 2 << 0;
-        QTest::newRow("item 0x44, headset status") << int(Road::Hid) << 0x6510 << 1 << 0;
-        QTest::newRow("FM key on the DFU channel") << int(Road::Dfu) << 0x5050 << 4 << 3;
+        const int hid = int(Road::Hid);
+        const int dfu = int(Road::Dfu);
+        QTest::newRow("FM: pair, second handle") << true << hid << 0x4210 << 1 << 2;
+        QTest::newRow("FM: item 0x15, first module checked") << true << hid << 0x3110 << 3 << 1;
+        QTest::newRow("FM: item 0x15 with commit") << true << hid << 0x5416 << 2 << 0;
+        QTest::newRow("FM: item 0x44, headset status") << true << hid << 0x6510 << 1 << 0;
+        QTest::newRow("FM: key on the DFU channel") << true << dfu << 0x5050 << 4 << 3;
+        QTest::newRow("speed dial: pair, count 0 for none") << false << hid << 0x4210 << 1 << 2;
+        QTest::newRow("speed dial: item 0x5A, first module checked") << false << hid << 0x3110 << 3 << 1;
+        QTest::newRow("speed dial: Airoha blocks") << false << hid << 0x6804 << 1 << 0;
+        QTest::newRow("speed dial: item 0x37, headset status") << false << hid << 0x6510 << 1 << 0;
+        QTest::newRow("speed dial: three keys on the DFU channel") << false << dfu << 0x4D30 << 4 << 3;
     }
-    void sweepOfTheFmWriter() {
+    void sweepOfTheWriters() {
+        QFETCH(bool, fm);
         QFETCH(int, road);
         QFETCH(int, product);
         QFETCH(int, major);
         QFETCH(int, minor);
-        sweepFm(Road(road), product, major, minor);
-    }
-
-    void sweepOfTheSpeedDialWriter_data() {
-        QTest::addColumn<int>("road");
-        QTest::addColumn<int>("product");
-        QTest::addColumn<int>("major");
-        QTest::addColumn<int>("minor");
-        QTest::newRow("pair, count 0 for none") << int(Road::Hid) << 0x4210 << 1 << 2;
-        QTest::newRow("item 0x5A, first module checked") << int(Road::Hid) << 0x3110 << 3 << 1;
-        QTest::newRow("Airoha blocks") << int(Road::Hid) << 0x6804 << 1 << 0;
-        QTest::newRow("item 0x37, headset status") << int(Road::Hid) << 0x6510 << 1 << 0;
-        QTest::newRow("three keys on the DFU channel") << int(Road::Dfu) << 0x4D30 << 4 << 3;
-    }
-    void sweepOfTheSpeedDialWriter() {
-        QFETCH(int, road);
-        QFETCH(int, product);
-        QFETCH(int, major);
-        QFETCH(int, minor);
-        sweepSpeedDial(Road(road), product, major, minor);
+        sweep(fm, Road(road), product, major, minor);
     }
 };
 

@@ -246,8 +246,7 @@ class PageWriterSweep : public test::SweepCase {
             rig_->recognize();
         }
         ASSERT_EQ(rig_->state.m_nProductId, product_);
-        recorded_ = rig_->state.m_data;
-        edited_ = recorded_;
+        edited_ = rig_->state.m_data;
         if (fm_) editFm(edited_);
         else edited_.m_strSpeedDial = {"+4917012345", "", "*21#"};
 
@@ -314,7 +313,6 @@ class PageWriterSweep : public test::SweepCase {
     std::unique_ptr<WriterRig> rig_;
     sim::SimProduct simulated_;
     std::shared_ptr<sim::SimDfuUnit> unit_;
-    device::CDeviceData recorded_;
     device::CDeviceData edited_;
     std::unique_ptr<test::FaultyHid> hid_;
     std::unique_ptr<test::FaultyDfuChannel> dfu_;
@@ -325,6 +323,7 @@ class PageWriterSweep : public test::SweepCase {
 };
 
 struct SweepRow {
+    bool fm;
     PageWriterSweep::Road road;
     std::uint16_t product;
     int major;
@@ -333,26 +332,21 @@ struct SweepRow {
 
 }  // namespace
 
-TEST(PageSettingsWriters, EveryFaultedExchangeOfAnFmRowFailsTheWrite) {
+TEST(PageSettingsWriters, EveryFaultedExchangeOfAWriterRowFailsTheWrite) {
     using Road = PageWriterSweep::Road;
-    // One product of each road: the pair's second handle, item 0x15 with and without its commit, item 0x44 after
-    // the headset status, the six-preset form (not taken by the HID search), the key on the DFU channel.
-    for (const SweepRow& r : {SweepRow{Road::Hid, 0x4210, 1, 2}, SweepRow{Road::Hid, 0x3110, 3, 1},
-                              SweepRow{Road::Hid, 0x5416, 2, 0}, SweepRow{Road::Hid, 0x6510, 1, 0},
-                              SweepRow{Road::Hid, 0x6010, 1, 0}, SweepRow{Road::Dfu, 0x5050, 4, 3}}) {
-        SCOPED_TRACE(r.product);
-        PageWriterSweep sweep(true, r.road, r.product, r.major, r.minor);
-        EXPECT_GT(test::RunFaultSweep(sweep), 0);
-    }
-}
-
-TEST(PageSettingsWriters, EveryFaultedExchangeOfASpeedDialRowFailsTheWrite) {
-    using Road = PageWriterSweep::Road;
-    for (const SweepRow& r : {SweepRow{Road::Hid, 0x4210, 1, 2}, SweepRow{Road::Hid, 0x3110, 3, 1},
-                              SweepRow{Road::Hid, 0x6804, 1, 0}, SweepRow{Road::Hid, 0x6510, 1, 0},
-                              SweepRow{Road::Hid, 0x6010, 1, 0}, SweepRow{Road::Dfu, 0x4D30, 4, 3}}) {
-        SCOPED_TRACE(r.product);
-        PageWriterSweep sweep(false, r.road, r.product, r.major, r.minor);
+    // One product of each road. FM: the pair's second handle, item 0x15 with and without its commit, item 0x44
+    // after the headset status, the six-preset form (not taken by the HID search), the key on the DFU channel.
+    // Speed dial: the pair (count 0 for none), item 0x5A, the Airoha blocks, item 0x37 after the headset status,
+    // item 0x5A of a product the HID search does not take, the three keys on the DFU channel.
+    const SweepRow rows[] = {
+        {true, Road::Hid, 0x4210, 1, 2},  {true, Road::Hid, 0x3110, 3, 1},  {true, Road::Hid, 0x5416, 2, 0},
+        {true, Road::Hid, 0x6510, 1, 0},  {true, Road::Hid, 0x6010, 1, 0},  {true, Road::Dfu, 0x5050, 4, 3},
+        {false, Road::Hid, 0x4210, 1, 2}, {false, Road::Hid, 0x3110, 3, 1}, {false, Road::Hid, 0x6804, 1, 0},
+        {false, Road::Hid, 0x6510, 1, 0}, {false, Road::Hid, 0x6010, 1, 0}, {false, Road::Dfu, 0x4D30, 4, 3},
+    };
+    for (const SweepRow& r : rows) {
+        SCOPED_TRACE(testing::Message() << (r.fm ? "FM " : "speed dial ") << std::hex << r.product);
+        PageWriterSweep sweep(r.fm, r.road, r.product, r.major, r.minor);
         EXPECT_GT(test::RunFaultSweep(sweep), 0);
     }
 }
