@@ -13,6 +13,8 @@ class CTovixApp {
     // Runs the main window on the given platform with the given program settings; returns the process's exit code.
     int InitInstance(platform::Platform& platform, const std::filesystem::path& dataFolder,
                      const support::ProgramSettings& settings);
+    // What the process sets up once the application object exists and before the main window is made.
+    static void PrepareApplication();
 
   private:
     int& m_argc;

@@ -194,11 +194,14 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
 CTovixDlg::~CTovixDlg() {
     // The update's worker posts to this window: it ends before anything of the window goes.
     m_dlgSelection.StopUpdate();
-    m_dlgFirmwareUpdate.StopServerWork();
-    m_dlgFirmwareUpdate.StopUpdateWork();
+    if (CDialogFirmwareUpdate* firmware = m_dlgFirmwareUpdate.Made()) {
+        firmware->StopServerWork();
+        firmware->StopUpdateWork();
+    }
     qApp->removeEventFilter(this);
-    // The pages are members: take them out of the frame before the frame's destructor would delete its children.
-    for (int n = 1; n <= 7; ++n) Page(n)->setParent(nullptr);
+    // The pages are owned here: take them out of the frame before the frame's destructor would delete its children.
+    for (int n = 1; n <= 7; ++n)
+        if (CPageDialog* page = PageIfMade(n)) page->setParent(nullptr);
     m_state.CloseDeviceHandles();
 }
 
@@ -222,7 +225,7 @@ CPageDialog* CTovixDlg::Page(int nPage) {
     switch (nPage) {
         case app::kWelcomePage: return &m_dlgSelection;
         case app::kRecognitionPage: return &m_dlgRecognition;
-        case app::kFirmwareUpdatePage: return &m_dlgFirmwareUpdate;
+        case app::kFirmwareUpdatePage: return &*m_dlgFirmwareUpdate;
         case app::kRestorePage: return &m_dlgFirmwareRestore;
         default: return SettingsPage(nPage);
     }
@@ -230,10 +233,20 @@ CPageDialog* CTovixDlg::Page(int nPage) {
 
 CSettingsPageBase* CTovixDlg::SettingsPage(int nPage) {
     switch (nPage) {
-        case app::kSettingsPage: return &m_dlgDeviceSetting;
-        case app::kFmRadioPage: return &m_dlgDeviceSettingSecond;
-        case app::kSpeedDialPage: return &m_dlgSpeedDial;
+        case app::kSettingsPage: return &*m_dlgDeviceSetting;
+        case app::kFmRadioPage: return &*m_dlgDeviceSettingSecond;
+        case app::kSpeedDialPage: return &*m_dlgSpeedDial;
         default: return nullptr;
+    }
+}
+
+CPageDialog* CTovixDlg::PageIfMade(int nPage) {
+    switch (nPage) {
+        case app::kFirmwareUpdatePage: return m_dlgFirmwareUpdate.Made();
+        case app::kSettingsPage: return m_dlgDeviceSetting.Made();
+        case app::kFmRadioPage: return m_dlgDeviceSettingSecond.Made();
+        case app::kSpeedDialPage: return m_dlgSpeedDial.Made();
+        default: return Page(nPage);
     }
 }
 
@@ -243,13 +256,8 @@ void CTovixDlg::OnInitDialog() {
     setWindowTitle(q(text::GetProductTitle(m_state.m_nLanguage)));
     std::setlocale(LC_ALL, "");
     m_stcBackground.setPixmap(backgroundPicture(size()));
-    m_stcPageFrame.setPixmap(pageFramePicture(m_stcPageFrame.size()));
-    for (int n = 1; n <= 7; ++n) {
-        CPageDialog* page = Page(n);
-        page->setParent(&m_stcPageFrame);
-        page->setGeometry(m_stcPageFrame.rect().adjusted(1, 1, -1, -1));
-        page->hide();
-    }
+    for (int n = 1; n <= 7; ++n)
+        if (CPageDialog* page = PageIfMade(n)) PlacePage(*page);
     app::LoadConfiguration(m_state, m_dataFolder);
     m_progress.setRange(0, 100);
     m_progress.setValue(0);
@@ -263,6 +271,12 @@ void CTovixDlg::OnInitDialog() {
     SetFonts();
     qApp->installEventFilter(this);
     QTimer::singleShot(kFirstTickMs, this, [this] { OnTimer(kFirstTickTimer); });
+}
+
+void CTovixDlg::PlacePage(CPageDialog& page) {
+    page.setParent(&m_stcPageFrame);
+    page.setGeometry(m_stcPageFrame.rect().adjusted(1, 1, -1, -1));
+    page.hide();
 }
 
 void CTovixDlg::OnTimer(int nIdEvent) {
@@ -446,7 +460,8 @@ void CTovixDlg::RefreshControls() {
         m_stcPercentSign.hide();
         m_stcPercent.hide();
         // The instructions go with the page's choice of voice-prompt language.
-        m_dlgFirmwareUpdate.m_stcInstruction.setVisible(m_dlgFirmwareUpdate.m_cmbVoicePromptLanguage.count() > 1);
+        if (CDialogFirmwareUpdate* firmware = m_dlgFirmwareUpdate.Made())
+            firmware->m_stcInstruction.setVisible(firmware->m_cmbVoicePromptLanguage.count() > 1);
         const auto hideAndDisable = [](QWidget* w) {
             w->setEnabled(false);
             w->hide();
@@ -486,7 +501,7 @@ void CTovixDlg::RefreshControls() {
                 if (leadsToWelcome) m_btnTab[4]->setEnabled(false);
                 hideAndDisable(m_btnShortcutLeft);
                 showAndEnable(m_btnShortcutRight);
-                m_btnAction->setEnabled(!m_dlgFirmwareUpdate.m_edtFirmwarePath.text().isEmpty());
+                m_btnAction->setEnabled(!m_dlgFirmwareUpdate->m_edtFirmwarePath.text().isEmpty());
                 break;
             case app::kRestorePage:
                 m_btnAction->setText(q(text::GetTextRestore(l)));
@@ -517,7 +532,7 @@ void CTovixDlg::RefreshControls() {
         m_stcPercentSign.show();
         m_stcPercent.setText(QString::number(progress));
         m_stcPercent.show();
-        m_dlgFirmwareUpdate.m_stcInstruction.hide();
+        if (CDialogFirmwareUpdate* firmware = m_dlgFirmwareUpdate.Made()) firmware->m_stcInstruction.hide();
     }
 
     if (m_state.m_bBusy) setCursor(Qt::WaitCursor);
@@ -531,7 +546,7 @@ int CTovixDlg::ShowMessageBox(const app::MessageBoxRequest& request) {
     return ui::ShowMessageBox(*this, this, request);
 }
 
-void CTovixDlg::RestartFirmwareUpdate() { m_dlgFirmwareUpdate.RestartUpdate(); }
+void CTovixDlg::RestartFirmwareUpdate() { m_dlgFirmwareUpdate->RestartUpdate(); }
 
 void CTovixDlg::PostCommand(int nCommand) {
     QMetaObject::invokeMethod(
@@ -571,10 +586,12 @@ void CTovixDlg::FocusNextButton() {
 
 // ---- navigation ----
 
-void CTovixDlg::RestoreFramePicture() { m_stcPageFrame.setPixmap(pageFramePicture(m_stcPageFrame.size())); }
+// The frame's own white shows again once a snapshot of the page is no longer needed.
+void CTovixDlg::RestoreFramePicture() { m_stcPageFrame.clear(); }
 
 void CTovixDlg::ShowCurrentPage() {
-    for (int n = 1; n <= 7; ++n) Page(n)->hide();
+    for (int n = 1; n <= 7; ++n)
+        if (CPageDialog* page = PageIfMade(n)) page->hide();
     if (CPageDialog* page = Page(m_state.m_nPage)) {
         RestoreFramePicture();
         page->setEnabled(true);
@@ -700,7 +717,7 @@ void CTovixDlg::GoToFirmwareUpdate(int bRefreshStatus) {
     if (!LeavePrompt(app::kFirmwareUpdatePage)) return;
     m_state.m_nPage = app::kFirmwareUpdatePage;
     if (!EnterDevicePage(app::kFirmwareUpdatePage)) return;
-    m_dlgFirmwareUpdate.ActivatePage();
+    m_dlgFirmwareUpdate->ActivatePage();
     if (bRefreshStatus) RefreshReadyStatus();
     RefreshControls();
 }
@@ -817,7 +834,7 @@ void CTovixDlg::OnBack() {
 
 void CTovixDlg::OnAction() {
     switch (m_state.m_nPage) {
-        case app::kFirmwareUpdatePage: m_dlgFirmwareUpdate.StartUpdate(); break;
+        case app::kFirmwareUpdatePage: m_dlgFirmwareUpdate->StartUpdate(); break;
         case app::kRestorePage: m_dlgFirmwareRestore.StartRestore(); break;
         case app::kSettingsPage:
         case app::kFmRadioPage:
@@ -832,7 +849,7 @@ void CTovixDlg::OnSettingsTab() {
     if (target == app::kSpeedDialPage) GoToSpeedDial(1);
     else GoToDeviceSetting(1);
     if (m_state.m_nSettingPageCount > 1) m_btnSubPageList->setFocus();
-    m_dlgDeviceSetting.m_lstSettings.setFocus();
+    m_dlgDeviceSetting->m_lstSettings.setFocus();
 }
 
 void CTovixDlg::EnterSettingPageOfKind(int nKind, bool bOtherKindIsFmRadio) {
@@ -985,15 +1002,15 @@ void CTovixDlg::ApplyLanguage(int nLanguage, int bApplyToFirmwareLanguage) {
     switch (m_state.m_nPage) {
         case app::kWelcomePage: m_dlgSelection.UpdateButtons(); break;
         case app::kRecognitionPage: m_dlgRecognition.ShowInstructionPage(); break;
-        case app::kFirmwareUpdatePage: m_dlgFirmwareUpdate.OnLanguageChanged(); break;
+        case app::kFirmwareUpdatePage: m_dlgFirmwareUpdate->OnLanguageChanged(); break;
         case app::kRestorePage: m_dlgFirmwareRestore.UpdatePage(); break;
         case app::kSettingsPage:
-            m_dlgDeviceSetting.InitFonts();
-            m_dlgDeviceSetting.UpdateControlTexts();
-            m_dlgDeviceSetting.LayoutControls();
+            m_dlgDeviceSetting->InitFonts();
+            m_dlgDeviceSetting->UpdateControlTexts();
+            m_dlgDeviceSetting->LayoutControls();
             break;
-        case app::kFmRadioPage: m_dlgDeviceSettingSecond.UpdateControlTexts(); break;
-        case app::kSpeedDialPage: m_dlgSpeedDial.UpdateControlTexts(); break;
+        case app::kFmRadioPage: m_dlgDeviceSettingSecond->UpdateControlTexts(); break;
+        case app::kSpeedDialPage: m_dlgSpeedDial->UpdateControlTexts(); break;
         default: break;
     }
 }
@@ -1128,8 +1145,8 @@ bool CTovixDlg::eventFilter(QObject* watched, QEvent* event) {
                     m_btnClose->clearFocus();
                     return true;
                 }
-            } else if (m_dlgDeviceSetting.m_bDropDownOpen) {
-                m_dlgDeviceSetting.m_lstSettings.CancelActiveCell();
+            } else if (m_dlgDeviceSetting.Made() && m_dlgDeviceSetting->m_bDropDownOpen) {
+                m_dlgDeviceSetting->m_lstSettings.CancelActiveCell();
                 return true;
             }
         }

@@ -136,17 +136,36 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     // runs its choice when it closes.
     QMenu* OnContextMenu(QPoint screenPoint);
 
+    // A page made when it is first used: the window starts on the welcome page, and the firmware-update and
+    // settings pages, with their many controls and faces, cost as much to make as the rest of the window.
+    template <class T>
+    class LazyPage {
+      public:
+        explicit LazyPage(CTovixDlg& owner) : m_owner(owner) {}
+        T& operator*() { return Get(); }
+        T* operator->() { return &Get(); }
+        // The page if it has been made, else nullptr.
+        T* Made() const { return m_page.get(); }
+
+      private:
+        T& Get();
+        CTovixDlg& m_owner;
+        std::unique_ptr<T> m_page;
+    };
+
     // The pages.
     CDialogDeviceSelection m_dlgSelection;
     CDialogDeviceRecognition m_dlgRecognition;
-    CDialogFirmwareUpdate m_dlgFirmwareUpdate;
+    LazyPage<CDialogFirmwareUpdate> m_dlgFirmwareUpdate;
     CDialogFirmwareRestore m_dlgFirmwareRestore;
-    CDialogDeviceSetting m_dlgDeviceSetting;
-    CDialogDeviceSettingSecond m_dlgDeviceSettingSecond;
-    CDialogDeviceSettingSpeedDial m_dlgSpeedDial;
+    LazyPage<CDialogDeviceSetting> m_dlgDeviceSetting;
+    LazyPage<CDialogDeviceSettingSecond> m_dlgDeviceSettingSecond;
+    LazyPage<CDialogDeviceSettingSpeedDial> m_dlgSpeedDial;
 
-    // The page of number nPage (1..7), or nullptr.
+    // The page of number nPage (1..7), made if it was not yet, or nullptr.
     CPageDialog* Page(int nPage);
+    // The page of number nPage if it has been made, else nullptr.
+    CPageDialog* PageIfMade(int nPage);
     CSettingsPageBase* SettingsPage(int nPage);
     CDrawnButton* Button(int id) const;
 
@@ -186,6 +205,8 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     std::deque<std::function<void()>> m_postedCalls;
 
     void OnInitDialog();
+    // Puts a page in the page frame, hidden.
+    void PlacePage(CPageDialog& page);
     void OnTimer(int nIdEvent);
     void OnOK();
     void OnCancel();
@@ -265,5 +286,14 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     CDrawnButton* m_btnSubPageList = nullptr;
     CDrawnButton* m_btnInfo = nullptr;
 };
+
+template <class T>
+T& CTovixDlg::LazyPage<T>::Get() {
+    if (!m_page) {
+        m_page = std::make_unique<T>(m_owner);
+        m_owner.PlacePage(*m_page);
+    }
+    return *m_page;
+}
 
 }  // namespace zt::ui

@@ -1,16 +1,17 @@
 // The program's start as the start-up benchmark times it: the same libraries as the program, the Linux platform,
-// the application face the program sets, the main window shown, drawn once and closed. The data folder is a fresh
-// temporary one.
+// the application set up as the program sets it up, the main window shown, drawn once and closed. The data folder
+// is a fresh temporary one.
 #include <QApplication>
 #include <QPixmap>
 #include <QTemporaryDir>
 
 #include "platform/linux/linux_platform.h"
+#include "ui/tovix_app.h"
 #include "ui/tovix_dlg.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setFont(zt::ui::CTovixDlg::WindowFace());
+    zt::ui::CTovixApp::PrepareApplication();
     QTemporaryDir dataFolder;
     if (!dataFolder.isValid()) return 2;
     zt::platform::LinuxPlatform linux;

@@ -35,7 +35,7 @@ class TestDeviceSettingPage : public QObject {
     std::unique_ptr<test::MainWindowHarness> h;
     ui::CTovixDlg* dlg = nullptr;
 
-    ui::CDialogDeviceSetting& page() { return dlg->m_dlgDeviceSetting; }
+    ui::CDialogDeviceSetting& page() { return *dlg->m_dlgDeviceSetting; }
     device::CDeviceData& device() { return dlg->state().m_data; }
     device::CDeviceData& work() { return page().WorkingCopy(); }
 

@@ -40,7 +40,7 @@ class TestFirmwareUpdatePage : public QObject {
     std::unique_ptr<CTovixDlg> dlg;
     ui::AnsweringPromptService* prompts = nullptr;
 
-    ui::CDialogFirmwareUpdate& page() { return dlg->m_dlgFirmwareUpdate; }
+    ui::CDialogFirmwareUpdate& page() { return *dlg->m_dlgFirmwareUpdate; }
     std::filesystem::path dataFolder() const { return dir->path() / "data"; }
 
     void start(int nLanguage = 0) {

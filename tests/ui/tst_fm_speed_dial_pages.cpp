@@ -24,8 +24,8 @@ class TestFmSpeedDialPages : public QObject {
     std::unique_ptr<test::MainWindowHarness> h;
 
     ui::CTovixDlg& dlg() { return *h->dlg; }
-    ui::CDialogDeviceSettingSecond& fm() { return dlg().m_dlgDeviceSettingSecond; }
-    ui::CDialogDeviceSettingSpeedDial& sd() { return dlg().m_dlgSpeedDial; }
+    ui::CDialogDeviceSettingSecond& fm() { return *dlg().m_dlgDeviceSettingSecond; }
+    ui::CDialogDeviceSettingSpeedDial& sd() { return *dlg().m_dlgSpeedDial; }
 
     // The recognised record of a product with all three settings pages, then the page entered.
     void enter(int page, int product, int major, int minor, const std::function<void(device::CDeviceData&)>& edit) {

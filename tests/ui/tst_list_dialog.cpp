@@ -12,8 +12,8 @@ class TestListDialog : public QObject {
     // A product whose change detection looks at the basic setting words.
     static constexpr int kProduct = 0x3052;
 
-    void change() { h->dlg->m_dlgDeviceSetting.WorkingCopy().m_naBasicSettingWujarn[0] ^= 1; }
-    bool changed() { return h->dlg->m_dlgDeviceSetting.HasChanges() == 1; }
+    void change() { h->dlg->m_dlgDeviceSetting->WorkingCopy().m_naBasicSettingWujarn[0] ^= 1; }
+    bool changed() { return h->dlg->m_dlgDeviceSetting->HasChanges() == 1; }
 
   private slots:
     void init() {
@@ -60,7 +60,7 @@ class TestListDialog : public QObject {
 
     void defaultTakesTheFactoryDefaults() {
         ui::CDialogListControl box(*h->dlg);
-        auto& page = h->dlg->m_dlgDeviceSetting;
+        auto& page = *h->dlg->m_dlgDeviceSetting;
         page.WorkingCopy().m_naBasicSettingWujarn = {};
         box.OnDefault();
         QCOMPARE(page.WorkingCopy().m_naBasicSettingWujarn, page.DefaultsCopy().m_naBasicSettingWujarn);

@@ -69,6 +69,33 @@ class TestMainWindow : public QObject {
         QCOMPARE(dlg->state().m_nProgress.load(), -1);
     }
 
+    void theUpdateAndSettingsPagesAreMadeOnFirstUseInThePageFrame() {
+        waitUntilIdle();
+        QVERIFY(!dlg->m_dlgFirmwareUpdate.Made());
+        QVERIFY(!dlg->m_dlgDeviceSetting.Made());
+        QVERIFY(!dlg->m_dlgDeviceSettingSecond.Made());
+        QVERIFY(!dlg->m_dlgSpeedDial.Made());
+        // A click outside a page while none of them is made must not make one.
+        QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!dlg->m_dlgDeviceSetting.Made());
+        auto& s = dlg->state();
+        s.m_nProductId = s.m_nUsbProductId = s.m_data.m_nProductId = 0x3110;
+        s.m_bRecognized = 1;
+        s.m_data.SetupCapabilities(0x3110, 3, 1);
+        s.m_nSettingPageCount = 3;
+        s.m_anSettingPageKind = {1, 2, 3};
+        for (int page : {3, 5, 6, 7}) {
+            dlg->GoToPage(page);
+            QTRY_VERIFY(!dlg->state().m_bBusy);
+            QCOMPARE(dlg->state().m_nPage.load(), page);
+            QCOMPARE(dlg->Page(page)->parentWidget(), dlg->Page(1)->parentWidget());
+            QCOMPARE(dlg->Page(page)->geometry(), dlg->Page(1)->geometry());
+            QCOMPARE(dlg->Page(page)->font(), dlg->font());
+            QVERIFY(dlg->Page(page)->isVisible());
+            for (int other = 1; other <= 7; ++other)
+                if (other != page && dlg->PageIfMade(other)) QVERIFY(!dlg->PageIfMade(other)->isVisible());
+        }
+    }
     void readsTheConfigurationAtStartUp() {
         dlg.reset();
         app::TovixState saved;
@@ -132,10 +159,10 @@ class TestMainWindow : public QObject {
 
     void aClickWhileADropDownCellIsOpenOnlyCancelsIt() {
         waitUntilIdle();
-        dlg->m_dlgDeviceSetting.m_bDropDownOpen = 1;
-        dlg->m_dlgDeviceSetting.m_lstSettings.m_nActiveItem = 3;
+        dlg->m_dlgDeviceSetting->m_bDropDownOpen = 1;
+        dlg->m_dlgDeviceSetting->m_lstSettings.m_nActiveItem = 3;
         QTest::mouseClick(button("btnNext"), Qt::LeftButton);
-        QCOMPARE(dlg->m_dlgDeviceSetting.m_lstSettings.m_nActiveItem, -1);
+        QCOMPARE(dlg->m_dlgDeviceSetting->m_lstSettings.m_nActiveItem, -1);
         QCOMPARE(dlg->state().m_nPage.load(), 1);
     }
 
@@ -147,11 +174,11 @@ class TestMainWindow : public QObject {
         int clicks = 0;
         connect(&item, &QPushButton::clicked, [&] { ++clicks; });
         popup.show();
-        dlg->m_dlgDeviceSetting.m_bDropDownOpen = 1;
-        dlg->m_dlgDeviceSetting.m_lstSettings.m_nActiveItem = 2;
+        dlg->m_dlgDeviceSetting->m_bDropDownOpen = 1;
+        dlg->m_dlgDeviceSetting->m_lstSettings.m_nActiveItem = 2;
         QTest::mouseClick(&item, Qt::LeftButton);
         QCOMPARE(clicks, 1);
-        QCOMPARE(dlg->m_dlgDeviceSetting.m_lstSettings.m_nActiveItem, 2);
+        QCOMPARE(dlg->m_dlgDeviceSetting->m_lstSettings.m_nActiveItem, 2);
     }
 
     void screenshotsOfEveryPage() {
@@ -187,7 +214,7 @@ class TestMainWindow : public QObject {
                 dlg->GoToPage(page);
                 QCOMPARE(dlg->state().m_nPage.load(), page);
                 QVERIFY(dlg->Page(page)->isVisible());
-                if (page == 5) QVERIFY(dlg->m_dlgDeviceSetting.m_lstSettings.GetItemCount() > 10);
+                if (page == 5) QVERIFY(dlg->m_dlgDeviceSetting->m_lstSettings.GetItemCount() > 10);
                 saveScreenshot(QStringLiteral("%1-%2").arg(names[page], code), page);
             }
         }

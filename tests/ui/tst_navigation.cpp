@@ -39,9 +39,9 @@ class TestNavigation : public QObject {
         dlg = h->dlg.get();
         prompts = &h->prompts;
         writes = 0;
-        for (auto* p : {static_cast<ui::CSettingsPageBase*>(&dlg->m_dlgDeviceSetting),
-                        static_cast<ui::CSettingsPageBase*>(&dlg->m_dlgDeviceSettingSecond),
-                        static_cast<ui::CSettingsPageBase*>(&dlg->m_dlgSpeedDial)})
+        for (auto* p : {static_cast<ui::CSettingsPageBase*>(&*dlg->m_dlgDeviceSetting),
+                        static_cast<ui::CSettingsPageBase*>(&*dlg->m_dlgDeviceSettingSecond),
+                        static_cast<ui::CSettingsPageBase*>(&*dlg->m_dlgSpeedDial)})
             p->SetWriter([this](const device::CDeviceData&) {
                 ++writes;
                 return true;
@@ -169,7 +169,7 @@ class TestNavigation : public QObject {
         dlg->GoToPage(5);
         QCOMPARE(page(), 5);
         QVERIFY(!button(ui::IDC_ACTION)->isEnabled());  // SAVE needs a change
-        change(dlg->m_dlgDeviceSetting);
+        change(*dlg->m_dlgDeviceSetting);
         dlg->RefreshControls();
         QVERIFY(button(ui::IDC_ACTION)->isEnabled());
         dlg->OnCommand(ui::IDC_TAB_WELCOME);
@@ -196,7 +196,7 @@ class TestNavigation : public QObject {
             waitIdle();
             QCOMPARE(page(), target);
             for (QWidget* to :
-                 std::initializer_list<QWidget*>{dlg, button(ui::IDC_CLOSE), &dlg->m_dlgDeviceSetting.m_lstSettings}) {
+                 std::initializer_list<QWidget*>{dlg, button(ui::IDC_CLOSE), &dlg->m_dlgDeviceSetting->m_lstSettings}) {
                 for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
                     QTest::keyClick(to, key);
                     QVERIFY2(dlg->isVisible(), qPrintable(QStringLiteral("page %1").arg(target)));
@@ -233,11 +233,11 @@ class TestNavigation : public QObject {
         h->answer = answer;
         recognise(kWordProduct);
         dlg->GoToPage(5);
-        dlg->m_dlgDeviceSetting.SetWriter([this, writeWorks](const device::CDeviceData&) {
+        dlg->m_dlgDeviceSetting->SetWriter([this, writeWorks](const device::CDeviceData&) {
             ++writes;
             return writeWorks;
         });
-        if (changed) change(dlg->m_dlgDeviceSetting);
+        if (changed) change(*dlg->m_dlgDeviceSetting);
         if (byWindowManager) dlg->close();
         else QTest::mouseClick(button(ui::IDC_CLOSE), Qt::LeftButton);
         QCOMPARE(writes, expectedWrites);
@@ -262,7 +262,7 @@ class TestNavigation : public QObject {
     void actionSavesAndReturnsToTheSamePage() {
         recognise(kWordProduct);
         dlg->GoToPage(5);
-        change(dlg->m_dlgDeviceSetting);
+        change(*dlg->m_dlgDeviceSetting);
         dlg->RefreshControls();
         QTest::mouseClick(button(ui::IDC_ACTION), Qt::LeftButton);
         QCOMPARE(writes, 1);
@@ -273,8 +273,8 @@ class TestNavigation : public QObject {
     void aFailedSaveGoesToTheWelcomePageWithoutAskingAgain() {
         recognise(kWordProduct);
         dlg->GoToPage(5);
-        dlg->m_dlgDeviceSetting.SetWriter([](const device::CDeviceData&) { return false; });
-        change(dlg->m_dlgDeviceSetting);
+        dlg->m_dlgDeviceSetting->SetWriter([](const device::CDeviceData&) { return false; });
+        change(*dlg->m_dlgDeviceSetting);
         dlg->RefreshControls();
         dlg->OnCommand(ui::IDC_ACTION);
         QCOMPARE(page(), 1);
@@ -317,7 +317,7 @@ class TestNavigation : public QObject {
         QCOMPARE(button(ui::IDC_SUBPAGE_LIST)->text(), QStringLiteral("More..."));
         dlg->OnCommand(ui::IDC_SUBPAGE_LIST);
         QCOMPARE(s.m_bListOpen, 1);
-        QVERIFY(!dlg->m_dlgDeviceSetting.isVisible());
+        QVERIFY(!dlg->m_dlgDeviceSetting->isVisible());
         auto* list = dlg->findChild<QListWidget*>(QStringLiteral("subPageList"));
         QVERIFY(list->isVisible());
         QCOMPARE(list->count(), 3);
@@ -362,7 +362,7 @@ class TestNavigation : public QObject {
         QCOMPARE(button(ui::IDC_ACTION)->text(), QStringLiteral("UPDATE"));
         QVERIFY(button(ui::IDC_SHORTCUT_RIGHT)->isVisible());
         QVERIFY(button(ui::IDC_SHORTCUT_LEFT)->isHidden());
-        dlg->m_dlgFirmwareUpdate.m_edtFirmwarePath.setText(QStringLiteral("/tmp/fw.img"));
+        dlg->m_dlgFirmwareUpdate->m_edtFirmwarePath.setText(QStringLiteral("/tmp/fw.img"));
         dlg->RefreshControls();
         QVERIFY(button(ui::IDC_ACTION)->isEnabled());
         QVERIFY(button(ui::IDC_TAB_FIRMWARE_UPDATE)->pressedLook());
@@ -375,7 +375,7 @@ class TestNavigation : public QObject {
     void theDeviceSettingPageListsTheProductsSettings() {
         recognise(0x5552);
         dlg->GoToPage(5);
-        auto& list = dlg->m_dlgDeviceSetting.m_lstSettings;
+        auto& list = dlg->m_dlgDeviceSetting->m_lstSettings;
         QVERIFY(list.isVisible());
         QVERIFY(list.GetItemCount() > 0);
         const QByteArray folder = qgetenv("ZT_SCREENSHOT_DIR");

@@ -13,13 +13,13 @@ class TestNewUpdateFound : public QObject {
     Q_OBJECT
     std::unique_ptr<test::MainWindowHarness> h;
 
-    QComboBox& pageList() { return h->dlg->m_dlgFirmwareUpdate.m_cmbVoicePromptLanguage; }
+    QComboBox& pageList() { return h->dlg->m_dlgFirmwareUpdate->m_cmbVoicePromptLanguage; }
     void setVersions(int product, app::NoticeVersion device, app::NoticeVersion server) {
         auto& s = h->dlg->state();
         s.m_nProductId = product;
         s.m_data.m_nFwMajor = device.major, s.m_data.m_nFwMinor = device.minor;
         s.m_data.m_nFwType = device.type, s.m_data.m_nFwBuild = device.build;
-        h->dlg->m_dlgFirmwareUpdate.m_serverVersion = server;
+        h->dlg->m_dlgFirmwareUpdate->m_serverVersion = server;
     }
 
   private slots:

@@ -28,8 +28,8 @@ class TestPageWriterSweeps : public QObject {
 
     std::unique_ptr<test::MainWindowHarness> h;
 
-    ui::CDialogDeviceSettingSecond& fm() { return h->dlg->m_dlgDeviceSettingSecond; }
-    ui::CDialogDeviceSettingSpeedDial& sd() { return h->dlg->m_dlgSpeedDial; }
+    ui::CDialogDeviceSettingSecond& fm() { return *h->dlg->m_dlgDeviceSettingSecond; }
+    ui::CDialogDeviceSettingSpeedDial& sd() { return *h->dlg->m_dlgSpeedDial; }
 
     // Page 6 shows a record: each shown preset ticked with its frequency or empty, the region and RDS AF.
     bool fmShows(const device::CDeviceData& d) {

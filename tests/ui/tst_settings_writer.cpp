@@ -39,7 +39,7 @@ class TestSettingsWriter : public QObject {
         dlg.state().m_nProductId = 0x4D10;
         dlg.GoToRecognition(1, nullptr, app::kSettingsPage);
         QCOMPARE_EQ(dlg.state().m_nPage.load(), int(app::kSettingsPage));
-        auto& page = dlg.m_dlgDeviceSetting;
+        auto& page = *dlg.m_dlgDeviceSetting;
         page.WorkingCopy().m_nHandsfreeVOX ^= 1;
         const int expected = page.WorkingCopy().m_nHandsfreeVOX;
         dlg.RefreshControls();
@@ -61,7 +61,7 @@ class TestSettingsWriter : public QObject {
         sim::SimProduct p = sim::addSimulatedProduct(h->sim.bus(), 0x5580, maker());
         dlg.state().m_nProductId = 0x4D10;
         dlg.GoToRecognition(1, nullptr, app::kSettingsPage);
-        auto& page = dlg.m_dlgDeviceSetting;
+        auto& page = *dlg.m_dlgDeviceSetting;
         page.WorkingCopy().m_nHandsfreeVOX ^= 1;
         const device::CDeviceData recorded = dlg.state().m_data;
         p.main->setStatus(link::COMMAND_SET_ITEM, 2);

@@ -69,7 +69,7 @@ class TestSimulatedWalk : public QObject {
         if (next != 5) return;
         QTest::mouseClick(dlg.Button(ui::IDC_NEXT), Qt::LeftButton);
         QTRY_COMPARE(dlg.state().m_nPage.load(), 5);
-        const auto& list = dlg.m_dlgDeviceSetting.m_lstSettings;
+        const auto& list = dlg.m_dlgDeviceSetting->m_lstSettings;
         for (int row = 0; row < list.GetItemCount(); ++row) {
             const auto* combo = dynamic_cast<const ui::CCellComboBox*>(list.GetCellCtrl(row, 2));
             if (combo) QVERIFY2(combo->GetCurSel() >= 0, qPrintable(list.GetItemText(row, 1)));
@@ -91,7 +91,7 @@ class TestSimulatedWalk : public QObject {
         QTRY_VERIFY(!h.dlg->state().m_bBusy);
         h.dlg->OnCommand(ui::IDC_NEXT);
         QTRY_COMPARE(h.dlg->state().m_nPage.load(), 5);
-        QVERIFY(h.dlg->m_dlgDeviceSetting.m_lstSettings.GetItemCount() > 10);
+        QVERIFY(h.dlg->m_dlgDeviceSetting->m_lstSettings.GetItemCount() > 10);
     }
 
     // A simulated device of each family of the settings list, recognised through NEXT, shows every row of its
@@ -121,7 +121,7 @@ class TestSimulatedWalk : public QObject {
         const settings::Layout* layout = settings::FindLayout(app::MakeLayoutContext(s));
         QVERIFY(layout);
         QVERIFY(!layout->rows.empty());
-        QCOMPARE(dlg.m_dlgDeviceSetting.m_lstSettings.GetItemCount(), int(layout->rows.size()));
+        QCOMPARE(dlg.m_dlgDeviceSetting->m_lstSettings.GetItemCount(), int(layout->rows.size()));
     }
 };
 

@@ -237,7 +237,7 @@ class TestTextFit : public QObject {
         test::MainWindowHarness h;
         h.start();
         ui::CTovixDlg& dlg = *h.dlg;
-        ui::CConfigListCtrl& list = dlg.m_dlgDeviceSetting.m_lstSettings;
+        ui::CConfigListCtrl& list = dlg.m_dlgDeviceSetting->m_lstSettings;
         // One product and firmware of each distinct layout.
         std::map<const void*, std::pair<int, int>> layouts;
         for (const device::ProductInfo& p : device::Products())
@@ -295,7 +295,7 @@ class TestTextFit : public QObject {
         test::MainWindowHarness h;
         h.start();
         ui::CTovixDlg& dlg = *h.dlg;
-        ui::CDialogDeviceSetting& page = dlg.m_dlgDeviceSetting;
+        ui::CDialogDeviceSetting& page = *dlg.m_dlgDeviceSetting;
         // Between them these show every group of the fixed form.
         const std::pair<int, int> products[] = {{0x4D10, 401}, {0x4D10, 500}, {0x4120, 100}, {0x2020, 101},
                                                 {0x5210, 100}};

@@ -98,7 +98,7 @@ class TestWindowInput : public QObject {
         placeAwayFromOrigin();
         h->recognise(0x3110, 3, 1);
         dlg->GoToPage(5);
-        ui::CConfigListCtrl& list = dlg->m_dlgDeviceSetting.m_lstSettings;
+        ui::CConfigListCtrl& list = dlg->m_dlgDeviceSetting->m_lstSettings;
         int row = 0;
         while (row < list.GetItemCount() && !dynamic_cast<ui::CCellComboBox*>(list.GetCellCtrl(row, 2))) ++row;
         QVERIFY(row < list.GetItemCount());

@@ -45,7 +45,7 @@ void CDialogListControl::UpdateTexts() {
     m_btnCancel.setText(QString::fromStdString(text::GetTextCancel(l)));
     m_btnSave.setText(QString::fromStdString(text::GetTextSave(l)));
     m_btnClose.setText(QString::fromStdString(text::GetTextCloseCaps(l)));
-    m_btnSave.setEnabled(m_mainDlg.m_dlgDeviceSetting.HasChanges() == 1);
+    m_btnSave.setEnabled(m_mainDlg.m_dlgDeviceSetting->HasChanges() == 1);
 }
 
 void CDialogListControl::SetColumnWidths() {
@@ -55,11 +55,11 @@ void CDialogListControl::SetColumnWidths() {
 
 void CDialogListControl::OnSave() {
     accept();
-    m_mainDlg.m_dlgDeviceSetting.SaveToDevice();
+    m_mainDlg.m_dlgDeviceSetting->SaveToDevice();
 }
 
 void CDialogListControl::OnClose() {
-    auto& page = m_mainDlg.m_dlgDeviceSetting;
+    auto& page = *m_mainDlg.m_dlgDeviceSetting;
     if (page.HasChanges() != 1) {
         accept();
         return;
@@ -82,13 +82,13 @@ void CDialogListControl::OnClose() {
 }
 
 void CDialogListControl::OnDefault() {
-    auto& page = m_mainDlg.m_dlgDeviceSetting;
+    auto& page = *m_mainDlg.m_dlgDeviceSetting;
     page.WorkingCopy().Copy(page.DefaultsCopy(), false);
     UpdateTexts();
 }
 
 void CDialogListControl::OnRevert() {
-    m_mainDlg.m_dlgDeviceSetting.WorkingCopy().Copy(m_mainDlg.state().m_data, false);
+    m_mainDlg.m_dlgDeviceSetting->WorkingCopy().Copy(m_mainDlg.state().m_data, false);
     UpdateTexts();
 }
 

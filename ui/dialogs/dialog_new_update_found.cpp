@@ -80,10 +80,10 @@ void CDialogNewUpdateFound::OnInitDialog() {
     const int productId = state.m_nProductId;
     const auto& data = state.m_data;
     const app::NoticeVersion current{data.m_nFwMajor, data.m_nFwMinor, data.m_nFwType, data.m_nFwBuild};
-    m_stcNewVersion.setText(qs(app::NoticeNewVersionText(productId, m_mainDlg.m_dlgFirmwareUpdate.m_serverVersion)));
+    m_stcNewVersion.setText(qs(app::NoticeNewVersionText(productId, m_mainDlg.m_dlgFirmwareUpdate->m_serverVersion)));
     m_stcCurrentVersion.setText(qs(app::NoticeCurrentVersionText(productId, current)));
 
-    const QComboBox& pageList = m_mainDlg.m_dlgFirmwareUpdate.m_cmbVoicePromptLanguage;
+    const QComboBox& pageList = m_mainDlg.m_dlgFirmwareUpdate->m_cmbVoicePromptLanguage;
     m_cmbVoicePrompt.clear();
     const bool choose = pageList.count() > 1;
     if (choose) {
@@ -99,7 +99,7 @@ void CDialogNewUpdateFound::OnInitDialog() {
 void CDialogNewUpdateFound::OnCommand(int nId) {
     if (nId == app::IDOK) {
         if (m_cmbVoicePrompt.count() > 0)
-            m_mainDlg.m_dlgFirmwareUpdate.m_cmbVoicePromptLanguage.setCurrentIndex(m_cmbVoicePrompt.currentIndex());
+            m_mainDlg.m_dlgFirmwareUpdate->m_cmbVoicePromptLanguage.setCurrentIndex(m_cmbVoicePrompt.currentIndex());
         done(app::IDOK);
     } else if (nId == app::IDCANCEL) {
         done(app::IDCANCEL);

@@ -102,15 +102,6 @@ QPixmap backgroundPicture(QSize size) {
     });
 }
 
-QPixmap pageFramePicture(QSize size) {
-    // Plain white: the pages and the buttons over them sit on it without seams.
-    return cached(sizeKey("frame", size), [size] {
-        QPixmap pm(size);
-        pm.fill(Qt::white);
-        return pm;
-    });
-}
-
 QPixmap languageFlagPicture(int nLanguage, QSize size) {
     const int language = nLanguage >= 0 && nLanguage < 13 ? nLanguage : 0;
     const QSize sz = size.isEmpty() ? QSize(16, 12) : size;

@@ -11,7 +11,6 @@ namespace zt::ui {
 
 QIcon applicationIcon();
 QPixmap backgroundPicture(QSize size);
-QPixmap pageFramePicture(QSize size);
 // The flag of UI language nLanguage (0..12).
 QPixmap languageFlagPicture(int nLanguage, QSize size);
 // A headset outline; grey when no device is recognised.
