@@ -229,6 +229,8 @@ class PageWriterSweep : public test::SweepCase {
     enum class Road { Hid, Dfu };
     PageWriterSweep(bool fm, Road road, std::uint16_t product, int major, int minor)
         : fm_(fm), road_(road), product_(product), major_(major), minor_(minor) {}
+    // The rig's handles are the faulty layer's: they go first.
+    ~PageWriterSweep() override { rig_.reset(); }
 
     void setUp(test::FaultInjector& injector) override {
         rig_ = std::make_unique<WriterRig>();
