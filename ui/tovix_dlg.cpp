@@ -109,7 +109,7 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
 
     using Kind = CDrawnButton::Kind;
     // Controls in the window's tab and drawing order.
-    m_stcBackground.setGeometry(dluRect(0, 0, 417, 243));
+    m_stcBackground.setGeometry(rect());
     m_stcBackground.setObjectName(QStringLiteral("background"));
     m_stcBackground.setAttribute(Qt::WA_TransparentForMouseEvents);
     m_btnAbout = MakeButton(IDC_ABOUT, "btnAbout", Kind::Capsule, Qt::AlignHCenter, dluRect(382, 1, 14, 13));
@@ -255,7 +255,6 @@ CPageDialog* CTovixDlg::PageIfMade(int nPage) {
 void CTovixDlg::OnInitDialog() {
     setWindowTitle(q(text::GetProductTitle(m_state.m_nLanguage)));
     std::setlocale(LC_ALL, "");
-    m_stcBackground.setPixmap(backgroundPicture(size()));
     for (int n = 1; n <= 7; ++n)
         if (CPageDialog* page = PageIfMade(n)) PlacePage(*page);
     app::LoadConfiguration(m_state, m_dataFolder);

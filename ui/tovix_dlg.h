@@ -25,6 +25,7 @@
 #include "ui/pages/dialog_device_setting_speed_dial.h"
 #include "ui/pages/dialog_firmware_restore.h"
 #include "ui/pages/dialog_firmware_update.h"
+#include "ui/support/window_background.h"
 #include "ui/support/text_fit.h"
 
 class QMenu;
@@ -261,7 +262,7 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     bool m_bFocusNextPending = false;
     std::unique_ptr<IPromptService> m_prompts = std::make_unique<ModalPromptService>();
 
-    QLabel m_stcBackground;
+    CWindowBackground m_stcBackground;
     CMyStatic m_stcDevicePicture;
     CFittedLabel m_stcDeviceName;
     CFittedLabel m_stcDeviceVersion;

@@ -152,9 +152,9 @@ class TestPictures : public QObject {
     }
 
     void picturesAreDrawnOncePerSize() {
-        const QPixmap a = ui::backgroundPicture(QSize(200, 100));
-        QCOMPARE(ui::backgroundPicture(QSize(200, 100)).cacheKey(), a.cacheKey());
-        QVERIFY(ui::backgroundPicture(QSize(201, 100)).cacheKey() != a.cacheKey());
+        const QPixmap a = ui::titleBandPicture(QSize(200, 100));
+        QCOMPARE(ui::titleBandPicture(QSize(200, 100)).cacheKey(), a.cacheKey());
+        QVERIFY(ui::titleBandPicture(QSize(201, 100)).cacheKey() != a.cacheKey());
         const QPixmap p = ui::DevicePictureOf(0x3020, QSize(58, 40));
         QCOMPARE(ui::DevicePictureOf(0x3020, QSize(58, 40)).cacheKey(), p.cacheKey());
     }
@@ -164,7 +164,11 @@ class TestPictures : public QObject {
         const QSize cell(116, 80);
         QWidget sheet;
         sheet.resize(cell.width() * 4, cell.height() * 2);
-        const QPixmap back = ui::backgroundPicture(sheet.size());
+        QPixmap back(sheet.size());
+        {
+            QPainter p(&back);
+            ui::PaintWindowBackground(p, sheet.size());
+        }
         QPalette pal = sheet.palette();
         pal.setBrush(QPalette::Window, back);
         sheet.setPalette(pal);

@@ -27,6 +27,20 @@ QPixmap cached(const QString& key, Draw draw) {
     return pm;
 }
 
+// Runs draw once for each band of rows of area, clipped to the band. Qt hands a fill of more than about a hundred
+// spans (rows, and the edges of shapes drawn smooth) to its thread pool and waits for it; for pictures of this size
+// the hand-over costs more than the fill, and a band of a few dozen rows stays below that.
+template <typename Draw>
+void drawInBands(QPainter& p, const QRect& area, Draw draw) {
+    constexpr int kBandRows = 16;
+    for (int y = area.top(); y <= area.bottom(); y += kBandRows) {
+        p.save();
+        p.setClipRect(QRect(area.left(), y, area.width(), kBandRows), Qt::IntersectClip);
+        draw();
+        p.restore();
+    }
+}
+
 QString sizeKey(const char* name, QSize size) {
     return QStringLiteral("zt:%1:%2x%3").arg(QLatin1String(name)).arg(size.width()).arg(size.height());
 }
@@ -79,27 +93,33 @@ QPainterPath star(QPointF c, double r, double angle = 0) {
 
 QIcon applicationIcon() { return QIcon(MakerLogoPicture(QSize(64, 64))); }
 
-QPixmap backgroundPicture(QSize size) {
-    return cached(sizeKey("background", size), [size] {
-    QPixmap pm(size);
-    QPainter p(&pm);
-    QLinearGradient g(0, 0, 0, size.height());
-    g.setColorAt(0, QColor(246, 247, 242));
-    g.setColorAt(1, QColor(226, 228, 218));
-    p.fillRect(pm.rect(), g);
-    // Title band with the program's mark.
-    QLinearGradient band(0, 0, size.width(), 0);
-    band.setColorAt(0, kNavy);
-    band.setColorAt(1, QColor(58, 98, 140));
-    p.fillRect(QRect(0, 0, size.width(), size.height() / 13), band);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::white);
-    drawCaption(p, QRectF(12, 0, size.width() / 2, size.height() / 13), Qt::AlignVCenter | Qt::AlignLeft,
-                QStringLiteral("ZARN TESSIVAR"), size.height() / 22);
-    p.setPen(QPen(QColor(141, 141, 127), 1));
-    p.drawRect(pm.rect().adjusted(0, 0, -1, -1));
-    return pm;
+QPixmap titleBandPicture(QSize windowSize) {
+    const QSize size(windowSize.width(), windowSize.height() / 13);
+    return cached(sizeKey("title", size), [size, windowSize] {
+        QPixmap pm(size);
+        QPainter p(&pm);
+        QLinearGradient band(0, 0, size.width(), 0);
+        band.setColorAt(0, kNavy);
+        band.setColorAt(1, QColor(58, 98, 140));
+        p.fillRect(pm.rect(), band);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::white);
+        drawCaption(p, QRectF(12, 0, size.width() / 2, size.height()), Qt::AlignVCenter | Qt::AlignLeft,
+                    QStringLiteral("ZARN TESSIVAR"), windowSize.height() / 22);
+        return pm;
     });
+}
+
+void PaintWindowBackground(QPainter& p, QSize windowSize) {
+    const QPixmap band = titleBandPicture(windowSize);
+    QLinearGradient shading(0, 0, 0, windowSize.height());
+    shading.setColorAt(0, QColor(246, 247, 242));
+    shading.setColorAt(1, QColor(226, 228, 218));
+    p.fillRect(QRect(0, band.height(), windowSize.width(), windowSize.height() - band.height()), shading);
+    p.drawPixmap(0, 0, band);
+    p.setPen(QPen(QColor(141, 141, 127), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(QPoint(0, 0), windowSize).adjusted(0, 0, -1, -1));
 }
 
 QPixmap languageFlagPicture(int nLanguage, QSize size) {
@@ -251,12 +271,26 @@ QPixmap startPicture(QSize size, int panelBottom) {
         // The panel ends clear of the navigation buttons; the drawing is laid out in the panel.
         const QRectF panel(w * 0.04, sz.height() * 0.05, w * 0.92, std::max(1.0, bottom - 8 - sz.height() * 0.05));
         const double h = panel.height(), top = panel.top();
-        QLinearGradient g(panel.topLeft(), panel.bottomRight());
+        // Top to bottom: each row is then one colour, which costs a fraction of a slanted gradient to fill.
+        QLinearGradient g(panel.topLeft(), panel.bottomLeft());
         g.setColorAt(0, QColor(240, 246, 255));
         g.setColorAt(1, QColor(214, 228, 246));
+        // The gradient is filled in bands of rows, then the rounded corners are cut out of it in the picture's
+        // white: rows of a plain rectangle cost little to fill, where a rounded shape would be traced again for
+        // each band.
+        drawInBands(p, panel.toAlignedRect(), [&] { p.fillRect(panel, g); });
+        QPainterPath corners;
+        corners.addRect(panel);
+        corners.addRoundedRect(panel, 18, 18);
         p.setPen(Qt::NoPen);
-        p.setBrush(g);
-        p.drawRoundedRect(panel, 18, 18);
+        p.setBrush(Qt::white);
+        for (const QRectF& half : {QRectF(panel.left(), top, panel.width(), h / 2),
+                                   QRectF(panel.left(), top + h / 2, panel.width(), h / 2)}) {
+            p.save();
+            p.setClipRect(half, Qt::IntersectClip);
+            p.drawPath(corners);
+            p.restore();
+        }
         // A headset on the left.
         const QSize headset(int(h * 0.7), int(h * 0.56));
         p.drawPixmap(QRect(QPoint(int(w * 0.08), int(top + h * 0.14)), headset), devicePicture(true, headset));

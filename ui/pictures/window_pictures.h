@@ -10,7 +10,12 @@ class QPainter;
 namespace zt::ui {
 
 QIcon applicationIcon();
-QPixmap backgroundPicture(QSize size);
+// The title band across the top of a window of windowSize: the program's name on a shading from left to right.
+QPixmap titleBandPicture(QSize windowSize);
+// Draws the background of a window of windowSize: the title band over a shading from top to bottom, in a thin
+// border. Only the band is a picture: a shading from top to bottom fills at about the cost of a copy, and a picture
+// of the whole window would cost its memory.
+void PaintWindowBackground(QPainter& p, QSize windowSize);
 // The flag of UI language nLanguage (0..12).
 QPixmap languageFlagPicture(int nLanguage, QSize size);
 // A headset outline; grey when no device is recognised.

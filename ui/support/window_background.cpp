@@ -1,0 +1,18 @@
+#include "ui/support/window_background.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "ui/pictures/window_pictures.h"
+
+namespace zt::ui {
+
+void CWindowBackground::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    for (const QRect& r : event->region()) {
+        p.setClipRect(r);
+        PaintWindowBackground(p, size());
+    }
+}
+
+}  // namespace zt::ui
