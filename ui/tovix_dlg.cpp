@@ -93,8 +93,7 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
       m_stcPageFrame(this),
       m_progress(this),
       m_stcPercentSign(this),
-      m_stcPercent(this),
-      m_lstSubPages(this) {
+      m_stcPercent(this) {
     setObjectName(QStringLiteral("CTovixDlg"));
     m_startSystemMove = [this] { return windowHandle() && windowHandle()->startSystemMove(); };
     setFixedSize(dluRect(0, 0, 416, 242).size());
@@ -145,9 +144,6 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
     m_btnSubPage = MakeButton(IDC_SUBPAGE, "btnSubPage", Kind::SubPage, Qt::AlignHCenter, dluRect(259, 39, 78, 11));
     m_btnSubPageList =
         MakeButton(IDC_SUBPAGE_LIST, "btnSubPageList", Kind::SubPage, Qt::AlignHCenter, dluRect(340, 39, 74, 11));
-    m_lstSubPages.setGeometry(dluRect(341, 49, 72, 26));
-    m_lstSubPages.setObjectName(QStringLiteral("subPageList"));
-    m_lstSubPages.setItemDelegate(new CFittedItemDelegate(&m_lstSubPages));
     m_stcStatusFrame.setGeometry(dluRect(97, 204, 317, 36));
     m_stcStatusFrame.setFrameShape(QFrame::Panel);
     m_stcStatusFrame.setFrameShadow(QFrame::Sunken);
@@ -186,8 +182,6 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
     // Only the X button ends the program: Enter never does, not even while the X has the focus.
     m_btnClose->setAutoDefault(false);
 
-    connect(&m_lstSubPages, &QListWidget::itemClicked, this, [this] { OnSubPageSelected(); });
-    connect(&m_lstSubPages, &QListWidget::itemActivated, this, [this] { OnSubPageSelected(); });
 
     OnInitDialog();
 }
@@ -264,7 +258,6 @@ void CTovixDlg::OnInitDialog() {
     m_progress.hide();
     m_stcPercentSign.hide();
     m_stcPercent.hide();
-    m_lstSubPages.hide();
     m_btnSubPage->hide();
     m_btnSubPageList->hide();
     SetTooltipTexts();
@@ -287,14 +280,34 @@ void CTovixDlg::OnTimer(int nIdEvent) {
     }
 }
 
-void CTovixDlg::SetFonts() {
+QFont CTovixDlg::BoldFace() const {
     QFont bold = font();
     bold.setBold(true);
+    return bold;
+}
+
+QListWidget& CTovixDlg::SubPageList() {
+    if (!m_lstSubPages) {
+        // Hidden until shown: it is made after the window.
+        m_lstSubPages = new QListWidget(this);
+        m_lstSubPages->setGeometry(dluRect(341, 49, 72, 26));
+        m_lstSubPages->setObjectName(QStringLiteral("subPageList"));
+        m_lstSubPages->setItemDelegate(new CFittedItemDelegate(m_lstSubPages));
+        m_lstSubPages->setFont(BoldFace());
+        connect(m_lstSubPages, &QListWidget::itemClicked, this, [this] { OnSubPageSelected(); });
+        connect(m_lstSubPages, &QListWidget::itemActivated, this, [this] { OnSubPageSelected(); });
+    }
+    return *m_lstSubPages;
+}
+
+void CTovixDlg::SetFonts() {
+    const QFont bold = BoldFace();
     for (CDrawnButton* b : findChildren<CDrawnButton*>(Qt::FindDirectChildrenOnly)) b->setFont(bold);
     for (QWidget* w :
          std::initializer_list<QWidget*>{&m_stcDeviceName, &m_stcDeviceVersion, &m_stcTopStrip, &m_stcStatusFrame,
-                                         &m_stcStatus, &m_stcPercent, &m_stcPercentSign, &m_lstSubPages})
+                                         &m_stcStatus, &m_stcPercent, &m_stcPercentSign})
         w->setFont(bold);
+    if (m_lstSubPages) m_lstSubPages->setFont(bold);
     // Captions too long for their place in a language are fitted to it when they are drawn.
 }
 
@@ -424,7 +437,8 @@ void CTovixDlg::RefreshControls() {
         }
     }
     // 5: selectors hidden until a page shows them.
-    for (QWidget* w : std::initializer_list<QWidget*>{m_btnSubPage, m_btnSubPageList, &m_lstSubPages}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{m_btnSubPage, m_btnSubPageList, m_lstSubPages}) {
+        if (!w) continue;
         w->hide();
         w->setEnabled(false);
     }
@@ -479,7 +493,7 @@ void CTovixDlg::RefreshControls() {
                 m_btnSubPage->show();
                 m_btnSubPageList->show();
                 m_btnSubPageList->setEnabled(true);
-                if (m_state.m_bListOpen) showAndEnable(&m_lstSubPages);
+                if (m_state.m_bListOpen) showAndEnable(&SubPageList());
             }
         };
         switch (page) {
@@ -916,15 +930,15 @@ void CTovixDlg::OnSubPageList() {
         SnapshotPageIntoFrame();
         current->setEnabled(false);
         current->hide();
-        const QSignalBlocker block(&m_lstSubPages);
-        m_lstSubPages.clear();
+        QListWidget& list = SubPageList();
+        const QSignalBlocker block(&list);
+        list.clear();
         const int count = page == app::kRestorePage ? m_dlgFirmwareRestore.m_nEntryCount : m_state.m_nSettingPageCount;
         const auto& kinds =
             page == app::kRestorePage ? m_dlgFirmwareRestore.m_anEntryKind : m_state.m_anSettingPageKind;
         for (int i = 0; i < count && i < 3; ++i)
-            m_lstSubPages.addItem(q(text::GetSettingPageName(kinds[static_cast<size_t>(i)], m_state.m_nLanguage)));
-        m_lstSubPages.setCurrentRow(page == app::kRestorePage ? m_dlgFirmwareRestore.m_nEntrySel
-                                                              : m_state.m_nSettingPageSel);
+            list.addItem(q(text::GetSettingPageName(kinds[static_cast<size_t>(i)], m_state.m_nLanguage)));
+        list.setCurrentRow(page == app::kRestorePage ? m_dlgFirmwareRestore.m_nEntrySel : m_state.m_nSettingPageSel);
     } else {
         RestoreFramePicture();
         current->setEnabled(true);
@@ -934,7 +948,7 @@ void CTovixDlg::OnSubPageList() {
 }
 
 void CTovixDlg::OnSubPageSelected() {
-    const int index = m_lstSubPages.currentRow();
+    const int index = SubPageList().currentRow();
     m_state.m_bListOpen = 0;
     const int page = m_state.m_nPage;
     if (page < app::kRestorePage || page > app::kSpeedDialPage) {
@@ -1144,7 +1158,8 @@ bool CTovixDlg::eventFilter(QObject* watched, QEvent* event) {
         if (target && target->window() == this && mouse->button() == Qt::LeftButton) {
             if (m_state.m_bListOpen) {
                 const bool onList =
-                    target == m_btnSubPageList || target == &m_lstSubPages || m_lstSubPages.isAncestorOf(target);
+                    target == m_btnSubPageList ||
+                    (m_lstSubPages && (target == m_lstSubPages || m_lstSubPages->isAncestorOf(target)));
                 if (!onList) {
                     OnCommand(IDC_SUBPAGE_LIST);
                     m_btnAbout->clearFocus();

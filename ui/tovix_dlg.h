@@ -275,7 +275,10 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     QProgressBar m_progress;
     QLabel m_stcPercentSign;
     QLabel m_stcPercent;
-    QListWidget m_lstSubPages;
+    // The list of the page's sub-pages, made when first opened.
+    QListWidget* m_lstSubPages = nullptr;
+    QListWidget& SubPageList();
+    QFont BoldFace() const;
     std::array<CDrawnButton*, 5> m_btnTab{};
     CDrawnButton* m_btnAbout = nullptr;
     CDrawnButton* m_btnClose = nullptr;

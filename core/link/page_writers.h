@@ -54,7 +54,8 @@ FmWritePlan GetFmWritePlan(int nProductId);
 // the region (15 words, 11 in the six-preset form).
 std::vector<std::uint16_t> FmRadioRecordWords(const device::CDeviceData& record, std::uint16_t magic,
                                               bool sixPresets);
-// Key 0x029F: the 15 words in host order (least significant byte first).
+// Key 0x029F: the 15 words in host order (least significant byte first); the FM page's write and the write of a
+// record during recognition (PsKeyStore::WriteSettings, with the record's own magic) both send this.
 std::array<std::uint8_t, 30> FmRadioKeyValue(const device::CDeviceData& record, std::uint16_t magic);
 // The products whose unit on the DFU channel is given the FM key.
 bool WritesFmRadioKey(int nProductId);
@@ -77,7 +78,8 @@ CommandReport MakeSpeedDialReport(std::uint8_t item, std::string_view number, in
 // Number i as an Airoha write: item 5 + i, the first 20 characters as Latin-1 bytes (a character Latin-1 lacks
 // becomes '?') and a terminating zero.
 AirohaReport MakeAirohaSpeedDialReport(int i, std::string_view number);
-// Keys 0x2280 + i: 20 UTF-16 units in host order, zero padded.
+// Keys 0x2280 + i: 20 UTF-16 units in host order, zero padded (the speed-dial page's write and
+// PsKeyStore::WriteSettings).
 std::array<std::uint8_t, 2 * device::kSpeedDialUnits> SpeedDialKeyValue(std::string_view number);
 // The speed-dial page's write of the edited record's three numbers, by the main window's product id.
 [[nodiscard]] bool WriteSpeedDials(const PageWriteSteps& steps, int nProductId, const device::CDeviceData& edited);

@@ -1,5 +1,6 @@
 // The main window: start-up, the close procedure, Esc, the pre-filter of the sub-page list, and a screenshot of
 // every page.
+#include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
 
@@ -75,6 +76,7 @@ class TestMainWindow : public QObject {
         QVERIFY(!dlg->m_dlgDeviceSetting.Made());
         QVERIFY(!dlg->m_dlgDeviceSettingSecond.Made());
         QVERIFY(!dlg->m_dlgSpeedDial.Made());
+        QVERIFY(!dlg->findChild<QListWidget*>(QStringLiteral("subPageList")));
         // A click outside a page while none of them is made must not make one.
         QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(!dlg->m_dlgDeviceSetting.Made());

@@ -518,11 +518,12 @@ class TestNavigation : public QObject {
         restore.m_nEntrySel = selected;
         restore.m_bRestoreAvailable = 1;
         dlg->RefreshControls();
-        auto* entries = dlg->findChild<QListWidget*>(QStringLiteral("subPageList"));
+        // The list is made when it is first opened.
+        const auto entries = [this] { return dlg->findChild<QListWidget*>(QStringLiteral("subPageList")); };
         for (int step : steps) {
             if (step >= kPick) {
-                QVERIFY(entries->isVisible());
-                entries->setCurrentRow(step - kPick);
+                QVERIFY(entries() && entries()->isVisible());
+                entries()->setCurrentRow(step - kPick);
                 dlg->OnCommand(ui::IDC_SUBPAGE_LISTBOX);
             } else {
                 dlg->OnCommand(step);
@@ -530,7 +531,7 @@ class TestNavigation : public QObject {
         }
         QCOMPARE(restore.m_nEntrySel, expected);
         QCOMPARE(dlg->state().m_bListOpen, listOpen ? 1 : 0);
-        QCOMPARE(entries->isVisible(), listOpen);
+        QCOMPARE(entries() && entries()->isVisible(), listOpen);
         QCOMPARE(restore.isVisible(), !listOpen);
         QCOMPARE(page(), 4);
         if (count == 2) {  // the selector of the entry shown is the one that cannot be pressed
@@ -538,9 +539,9 @@ class TestNavigation : public QObject {
             QCOMPARE(button(ui::IDC_SUBPAGE_LIST)->isEnabled(), expected == 0);
         }
         if (listOpen) {
-            QCOMPARE(entries->count(), 3);
-            QCOMPARE(entries->item(2)->text(), QString::fromStdString(text::GetSettingPageName(3, 0)));
-            QCOMPARE(entries->currentRow(), selected);
+            QCOMPARE(entries()->count(), 3);
+            QCOMPARE(entries()->item(2)->text(), QString::fromStdString(text::GetSettingPageName(3, 0)));
+            QCOMPARE(entries()->currentRow(), selected);
         }
     }
 

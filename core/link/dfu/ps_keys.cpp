@@ -6,6 +6,7 @@
 
 #include "core/device/debug_trace.h"
 #include "core/device/versions.h"
+#include "core/link/page_writers.h"
 #include "core/link/variant_queries.h"
 #include "core/support/text_codecs.h"
 
@@ -560,30 +561,13 @@ bool PsKeyStore::WriteSettings(int nProductId, const device::CDeviceData& record
         write(PsKeyHandsfreeVox.number, wordBytes({record.m_nHandsfreeVOX & 0xFFFF}));
     }
     if (plan.featureWord) write(PsKeyFeatureWords.number, wordBytes({record.PackFeatureWord(), 0}));
-    if (plan.speedDials) {
-        for (std::size_t i = 0; i < PsKeySpeedDial.size(); ++i) {
-            std::array<std::uint16_t, device::kSpeedDialUnits> units{};
-            device::EncodeSpeedDialNumber(units, record.m_strSpeedDial[i]);
-            std::vector<std::uint8_t> bytes;
-            for (std::uint16_t unit : units) {
-                bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
-                bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
-            }
-            write(PsKeySpeedDial[i].number, bytes);
-        }
-    }
-    if (plan.fmRecord) {
-        std::vector<std::uint8_t> bytes =
-            wordBytes({record.m_nFMRadioMagicCode & 0xFFFF, record.m_nFMRadioCurrentFrequency & 0xFFFF,
-                       record.m_nFMRadioCurrentPreset & 0xFFFF});
-        for (int preset : record.m_naFMRadioPreset) {
-            bytes.push_back(static_cast<std::uint8_t>(preset & 0xFF));
-            bytes.push_back(static_cast<std::uint8_t>((preset >> 8) & 0xFF));
-        }
-        const auto tail = wordBytes({record.m_nFMRadioRDS & 0xFFFF, record.m_nFMRadioRegion & 0xFFFF});
-        bytes.insert(bytes.end(), tail.begin(), tail.end());
-        write(PsKeyFmRadio.number, bytes);
-    }
+    if (plan.speedDials)
+        for (std::size_t i = 0; i < PsKeySpeedDial.size(); ++i)
+            write(PsKeySpeedDial[i].number, SpeedDialKeyValue(record.m_strSpeedDial[i]));
+    // The record travels with the magic it holds, as read from the unit.
+    if (plan.fmRecord)
+        write(PsKeyFmRadio.number,
+              FmRadioKeyValue(record, static_cast<std::uint16_t>(record.m_nFMRadioMagicCode & 0xFFFF)));
     if (plan.transmitKeys) {
         write(PsKeyRadioTransmitGain.number, wordBytes({record.m_nRadioTransmitGain & 0xFFFF}));
         write(PsKeyAudioChannelTimeout.number, wordBytes({(record.m_nAudioChannelTimeout * 1000) & 0xFFFF}));
