@@ -17,7 +17,7 @@ constexpr LocalizedTextTable VoxSensitivityTable = {
     "VOX 감도",        "Sensibilidad VOX", "VOX-gevoeligheid",    "Чувствительность VOX", "VOX 灵敏度",
     "VOX-herkkyys",    "Citlivost VOX",    "Czułość VOX"};
 constexpr LocalizedTextTable EdrEnhancedDataRateTable = {"EDR (Enhanced Data Rate)",
-                                                         "EDR (Débit amélioré)",
+                                                         "EDR (Débit de données...",
                                                          "EDR (Erhöhte Datenrate)",
                                                          "EDR (Velocità dati migliorata)",
                                                          "EDR（拡張データレート）",
@@ -429,7 +429,7 @@ constexpr LocalizedTextTable MidBoostTable = {"Mid Boost",
                                               "Zesílení středů",
                                               "Wzmocnienie średnich tonów"};
 constexpr LocalizedTextTable TrebleBoostTable = {"Treble Boost",
-                                                 "Renfort des aigus",
+                                                 "Accentuation des aigus",
                                                  "Höhen-Boost",
                                                  "Potenziamento alti",
                                                  "高音ブースト",
@@ -457,9 +457,9 @@ constexpr LocalizedTextTable BassBoost2Table = {
     "베이스 부스트", "Graves reforzados", "Basboost",      "Усиленные басы",   "重低音",
     "Bassotehostus", "Posílené basy",     "Podbicie basów"};
 constexpr LocalizedTextTable TrebleBoost2Table = {
-    "Treble Boost",           "Renfort des aigus", "Höhenboost",        "Alti potenziati",
-    "トレブルブースト",       "트레블 부스트",     "Agudos reforzados", "Hogetonenboost",
-    "Усиленные высокие",      "高音加强",          "Diskanttitehostus", "Posílené výšky",
+    "Treble Boost",           "Amplification des aigus", "Höhenboost",        "Alti potenziati",
+    "トレブルブースト",       "트레블 부스트",           "Agudos reforzados", "Hogetonenboost",
+    "Усиленные высокие",      "高音加强",                "Diskanttitehostus", "Posílené výšky",
     "Podbicie wysokich tonów"};
 
 }  // namespace zt::text

@@ -164,12 +164,12 @@ TEST(Vocabulary, FixedSlots) {
     EXPECT_EQ(Text(BassBoostTable, kGerman), "Bass Boost");
     EXPECT_EQ(Text(BassBoost2Table, kGerman), "Bassboost");
     EXPECT_EQ(Text(MoreTable, kEnglish), "More...");
-    for (int language : {kDutch, kRussian}) {
+    for (int language : {kFrench, kDutch, kRussian}) {
         const std::string edr = Text(EdrEnhancedDataRateTable, language);
         EXPECT_EQ(edr.substr(edr.size() - 3), "...") << language;
     }
-    // The French label is whole: a wording short enough for its place on the settings page.
-    EXPECT_EQ(Text(EdrEnhancedDataRateTable, kFrench), "EDR (Débit amélioré)");
+    EXPECT_EQ(Text(TrebleBoostTable, kFrench), "Accentuation des aigus");
+    EXPECT_EQ(Text(TrebleBoost2Table, kFrench), "Amplification des aigus");
     for (int language = 0; language < kLanguageCount; ++language) {
         if (language != kEnglish) {
             EXPECT_NE(Text(BassBoostTable, language), Text(BassBoost2Table, language));
@@ -181,14 +181,12 @@ TEST(Vocabulary, FixedSlots) {
     }
 }
 
-// A setting shows "Treble Boost" in French by one name, whichever of the two equalizer lists a settings or backup
-// list offers, and the equalizer help texts name it so too.
-TEST(Vocabulary, TrebleBoostHasOneFrenchName) {
-    const std::string treble = Text(TrebleBoostTable, kFrench);
-    EXPECT_EQ(Text(TrebleBoost2Table, kFrench), treble);
-    for (const std::string& help :
-         {GetInfoAudioEqualizer(kFrench), GetInfoAudioEqualizerMusic(kFrench), GetInfoAudioEqualizerMusic2(kFrench)})
-        EXPECT_NE(help.find(treble + " augmente"), std::string::npos) << help;
+// Each equalizer help names "Treble Boost" in French as the list it explains does: the five-band list and the music
+// list have a French name each.
+TEST(Vocabulary, EqualizerHelpsNameTrebleBoostAsTheirListDoes) {
+    EXPECT_NE(GetInfoAudioEqualizer(kFrench).find(Text(TrebleBoostTable, kFrench) + " augmente"), std::string::npos);
+    for (const std::string& help : {GetInfoAudioEqualizerMusic(kFrench), GetInfoAudioEqualizerMusic2(kFrench)})
+        EXPECT_NE(help.find(Text(TrebleBoost2Table, kFrench) + " augmente"), std::string::npos) << help;
 }
 
 TEST(Vocabulary, EssTextsOfTheSevenLanguages) {
