@@ -98,7 +98,7 @@ bool LoadProductDefaults(sim::SimPlatform& sim, std::uint16_t vendorId, std::uin
     // The module waits and retries of the recognition pass in no time.
     sim::VirtualClock clock;
     link::DfuChannelRoad dfu(sim.dfu(), sim.bus(), sim.removableDrives());
-    link::RecognitionContext context{state, window, page, sim.bus(), clock, sim.shell(), dfu, vendorId, {}, {}};
+    link::RecognitionContext context{state, window, page, sim.bus(), clock, dfu, vendorId, {}, {}};
     const int result = link::RecognizeDevice(context, 0, &defaults, 0);
     state.CloseDeviceHandles();
     return result == link::kRecognized || result == link::kRecognizedDfu;

@@ -212,7 +212,7 @@ bool handlesStillAnswer(const app::TovixState& s) {
 // The same context with the HID layer and the clock replaced.
 RecognitionContext throughHid(const RecognitionContext& c, platform::IHid& hid, platform::IClock& clock) {
     return {
-        c.state, c.window, c.page, hid, clock, c.shell, c.dfu, c.vendorId, c.supportEmailAddress, c.partnerDownloadUrl};
+        c.state, c.window, c.page, hid, clock, c.dfu, c.vendorId, c.supportEmailAddress, c.partnerDownloadUrl};
 }
 
 }  // namespace

@@ -69,7 +69,6 @@ struct RecognitionContext {
     IRecognitionPage& page;
     platform::IHid& hid;
     platform::IClock& clock;
-    platform::IShell& shell;
     IDfuRoad& dfu;
     std::uint16_t vendorId;
     std::string supportEmailAddress;

@@ -52,7 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                      page,
                                      sim.bus(),
                                      clock,
-                                     sim.shell(),
                                      dfu,
                                      0x2F7A,
                                      "support@zarn-tessivar.example",

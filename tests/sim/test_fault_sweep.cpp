@@ -468,7 +468,7 @@ class RecognitionSweep : public test::SweepCase {
         hid_ = std::make_unique<test::FaultyHid>(rig_->sim.bus(), injector, rig_->sim.clock(),
                                                  [this, device] { rig_->sim.bus().unplug(device); });
         context_ = std::make_unique<link::RecognitionContext>(link::RecognitionContext{
-            rig_->state, rig_->window, rig_->page, *hid_, rig_->sim.clock(), rig_->sim.shell(), rig_->dfu,
+            rig_->state, rig_->window, rig_->page, *hid_, rig_->sim.clock(), rig_->dfu,
             test::kTestVendor, "support@zarn-tessivar.example", "https://partner.example/download"});
         start_ = rig_->sim.clock().now();
     }

@@ -51,7 +51,7 @@ TEST(SimulatedDefaults, EveryProductShowsItsNewestSettingsListWithValuesFromItsL
         test::RecognitionRig rig;
         link::DfuChannelRoad dfu(rig.sim.dfu(), rig.sim.bus(), rig.sim.removableDrives());
         link::RecognitionContext context{
-            rig.state,         rig.window, rig.page, rig.sim.bus(), rig.sim.clock(), rig.sim.shell(), dfu,
+            rig.state,         rig.window, rig.page, rig.sim.bus(), rig.sim.clock(), dfu,
             test::kTestVendor, {},         {}};
         simulation::AddSimulatedDevice(rig.sim, test::kTestVendor, {id, firmware}, drive.path());
         ASSERT_TRUE(simulation::LoadProductDefaults(rig.sim, test::kTestVendor, id, firmware));

@@ -22,7 +22,6 @@ struct WriterRig {
                                          page,
                                          sim.bus(),
                                          sim.clock(),
-                                         sim.shell(),
                                          road,
                                          maker(),
                                          "support@zarn-tessivar.example",

@@ -77,7 +77,6 @@ struct RecognitionRig {
                                      page,
                                      sim.bus(),
                                      sim.clock(),
-                                     sim.shell(),
                                      dfu,
                                      kTestVendor,
                                      "support@zarn-tessivar.example",

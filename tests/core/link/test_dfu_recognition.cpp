@@ -28,7 +28,6 @@ struct DfuRig : test::RecognitionRig {
                                         page,
                                         sim.bus(),
                                         sim.clock(),
-                                        sim.shell(),
                                         road,
                                         maker(),
                                         "support@zarn-tessivar.example",
