@@ -6,6 +6,7 @@
 
 #include "core/app/pages.h"
 #include "core/device/product_catalogue.h"
+#include "core/device/update_products.h"
 #include "core/firmware/firmware_container.h"
 #include "core/firmware/firmware_messages.h"
 #include "core/link/dfu/ps_keys.h"
@@ -26,9 +27,9 @@ using link::DFUTransportUSB;
 
 namespace {
 
-constexpr int kTwoChipProduct = 0x5310;
+constexpr int kTwoChipProduct = device::kTwoChipProductId;
 constexpr int kTwoChipDfuMode = 0xD310;
-constexpr int kCameraProduct = 0x3020;
+constexpr int kCameraProduct = device::kJorvaProductId;
 constexpr int kPartnerProduct = 0x5060;
 constexpr int kPartnerEdition = 0x5011;
 constexpr int kPartnerEditionDfuMode = 0xD011;
