@@ -193,34 +193,27 @@ void CFittedRadioButton::paintEvent(QPaintEvent*) {
 
 void FitButtonCaptions(QWidget& box) {
     static const char* const kBaseFont = "ztBaseFont";
-    for (QPushButton* b : box.findChildren<QPushButton*>()) {
-        if (b->isHidden() || b->text().isEmpty()) continue;
-        if (!b->property(kBaseFont).isValid()) b->setProperty(kBaseFont, b->font());
-        const QFont base = b->property(kBaseFont).value<QFont>();
-        QStyleOptionButton option;
-        option.initFrom(b);
-        const QSize room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b).size();
+    // The largest face, from the one b was first given down to the floor, that holds its caption in room pixels.
+    const auto fit = [](QAbstractButton& b, int room) {
+        if (!b.property(kBaseFont).isValid()) b.setProperty(kBaseFont, b.font());
+        const QFont base = b.property(kBaseFont).value<QFont>();
         const int given = PixelSizeOf(base);
         int px = given;
-        while (px > kFitFloorPixels && QFontMetrics(atPixels(base, px)).horizontalAdvance(b->text()) > room.width())
-            --px;
-        b->setFont(px == given ? base : atPixels(base, px));
-    }
-    // Check boxes and radio buttons: the caption beside the indicator.
+        while (px > kFitFloorPixels && QFontMetrics(atPixels(base, px)).horizontalAdvance(b.text()) > room) --px;
+        b.setFont(px == given ? base : atPixels(base, px));
+    };
     for (QAbstractButton* b : box.findChildren<QAbstractButton*>()) {
+        if (b->isHidden() || b->text().isEmpty()) continue;
+        // Push buttons hold the caption inside their face; check boxes and radio buttons beside the indicator.
+        const bool push = qobject_cast<QPushButton*>(b) != nullptr;
         const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
-        if ((!radio && !qobject_cast<QCheckBox*>(b)) || b->isHidden() || b->text().isEmpty()) continue;
-        if (!b->property(kBaseFont).isValid()) b->setProperty(kBaseFont, b->font());
-        const QFont base = b->property(kBaseFont).value<QFont>();
+        if (!push && !radio && !qobject_cast<QCheckBox*>(b)) continue;
         QStyleOptionButton option;
         option.initFrom(b);
-        const int room =
-            b->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, b)
-                .width();
-        const int given = PixelSizeOf(base);
-        int px = given;
-        while (px > kFitFloorPixels && QFontMetrics(atPixels(base, px)).horizontalAdvance(b->text()) > room) --px;
-        b->setFont(px == given ? base : atPixels(base, px));
+        const QStyle::SubElement contents = push    ? QStyle::SE_PushButtonContents
+                                            : radio ? QStyle::SE_RadioButtonContents
+                                                    : QStyle::SE_CheckBoxContents;
+        fit(*b, b->style()->subElementRect(contents, &option, b).width());
     }
 }
 
