@@ -469,7 +469,7 @@ class RecognitionSweep : public test::SweepCase {
                                                  [this, device] { rig_->sim.bus().unplug(device); });
         context_ = std::make_unique<link::RecognitionContext>(link::RecognitionContext{
             rig_->state, rig_->window, rig_->page, *hid_, rig_->sim.clock(), rig_->dfu,
-            test::kTestVendor, "support@zarn-tessivar.example", "https://partner.example/download"});
+            test::kTestVendor, test::kTestSupportAddress, test::kTestPartnerDownloadUrl});
         start_ = rig_->sim.clock().now();
     }
     void run() override { result_ = link::RecognizeDevice(*context_, 0, nullptr, 1); }

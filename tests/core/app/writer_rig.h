@@ -2,7 +2,6 @@
 // A recognition context on the simulator with the real DFU-channel road, and the settings writers' context beside
 // it: the rig of the writer tests.
 #include "core/app/settings_writer.h"
-#include "core/link/dfu/dfu_recognition.h"
 #include "core/support/program_settings.h"
 #include "sim/hid_products.h"
 #include "tests/core/link/recognition_rig.h"
@@ -16,16 +15,8 @@ struct WriterRig {
     app::TovixState state;
     test::RecordingWindow window;
     test::RecordingPage page;
-    link::DfuChannelRoad road{sim.dfu(), sim.bus(), sim.removableDrives()};
-    link::RecognitionContext recognition{state,
-                                         window,
-                                         page,
-                                         sim.bus(),
-                                         sim.clock(),
-                                         road,
-                                         maker(),
-                                         "support@zarn-tessivar.example",
-                                         "https://partner.example/download"};
+    test::DfuChannelRecognition dfuRecognition{sim, state, window, page, maker()};
+    link::RecognitionContext& recognition = dfuRecognition.context;
     app::SettingsWriterContext writer{state, sim.bus(), sim.clock(), sim.dfu(), sim.bus(), maker()};
 
     WriterRig() {

@@ -7,6 +7,7 @@
 #include "core/app/main_state.h"
 #include "core/app/main_window.h"
 #include "core/link/hid_recognition.h"
+#include "core/link/dfu/dfu_recognition.h"
 #include "core/link/recognition.h"
 #include "sim/hid_products.h"
 #include "sim/sim_platform.h"
@@ -65,6 +66,21 @@ class FixedDfuRoad : public link::IDfuRoad {
 };
 
 inline constexpr std::uint16_t kTestVendor = 0x2F7A;
+inline constexpr const char* kTestSupportAddress = "support@zarn-tessivar.example";
+inline constexpr const char* kTestPartnerDownloadUrl = "https://partner.example/download";
+
+// A recognition context whose DFU road is the real one over the simulator's DFU channel.
+struct DfuChannelRecognition {
+    link::DfuChannelRoad road;
+    link::RecognitionContext context;
+    DfuChannelRecognition(sim::SimPlatform& sim, app::TovixState& state, app::IMainWindow& window,
+                          link::IRecognitionPage& page, std::uint16_t vendorId)
+        : road{sim.dfu(), sim.bus(), sim.removableDrives()},
+          context{state,    window,   page, sim.bus(), sim.clock(), road, vendorId, kTestSupportAddress,
+                  kTestPartnerDownloadUrl} {}
+    DfuChannelRecognition(const DfuChannelRecognition&) = delete;
+    DfuChannelRecognition& operator=(const DfuChannelRecognition&) = delete;
+};
 
 struct RecognitionRig {
     sim::SimPlatform sim;
@@ -79,8 +95,8 @@ struct RecognitionRig {
                                      sim.clock(),
                                      dfu,
                                      kTestVendor,
-                                     "support@zarn-tessivar.example",
-                                     "https://partner.example/download"};
+                                     kTestSupportAddress,
+                                     kTestPartnerDownloadUrl};
 
     RecognitionRig() {
         window.state = &state;

@@ -22,16 +22,8 @@ namespace {
 std::uint16_t maker() { return support::ProgramSettings::defaults().makerVendorId; }
 
 struct DfuRig : test::RecognitionRig {
-    link::DfuChannelRoad road{sim.dfu(), sim.bus(), sim.removableDrives()};
-    link::RecognitionContext dfuContext{state,
-                                        window,
-                                        page,
-                                        sim.bus(),
-                                        sim.clock(),
-                                        road,
-                                        maker(),
-                                        "support@zarn-tessivar.example",
-                                        "https://partner.example/download"};
+    test::DfuChannelRecognition dfuRecognition{sim, state, window, page, maker()};
+    link::RecognitionContext& dfuContext = dfuRecognition.context;
 
     int run(const device::CDeviceData* record = nullptr, int bUserRequest = 1) {
         return link::RecognizeDevice(dfuContext, 0, record, bUserRequest);
