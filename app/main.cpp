@@ -5,16 +5,20 @@
 #include <memory>
 
 #include "app/simulation.h"
-#include "core/device/debug_trace.h"
 #include "core/net/server.h"
 #include "core/support/files.h"
 #include "core/support/hid_dfu_engine.h"
 #include "core/support/program_settings.h"
+#include "core/support/trace.h"
 #include "platform/linux/linux_platform.h"
 #include "sim/sim_platform.h"
 #include "ui/tovix_app.h"
 
 int main(int argc, char** argv) {
+    // Every trace of the program is kept for the diagnostic log, and shown on standard error when asked for.
+    zt::support::TraceLog trace(500, zt::support::TraceEchoFromEnvironment());
+    zt::support::SetTraceSink(&trace);
+
     const std::filesystem::path dataFolder = zt::support::processDataFolder();
     // Without its data folder the program still runs; what it would store there is then not kept.
     if (std::string error; !zt::support::ensureFolder(dataFolder, &error))
@@ -22,7 +26,8 @@ int main(int argc, char** argv) {
     std::string settingsFailure;
     const zt::support::ProgramSettings settings = zt::support::loadProgramSettings(dataFolder, &settingsFailure);
     if (!settingsFailure.empty())
-        zt::device::DebugTrace("Program settings file not read: %s\n", settingsFailure.c_str());
+        zt::support::Trace(zt::support::TraceArea::Files, "Program settings file not read: %s\n",
+                           settingsFailure.c_str());
 
     zt::platform::LinuxPlatform linux(zt::net::HttpsOptionsFromSettings(settings));
     std::unique_ptr<zt::simulation::Simulation> simulation;
@@ -51,5 +56,7 @@ int main(int argc, char** argv) {
     zt::support::ScopedHidDfuBinding hidDfu(world.hid, world.clock);
 
     zt::ui::CTovixApp app(argc, argv);
-    return app.InitInstance(world, dataFolder, settings);
+    const int code = app.InitInstance(world, dataFolder, settings, &trace);
+    zt::support::SetTraceSink(nullptr);
+    return code;
 }

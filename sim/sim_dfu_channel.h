@@ -95,6 +95,9 @@ class SimDfuUnit {
     bool hasKey(std::uint16_t key) const;
     std::vector<std::uint8_t> key(std::uint16_t key) const;  // empty when absent
     void setReadFails(std::uint16_t key, bool fails = true);
+    // Writes of key fail; or they are acknowledged while the store keeps what it had (dropped).
+    void setWriteFails(std::uint16_t key, bool fails = true);
+    void setWriteDropped(std::uint16_t key, bool dropped = true);
 
     // Writes that reached the store, in the order they arrived.
     std::vector<Write> writes() const;
@@ -130,6 +133,8 @@ class SimDfuUnit {
     int connections_ = 0;
     std::map<std::uint16_t, std::vector<std::uint8_t>> keys_;
     std::set<std::uint16_t> failingReads_;
+    std::set<std::uint16_t> failingWrites_;
+    std::set<std::uint16_t> droppedWrites_;
     std::vector<Write> writes_;
     std::vector<Request> requests_;
 };

@@ -10,10 +10,11 @@ namespace zt::ui {
 CTovixApp::CTovixApp(int& argc, char** argv) : m_argc(argc), m_argv(argv) {}
 
 int CTovixApp::InitInstance(platform::Platform& platform, const std::filesystem::path& dataFolder,
-                            const support::ProgramSettings& settings) {
+                            const support::ProgramSettings& settings, const support::TraceLog* trace) {
     QApplication app(m_argc, m_argv);
     PrepareApplication();
     CTovixDlg dlg(platform, dataFolder, settings);
+    dlg.SetTraceLog(trace);
     dlg.exec();
     return 0;
 }

@@ -1041,7 +1041,7 @@ void CTovixDlg::OnOnlineHelp() {
 
 void CTovixDlg::OnDiagnosticLog() {
     const auto ask = [this](const app::SaveFileRequest& request) { return AskSavePathWithDialog(this, request); };
-    app::OnDiagnosticLog(m_state, GetStatusText(), ask, m_platform.usb, m_dataFolder, std::time(nullptr));
+    app::OnDiagnosticLog(m_state, GetStatusText(), ask, m_platform.usb, m_dataFolder, std::time(nullptr), m_pTraceLog);
 }
 
 void CTovixDlg::OnMenuClose() {

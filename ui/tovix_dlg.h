@@ -13,6 +13,7 @@
 #include "core/app/main_state.h"
 #include "core/app/main_window.h"
 #include "core/support/program_settings.h"
+#include "core/support/trace.h"
 #include "platform/platform.h"
 #include "ui/dialogs/dialog_host.h"
 #include "ui/dialogs/my_static.h"
@@ -25,8 +26,8 @@
 #include "ui/pages/dialog_device_setting_speed_dial.h"
 #include "ui/pages/dialog_firmware_restore.h"
 #include "ui/pages/dialog_firmware_update.h"
-#include "ui/support/window_background.h"
 #include "ui/support/text_fit.h"
+#include "ui/support/window_background.h"
 
 class QMenu;
 
@@ -76,6 +77,8 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     const app::TovixState& state() const { return m_state; }
     platform::Platform& platform() { return m_platform; }
     const std::filesystem::path& dataFolder() const { return m_dataFolder; }
+    // The log whose recent lines the diagnostic log carries; nullptr: none.
+    void SetTraceLog(const support::TraceLog* trace) { m_pTraceLog = trace; }
     const support::ProgramSettings& programSettings() const { return m_programSettings; }
 
     // app::IMainWindow
@@ -247,6 +250,7 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
 
     platform::Platform& m_platform;
     std::filesystem::path m_dataFolder;
+    const support::TraceLog* m_pTraceLog = nullptr;
     support::ProgramSettings m_programSettings;
     app::TovixState m_state;
     bool m_bFirstTickDone = false;

@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "build_config.h"
-#include "core/device/debug_trace.h"
 #include "core/support/files.h"
 #include "core/support/text_lines.h"
+#include "core/support/trace.h"
 
 namespace zt::app {
 
@@ -49,8 +49,7 @@ void LoadConfiguration(TovixState& state, const std::filesystem::path& dataFolde
     std::string failure;
     if (auto text = support::readWholeFile(dataFolder / kConfigurationFileName, &failure))
         ApplyConfigurationText(state, *text);
-    else
-        device::DebugTrace("Configuration file not read: %s\n", failure.c_str());
+    else support::Trace(support::TraceArea::Files, "Configuration file not read: %s\n", failure.c_str());
 }
 
 std::string ConfigurationText(const TovixState& state) {
@@ -74,7 +73,7 @@ bool SaveConfiguration(TovixState& state, const std::filesystem::path& dataFolde
     std::string error;
     if (!support::ensureFolder(dataFolder, &error) ||
         !support::writeFileAtomically(dataFolder / kConfigurationFileName, ConfigurationText(state), &error))
-        device::DebugTrace("configuration not saved: %s\n", error.c_str());
+        support::Trace(support::TraceArea::Files, "configuration not saved: %s\n", error.c_str());
     return true;
 }
 

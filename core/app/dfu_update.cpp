@@ -1,5 +1,6 @@
 #include "core/app/dfu_update.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "core/firmware/firmware_messages.h"
 #include "core/link/dfu/ps_keys.h"
 #include "core/link/variant_queries.h"
+#include "core/support/trace.h"
 #include "core/text/firmware_texts.h"
 #include "core/text/general_texts.h"
 #include "core/text/main_window_texts.h"
@@ -24,6 +26,8 @@ using link::DFUEngine;
 using link::DFURequestsUSB;
 using link::DFUTransportCOM;
 using link::DFUTransportUSB;
+using support::Trace;
+using support::TraceArea;
 
 namespace {
 
@@ -136,11 +140,15 @@ std::vector<std::uint8_t> utf16(std::string_view ascii) {
 }
 
 // Lists the vendor's devices and calls visit(usb, transport, name, path) for each in list order until it returns
-// false. One transport serves the walk; its connection ends before the channel is de-initialised.
+// false. One transport serves the walk; its connection ends before the channel is de-initialised. false when the
+// channel did not open (nothing was visited).
 template <class Visit>
-void walkDevices(platform::IDfuChannel& channel, Visit&& visit) {
+bool walkDevices(platform::IDfuChannel& channel, Visit&& visit) {
     DFUTransportUSB usb(channel);
-    (void)usb.init();
+    if (const DFUEngine::Result opened = usb.init(); !opened) {
+        Trace(TraceArea::Update, "update: the DFU channel did not open: %s\n", opened.GetText().c_str());
+        return false;
+    }
     {
         CStringListX names;
         DFURequestsUSB::EnumerateDevices(usb, names);
@@ -151,6 +159,17 @@ void walkDevices(platform::IDfuChannel& channel, Visit&& visit) {
         }
     }
     usb.deinit();
+    return true;
+}
+
+// A key write of the partner conversion changes what the unit is: it counts only when the key reads back as
+// written.
+bool readsBack(DFUTransportCOM& transport, std::uint16_t key, const std::vector<std::uint8_t>& value) {
+    // A key is read at its own length.
+    std::vector<std::uint8_t> buffer(value.size(), 0);
+    std::uint16_t words = 0;
+    if (!transport.BCCMDGetPS(key, buffer, words)) return false;
+    return static_cast<std::size_t>(words) == (value.size() + 1) / 2 && buffer == value;
 }
 
 }  // namespace
@@ -438,28 +457,57 @@ bool DfuUpdate::CheckDfuDeviceIdentity() {
     return false;
 }
 
-void DfuUpdate::ApplyCheckedKeyWrites() {
-    if (m_pendingWrites.empty()) return;
-    walkDevices(channel_, [&](DFUTransportUSB& usb, DFUTransportCOM& transport, const CStringX&, const CStringX& path) {
-        bool connected = false;
-        for (const PendingWrite& write : m_pendingWrites) {
-            if (write.path != path.str()) continue;
-            if (!connected && !DFURequestsUSB::ConnectDevice(usb, path, transport)) return true;
-            connected = true;
-            // The results of these writes are not looked at, as before.
-            (void)transport.BCCMDSetPS(write.key, write.value);
-        }
-        return true;
-    });
+bool DfuUpdate::ApplyCheckedKeyWrites() {
+    if (m_pendingWrites.empty()) return true;
+    std::size_t applied = 0;
+    bool failed = false;
+    const bool walked = walkDevices(
+        channel_, [&](DFUTransportUSB& usb, DFUTransportCOM& transport, const CStringX&, const CStringX& path) {
+            bool connected = false;
+            for (const PendingWrite& write : m_pendingWrites) {
+                if (write.path != path.str()) continue;
+                if (!connected) {
+                    if (const DFUEngine::Result c = DFURequestsUSB::ConnectDevice(usb, path, transport); !c) {
+                        Trace(TraceArea::Update, "update: %s takes no connection for its key writes: %s\n",
+                              path.GetBuffer(), c.GetText().c_str());
+                        failed = true;
+                        return false;
+                    }
+                    connected = true;
+                }
+                if (const DFUEngine::Result r = transport.BCCMDSetPS(write.key, write.value); !r) {
+                    Trace(TraceArea::Update, "update: key 0x%04X not written to %s: %s\n", write.key, path.GetBuffer(),
+                          r.GetText().c_str());
+                    failed = true;
+                    return false;
+                }
+                if (write.partner && !readsBack(transport, write.key, write.value)) {
+                    Trace(TraceArea::Update, "update: key 0x%04X of %s does not read back as written\n", write.key,
+                          path.GetBuffer());
+                    failed = true;
+                    return false;
+                }
+                ++applied;
+            }
+            return true;
+        });
+    const bool complete = walked && !failed && applied == m_pendingWrites.size();
+    if (walked && !failed && !complete)
+        Trace(TraceArea::Update, "update: %zu of %zu key writes found their unit\n", applied, m_pendingWrites.size());
     m_pendingWrites.clear();
+    return complete;
 }
 
 void DfuUpdate::StartDfu() {
     firmware::CFirmwareStatus& status = host_.StatusInUse();
     const int product = state_.m_nProductId;
     const bool polls = pollsForDevice(product);
-    // Every check has passed: only now is anything written to the unit.
-    ApplyCheckedKeyWrites();
+    // Every check has passed: only now is anything written to the unit, and the unit is told to start only when
+    // every write took.
+    if (!ApplyCheckedKeyWrites()) {
+        status.Fail(FailureTexts(text::GetTextCannotUpdateFirmware, ""), firmware::kFailed);
+        return;
+    }
     ReleaseLastRun();
     clock_.sleep(kStartWait);
 
@@ -477,17 +525,29 @@ void DfuUpdate::StartDfu() {
     // The names found above, in their order; the channel is opened again for their paths.
     int count = 0;
     DFUTransportUSB usb(channel_);
-    (void)usb.init();
+    if (const DFUEngine::Result opened = usb.init(); !opened) {
+        Trace(TraceArea::Update, "update: the DFU channel did not open: %s\n", opened.GetText().c_str());
+        status.Fail(FailureTexts(text::GetTextCannotGetDevice, polls ? "[8][0]" : "[8][2]"), firmware::kFailed);
+        return;
+    }
+    bool bound = true;
     for (CStringListX::POSITION pos = names.GetHeadPosition(); pos != 0;) {
         const CStringX& name = names.GetNext(pos);
         if (!filter_.Accepts(usb.PathInternal(name))) continue;
         DFUEngine& engine = ++count == 1 ? m_dfuEngine : m_dfuEngine2;
         if (count == 1) m_strFirstDeviceName = name.str();
-        (void)engine.CreateUSB(name);
+        if (!engine.CreateUSB(name)) {
+            Trace(TraceArea::Update, "update: no session for %s\n", name.GetBuffer());
+            bound = false;
+        }
         (count == 1 ? run_.m_bDfuEngineCreated : run_.m_bDfuEngine2Created) = 1;
         engine.SetCallback(this);
     }
     usb.deinit();
+    if (!bound) {
+        status.Fail(FailureTexts(text::GetTextCannotGetDevice, polls ? "[8][1]" : "[8][3]"), firmware::kFailed);
+        return;
+    }
     const int expected = product == kTwoChipProduct ? 2 : 1;
     if (count != expected) {
         firmware::StatusTexts texts;
@@ -510,9 +570,13 @@ bool DfuUpdate::StartReconfigureOnSecondEngine(const std::string& path) {
     m_lastReport = clock_.now();
     // A one-chip unit is retried on a second engine bound to the same device.
     if (!run_.m_bDfuEngine2Created && !m_strFirstDeviceName.empty()) {
-        (void)m_dfuEngine2.CreateUSB(m_strFirstDeviceName);
+        const bool bound = m_dfuEngine2.CreateUSB(m_strFirstDeviceName);
         run_.m_bDfuEngine2Created = 1;
         m_dfuEngine2.SetCallback(this);
+        if (!bound) {
+            Trace(TraceArea::Update, "update: no second session for %s\n", m_strFirstDeviceName.c_str());
+            return false;
+        }
     }
     if (!m_dfuEngine2.StartReconfigure(false, true, path)) return false;
     run_.m_nActiveEngine = 2;

@@ -176,7 +176,7 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     bool PresenceCheck(DfuEntry entry);
 
     bool FileChecks(DfuEntry entry);
-    void ApplyCheckedKeyWrites();
+    [[nodiscard]] bool ApplyCheckedKeyWrites();
 
     TovixState& state_;
     IMainWindow& window_;

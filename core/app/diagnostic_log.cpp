@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "build_config.h"
-#include "core/device/debug_trace.h"
 #include "core/device/product_table.h"
 #include "core/support/files.h"
+#include "core/support/trace.h"
 
 namespace zt::app {
 
@@ -112,7 +112,8 @@ std::string DiagnosticLogDefaultName(const std::tm& localTime) {
 }
 
 std::string DiagnosticLogText(const TovixState& state, const std::string& statusText,
-                              const std::optional<OsInformation>& os, platform::IUsbDeviceList& usb) {
+                              const std::optional<OsInformation>& os, platform::IUsbDeviceList& usb,
+                              const support::TraceLog* trace) {
     const auto& data = state.m_data;
     std::string out = formatText(
         "[Manager Information]\nStatus: %s\nVersion: %d.%d%s\n\n[Device Information]\nRecognized: %d\n"
@@ -140,11 +141,13 @@ std::string DiagnosticLogText(const TovixState& state, const std::string& status
     } else {
         out += "Failed to get information\n";
     }
+    if (trace != nullptr) out += "\n[Trace]\n" + trace->Text();
     return out;
 }
 
 bool OnDiagnosticLog(TovixState& state, const std::string& statusText, const AskSavePathFn& askSavePath,
-                     platform::IUsbDeviceList& usb, const std::filesystem::path& dataFolder, std::time_t now) {
+                     platform::IUsbDeviceList& usb, const std::filesystem::path& dataFolder, std::time_t now,
+                     const support::TraceLog* trace) {
     if (state.m_bBusy || state.m_bListOpen) return false;
     std::tm local{};
     localtime_r(&now, &local);
@@ -160,9 +163,9 @@ bool OnDiagnosticLog(TovixState& state, const std::string& statusText, const Ask
 
     state.m_strCurrentPath = *chosen;
     std::string error;
-    const bool written =
-        support::writeFileAtomically(*chosen, DiagnosticLogText(state, statusText, ReadOsInformation(), usb), &error);
-    if (!written) device::DebugTrace("diagnostic log not written: %s\n", error.c_str());
+    const bool written = support::writeFileAtomically(
+        *chosen, DiagnosticLogText(state, statusText, ReadOsInformation(), usb, trace), &error);
+    if (!written) support::Trace(support::TraceArea::Files, "diagnostic log not written: %s\n", error.c_str());
     state.m_strCurrentPath = FolderPart(*chosen);
     return written;
 }

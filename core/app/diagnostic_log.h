@@ -9,6 +9,7 @@
 
 #include "core/app/main_state.h"
 #include "core/app/save_dialog.h"
+#include "core/support/trace.h"
 #include "platform/usb_devices.h"
 
 namespace zt::app {
@@ -37,14 +38,17 @@ std::optional<OsInformation> ReadOsInformation(const std::filesystem::path& osRe
 // The default file name "%Y%m%d%H%M%S_DiagnosticLog.qovtzlog" for a local time.
 std::string DiagnosticLogDefaultName(const std::tm& localTime);
 
-// The whole report. statusText is the status line's current text; os nothing when it could not be read.
+// The whole report. statusText is the status line's current text; os nothing when it could not be read. With a
+// trace log, a last section "[Trace]" holds its recent lines: the steps the program took and why one failed.
 std::string DiagnosticLogText(const TovixState& state, const std::string& statusText,
-                              const std::optional<OsInformation>& os, platform::IUsbDeviceList& usb);
+                              const std::optional<OsInformation>& os, platform::IUsbDeviceList& usb,
+                              const support::TraceLog* trace = nullptr);
 
 // The context-menu command: nothing while busy or while the sub-page list is open; otherwise asks where to save
 // (first in m_strCurrentPath, else the data folder) and writes the report there. m_strCurrentPath becomes the
 // chosen file's folder whether or not it could be written. Returns true when a file was written.
 bool OnDiagnosticLog(TovixState& state, const std::string& statusText, const AskSavePathFn& askSavePath,
-                     platform::IUsbDeviceList& usb, const std::filesystem::path& dataFolder, std::time_t now);
+                     platform::IUsbDeviceList& usb, const std::filesystem::path& dataFolder, std::time_t now,
+                     const support::TraceLog* trace = nullptr);
 
 }  // namespace zt::app

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/support/files.h"
-#include "core/device/debug_trace.h"
+#include "core/support/trace.h"
 
 namespace zt::app {
 
@@ -22,7 +22,7 @@ bool VerifyDetachedSignature(const std::filesystem::path& file, std::string_view
     std::string failure;
     std::optional<std::string> keyText = support::readWholeFile(publicKeyFile, &failure);
     if (!keyText) {
-        device::DebugTrace("Installer key file not read: %s\n", failure.c_str());
+        support::Trace(support::TraceArea::Files, "Installer key file not read: %s\n", failure.c_str());
         return false;
     }
     // A PEM key is parsed with its terminating NUL counted, a DER key without.

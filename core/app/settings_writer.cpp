@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/device/debug_trace.h"
 #include "core/device/usb_product_ids.h"
 #include "core/device/versions.h"
 #include "core/link/dfu/dfu_device_filter.h"
@@ -11,10 +10,13 @@
 #include "core/link/hid_discovery.h"
 #include "core/link/hid_recognition.h"
 #include "core/link/hid_transport.h"
+#include "core/link/reported_version.h"
+#include "core/support/trace.h"
 
 namespace zt::app {
 
-using device::DebugTrace;
+using support::Trace;
+using support::TraceArea;
 
 namespace {
 
@@ -23,22 +25,7 @@ constexpr int kTwoModuleDfuProduct = 0x5310;
 // The product id that a unit of the maker still being provisioned enumerates with; it takes no connection.
 constexpr int kUnprovisionedProductId = 0xFFFF;
 
-struct Version4 {
-    int major = 1;
-    int minor = 0;
-    int type = 0;
-    int build = 0;
-};
-
-// The version a handle reports, 1.0.0.0 when the exchange fails.
-Version4 ReportedVersion(platform::IHidDevice* device) {
-    const link::CommandReport report = link::MakeCommandReport(link::COMMAND_GET_VER);
-    link::StatusResponse answer{};
-    if (!link::ExecuteHidCommand(device, report, answer)) return {};
-    return {answer[3], answer[4], answer[5], answer[6]};
-}
-
-bool SameVersion(const Version4& reported, const std::array<int, 5>& recorded) {
+bool SameVersion(const link::ReportedVersion& reported, const std::array<int, 5>& recorded) {
     return device::CompareVersion4(recorded[0], recorded[1], recorded[2], recorded[3], reported.major, reported.minor,
                                    reported.type, reported.build, false) == 0;
 }
@@ -61,26 +48,26 @@ bool ConfirmHidDevice(SettingsWriterContext& c, int nKind) {
         const bool present = link::FindHidDevice(c.hid, c.vendorId, false, found);
         // found's handles close here: the write uses the main window's.
         if (!present || found.nProductId != c.state.m_nProductId) {
-            DebugTrace("save: the HID search found product 0x%04X, not 0x%04X\n", present ? found.nProductId : 0,
-                       c.state.m_nProductId.load());
+            Trace(TraceArea::Writer, "save: the HID search found product 0x%04X, not 0x%04X\n",
+                  present ? found.nProductId : 0, c.state.m_nProductId.load());
             return false;
         }
     }
     const device::CDeviceData& d = c.state.m_data;
-    const Version4 first = ReportedVersion(c.state.m_hDevice.get());
+    const link::ReportedVersion first = link::ReadReportedVersion(c.state.m_hDevice.get());
     const bool firstSame = nKind == kConfirmFirmware
                                ? SameVersion(first, {d.m_nFwMajor, d.m_nFwMinor, d.m_nFwType, d.m_nFwBuild, 0})
                                : SameVersion(first, d.m_naMainModuleVersion);
     if (!firstSame) {
-        DebugTrace("save: the first interface reports version %d.%d.%d.%d, not the one recognised\n", first.major,
-                   first.minor, first.type, first.build);
+        Trace(TraceArea::Writer, "save: the first interface reports version %d.%d.%d.%d, not the one recognised\n",
+              first.major, first.minor, first.type, first.build);
         return false;
     }
     if (nKind == kConfirmBothModules) {
-        const Version4 second = ReportedVersion(c.state.m_hDevice2.get());
+        const link::ReportedVersion second = link::ReadReportedVersion(c.state.m_hDevice2.get());
         if (!SameVersion(second, d.m_naSecondModuleVersion)) {
-            DebugTrace("save: the second interface reports version %d.%d.%d.%d, not the one recognised\n", second.major,
-                       second.minor, second.type, second.build);
+            Trace(TraceArea::Writer, "save: the second interface reports version %d.%d.%d.%d, not the one recognised\n",
+                  second.major, second.minor, second.type, second.build);
             return false;
         }
     }
@@ -91,11 +78,11 @@ bool CheckHeadsetStatus(SettingsWriterContext& c) {
     const link::CommandReport report = link::MakeCommandReport(link::COMMAND_GET_HEADSET_STATUS);
     link::StatusResponse answer{};
     if (!link::ExecuteHidCommand(c.state.m_hDevice.get(), report, answer)) {
-        DebugTrace("Xofrand COMMAND_GET_HEADSET_STATUS FAIL\n");
+        Trace(TraceArea::Writer, "Xofrand COMMAND_GET_HEADSET_STATUS FAIL\n");
         return false;
     }
     if (answer[3] != 0) {
-        DebugTrace("Xofrand COMMAND_GET_HEADSET_STATUS OK ret[%d]\n", answer[3]);
+        Trace(TraceArea::Writer, "Xofrand COMMAND_GET_HEADSET_STATUS OK ret[%d]\n", answer[3]);
         return false;
     }
     return true;
@@ -106,7 +93,7 @@ bool WriteViaDfuLibrary(SettingsWriterContext& c, const WriteKeys& writeKeys) {
     const int product = s.m_data.m_nProductId;
     const bool twoModules = s.m_nProductId == kTwoModuleDfuProduct;
     if (!HasDfuSettings(s.m_nProductId, s.m_data)) {
-        DebugTrace("save: product 0x%04X has no settings on the DFU channel\n", s.m_nProductId.load());
+        Trace(TraceArea::Writer, "save: product 0x%04X has no settings on the DFU channel\n", s.m_nProductId.load());
         return false;
     }
 
@@ -116,13 +103,14 @@ bool WriteViaDfuLibrary(SettingsWriterContext& c, const WriteKeys& writeKeys) {
     const bool expected =
         twoModules ? listed >= 2 && ids[0] == recorded && ids[1] == recorded : listed >= 1 && ids[0] == recorded;
     if (!expected) {
-        DebugTrace("save: USB lists %d device(s), first 0x%04X, not the recognised 0x%04X\n", listed, ids[0], recorded);
+        Trace(TraceArea::Writer, "save: USB lists %d device(s), first 0x%04X, not the recognised 0x%04X\n", listed,
+              ids[0], recorded);
         return false;
     }
 
     link::DFUTransportUSB usb(c.dfu);
     if (const link::DFUEngine::Result opened = usb.init(); !opened) {
-        DebugTrace("save: the DFU channel did not open: %s\n", opened.GetText().c_str());
+        Trace(TraceArea::Writer, "save: the DFU channel did not open: %s\n", opened.GetText().c_str());
         return false;
     }
     const bool written = [&] {
@@ -141,28 +129,29 @@ bool WriteViaDfuLibrary(SettingsWriterContext& c, const WriteKeys& writeKeys) {
             if (pathIds.vendorId == c.vendorId && pathIds.productId == kUnprovisionedProductId) continue;
             if (const link::DFUEngine::Result connected = link::DFURequestsUSB::ConnectDevice(usb, path, transport);
                 !connected) {
-                DebugTrace("save: %s passed over, no connection: %s\n", path.GetBuffer(), connected.GetText().c_str());
+                Trace(TraceArea::Writer, "save: %s passed over, no connection: %s\n", path.GetBuffer(),
+                      connected.GetText().c_str());
                 continue;
             }
             link::PsKeyStore keys(transport);
             const int unitProduct = keys.ReadProductId().value_or(link::kPsDefaultProductId);
             if (unitProduct != product) {
-                DebugTrace("save: the unit is product 0x%04X, not 0x%04X\n", unitProduct, product);
+                Trace(TraceArea::Writer, "save: the unit is product 0x%04X, not 0x%04X\n", unitProduct, product);
                 return false;
             }
             const link::PsFirmwareVersion v = keys.ReadFirmwareVersionAsReported(unitProduct);
             if (s.m_data.CompareFirmwareVersion4(v.major, v.minor, v.type, v.build) != 0) {
-                DebugTrace("save: the unit runs firmware %d.%d.%d.%d, not the one recognised\n", v.major, v.minor,
-                           v.type, v.build);
+                Trace(TraceArea::Writer, "save: the unit runs firmware %d.%d.%d.%d, not the one recognised\n", v.major,
+                      v.minor, v.type, v.build);
                 return false;
             }
             if (!writeKeys(keys)) {
-                DebugTrace("save: a key write to %s failed\n", path.GetBuffer());
+                Trace(TraceArea::Writer, "save: a key write to %s failed\n", path.GetBuffer());
                 return false;
             }
             ++unitsWritten;
         }
-        if (unitsWritten == 0) DebugTrace("save: no unit on the DFU channel was written\n");
+        if (unitsWritten == 0) Trace(TraceArea::Writer, "save: no unit on the DFU channel was written\n");
         return unitsWritten > 0;
     }();
     usb.deinit();
@@ -184,7 +173,8 @@ bool SendBasicSettingReports(SettingsWriterContext& c, const device::CDeviceData
     const link::SettingsWriteRow* row = link::FindSettingsWriteRow(c.state.m_nProductId);
     if (!row) return false;
     const int failed = link::RunWriteScript(c.state, c.clock, row->steps, edited, c.state.m_data, true);
-    if (failed > 0) DebugTrace("save: a settings report to product 0x%04X failed\n", c.state.m_nProductId.load());
+    if (failed > 0)
+        Trace(TraceArea::Writer, "save: a settings report to product 0x%04X failed\n", c.state.m_nProductId.load());
     return failed == 0;
 }
 

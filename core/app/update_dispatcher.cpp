@@ -1,7 +1,6 @@
 #include "core/app/update_dispatcher.h"
 
 #include "core/app/pages.h"
-#include "core/device/debug_trace.h"
 #include "core/device/update_products.h"
 #include "core/device/usb_product_ids.h"
 #include "core/device/versions.h"
@@ -9,7 +8,9 @@
 #include "core/firmware/firmware_messages.h"
 #include "core/link/hid_discovery.h"
 #include "core/link/hid_transport.h"
+#include "core/link/reported_version.h"
 #include "core/support/files.h"
+#include "core/support/trace.h"
 #include "core/text/firmware_texts.h"
 #include "core/text/general_texts.h"
 
@@ -29,18 +30,16 @@ void GiveUp(UpdateSession& s, CFirmwareStatus& status, std::string (*detail)(int
     s.host.ClearNewFirmwareAccepted();
 }
 
-
-// One command report on the first handle; the answer when it succeeded.
-bool SendCommand(TovixState& state, std::uint8_t command, link::StatusResponse* answer = nullptr) {
+// One command report on the first handle.
+bool SendCommand(TovixState& state, std::uint8_t command) {
     const link::CommandReport report = link::MakeCommandReport(command);
     link::StatusResponse response{};
-    const bool ok = link::ExecuteHidCommand(state.m_hDevice.get(), report, response);
-    if (answer) *answer = response;
-    return ok;
+    return link::ExecuteHidCommand(state.m_hDevice.get(), report, response);
 }
 
 void TraceEnterDownloadMode(bool ok) {
-    device::DebugTrace("%s", ok ? "COMMAND_ENTER_DNLD_MODE OK" : "COMMAND_ENTER_DNLD_MODE FAIL");
+    support::Trace(support::TraceArea::Update, "%s",
+                   ok ? "COMMAND_ENTER_DNLD_MODE OK" : "COMMAND_ENTER_DNLD_MODE FAIL");
 }
 
 // The device that came back is the one recognised: it is found again and reports the recorded version (a failed
@@ -48,13 +47,8 @@ void TraceEnterDownloadMode(bool ok) {
 bool FoundAgainWithSameVersion(UpdateSession& s) {
     TovixState& state = s.state;
     if (!link::FindHidDevice(state, s.platform.hid, static_cast<std::uint16_t>(s.makerVendorId))) return false;
-    link::StatusResponse answer{};
-    int version[4] = {1, 0, 0, 0};
-    if (SendCommand(state, link::COMMAND_GET_VER, &answer))
-        for (int i = 0; i < 4; ++i) version[i] = answer[static_cast<std::size_t>(3 + i)];
     const device::CDeviceData& d = state.m_data;
-    return device::CompareVersion4(d.m_nFwMajor, d.m_nFwMinor, d.m_nFwType, d.m_nFwBuild, version[0], version[1],
-                                   version[2], version[3], false) == 0;
+    return link::ReportsVersion(state.m_hDevice.get(), d.m_nFwMajor, d.m_nFwMinor, d.m_nFwType, d.m_nFwBuild);
 }
 
 void StartThread(UpdateSession& s, UpdatePath path, CFirmwareStatus& status) {
@@ -87,7 +81,7 @@ void StartThread(UpdateSession& s, UpdatePath path, CFirmwareStatus& status) {
     job.archived = [post, session](std::time_t when) {
         post([session, when] { session->state.m_data.m_timeArchived = when; });
     };
-    device::DebugTrace("start %s", device::UpdatePathName(path));
+    support::Trace(support::TraceArea::Update, "start %s", device::UpdatePathName(path));
     const bool started = s.transfer.Start([job = std::move(job)](const std::atomic<bool>& stop) mutable {
         job.stop = &stop;
         RunTransferFrame(job);
@@ -150,8 +144,12 @@ JorvaExtraction ExtractJorvaContainer(const std::string& containerPath, const st
     // Fixed names, so each is made anew in the data folder (never through a link that stands there).
     if (!support::ensureFolder(dataFolder)) return result;
     const auto dfuFile = dataFolder / kJorvaDfuFileName;
-    if (support::writeFileAtomically(dfuFile, bytes(0))) result.dfuFile = dfuFile.string();
-    (void)support::writeFileAtomically(dataFolder / kJorvaImageFileName, bytes(1));
+    std::string error;
+    if (support::writeFileAtomically(dfuFile, bytes(0), &error)) result.dfuFile = dfuFile.string();
+    else support::Trace(support::TraceArea::Update, "camera DFU file not written: %s\n", error.c_str());
+    result.imageWritten = support::writeFileAtomically(dataFolder / kJorvaImageFileName, bytes(1), &error);
+    if (!result.imageWritten)
+        support::Trace(support::TraceArea::Update, "camera image not written: %s\n", error.c_str());
     return result;
 }
 

@@ -21,6 +21,7 @@ void DispatchUpdateDfu(UpdateSession& session);
 struct JorvaExtraction {
     bool containerOk = false;
     std::string dfuFile;  // empty when it could not be written
+    bool imageWritten = false;  // the camera's image file was written
 };
 JorvaExtraction ExtractJorvaContainer(const std::string& containerPath, const std::filesystem::path& dataFolder);
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <system_error>
 
-#include "core/device/debug_trace.h"
 #include "core/device/update_products.h"
-#include "core/link/dfu/dfu_device_filter.h"
 #include "core/firmware/firmware_messages.h"
+#include "core/link/dfu/dfu_device_filter.h"
 #include "core/link/dfu/removable_drive_files.h"
 #include "core/link/hid_discovery.h"
 #include "core/support/files.h"
+#include "core/support/trace.h"
 #include "core/text/firmware_texts.h"
 #include "core/text/general_texts.h"
 
@@ -77,7 +77,7 @@ JorvaImageMove MoveJorvaImage(platform::IRemovableDrives& drives, const std::fil
     std::string why;
     const auto bytes = support::readWholeFile(image, &why, kMaxCameraImageSize);
     if (!bytes || !support::writeNewFileVerified(marker->parent_path() / kJorvaDriveImageName, *bytes, &why)) {
-        device::DebugTrace("camera image not copied: %s", why.c_str());
+        support::Trace(support::TraceArea::Update, "camera image not copied: %s", why.c_str());
         return JorvaImageMove::CopyFailed;
     }
     std::error_code ignored;

@@ -2,9 +2,9 @@
 
 #include "core/app/pages.h"
 #include "core/app/update_dispatcher.h"
-#include "core/device/debug_trace.h"
 #include "core/firmware/settings_archive.h"
 #include "core/support/files.h"
+#include "core/support/trace.h"
 
 namespace zt::app {
 
@@ -72,7 +72,7 @@ bool UpdateSession::WriteSettingsArchive() {
     if (support::ensureFolder(dataFolder, &why) &&
         firmware::WriteSettingsArchive(dataFolder, state.m_nProductId, state.m_data, now()))
         return true;
-    device::DebugTrace("settings backup not written %s", why.c_str());
+    support::Trace(support::TraceArea::Update, "settings backup not written %s", why.c_str());
     return false;
 }
 
@@ -87,7 +87,8 @@ void UpdateSession::ShowPrompt(const std::string& text) {
 
 std::optional<std::string> UpdateSession::ExtractCameraDfuFile(const std::string& containerPath) {
     const JorvaExtraction extracted = ExtractJorvaContainer(containerPath, dataFolder);
-    if (!extracted.containerOk) return std::nullopt;
+    // Without its image the camera could not be given it after the update: nothing is started.
+    if (!extracted.containerOk || !extracted.imageWritten) return std::nullopt;
     // A DFU file that could not be written fails the file check that follows.
     return extracted.dfuFile.empty() ? (dataFolder / kJorvaDfuFileName).string() : extracted.dfuFile;
 }

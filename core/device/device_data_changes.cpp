@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/device/debug_trace.h"
 #include "core/device/device_data.h"
 #include "core/device/product_table.h"
+#include "core/support/trace.h"
 
 namespace zt::device {
 
@@ -46,7 +46,7 @@ std::uint16_t CDeviceData::PackFeatureWord() const {
     if (lists & kFeatureSourcePriority14Blend15) word |= bit(m_nAudioSourcePriority, 14) | bit(m_nSorvaneBlend, 15);
     if (lists & kFeatureAutoOnOff14Blend15) word |= bit(m_nAutoOnOff, 14) | bit(m_nSorvaneBlend, 15);
     if (lists & kFeatureKestlynDorrow14) word = (word & ~(1u << 14)) | bit(m_nKestlynDorrow, 14);
-    DebugTrace("APPPAPP [%04X] %d\n", word, m_nKestlynDorrow);
+    support::Trace(support::TraceArea::Device, "APPPAPP [%04X] %d\n", word, m_nKestlynDorrow);
     return static_cast<std::uint16_t>(word);
 }
 

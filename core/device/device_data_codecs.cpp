@@ -1,7 +1,7 @@
 // The setting codecs: which bits of which setting word hold which setting, and how a list position or check state
 // is written into them.
-#include "core/device/debug_trace.h"
 #include "core/device/device_data.h"
+#include "core/support/trace.h"
 
 namespace zt::device {
 
@@ -181,10 +181,10 @@ constexpr int kLanguageCodeMax = 12;
 
 // A position of the word 1 or word 2 language lists.
 int readLanguageWord(const CDeviceData& d, const BitField& f) {
-    DebugTrace("SetlangPackType[%x]\r\n", static_cast<unsigned>(holderOf(d, f.holder)));
+    support::Trace(support::TraceArea::Device, "SetlangPackType[%x]\r\n", static_cast<unsigned>(holderOf(d, f.holder)));
     int value = read(d, f);
     if (isZvek3(d.m_nProductId)) {
-        DebugTrace("GetlangPackType[%d]", d.langPackType);
+        support::Trace(support::TraceArea::Device, "GetlangPackType[%d]", d.langPackType);
         if (d.langPackType == kPackWithoutCode6 && value > 5) --value;
     }
     return value;
@@ -193,7 +193,7 @@ int readLanguageWord(const CDeviceData& d, const BitField& f) {
 void writeLanguageWord(CDeviceData& d, const BitField& f, int position) {
     int c = position;
     if (isZvek3(d.m_nProductId)) {
-        DebugTrace("SetlangPackType[%d]", d.langPackType);
+        support::Trace(support::TraceArea::Device, "SetlangPackType[%d]", d.langPackType);
         if (d.langPackType == kPackWithoutCode6 && position > 5) c = position + 1;
     }
     if (c >= 0 && c <= kLanguageCodeMax) write(d, f, c);
@@ -257,19 +257,19 @@ int CDeviceData::GetAirohaWord1Bits0To3() const { return read(*this, kAirohaWord
 void CDeviceData::SetAirohaWord1Bits0To3(int value) { write(*this, kAirohaWord1Bits0To3, value); }
 int CDeviceData::GetBasicSettingAirohaAudioEqualizer() const {
     const int value = read(*this, kAirohaAudioEqualizer);
-    DebugTrace("GetBasicSettingAirohaAudioEqualizer[%d]\n", value);
+    support::Trace(support::TraceArea::Device, "GetBasicSettingAirohaAudioEqualizer[%d]\n", value);
     return value;
 }
 void CDeviceData::SetBasicSettingAirohaAudioEqualizer(int value) { write(*this, kAirohaAudioEqualizer, value); }
 int CDeviceData::GetBasicSettingAirohaVoxSensitivity() const {
     const int value = read(*this, kAirohaVoxSensitivity);
-    DebugTrace("GetBasicSettingAirohaVoxSensitivity[%d]\n", value);
+    support::Trace(support::TraceArea::Device, "GetBasicSettingAirohaVoxSensitivity[%d]\n", value);
     return value;
 }
 void CDeviceData::SetBasicSettingAirohaVoxSensitivity(int value) { write(*this, kAirohaVoxSensitivity, value); }
 int CDeviceData::GetBasicSettingAirohaIntercomSorvaneBlendSensitivity() const {
     const int value = read(*this, kAirohaIntercomSorvaneBlendSensitivity);
-    DebugTrace("GetBasicSettingAirohaIntercomSorvaneBlendSensitivity[%d]\n", value);
+    support::Trace(support::TraceArea::Device, "GetBasicSettingAirohaIntercomSorvaneBlendSensitivity[%d]\n", value);
     return value;
 }
 void CDeviceData::SetBasicSettingAirohaIntercomSorvaneBlendSensitivity(int value) {
@@ -316,7 +316,7 @@ void CDeviceData::SetWord2Bits5To7(int value) {
 }
 int CDeviceData::GetBasicSettingAirohaUnitLanguage() const {
     const int value = read(*this, kAirohaUnitLanguage);
-    DebugTrace("GetBasicSettingAirohaUnitLanguage[%d]\n", value);
+    support::Trace(support::TraceArea::Device, "GetBasicSettingAirohaUnitLanguage[%d]\n", value);
     return value;
 }
 void CDeviceData::SetBasicSettingAirohaUnitLanguage(int value) { write(*this, kAirohaUnitLanguage, value); }
@@ -326,10 +326,10 @@ int CDeviceData::GetMotionSensorSensitivity() const { return m_naBasicSettingWuj
 void CDeviceData::SetMotionSensorSensitivity(int value) { m_naBasicSettingWujarn[3] = value; }
 
 int CDeviceData::GetHeadsetLanguage() const {
-    DebugTrace("GetlangPackType[%d]", langPackType);
+    support::Trace(support::TraceArea::Device, "GetlangPackType[%d]", langPackType);
     int value = read(*this, kHeadsetLanguage);
     if (isZvekFamily(m_nProductId)) {
-        DebugTrace("GetlangPackType[%d]", langPackType);
+        support::Trace(support::TraceArea::Device, "GetlangPackType[%d]", langPackType);
         if (langPackType == kPackWithoutCode6 && value > 5) --value;
     } else if (isJoxmir(m_nProductId)) {
         if (value == 11) value = 9;
@@ -341,7 +341,7 @@ int CDeviceData::GetHeadsetLanguage() const {
 void CDeviceData::SetHeadsetLanguage(int value) {
     int c = value;
     if (isZvekFamily(m_nProductId)) {
-        DebugTrace("SetlangPackType[%d]", langPackType);
+        support::Trace(support::TraceArea::Device, "SetlangPackType[%d]", langPackType);
         if (langPackType == kPackWithoutCode6 && value > 5) c = value + 1;
     } else if (isJoxmir(m_nProductId)) {
         if (value == 9) c = 11;

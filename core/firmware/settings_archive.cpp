@@ -6,11 +6,11 @@
 #include <span>
 
 #include "core/device/archive_keys.h"
-#include "core/device/debug_trace.h"
 #include "core/device/product_catalogue.h"
 #include "core/device/versions.h"
 #include "core/support/files.h"
 #include "core/support/text_lines.h"
+#include "core/support/trace.h"
 
 namespace zt::firmware {
 
@@ -245,7 +245,8 @@ bool WriteSettingsArchive(const std::filesystem::path& folder, int nProductId, C
         folder, nProductId, data, now, [](const std::filesystem::path& path, std::string_view text) {
             std::string error;
             if (support::writeFileAtomically(path, text, &error)) return true;
-            device::DebugTrace("Settings archive %s not written: %s", path.string().c_str(), error.c_str());
+            support::Trace(support::TraceArea::Files, "Settings archive %s not written: %s", path.string().c_str(),
+                           error.c_str());
             return false;
         });
 }

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <iterator>
 
-#include "core/device/debug_trace.h"
 #include "core/device/product_table.h"
 #include "core/link/hid_transport.h"
+#include "core/support/trace.h"
 
 namespace zt::link {
 
-using device::DebugTrace;
+using support::Trace;
+using support::TraceArea;
 
 namespace {
 
@@ -60,8 +61,8 @@ void holdModule(app::TovixState& state, platform::HidHandle& handle, bool first,
     StatusResponse response{};
     const bool ok = ExecuteHidCommand(handle.get(), report, response);
     if (ok)
-        DebugTrace("BEFORE_HODL_COMMAND_GET_VER_SUCCESS_%s %d.%d.%d.%d.%d\n", first ? "M00" : "M11", response[3],
-                   response[4], response[5], response[6], response[7]);
+        Trace(TraceArea::Link, "BEFORE_HODL_COMMAND_GET_VER_SUCCESS_%s %d.%d.%d.%d.%d\n", first ? "M00" : "M11",
+              response[3], response[4], response[5], response[6], response[7]);
     int v[5];
     takeModuleVersion(ok, response, v);
     if (first) {
@@ -73,10 +74,10 @@ void holdModule(app::TovixState& state, platform::HidHandle& handle, bool first,
     }
     std::copy(std::begin(v), std::end(v), (first ? data.m_naMainModuleVersion : data.m_naSecondModuleVersion).begin());
     const int n = first ? 1 : 2;
-    DebugTrace("COMMAND_USB_HOLD_%d_pid[%d]_handle[%p]_hdevice[%p]\n", n, id, static_cast<void*>(&handle),
-               static_cast<void*>(handle.get()));
+    Trace(TraceArea::Link, "COMMAND_USB_HOLD_%d_pid[%d]_handle[%p]_hdevice[%p]\n", n, id, static_cast<void*>(&handle),
+          static_cast<void*>(handle.get()));
     report = MakeCommandReport(COMMAND_USB_HOLD);
-    if (!ExecuteHidCommand(handle.get(), report, response)) DebugTrace("COMMAND_USB_HOLD_FAIL_%d\n", n);
+    if (!ExecuteHidCommand(handle.get(), report, response)) Trace(TraceArea::Link, "COMMAND_USB_HOLD_FAIL_%d\n", n);
 }
 
 }  // namespace
@@ -113,7 +114,7 @@ bool FindHidDevice(platform::IHid& hid, std::uint16_t vendorId, bool bMainWindow
         }
         platform::HidOpenResult opened = hid.openDevice(info.path);
         if (!opened) {
-            DebugTrace("HID %04X not opened: %s\n", id, opened.error.c_str());
+            Trace(TraceArea::Link, "HID %04X not opened: %s\n", id, opened.error.c_str());
             continue;
         }
         platform::HidHandle handle = std::move(opened.handle);
@@ -157,7 +158,7 @@ bool FindDualHidDevice(app::TovixState& state, platform::IHid& hid, std::uint16_
         if (id != 0x5345 && id != 0x5346 && id != 0xD340) continue;
         platform::HidOpenResult opened = hid.openDevice(info.path);
         if (!opened) {
-            DebugTrace("HID %04X not opened: %s\n", id, opened.error.c_str());
+            Trace(TraceArea::Link, "HID %04X not opened: %s\n", id, opened.error.c_str());
             continue;
         }
         platform::HidHandle handle = std::move(opened.handle);
@@ -193,7 +194,7 @@ int CountHidDevices(platform::IHid& hid, std::uint16_t vendorId, int nMax) {
         if (info.vendorId != vendorId || info.productId != 0xD340) continue;
         if (hid.open(info.path)) {
             ++count;
-            DebugTrace("Pid = %d\n", info.productId);
+            Trace(TraceArea::Link, "Pid = %d\n", info.productId);
         }
     }
     return count;

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <iterator>
 
-#include "core/device/debug_trace.h"
 #include "core/device/product_catalogue.h"
 #include "core/device/versions.h"
 #include "core/link/hid_transport.h"
@@ -13,12 +12,14 @@
 #include "core/link/recognition_tables.h"
 #include "core/link/variant_queries.h"
 #include "core/support/text_codecs.h"
+#include "core/support/trace.h"
 #include "core/text/general_texts.h"
 #include "core/text/recognition_texts.h"
 
 namespace zt::link {
 
-using device::DebugTrace;
+using support::Trace;
+using support::TraceArea;
 
 namespace {
 
@@ -74,8 +75,8 @@ class HidRoad {
             reason = std::move(module.error);
             c_.clock.sleep(interval);
         }
-        DebugTrace("%s", failTrace);
-        DebugTrace("module %04X: %s\n", moduleId, reason.c_str());
+        Trace(TraceArea::Recognition, "%s", failTrace);
+        Trace(TraceArea::Recognition, "module %04X: %s\n", moduleId, reason.c_str());
         return nullptr;
     }
 
@@ -117,25 +118,25 @@ void HidRoad::readStates() {
     if (pid_ == 0x4210) {
         if (!command(h(2), COMMAND_GET_FM_RADIO_STATE, 0, r)) {
             s_.m_nFmRadioState = 3;
-            DebugTrace("Wujarn command fail FM show\n");
+            Trace(TraceArea::Recognition, "Wujarn command fail FM show\n");
         } else {
             s_.m_nFmRadioState = r[3] != 0 ? 3 : 4;
-            DebugTrace(r[3] != 0 ? "Wujarn FM Show\n" : "Wujarn FM Hide\n");
+            Trace(TraceArea::Recognition, r[3] != 0 ? "Wujarn FM Show\n" : "Wujarn FM Hide\n");
         }
         if (!command(h(1), COMMAND_GET_AS_STATE, 0, r)) {
             s_.m_nAsState = 5;
-            DebugTrace("Wujarn command fail AS show\n");
+            Trace(TraceArea::Recognition, "Wujarn command fail AS show\n");
         } else {
             s_.m_nAsState = r[3] != 0 ? 5 : 6;
-            DebugTrace(r[3] != 0 ? "Wujarn AS Show\n" : "Wujarn AS Hide\n");
+            Trace(TraceArea::Recognition, r[3] != 0 ? "Wujarn AS Show\n" : "Wujarn AS Hide\n");
         }
     } else if (ReadsFmStateFromCommand26(pid_)) {
         if (!command(h(1), COMMAND_GET_FM_RADIO_STATE, 0, r)) {
             s_.m_nFmRadioState = 3;
-            DebugTrace("not Wujarn command fail FM show\n");
+            Trace(TraceArea::Recognition, "not Wujarn command fail FM show\n");
         } else {
             s_.m_nFmRadioState = r[3] != 0 ? 3 : 4;
-            DebugTrace(r[3] != 0 ? "not Wujarn FM Show\n" : "not Wujarn FM Hide\n");
+            Trace(TraceArea::Recognition, r[3] != 0 ? "not Wujarn FM Show\n" : "not Wujarn FM Hide\n");
         }
     }
     s_.m_nHardwareVariant = 0;
@@ -209,19 +210,21 @@ void HidRoad::readVersions() {
         case ProductGroup::Qcc:
             readVersion(h(1), fw, true);
             if (GetProductGroup(pid_) == ProductGroup::Qcc)
-                DebugTrace("qcc TIRQFM ver %d.%d.%d.%d.%d\n", fw[0], fw[1], fw[2], fw[3], fw[4]);
+                Trace(TraceArea::Recognition, "qcc TIRQFM ver %d.%d.%d.%d.%d\n", fw[0], fw[1], fw[2], fw[3], fw[4]);
             break;
         case ProductGroup::TwoModule:
             for (int n = 1; n <= 2; ++n) {
-                DebugTrace("%d.COMMAND_USB_HOLD_0_handle[%p]\n", n, static_cast<void*>(h(n)));
-                if (!command(h(n), COMMAND_USB_HOLD, 0, r)) DebugTrace("%d.COMMAND_USB_HOLD_FAIL_1\n", n);
+                Trace(TraceArea::Recognition, "%d.COMMAND_USB_HOLD_0_handle[%p]\n", n, static_cast<void*>(h(n)));
+                if (!command(h(n), COMMAND_USB_HOLD, 0, r))
+                    Trace(TraceArea::Recognition, "%d.COMMAND_USB_HOLD_FAIL_1\n", n);
                 int* v = n == 1 ? fw : second;
                 const bool ok = command(h(n), COMMAND_GET_VER, 0, r);
                 if (ok) setVersion(v, r[3], r[4], 2, r[5], r[6]);
                 else setVersion(v, 1, 0, 2, 0, 0);
-                DebugTrace(n == 1 ? "1.BEFORE_HODL_COMMAND_GET_VER_SUCCESS_M00 %d.%d.%d.%d.%d\n"
-                                  : "2.BEFORE_HODL_COMMAND_GET_VER_SUCCESS_M11 %d.%d.%d.%d.%d\n",
-                           v[0], v[1], v[2], v[3], v[4]);
+                Trace(TraceArea::Recognition,
+                      n == 1 ? "1.BEFORE_HODL_COMMAND_GET_VER_SUCCESS_M00 %d.%d.%d.%d.%d\n"
+                             : "2.BEFORE_HODL_COMMAND_GET_VER_SUCCESS_M11 %d.%d.%d.%d.%d\n",
+                      v[0], v[1], v[2], v[3], v[4]);
             }
             break;
         case ProductGroup::Airoha: {
@@ -232,35 +235,35 @@ void HidRoad::readVersions() {
             d_.langPackType = ok ? p[4] : 0;
             d_.m_nLangPackMajor = ok ? p[0] : 0;
             d_.m_nLangPackMinor = ok ? p[1] : 0;
-            DebugTrace("LANGUAGE %d\n", d_.langPackType);
+            Trace(TraceArea::Recognition, "LANGUAGE %d\n", d_.langPackType);
             break;
         }
         case ProductGroup::Module65: {
             readVersion(h(1), fw, false);
-            DebugTrace("Xofrand, JaqmirX ver %d.%d.%d.%d.%d\n", fw[0], fw[1], fw[2], fw[3], fw[4]);
+            Trace(TraceArea::Recognition, "Xofrand, JaqmirX ver %d.%d.%d.%d.%d\n", fw[0], fw[1], fw[2], fw[3], fw[4]);
             if (!command(h(1), COMMAND_QUOV_DFU_MODE, 0, r))
-                DebugTrace("Xofrand XofrandR COMMAND_QUOV_DFU_MODE error\n");
+                Trace(TraceArea::Recognition, "Xofrand XofrandR COMMAND_QUOV_DFU_MODE error\n");
             c_.clock.sleep(2s);
             platform::HidHandle module =
                 openModule(GetQuovModuleProductId(pid_), 1s, "Xofrandr QUOV_OPEN_FAILED_END_RECOGNITION \n");
             Report65 report = MakeReport65(COMMAND_NOP);
             Report65 answer{};
-            if (!ExecuteHidCommand(module.get(), report, answer)) DebugTrace("COMMAND_NOP error \n");
+            if (!ExecuteHidCommand(module.get(), report, answer)) Trace(TraceArea::Recognition, "COMMAND_NOP error \n");
             report = MakeReport65(COMMAND_GET_VER);
             if (ExecuteHidCommand(module.get(), report, answer)) {
                 setVersion(second, answer[3], answer[4], answer[5], answer[6], answer[7]);
             } else {
-                DebugTrace("xofrand quov Could not get version information.\n");
+                Trace(TraceArea::Recognition, "xofrand quov Could not get version information.\n");
                 setVersion(second, 1, 0, 0, 0, 0);
             }
             break;
         }
         case ProductGroup::Droqvane: {
             readVersion(h(1), fw, false);
-            DebugTrace("Xofrand, JaqmirX ver %d.%d.%d.%d.%d\n", fw[0], fw[1], fw[2], fw[3], fw[4]);
+            Trace(TraceArea::Recognition, "Xofrand, JaqmirX ver %d.%d.%d.%d.%d\n", fw[0], fw[1], fw[2], fw[3], fw[4]);
             for (int i = 0; i < 2; ++i) {
                 if (!command(h(1), COMMAND_QUOV_DFU_MODE, 0, r))
-                    DebugTrace("Xofrand XofrandR COMMAND_QUOV_DFU_MODE error\n");
+                    Trace(TraceArea::Recognition, "Xofrand XofrandR COMMAND_QUOV_DFU_MODE error\n");
                 c_.clock.sleep(2s);
             }
             platform::HidHandle module =
@@ -270,22 +273,24 @@ void HidRoad::readVersions() {
         }
         case ProductGroup::V2Quov: {
             readVersion(h(1), fw, false);
-            DebugTrace("KuzmarlV2 %X, ver %d.%d.%d.%d.%d", pid_, fw[0], fw[1], fw[2], fw[3], fw[4]);
-            if (!command(h(1), COMMAND_QUOV_ENABLE, 0, r)) DebugTrace("COMMAND_QUOV_ENABLE error\n");
+            Trace(TraceArea::Recognition, "KuzmarlV2 %X, ver %d.%d.%d.%d.%d", pid_, fw[0], fw[1], fw[2], fw[3], fw[4]);
+            if (!command(h(1), COMMAND_QUOV_ENABLE, 0, r)) Trace(TraceArea::Recognition, "COMMAND_QUOV_ENABLE error\n");
             c_.clock.sleep(2s);
             platform::HidHandle module =
                 openModule(GetQuovModuleProductId(pid_), 500ms, "QUOV_OPEN_FAILED_END_RECOGNITION \n");
-            if (!readAirohaVersion(module.get(), second)) DebugTrace("Could not get version information.\n");
+            if (!readAirohaVersion(module.get(), second))
+                Trace(TraceArea::Recognition, "Could not get version information.\n");
             break;
         }
         case ProductGroup::QuovModule: {
             readVersion(h(1), fw, true);
-            DebugTrace("Joqtar ver %d.%d.%d.%d.%d", fw[0], fw[1], fw[2], fw[3], fw[4]);
-            if (!command(h(1), COMMAND_QUOV_ENABLE, 0, r)) DebugTrace("COMMAND_QUOV_ENABLE error\n");
+            Trace(TraceArea::Recognition, "Joqtar ver %d.%d.%d.%d.%d", fw[0], fw[1], fw[2], fw[3], fw[4]);
+            if (!command(h(1), COMMAND_QUOV_ENABLE, 0, r)) Trace(TraceArea::Recognition, "COMMAND_QUOV_ENABLE error\n");
             c_.clock.sleep(2s);
             platform::HidHandle module =
                 openModule(GetQuovModuleProductId(pid_), 500ms, "QUOV_OPEN_FAILED_END_RECOGNITION \n");
-            if (!readVersion(module.get(), second, false)) DebugTrace("Could not get version information.\n");
+            if (!readVersion(module.get(), second, false))
+                Trace(TraceArea::Recognition, "Could not get version information.\n");
             break;
         }
     }
@@ -330,12 +335,14 @@ bool HidRoad::partnerEditionRefused(const std::uint8_t* address) {
             mark[kReportFirstWord] = 11;  // one word 11, host order until swapped
             SwapResponseWordsFromByte3(mark);
             StatusResponse answer{};
-            ExecuteHidCommand(h(n), mark, answer);
+            // The edition is read back below; a failed mark only shows in the trace.
+            if (!ExecuteHidCommand(h(n), mark, answer))
+                Trace(TraceArea::Recognition, "partner edition mark on interface %d not written\n", n);
         }
     }
     if (!item(h(1), ITEM_HARDWARE_EDITION, r)) return false;
     const int edition = ResponseWordCount(r) > 0 ? ResponseWord(r, 0) & 0xFF : 0;
-    DebugTrace("1.Success Get Key[%d]", edition);
+    Trace(TraceArea::Recognition, "1.Success Get Key[%d]", edition);
     if (edition != 11 && edition != 27) return false;
 
     const int lang = s_.m_nLanguage;
@@ -345,7 +352,7 @@ bool HidRoad::partnerEditionRefused(const std::uint8_t* address) {
     box.okCaption = text::GetTextOk(lang);
     box.width = 540;
     box.height = 200;
-    DebugTrace("OK BUTTON\n");
+    Trace(TraceArea::Recognition, "OK BUTTON\n");
     s_.m_bRecognized = 0;
     s_.m_bBusy = 0;
     c_.window.RefreshControls();
@@ -385,14 +392,15 @@ bool HidRoad::readAddresses() {
             openModule(GetQuovModuleProductId(pid_), 1s, "---XofrandR BD_QUOV_OPEN_FAILED_END_RECOGNITION \n");
         Report65 report = MakeReport65(COMMAND_NOP);
         Report65 answer{};
-        if (!ExecuteHidCommand(module.get(), report, answer)) DebugTrace("COMMAND_NOP error \n");
+        if (!ExecuteHidCommand(module.get(), report, answer)) Trace(TraceArea::Recognition, "COMMAND_NOP error \n");
         report = MakeReport65(COMMAND_GET_BD_ADDRESS);
         std::string second;
         if (ExecuteHidCommand(module.get(), report, answer))
             second = hex6(answer.data() + 3, "%02X%02X%02X[%02X%02X%02X]");
         d_.m_strAddressDisplay = display + " _ " + second;
         StatusResponse r{};
-        if (!command(h(1), COMMAND_QUOV_NORMAL_MODE, 0, r)) DebugTrace("COMMAND_QUOV_NORMAL_MODE error \n");
+        if (!command(h(1), COMMAND_QUOV_NORMAL_MODE, 0, r))
+            Trace(TraceArea::Recognition, "COMMAND_QUOV_NORMAL_MODE error \n");
     } else if (group == ProductGroup::QuovModule) {
         platform::HidHandle module =
             openModule(GetQuovModuleProductId(pid_), 1s, "---BD_QUOV_OPEN_FAILED_END_RECOGNITION \n");
@@ -790,7 +798,8 @@ int RunWriteScript(app::TovixState& s, platform::IClock& clock, const WriteScrip
                 std::array<std::uint16_t, 10> words{};
                 for (std::size_t k = 0; k < step.words.size(); ++k) words[k] = source(step.words[k]);
                 if (step.trace)
-                    DebugTrace(step.trace, words[0], s.m_data.m_naBasicSettingWujarn[step.item == 31 ? 1 : 0]);
+                    Trace(TraceArea::Writer, step.trace, words[0],
+                          s.m_data.m_naBasicSettingWujarn[step.item == 31 ? 1 : 0]);
                 setItem(dev, step.item, words.data(), step.words.size(), step.count);
                 break;
             }
@@ -819,13 +828,14 @@ int RunWriteScript(app::TovixState& s, platform::IClock& clock, const WriteScrip
             case WriteOp::SpeedDial55: speedDials(ITEM_SPEED_DIAL_QCC_1, true); break;
             case WriteOp::AirohaWords: {
                 const std::uint16_t words[3] = {source(kW0), source(kW1), source(kW2)};
-                DebugTrace("SetTotal HEX AIROHA 0=[%04X], 1=[%04X], 2=[%04X]\n", words[0], words[1], words[2]);
+                Trace(TraceArea::Writer, "SetTotal HEX AIROHA 0=[%04X], 1=[%04X], 2=[%04X]\n", words[0], words[1],
+                      words[2]);
                 airohaSet(3, words, 3);
                 break;
             }
             case WriteOp::AirohaSpeedDial:
-                DebugTrace("SPEED DIAL, 1=[%s], 2=[%s] 3=[%s]\n", rec.m_strSpeedDial[0].c_str(),
-                           rec.m_strSpeedDial[1].c_str(), rec.m_strSpeedDial[2].c_str());
+                Trace(TraceArea::Writer, "SPEED DIAL, 1=[%s], 2=[%s] 3=[%s]\n", rec.m_strSpeedDial[0].c_str(),
+                      rec.m_strSpeedDial[1].c_str(), rec.m_strSpeedDial[2].c_str());
                 for (int k = 0; k < 3 && !stopped(); ++k) {
                     std::array<std::uint16_t, device::kSpeedDialUnits> units{};
                     device::EncodeSpeedDialNumber(units, rec.m_strSpeedDial[static_cast<std::size_t>(k)]);

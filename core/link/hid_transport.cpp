@@ -4,11 +4,12 @@
 #include <chrono>
 #include <cstdio>
 
-#include "core/device/debug_trace.h"
+#include "core/support/trace.h"
 
 namespace zt::link {
 
-using device::DebugTrace;
+using support::Trace;
+using support::TraceArea;
 
 namespace {
 
@@ -32,36 +33,43 @@ bool writeReport(platform::IHidDevice& device, std::span<const std::uint8_t> rep
     return device.write(report) == static_cast<int>(report.size());
 }
 
-// One answer into response: false for a failed or timed-out read and for an answer that does not fill the
+// One answer into response: it fails for a failed or timed-out read and for an answer that does not fill the
 // response (its missing bytes are no zeros the device sent).
-bool readAnswer(platform::IHidDevice& device, std::span<std::uint8_t> response, const HidExchangeLimits& limits,
-                int& bytesRead) {
+HidExchangeError readAnswer(platform::IHidDevice& device, std::span<std::uint8_t> response,
+                            const HidExchangeLimits& limits, int& bytesRead) {
     response[kResponseStatus] = kStatusNothingRead;
     bytesRead = device.read(response, limits.readTimeoutMs);
     if (bytesRead > 0 && bytesRead < static_cast<int>(response.size()))
-        DebugTrace("Short answer: %d of %d bytes\n", bytesRead, static_cast<int>(response.size()));
+        Trace(TraceArea::Link, "Short answer: %d of %d bytes\n", bytesRead, static_cast<int>(response.size()));
     if (bytesRead < static_cast<int>(response.size())) {
         response[kResponseStatus] = kStatusNothingRead;
-        return false;
+        return bytesRead < 0    ? HidExchangeError::ReadFailed
+               : bytesRead == 0 ? HidExchangeError::TimedOut
+                                : HidExchangeError::ShortAnswer;
     }
-    return true;
+    return HidExchangeError::None;
 }
 
-// Reads answers until the status is not "in progress". false for a failed, timed-out or short read, too many
+// Reads answers until the status is not "in progress". Fails for a failed, timed-out or short read, too many
 // answers in progress, or a final status other than 0.
-bool readUntilDone(platform::IHidDevice& device, std::span<std::uint8_t> response, const HidExchangeLimits& limits,
-                   const char* progressTrace, int& bytesRead) {
-    if (!readAnswer(device, response, limits, bytesRead)) return false;
+HidExchangeResult readUntilDone(platform::IHidDevice& device, std::span<std::uint8_t> response,
+                                const HidExchangeLimits& limits, const char* progressTrace, int& bytesRead) {
+    const auto failed = [&](HidExchangeError error) { return HidExchangeResult{error, response[kResponseStatus]}; };
+    if (const HidExchangeError error = readAnswer(device, response, limits, bytesRead); error != HidExchangeError::None)
+        return failed(error);
     int inProgress = 0;
     while (response[kResponseStatus] == STATUS_CMD_IN_PROGRESS) {
         if (++inProgress > limits.maxInProgressAnswers) {
-            DebugTrace("Command still in progress after %d answers\n", limits.maxInProgressAnswers);
-            return false;
+            Trace(TraceArea::Link, "Command still in progress after %d answers\n", limits.maxInProgressAnswers);
+            return failed(HidExchangeError::StuckInProgress);
         }
-        if (progressTrace) DebugTrace("%s", progressTrace);
-        if (!readAnswer(device, response, limits, bytesRead)) return false;
+        if (progressTrace) Trace(TraceArea::Link, "%s", progressTrace);
+        if (const HidExchangeError error = readAnswer(device, response, limits, bytesRead);
+            error != HidExchangeError::None)
+            return failed(error);
     }
-    return response[kResponseStatus] == STATUS_CMD_COMPLETED_OK;
+    if (response[kResponseStatus] != STATUS_CMD_COMPLETED_OK) return failed(HidExchangeError::BadStatus);
+    return {HidExchangeError::None, STATUS_CMD_COMPLETED_OK};
 }
 
 }  // namespace
@@ -86,7 +94,7 @@ platform::HidOpenResult OpenHidDevice(platform::IHid& hid, std::uint16_t vendorI
         std::snprintf(reason, sizeof reason, "no HID interface of %04X:%04X", vendorId, productId);
         return {nullptr, reason};
     }
-    DebugTrace("ASDW %X\r\n", productId);
+    Trace(TraceArea::Link, "ASDW %X\r\n", productId);
     return hid.openDevice(path);
 }
 
@@ -98,34 +106,68 @@ int DrainInputReports(platform::IHidDevice& device, std::size_t reportSize) {
     return dropped;
 }
 
-bool ExecuteHidCommand(platform::IHidDevice* device, std::span<const std::uint8_t> report,
-                       std::span<std::uint8_t> response, const HidExchangeLimits& limits) {
-    if (response.size() <= kResponseStatus || report.size() < 2) return false;
+const char* HidExchangeErrorText(HidExchangeError error) {
+    switch (error) {
+        case HidExchangeError::None: return "done";
+        case HidExchangeError::NoDevice: return "no device";
+        case HidExchangeError::WriteFailed: return "write failed";
+        case HidExchangeError::ReadFailed: return "read failed";
+        case HidExchangeError::TimedOut: return "timed out";
+        case HidExchangeError::ShortAnswer: return "short answer";
+        case HidExchangeError::StuckInProgress: return "stuck in progress";
+        case HidExchangeError::BadStatus: return "bad status";
+    }
+    return "failed";
+}
+
+HidExchangeResult ExchangeHidCommand(platform::IHidDevice* device, std::span<const std::uint8_t> report,
+                                     std::span<std::uint8_t> response, const HidExchangeLimits& limits) {
+    if (response.size() <= kResponseStatus || report.size() < 2) return {HidExchangeError::NoDevice};
     response[kResponseStatus] = kStatusNothingRead;
-    if (device == nullptr) return false;
+    if (device == nullptr) {
+        Trace(TraceArea::Link, "command 0x%02X: no device\n", report[1]);
+        return {HidExchangeError::NoDevice};
+    }
     // The 65-byte form's trace lines carry a mark of their own.
     const char* tag = report.size() == kReport65Size ? "_a " : "";
     if (!writeReport(*device, report)) {
-        DebugTrace("%sWriteFile failed, command %X\n", tag, report[1]);
-        return false;
+        Trace(TraceArea::Link, "%sWriteFile failed, command %X\n", tag, report[1]);
+        Trace(TraceArea::Link, "command 0x%02X: %s\n", report[1], HidExchangeErrorText(HidExchangeError::WriteFailed));
+        return {HidExchangeError::WriteFailed};
     }
     int bytesRead = 0;
-    const bool ok = readUntilDone(*device, response, limits,
-                                  tag[0] ? "_a Command in progress\n" : "Command in progress\n", bytesRead);
-    if (ok) DebugTrace("%sCommand executed count[%d]\n", tag, bytesRead);
-    else DebugTrace("%sCommand failed\n", tag);
-    return ok;
+    const HidExchangeResult result = readUntilDone(
+        *device, response, limits, tag[0] ? "_a Command in progress\n" : "Command in progress\n", bytesRead);
+    if (result) {
+        Trace(TraceArea::Link, "%sCommand executed count[%d]\n", tag, bytesRead);
+    } else {
+        Trace(TraceArea::Link, "%sCommand failed\n", tag);
+        Trace(TraceArea::Link, "command 0x%02X: %s, status %d\n", report[1], HidExchangeErrorText(result.error),
+              result.status);
+    }
+    return result;
+}
+
+bool ExecuteHidCommand(platform::IHidDevice* device, std::span<const std::uint8_t> report,
+                       std::span<std::uint8_t> response, const HidExchangeLimits& limits) {
+    return static_cast<bool>(ExchangeHidCommand(device, report, response, limits));
 }
 
 bool WriteCommandReport(platform::IHidDevice* device, std::span<const std::uint8_t> report) {
     return device != nullptr && writeReport(*device, report);
 }
 
-bool ReadStatusResponse(platform::IHidDevice* device, const HidExchangeLimits& limits, std::size_t responseSize) {
-    if (device == nullptr || responseSize <= kResponseStatus || responseSize > kCommandReportSize) return false;
+HidExchangeResult ReadStatusResponses(platform::IHidDevice* device, const HidExchangeLimits& limits,
+                                      std::size_t responseSize) {
+    if (device == nullptr || responseSize <= kResponseStatus || responseSize > kCommandReportSize)
+        return {HidExchangeError::NoDevice};
     std::array<std::uint8_t, kCommandReportSize> buffer{};
     int bytesRead = 0;
     return readUntilDone(*device, std::span(buffer.data(), responseSize), limits, nullptr, bytesRead);
+}
+
+bool ReadStatusResponse(platform::IHidDevice* device, const HidExchangeLimits& limits, std::size_t responseSize) {
+    return static_cast<bool>(ReadStatusResponses(device, limits, responseSize));
 }
 
 int GetAirohaResponseLength(std::uint8_t command) {
@@ -150,14 +192,14 @@ bool ExecuteAirohaCommand(platform::IHidDevice* device, AirohaReport& report, Ai
     for (int attempts = 0;; ++attempts) {
         clock.sleep(std::chrono::milliseconds(1));
         if (attempts >= kAirohaMaxPolls) {
-            DebugTrace("hid read input report timeout(%d:%d)\n", attempts, kAirohaMaxPolls);
+            Trace(TraceArea::Link, "hid read input report timeout(%d:%d)\n", attempts, kAirohaMaxPolls);
             return false;
         }
         input.fill(0);
         input[0] = 2;
         const int got = device->getInputReport(input);
         if (got < 0) {
-            DebugTrace("HidD_GetInputReport fail!!!\n");
+            Trace(TraceArea::Link, "HidD_GetInputReport fail!!!\n");
             continue;
         }
         const int chunk = std::min<int>({input[1], std::max(got - 2, 0), static_cast<int>(kAirohaReportSize) - 2});
@@ -172,22 +214,23 @@ bool ExecuteAirohaCommand(platform::IHidDevice* device, AirohaReport& report, Ai
         answer[kAirohaAnswerCount] = static_cast<std::uint8_t>(std::min(count, 255));
         if (count == expected) break;
         if (count > expected) {
-            DebugTrace("read input report: rest of data length abnormal(cmd[0x%02x] data_length[%d:%d:%d:%d])\n",
-                       answer[kAirohaAnswerCommand], expected, chunk, expected - count, count);
+            Trace(TraceArea::Link,
+                  "read input report: rest of data length abnormal(cmd[0x%02x] data_length[%d:%d:%d:%d])\n",
+                  answer[kAirohaAnswerCommand], expected, chunk, expected - count, count);
             return false;
         }
     }
     if (answer[0] != 2) {
-        DebugTrace("Invalid report id %d \n", answer[0]);
+        Trace(TraceArea::Link, "Invalid report id %d \n", answer[0]);
         return false;
     }
     if (answer[kAirohaAnswerCommand] != command) {
-        DebugTrace("Invalid command (command_report->command: %d, status_response->last_command: %d) \n", command,
-                   answer[kAirohaAnswerCommand]);
+        Trace(TraceArea::Link, "Invalid command (command_report->command: %d, status_response->last_command: %d) \n",
+              command, answer[kAirohaAnswerCommand]);
         return false;
     }
     if (answer[kAirohaAnswerStatus] != STATUS_CMD_COMPLETED_OK) {
-        DebugTrace("command status must be STATUS_CMD_COMPLETED_OK \n");
+        Trace(TraceArea::Link, "command status must be STATUS_CMD_COMPLETED_OK \n");
         return false;
     }
     return true;

@@ -130,7 +130,8 @@ inline constexpr int kMaxDevicePath = 260;
 // The device path of the first interface of vendorId:productId on usage page 0xFF00, usage 1, whose path fits
 // min(pathSize, kMaxDevicePath) characters with the terminator. Only the vendor's interfaces are listed; none is
 // opened. path may be null.
-bool FindHidDevicePath(platform::IHid& hid, std::uint16_t vendorId, std::string* path, int pathSize, int productId);
+[[nodiscard]] bool FindHidDevicePath(platform::IHid& hid, std::uint16_t vendorId, std::string* path, int pathSize,
+                                     int productId);
 // FindHidDevicePath, then opens the interface; without a handle when there is none or the open fails, and then
 // the result says which.
 platform::HidOpenResult OpenHidDevice(platform::IHid& hid, std::uint16_t vendorId, int productId);
@@ -139,25 +140,52 @@ platform::HidOpenResult OpenHidDevice(platform::IHid& hid, std::uint16_t vendorI
 // sent. Returns the number of reports dropped.
 int DrainInputReports(platform::IHidDevice& device, std::size_t reportSize);
 
+// Why an exchange failed.
+enum class HidExchangeError {
+    None,
+    NoDevice,  // no handle, or a report or response too small to carry a command
+    WriteFailed,  // the interface did not take the whole report
+    ReadFailed,  // the interface reported an I/O error while reading
+    TimedOut,  // no answer within the read time-out
+    ShortAnswer,  // an answer that does not fill the response
+    StuckInProgress,  // still "in progress" after the most answers the limits allow
+    BadStatus,  // the final status is neither 0 nor "in progress"
+};
+// "no device", "write failed", "read failed", "timed out", "short answer", "stuck in progress", "bad status".
+const char* HidExchangeErrorText(HidExchangeError error);
+
+struct [[nodiscard]] HidExchangeResult {
+    HidExchangeError error = HidExchangeError::None;
+    std::uint8_t status = kStatusNothingRead;  // the final status byte (BadStatus); 255 when nothing was read
+
+    explicit operator bool() const { return error == HidExchangeError::None; }
+    bool operator==(const HidExchangeResult&) const = default;
+};
+
 // One exchange in either form, the report and the response sized as the form has them (a CommandReport with a
-// StatusResponse, or two Report65): true when the final status is 0. Every answer must fill the whole response; a
-// shorter one fails the exchange like a failed read. The response keeps whatever the last read delivered; its
-// status byte is 255 when nothing (or too little) was read.
-bool ExecuteHidCommand(platform::IHidDevice* device, std::span<const std::uint8_t> report,
-                       std::span<std::uint8_t> response, const HidExchangeLimits& limits = {});
+// StatusResponse, or two Report65): succeeds when the final status is 0, and otherwise says why not (also in
+// the trace). Every answer must fill the whole response; a shorter one fails the exchange. The response keeps
+// whatever the last read delivered; its status byte is 255 when nothing (or too little) was read.
+HidExchangeResult ExchangeHidCommand(platform::IHidDevice* device, std::span<const std::uint8_t> report,
+                                     std::span<std::uint8_t> response, const HidExchangeLimits& limits = {});
+// ExchangeHidCommand for a caller that needs only success or failure.
+[[nodiscard]] bool ExecuteHidCommand(platform::IHidDevice* device, std::span<const std::uint8_t> report,
+                                     std::span<std::uint8_t> response, const HidExchangeLimits& limits = {});
 // The two halves of it, for the firmware transfer: the write (stale input dropped first) and the reads of
 // responseSize-byte answers until the status is not 1.
-bool WriteCommandReport(platform::IHidDevice* device, std::span<const std::uint8_t> report);
-bool ReadStatusResponse(platform::IHidDevice* device, const HidExchangeLimits& limits = {},
-                        std::size_t responseSize = kStatusResponseSize);
+[[nodiscard]] bool WriteCommandReport(platform::IHidDevice* device, std::span<const std::uint8_t> report);
+HidExchangeResult ReadStatusResponses(platform::IHidDevice* device, const HidExchangeLimits& limits = {},
+                                      std::size_t responseSize = kStatusResponseSize);
+[[nodiscard]] bool ReadStatusResponse(platform::IHidDevice* device, const HidExchangeLimits& limits = {},
+                                      std::size_t responseSize = kStatusResponseSize);
 
 // The answer length (payload + 2) of an Airoha command, 0 for a command that is never sent.
 int GetAirohaResponseLength(std::uint8_t command);
 // One Airoha exchange: byte 2 of the report is the command; byte 1 is set to 60 here. The answer is assembled
 // from polled input reports (report id 2) at 1 ms intervals on clock, for at most 10000 polls. A command without
 // an answer length is not sent.
-bool ExecuteAirohaCommand(platform::IHidDevice* device, AirohaReport& report, AirohaReport& answer,
-                          platform::IClock& clock);
+[[nodiscard]] bool ExecuteAirohaCommand(platform::IHidDevice* device, AirohaReport& report, AirohaReport& answer,
+                                        platform::IClock& clock);
 inline constexpr int kAirohaMaxPolls = 10000;
 
 // Swaps the two bytes of count 16-bit words in place; returns count.

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "core/device/debug_trace.h"
+#include "core/support/trace.h"
 
 namespace zt::link {
 
-using device::DebugTrace;
+using support::Trace;
+using support::TraceArea;
 
 namespace {
 
@@ -156,18 +157,18 @@ bool WriteFmRadio(const PageWriteSteps& steps, int nProductId, const device::CDe
             if (!WritesFmRadioKey(nProductId)) return true;
             const auto value = FmRadioKeyValue(edited, kFmRecordMagic);
             if (write(0x029F, value)) return true;
-            DebugTrace("FM radio: the key 0x029F was not written\n");
+            Trace(TraceArea::Writer, "FM radio: the key 0x029F was not written\n");
             return false;
         });
     }
     if (!steps.check(plan.check)) return false;
     const CommandReport report = MakeItemWriteReport(plan.item, FmRadioRecordWords(edited, plan.magic, plan.sixPresets));
     if (!steps.hidCommand(plan.handle, report)) {
-        DebugTrace("FM radio: item 0x%02X was not written\n", plan.item);
+        Trace(TraceArea::Writer, "FM radio: item 0x%02X was not written\n", plan.item);
         return false;
     }
     if (plan.commit && !steps.hidCommand(plan.handle, MakeCommitReport(report))) {
-        DebugTrace("FM radio: item 0x%02X was not committed\n", plan.item);
+        Trace(TraceArea::Writer, "FM radio: item 0x%02X was not committed\n", plan.item);
         return false;
     }
     return true;
@@ -237,7 +238,7 @@ bool WriteSpeedDials(const PageWriteSteps& steps, int nProductId, const device::
                 for (std::size_t i = 0; i < numbers.size(); ++i) {
                     const auto key = static_cast<std::uint16_t>(0x2280 + i);
                     if (!write(key, SpeedDialKeyValue(numbers[i]))) {
-                        DebugTrace("speed dial: the key 0x%04X was not written\n", key);
+                        Trace(TraceArea::Writer, "speed dial: the key 0x%04X was not written\n", key);
                         return false;
                     }
                 }
@@ -247,7 +248,7 @@ bool WriteSpeedDials(const PageWriteSteps& steps, int nProductId, const device::
             for (std::size_t i = 0; i < numbers.size(); ++i) {
                 AirohaReport report = MakeAirohaSpeedDialReport(static_cast<int>(i), numbers[i]);
                 if (!steps.airohaCommand(report)) {
-                    DebugTrace("speed dial: number %d was not written\n", static_cast<int>(i) + 1);
+                    Trace(TraceArea::Writer, "speed dial: number %d was not written\n", static_cast<int>(i) + 1);
                     return false;
                 }
             }
@@ -257,7 +258,7 @@ bool WriteSpeedDials(const PageWriteSteps& steps, int nProductId, const device::
             for (std::size_t i = 0; i < numbers.size(); ++i) {
                 const auto item = static_cast<std::uint8_t>(plan.firstItem + i);
                 if (!steps.hidCommand(1, MakeSpeedDialReport(item, numbers[i], plan.emptyCount))) {
-                    DebugTrace("speed dial: item 0x%02X was not written\n", item);
+                    Trace(TraceArea::Writer, "speed dial: item 0x%02X was not written\n", item);
                     return false;
                 }
             }

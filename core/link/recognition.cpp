@@ -4,13 +4,13 @@
 #include <array>
 #include <functional>
 
-#include "core/device/debug_trace.h"
 #include "core/device/product_catalogue.h"
 #include "core/device/setting_pages.h"
 #include "core/link/hid_discovery.h"
 #include "core/link/hid_transport.h"
 #include "core/link/recognition_tables.h"
 #include "core/link/silence_watch.h"
+#include "core/support/trace.h"
 #include "core/text/general_texts.h"
 #include "core/text/localized.h"
 #include "core/text/recognition_texts.h"
@@ -18,7 +18,8 @@
 
 namespace zt::link {
 
-using device::DebugTrace;
+using support::Trace;
+using support::TraceArea;
 
 int CheckUnitCounts(const DfuRoadOutcome& o, int nProductId, int nResult) {
     const int expected = nProductId == 0x5310 ? 2 : 1;
@@ -107,7 +108,7 @@ void Run::handOver(int nMode, int result, int failedWrites) {
     if (failedWrites > 0) {
         // The device was recognised, but the settings handed over did not all reach it.
         const int page = app::IsDevicePage(nMode) ? nMode : app::kRestorePage;
-        DebugTrace("%d settings writes failed\n", failedWrites);
+        Trace(TraceArea::Recognition, "%d settings writes failed\n", failedWrites);
         status([&](int l) { return text::GetStatusFailure(page, usb, l); }, true);
     }
 }
@@ -192,11 +193,13 @@ bool passesPreCheck(app::TovixState& s) {
     CommandReport report = MakeCommandReport(COMMAND_GET_HEADSET_STATUS);
     StatusResponse response{};
     if (!ExecuteHidCommand(s.m_hDevice.get(), report, response)) {
-        DebugTrace(nonZeroKeeps ? "COMMAND_GET_HEADSET_STATUS FAIL" : "Xofrand COMMAND_GET_HEADSET_STATUS FAIL");
+        Trace(TraceArea::Recognition,
+              nonZeroKeeps ? "COMMAND_GET_HEADSET_STATUS FAIL" : "Xofrand COMMAND_GET_HEADSET_STATUS FAIL");
         return false;
     }
-    DebugTrace(nonZeroKeeps ? "COMMAND_GET_HEADSET_STATUS OK ret[%d]" : "Xofrand COMMAND_GET_HEADSET_STATUS OK ret[%d]",
-               response[3]);
+    Trace(TraceArea::Recognition,
+          nonZeroKeeps ? "COMMAND_GET_HEADSET_STATUS OK ret[%d]" : "Xofrand COMMAND_GET_HEADSET_STATUS OK ret[%d]",
+          response[3]);
     return nonZeroKeeps ? response[3] != 0 : response[3] == 0;
 }
 
@@ -279,8 +282,8 @@ int RecognizeDevice(RecognitionContext& context, int nMode, const device::CDevic
     if (result == kRecognized || result == kRecognizedDfu) {
         run.handOver(nMode, result, failedWrites);
     } else {
-        DebugTrace("recognition ended at %s: %s\n", failedStep(preCheckRefused, tookHid, dfuResult, result),
-                   RecognitionResultText(result).c_str());
+        Trace(TraceArea::Recognition, "recognition ended at %s: %s\n",
+              failedStep(preCheckRefused, tookHid, dfuResult, result), RecognitionResultText(result).c_str());
         run.fail(result, bUserRequest);
     }
     return result;

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "core/device/debug_trace.h"
+#include "core/support/trace.h"
 
 namespace zt::link {
 
@@ -17,7 +17,7 @@ struct SilenceWatch::Shared {
     bool failsAtOnce() const { return watching && silent; }
     void fallSilent(const char* how) {
         if (!watching || silent.exchange(true)) return;
-        device::DebugTrace("Device fell silent (%s): taken as gone\n", how);
+        support::Trace(support::TraceArea::Link, "Device fell silent (%s): taken as gone\n", how);
     }
 };
 

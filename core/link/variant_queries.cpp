@@ -1,11 +1,12 @@
 #include "core/link/variant_queries.h"
 
-#include "core/device/debug_trace.h"
 #include "core/link/hid_transport.h"
+#include "core/support/trace.h"
 
 namespace zt::link {
 
-using device::DebugTrace;
+using support::Trace;
+using support::TraceArea;
 
 namespace {
 
@@ -62,9 +63,11 @@ int GetFmRadioState(int nProductId, platform::IHidDevice* device) {
     }
     StatusResponse r{};
     if (!readItem(device, ITEM_HARDWARE_VERSION, 2, r)) return 3;
-    DebugTrace("11++++length = [%d] Zaqril~Zaqril quirn H/W v%1d.%1d\n", r[4], lowByte(r, 0), lowByte(r, 1));
+    Trace(TraceArea::Recognition, "11++++length = [%d] Zaqril~Zaqril quirn H/W v%1d.%1d\n", r[4], lowByte(r, 0),
+          lowByte(r, 1));
     if (r[kResponseWordCount] != 2) return 3;
-    DebugTrace("22++++length = [%d] Zaqril~Zaqril quirn H/W v%1d.%1d\n", r[4], lowByte(r, 0), lowByte(r, 1));
+    Trace(TraceArea::Recognition, "22++++length = [%d] Zaqril~Zaqril quirn H/W v%1d.%1d\n", r[4], lowByte(r, 0),
+          lowByte(r, 1));
     return lowByte(r, 0) == 2 ? 4 : 3;
 }
 
@@ -76,7 +79,7 @@ int GetHardwareVariant(int nProductId, platform::IHidDevice* device) {
             if (edition == 11 || edition == 27) return 1;
         }
         if (!readItem(device, ITEM_VOX_18, 2, r)) return 0;
-        DebugTrace("+++++length = [%d]   Wujarn H/W v%1d.%1d\n", r[4], lowByte(r, 0), lowByte(r, 1));
+        Trace(TraceArea::Recognition, "+++++length = [%d]   Wujarn H/W v%1d.%1d\n", r[4], lowByte(r, 0), lowByte(r, 1));
         if (r[kResponseWordCount] == 0) return 0;
         const int major = lowByte(r, 0);
         const int minor = lowByte(r, 1);
@@ -87,11 +90,13 @@ int GetHardwareVariant(int nProductId, platform::IHidDevice* device) {
     if (nProductId == 0x3110 || nProductId == 0x5570) {
         if (!readItem(device, ITEM_HARDWARE_VERSION, 4, r)) return 0;
         if (r[kResponseWordCount] == 2) {
-            DebugTrace("++++length = [%d] joqtar, Jexavo_Uzamel H/W v%1d.%1d\n", r[4], lowByte(r, 0), lowByte(r, 1));
+            Trace(TraceArea::Recognition, "++++length = [%d] joqtar, Jexavo_Uzamel H/W v%1d.%1d\n", r[4], lowByte(r, 0),
+                  lowByte(r, 1));
             return 0;
         }
-        DebugTrace("++++length = [%d] joqtar, 1.Jexavo_Uzamel H/W v%1d.%1d, 2.Jexavo_Uzamel H/W v%1d.%1d\n", r[4],
-                   lowByte(r, 0), lowByte(r, 1), lowByte(r, 2), lowByte(r, 3));
+        Trace(TraceArea::Recognition,
+              "++++length = [%d] joqtar, 1.Jexavo_Uzamel H/W v%1d.%1d, 2.Jexavo_Uzamel H/W v%1d.%1d\n", r[4],
+              lowByte(r, 0), lowByte(r, 1), lowByte(r, 2), lowByte(r, 3));
         return lowByte(r, 2) != 0 ? 2 : 0;
     }
     return 0;

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "core/device/debug_trace.h"
 #include "core/link/hid_transport.h"
+#include "core/support/trace.h"
 
 namespace zt::link {
 
-using device::DebugTrace;
+using support::Trace;
+using support::TraceArea;
 
 namespace {
 
@@ -31,12 +32,12 @@ bool readConfiguration(platform::IHidDevice* device, StatusResponse& response) {
 bool setLanguage(platform::IHidDevice* device, int nLanguageCode, const Variant& variant) {
     StatusResponse response{};
     if (!readConfiguration(device, response)) {
-        DebugTrace("Set Fail\n");
+        Trace(TraceArea::Writer, "Set Fail\n");
         return false;
     }
     const int format = response[kFormatByte];
     if (!(format >= variant.minimumFormat || (variant.takesFormat2 && format == 2))) {
-        DebugTrace("%s", variant.sizeFailTrace);
+        Trace(TraceArea::Writer, "%s", variant.sizeFailTrace);
         return false;
     }
     response[kLanguageByte] = static_cast<std::uint8_t>((response[kLanguageByte] & 0xE0) | (nLanguageCode & 0x1F));
@@ -48,7 +49,7 @@ bool setLanguage(platform::IHidDevice* device, int nLanguageCode, const Variant&
     }
     StatusResponse answer{};
     if (!ExecuteHidCommand(device, report, answer)) return false;
-    DebugTrace(variant.successTrace, nLanguageCode);
+    Trace(TraceArea::Writer, variant.successTrace, nLanguageCode);
     return true;
 }
 

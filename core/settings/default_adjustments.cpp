@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/device/debug_trace.h"
+#include "core/support/trace.h"
 
 namespace zt::settings {
 
@@ -130,8 +130,8 @@ void AdjustDefaultsForProduct(CDeviceData& d, const CDeviceData& device, int pro
                 break;
             case Adjust::kWord1Traced:
                 keep(1);
-                device::DebugTrace("DEFAULT 0x%04X: words 0x%04X 0x%04X", unsigned(productId), unsigned(w[0]),
-                                   unsigned(w[1]));
+                support::Trace(support::TraceArea::Writer, "DEFAULT 0x%04X: words 0x%04X 0x%04X", unsigned(productId),
+                               unsigned(w[0]), unsigned(w[1]));
                 break;
             case Adjust::kWord1Equalizer3Bits:
                 keep(1);
@@ -164,8 +164,8 @@ void AdjustDefaultsForProduct(CDeviceData& d, const CDeviceData& device, int pro
                 setBit(w[0], 5, true);
                 setBit(w[0], 8, false);
                 if (row->adjust == Adjust::kWord0FlagsIntercom) setBit(w[0], 1, false);
-                device::DebugTrace("DEFAULT 0x%04X: words 0x%04X 0x%04X", unsigned(productId), unsigned(w[0]),
-                                   unsigned(w[1]));
+                support::Trace(support::TraceArea::Writer, "DEFAULT 0x%04X: words 0x%04X 0x%04X", unsigned(productId),
+                               unsigned(w[0]), unsigned(w[1]));
                 break;
             case Adjust::kWord4: keep(4); break;
             case Adjust::kWord2: keep(2); break;

@@ -17,7 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 0: {
                 CommandReport report = MakeCommandReport(input.take(), input.take());
                 StatusResponse response{};
-                ExecuteHidCommand(&device, report, response, limits);
+                const HidExchangeResult result = ExchangeHidCommand(&device, report, response, limits);
+                require(!result || response[kResponseStatus] == STATUS_CMD_COMPLETED_OK, "a success ends on status 0");
+                require(result.error != HidExchangeError::BadStatus || result.status == response[kResponseStatus],
+                        "a bad status is the one the device sent");
                 require(ResponseWordCount(response) <= 31, "an item answer holds at most 31 words");
                 const int words = SwapResponseWords(response);
                 require(words == ResponseWordCount(response), "every counted word is turned");
@@ -27,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 1: {
                 Report65 report = MakeReport65(input.take(), input.take());
                 Report65 response{};
-                ExecuteHidCommand(&device, report, response, limits);
+                const bool ok = ExecuteHidCommand(&device, report, response, limits);
+                require(!ok || response[kResponseStatus] == STATUS_CMD_COMPLETED_OK, "a success ends on status 0");
                 break;
             }
             case 2: {

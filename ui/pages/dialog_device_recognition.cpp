@@ -6,10 +6,10 @@
 #include <QUrl>
 #include "core/app/pages.h"
 
-#include "core/device/debug_trace.h"
 #include "core/link/dfu/dfu_recognition.h"
 #include "core/link/hid_discovery.h"
 #include "core/link/instruction_pages.h"
+#include "core/support/trace.h"
 #include "core/text/general_texts.h"
 #include "core/text/recognition_texts.h"
 #include "ui/dialogs/open_address.h"
@@ -149,14 +149,14 @@ void CDialogDeviceRecognition::timerEvent(QTimerEvent* event) {
     // A recognition that waits for its device lets the window's events run; the search waits until it is over.
     if (dlg->state().m_bBusy) return;
     KillDualDeviceTimer();
-    device::DebugTrace("KILL TIMER\n");
+    support::Trace(support::TraceArea::Window, "KILL TIMER\n");
     dlg->CloseDeviceHandles();
     const bool found = link::FindDualHidDevice(dlg->state(), dlg->platform().hid, dlg->programSettings().makerVendorId);
     dlg->CloseDeviceHandles();
     if (!found) {
         m_nTimerId = IDT_DUAL_DEVICE_SEARCH;
         m_timerDualSearch.start(kDualSearchIntervalMs, this);
-        device::DebugTrace("NO DEVICE SEARCH\n");
+        support::Trace(support::TraceArea::Window, "NO DEVICE SEARCH\n");
     }
 }
 

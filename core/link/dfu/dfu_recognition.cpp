@@ -9,6 +9,7 @@
 #include "core/link/dfu/dfu_engine.h"
 #include "core/link/dfu/ps_keys.h"
 #include "core/link/dfu/removable_drive_files.h"
+#include "core/support/trace.h"
 
 namespace zt::link {
 
@@ -196,7 +197,9 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
 
                 const auto address = keys.ReadBdAddress();
                 v.bdAddress = address ? address->display : std::string();
-                keys.WriteHardwareGeneration(s.m_nProductId, address);
+                // A refused write leaves the unit as it was; the recognition goes on.
+                if (!keys.WriteHardwareGeneration(s.m_nProductId, address))
+                    support::Trace(support::TraceArea::Recognition, "hardware generation keys not written\n");
 
                 if (const auto deviceName = keys.ReadDeviceName()) {
                     v.deviceName = *deviceName;
@@ -215,7 +218,8 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
                 }
 
                 v.version = keys.ReadFirmwareVersion(v.deviceRecognized);
-                if (pDataToWrite) keys.WriteSettings(s.m_nProductId, *pDataToWrite);
+                if (pDataToWrite && !keys.WriteSettings(s.m_nProductId, *pDataToWrite))
+                    support::Trace(support::TraceArea::Recognition, "settings keys not all written\n");
                 keys.ReadSettings(v.deviceRecognized, v.version, s.m_nProductId, v.features, v.fm, v.speedDials,
                                   v.bdAddress);
 

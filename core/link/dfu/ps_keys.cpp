@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "core/device/debug_trace.h"
 #include "core/device/versions.h"
 #include "core/link/page_writers.h"
 #include "core/link/variant_queries.h"
 #include "core/support/text_codecs.h"
+#include "core/support/trace.h"
 
 namespace zt::link {
 
@@ -381,7 +381,14 @@ bool PsKeyStore::Read(PsKey key, std::vector<std::uint8_t>& value) {
 }
 
 DFUEngine::Result PsKeyStore::Write(std::uint16_t key, std::span<const std::uint8_t> value) {
-    return transport_.BCCMDSetPS(key, value);
+    DFUEngine::Result result = transport_.BCCMDSetPS(key, value);
+    if (!result)
+        support::Trace(support::TraceArea::Link, "key 0x%04X not written: %s\n", key, result.GetText().c_str());
+    return result;
+}
+
+void PsKeyStore::Repair(std::uint16_t key, std::span<const std::uint8_t> value) {
+    if (!Write(key, value)) support::Trace(support::TraceArea::Link, "key 0x%04X left as read\n", key);
 }
 
 std::optional<int> PsKeyStore::ReadProductId() {
@@ -416,7 +423,7 @@ PsFirmwareVersion PsKeyStore::ReadFirmwareVersion(int nProductId) {
 
     const auto clearFirmwareVersionKey = [&] {
         const std::array<std::uint8_t, 4> zero{};
-        (void)Write(PsKeyFirmwareVersion.number, zero);
+        Repair(PsKeyFirmwareVersion.number, zero);
     };
     const LegacyVersionProduct* legacy = findLegacyVersionProduct(nProductId);
     std::vector<std::uint8_t> legacyValue;
@@ -505,7 +512,7 @@ void PsKeyStore::ReadFmRecord(PsFmRecord& fm) {
     std::vector<std::uint8_t> reset(PsKeyFmRadio.length, 0);
     reset[0] = static_cast<std::uint8_t>(kFmRadioMagic & 0xFF);
     reset[1] = static_cast<std::uint8_t>(kFmRadioMagic >> 8);
-    (void)Write(PsKeyFmRadio.number, reset);
+    Repair(PsKeyFmRadio.number, reset);
 }
 
 void PsKeyStore::ReadSpeedDials(std::array<std::string, 3>& speedDials) {
@@ -542,7 +549,10 @@ void PsKeyStore::ReadSettings(int nProductId, const PsFirmwareVersion& version, 
     if (plan.olderGenerationStep) {
         if (const auto address = ReadBdAddress()) {
             bdAddress = address->display;
-            if (!IsNewHardwareByBdAddress(nWindowProductId, address->lower)) (void)Write(OlderGenerationKeyValue());
+            if (!IsNewHardwareByBdAddress(nWindowProductId, address->lower)) {
+                const PsKeyValue older = OlderGenerationKeyValue();
+                Repair(older.key, older.value);
+            }
         }
     }
     if (plan.speedDials) ReadSpeedDials(speedDials);
@@ -578,16 +588,14 @@ bool PsKeyStore::WriteSettings(int nProductId, const device::CDeviceData& record
 bool PsKeyStore::WriteChangedBasicSettings(int nProductId, const device::CDeviceData& edited,
                                            const device::CDeviceData& recorded) {
     const auto write = [&](PsKey key, const std::vector<std::uint8_t>& value) {
-        const DFUEngine::Result result = Write(key.number, value);
-        if (!result) device::DebugTrace("key 0x%04X not written: %s\n", key.number, result.GetText().c_str());
-        return static_cast<bool>(result);
+        return static_cast<bool>(Write(key.number, value));
     };
     const PsKeyWritePlan plan = GetPsKeyWritePlan(nProductId, recorded.m_nFwMajor, recorded.m_nFwMinor);
     const bool timeoutChanged = plan.transmitKeys && edited.m_nAudioChannelTimeout != recorded.m_nAudioChannelTimeout;
     if (timeoutChanged && (edited.m_nAudioChannelTimeout < kAudioChannelTimeoutMin ||
                            edited.m_nAudioChannelTimeout > kAudioChannelTimeoutMax)) {
-        device::DebugTrace("audio channel timeout %d s not written: outside %d..%d s\n", edited.m_nAudioChannelTimeout,
-                           kAudioChannelTimeoutMin, kAudioChannelTimeoutMax);
+        support::Trace(support::TraceArea::Link, "audio channel timeout %d s not written: outside %d..%d s\n",
+                       edited.m_nAudioChannelTimeout, kAudioChannelTimeoutMin, kAudioChannelTimeoutMax);
         return false;
     }
     if (edited.m_nEDR != recorded.m_nEDR) {

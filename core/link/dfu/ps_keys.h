@@ -167,15 +167,15 @@ struct PsKeyWritePlan {
 PsKeyWritePlan GetPsKeyWritePlan(int nProductId, int nMajor, int nMinor);
 
 // The key requests of one connected unit. Reads that fail give the defaults above. Every write returns its
-// result; the repairs that reads make on the way (a cleared version key, a reset FM record) are not looked at, as
-// a unit that refuses one is read back as it is.
+// result; a repair that a read makes on the way (a cleared version key, a reset FM record, the older-generation
+// key) that the unit refuses is traced, and the unit is read on as it is.
 class PsKeyStore {
   public:
     explicit PsKeyStore(DFUTransportCOM& transport) : transport_(transport) {}
 
     // Reads key.length bytes into value (resized to it); false when the read fails.
     bool Read(PsKey key, std::vector<std::uint8_t>& value);
-    // Writes the value as key.
+    // Writes the value as key; a refused write is traced.
     [[nodiscard]] DFUEngine::Result Write(std::uint16_t key, std::span<const std::uint8_t> value);
     [[nodiscard]] DFUEngine::Result Write(const PsKeyValue& value) { return Write(value.key, value.value); }
 
@@ -197,21 +197,23 @@ class PsKeyStore {
                       PsFmRecord& fm, std::array<std::string, 3>& speedDials, std::string& bdAddress);
     // The record's settings, by the main window's product id and the record's firmware version; false when a
     // write failed (the others are still made).
-    bool WriteSettings(int nProductId, const device::CDeviceData& record);
+    [[nodiscard]] bool WriteSettings(int nProductId, const device::CDeviceData& record);
 
     // What the settings page writes when the user saves: key 0x00EF when the EDR field changed, then the keys of
     // the product's plan (by the main window's product id and the recorded firmware) whose values changed from
     // recorded to edited; the radio transmit gain and the audio channel timeout (in milliseconds) for the products
     // that keep them. Stops at the first write that fails and returns false; a changed audio channel timeout
     // outside kAudioChannelTimeoutMin..Max seconds fails before anything is written.
-    bool WriteChangedBasicSettings(int nProductId, const device::CDeviceData& edited,
-                                   const device::CDeviceData& recorded);
+    [[nodiscard]] bool WriteChangedBasicSettings(int nProductId, const device::CDeviceData& edited,
+                                                 const device::CDeviceData& recorded);
 
     // Writes HardwareGenerationKeySet of the main window's product when the address was read and marks the newer
     // generation. Without an address nothing is decided and nothing written. False when a write failed.
-    bool WriteHardwareGeneration(int nWindowProductId, const std::optional<BdAddressTexts>& address);
+    [[nodiscard]] bool WriteHardwareGeneration(int nWindowProductId, const std::optional<BdAddressTexts>& address);
 
   private:
+    // A repair a read makes on the way: a unit that refuses it is read on as it is; the refusal is traced.
+    void Repair(std::uint16_t key, std::span<const std::uint8_t> value);
     void ReadFeatureWord(const PsKeyReadPlan& plan, PsFeatureValues& features);
     void ReadLegacyVoxAndEdr(PsFeatureValues& features);
     void ReadFmRecord(PsFmRecord& fm);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/link/dfu/dfu_recognition.h"
 #include "core/link/dfu/ps_keys.h"
+#include "core/support/trace.h"
 #include "core/text/firmware_texts.h"
 #include "platform/linux/dfu_unavailable.h"
 #include "tests/core/app/dfu_update_rig.h"
@@ -260,6 +263,38 @@ TEST(DfuUpdatePath, KeyWritesWaitUntilEveryCheckHasPassedAndKeepTheirOrder) {
         rig.dfu->RunDfuLibraryPath(app::DfuEntry::kDispatch);
         EXPECT_EQ(rig.englishText(), "Failed to update firmware. Firmware not for DREVLO[9][6]");
         EXPECT_TRUE(unit->writes().empty());
+    }
+}
+
+TEST(DfuUpdatePath, AKeyWriteThatDoesNotTakeStopsTheUpdateBeforeTheUnitIsStarted) {
+    struct Case {
+        const char* what;
+        std::function<void(sim::SimDfuUnit&)> fault;
+    };
+    const Case cases[] = {
+        {"the VOX key is refused", [](sim::SimDfuUnit& u) { u.setWriteFails(0x0298); }},
+        {"the product id is refused", [](sim::SimDfuUnit& u) { u.setWriteFails(0x02A3); }},
+        {"the USB product id is acknowledged but not kept", [](sim::SimDfuUnit& u) { u.setWriteDropped(0x02BF); }},
+        {"the product name is acknowledged but not kept", [](sim::SimDfuUnit& u) { u.setWriteDropped(0x02C2); }},
+        {"the unit takes no connection for the writes", [](sim::SimDfuUnit& u) { u.setConnectable(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DfuUpdateRig rig;
+        auto unit = sim::plugDfuUnit(rig.sim, kMakerVendorId, 0x5060);
+        sim::loadIdentity(*unit, sim::makeIdentity(0x5060, "DREVLO", 3, 2, 0x333000));
+        rig.recognise(0x5060, 0x5060, 3, 2);
+        rig.useFile(taggedDfuFile(0x5011, 0x5011));
+        ASSERT_EQ(rig.dfu->CheckDfuSameDevice(), app::DfuUnitCheck::kSame);
+        ASSERT_TRUE(rig.dfu->CheckDfuDeviceIdentity());
+        c.fault(*unit);
+        support::TraceCapture trace;
+        rig.dfu->StartDfu();
+        EXPECT_EQ(rig.englishText(), "Failed to update firmware. Cannot update firmware");
+        EXPECT_EQ(rig.fields().m_bDone, 1);
+        EXPECT_EQ(rig.run.m_nActiveEngine, 0);
+        EXPECT_TRUE(unit->updateSteps().empty());
+        EXPECT_FALSE(trace.Lines(support::TraceArea::Update).empty());
     }
 }
 

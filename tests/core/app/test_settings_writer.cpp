@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "core/app/diagnostic_log.h"
 #include "core/app/settings_writer.h"
 #include "core/device/capabilities.h"
 #include "core/link/dfu/dfu_recognition.h"
@@ -12,6 +13,7 @@
 #include "core/link/hid_transport.h"
 #include "core/link/settings_write_table.h"
 #include "core/support/program_settings.h"
+#include "core/support/trace.h"
 #include "sim/dfu_scenarios.h"
 #include "tests/core/app/writer_rig.h"
 
@@ -716,6 +718,24 @@ TEST(SettingsWriter, TheDfuRoadChecksTheUnitsBeforeWritingAndFailsWhenItWroteNon
         EXPECT_EQ(written, c.unitsWritten);
         EXPECT_FALSE(rig.sim.dfu().isOpen());
     }
+}
+
+TEST(SettingsWriter, AFailedSaveLeavesItsReasonInTheDiagnosticLog) {
+    support::TraceLog trace;
+    support::ITraceSink* const before = support::SetTraceSink(&trace);
+    WriterRig rig;
+    sim::plugApplicationUnit(rig.sim, maker(), 0x4D30, 3, 2);
+    rig.recognize();
+    rig.sim.dfu().units()[0]->setKeyWords(0x02A3, {0x4D40});
+    device::CDeviceData edited = rig.state.m_data;
+    edited.m_nHandsfreeVOX ^= 1;
+    const bool written = app::WriteBasicSettings(rig.writer, edited);
+    support::SetTraceSink(before);
+    EXPECT_FALSE(written);
+    const std::string log = app::DiagnosticLogText(rig.state, "", std::nullopt, rig.sim.bus(), &trace);
+    const auto section = log.find("\n[Trace]\n");
+    ASSERT_NE(section, std::string::npos) << log;
+    EXPECT_NE(log.find("writer: save: the unit is product 0x4D40, not 0x4D30\n", section), std::string::npos) << log;
 }
 
 TEST(SettingsWriter, TheUnitsVersionIsCheckedWithoutRepairingItsKeys) {

@@ -412,6 +412,17 @@ TEST(UpdateDispatcher, ACameraContainerThatIsShortOfAnotherModelOrOfOneItemIsCor
     }
 }
 
+TEST(UpdateDispatcher, ACameraImageThatCannotBeWrittenStopsTheUpdateBeforeTheUnitIsTouched) {
+    test::UpdateRig rig(0x3020);
+    const auto unit = rig.plugRecognisedUnit();
+    // A folder in the image's place that the rename cannot replace.
+    fs::create_directories(rig.dataFolder() / app::kJorvaImageFileName / "occupied");
+    rig.start(rig.writeFile("jorva.img", JorvaContainer(0x3020, test::taggedDfuFile(0x3020, 0x3020))));
+    EXPECT_EQ(rig.fields().m_strText[0], Failure(3, 0x3020, text::GetTextFirmwareCorrupted));
+    EXPECT_NE(rig.fields().m_nState, firmware::kStateDfuLibrary);
+    EXPECT_TRUE(unit->updateSteps().empty());
+}
+
 TEST(UpdateDispatcher, TheCamerasFilesAreMadeAnewAndNeverWrittenThroughALink) {
     test::UpdateRig rig(0x3020);
     rig.plugRecognisedUnit();

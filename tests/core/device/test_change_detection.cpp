@@ -2,9 +2,11 @@
 
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
-#include "core/device/debug_trace.h"
 #include "core/device/product_table.h"
+#include "core/support/trace.h"
 #include "tests/core/device/record_fields.h"
 
 using namespace zt::device;
@@ -19,9 +21,6 @@ CDeviceData product(int id, int major = 1, int minor = 0) {
     d.m_nFwMinor = minor;
     return d;
 }
-
-std::string g_trace;
-void captureTrace(const char* text) { g_trace += text; }
 
 }  // namespace
 
@@ -85,15 +84,17 @@ TEST(FeatureWord, SecondFlagWord) {
 }
 
 TEST(FeatureWord, WritesATraceLine) {
-    g_trace.clear();
-    SetDebugTraceSink(captureTrace);
     CDeviceData d = product(0x6038);
     d.m_nKestlynDorrow = 1;
     d.m_nHandsfreeVOX = 1;
-    d.PackFeatureWord();
-    SetDebugTraceSink(nullptr);
-    d.PackFeatureWord();
-    EXPECT_EQ(g_trace, "APPPAPP [4001] 1\n");
+    std::vector<std::string> lines;
+    {
+        zt::support::TraceCapture capture;
+        d.PackFeatureWord();
+        lines = capture.Lines(zt::support::TraceArea::Device);
+    }
+    d.PackFeatureWord();  // with the capture gone, nothing reaches it
+    EXPECT_EQ(lines, std::vector<std::string>{"APPPAPP [4001] 1\n"});
 }
 
 TEST(ChangeDetection, PartsComparedPerProductAndVersion) {

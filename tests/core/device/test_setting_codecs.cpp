@@ -3,7 +3,7 @@
 #include <climits>
 #include <vector>
 
-#include "core/device/debug_trace.h"
+#include "core/support/trace.h"
 #include "tests/core/device/record_fields.h"
 
 using namespace zt::device;
@@ -503,22 +503,15 @@ TEST(SettingCodecs, HeadsetLanguageCorrections) {
     EXPECT_EQ(d.GetHeadsetLanguageWord1(), 0);
 }
 
-namespace {
-std::string g_codecTrace;
-void captureCodecTrace(const char* text) { g_codecTrace += text; }
-}  // namespace
-
 TEST(SettingCodecs, Traces) {
-    g_codecTrace.clear();
-    SetDebugTraceSink(captureCodecTrace);
+    zt::support::TraceCapture capture;
     CDeviceData d;
     d.m_nProductId = 0x3340;
     d.m_naBasicSettingWujarn[1] = 0xA8 << 4;
     d.GetBasicSettingAirohaAudioEqualizer();
     d.GetHeadsetLanguageWord1();
     d.GetHeadsetLanguage();
-    SetDebugTraceSink(nullptr);
-    EXPECT_EQ(g_codecTrace,
+    EXPECT_EQ(capture.Text(),
               "GetBasicSettingAirohaAudioEqualizer[8]\nSetlangPackType[a80]\r\nGetlangPackType[0]GetlangPackType[0]"
               "GetlangPackType[0]");
 }

@@ -48,7 +48,7 @@ TEST_F(Bus, APairIsCompleteOnlyWithBothHalves) {
     // Each slot holds the interface of its own id.
     CommandReport r = MakeCommandReport(COMMAND_GET_VER);
     StatusResponse a{};
-    ExecuteHidCommand(state.m_hDevice.get(), r, a);
+    EXPECT_TRUE(ExecuteHidCommand(state.m_hDevice.get(), r, a));
     EXPECT_EQ(first->written().size(), 1u);
     EXPECT_TRUE(second->written().empty());
 }
@@ -68,7 +68,7 @@ TEST_F(Bus, CallerOrderPutsTheSecondIdFirstExceptForTheWujarnPair) {
     EXPECT_EQ(slots.nProductId, 0x4310);
     CommandReport r = MakeCommandReport(COMMAND_GET_VER);
     StatusResponse ans{};
-    ExecuteHidCommand(slots.handles[0].get(), r, ans);
+    EXPECT_TRUE(ExecuteHidCommand(slots.handles[0].get(), r, ans));
     EXPECT_EQ(b->written().size(), 1u);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/link/hid_transport.h"
+#include "core/support/trace.h"
 #include "sim/hid_models.h"
 #include "sim/sim_platform.h"
 
@@ -269,3 +270,75 @@ TEST_F(Airoha, FailedPollsCountAsEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+// An interface that plays back the answers it is given, one per read: a length below 0 is an I/O error, 0 a
+// time-out; an answer of full length carries the status.
+class ScriptedInterface final : public platform::IHidDevice {
+  public:
+    struct Answer {
+        int length;
+        std::uint8_t status = STATUS_CMD_COMPLETED_OK;
+    };
+    ScriptedInterface(bool writes, std::vector<Answer> answers) : writes_(writes), answers_(std::move(answers)) {}
+
+    int write(std::span<const std::uint8_t> data) override { return writes_ ? static_cast<int>(data.size()) : -1; }
+    int read(std::span<std::uint8_t> data, int timeoutMs) override {
+        if (timeoutMs == 0) return 0;  // nothing stale to drain
+        if (next_ >= answers_.size()) return 0;
+        const Answer a = answers_[next_++];
+        if (a.length <= 0) return a.length;
+        std::fill(data.begin(), data.end(), 0);
+        data[0] = 1;
+        data[kResponseStatus] = a.status;
+        return std::min(a.length, static_cast<int>(data.size()));
+    }
+    int getInputReport(std::span<std::uint8_t>) override { return -1; }
+    int setFeatureReport(std::span<const std::uint8_t>) override { return -1; }
+    int getFeatureReport(std::span<std::uint8_t>) override { return -1; }
+
+  private:
+    const bool writes_;
+    const std::vector<Answer> answers_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace
+
+TEST(Exchange, AFailedExchangeSaysWhyAndTracesIt) {
+    constexpr int full = kStatusResponseSize;
+    const struct Case {
+        const char* what;
+        bool writes;
+        std::vector<ScriptedInterface::Answer> answers;
+        HidExchangeResult expected;
+    } cases[] = {
+        {"done", true, {{full}}, {HidExchangeError::None, 0}},
+        {"done after answers in progress", true, {{full, 1}, {full, 1}, {full}}, {HidExchangeError::None, 0}},
+        {"write refused", false, {{full}}, {HidExchangeError::WriteFailed, kStatusNothingRead}},
+        {"I/O error", true, {{-1}}, {HidExchangeError::ReadFailed, kStatusNothingRead}},
+        {"I/O error after one in progress", true, {{full, 1}, {-1}}, {HidExchangeError::ReadFailed, 255}},
+        {"silent", true, {}, {HidExchangeError::TimedOut, kStatusNothingRead}},
+        {"short", true, {{3}}, {HidExchangeError::ShortAnswer, kStatusNothingRead}},
+        {"in progress past the limit", true, {{full, 1}, {full, 1}, {full, 1}}, {HidExchangeError::StuckInProgress, 1}},
+        {"status 2", true, {{full, 2}}, {HidExchangeError::BadStatus, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedInterface device(c.writes, c.answers);
+        const CommandReport report = MakeCommandReport(COMMAND_SET_ITEM);
+        StatusResponse response{};
+        support::TraceCapture trace;
+        const HidExchangeResult result = ExchangeHidCommand(&device, report, response, {100, 2});
+        EXPECT_EQ(result, c.expected);
+        EXPECT_EQ(static_cast<bool>(result), c.expected.error == HidExchangeError::None);
+        if (c.expected.error != HidExchangeError::None) {
+            const std::string reason = std::string("command 0x04: ") + HidExchangeErrorText(c.expected.error);
+            EXPECT_NE(trace.Text().find(reason), std::string::npos) << trace.Text();
+        }
+    }
+    StatusResponse response{};
+    EXPECT_EQ(ExchangeHidCommand(nullptr, MakeCommandReport(COMMAND_GET_VER), response).error,
+              HidExchangeError::NoDevice);
+}

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "core/device/debug_trace.h"
 #include "core/link/hid_discovery.h"
 #include "core/link/hid_transport.h"
 #include "core/support/hid_dfu_engine.h"
 #include "core/support/hid_dfu_error_msg.h"
+#include "core/support/trace.h"
 #include "sim/hid_models.h"
 #include "sim/sim_platform.h"
 
@@ -37,9 +37,6 @@ class RefusingHid final : public platform::IHid {
   private:
     std::uint16_t productId_;
 };
-
-std::string g_trace;
-void captureTrace(const char* text) { g_trace += text; }
 
 }  // namespace
 
@@ -73,13 +70,12 @@ TEST(OpenFailures, TheSimulatedBusSaysWhyAnInterfaceDoesNotOpen) {
 TEST(OpenFailures, TheSearchTracesThePlatformsReason) {
     RefusingHid hid(0x3052);
     link::HidSearchSlots slots;
-    g_trace.clear();
-    device::SetDebugTraceSink(captureTrace);
+    support::TraceCapture capture;
     const bool found = link::FindHidDevice(hid, kVendor, true, slots);
-    device::SetDebugTraceSink(nullptr);
+    const std::string trace = capture.Text();
     EXPECT_FALSE(found);
-    EXPECT_NE(g_trace.find("HID 3052 not opened: hid_open_path /dev/hidraw7: Permission denied"), std::string::npos)
-        << g_trace;
+    EXPECT_NE(trace.find("HID 3052 not opened: hid_open_path /dev/hidraw7: Permission denied"), std::string::npos)
+        << trace;
 }
 
 TEST(OpenFailures, TheDfuEngineKeepsTheReasonWithItsConnectError) {

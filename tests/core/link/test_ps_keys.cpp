@@ -405,7 +405,7 @@ TEST(PsKeyStore, HardwareGenerationNeedsAnAddressThatWasRead) {
         Connected unit;
         std::optional<link::BdAddressTexts> address;
         if (c.lowerAddress) address = link::BdAddressTexts{"x", *c.lowerAddress};
-        unit.keys.WriteHardwareGeneration(c.product, address);
+        EXPECT_TRUE(unit.keys.WriteHardwareGeneration(c.product, address));
         EXPECT_EQ(unit.unit->writes(), c.written ? newer : std::vector<Write>{})
             << std::hex << c.product << " " << c.lowerAddress.value_or("unread");
     }
@@ -461,7 +461,7 @@ TEST(PsKeyStore, RecordWritesInOrderWithTheirBytes) {
         r.m_nProductId = c.product;
         r.m_nFwMajor = c.major;
         r.m_nFwMinor = c.minor;
-        unit.keys.WriteSettings(c.product, r);
+        EXPECT_TRUE(unit.keys.WriteSettings(c.product, r));
         EXPECT_EQ(unit.unit->writes(), c.expected)
             << std::hex << c.product << " " << std::dec << c.major << "." << c.minor;
     }

@@ -3,17 +3,10 @@
 
 #include <string>
 
-#include "core/device/debug_trace.h"
+#include "core/support/trace.h"
 #include "tests/core/link/recognition_rig.h"
 
 using namespace zt;
-
-namespace {
-
-std::string g_trace;
-void captureTrace(const char* text) { g_trace += text; }
-
-}  // namespace
 
 TEST(RecognitionTrace, TheStepThatEndedARunIsTraced) {
     struct Case {
@@ -41,12 +34,11 @@ TEST(RecognitionTrace, TheStepThatEndedARunIsTraced) {
         test::RecognitionRig rig;
         rig.state.m_nProductId = 0x4D10;
         rig.dfu.outcome = c.outcome;
-        g_trace.clear();
-        device::SetDebugTraceSink(captureTrace);
+        support::TraceCapture capture;
         rig.recognize(0, nullptr, 0);
-        device::SetDebugTraceSink(nullptr);
-        if (c.expected) EXPECT_NE(g_trace.find(c.expected), std::string::npos) << g_trace;
-        else EXPECT_EQ(g_trace.find("recognition ended"), std::string::npos) << g_trace;
+        const std::string trace = capture.Text();
+        if (c.expected) EXPECT_NE(trace.find(c.expected), std::string::npos) << trace;
+        else EXPECT_EQ(trace.find("recognition ended"), std::string::npos) << trace;
     }
 }
 
