@@ -692,6 +692,10 @@ void CTovixDlg::ForgetDevice() {
 
 void CTovixDlg::GoToWelcome() {
     if (!LeavePrompt(app::kWelcomePage)) return;
+    EnterWelcomeWithoutAsking();
+}
+
+void CTovixDlg::EnterWelcomeWithoutAsking() {
     m_state.m_nPage = app::kWelcomePage;
     ForgetDevice();
     ShowCurrentPage();

@@ -105,6 +105,8 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     // Navigation.
     void ShowCurrentPage();
     void GoToWelcome();
+    // The welcome page without the question about a settings page's unsaved changes (after a save that failed).
+    void EnterWelcomeWithoutAsking();
     void GoToRecognition(int bRefreshStatus, device::CDeviceData* pDataToWrite, int nTargetPage);
     void GoToFirmwareUpdate(int bRefreshStatus);
     void GoToFirmwareRestore(int bRefreshStatus);

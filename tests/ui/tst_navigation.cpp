@@ -283,6 +283,28 @@ class TestNavigation : public QObject {
         QCOMPARE((*prompts)[0].text, text::GetTextWrongDeviceConnected(0));
     }
 
+    void aFailedSaveWhoseRevertFailsStillLeavesWithoutAskingOrSavingAgain() {
+        recognise(kWordProduct);
+        dlg->GoToPage(5);
+        dlg->m_dlgDeviceSetting->SetWriter([this](const device::CDeviceData&) {
+            ++writes;
+            return false;
+        });
+        change(*dlg->m_dlgDeviceSetting);
+        // The failure box comes after the revert: the page is changed again there, as if the revert had not taken.
+        h->onPrompt = [this](ui::CPromptDialog&) {
+            if (dlg->m_dlgDeviceSetting->HasChanges() != 1) change(*dlg->m_dlgDeviceSetting);
+        };
+        h->answer = app::IDOK;  // a save question would be answered Yes
+        dlg->RefreshControls();
+        dlg->OnCommand(ui::IDC_ACTION);
+        h->onPrompt = {};
+        QCOMPARE(page(), 1);
+        QCOMPARE(writes, 1);
+        QCOMPARE(int(prompts->size()), 1);
+        QCOMPARE((*prompts)[0].text, text::GetTextWrongDeviceConnected(0));
+    }
+
     void settingsTabByProduct() {
         recognise(0x3020);
         dlg->GoToPage(3);

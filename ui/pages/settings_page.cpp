@@ -82,7 +82,7 @@ void CSettingsPageBase::EndSaveSuccess() {
 void CSettingsPageBase::EndSaveFailure() {
     CTovixDlg* dlg = GetMainDlg();
     auto& state = dlg->state();
-    // Back to what the device holds, so that the welcome page is reached without a second save prompt.
+    // Back to what the device holds, so that the page shows it if it is entered again.
     RevertToDeviceRecord();
     for (int language = 0; language < text::kLanguageCount; ++language)
         dlg->SetStatusText(
@@ -100,7 +100,9 @@ void CSettingsPageBase::EndSaveFailure() {
     failure.width = 400;
     failure.height = 165;
     dlg->ShowMessageBox(failure);
-    dlg->GoToWelcome();
+    // The changes were offered once and could not be written: the page is left without asking again, so that
+    // a save that fails can never start itself anew, whatever the revert above left.
+    dlg->EnterWelcomeWithoutAsking();
 }
 
 void CSettingsPageBase::RevertToDeviceRecord() {
