@@ -565,6 +565,21 @@ TEST(SettingsWriter, ADeviceThatIsNotTheRecognisedOneGetsNothing) {
     }
 }
 
+TEST(SettingsWriter, EachInterfaceOfAPairIsComparedWithItsOwnModulesVersion) {
+    // The two interfaces run different firmware: each must match its own recorded module, not the other's.
+    WriterRig rig;
+    auto p = rig.add(0x4210);
+    p.second->setVersion({1, 3, 0, 0, 0, 1, 0, 0});
+    rig.recognize();
+    ASSERT_NE(rig.state.m_data.m_naSecondModuleVersion, rig.state.m_data.m_naMainModuleVersion);
+    p.main->clearRecord();
+    p.second->clearRecord();
+    device::CDeviceData edited = rig.state.m_data;
+    edit(edited);
+    EXPECT_TRUE(app::WriteBasicSettings(rig.writer, edited));
+    EXPECT_FALSE(settingReports(*p.main).empty() && settingReports(*p.second).empty());
+}
+
 TEST(SettingsWriter, AFailedExchangeEndsTheWriteThere) {
     // A failed commit ends it although the item itself was taken.
     WriterRig rig;
@@ -702,6 +717,18 @@ TEST(SettingsWriter, TheDfuRoadChecksTheUnitsBeforeWritingAndFailsWhenItWroteNon
         {"a second unit: only the first is written",
          [](WriterRig& rig) { sim::plugApplicationUnit(rig.sim, maker(), 0x4D30, 3, 2); }, true, 1},
         {"the DFU channel does not open", [](WriterRig& rig) { rig.sim.dfu().setOpenFails(true); }, false, 0},
+        // A unit still being provisioned, listed first, takes the one place and is passed over although its keys
+        // would match: nothing is written to it or to the unit behind it.
+        {"a unit not yet provisioned ahead of it",
+         [](WriterRig& rig) {
+             const auto recognised = rig.sim.dfu().units()[0];
+             const auto unprovisioned = rig.sim.dfu().addUnit(maker(), 0xFFFF);
+             unprovisioned->setKeyWords(0x02A3, {0x4D30});
+             unprovisioned->setKey(0x02A4, {32, 0, 0, 0});
+             rig.sim.dfu().unplug(recognised);
+             rig.sim.dfu().replug(recognised);
+         },
+         false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -183,7 +183,8 @@ TEST(FirmwareStatus, ConstructedIdle) {
 TEST(FirmwareStatus, ReaderNeverSeesDoneWithoutItsOutcome) {
     CFirmwareStatus s;
     constexpr int kOperations = 2000;
-    std::thread writer([&] {
+    // Joined on every way out of the test, a failed assertion's early return included.
+    std::jthread writer([&] {
         for (int i = 0; i < kOperations; ++i) {
             s.Update([](FirmwareStatusFields& f) {
                 f.m_bDone = 0;
