@@ -25,12 +25,6 @@ constexpr MinimumFirmware kSettingsFirmware[] = {{0x3560, 1, 1}, {0x3570, 1, 1},
 constexpr std::initializer_list<int> kSpeedDialOnlyProducts = {0x4111, 0x4112, 0x6461, 0x6700, 0x6481, 0x6491,
                                                                0x6600, 0x6610, 0x6460, 0x6480, 0x6490};
 
-// (target, found): a found product that is a variant of the target the user chose.
-constexpr std::pair<int, int> kTargetVariants[] = {
-    {0x4D05, 0x4D35}, {0x4D05, 0x4D55}, {0x4D15, 0x4D45}, {0x4D15, 0x4D65}, {0x5040, 0x5050}, {0x4D10, 0x4D30},
-    {0x4D10, 0x4D40}, {0x4D20, 0x4D50}, {0x5010, 0x5060}, {0x5010, 0x5061}, {0x5020, 0x5070}, {0x5030, 0x5080},
-};
-
 bool settingsUnavailable(int nProductId, const device::CDeviceData& data) {
     if (isOneOf(nProductId, kNoSettingsProducts)) return true;
     for (const auto& m : kSettingsFirmware)
@@ -56,12 +50,6 @@ int NextPageAfterUpdate(int nProductId, int nUsbProductId, const device::CDevice
 int SettingsTabPage(int nProductId, const device::CDeviceData& data) {
     if (settingsUnavailable(nProductId, data)) return kNoPage;
     return HasSpeedDialOnly(nProductId) ? kSpeedDialPage : kSettingsPage;
-}
-
-bool IsTargetProduct(int nTargetId, int nProductId) {
-    if (nProductId == nTargetId) return true;
-    return std::find(std::begin(kTargetVariants), std::end(kTargetVariants), std::make_pair(nTargetId, nProductId)) !=
-           std::end(kTargetVariants);
 }
 
 }  // namespace zt::app

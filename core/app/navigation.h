@@ -2,6 +2,7 @@
 // The wizard's per-product routing: where NEXT leads from the firmware pages, what the DEVICE SETTING tab opens,
 // and which found product counts as the one the user is looking for.
 #include "core/device/device_data.h"
+#include "core/device/target_variants.h"
 
 namespace zt::app {
 
@@ -20,7 +21,6 @@ int NextPageAfterUpdate(int nProductId, int nUsbProductId, const device::CDevice
 // The Page the DEVICE SETTING tab enters: kNoPage (nothing), settings or speed dial.
 int SettingsTabPage(int nProductId, const device::CDeviceData& data);
 
-// True when a recognised product nProductId is the target product nTargetId, or one of its known variants.
-bool IsTargetProduct(int nTargetId, int nProductId);
+using device::IsTargetProduct;
 
 }  // namespace zt::app

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/app/main_state.h"
+#include "core/window/main_state.h"
 #include "platform/clock.h"
 #include "platform/hid.h"
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/app/main_state.h"
-#include "core/app/main_window.h"
 #include "core/device/device_data.h"
+#include "core/window/main_state.h"
+#include "core/window/main_window.h"
 #include "platform/clock.h"
 #include "platform/hid.h"
 #include "platform/shell.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/app/navigation.h"
 #include "core/device/product_table.h"
 #include "core/device/setting_pages.h"
+#include "core/device/target_variants.h"
 #include "core/device/usb_product_ids.h"
 #include "core/link/dfu/dfu_engine.h"
 #include "core/link/dfu/ps_keys.h"
@@ -223,7 +223,7 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
                 keys.ReadSettings(v.deviceRecognized, v.version, s.m_nProductId, v.features, v.fm, v.speedDials,
                                   v.bdAddress);
 
-                if (!app::IsTargetProduct(s.m_nProductId, v.deviceRecognized)) {
+                if (!device::IsTargetProduct(s.m_nProductId, v.deviceRecognized)) {
                     run.result = kUnsupportedProduct;
                     break;
                 }
@@ -259,7 +259,7 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
             } else {
                 ++run.dfuDfuModeUnits;
                 const int u = scanEntry(k);
-                if (u == kUnprovisionedProductId || app::IsTargetProduct(s.m_nProductId, u - device::kDfuTwinBit)) {
+                if (u == kUnprovisionedProductId || device::IsTargetProduct(s.m_nProductId, u - device::kDfuTwinBit)) {
                     s.m_bRecognized = 1;
                     v.deviceRecognized =
                         keepsOwnIdInDfuMode(u - device::kDfuTwinBit) ? u - device::kDfuTwinBit : s.m_nProductId.load();

@@ -6,9 +6,9 @@
 // the main window's device record. It shows nothing; the routine turns its result into messages.
 #include <string_view>
 
-#include "core/app/main_state.h"
 #include "core/device/device_data.h"
 #include "core/link/recognition.h"
+#include "core/window/main_state.h"
 #include "platform/dfu_channel.h"
 #include "platform/removable_drives.h"
 #include "platform/usb_devices.h"

@@ -1,4 +1,4 @@
-#include "core/app/main_state.h"
+#include "core/window/main_state.h"
 
 namespace zt::app {
 
