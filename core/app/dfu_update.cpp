@@ -259,11 +259,8 @@ void DfuUpdate::DispatchUpdateDfu() {
     firmware::CFirmwareStatus& status = host_.StatusInUse();
     const int page = state_.m_nPage;
     const int usb = state_.m_nUsbProductId;
-    firmware::StatusTexts texts;
-    for (int l = 0; l < text::kLanguageCount; ++l)
-        texts[static_cast<std::size_t>(l)] =
-            text::GetStatusInProgress(page, usb, l) + " " +
-            (page == kFirmwareUpdatePage ? text::GetTextCheckingFirmware(l) : text::GetTextCheckingBackupFirmware(l));
+    const firmware::StatusTexts texts = firmware::ComposeProgressTexts(
+        page, usb, page == kFirmwareUpdatePage ? text::GetTextCheckingFirmware : text::GetTextCheckingBackupFirmware);
     status.CloseMessageBox();
     status.Update([&](firmware::FirmwareStatusFields& f) {
         f.m_strText = texts;
@@ -294,22 +291,15 @@ void DfuUpdate::RunDfuLibraryPath(DfuEntry entry) {
     status.SetState(firmware::kStateFileRead);
     bool backedUp = false;
     if (page == kFirmwareUpdatePage) {
-        firmware::StatusTexts texts;
-        for (int l = 0; l < text::kLanguageCount; ++l)
-            texts[static_cast<std::size_t>(l)] =
-                text::GetStatusInProgress(page, usb, l) + " " +
-                (usb < kFirstDfuModeId ? text::GetTextAboutToMakeBackupFirmware(l)
-                                       : text::GetTextWithoutBackupFirmware(l));
-        status.SetTexts(texts);
+        status.SetTexts(firmware::ComposeProgressTexts(
+            page, usb,
+            usb < kFirstDfuModeId ? text::GetTextAboutToMakeBackupFirmware : text::GetTextWithoutBackupFirmware));
         if (entry == DfuEntry::kDispatch && usb < kFirstDfuModeId) backedUp = host_.WriteSettingsArchive();
     }
     // An update started with ACTION that could make no backup says so while it runs.
     const bool withoutBackup = entry == DfuEntry::kDispatch && page == kFirmwareUpdatePage && !backedUp;
-    firmware::StatusTexts inProgress;
-    for (int l = 0; l < text::kLanguageCount; ++l)
-        inProgress[static_cast<std::size_t>(l)] =
-            text::GetStatusInProgress(page, usb, l) +
-            (withoutBackup ? " " + text::GetTextWithoutBackupFirmware(l) : std::string());
+    const firmware::StatusTexts inProgress =
+        firmware::ComposeProgressTexts(page, usb, withoutBackup ? text::GetTextWithoutBackupFirmware : nullptr);
     status.Update([&](firmware::FirmwareStatusFields& f) {
         f.m_nState = firmware::kStateFileChecked;
         f.m_strText = inProgress;
@@ -395,12 +385,11 @@ bool DfuUpdate::FileChecks(DfuEntry entry) {
         return false;
     }
     if (!CheckDfuDeviceIdentity()) {
-        firmware::StatusTexts texts;
-        for (int l = 0; l < text::kLanguageCount; ++l)
-            texts[static_cast<std::size_t>(l)] = text::GetStatusFailure(state_.m_nPage, state_.m_nUsbProductId, l) +
-                                                  ". " + firmware::FormatTextFirmwareNotFor(product, l) +
-                                                  (dispatch ? "[9][6]" : "");
-        FailCheck(texts, firmware::kFailed);
+        FailCheck(
+            firmware::ComposeFailureTexts(
+                state_.m_nPage, state_.m_nUsbProductId,
+                [product](int l) { return firmware::FormatTextFirmwareNotFor(product, l); }, dispatch ? "[9][6]" : ""),
+            firmware::kFailed);
         return false;
     }
     return true;
@@ -550,12 +539,10 @@ void DfuUpdate::StartDfu() {
     }
     const int expected = product == kTwoChipProduct ? 2 : 1;
     if (count != expected) {
-        firmware::StatusTexts texts;
-        for (int l = 0; l < text::kLanguageCount; ++l)
-            texts[static_cast<std::size_t>(l)] = text::GetStatusFailure(state_.m_nPage, state_.m_nUsbProductId, l) +
-                                                  ". " + text::GetTextUsbNotMatch(l) + "(" + std::to_string(count) +
-                                                  ")";
-        status.Fail(texts, firmware::kFailed);
+        status.Fail(firmware::ComposeFailureTexts(
+                        state_.m_nPage, state_.m_nUsbProductId,
+                        [count](int l) { return text::GetTextUsbNotMatch(l) + "(" + std::to_string(count) + ")"; }),
+                    firmware::kFailed);
         return;
     }
     m_lastReport = clock_.now();

@@ -1,5 +1,7 @@
 #include "core/app/update_dispatcher.h"
 
+#include <chrono>
+
 #include "core/app/pages.h"
 #include "core/device/update_products.h"
 #include "core/device/usb_product_ids.h"
@@ -23,6 +25,17 @@ using firmware::CFirmwareStatus;
 using firmware::FirmwareStatusFields;
 
 using device::kJorvaProductId;
+using std::chrono::milliseconds;
+
+// A device told to enter download mode leaves the bus and comes back in that mode within this time.
+constexpr milliseconds kDownloadModeRestart{3000};
+// A unit told to enter its DFU mode leaves the bus and enumerates again with its DFU-mode id; the wait runs in
+// these steps, the window repainting between them.
+constexpr milliseconds kDfuModeRestart[] = {milliseconds{3000}, milliseconds{4000}, milliseconds{3000}};
+// A unit in DFU mode (already, or just now) is given this long before the DFU channel looks for it.
+constexpr milliseconds kDfuModeSettle{1000};
+
+void Wait(UpdateSession& s, milliseconds wait) { s.host.Wait(static_cast<int>(wait.count())); }
 
 // The dispatcher gives up: the failure texts, the failure kind and then the done flag in one step.
 void GiveUp(UpdateSession& s, CFirmwareStatus& status, std::string (*detail)(int)) {
@@ -94,7 +107,7 @@ void StartThread(UpdateSession& s, UpdatePath path, CFirmwareStatus& status) {
 bool PrepareDownloadMode(UpdateSession& s, CFirmwareStatus& status) {
     TraceEnterDownloadMode(SendCommand(s.state, link::COMMAND_ENTER_DNLD_MODE));
     s.state.ResetDeviceHandles();
-    s.host.Wait(3000);
+    Wait(s, kDownloadModeRestart);
     if (!FoundAgainWithSameVersion(s)) {
         GiveUp(s, status, text::GetTextNotRecognizedDevice);
         return false;
@@ -107,8 +120,8 @@ bool PrepareDfuMode(UpdateSession& s, CFirmwareStatus& status) {
     TovixState& state = s.state;
     s.host.BeginWaitCursor();
     if (state.m_nUsbProductId >= device::kDfuTwinBit) {
-        device::DebugTrace("%s", "+++++DFU\n");
-        s.host.Wait(1000);
+        support::Trace(support::TraceArea::Update, "%s", "+++++DFU\n");
+        Wait(s, kDfuModeSettle);
     } else {
         if (!FoundAgainWithSameVersion(s)) {
             s.host.EndWaitCursor();
@@ -116,13 +129,11 @@ bool PrepareDfuMode(UpdateSession& s, CFirmwareStatus& status) {
             return false;
         }
         TraceEnterDownloadMode(SendCommand(state, link::COMMAND_ENTER_DNLD_MODE));
-        s.host.Wait(3000);
-        s.host.Wait(4000);
-        s.host.Wait(3000);
+        for (const milliseconds step : kDfuModeRestart) Wait(s, step);
         const int usb = state.m_nUsbProductId;
         if (usb == 0x6020 || usb == 0x6022 || usb == 0x6024) state.m_nUsbProductId = usb + 1;
     }
-    s.host.Wait(1000);
+    Wait(s, kDfuModeSettle);
     s.host.EndWaitCursor();
     return true;
 }
