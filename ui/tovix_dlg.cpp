@@ -179,8 +179,10 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
     m_stcStatus.setAttribute(Qt::WA_TransparentForMouseEvents);
     m_btnInfo->raise();  // it lies over the status line
 
-    // Only the X button ends the program: Enter never does, not even while the X has the focus.
+    // Enter presses the button that has the focus, but only a click or Space on the X ends the program: Enter
+    // never does, not even while the X has the focus.
     m_btnClose->setAutoDefault(false);
+    m_btnClose->setEnterPresses(false);
 
 
     OnInitDialog();
@@ -656,12 +658,12 @@ bool CTovixDlg::LeavePrompt(int nTargetPage, int nOwnPage) {
     if (!page || current == nOwnPage) return true;
     page->m_nNextPage = nTargetPage;
     if (page->HasChanges() != 1) return true;
-    if (AskSaveChanges()) page->SaveToDevice();
+    if (AskSaveChanges(false) == app::IDOK) page->SaveToDevice();
     else page->DiscardChanges();
     return false;
 }
 
-bool CTovixDlg::AskSaveChanges() {
+int CTovixDlg::AskSaveChanges(bool bEscapeAnswersApart) {
     app::MessageBoxRequest prompt;
     prompt.text = text::GetTextSaveChangesPrompt(m_state.m_nLanguage);
     prompt.picture = 0;
@@ -669,7 +671,8 @@ bool CTovixDlg::AskSaveChanges() {
     prompt.cancelCaption = text::GetTextNo(m_state.m_nLanguage);
     prompt.width = 400;
     prompt.height = 130;
-    return ShowMessageBox(prompt) == app::IDOK;
+    prompt.escapeAnswersApart = bEscapeAnswersApart;
+    return ShowMessageBox(prompt);
 }
 
 bool CTovixDlg::AskBeforeClosing() {
@@ -677,9 +680,13 @@ bool CTovixDlg::AskBeforeClosing() {
     CSettingsPageBase* page = SettingsPage(m_state.m_nPage);
     if (!page || page->HasChanges() != 1) return true;
     // Yes writes the changes first; a write that fails is told and the program stays open, so that nobody
-    // leaves believing the device holds them.
-    if (!AskSaveChanges()) return true;
-    return page->SaveToDevice();
+    // leaves believing the device holds them. Esc leaves the question without an answer: the window stays open
+    // with its changes.
+    switch (AskSaveChanges(true)) {
+        case app::IDOK: return page->SaveToDevice();
+        case app::IDCANCEL: return true;
+        default: return false;
+    }
 }
 
 void CTovixDlg::ForgetDevice() {
