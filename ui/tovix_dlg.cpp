@@ -31,6 +31,7 @@
 #include "ui/pictures/product_pictures.h"
 #include "ui/pictures/window_pictures.h"
 #include "ui/save_file_dialog.h"
+#include "ui/support/qt_translations.h"
 
 namespace zt::ui {
 
@@ -255,6 +256,7 @@ void CTovixDlg::OnInitDialog() {
     for (int n = 1; n <= 7; ++n)
         if (CPageDialog* page = PageIfMade(n)) PlacePage(*page);
     app::LoadConfiguration(m_state, m_dataFolder);
+    UseQtTranslations(m_state.m_nLanguage);
     m_progress.setRange(0, 100);
     m_progress.setValue(0);
     m_progress.hide();
@@ -1023,6 +1025,7 @@ void CTovixDlg::ApplyLanguage(int nLanguage, int bApplyToFirmwareLanguage) {
     if (nLanguage == m_state.m_nLanguage && bApplyToFirmwareLanguage == m_state.m_bApplyToFirmwareLanguage) return;
     m_state.m_nLanguage = std::clamp(nLanguage, 0, text::kLanguageCount - 1);
     m_state.m_bApplyToFirmwareLanguage = bApplyToFirmwareLanguage;
+    UseQtTranslations(m_state.m_nLanguage);
     SetFonts();
     RefreshControls();
     RefreshStatusLine();

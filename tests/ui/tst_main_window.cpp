@@ -1,6 +1,9 @@
 // The main window: start-up, the close procedure, Esc, the pre-filter of the sub-page list, and a screenshot of
 // every page.
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QListWidget>
+#include <QTreeView>
 #include <QPushButton>
 #include <QtTest>
 
@@ -9,6 +12,7 @@
 #include "sim/sim_platform.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/screenshot.h"
+#include "ui/save_file_dialog.h"
 #include "ui/tovix_dlg.h"
 
 using namespace zt;
@@ -181,6 +185,66 @@ class TestMainWindow : public QObject {
         QTest::mouseClick(&item, Qt::LeftButton);
         QCOMPARE(clicks, 1);
         QCOMPARE(dlg->m_dlgDeviceSetting->m_lstSettings.m_nActiveItem, 2);
+    }
+
+    void theFileDialogsFilterNamesItsPatternsOnce_data() {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("patterns");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("written with its patterns") << "Diagnostic Log Files(*.qovtzlog)" << "*.qovtzlog"
+                                                   << "Diagnostic Log Files (*.qovtzlog)";
+        QTest::newRow("patterns differ") << "Firmware Files(*.img)" << "*.img *.IMG"
+                                         << "Firmware Files (*.img *.IMG)";
+        QTest::newRow("plain") << "*.img" << "*.img *.IMG" << "*.img (*.img *.IMG)";
+    }
+    void theFileDialogsFilterNamesItsPatternsOnce() {
+        QFETCH(QString, description);
+        QFETCH(QString, patterns);
+        QFETCH(QString, filter);
+        app::SaveFileRequest request;
+        request.filterDescription = description.toStdString();
+        request.filterPattern = patterns.toStdString();
+        QCOMPARE(ui::FileDialogFilter(request), filter);
+    }
+
+    // The standard file dialogs speak the window's language, in Qt's own translations, and show their columns'
+    // headings whole.
+    void theFileDialogsFollowTheLanguageAndFitTheirColumns() {
+        waitUntilIdle();
+        app::SaveFileRequest request;
+        request.initialFolder = dir->path().string() + "/";
+        request.defaultName = "20260101120000_DiagnosticLog.qovtzlog";
+        request.filterDescription = "Diagnostic Log Files(*.qovtzlog)";
+        request.filterPattern = "*.qovtzlog";
+        const struct {
+            int language;
+            const char* tag;
+            const char* save;
+        } cases[] = {{2, "de", "Speichern"}, {1, "fr", "Enregistrer"}, {8, "ru", "Сохранить"}, {0, "en", "Save"}};
+        for (const auto& c : cases) {
+            dlg->ApplyLanguage(c.language, 1);
+            auto dialog = ui::MakeFileDialog(dlg.get(), request, true);
+            dialog->setOption(QFileDialog::DontUseNativeDialog);
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+            QStringList captions;
+            for (QPushButton* b : dialog->findChildren<QPushButton*>()) captions << b->text().remove(QLatin1Char('&'));
+            QVERIFY2(captions.contains(QString::fromUtf8(c.save)), qPrintable(captions.join(QLatin1Char('|'))));
+            auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            QVERIFY(tree);
+            QHeaderView* header = tree->header();
+            int right = 0;
+            for (int i = 0; i < header->count(); ++i) {
+                if (header->isSectionHidden(i)) continue;
+                QVERIFY2(header->sectionSize(i) >= header->sectionSizeHint(i),
+                         qPrintable(header->model()->headerData(i, Qt::Horizontal).toString()));
+                right = std::max(right, header->sectionViewportPosition(i) + header->sectionSize(i));
+            }
+            QVERIFY2(right <= tree->viewport()->width(), qPrintable(QStringLiteral("%1 > %2").arg(right).arg(
+                                                             tree->viewport()->width())));
+            test::saveScreenshot(*dialog, QStringLiteral("file-dialog-save-%1").arg(QString::fromLatin1(c.tag)));
+            dialog->close();
+        }
     }
 
     void screenshotsOfEveryPage() {
