@@ -625,8 +625,10 @@ void CTovixDlg::ShowCurrentPage() {
 }
 
 void CTovixDlg::SnapshotPageIntoFrame() {
-    // The frame shows a picture of itself and the page over it, so the page can hide behind it.
-    m_stcPageFrame.setPixmap(m_stcPageFrame.grab());
+    // The frame shows a picture of itself and the page over it, so the page can hide behind it. The picture is of
+    // what lies inside the frame's line and goes back exactly there, so that nothing moves when the page hides.
+    m_stcPageFrame.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_stcPageFrame.setPixmap(m_stcPageFrame.grab(m_stcPageFrame.contentsRect()));
 }
 
 void CTovixDlg::GoToPage(int nPage) {

@@ -2,6 +2,7 @@
 // every page.
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QTreeView>
 #include <QPushButton>
@@ -185,6 +186,41 @@ class TestMainWindow : public QObject {
         QTest::mouseClick(&item, Qt::LeftButton);
         QCOMPARE(clicks, 1);
         QCOMPARE(dlg->m_dlgDeviceSetting->m_lstSettings.m_nActiveItem, 2);
+    }
+
+    // More… hides the page behind a picture of it: nothing of the page moves while the list is open.
+    void openingTheSubPageListLeavesThePageWhereItWas() {
+        waitUntilIdle();
+        auto& s = dlg->state();
+        s.m_nProductId = 0x3110;
+        s.m_nUsbProductId = 0x3110;
+        s.m_bRecognized = 1;
+        s.m_data.SetupCapabilities(0x3110, 3, 1);
+        s.m_data.m_nProductId = 0x3110;
+        s.m_data.m_nFwMajor = 3;
+        s.m_data.m_nFwMinor = 1;
+        s.m_nSettingPageCount = 3;
+        s.m_anSettingPageKind = {1, 2, 3};
+        dlg->GoToPage(5);
+        QTRY_VERIFY(!s.m_bBusy);
+        auto* frame = dlg->findChild<QLabel*>(QStringLiteral("pageFrame"));
+        QVERIFY(frame);
+        const QRect area = frame->geometry();
+        const QImage before = dlg->grab(area).toImage();
+        dlg->OnCommand(ui::IDC_SUBPAGE_LIST);
+        QVERIFY(s.m_bListOpen);
+        auto* list = dlg->findChild<QListWidget*>(QStringLiteral("subPageList"));
+        QVERIFY(list && list->isVisible());
+        const QImage after = dlg->grab(area).toImage();
+        test::saveScreenshot(*dlg, QStringLiteral("page5-more-open"));
+        const QRect covered = list->geometry().translated(-area.topLeft());
+        int moved = 0;
+        for (int y = 0; y < before.height(); ++y)
+            for (int x = 0; x < before.width(); ++x)
+                if (!covered.contains(x, y) && before.pixel(x, y) != after.pixel(x, y)) ++moved;
+        QCOMPARE(moved, 0);
+        dlg->OnCommand(ui::IDC_SUBPAGE_LIST);
+        QVERIFY(!s.m_bListOpen);
     }
 
     void theFileDialogsFilterNamesItsPatternsOnce_data() {
