@@ -335,6 +335,12 @@ class TestWindowInput : public QObject {
         QCOMPARE(dlg->m_dlgDeviceSetting->HasChanges(), 1);
         QVERIFY(list.rect().contains(list.GetSubItemRect(row, 2)));
         test::saveScreenshot(*dlg, QStringLiteral("keyboard_5530_sidetone_changed"));
+        // The keyboard stays on the cell it changed: the next Space changes it back, not a button elsewhere.
+        QCOMPARE(dlg->focusWidget(), &list);
+        QCOMPARE(list.GetActiveCell(), box);
+        QTest::keyClick(dlg->focusWidget(), Qt::Key_Space);
+        QCOMPARE(box->GetCheck(), was);
+        QCOMPARE(dlg->m_dlgDeviceSetting->HasChanges(), 0);
     }
 
     // Enter presses the button that has the focus, as Space does; on the X it does nothing.
