@@ -91,7 +91,10 @@ void AddSimulatedDevice(sim::SimPlatform& sim, std::uint16_t vendorId, const sim
                         const std::optional<std::filesystem::path>& driveRoot) {
     const std::uint16_t id = device.productId;
     if (!link::IsProvisionableProductId(id)) {
-        sim::setSimulatedFirmware(sim::addSimulatedProduct(sim.bus(), id, vendorId), device.firmware);
+        const sim::SimProduct product = sim::addSimulatedProduct(sim.bus(), id, vendorId);
+        sim::setSimulatedFirmware(product, device.firmware);
+        // Named as the product is, as the units of the DFU channel are: the name the window shows for it.
+        sim::setSimulatedName(product, device::GetProductName(id, false));
     } else if (id == 0x5310) {
         sim::plugTwoModuleUnit(sim, vendorId, true);
     } else if (id == 0x3020) {

@@ -24,7 +24,7 @@ std::string CannotSimulateLine(std::uint16_t productId);
 
 // Puts the device on sim at its firmware: a product of the chip vendor's DFU family as a unit on that channel (both
 // modules of 0x5310; the camera 0x3020, which reports 1.2, with driveRoot mounted as its drive holding its file),
-// any other as the simulator builds the product's HID family (addSimulatedProduct).
+// any other as the simulator builds the product's HID family (addSimulatedProduct), reporting the product's name.
 void AddSimulatedDevice(sim::SimPlatform& sim, std::uint16_t vendorId, const sim::SimulatedDevice& device,
                         const std::optional<std::filesystem::path>& driveRoot);
 
