@@ -95,6 +95,7 @@ CDialogDeviceSettingSecond::CDialogDeviceSettingSecond(CTovixDlg& mainDlg)
         connect(spin, &CSpinButton::positionChanged, this, [this, i] { OnPresetSpinChange(i); });
         connect(edit, &QLineEdit::editingFinished, this, [this, i] { OnFrequencyKillFocus(i); });
         connect(edit, &QLineEdit::textChanged, edit, [edit] { edit->update(); });
+        check->setProperty(kCaptionGroup, QStringLiteral("presets"));
         m_chkPreset[static_cast<std::size_t>(i)] = check;
         m_edtFrequency[static_cast<std::size_t>(i)] = edit;
         m_spnPreset[static_cast<std::size_t>(i)] = spin;
@@ -103,6 +104,7 @@ CDialogDeviceSettingSecond::CDialogDeviceSettingSecond(CTovixDlg& mainDlg)
 
     m_rdsGroup.addButton(&m_rdoRdsEnable);
     m_rdsGroup.addButton(&m_rdoRdsDisable);
+    for (QRadioButton* b : {&m_rdoRdsEnable, &m_rdoRdsDisable}) b->setProperty(kCaptionGroup, QStringLiteral("rds"));
     connect(&m_btnDefault, &QPushButton::clicked, this, [this] { OnDefault(); });
     connect(&m_btnCancel, &QPushButton::clicked, this, [this] { OnCancelChanges(); });
     connect(&m_rdoRdsEnable, &QRadioButton::clicked, this, [this] { OnRdsOn(); });
