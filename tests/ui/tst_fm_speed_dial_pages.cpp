@@ -250,6 +250,8 @@ class TestFmSpeedDialPages : public QObject {
             QVERIFY(test::isPainted(shot, dlg(), *fm().m_edtFrequency[0]));
             QVERIFY(test::isPainted(shot, dlg(), fm().m_cmbRegion));
             QCOMPARE(fm().m_stcTitle.text(), q(text::PickText(text::FmRadioPresetsTable, l.language)));
+            // The unit beside the frequencies is written as the language writes it.
+            QCOMPARE(fm().m_stcMhz[9]->text(), l.language == text::kRussian ? QStringLiteral("МГц") : QStringLiteral("MHz"));
             enter(7, 0x3110, 3, 1, [](device::CDeviceData& d) { d.m_strSpeedDial = {"+4917012345", "", "*21#"}; });
             shot = test::saveScreenshot(dlg(), QStringLiteral("speed_dial_page_%1").arg(l.tag));
             QVERIFY(test::isPainted(shot, dlg(), *sd().m_edtNumber[0]));

@@ -195,6 +195,7 @@ void CDialogDeviceSettingSecond::UpdateControlTexts() {
     m_stcRds.setText(qs(text::PickText(text::RdsAfTable, l)));
     m_rdoRdsEnable.setText(qs(text::GetTextEnable(l)));
     m_rdoRdsDisable.setText(qs(text::GetTextDisable(l)));
+    for (QLabel* mhz : m_stcMhz) mhz->setText(qs(text::GetTextMegahertz(l)));
     for (int i = 0; i < app::kFmPresetCount; ++i)
         if (Preset(i) == 0) m_edtFrequency[static_cast<std::size_t>(i)]->setText(qs(text::PickText(text::EmptyTable, l)));
 
