@@ -57,16 +57,16 @@ class TestSimulatedWalk : public QObject {
         QCOMPARE(dlg.state().m_bRecognized, 1);
         QCOMPARE(dlg.state().m_data.m_nProductId, recognisedAs);
         QVERIFY(h.prompts.empty());
+        // The firmware update page checks the server before the tabs take input again.
+        QTRY_VERIFY(!dlg.state().m_bBusy);
+        const QImage shot =
+            test::saveScreenshot(dlg, QStringLiteral("walk-recognised-%1").arg(product, 4, 16, QLatin1Char('0')));
         // The header names the product, not one of its interfaces (0x5345 goes by the name its recognition gives
         // it, the two-module CAN unit by the name its modules hold).
         QString name = QString::fromStdString(device::GetProductName(product, false));
         if (product == 0x5345) name = QStringLiteral("OZVE");
         if (product == 0x5310) name = QStringLiteral("QUORVEN");  // the name the CAN unit's modules hold
         QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("deviceName"))->text(), name);
-        // The firmware update page checks the server before the tabs take input again.
-        QTRY_VERIFY(!dlg.state().m_bBusy);
-        const QImage shot =
-            test::saveScreenshot(dlg, QStringLiteral("walk-recognised-%1").arg(product, 4, 16, QLatin1Char('0')));
         QVERIFY(dlg.Page(3)->isVisible());
         QVERIFY(test::isPainted(shot, dlg, *dlg.Page(3)));
         QVERIFY(dlg.Button(ui::IDC_TAB_FIRMWARE_UPDATE)->pressedLook());
