@@ -40,6 +40,10 @@ int main(int argc, char** argv) {
                          zt::sim::kSimulateEnvironmentVariable, simulate);
             return 2;
         }
+        if (!zt::simulation::CanSimulate(device->productId)) {
+            std::fprintf(stderr, "zarn-tessivar: %s\n", zt::simulation::CannotSimulateLine(device->productId).c_str());
+            return 2;
+        }
         // A product of the chip vendor's DFU family is simulated on that channel; every one carries its defaults.
         simulation = std::make_unique<zt::simulation::Simulation>(*device, settings.makerVendorId);
         simulated = &simulation->platform();

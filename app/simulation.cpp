@@ -3,13 +3,16 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include <string>
 
 #include "core/device/device_data.h"
 #include "core/device/product_catalogue.h"
+#include "core/device/product_table.h"
 #include "core/link/dfu/dfu_recognition.h"
+#include "core/link/hid_discovery.h"
 #include "core/link/recognition.h"
 #include "core/settings/setting_rows.h"
 #include "sim/dfu_scenarios.h"
@@ -51,13 +54,47 @@ std::filesystem::path makeDriveFolder() {
     return pattern;
 }
 
+std::string hexId(std::uint16_t id) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(id));
+    return text;
+}
+
 }  // namespace
+
+bool CanSimulate(std::uint16_t productId) {
+    if (device::FindProduct(productId) == nullptr) return false;
+    // 0x5345's two modules are found by the search for a unit of two interfaces, which looks for nothing else.
+    return productId == 0x5345 || link::GetHidTreatment(productId) != link::HidTreatment::None ||
+           link::IsProvisionableProductId(productId);
+}
+
+std::vector<std::uint16_t> UnsimulatedProducts() {
+    std::vector<std::uint16_t> ids;
+    for (const device::ProductInfo& product : device::Products())
+        if (!CanSimulate(product.id)) ids.push_back(product.id);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+std::string CannotSimulateLine(std::uint16_t productId) {
+    std::string line = "cannot simulate " + hexId(productId) + ": ";
+    if (device::FindProduct(productId) == nullptr) return line + "it is no product of the program's catalogue";
+    line += "the program's recognition looks for it on no road (neither the HID search nor the chip vendor's DFU "
+            "channel takes it), and the same holds for";
+    for (const std::uint16_t id : UnsimulatedProducts())
+        if (id != productId) line += " " + hexId(id);
+    return line;
+}
 
 void AddSimulatedDevice(sim::SimPlatform& sim, std::uint16_t vendorId, const sim::SimulatedDevice& device,
                         const std::optional<std::filesystem::path>& driveRoot) {
     const std::uint16_t id = device.productId;
     if (!link::IsProvisionableProductId(id)) {
-        sim::setSimulatedFirmware(sim::addSimulatedProduct(sim.bus(), id, vendorId), device.firmware);
+        const sim::SimProduct product = sim::addSimulatedProduct(sim.bus(), id, vendorId);
+        sim::setSimulatedFirmware(product, device.firmware);
+        // Named as the product is, as the units of the DFU channel are: the name the window shows for it.
+        sim::setSimulatedName(product, device::GetProductName(id, false));
     } else if (id == 0x5310) {
         sim::plugTwoModuleUnit(sim, vendorId, true);
     } else if (id == 0x3020) {

@@ -5,14 +5,26 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "sim/sim_platform.h"
 
 namespace zt::simulation {
 
+// Whether the simulator can put a product where the program's recognition looks for it: on the HID search's list
+// (a HID family, a pair, the two modules of 0x5345), or a unit of the chip vendor's DFU channel (the camera 0x3020
+// with its drive). A catalogue product on neither road is one the program never recognises, real or simulated.
+bool CanSimulate(std::uint16_t productId);
+// The catalogue's products the simulator cannot put on a road, in id order.
+std::vector<std::uint16_t> UnsimulatedProducts();
+// The one line the program prints when it is asked to simulate productId and cannot: which ids it cannot
+// simulate, and why.
+std::string CannotSimulateLine(std::uint16_t productId);
+
 // Puts the device on sim at its firmware: a product of the chip vendor's DFU family as a unit on that channel (both
 // modules of 0x5310; the camera 0x3020, which reports 1.2, with driveRoot mounted as its drive holding its file),
-// any other as the simulator builds the product's HID family (addSimulatedProduct).
+// any other as the simulator builds the product's HID family (addSimulatedProduct), reporting the product's name.
 void AddSimulatedDevice(sim::SimPlatform& sim, std::uint16_t vendorId, const sim::SimulatedDevice& device,
                         const std::optional<std::filesystem::path>& driveRoot);
 

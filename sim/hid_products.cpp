@@ -193,4 +193,17 @@ void setSimulatedFirmware(const SimProduct& product, SimFirmware firmware) {
         product.second->setVersion({major, minor, 0, 0, 0, 1, 0, 0});
 }
 
+void setSimulatedName(const SimProduct& product, const std::string& name) {
+    if (product.airoha) product.airoha->setBlock(2, std::vector<std::uint8_t>(name.begin(), name.end()));
+    const auto words = nameWords(name);
+    const SimProductKind kind = GetSimProductKind(product.productId);
+    for (const auto& device : {product.main, kind == SimProductKind::Pair || kind == SimProductKind::TwoModule
+                                                  ? product.second
+                                                  : std::shared_ptr<SimCommandDevice>()}) {
+        if (!device) continue;
+        device->setItem(29, words);
+        device->setItem(60, words);
+    }
+}
+
 }  // namespace zt::sim

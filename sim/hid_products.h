@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "sim/hid_models.h"
 #include "sim/product_firmware.h"
@@ -53,5 +54,9 @@ SimProduct addSimulatedProduct(SimUsbBus& bus, std::uint16_t productId, std::uin
 // The firmware version the product's main interfaces report (both halves of a pair or of the two-module unit; a
 // Quov module keeps its own).
 void setSimulatedFirmware(const SimProduct& product, SimFirmware firmware);
+
+// The device name the product reports: items 29 and 60 of its command interface (of both halves of a pair or of
+// the two-module unit, one device under one name), block 2 of an Airoha product.
+void setSimulatedName(const SimProduct& product, const std::string& name);
 
 }  // namespace zt::sim

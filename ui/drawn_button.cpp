@@ -1,8 +1,8 @@
 #include "ui/drawn_button.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
-#include <QStyleOptionFocusRect>
 
 #include "ui/support/text_fit.h"
 
@@ -132,6 +132,7 @@ void CDrawnButton::paintEvent(QPaintEvent*) {
             p.fillRect(QRect(r.right() - 1, r.top(), 2, r.height()), kDarkGrey);
             p.fillRect(QRect(r.left(), r.top(), r.width(), 2), kDarkGrey);
             if (!disabled) p.fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 2), kDarkGrey);
+            if (focused && !disabled) drawFocusRect(p, r.adjusted(0, -1, 0, 1));
             align = Qt::AlignHCenter;
             break;
         }
@@ -147,6 +148,16 @@ void CDrawnButton::paintEvent(QPaintEvent*) {
     }
     p.setPen(textColor);
     DrawFittedText(p, TextRect(), align, text(), font());
+}
+
+void CDrawnButton::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !event->isAutoRepeat() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (m_bEnterPresses && isEnabled()) click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 }  // namespace zt::ui

@@ -24,14 +24,19 @@ class CDrawnButton : public QPushButton {
     // The box the caption is fitted into: inside the edge and the focus mark of a tab, inside the rounded ends of
     // a capsule.
     QRect TextRect() const;
+    // Enter and Return press the button that has the focus, as Space does; a button that must not be pressed by
+    // them (the window's X) is told so.
+    void setEnterPresses(bool presses) { m_bEnterPresses = presses; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     Kind m_kind;
     Qt::Alignment m_alignment;
     bool m_bPressedLook = false;
+    bool m_bEnterPresses = true;
 };
 
 }  // namespace zt::ui

@@ -31,6 +31,7 @@
 #include "ui/pictures/product_pictures.h"
 #include "ui/pictures/window_pictures.h"
 #include "ui/save_file_dialog.h"
+#include "ui/support/qt_translations.h"
 
 namespace zt::ui {
 
@@ -179,8 +180,10 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
     m_stcStatus.setAttribute(Qt::WA_TransparentForMouseEvents);
     m_btnInfo->raise();  // it lies over the status line
 
-    // Only the X button ends the program: Enter never does, not even while the X has the focus.
+    // Enter presses the button that has the focus, but only a click or Space on the X ends the program: Enter
+    // never does, not even while the X has the focus.
     m_btnClose->setAutoDefault(false);
+    m_btnClose->setEnterPresses(false);
 
 
     OnInitDialog();
@@ -253,6 +256,7 @@ void CTovixDlg::OnInitDialog() {
     for (int n = 1; n <= 7; ++n)
         if (CPageDialog* page = PageIfMade(n)) PlacePage(*page);
     app::LoadConfiguration(m_state, m_dataFolder);
+    UseQtTranslations(m_state.m_nLanguage);
     m_progress.setRange(0, 100);
     m_progress.setValue(0);
     m_progress.hide();
@@ -621,8 +625,10 @@ void CTovixDlg::ShowCurrentPage() {
 }
 
 void CTovixDlg::SnapshotPageIntoFrame() {
-    // The frame shows a picture of itself and the page over it, so the page can hide behind it.
-    m_stcPageFrame.setPixmap(m_stcPageFrame.grab());
+    // The frame shows a picture of itself and the page over it, so the page can hide behind it. The picture is of
+    // what lies inside the frame's line and goes back exactly there, so that nothing moves when the page hides.
+    m_stcPageFrame.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_stcPageFrame.setPixmap(m_stcPageFrame.grab(m_stcPageFrame.contentsRect()));
 }
 
 void CTovixDlg::GoToPage(int nPage) {
@@ -656,12 +662,12 @@ bool CTovixDlg::LeavePrompt(int nTargetPage, int nOwnPage) {
     if (!page || current == nOwnPage) return true;
     page->m_nNextPage = nTargetPage;
     if (page->HasChanges() != 1) return true;
-    if (AskSaveChanges()) page->SaveToDevice();
+    if (AskSaveChanges(false) == app::IDOK) page->SaveToDevice();
     else page->DiscardChanges();
     return false;
 }
 
-bool CTovixDlg::AskSaveChanges() {
+int CTovixDlg::AskSaveChanges(bool bEscapeAnswersApart) {
     app::MessageBoxRequest prompt;
     prompt.text = text::GetTextSaveChangesPrompt(m_state.m_nLanguage);
     prompt.picture = 0;
@@ -669,7 +675,8 @@ bool CTovixDlg::AskSaveChanges() {
     prompt.cancelCaption = text::GetTextNo(m_state.m_nLanguage);
     prompt.width = 400;
     prompt.height = 130;
-    return ShowMessageBox(prompt) == app::IDOK;
+    prompt.escapeAnswersApart = bEscapeAnswersApart;
+    return ShowMessageBox(prompt);
 }
 
 bool CTovixDlg::AskBeforeClosing() {
@@ -677,9 +684,13 @@ bool CTovixDlg::AskBeforeClosing() {
     CSettingsPageBase* page = SettingsPage(m_state.m_nPage);
     if (!page || page->HasChanges() != 1) return true;
     // Yes writes the changes first; a write that fails is told and the program stays open, so that nobody
-    // leaves believing the device holds them.
-    if (!AskSaveChanges()) return true;
-    return page->SaveToDevice();
+    // leaves believing the device holds them. Esc leaves the question without an answer: the window stays open
+    // with its changes.
+    switch (AskSaveChanges(true)) {
+        case app::IDOK: return page->SaveToDevice();
+        case app::IDCANCEL: return true;
+        default: return false;
+    }
 }
 
 void CTovixDlg::ForgetDevice() {
@@ -1020,6 +1031,7 @@ void CTovixDlg::ApplyLanguage(int nLanguage, int bApplyToFirmwareLanguage) {
     if (nLanguage == m_state.m_nLanguage && bApplyToFirmwareLanguage == m_state.m_bApplyToFirmwareLanguage) return;
     m_state.m_nLanguage = std::clamp(nLanguage, 0, text::kLanguageCount - 1);
     m_state.m_bApplyToFirmwareLanguage = bApplyToFirmwareLanguage;
+    UseQtTranslations(m_state.m_nLanguage);
     SetFonts();
     RefreshControls();
     RefreshStatusLine();

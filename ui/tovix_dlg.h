@@ -232,10 +232,12 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     void OnSubPageSelected();
     // Asks before a changed settings page is left; false when that page takes the navigation over.
     bool LeavePrompt(int nTargetPage, int nOwnPage = 0);
-    // The save-changes prompt of the settings pages; true for Yes.
-    bool AskSaveChanges();
-    // Before the program closes: false while busy or while the list is open, and when a changed settings page was
-    // to be saved and the write failed; a changed settings page asks first.
+    // The save-changes prompt of the settings pages: IDOK for Yes, IDCANCEL for No; with bEscapeAnswersApart
+    // Esc gives IDCLOSE, else it counts as No.
+    int AskSaveChanges(bool bEscapeAnswersApart);
+    // Before the program closes: false while busy or while the list is open, when the user leaves the question
+    // with Esc, and when a changed settings page was to be saved and the write failed; a changed settings page
+    // asks first.
     bool AskBeforeClosing();
     // Forgets the device (entering pages 1 and 2).
     void ForgetDevice();

@@ -56,6 +56,32 @@ TabNavigator::Step TabNavigator::OnTab(const CDwordSet& keys, bool bShift, std::
     return step;
 }
 
+TabNavigator::Step TabNavigator::EnterAt(const CDwordSet& keys, bool bShift, std::uint32_t fromKey,
+                                         const IsKeyDisabled& disabled) {
+    m_bKeyReleased = false;
+    m_bNavigating = false;
+    Step step;
+    std::uint32_t k = kNoKey;
+    if (bShift) {
+        for (auto it = keys.upper_bound(fromKey); it != keys.begin();)
+            if (!disabled(*--it)) {
+                k = *it;
+                break;
+            }
+    } else {
+        for (auto it = keys.lower_bound(fromKey); it != keys.end(); ++it)
+            if (!disabled(*it)) {
+                k = *it;
+                break;
+            }
+    }
+    if (k == kNoKey) return step;
+    m_bNavigating = true;
+    step.handled = true;
+    step.activate = k;
+    return step;
+}
+
 std::string NormalizeCheckText(const std::string& text) {
     if (!text.empty() && (text[0] == '0' || text[0] == '1')) return text;
     std::string out(1, '0');

@@ -109,6 +109,9 @@ class TabNavigator {
     void OnKeyUp() { m_bKeyReleased = true; }
     // One Tab key-down; activeKey is the active cell's key or kNoKey.
     Step OnTab(const CDwordSet& keys, bool bShift, std::uint32_t activeKey, const IsKeyDisabled& disabled);
+    // The first Tab from a row the list holds current without an active cell: enters at the first enabled cell at
+    // or after fromKey (Shift+Tab: the last one at or before it), and the Tabs that follow move on from there.
+    Step EnterAt(const CDwordSet& keys, bool bShift, std::uint32_t fromKey, const IsKeyDisabled& disabled);
     // Navigation is over (the focus left the list).
     void Reset() { m_bNavigating = false; }
     bool Navigating() const { return m_bNavigating; }

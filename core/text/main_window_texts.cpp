@@ -39,7 +39,7 @@ ZT_LOCALIZED_GETTER(GetTextCannotOpenAddress,
                     "Żadna przeglądarka internetowa ani program pocztowy nie otworzyły tego adresu. Skopiuj go i "
                     "otwórz samodzielnie:\n\n%s")
 ZT_LOCALIZED_GETTER(GetTextOnlineHelp, "Online Help", "Aide en ligne", "Online-Hilfe", "Guida in linea",
-                    "オンラインヘルプ", "온라인 도움말", "Ayuda en línea", "Online-help", "Справка в Интернете",
+                    "オンラインヘルプ", "온라인 도움말", "Ayuda en línea", "Online-help", "Справка в интернете",
                     "在线帮助", "Verkko-ohje", "Nápověda online", "Pomoc online")
 ZT_LOCALIZED_GETTER(GetTextDiagnosticLog, "Diagnostic Log", "Journal de diagnostic", "Diagnoseprotokoll",
                     "Registro diagnostico", "診断ログ", "진단 로그", "Registro de diagnóstico", "Diagnoselogboek",

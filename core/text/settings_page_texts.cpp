@@ -7,6 +7,9 @@ namespace zt::text {
 ZT_LOCALIZED_GETTER(GetTextDefault, "DEFAULT", "DÉFAUT", "STANDARD", "DEFAULT", "初期設定", "기본값", "PREDEF.",
                     "STANDAARD", "ПО УМОЛЧ.", "默认", "OLETUS", "VÝCHOZÍ", "DOMYŚLNIE")
 
+ZT_LOCALIZED_GETTER(GetTextMegahertz, "MHz", "MHz", "MHz", "MHz", "MHz", "MHz", "MHz", "MHz", "МГц", "MHz", "MHz",
+                    "MHz", "MHz")
+
 ZT_LOCALIZED_GETTER(
     GetTextFmRangeError, "FM Radio preset should be between %s MHz and %s MHz. Enter valid value again.",
     "Le pré-réglage Radio FM doit être entre %s MHz et %s MHz. Saisissez à nouveau une valeur valide.",

@@ -15,8 +15,9 @@ enum MainCommand : int {
     kCommandAction = 1019,
 };
 
-// Results of a message box.
-enum MessageBoxResult : int { IDOK = 1, IDCANCEL = 2 };
+// Results of a message box. IDCLOSE: Esc or the window manager's close, for a request that tells it apart from
+// its Cancel button.
+enum MessageBoxResult : int { IDOK = 1, IDCANCEL = 2, IDCLOSE = 8 };
 
 struct MessageBoxRequest {
     std::string text;
@@ -29,6 +30,9 @@ struct MessageBoxRequest {
     std::string thirdButtonUrl;
     int width = 400;
     int height = 130;
+    // Esc (and the window manager's close) answers IDCLOSE instead of pressing Cancel: for a question whose two
+    // buttons both act, such as "save changes?" with YES and NO, where leaving it must do neither.
+    bool escapeAnswersApart = false;
 };
 
 class IMainWindow {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <sstream>
 #include <string>
 
@@ -25,8 +26,6 @@ using namespace zt;
 
 namespace {
 
-bool simulatedOverHid(int id) { return id == 0x5345 || link::GetHidTreatment(id) != link::HidTreatment::None; }
-
 const settings::Layout* layoutAt(int id, int major, int minor) {
     device::CDeviceData d;
     d.m_nProductId = id;
@@ -44,7 +43,7 @@ TEST(SimulatedDefaults, EveryProductShowsItsNewestSettingsListWithValuesFromItsL
     int withList = 0;
     for (const device::ProductInfo& product : device::Products()) {
         const std::uint16_t id = product.id;
-        if (!simulatedOverHid(id) && !link::IsProvisionableProductId(id)) continue;
+        if (!simulation::CanSimulate(id)) continue;
         SCOPED_TRACE(testing::Message() << "product " << std::hex << id);
         const sim::SimFirmware firmware = sim::NewestFirmwareOf(id);
         test::TempDir drive;
@@ -89,6 +88,46 @@ TEST(SimulatedDefaults, EveryProductShowsItsNewestSettingsListWithValuesFromItsL
         }
     }
     EXPECT_GT(withList, 10);
+}
+
+// The products the simulator says it cannot build are exactly those a recognition through the simulation never
+// finds, and the line the program prints names each of them; every other product is recognised (above).
+TEST(SimulatedDefaults, EveryOtherCatalogueProductIsNamedAsOneTheSimulatorCannotBuild) {
+    std::vector<std::uint16_t> unrecognised;
+    for (const device::ProductInfo& product : device::Products()) {
+        const std::uint16_t id = product.id;
+        if (simulation::CanSimulate(id)) continue;
+        SCOPED_TRACE(testing::Message() << "product " << std::hex << id);
+        test::TempDir drive;
+        test::RecognitionRig rig;
+        link::DfuChannelRoad dfu(rig.sim.dfu(), rig.sim.bus(), rig.sim.removableDrives());
+        link::RecognitionContext context{
+            rig.state,         rig.window, rig.page, rig.sim.bus(), rig.sim.clock(), dfu,
+            test::kTestVendor, {},         {}};
+        const sim::SimFirmware firmware = sim::NewestFirmwareOf(id);
+        simulation::AddSimulatedDevice(rig.sim, test::kTestVendor, {id, firmware}, drive.path());
+        EXPECT_FALSE(simulation::LoadProductDefaults(rig.sim, test::kTestVendor, id, firmware));
+        rig.state.m_nProductId = id;
+        const int result = link::RecognizeDevice(context, 0, nullptr, 1);
+        EXPECT_FALSE(result == link::kRecognized || result == link::kRecognizedDfu) << result;
+        unrecognised.push_back(id);
+    }
+    std::sort(unrecognised.begin(), unrecognised.end());
+    EXPECT_EQ(simulation::UnsimulatedProducts(), unrecognised);
+    ASSERT_FALSE(unrecognised.empty());
+    const std::string line = simulation::CannotSimulateLine(unrecognised.front());
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    for (const std::uint16_t id : unrecognised) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%04X", static_cast<unsigned>(id));
+        EXPECT_NE(line.find(hex), std::string::npos) << hex;
+    }
+    // An id outside the catalogue is refused for that reason; a catalogue product on a road is simulated.
+    EXPECT_FALSE(simulation::CanSimulate(0x1234));
+    EXPECT_NE(simulation::CannotSimulateLine(0x1234).find("catalogue"), std::string::npos);
+    EXPECT_TRUE(simulation::CanSimulate(0x5530));
+    EXPECT_TRUE(simulation::CanSimulate(0x4D10));
+    EXPECT_TRUE(simulation::CanSimulate(0x5345));
 }
 
 // What the program does with a product at a firmware, as far as the firmware decides it.

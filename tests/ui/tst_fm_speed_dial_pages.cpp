@@ -1,6 +1,7 @@
 // The FM-radio page (6) and the speed-dial page (7): what they show for the recognised record, how each control
 // edits the working copy, and their pictures in English, German and Japanese.
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QtTest>
@@ -217,6 +218,21 @@ class TestFmSpeedDialPages : public QObject {
                                         .arg(needs)
                                         .arg(width);
                 }
+                if (page != 6) continue;
+                // One size for the captions of one group: the RDS pair, the ten preset numbers.
+                const auto size = [](const QWidget& w) { return QFontInfo(w.font()).pixelSize(); };
+                if (size(fm().m_rdoRdsEnable) != size(fm().m_rdoRdsDisable))
+                    failures << QStringLiteral("[%1] RDS captions in %2 and %3 px")
+                                    .arg(language)
+                                    .arg(size(fm().m_rdoRdsEnable))
+                                    .arg(size(fm().m_rdoRdsDisable));
+                for (QCheckBox* preset : fm().m_chkPreset)
+                    if (size(*preset) != size(*fm().m_chkPreset[0]))
+                        failures << QStringLiteral("[%1] preset %2 in %3 px, preset 1 in %4 px")
+                                        .arg(language)
+                                        .arg(preset->text())
+                                        .arg(size(*preset))
+                                        .arg(size(*fm().m_chkPreset[0]));
             }
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
@@ -234,6 +250,8 @@ class TestFmSpeedDialPages : public QObject {
             QVERIFY(test::isPainted(shot, dlg(), *fm().m_edtFrequency[0]));
             QVERIFY(test::isPainted(shot, dlg(), fm().m_cmbRegion));
             QCOMPARE(fm().m_stcTitle.text(), q(text::PickText(text::FmRadioPresetsTable, l.language)));
+            // The unit beside the frequencies is written as the language writes it.
+            QCOMPARE(fm().m_stcMhz[9]->text(), l.language == text::kRussian ? QStringLiteral("МГц") : QStringLiteral("MHz"));
             enter(7, 0x3110, 3, 1, [](device::CDeviceData& d) { d.m_strSpeedDial = {"+4917012345", "", "*21#"}; });
             shot = test::saveScreenshot(dlg(), QStringLiteral("speed_dial_page_%1").arg(l.tag));
             QVERIFY(test::isPainted(shot, dlg(), *sd().m_edtNumber[0]));

@@ -1,6 +1,10 @@
 // The main window: start-up, the close procedure, Esc, the pre-filter of the sub-page list, and a screenshot of
 // every page.
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
+#include <QTreeView>
 #include <QPushButton>
 #include <QtTest>
 
@@ -9,6 +13,7 @@
 #include "sim/sim_platform.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/screenshot.h"
+#include "ui/save_file_dialog.h"
 #include "ui/tovix_dlg.h"
 
 using namespace zt;
@@ -181,6 +186,101 @@ class TestMainWindow : public QObject {
         QTest::mouseClick(&item, Qt::LeftButton);
         QCOMPARE(clicks, 1);
         QCOMPARE(dlg->m_dlgDeviceSetting->m_lstSettings.m_nActiveItem, 2);
+    }
+
+    // More… hides the page behind a picture of it: nothing of the page moves while the list is open.
+    void openingTheSubPageListLeavesThePageWhereItWas() {
+        waitUntilIdle();
+        auto& s = dlg->state();
+        s.m_nProductId = 0x3110;
+        s.m_nUsbProductId = 0x3110;
+        s.m_bRecognized = 1;
+        s.m_data.SetupCapabilities(0x3110, 3, 1);
+        s.m_data.m_nProductId = 0x3110;
+        s.m_data.m_nFwMajor = 3;
+        s.m_data.m_nFwMinor = 1;
+        s.m_nSettingPageCount = 3;
+        s.m_anSettingPageKind = {1, 2, 3};
+        dlg->GoToPage(5);
+        QTRY_VERIFY(!s.m_bBusy);
+        auto* frame = dlg->findChild<QLabel*>(QStringLiteral("pageFrame"));
+        QVERIFY(frame);
+        const QRect area = frame->geometry();
+        const QImage before = dlg->grab(area).toImage();
+        dlg->OnCommand(ui::IDC_SUBPAGE_LIST);
+        QVERIFY(s.m_bListOpen);
+        auto* list = dlg->findChild<QListWidget*>(QStringLiteral("subPageList"));
+        QVERIFY(list && list->isVisible());
+        const QImage after = dlg->grab(area).toImage();
+        test::saveScreenshot(*dlg, QStringLiteral("page5-more-open"));
+        const QRect covered = list->geometry().translated(-area.topLeft());
+        int moved = 0;
+        for (int y = 0; y < before.height(); ++y)
+            for (int x = 0; x < before.width(); ++x)
+                if (!covered.contains(x, y) && before.pixel(x, y) != after.pixel(x, y)) ++moved;
+        QCOMPARE(moved, 0);
+        dlg->OnCommand(ui::IDC_SUBPAGE_LIST);
+        QVERIFY(!s.m_bListOpen);
+    }
+
+    void theFileDialogsFilterNamesItsPatternsOnce_data() {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("patterns");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("written with its patterns") << "Diagnostic Log Files(*.qovtzlog)" << "*.qovtzlog"
+                                                   << "Diagnostic Log Files (*.qovtzlog)";
+        QTest::newRow("patterns differ") << "Firmware Files(*.img)" << "*.img *.IMG"
+                                         << "Firmware Files (*.img *.IMG)";
+        QTest::newRow("plain") << "*.img" << "*.img *.IMG" << "*.img (*.img *.IMG)";
+    }
+    void theFileDialogsFilterNamesItsPatternsOnce() {
+        QFETCH(QString, description);
+        QFETCH(QString, patterns);
+        QFETCH(QString, filter);
+        app::SaveFileRequest request;
+        request.filterDescription = description.toStdString();
+        request.filterPattern = patterns.toStdString();
+        QCOMPARE(ui::FileDialogFilter(request), filter);
+    }
+
+    // The standard file dialogs speak the window's language, in Qt's own translations, and show their columns'
+    // headings whole.
+    void theFileDialogsFollowTheLanguageAndFitTheirColumns() {
+        waitUntilIdle();
+        app::SaveFileRequest request;
+        request.initialFolder = dir->path().string() + "/";
+        request.defaultName = "20260101120000_DiagnosticLog.qovtzlog";
+        request.filterDescription = "Diagnostic Log Files(*.qovtzlog)";
+        request.filterPattern = "*.qovtzlog";
+        const struct {
+            int language;
+            const char* tag;
+            const char* save;
+        } cases[] = {{2, "de", "Speichern"}, {1, "fr", "Enregistrer"}, {8, "ru", "Сохранить"}, {0, "en", "Save"}};
+        for (const auto& c : cases) {
+            dlg->ApplyLanguage(c.language, 1);
+            auto dialog = ui::MakeFileDialog(dlg.get(), request, true);
+            dialog->setOption(QFileDialog::DontUseNativeDialog);
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+            QStringList captions;
+            for (QPushButton* b : dialog->findChildren<QPushButton*>()) captions << b->text().remove(QLatin1Char('&'));
+            QVERIFY2(captions.contains(QString::fromUtf8(c.save)), qPrintable(captions.join(QLatin1Char('|'))));
+            auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            QVERIFY(tree);
+            QHeaderView* header = tree->header();
+            int right = 0;
+            for (int i = 0; i < header->count(); ++i) {
+                if (header->isSectionHidden(i)) continue;
+                QVERIFY2(header->sectionSize(i) >= header->sectionSizeHint(i),
+                         qPrintable(header->model()->headerData(i, Qt::Horizontal).toString()));
+                right = std::max(right, header->sectionViewportPosition(i) + header->sectionSize(i));
+            }
+            QVERIFY2(right <= tree->viewport()->width(), qPrintable(QStringLiteral("%1 > %2").arg(right).arg(
+                                                             tree->viewport()->width())));
+            test::saveScreenshot(*dialog, QStringLiteral("file-dialog-save-%1").arg(QString::fromLatin1(c.tag)));
+            dialog->close();
+        }
     }
 
     void screenshotsOfEveryPage() {

@@ -94,6 +94,23 @@ class TestSettingsList : public QObject {
         QTest::keyRelease(list, Qt::Key_Tab);
     }
     std::uint32_t activeKey() const { return settings::MakeKey(list->m_nActiveItem, list->m_nActiveSubItem); }
+    bool inView(int row) const {
+        return row >= 0 && list->rect().contains(list->GetSubItemRect(row, 2)) &&
+               list->rect().contains(list->GetSubItemRect(row, 0));
+    }
+    // The dotted focus mark along the top of a rectangle of the list.
+    bool marked(const QRect& area) const {
+        const QRect mark = area.adjusted(1, 1, -2, -2);
+        const QImage shot = list->grab().toImage();
+        int black = 0;
+        for (int x = mark.left(); x <= mark.right(); ++x) black += shot.pixelColor(x, mark.top()) == Qt::black;
+        return black > mark.width() / 4;
+    }
+    bool rowMarked(int row) const {
+        QRect whole = list->GetSubItemRect(row, 0);
+        whole.setRight(list->GetSubItemRect(row, 2).right() - 1);
+        return inView(row) && marked(whole);
+    }
 
     // Saves the window's picture, with the pop-up drawn where it stands when one is open, and checks that the
     // list (and the pop-up) are painted in it.
@@ -400,6 +417,83 @@ class TestSettingsList : public QObject {
         tab();
         QCOMPARE(activeKey(), settings::MakeKey(0, 0));
         QVERIFY(!clicked->IsActive());
+    }
+
+    // Up and Down move between rows as in any list, scrolling to the row reached, and never change a value; a click
+    // on a row's label makes that row current, and Tab goes on into its cells.
+    void theArrowsMoveBetweenRowsAndALabelClickMakesARowCurrent() {
+        list->setFixedSize(530, 10 * CConfigListCtrl::ItemHeight());
+        QCoreApplication::processEvents();
+        const auto bits = working.m_naBasicSettingWujarn;
+        QTest::mouseClick(list, Qt::LeftButton, {}, centre(3, 1));
+        QCOMPARE(list->CurrentRow(), 3);
+        QCOMPARE(list->GetActiveCell(), nullptr);
+        QVERIFY(rowMarked(3));
+        for (int i = 0; i < 12; ++i) QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->CurrentRow(), 15);
+        QVERIFY(inView(15));
+        QVERIFY(rowMarked(15));
+        for (int i = 0; i < 30; ++i) QTest::keyClick(list, Qt::Key_Down);  // stays on the last row
+        QCOMPARE(list->CurrentRow(), 17);
+        for (int i = 0; i < 20; ++i) QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(list->CurrentRow(), 0);
+        QCOMPARE(list->GetTopIndex(), 0);
+
+        // From an active check box the arrows move to the next row; the box keeps its value.
+        tab();
+        tab();
+        tab();
+        tab();  // (0,0) (0,2) (1,0) (1,2)
+        QCOMPARE(activeKey(), settings::MakeKey(1, 2));
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->GetActiveCell(), nullptr);
+        QCOMPARE(list->CurrentRow(), 2);
+        QCOMPARE(box(1)->GetText(), QStringLiteral("1"));
+        QCOMPARE(working.m_naBasicSettingWujarn, bits);
+        QCOMPARE(main.refreshes, 0);
+        // Tab goes into the row reached, and on from there.
+        tab();
+        QCOMPARE(activeKey(), settings::MakeKey(2, 0));
+        tab();
+        QCOMPARE(activeKey(), settings::MakeKey(2, 2));
+
+        // A label further down: Tab starts at that row; Shift+Tab from a row goes to its last cell.
+        QTest::mouseClick(list, Qt::LeftButton, {}, centre(7, 1));
+        QCOMPARE(list->CurrentRow(), 7);
+        tab();
+        QCOMPARE(activeKey(), settings::MakeKey(7, 0));
+        QTest::mouseClick(list, Qt::LeftButton, {}, centre(7, 1));
+        tab(true);
+        QCOMPARE(activeKey(), settings::MakeKey(7, 2));
+        QCOMPARE(main.refreshes, 0);
+    }
+
+    // The list is shorter than its rows: each cell Tab reaches is scrolled into view and carries the focus mark,
+    // and Space changes the setting the user sees.
+    void tabScrollsToTheCellItReachesAndSpaceChangesWhatShows() {
+        list->setFixedSize(530, 6 * CConfigListCtrl::ItemHeight());
+        QCoreApplication::processEvents();
+        before->setFocus();
+        enterByTab();
+        QVERIFY(rowMarked(0));
+        int stops = 0;
+        for (tab(); list->hasFocus(); tab()) {
+            ++stops;
+            QVERIFY2(inView(list->m_nActiveItem), qPrintable(QStringLiteral("row %1").arg(list->m_nActiveItem)));
+            QVERIFY2(marked(list->GetSubItemRect(list->m_nActiveItem, list->m_nActiveSubItem)),
+                     qPrintable(QStringLiteral("row %1").arg(list->m_nActiveItem)));
+            if (list->m_nActiveItem == 7 && list->m_nActiveSubItem == 2) {  // Sidetone, below the first rows
+                saveScreenshot(QStringLiteral("settings_list_tab_scrolled"));
+                QCOMPARE(box(7)->GetText(), QStringLiteral("1"));
+                QTest::keyClick(list, Qt::Key_Space);
+                QCOMPARE(box(7)->GetText(), QStringLiteral("0"));
+                QCOMPARE(bit(working, 0, 8), 1);
+                QVERIFY(inView(7));
+            }
+        }
+        // Every enabled cell was a stop: 18 information buttons and 17 value cells (the equalizer waits).
+        QCOMPARE(stops, 35);
+        QCOMPARE(main.refreshes, 1);
     }
 
     void aClickOutsideThePopupCancelsTheCell() {

@@ -2,11 +2,13 @@
 // group, carrying its factory defaults at its newest firmware, is recognised from the welcome page's START and the
 // recognition page's NEXT, and the wizard moves on to the firmware update page; where NEXT leads on to the
 // settings list, every drop-down there shows a value.
+#include <QLabel>
 #include <QtTest>
 
 #include "app/simulation.h"
 #include "core/app/layout_context.h"
 #include "core/app/navigation.h"
+#include "core/device/product_catalogue.h"
 #include "core/settings/setting_rows.h"
 #include "core/support/program_settings.h"
 #include "sim/hid_products.h"
@@ -59,6 +61,12 @@ class TestSimulatedWalk : public QObject {
         QTRY_VERIFY(!dlg.state().m_bBusy);
         const QImage shot =
             test::saveScreenshot(dlg, QStringLiteral("walk-recognised-%1").arg(product, 4, 16, QLatin1Char('0')));
+        // The header names the product, not one of its interfaces (0x5345 goes by the name its recognition gives
+        // it, the two-module CAN unit by the name its modules hold).
+        QString name = QString::fromStdString(device::GetProductName(product, false));
+        if (product == 0x5345) name = QStringLiteral("OZVE");
+        if (product == 0x5310) name = QStringLiteral("QUORVEN");  // the name the CAN unit's modules hold
+        QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("deviceName"))->text(), name);
         QVERIFY(dlg.Page(3)->isVisible());
         QVERIFY(test::isPainted(shot, dlg, *dlg.Page(3)));
         QVERIFY(dlg.Button(ui::IDC_TAB_FIRMWARE_UPDATE)->pressedLook());

@@ -1,14 +1,21 @@
 // Where the window's boxes and pop-ups open when the window lies away from the screen's origin, how a press on
-// the window's background drags it (and how a tap does not), and where the keyboard focus goes when a page opens.
+// the window's background drags it (and how a tap does not), where the keyboard focus goes when a page opens, and
+// what the keyboard reaches: every focus stop of the settings page in view and marked, Enter on a focused button,
+// Esc in the question asked on closing.
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QtTest>
+#include <set>
 
 #include "core/support/program_settings.h"
+#include "core/text/general_texts.h"
 #include "core/text/main_window_texts.h"
+#include "core/text/vocabulary.h"
 #include "sim/hid_products.h"
+#include "sim/product_firmware.h"
 #include "tests/support/main_window_harness.h"
+#include "tests/ui/screenshot.h"
 #include "ui/settings_list/cellctrls/popup_scroll_list.h"
 #include "ui/support/placement.h"
 
@@ -36,6 +43,33 @@ class ShowingPromptService final : public ui::IPromptService {
     }
 };
 
+// Shows each prompt as the program does and answers it the way a user does at the keyboard or with the mouse.
+class KeyedPromptService final : public ui::IPromptService {
+  public:
+    std::function<void(ui::CPromptDialog&)> act;
+    int asked = 0;
+    int Run(ui::CPromptDialog& dialog) override {
+        ++asked;
+        dialog.setResult(0);
+        dialog.show();
+        QCoreApplication::processEvents();
+        act(dialog);
+        dialog.hide();
+        return dialog.result();
+    }
+};
+
+// The picture of a widget as it shows, focused or not.
+QImage pictureOf(QWidget& w) { return w.grab().toImage(); }
+
+// Black dots along the top edge of the focus mark drawn inside a rectangle.
+bool focusMarkAt(const QImage& shot, const QRect& area) {
+    const QRect mark = area.adjusted(1, 1, -2, -2);
+    int black = 0;
+    for (int x = mark.left(); x <= mark.right(); ++x) black += shot.pixelColor(x, mark.top()) == Qt::black;
+    return black > mark.width() / 4;
+}
+
 const QPoint kAwayFromOrigin(260, 140);
 
 void savePicture(const QPixmap& picture, const QString& name) {
@@ -50,6 +84,36 @@ class TestWindowInput : public QObject {
 
     std::unique_ptr<test::MainWindowHarness> h;
     ui::CTovixDlg* dlg = nullptr;
+
+    ui::CConfigListCtrl& settingsList() { return dlg->m_dlgDeviceSetting->m_lstSettings; }
+    // Page 5 of a recognised 0x5530 at its newest firmware: a settings list longer than the page, and "More…" for
+    // the FM-radio and speed-dial pages.
+    void enterSettingsOf5530() {
+        const sim::SimFirmware firmware = sim::NewestFirmwareOf(0x5530);
+        h->recognise(0x5530, firmware.major, firmware.minor);
+        dlg->state().m_nSettingPageCount = 3;
+        dlg->state().m_anSettingPageKind = {1, 2, 3};
+        dlg->GoToPage(5);
+        QTRY_VERIFY(!dlg->state().m_bBusy);
+        QCOMPARE(dlg->state().m_nPage.load(), 5);
+        dlg->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dlg));
+    }
+    QWidget* tab() {
+        QTest::keyClick(dlg->focusWidget(), Qt::Key_Tab);
+        return dlg->focusWidget();
+    }
+    // Tabs from NEXT until the list's active cell is in the row labelled label and in column column.
+    bool tabToCell(const QString& label, int column) {
+        dlg->Button(ui::IDC_NEXT)->setFocus(Qt::TabFocusReason);
+        ui::CConfigListCtrl& list = settingsList();
+        for (int i = 0; i < 200; ++i) {
+            if (tab() == &list && list.GetActiveCell() && list.m_nActiveSubItem == column &&
+                list.GetItemText(list.m_nActiveItem, 1) == label)
+                return true;
+        }
+        return false;
+    }
 
     void placeAwayFromOrigin() {
         dlg->move(kAwayFromOrigin);
@@ -199,6 +263,167 @@ class TestWindowInput : public QObject {
         QTest::mouseRelease(flag, Qt::LeftButton, {}, middle + QPoint(30, 20));
         QCOMPARE(int(h->prompts.size()), 1);
         QCOMPARE(h->prompts.front().className, std::string("zt::ui::CDialogLanguageManager"));
+    }
+
+    // Tab once round the window on a settings page whose list is longer than the page: every stop is in view and
+    // shows its focus mark, and the list's stops are all its enabled cells.
+    void everyFocusStopOfTheSettingsPageIsInViewAndMarked() {
+        enterSettingsOf5530();
+        ui::CConfigListCtrl& list = settingsList();
+        QVERIFY(list.GetItemCount() * ui::CConfigListCtrl::ItemHeight() > list.height());
+        QWidget* next = dlg->Button(ui::IDC_NEXT);
+        next->setFocus(Qt::TabFocusReason);
+        int cells = 0, others = 0;
+        std::set<std::uint32_t> visited;
+        QStringList unmarked;
+        for (int i = 0; i < 200; ++i) {
+            QWidget* w = tab();
+            QVERIFY(w);
+            if (w == next) break;
+            QVERIFY2(w->isVisibleTo(dlg), qPrintable(w->objectName()));
+            if (w == &list) {
+                if (!list.GetActiveCell()) {
+                    // The list itself, before its first cell: its current row is marked.
+                    QRect row = list.GetSubItemRect(list.CurrentRow(), 0);
+                    row.setRight(list.GetSubItemRect(list.CurrentRow(), 2).right() - 1);
+                    if (!focusMarkAt(pictureOf(list), row)) unmarked << QStringLiteral("list row");
+                    continue;
+                }
+                ++cells;
+                visited.insert(settings::MakeKey(list.m_nActiveItem, list.m_nActiveSubItem));
+                const QRect cell = list.GetSubItemRect(list.m_nActiveItem, list.m_nActiveSubItem);
+                QVERIFY2(list.rect().contains(cell), qPrintable(QStringLiteral("row %1").arg(list.m_nActiveItem)));
+                if (!focusMarkAt(pictureOf(list), cell))
+                    unmarked << QStringLiteral("cell %1,%2").arg(list.m_nActiveItem).arg(list.m_nActiveSubItem);
+                if (cells == 1 || list.m_nActiveItem == list.GetItemCount() - 1)
+                    test::saveScreenshot(*dlg, QStringLiteral("keyboard_5530_cell_%1").arg(list.m_nActiveItem));
+                continue;
+            }
+            // Any other control: its picture with the focus differs from its picture without.
+            ++others;
+            const QImage focused = pictureOf(*w);
+            w->clearFocus();
+            const QImage unfocused = pictureOf(*w);
+            w->setFocus(Qt::TabFocusReason);
+            if (focused == unfocused) unmarked << w->objectName() + QStringLiteral(" ") + w->metaObject()->className();
+        }
+        QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QStringLiteral(", "))));
+        QVERIFY(others >= 8);
+        int enabled = 0;
+        for (int r = 0; r < list.GetItemCount(); ++r)
+            for (int c = 0; c < list.GetColumnCount(); ++c)
+                enabled += list.GetCellCtrl(r, c) && !list.IsCellDisabled(r, c);
+        QCOMPARE(cells, enabled);
+        QCOMPARE(int(visited.size()), enabled);
+    }
+
+    // The last setting of the list, reached by Tab, is in view when Space changes it.
+    void spaceChangesTheSettingTheUserSees() {
+        enterSettingsOf5530();
+        ui::CConfigListCtrl& list = settingsList();
+        const QString sidetone = QString::fromStdString(text::PickText(text::SidetoneTable, 0));
+        QVERIFY(tabToCell(sidetone, 2));
+        const int row = list.m_nActiveItem;
+        QVERIFY(list.GetTopIndex() > 0);  // the list scrolled to it
+        QVERIFY(list.rect().contains(list.GetSubItemRect(row, 2)));
+        auto* box = dynamic_cast<ui::CCellCheckBox*>(list.GetCellCtrl(row, 2));
+        QVERIFY(box);
+        const bool was = box->GetCheck();
+        QCOMPARE(dlg->m_dlgDeviceSetting->HasChanges(), 0);
+        QTest::keyClick(&list, Qt::Key_Space);
+        QCOMPARE(box->GetCheck(), !was);
+        QCOMPARE(dlg->m_dlgDeviceSetting->HasChanges(), 1);
+        QVERIFY(list.rect().contains(list.GetSubItemRect(row, 2)));
+        test::saveScreenshot(*dlg, QStringLiteral("keyboard_5530_sidetone_changed"));
+        // The keyboard stays on the cell it changed: the next Space changes it back, not a button elsewhere.
+        QCOMPARE(dlg->focusWidget(), &list);
+        QCOMPARE(list.GetActiveCell(), box);
+        QTest::keyClick(dlg->focusWidget(), Qt::Key_Space);
+        QCOMPARE(box->GetCheck(), was);
+        QCOMPARE(dlg->m_dlgDeviceSetting->HasChanges(), 0);
+    }
+
+    // Enter presses the button that has the focus, as Space does; on the X it does nothing.
+    void enterPressesTheFocusedButtonButNeverEndsTheProgram_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void enterPressesTheFocusedButtonButNeverEndsTheProgram() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        h.reset();
+        h = std::make_unique<test::MainWindowHarness>();
+        sim::addSimulatedProduct(h->sim.bus(), 0x5530, support::ProgramSettings::defaults().makerVendorId);
+        h->start();
+        dlg = h->dlg.get();
+        dlg->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dlg));
+        QWidget* close = dlg->Button(ui::IDC_CLOSE);
+        close->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(close, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(dlg->isVisible());
+        QCOMPARE(dlg->result(), 0);
+        QWidget* next = dlg->Button(ui::IDC_NEXT);
+        next->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(next, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(dlg->state().m_nPage.load(), 2);
+        // On the recognition page NEXT recognises the device and moves on.
+        QTRY_COMPARE(dlg->focusWidget(), next);
+        QTest::keyClick(next, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_COMPARE(dlg->state().m_nPage.load(), 3);
+        QVERIFY(dlg->isVisible());
+    }
+
+    // Closing with unsaved changes asks whether to save them: Esc leaves the question, and the window stays with
+    // its changes; NO closes without them.
+    void escInTheClosingQuestionKeepsTheWindowAndItsChanges_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Esc") << true;
+        QTest::newRow("NO") << false;
+    }
+    void escInTheClosingQuestionKeepsTheWindowAndItsChanges() {
+        QFETCH(bool, escape);
+        enterSettingsOf5530();
+        ui::CConfigListCtrl& list = settingsList();
+        const QString sidetone = QString::fromStdString(text::PickText(text::SidetoneTable, 0));
+        QVERIFY(tabToCell(sidetone, 2));
+        QTest::keyClick(&list, Qt::Key_Space);
+        QCOMPARE(dlg->m_dlgDeviceSetting->HasChanges(), 1);
+        const device::CDeviceData edited = dlg->m_dlgDeviceSetting->WorkingCopy();
+
+        auto service = std::make_unique<KeyedPromptService>();
+        KeyedPromptService& keyed = *service;
+        QString question, buttons;
+        keyed.act = [&](ui::CPromptDialog& box) {
+            question = box.PromptText();
+            QPushButton* no = nullptr;
+            for (QPushButton* b : box.findChildren<QPushButton*>()) {
+                if (b->isHidden()) continue;
+                buttons += b->text() + QLatin1Char(' ');
+                if (b->text() == QString::fromStdString(text::GetTextNo(0))) no = b;
+            }
+            if (escape) {
+                QTest::keyClick(&box, Qt::Key_Escape);
+            } else {
+                QVERIFY(no);
+                QTest::mouseClick(no, Qt::LeftButton);
+            }
+        };
+        dlg->SetPromptService(std::move(service));
+        dlg->close();
+        QCOMPARE(keyed.asked, 1);
+        QCOMPARE(question, QString::fromStdString(text::GetTextSaveChangesPrompt(0)));
+        // The question keeps its YES and NO.
+        QVERIFY2(buttons.contains(QString::fromStdString(text::GetTextYes(0))), qPrintable(buttons));
+        QVERIFY2(buttons.contains(QString::fromStdString(text::GetTextNo(0))), qPrintable(buttons));
+        QCOMPARE(dlg->isVisible(), escape);
+        if (escape) {
+            QCOMPARE(dlg->state().m_nPage.load(), 5);
+            QCOMPARE(dlg->m_dlgDeviceSetting->HasChanges(), 1);
+            QVERIFY(dlg->m_dlgDeviceSetting->WorkingCopy().m_naBasicSettingWujarn == edited.m_naBasicSettingWujarn);
+        }
     }
 
     void nextHasTheFocusWhenAPageOpensAfterRecognition() {

@@ -147,9 +147,15 @@ void CDialogMessageBox::OnCommand(int nId) {
         case app::IDOK: OnOK(); break;
         case app::IDCANCEL: OnCancel(); break;
         case IDC_THIRD: OnReleaseNotes(); break;
+        case IDC_ESCAPE:
+            if (m_bEscapeApart) done(app::IDCLOSE);
+            else OnCancel();
+            break;
         default: break;
     }
 }
+
+void CDialogMessageBox::reject() { OnCommand(m_bEscapeApart ? IDC_ESCAPE : app::IDCANCEL); }
 
 QString CDialogMessageBox::PromptText() const { return qs(m_strText); }
 
@@ -208,7 +214,7 @@ void CDialogMessageBox::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter: OnCommand(app::IDOK); break;
-        case Qt::Key_Escape: OnCommand(app::IDCANCEL); break;
+        case Qt::Key_Escape: reject(); break;
         default: CPromptDialog::keyPressEvent(event); return;
     }
     event->accept();
@@ -226,6 +232,7 @@ int ShowMessageBox(IDialogHost& host, QWidget* parent, const app::MessageBoxRequ
         request.okCaption.empty() ? text::GetTextOk(host.SharedState().m_nLanguage) : request.okCaption;
     CDialogMessageBox box(host, parent);
     box.SetMessage(request.text, request.picture, cancel, ok, QSize(request.width, request.height));
+    box.SetEscapeAnswersApart(request.escapeAnswersApart);
     return host.Prompts().Run(box);
 }
 

@@ -45,8 +45,15 @@ class CDialogMessageBox : public CPromptDialog {
     // Waits by the host's clock while events go on being handled.
     void WaitWithMessages(int nMilliseconds);
 
-    // 1 OK, 2 Cancel (also Esc and the window manager's close), 3 the third button.
+    // Command of Esc and the window manager's close when the box tells them apart from Cancel.
+    static constexpr int IDC_ESCAPE = 4;
+    // Esc and the window manager's close end the box with app::IDCLOSE instead of pressing Cancel.
+    void SetEscapeAnswersApart(bool apart) { m_bEscapeApart = apart; }
+
+    // 1 OK, 2 Cancel (also Esc and the window manager's close, unless told apart), 3 the third button, 4 Esc and
+    // the close when told apart.
     void OnCommand(int nId) override;
+    void reject() override;
     QString PromptText() const override;
 
     // The settings, as the setters leave them.
@@ -74,6 +81,7 @@ class CDialogMessageBox : public CPromptDialog {
 
     IDialogHost& m_host;
     bool m_bWaiting = false;
+    bool m_bEscapeApart = false;
     QLabel m_stcPicture;
     QLabel m_stcText;
     QPushButton m_btnOk;
@@ -82,7 +90,7 @@ class CDialogMessageBox : public CPromptDialog {
 };
 
 // Shows the box a core routine asks for over parent, through the host's prompt service, and returns IDOK or
-// IDCANCEL. An empty Cancel caption in the request means no Cancel button; an empty OK caption means OK in the
+// IDCANCEL (or IDCLOSE, when the request tells Esc apart). An empty Cancel caption in the request means no Cancel button; an empty OK caption means OK in the
 // current UI language, so a box asked for this way can always be closed.
 int ShowMessageBox(IDialogHost& host, QWidget* parent, const app::MessageBoxRequest& request);
 

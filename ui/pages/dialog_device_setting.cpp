@@ -431,23 +431,27 @@ void CDialogDeviceSetting::UpdateControlTexts() {
         ShowFixedControls(false, false);
         m_lstSettings.setEnabled(false);
     } else {
-        ShowFixedControls(true, true);
-        m_lstSettings.hide();
-        m_lstSettings.setEnabled(false);
         const int product = state.m_nProductId;
-        switch (settings::FindPageForm(product)) {
+        const settings::PageForm form = settings::FindPageForm(product);
+        ShowFixedControls(form == settings::PageForm::kFixedControls, true);
+        // A list that stays is never hidden on the way, not even for a moment: that would take the keyboard's
+        // focus from the cell the user is working on after every change made in it.
+        if (form != settings::PageForm::kSettingsList) {
+            m_lstSettings.hide();
+            m_lstSettings.setEnabled(false);
+        }
+        switch (form) {
             case settings::PageForm::kFixedControls:
                 if (const auto layout = settings::FindFixedControlsLayout(product, state.m_data))
                     for (int i = 0; i < settings::kFixedGroupCount; ++i)
                         if (!layout->visible.Has(static_cast<G>(i))) HideGroup(static_cast<G>(i));
                 break;
             case settings::PageForm::kSettingsList:
-                ShowFixedControls(false, true);
                 SetListColumnWidths();
                 m_lstSettings.show();
                 m_lstSettings.setEnabled(true);
                 break;
-            case settings::PageForm::kNone: ShowFixedControls(false, true); break;
+            case settings::PageForm::kNone: break;
         }
     }
     KeepNoteBesideItsButton();

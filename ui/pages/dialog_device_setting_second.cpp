@@ -95,6 +95,7 @@ CDialogDeviceSettingSecond::CDialogDeviceSettingSecond(CTovixDlg& mainDlg)
         connect(spin, &CSpinButton::positionChanged, this, [this, i] { OnPresetSpinChange(i); });
         connect(edit, &QLineEdit::editingFinished, this, [this, i] { OnFrequencyKillFocus(i); });
         connect(edit, &QLineEdit::textChanged, edit, [edit] { edit->update(); });
+        check->setProperty(kCaptionGroup, QStringLiteral("presets"));
         m_chkPreset[static_cast<std::size_t>(i)] = check;
         m_edtFrequency[static_cast<std::size_t>(i)] = edit;
         m_spnPreset[static_cast<std::size_t>(i)] = spin;
@@ -103,6 +104,7 @@ CDialogDeviceSettingSecond::CDialogDeviceSettingSecond(CTovixDlg& mainDlg)
 
     m_rdsGroup.addButton(&m_rdoRdsEnable);
     m_rdsGroup.addButton(&m_rdoRdsDisable);
+    for (QRadioButton* b : {&m_rdoRdsEnable, &m_rdoRdsDisable}) b->setProperty(kCaptionGroup, QStringLiteral("rds"));
     connect(&m_btnDefault, &QPushButton::clicked, this, [this] { OnDefault(); });
     connect(&m_btnCancel, &QPushButton::clicked, this, [this] { OnCancelChanges(); });
     connect(&m_rdoRdsEnable, &QRadioButton::clicked, this, [this] { OnRdsOn(); });
@@ -193,6 +195,7 @@ void CDialogDeviceSettingSecond::UpdateControlTexts() {
     m_stcRds.setText(qs(text::PickText(text::RdsAfTable, l)));
     m_rdoRdsEnable.setText(qs(text::GetTextEnable(l)));
     m_rdoRdsDisable.setText(qs(text::GetTextDisable(l)));
+    for (QLabel* mhz : m_stcMhz) mhz->setText(qs(text::GetTextMegahertz(l)));
     for (int i = 0; i < app::kFmPresetCount; ++i)
         if (Preset(i) == 0) m_edtFrequency[static_cast<std::size_t>(i)]->setText(qs(text::PickText(text::EmptyTable, l)));
 

@@ -243,6 +243,8 @@ void CConfigListCtrl::CancelActiveCell() {
 void CConfigListCtrl::ActivateCell(std::uint32_t key) {
     CCellCtrl* cell = m_cells.Find(key);
     if (!cell) return;
+    // The cell the keyboard reaches is always in view before it takes any key.
+    EnsureVisible(settings::KeyRow(key));
     m_nActiveItem = settings::KeyRow(key);
     m_nActiveSubItem = settings::KeyColumn(key);
     m_pActiveCell = cell;
@@ -283,8 +285,37 @@ void CConfigListCtrl::SubItemHitTest(QPoint point, int& nItem, int& nSubItem) co
     }
 }
 
+int CConfigListCtrl::RowsInView() const { return std::max(1, height() / kItemHeight); }
+
+int CConfigListCtrl::CurrentRow() const {
+    if (m_nSelectedItem >= 0 && m_nSelectedItem < GetItemCount()) return m_nSelectedItem;
+    return GetItemCount() ? 0 : -1;
+}
+
+void CConfigListCtrl::EnsureVisible(int nItem) {
+    if (nItem < 0 || nItem >= GetItemCount()) return;
+    if (nItem < m_nTopIndex) SetTopIndex(nItem);
+    else if (nItem >= m_nTopIndex + RowsInView()) SetTopIndex(nItem - RowsInView() + 1);
+}
+
+void CConfigListCtrl::MoveCurrentRow(int nDelta) {
+    const int from = m_pActiveCell ? m_nActiveItem : CurrentRow();
+    if (from < 0) return;
+    if (m_pActiveCell) {
+        CCellCtrl* old = m_pActiveCell;
+        m_pActiveCell = nullptr;
+        m_nActiveItem = m_nActiveSubItem = -1;
+        old->Deactivate();
+    }
+    // The next Tab goes into the cells of the row reached.
+    m_tab.Reset();
+    m_nSelectedItem = std::clamp(from + nDelta, 0, GetItemCount() - 1);
+    EnsureVisible(m_nSelectedItem);
+    update();
+}
+
 void CConfigListCtrl::SetTopIndex(int n) {
-    const int visible = std::max(1, height() / kItemHeight);
+    const int visible = RowsInView();
     n = std::clamp(n, 0, std::max(0, GetItemCount() - visible));
     if (n == m_nTopIndex) return;
     m_nTopIndex = n;
@@ -350,11 +381,21 @@ void CConfigListCtrl::paintEvent(QPaintEvent*) {
             }
         }
     }
-    // The cell the keyboard works on carries the focus mark while the list has the focus.
-    if (m_pActiveCell && hasFocus() && m_nActiveItem >= m_nTopIndex) {
+    // While the list has the focus, the cell the keyboard works on carries the focus mark, or, with no cell
+    // active, the current row does.
+    if (hasFocus()) {
+        QRect mark;
+        if (m_pActiveCell) {
+            mark = GetSubItemRect(m_nActiveItem, m_nActiveSubItem);
+        } else if (const int row = CurrentRow(); row >= 0) {
+            mark = GetSubItemRect(row, 0);
+            int right = 0;
+            for (const Column& c : m_columns) right += c.width;
+            mark.setRight(std::min(right, m_scroll.isVisible() ? m_scroll.x() : width()) - 1);
+        }
         p.setPen(QPen(Qt::black, 1, Qt::DotLine));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(GetSubItemRect(m_nActiveItem, m_nActiveSubItem).adjusted(1, 1, -2, -2));
+        if (!mark.isEmpty()) p.drawRect(mark.adjusted(1, 1, -2, -2));
     }
 }
 
@@ -387,7 +428,11 @@ bool CConfigListCtrl::TabKey(bool bShift) {
         const CCellCtrl* c = m_cells.Find(k);
         return c && (c->GetStyle() & kStyleDisabled);
     };
-    const auto step = m_tab.OnTab(m_cells.Keys(), bShift, active, disabled);
+    // From a current row without an active cell the key goes into that row's cells.
+    const int row = CurrentRow();
+    const auto step = !m_pActiveCell && !m_tab.Navigating() && row >= 0
+                          ? m_tab.EnterAt(m_cells.Keys(), bShift, MakeKey(row, bShift ? 0xFFFF : 0), disabled)
+                          : m_tab.OnTab(m_cells.Keys(), bShift, active, disabled);
     if (!step.handled) return false;
     // The cell that was active, by a click or the last Tab, gives up its activation first.
     if (m_pActiveCell) {
@@ -417,17 +462,18 @@ bool CConfigListCtrl::event(QEvent* e) {
 }
 
 void CConfigListCtrl::keyPressEvent(QKeyEvent* e) {
+    const bool upOrDown = e->key() == Qt::Key_Up || e->key() == Qt::Key_Down;
+    // The arrows move between rows as in any list, from a button or a check box too; a drop-down, an edit and a
+    // spin cell keep them for their own values.
+    if (upOrDown && (!m_pActiveCell || (dynamic_cast<CCellButton*>(m_pActiveCell) &&
+                                        !dynamic_cast<CCellDropDown*>(m_pActiveCell)))) {
+        MoveCurrentRow(e->key() == Qt::Key_Down ? 1 : -1);
+        e->accept();
+        return;
+    }
     if (!m_pActiveCell) {
-        // Without an active cell the arrows move the row selection; characters do nothing.
-        if (e->key() == Qt::Key_Up && m_nSelectedItem > 0) {
-            --m_nSelectedItem;
-            update();
-        } else if (e->key() == Qt::Key_Down && m_nSelectedItem + 1 < GetItemCount()) {
-            ++m_nSelectedItem;
-            update();
-        } else {
-            e->ignore();
-        }
+        // Without an active cell characters do nothing.
+        e->ignore();
         return;
     }
     CCellCtrl* cell = m_pActiveCell;
@@ -503,6 +549,12 @@ void CConfigListCtrl::wheelEvent(QWheelEvent* e) {
 
 void CConfigListCtrl::focusInEvent(QFocusEvent* e) {
     QWidget::focusInEvent(e);
+    // Reached by Tab the list starts at its first row, by Shift+Tab at its last.
+    if (!m_pActiveCell && GetItemCount() &&
+        (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason)) {
+        m_nSelectedItem = e->reason() == Qt::TabFocusReason ? 0 : GetItemCount() - 1;
+        EnsureVisible(m_nSelectedItem);
+    }
     if (m_pActiveCell) m_pActiveCell->OnSetFocus();
     update();  // the focus mark
 }

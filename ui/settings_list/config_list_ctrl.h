@@ -104,6 +104,10 @@ class CConfigListCtrl : public QWidget {
     // Row and column under a point; -1 when outside.
     void SubItemHitTest(QPoint point, int& nItem, int& nSubItem) const;
     int GetSelectedItem() const { return m_nSelectedItem; }
+    // The row the keyboard is on while no cell is active: the selected row, else the first. -1 in an empty list.
+    int CurrentRow() const;
+    // Scrolls as little as needed to show the whole row.
+    void EnsureVisible(int nItem);
     int GetTopIndex() const { return m_nTopIndex; }
     void SetTopIndex(int n);
     static int ItemHeight();
@@ -142,6 +146,9 @@ class CConfigListCtrl : public QWidget {
     void DeleteCellCtrl(std::uint32_t key);
     void DrawCellText(QPainter& p, int nItem, int nSubItem, const QRect& rc) const;
     bool TabKey(bool bShift);
+    // Up or Down: the row above or below becomes the current one (an active cell gives up its activation).
+    void MoveCurrentRow(int nDelta);
+    int RowsInView() const;
     void updateScrollBar();
     const settings::Layout* CurrentLayout(settings::LayoutContext& ctx) const;
     bool OnSettingsPage() const;

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QWidget>
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -202,6 +203,19 @@ void FitButtonCaptions(QWidget& box) {
         while (px > kFitFloorPixels && QFontMetrics(atPixels(base, px)).horizontalAdvance(b.text()) > room) --px;
         b.setFont(px == given ? base : atPixels(base, px));
     };
+    // The captions of one group show in one size, the smallest any of them needs.
+    std::map<QString, std::vector<QAbstractButton*>> groups;
+    const auto equalise = [&groups] {
+        for (auto& [name, members] : groups) {
+            if (members.size() < 2) continue;
+            const auto smallest = std::min_element(members.begin(), members.end(), [](auto* a, auto* b) {
+                return PixelSizeOf(a->font()) < PixelSizeOf(b->font());
+            });
+            const QFont font = (*smallest)->font();
+            for (QAbstractButton* b : members)
+                if (PixelSizeOf(b->font()) != PixelSizeOf(font)) b->setFont(font);
+        }
+    };
     for (QAbstractButton* b : box.findChildren<QAbstractButton*>()) {
         if (b->isHidden() || b->text().isEmpty()) continue;
         // Push buttons hold the caption inside their face; check boxes and radio buttons beside the indicator.
@@ -214,7 +228,9 @@ void FitButtonCaptions(QWidget& box) {
                                             : radio ? QStyle::SE_RadioButtonContents
                                                     : QStyle::SE_CheckBoxContents;
         fit(*b, b->style()->subElementRect(contents, &option, b).width());
+        if (const QVariant group = b->property(kCaptionGroup); group.isValid()) groups[group.toString()].push_back(b);
     }
+    equalise();
 }
 
 void CFittedItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -77,8 +77,10 @@ class CFittedRadioButton : public QRadioButton {
 };
 
 // Gives every shown push button, check box and radio button of box (a dialog or page) the largest face, from the
-// one it was first given down to kFitFloorPixels, that holds its caption on one line. Run again after the captions
-// change.
+// one it was first given down to kFitFloorPixels, that holds its caption on one line. Buttons whose property
+// kCaptionGroup holds the same name form a group: all of them take the smallest face any of them needs. Run again
+// after the captions change.
+inline constexpr const char* kCaptionGroup = "ztCaptionGroup";
 void FitButtonCaptions(QWidget& box);
 
 // Draws the items of a list view with their texts fitted into their rows.

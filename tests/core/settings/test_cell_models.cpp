@@ -245,3 +245,21 @@ TEST(PopupList, Placement) {
     EXPECT_EQ(PopupRect(cell, 0, 6, 15, 1, 17, true), (CellRect{340, 81, 510, 98}));
     EXPECT_EQ(PopupRect(cell, 2, 6, 15, 1, 17, false), (CellRect{340, 54 - 32, 510, 54}));
 }
+
+TEST(TabNavigator, EntersAtTheCurrentRowAndMovesOnFromThere) {
+    const CDwordSet keys = {MakeKey(0, 0), MakeKey(0, 2), MakeKey(1, 0), MakeKey(1, 2), MakeKey(2, 2)};
+    auto disabled = [](std::uint32_t k) { return k == MakeKey(1, 0); };
+    TabNavigator nav;
+    // Tab from row 1: its first enabled cell; the next Tab moves on from there, not from the list's first cell.
+    auto entered = nav.EnterAt(keys, false, MakeKey(1, 0), disabled);
+    ASSERT_TRUE(entered.handled);
+    EXPECT_EQ(entered.activate, MakeKey(1, 2));
+    nav.OnKeyUp();
+    EXPECT_EQ(nav.OnTab(keys, false, entered.activate, disabled).activate, MakeKey(2, 2));
+    // Shift+Tab from row 1: the last enabled cell at or before the row's last column.
+    EXPECT_EQ(nav.EnterAt(keys, true, MakeKey(1, 0xFFFF), disabled).activate, MakeKey(1, 2));
+    EXPECT_EQ(nav.EnterAt(keys, true, MakeKey(1, 1), disabled).activate, MakeKey(0, 2));
+    // Nothing enabled on the way: the key leaves the list.
+    EXPECT_FALSE(nav.EnterAt(keys, false, MakeKey(3, 0), disabled).handled);
+    EXPECT_FALSE(nav.Navigating());
+}
