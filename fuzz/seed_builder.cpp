@@ -145,6 +145,16 @@ std::vector<Seed> seeds() {
         {"server_firmware_list", "colons", ":::\nQELVO::x\nQELVO:v:\n:QELVO:v1:a\nQELVO:v1.2: \n"},
         {"server_firmware_list", "latin1", "QELVO:v1.0:Fran\xe7" "ais:f\xe9" ".img\n"},
 
+        {"revision_list", "single-files", "OTHER:v1.2:o.img\r\nQELVO:v1.1:fw/a.img\r\nQELVO:v1.2:fw/QELVO v1.2.img\r\n"},
+        {"revision_list", "language-group", "QELVO:v1.2:English:en.img\nQELVO:v1.2:french:fr.img\n\n"
+                                            "QELVO:v1.2:FRENCH:x.img\nQELVO:v1.2:German:de:v2.img\nQELVO:v1.3:Czech:c.img\n"},
+        {"revision_list", "four-part", "QELVO:v1.2.1.2:a.img\nQELVO:v1.3.1.2:English:b.img\nQELVO:v1.2.2.2:c.img\n"},
+        {"revision_list", "unsafe-paths", "QELVO:v1.2:../x.img\nQELVO:v1.2:https://e.example/x\nQELVO:v1.2:a\\b.img\n"
+                                          "QELVO:v1.2:English://h/x\nQELVO:v1.2:French:/etc/x\n"},
+        {"revision_list", "interrupted", "QELVO:v2.3:English:e.img\r\n\r\nQELVO:v2.3:French:f.img\nOTHER:x\n"},
+        {"revision_list", "zero-byte", withZero("QELVO:v1.2:a.img", "\nQELVO:v1.2:b.img")},
+        {"revision_list", "colons", ":::\nQELVO::x\nQELVO:v:\n:QELVO:v1:a\nQELVO:v1.2: \nQELVO:1.2:a.img\n"},
+
         {"configuration", "written", configurationOf(3, 0x4D10, "Deutsch", "/home/user/backups")},
         {"configuration", "written-defaults", configurationOf(0, 0, "", "")},
         {"configuration", "unknown-language", "keyManagerLanguage=Klingon\nkeyDeviceTarget=-99999999999\n"},

@@ -192,6 +192,7 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
 CTovixDlg::~CTovixDlg() {
     // The update's worker posts to this window: it ends before anything of the window goes.
     m_dlgSelection.StopUpdate();
+    m_dlgFirmwareRestore.StopServerWork();
     if (CDialogFirmwareUpdate* firmware = m_dlgFirmwareUpdate.Made()) {
         firmware->StopServerWork();
         firmware->StopUpdateWork();
@@ -1039,7 +1040,7 @@ void CTovixDlg::ApplyLanguage(int nLanguage, int bApplyToFirmwareLanguage) {
         case app::kWelcomePage: m_dlgSelection.UpdateButtons(); break;
         case app::kRecognitionPage: m_dlgRecognition.ShowInstructionPage(); break;
         case app::kFirmwareUpdatePage: m_dlgFirmwareUpdate->OnLanguageChanged(); break;
-        case app::kRestorePage: m_dlgFirmwareRestore.UpdatePage(); break;
+        case app::kRestorePage: m_dlgFirmwareRestore.OnLanguageChanged(); break;
         case app::kSettingsPage:
             m_dlgDeviceSetting->InitFonts();
             m_dlgDeviceSetting->UpdateControlTexts();

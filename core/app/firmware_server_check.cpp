@@ -211,12 +211,8 @@ void FirmwareServerCheck::OnDownloadTimer() {
 }
 
 void FirmwareServerCheck::DownloadThread(std::string url, std::filesystem::path target) {
-    int result = net::DownloadFile(server_.https, url, nullptr, &target, nullptr, &cancel_, server_.limits);
-    if (result == 0) {
-        // An empty answer is no firmware: it is not left under the chosen name.
-        std::error_code ignored;
-        std::filesystem::remove(target, ignored);
-    }
+    // An empty answer is no firmware: the download leaves whatever had the chosen name as it was.
+    const int result = net::DownloadFile(server_.https, url, nullptr, &target, nullptr, &cancel_, server_.limits);
     window_.PostCall([this, alive = alive_, result] {
         if (*alive) OnDownloadAnswer(result);
     });

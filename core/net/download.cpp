@@ -74,6 +74,11 @@ int downloadToFile(platform::IHttpsClient& https, const std::string& url, const 
     const platform::HttpsResult result = https.get(request);
     if (notCreated || writeFailed) return kDownloadFileNotCreated;
     if (!result.ok()) return kDownloadAddressNotOpened;
+    if (count == 0) {
+        // An empty body is no file: the one that was there stays.
+        file.discard();
+        return 0;
+    }
     if (!file.commit()) return kDownloadFileNotCreated;
     if (progress) progress->nDone = progress->nTotal.load();
     return static_cast<int>(count);

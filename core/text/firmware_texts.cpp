@@ -2,11 +2,19 @@
 
 #include "core/text/general_texts.h"
 #include "core/text/getter_macro.h"
+#include "core/text/restore_texts.h"
 
 namespace zt::text {
 
 // Order of every list: English, French, German, Italian, Japanese, Korean, Spanish, Dutch, Russian, Chinese,
 // Finnish, Czech, Polish.
+
+ZT_LOCALIZED_GETTER(GetTextBackupFirmwareInformation, "Backup Firmware Information",
+                    "Info. micrologiciel de sauvegarde", "Backup-Firmware-Infos", "Informazioni Backup Firmware",
+                    "バックアップファームウェア情報", "백업 펌웨어 정보", "Inform. Firmware Respaldo",
+                    "Back-up-firmware-informatie", "Сведения о Резервной Копии Прошивки", "备份固件信息",
+                    "Laiteohjelmiston varmuuskopion tiedot", "Informace o záloze firmwaru",
+                    "Informacje o kopii zapasowej oprogramowania układowego")
 
 ZT_LOCALIZED_GETTER(GetTextNoBackupFirmware, "NO backup firmware", "AUCUN micrologiciel de sauvegarde",
                     "KEINE Firmware-Sicherung", "NESSUN firmware di backup", "バックアップファームウェアがありません",

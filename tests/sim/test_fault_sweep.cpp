@@ -7,11 +7,14 @@
 
 #include "core/app/configuration.h"
 #include "core/app/diagnostic_log.h"
+#include "core/app/firmware_restore.h"
 #include "core/app/firmware_server_check.h"
+#include "core/firmware/settings_archive.h"
 #include "core/text/firmware_texts.h"
 #include "core/app/program_update.h"
 #include "core/link/recognition.h"
 #include "core/support/files.h"
+#include "core/text/status_texts.h"
 #include "core/text/update_texts.h"
 #include "sim/sim_platform.h"
 #include "tests/core/link/recognition_rig.h"
@@ -278,6 +281,132 @@ class FirmwareCheckSweep : public test::HttpsFixture, public test::SweepCase {
 };
 
 TEST_F(FirmwareCheckSweep, EveryFaultOfTheCheckAndTheDownloadEndsCleanly) {
+    // Two transfers, five faults each.
+    EXPECT_EQ(test::RunFaultSweep(*this), 10);
+}
+
+// The restore page's two transfers: the revision list and the backed-up firmware, fetched into the data folder
+// beside the archive and an earlier container of the same name.
+class RestorePageHost final : public app::IRestorePageHost {
+  public:
+    std::vector<std::string> languages;
+    int handOvers = 0;
+    void SetLanguageList(const std::vector<std::string>& names, int) override { languages = names; }
+    int LanguageCount() const override { return static_cast<int>(languages.size()); }
+    int SelectedLanguage() const override { return languages.empty() ? -1 : 0; }
+    void UpdatePage() override {}
+    void HandOverToUpdate() override { ++handOvers; }
+};
+
+class RestoreSweep : public test::HttpsFixture, public test::SweepCase {
+  protected:
+    void SetUp() override {
+        HttpsFixture::SetUp();
+        server_->script("/zarnvessil/Revisions", {200, "QELVO:v1.1:fw/QELVO v1.1.img\n", {}, true, {}, {}});
+        server_->script("/zarnvessil/fw/QELVO%20v1.1.img", {200, kLatestFirmware, {}, true, {}, {}});
+        loopback_ = std::make_unique<platform::CurlHttpsClient>(options());
+    }
+    void setUp(test::FaultInjector& injector) override {
+        sim_ = std::make_unique<sim::SimPlatform>();
+        files_ = std::make_unique<test::TempDir>();
+        fs::create_directories(dataFolder());
+        device::CDeviceData backup;
+        backup.m_nProductId = 0x4D10;
+        backup.m_nFwMajor = 1;
+        backup.m_nFwMinor = 1;
+        ASSERT_TRUE(firmware::WriteSettingsArchive(dataFolder(), 0x4D10, backup, 1700000000));
+        archive_ = support::readWholeFile(dataFolder() / "QELVO.qovtzarch").value_or("");
+        ASSERT_TRUE(support::writeFileAtomically(container(), "earlier"));
+        https_ = std::make_unique<test::FaultyHttpsClient>(*loopback_, injector, sim_->clock(), kStall);
+        state_ = std::make_unique<app::TovixState>();
+        state_->m_nLanguage = kGerman;
+        state_->m_nPage = app::kRestorePage;
+        state_->m_nProductId = 0x4D10;
+        state_->m_bBusy = 1;
+        window_ = std::make_unique<test::QueueingMainWindow>();
+        host_ = std::make_unique<RestorePageHost>();
+        status_ = std::make_unique<firmware::CFirmwareStatus>();
+        status_->Reset(4);
+        backup_ = {};
+        net::ServerAccess server{*https_, net::ServerHostsFromSettings(support::ProgramSettings::defaults()), {}};
+        app::RestorePageFields fields{backup_, *status_, archiveRead_, available_, count_, kinds_, sel_};
+        restore_ = std::make_unique<app::FirmwareRestore>(*state_, *window_, *host_, fields, std::move(server),
+                                                          sim_->timeZone(), dataFolder());
+        start_ = sim_->clock().now();
+    }
+    void run() override {
+        restore_->OnLoadTimer(1);
+        restore_->WaitForWorker();
+        window_->runPosted();
+        if (!available_) return;
+        restore_->StartRestore();
+        restore_->WaitForWorker();
+        window_->runPosted();
+    }
+    platform::IClock::duration elapsed() override { return sim_->clock().now() - start_; }
+    platform::IClock::duration bound() override { return 2 * (kConnect + kStall); }
+    // The clean run ends in the update, which keeps the window busy; a faulted one must free it.
+    bool busy() override { return host_->handOvers == 0 && state_->m_bBusy != 0; }
+    std::vector<fs::path> storedFolders() override { return {}; }
+    void tearDown() override {
+        restore_.reset();
+        https_.reset();
+    }
+
+    void checkClean() override {
+        EXPECT_EQ(host_->handOvers, 1);
+        EXPECT_EQ(support::readWholeFile(container()).value_or(""), kLatestFirmware);
+        EXPECT_EQ(support::readWholeFile(dataFolder() / "QELVO.qovtzarch").value_or(""), archive_);
+    }
+    void checkFaulted(test::Fault fault, int step, const test::FaultInjector::Exchange&) override {
+        EXPECT_EQ(support::readWholeFile(dataFolder() / "QELVO.qovtzarch").value_or(""), archive_);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dataFolder()), fs::directory_iterator()), 2)
+            << "no file is left beside the archive and the container";
+        ASSERT_FALSE(window_->statuses.empty());
+        if (step == 0) {
+            // A list that did not arrive (or arrived garbled) offers nothing to restore.
+            EXPECT_EQ(available_, 0);
+            EXPECT_EQ(host_->handOvers, 0);
+            EXPECT_TRUE(window_->statuses.back().second);
+            EXPECT_EQ(support::readWholeFile(container()).value_or(""), "earlier");
+            return;
+        }
+        if (fault == test::Fault::CorruptAnswer) {
+            // Bytes garbled on the way arrive as a whole file; the update's own container checks refuse it.
+            EXPECT_EQ(support::readWholeFile(container()).value_or("").size(), kLatestFirmware.size());
+            EXPECT_EQ(host_->handOvers, 1);
+            return;
+        }
+        const std::string expected =
+            text::GetTextFailedToDownloadLatest(kGerman) + ". " + text::GetTextCannotConnectToServer(kGerman);
+        EXPECT_EQ(window_->statuses.back(), std::pair(expected, true));
+        EXPECT_EQ(host_->handOvers, 0);
+        EXPECT_EQ(support::readWholeFile(container()).value_or(""), "earlier");
+    }
+
+    fs::path dataFolder() const { return files_->path() / "IMG"; }
+    fs::path container() const { return dataFolder() / "QELVO.img"; }
+
+    static constexpr auto kConnect = std::chrono::seconds(5);
+    static constexpr auto kStall = std::chrono::seconds(1);
+
+    std::unique_ptr<platform::CurlHttpsClient> loopback_;
+    std::unique_ptr<sim::SimPlatform> sim_;
+    std::unique_ptr<test::TempDir> files_;
+    std::unique_ptr<test::FaultyHttpsClient> https_;
+    std::unique_ptr<app::TovixState> state_;
+    std::unique_ptr<test::QueueingMainWindow> window_;
+    std::unique_ptr<RestorePageHost> host_;
+    std::unique_ptr<firmware::CFirmwareStatus> status_;
+    device::CDeviceData backup_;
+    int archiveRead_ = 0, available_ = 0, count_ = 0, sel_ = 0;
+    std::array<int, 3> kinds_{};
+    std::unique_ptr<app::FirmwareRestore> restore_;
+    std::string archive_;
+    platform::IClock::time_point start_;
+};
+
+TEST_F(RestoreSweep, EveryFaultOfTheListAndTheDownloadEndsCleanly) {
     // Two transfers, five faults each.
     EXPECT_EQ(test::RunFaultSweep(*this), 10);
 }

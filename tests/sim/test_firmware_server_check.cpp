@@ -235,6 +235,19 @@ TEST_F(FirmwareServerCheckTest, AFailedDownloadSaysWhyLeavesNoFileAndDoesNotStar
     }
 }
 
+// The user saves over a file of the same name: an answer without a body leaves that file as it was.
+TEST_F(FirmwareServerCheckTest, AnEmptyDownloadKeepsTheFileAtTheChosenName) {
+    server_->script("/zarnvessil/fw/QELVO%20v1.2.img", {200, "", {}, true, {}, {}});
+    ASSERT_TRUE(support::ensureFolder(dataFolder()));
+    ASSERT_TRUE(support::writeFileAtomically(*page_->savePath, "earlier"));
+    runCheck();
+    runDownload();
+    EXPECT_EQ(window_->statuses.back().second, true);
+    EXPECT_EQ(support::readWholeFile(*page_->savePath).value_or(""), "earlier");
+    EXPECT_EQ(filesIn(dataFolder()), std::vector<std::string>{"QELVO v1.2.img"});
+    EXPECT_TRUE(window_->postedCommands.empty());
+}
+
 TEST_F(FirmwareServerCheckTest, DeclinedNoticeOrCancelledSaveDialogDownloadsNothing) {
     page_->noticeAnswer = app::IDCANCEL;
     runCheck();

@@ -119,6 +119,20 @@ TEST(DownloadFile, FailedDownloadKeepsTheOldFile) {
     EXPECT_EQ(support::readWholeFile(target).value_or(""), "new but cut");
 }
 
+TEST(DownloadFile, EmptyBodyLeavesTheOldFileAndNoOther) {
+    zt::test::TempDir dir;
+    const fs::path target = dir.path() / "f.bin";
+    ASSERT_TRUE(support::writeFileAtomically(target, "old"));
+    ScriptedClient client;
+    client.pieces = {"", ""};
+    EXPECT_EQ(net::DownloadFile(client, "https://h/x", nullptr, &target, nullptr), 0);
+    EXPECT_EQ(support::readWholeFile(target).value_or(""), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+    const fs::path fresh = dir.path() / "g.bin";
+    EXPECT_EQ(net::DownloadFile(client, "https://h/x", nullptr, &fresh, nullptr), 0);
+    EXPECT_FALSE(fs::exists(fresh));
+}
+
 TEST(DownloadFile, ProgressRecord) {
     zt::test::TempDir dir;
     const fs::path target = dir.path() / "f.bin";

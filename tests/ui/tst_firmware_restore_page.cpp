@@ -1,0 +1,348 @@
+// The firmware restore page on the simulator and the loopback HTTPS server: the archive of the connected unit,
+// its values, the revision list, RESTORE with the download of the backed-up firmware and its flashing through the
+// update, the write-back of the archived settings, the language switch; screenshots of the page.
+#include <QtTest>
+
+#include "core/firmware/settings_archive.h"
+#include "core/link/dfu/ps_keys.h"
+#include "core/support/files.h"
+#include "core/support/program_settings.h"
+#include "core/text/firmware_texts.h"
+#include "core/text/general_texts.h"
+#include "core/text/restore_texts.h"
+#include "core/text/status_texts.h"
+#include "core/text/update_texts.h"
+#include "core/text/vocabulary.h"
+#include "platform/linux/https_curl.h"
+#include "sim/dfu_scenarios.h"
+#include "sim/https_test_server.h"
+#include "sim/sim_platform.h"
+#include "tests/support/dfu_files.h"
+#include "tests/support/loopback_https.h"
+#include "tests/support/temp_dir.h"
+#include "tests/ui/screenshot.h"
+#include "ui/pages/dialog_firmware_restore.h"
+#include "ui/tovix_dlg.h"
+
+using namespace zt;
+using ui::CTovixDlg;
+
+namespace {
+
+constexpr int kProduct = 0x4D10;  // QELVO, of the chip vendor's DFU family
+
+const char* tagOf(int language) { return language == 0 ? "en" : language == 2 ? "de" : "ja"; }
+
+}  // namespace
+
+class TestFirmwareRestorePage : public QObject {
+    Q_OBJECT
+
+    test::TempDir certificateDir;
+    sim::TestCertificates certificates;
+    std::unique_ptr<test::TempDir> dir;
+    std::unique_ptr<sim::SimPlatform> sim;
+    std::unique_ptr<sim::HttpsTestServer> server;
+    std::unique_ptr<platform::CurlHttpsClient> https;
+    std::unique_ptr<platform::Platform> world;
+    std::unique_ptr<CTovixDlg> dlg;
+    ui::AnsweringPromptService* prompts = nullptr;
+
+    ui::CDialogFirmwareRestore& page() { return dlg->m_dlgFirmwareRestore; }
+    std::filesystem::path dataFolder() const { return dir->path() / "data"; }
+    std::filesystem::path archivePath() const { return dataFolder() / "QELVO.qovtzarch"; }
+
+    void start(int nLanguage = 0, int major = 1, int minor = 1) {
+        sim = std::make_unique<sim::SimPlatform>();
+        https = std::make_unique<platform::CurlHttpsClient>(
+            test::LoopbackHttpsOptions(certificates, server->port(), std::chrono::seconds(2)));
+        sim->setHttps(*https);
+        world = std::make_unique<platform::Platform>(sim->platform());
+        dlg = std::make_unique<CTovixDlg>(*world, dataFolder());
+        auto service = std::make_unique<ui::AnsweringPromptService>(app::IDOK);
+        prompts = service.get();
+        dlg->SetPromptService(std::move(service));
+        dlg->show();
+        QTRY_VERIFY(dlg->FirstPageShown());
+        QTRY_VERIFY(!dlg->state().m_bBusy);
+        dlg->ApplyLanguage(nLanguage, 1);
+        auto& s = dlg->state();
+        s.m_nProductId = kProduct;
+        s.m_bRecognized = 1;
+        s.m_nFmRadioState = 3;
+        s.m_data.m_nProductId = kProduct;
+        s.m_data.m_nFwMajor = major;
+        s.m_data.m_nFwMinor = minor;
+        s.m_data.m_strDeviceName = "QELVO";
+    }
+    // The settings an update of the unit on firmware major.minor left in the archive.
+    device::CDeviceData archived(int major, int minor) {
+        device::CDeviceData d;
+        d.m_nProductId = kProduct;
+        d.m_strDeviceName = "QELVO";
+        d.m_nFwMajor = major;
+        d.m_nFwMinor = minor;
+        d.m_nHandsfreeVOX = 1;
+        d.m_nIntercomVOX = 0;
+        d.m_nEDR = 0;
+        d.m_nPLC = 1;
+        d.m_nBitpoolRate = 1;
+        d.m_nMicrophoneBoost = 1;
+        d.m_strSpeedDial = {"+49 30 1234567", "", "112"};
+        return d;
+    }
+    void writeArchive(device::CDeviceData d) {
+        QVERIFY(support::ensureFolder(dataFolder()));
+        QVERIFY(firmware::WriteSettingsArchive(dataFolder(), kProduct, d, 1700000000));
+    }
+    void revisions(const std::string& text) {
+        server->script("/zarnvessil/Revisions", {200, text, {}, true, {}, {}});
+    }
+    void enterPage() {
+        dlg->GoToPage(app::kRestorePage);
+        QVERIFY(dlg->state().m_bBusy);
+        QVERIFY(page().LoadPending());
+        QVERIFY(!page().m_stcVersion.isVisible());
+        QTRY_VERIFY(!dlg->state().m_bBusy);
+        QVERIFY(!page().LoadPending());
+    }
+    ui::CDrawnButton* action() { return dlg->Button(ui::IDC_ACTION); }
+    int revisionRequests() {
+        int n = 0;
+        for (const auto& r : server->requests()) n += r.starts_with("GET /zarnvessil/Revisions ") ? 1 : 0;
+        return n;
+    }
+    QString status() { return QString::fromStdString(dlg->GetStatusText()); }
+    int visibleRows() {
+        int n = 0;
+        for (std::size_t i = 0; i < page().m_astcRowLabel.size(); ++i) n += page().m_astcRowLabel[i].isVisible();
+        return n;
+    }
+    QImage shoot(const QString& name) {
+        QCoreApplication::processEvents();
+        const QImage shot = test::saveScreenshot(*dlg, name);
+        if (!test::isPainted(shot, *dlg, page().m_stcTitle))
+            QTest::qFail(qPrintable(name + ": the title"), __FILE__, __LINE__);
+        return shot;
+    }
+
+  private slots:
+    void initTestCase() { QVERIFY(test::MakeDefaultHostCertificates(certificateDir.path(), certificates)); }
+    void init() {
+        dir = std::make_unique<test::TempDir>();
+        server = std::make_unique<sim::HttpsTestServer>(certificates);
+        QVERIFY(server->start());
+    }
+    void cleanup() {
+        dlg.reset();
+        world.reset();
+        https.reset();
+        sim.reset();
+        server.reset();
+        dir.reset();
+    }
+
+    void withoutAnArchiveOnlyTheTitleShows_data() {
+        QTest::addColumn<int>("language");
+        for (const auto& l : test::kScreenshotLanguages)
+            if (l.language != 8) QTest::newRow(l.tag) << l.language;
+    }
+    void withoutAnArchiveOnlyTheTitleShows() {
+        QFETCH(int, language);
+        start(language);
+        enterPage();
+        QVERIFY(page().m_stcTitle.isVisible());
+        QCOMPARE(page().m_stcTitle.text(), QString::fromStdString(text::GetTextBackupFirmwareInformation(language)));
+        QVERIFY(!page().m_stcVersion.isVisible());
+        QVERIFY(!page().m_stcDate.isVisible());
+        QCOMPARE(visibleRows(), 0);
+        QVERIFY(!page().m_lstBackup.isVisible());
+        QVERIFY(!action()->isEnabled());
+        QCOMPARE(status(), QString::fromStdString(text::GetStatusFailure(4, 0, language) + ". " +
+                                                  text::GetTextNoBackupFirmware(language)));
+        // Nothing to look for on the server without an archive.
+        QCOMPARE(revisionRequests(), 0);
+        shoot(QStringLiteral("firmware-restore-no-archive-%1").arg(tagOf(language)));
+    }
+
+    void anArchiveShowsItsVersionDateAndValues_data() { withoutAnArchiveOnlyTheTitleShows_data(); }
+    void anArchiveShowsItsVersionDateAndValues() {
+        QFETCH(int, language);
+        writeArchive(archived(4, 1));
+        revisions("QELVO:v4.0:English:fw/e40.img\nQELVO:v4.1:English:fw/e41.img\nQELVO:v4.1:German:fw/g41.img\n");
+        start(language, 4, 1);
+        enterPage();
+        QVERIFY(action()->isEnabled());
+        // With the language list up, the label carries the version.
+        QVERIFY(!page().m_stcVersion.isVisible());
+        QCOMPARE(page().m_stcVersionLabel.text(), QString::fromStdString(text::GetTextVersion(language) + ": v4.1"));
+        QVERIFY(page().m_stcDate.isVisible());
+        QVERIFY(!page().m_stcDate.text().isEmpty());
+        // 4.1 on this product: VOX Phone, VOX Intercom, EDR, PLC, HQ A2DP, Microphone Boosting.
+        QCOMPARE(visibleRows(), 6);
+        QCOMPARE(page().m_astcRowValue[0].text(), QString::fromStdString(text::GetTextEnabled(language)));
+        QCOMPARE(page().m_astcRowValue[1].text(), QString::fromStdString(text::GetTextDisabled(language)));
+        QVERIFY(!page().m_lstBackup.isVisible());
+        QVERIFY(page().m_cmbLanguage.isVisible());
+        QCOMPARE(page().m_cmbLanguage.count(), 2);
+        QCOMPARE(page().m_cmbLanguage.currentIndex(), language == 2 ? 1 : 0);
+        QCOMPARE(status(), QString::fromStdString(text::FormatTextAfterVoicePromptLanguage(language)));
+        shoot(QStringLiteral("firmware-restore-archive-%1").arg(tagOf(language)));
+
+        // The speed-dial sub-page shows the backed-up numbers in rows 0 to 2.
+        page().m_nEntryCount = 2;
+        page().m_anEntryKind = {1, 2, 0};
+        page().m_nEntrySel = 1;
+        page().FillBackupLabels();
+        page().UpdatePage();
+        QCOMPARE(visibleRows(), 3);
+        QCOMPARE(page().m_astcRowLabel[0].text(),
+                 QString::fromStdString(text::PickText(text::SpeedDialTable, language) + " 1:"));
+        QCOMPARE(page().m_astcRowValue[0].text(), QStringLiteral("+49 30 1234567"));
+        QCOMPARE(page().m_astcRowValue[1].text(), QString::fromStdString(text::PickText(text::EmptyTable, language)));
+    }
+
+    // With the UI language applied to the voice prompts, a language change reads the list again: the window is
+    // busy meanwhile, so RESTORE cannot take a path from the emptied list.
+    void aLanguageChangeReadsTheListAgain() {
+        writeArchive(archived(4, 1));
+        revisions("QELVO:v4.1:English:fw/e41.img\nQELVO:v4.1:German:fw/g41.img\n");
+        start(0, 4, 1);
+        enterPage();
+        QCOMPARE(page().m_cmbLanguage.currentIndex(), 0);
+        dlg->ApplyLanguage(2, 1);
+        QVERIFY(dlg->state().m_bBusy);
+        QVERIFY(page().LoadPending());
+        QCOMPARE(page().m_cmbLanguage.count(), 0);
+        page().StartRestore();
+        QCOMPARE(revisionRequests(), 1);
+        QTRY_VERIFY(!dlg->state().m_bBusy);
+        QCOMPARE(page().m_cmbLanguage.count(), 2);
+        QCOMPARE(page().m_cmbLanguage.currentIndex(), 1);
+        QCOMPARE(page().m_cmbLanguage.currentText(), QStringLiteral("Deutsch"));
+        QCOMPARE(revisionRequests(), 2);
+        // Without the apply flag the page is only re-labelled.
+        dlg->ApplyLanguage(0, 0);
+        QVERIFY(!dlg->state().m_bBusy);
+        QVERIFY(!page().LoadPending());
+        QCOMPARE(page().m_cmbLanguage.currentText(), QStringLiteral("German"));
+    }
+
+    // The whole road on a unit of the DFU family: the unit runs newer firmware and other settings than the archive
+    // recorded; RESTORE downloads the backed-up firmware, the update flashes it, and recognition writes the archived
+    // settings back and reads them. The archive stays byte for byte.
+    void aRestoreFlashesTheBackedUpFirmwareAndWritesTheSettingsBack_data() { withoutAnArchiveOnlyTheTitleShows_data(); }
+    void aRestoreFlashesTheBackedUpFirmwareAndWritesTheSettingsBack() {
+        QFETCH(int, language);
+        writeArchive(archived(1, 1));
+        const std::string archiveBytes = support::readWholeFile(archivePath()).value_or("");
+        const auto firmware = test::taggedDfuFile(kProduct, kProduct, 4096, 11);
+        sim::ScriptedAnswer slow{200, std::string(firmware.begin(), firmware.end()), {}, true, {}, {}};
+        slow.trickleEvery = std::chrono::milliseconds(0);
+        server->script("/zarnvessil/fw/QELVO%20v1.1.img", slow);
+        revisions("QELVO:v1.2:fw/QELVO v1.2.img\nQELVO:v1.1:fw/QELVO v1.1.img\n");
+        start(language, 1, 1);
+        const auto unit = sim::plugApplicationUnit(*sim, dlg->programSettings().makerVendorId, kProduct, 1, 1);
+        dlg->state().m_nUsbProductId = kProduct;
+        // The unit's settings differ from the archive's.
+        unit->setKeyWords(link::PsKeyHandsfreeVox.number, {0});
+        enterPage();
+        QVERIFY(action()->isEnabled());
+        QCOMPARE(visibleRows(), 3);
+
+        QTest::mouseClick(action(), Qt::LeftButton);
+        QVERIFY(dlg->state().m_bBusy);
+        QVERIFY(!action()->isEnabled());
+        QCOMPARE(status(), QString::fromStdString(text::GetStatusInProgress(4, kProduct, language) + " " +
+                                                  text::GetTextAboutToDownloadBackup(language)));
+        shoot(QStringLiteral("firmware-restore-downloading-%1").arg(tagOf(language)));
+
+        QTRY_VERIFY_WITH_TIMEOUT(unit->updateSteps().size() == 3, 20000);
+        QCOMPARE(unit->downloaded(), firmware);
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg->state().m_bBusy && dlg->state().m_nPage == app::kRestorePage &&
+                                     !page().LoadPending(),
+                                 20000);
+        QTRY_VERIFY(!dlg->state().m_bBusy);
+        // Recognition wrote the archived settings back and read them from the unit.
+        QCOMPARE(unit->key(link::PsKeyHandsfreeVox.number), (std::vector<std::uint8_t>{1, 0}));
+        QCOMPARE(dlg->state().m_data.m_nHandsfreeVOX, 1);
+        QCOMPARE(dlg->state().m_data.m_nFwMajor, 1);
+        QCOMPARE(dlg->state().m_data.m_nFwMinor, 1);
+        QCOMPARE(support::readWholeFile(archivePath()).value_or(""), archiveBytes);
+        QCOMPARE(support::readWholeFile(dataFolder() / "QELVO.img").value_or(""),
+                 std::string(firmware.begin(), firmware.end()));
+        shoot(QStringLiteral("firmware-restore-done-%1").arg(tagOf(language)));
+    }
+
+    // Update, change, restore: the update writes the archive of the unit as recognised, the user changes a
+    // setting, and the restore brings back both the earlier firmware and the archived setting.
+    void anUpdateThenARestoreBringBackTheArchivedUnit() {
+        server->script("/zarnvessil/Firmware", {404, "", {}, true, {}, {}});
+        const auto older = test::taggedDfuFile(kProduct, kProduct, 4096, 11);
+        const auto newer = test::taggedDfuFile(kProduct, kProduct, 4096, 12);
+        server->script("/zarnvessil/fw/QELVO%20v1.1.img",
+                       {200, std::string(older.begin(), older.end()), {}, true, {}, {}});
+        revisions("QELVO:v1.1:fw/QELVO v1.1.img\n");
+        start(0, 1, 1);
+        const auto unit = sim::plugApplicationUnit(*sim, dlg->programSettings().makerVendorId, kProduct, 1, 1);
+        unit->setKeyWords(link::PsKeyHandsfreeVox.number, {1});
+        auto& s = dlg->state();
+        s.m_nUsbProductId = kProduct;
+        s.m_data.m_nHandsfreeVOX = 1;
+
+        // The update, from a file chosen with Browse.
+        const auto file = dir->path() / "newer.img";
+        QVERIFY(support::writeFileAtomically(file, std::string(newer.begin(), newer.end())));
+        dlg->m_dlgFirmwareUpdate->m_askOpenPath = [&](const app::SaveFileRequest&) {
+            return std::optional(file.string());
+        };
+        dlg->GoToPage(app::kFirmwareUpdatePage);
+        QTRY_VERIFY(!dlg->state().m_bBusy);
+        dlg->m_dlgFirmwareUpdate->m_btnBrowse.click();
+        QTest::mouseClick(action(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(unit->updateSteps().size() == 3, 20000);
+        QCOMPARE(unit->downloaded(), newer);
+        QTRY_VERIFY_WITH_TIMEOUT(!s.m_bBusy && s.m_nPage == app::kFirmwareUpdatePage &&
+                                     !dlg->m_dlgFirmwareUpdate->UpdateTimerActive(app::IDT_UPDATE_PROGRESS),
+                                 20000);
+        const std::string archiveBytes = support::readWholeFile(archivePath()).value_or("");
+        QVERIFY(archiveBytes.find("keyHandsfreeVOX=1") != std::string::npos);
+        QVERIFY(archiveBytes.find("keyDeviceVersion=1.1") != std::string::npos);
+
+        // The user switches VOX Phone off.
+        unit->setKeyWords(link::PsKeyHandsfreeVox.number, {0});
+        s.m_data.m_nHandsfreeVOX = 0;
+
+        enterPage();
+        QVERIFY(action()->isEnabled());
+        QCOMPARE(page().m_astcRowValue[0].text(), QStringLiteral("Enabled"));
+        QTest::mouseClick(action(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(unit->updateSteps().size() == 6, 20000);
+        QCOMPARE(unit->downloaded(), older);
+        QTRY_VERIFY_WITH_TIMEOUT(!s.m_bBusy && s.m_nPage == app::kRestorePage && !page().LoadPending(), 20000);
+        QCOMPARE(unit->key(link::PsKeyHandsfreeVox.number), (std::vector<std::uint8_t>{1, 0}));
+        QCOMPARE(s.m_data.m_nHandsfreeVOX, 1);
+        QCOMPARE(s.m_data.m_nFwMajor, 1);
+        QCOMPARE(s.m_data.m_nFwMinor, 1);
+        QCOMPARE(support::readWholeFile(archivePath()).value_or(""), archiveBytes);
+    }
+
+    void aFailedDownloadFreesTheWindowAndKeepsTheEarlierFile() {
+        writeArchive(archived(1, 1));
+        server->script("/zarnvessil/fw/QELVO%20v1.1.img", {200, "", {}, true, {}, {}});
+        revisions("QELVO:v1.1:fw/QELVO v1.1.img\n");
+        QVERIFY(support::writeFileAtomically(dataFolder() / "QELVO.img", "earlier"));
+        start(0, 1, 1);
+        enterPage();
+        QTest::mouseClick(action(), Qt::LeftButton);
+        QVERIFY(dlg->state().m_bBusy);
+        QTRY_VERIFY(!dlg->state().m_bBusy);
+        QCOMPARE(status(), QStringLiteral("Failed to download latest firmware. Cannot connect to the server"));
+        QVERIFY(action()->isEnabled());
+        QCOMPARE(support::readWholeFile(dataFolder() / "QELVO.img").value_or(""), std::string("earlier"));
+        QCOMPARE(dlg->state().m_nPage.load(), app::kRestorePage);
+    }
+};
+
+QTEST_MAIN(TestFirmwareRestorePage)
+#include "tst_firmware_restore_page.moc"
