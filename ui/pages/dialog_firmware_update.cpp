@@ -58,7 +58,7 @@ class CDialogFirmwareUpdate::UpdateHost final : public app::IUpdatePageHost {
     void StopTimer(int nId) override {
         if (QBasicTimer* timer = page_.UpdateTimer(nId)) timer->stop();
     }
-    void Wait(int nMilliseconds) override { WaitWithMessages(dlg().platform().clock, nMilliseconds); }
+    void Wait(int nMilliseconds) override { WaitSleepingInSteps(dlg().platform().clock, nMilliseconds); }
     void BeginWaitCursor() override { QApplication::setOverrideCursor(Qt::WaitCursor); }
     void EndWaitCursor() override { QApplication::restoreOverrideCursor(); }
     void OpenPrompt(firmware::CFirmwareStatus& status, const app::MessageBoxRequest& r) override {
@@ -324,6 +324,8 @@ void CDialogFirmwareUpdate::DispatchUpdate() { app::DispatchUpdate(Session()); }
 
 void CDialogFirmwareUpdate::StartUpdateProgress() {
     m_timerUpdateProgress.start(app::kUpdateProgressPeriodMs, this);
+    // The first tick is a second away: the update shows that it runs from the press on.
+    app::ShowUpdateStatus(Session());
 }
 
 void CDialogFirmwareUpdate::RestartUpdate() {
