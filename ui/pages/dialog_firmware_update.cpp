@@ -207,6 +207,23 @@ void CDialogFirmwareUpdate::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), MainBrushColour(kBrushWhite));
 }
 
+bool CDialogFirmwareUpdate::EndServerWorkForClose() {
+    const bool serverWork = (m_check && m_check->working()) || m_timerCheckServer.isActive() ||
+                            m_timerDownloadLatest.isActive();
+    const bool updating = m_timerUpdateProgress.isActive() || m_timerUpdateFinish.isActive() ||
+                          m_timerDeviceReconnect.isActive();
+    if (!serverWork || updating) return false;
+    StopServerWork();
+    // The answer of the cancelled request is dropped with the check.
+    const bool offer = m_check ? m_check->m_bOfferNewFirmware : true;
+    m_check.reset();
+    ServerCheck().m_bOfferNewFirmware = offer;
+    GetMainDlg()->state().m_bBusy = 0;
+    GetMainDlg()->RefreshControls();
+    UpdateControlTexts();
+    return true;
+}
+
 // ---- entering the page and its texts ----
 
 void CDialogFirmwareUpdate::ActivatePage() {
