@@ -1,5 +1,6 @@
 // The firmware update page against the loopback HTTPS server: the server check on entry, the offer, the download
 // of the latest firmware, Browse, ACTION's container check and the language switch; screenshots of the page.
+#include <QProgressBar>
 #include <QTimer>
 #include <QtTest>
 #include <sys/stat.h>
@@ -363,6 +364,39 @@ class TestFirmwareUpdatePage : public QObject {
                                                        : "Failed to update firmware. Firmware corrupted";
         QCOMPARE(dlg->GetStatusText(), expected);
         QVERIFY(folderListing(dataFolder()) == before);
+    }
+
+    // From the press of UPDATE the page says that the update runs and shows its bar, which never reaches the end
+    // before the unit is back with its firmware (and never shows what an earlier operation left in it).
+    void aDfuUpdateShowsItsProgressFromThePress() {
+        start();
+        dlg->state().m_nProgress = 100;  // recognition's bar, full
+        dlg->RefreshControls();
+        enterPage();
+        plugUnit();
+        const auto path = dir->path() / "picked" / "update.dfu";
+        std::filesystem::create_directories(path.parent_path());
+        test::writeBytes(path, test::taggedDfuFile(0x4D10, 0x4D10, 16384));
+        page().m_askOpenPath = [&](const app::SaveFileRequest&) { return std::optional(path.string()); };
+        page().m_btnBrowse.click();
+        auto* bar = dlg->findChild<QProgressBar*>();
+        QVERIFY(bar);
+        std::vector<std::pair<int, bool>> seen;  // bar, record done
+        QTimer sampler;
+        QObject::connect(&sampler, &QTimer::timeout, [&] {
+            if (bar->isVisible()) seen.emplace_back(bar->value(), page().m_status.Snapshot().m_bDone != 0);
+        });
+        sampler.start(5);
+        dlg->OnCommand(ui::IDC_ACTION);
+        QVERIFY(bar->isVisible());
+        QVERIFY2(bar->value() < 100, qPrintable(QString::number(bar->value())));
+        QVERIFY(QString::fromStdString(dlg->GetStatusText()).startsWith("On updating firmware."));
+        test::saveScreenshot(*dlg, QStringLiteral("firmware-update-dfu-started"));
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg->state().m_bBusy && dlg->state().m_nPage == app::kFirmwareUpdatePage, 20000);
+        sampler.stop();
+        QVERIFY(!seen.empty());
+        for (const auto& [value, done] : seen)
+            if (!done) QVERIFY2(value < 100, "the bar was full before the update was done");
     }
 
     // The camera's container is read and digested away from the window's thread: timers keep firing meanwhile,
