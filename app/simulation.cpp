@@ -3,14 +3,18 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include <string>
 
 #include "core/device/device_data.h"
 #include "core/device/product_catalogue.h"
 #include "core/device/product_table.h"
+#include "core/firmware/firmware_version.h"
 #include "core/link/dfu/dfu_recognition.h"
 #include "core/link/hid_discovery.h"
 #include "core/link/recognition.h"
@@ -86,22 +90,49 @@ std::string CannotSimulateLine(std::uint16_t productId) {
         if (id != productId) line += " " + hexId(id);
     return line;
 }
+namespace {
+
+// The firmware key a simulated unit reports after taking the downloaded file.
+std::optional<std::array<std::uint8_t, 4>> FirmwareKeyOfDownload(std::uint16_t productId,
+                                                                  const std::vector<std::uint8_t>& downloaded) {
+    const auto version = firmware::DfuFileFirmwareVersion(downloaded);
+    if (!version) return std::nullopt;
+    const auto byte = [](int value) { return static_cast<std::uint8_t>(value & 0xFF); };
+    // The camera keeps major, minor, type and build from the top byte down; the others major x 10 + minor in
+    // byte 0, the build in byte 2 and the type in byte 3.
+    if (productId == 0x3020)
+        return std::array<std::uint8_t, 4>{byte(version->build), byte(version->type), byte(version->minor),
+                                           byte(version->major)};
+    return std::array<std::uint8_t, 4>{byte(version->major * 10 + version->minor), 0, byte(version->build),
+                                       byte(version->type)};
+}
+
+}  // namespace
 
 void AddSimulatedDevice(sim::SimPlatform& sim, std::uint16_t vendorId, const sim::SimulatedDevice& device,
                         const std::optional<std::filesystem::path>& driveRoot) {
     const std::uint16_t id = device.productId;
+    std::vector<std::shared_ptr<sim::SimDfuUnit>> units;
     if (!link::IsProvisionableProductId(id)) {
         const sim::SimProduct product = sim::addSimulatedProduct(sim.bus(), id, vendorId);
         sim::setSimulatedFirmware(product, device.firmware);
         // Named as the product is, as the units of the DFU channel are: the name the window shows for it.
         sim::setSimulatedName(product, device::GetProductName(id, false));
     } else if (id == 0x5310) {
-        sim::plugTwoModuleUnit(sim, vendorId, true);
+        for (auto& unit : sim::plugTwoModuleUnit(sim, vendorId, true)) units.push_back(unit);
     } else if (id == 0x3020) {
-        sim::plugCamera(sim, vendorId, driveRoot);
+        units.push_back(sim::plugCamera(sim, vendorId, driveRoot));
     } else {
-        sim::plugApplicationUnit(sim, vendorId, id, device.firmware.major, device.firmware.minor,
-                                 device::GetProductName(id, false));
+        units.push_back(sim::plugApplicationUnit(sim, vendorId, id, device.firmware.major, device.firmware.minor,
+                                                 device::GetProductName(id, false)));
+    }
+    // A unit comes back from an update with the version of the file it took.
+    for (const auto& unit : units) {
+        sim::SimDfuUpdatePlan plan = unit->updatePlan();
+        plan.firmwareOfDownload = [id](const std::vector<std::uint8_t>& downloaded) {
+            return FirmwareKeyOfDownload(id, downloaded);
+        };
+        unit->setUpdatePlan(std::move(plan));
     }
 }
 

@@ -243,7 +243,9 @@ void SimDfuUnit::restart(bool comesBack) {
     std::uint16_t application = 0;
     {
         std::lock_guard guard(mutex_);
-        if (plan_.newFirmware) keys_[0x02A4] = std::vector<std::uint8_t>(plan_.newFirmware->begin(), plan_.newFirmware->end());
+        std::optional<std::array<std::uint8_t, 4>> firmware = plan_.newFirmware;
+        if (!firmware && plan_.firmwareOfDownload && !downloaded_.empty()) firmware = plan_.firmwareOfDownload(downloaded_);
+        if (firmware) keys_[0x02A4] = std::vector<std::uint8_t>(firmware->begin(), firmware->end());
         application = static_cast<std::uint16_t>(productId_ & 0x7FFF);
         productId_ = application;
         path_ = makePath(vendorId_, application, serial_);

@@ -41,6 +41,9 @@ struct SimDfuUpdatePlan {
     int waitReports = 1;  // event-16 reports before the unit enters DFU mode
     // The firmware key (0x02A4) the unit reports once it is back; nullopt keeps the old one.
     std::optional<std::array<std::uint8_t, 4>> newFirmware;
+    // Without newFirmware: the firmware key the downloaded file makes the unit report (nullopt keeps the old one).
+    std::function<std::optional<std::array<std::uint8_t, 4>>(const std::vector<std::uint8_t>& downloaded)>
+        firmwareOfDownload;
     std::optional<SimDfuFaultPlan> fault;
 };
 

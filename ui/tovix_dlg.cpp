@@ -681,7 +681,10 @@ int CTovixDlg::AskSaveChanges(bool bEscapeAnswersApart) {
 }
 
 bool CTovixDlg::AskBeforeClosing() {
-    if (m_state.m_bBusy || m_state.m_bListOpen) return false;
+    // Of the work that keeps the window busy, a server request of the firmware page may be ended by closing.
+    CDialogFirmwareUpdate* firmware = m_dlgFirmwareUpdate.Made();
+    if (m_state.m_bBusy && !(firmware && firmware->EndServerWorkForClose())) return false;
+    if (m_state.m_bListOpen) return false;
     CSettingsPageBase* page = SettingsPage(m_state.m_nPage);
     if (!page || page->HasChanges() != 1) return true;
     // Yes writes the changes first; a write that fails is told and the program stays open, so that nobody

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <fstream>
 
 #include "core/app/pages.h"
 #include "core/device/product_catalogue.h"
@@ -12,6 +11,7 @@
 #include "core/firmware/firmware_messages.h"
 #include "core/link/dfu/ps_keys.h"
 #include "core/link/variant_queries.h"
+#include "core/support/files.h"
 #include "core/support/trace.h"
 #include "core/text/firmware_texts.h"
 #include "core/text/general_texts.h"
@@ -45,8 +45,8 @@ constexpr std::size_t kTagOffset = 16;
 constexpr std::size_t kIdentityBytes = 1648;
 // Retries of a reconfiguration end on these result codes of state 3.
 constexpr int kRetryState = platform::kDfuSessionReconfiguring;
-constexpr auto kStartWait = std::chrono::seconds(3);
-constexpr auto kDevicePollInterval = std::chrono::seconds(1);
+constexpr int kStartWaitMs = 3000;
+constexpr int kDevicePollIntervalMs = 1000;
 constexpr int kDevicePolls = 600;
 // More code-16 notifications than this without a reset bring the prompt up again.
 constexpr int kPromptRepeatCount = 20;
@@ -204,7 +204,9 @@ void DfuUpdate::ReleaseLastRun() {
     DestroyEngines();
     run_.m_bDfuManifestSeen = 0;
     run_.m_nFinishWaitTicks = 0;
+    run_.m_nDownloadPercent = -1;
     m_bFinishHandedOver = false;
+    m_bDownloadStarted = false;
     m_strFirstDeviceName.clear();
     m_lastReport = clock_.now();
 }
@@ -367,6 +369,21 @@ DfuUnitCheck DfuUpdate::CheckDfuSameDevice() {
     return outcome;
 }
 
+std::vector<link::PsFirmwareVersion> DfuUpdate::ReadUnitFirmwareVersions() {
+    std::vector<link::PsFirmwareVersion> versions;
+    walkDevices(channel_, [&](DFUTransportUSB& usb, DFUTransportCOM& transport, const CStringX&, const CStringX& path) {
+        const link::DfuPathIds ids = link::DfuDeviceFilter::IdsOf(path);
+        if (!filter_.Accepts(ids)) return true;
+        if (ids.vendorId == filter_.makerVendorId() && ids.productId == kUnprovisionedProductId) return true;
+        if (!DFURequestsUSB::ConnectDevice(usb, path, transport)) return true;
+        link::PsKeyStore keys(transport);
+        const int unitProduct = keys.ReadProductId().value_or(link::kPsDefaultProductId);
+        versions.push_back(keys.ReadFirmwareVersionAsReported(unitProduct));
+        return true;
+    });
+    return versions;
+}
+
 bool DfuUpdate::FileChecks(DfuEntry entry) {
     firmware::CFirmwareStatus& status = host_.StatusInUse();
     const int product = state_.m_nProductId;
@@ -392,6 +409,7 @@ bool DfuUpdate::FileChecks(DfuEntry entry) {
             firmware::kFailed);
         return false;
     }
+    host_.ExpectFirmware(firmware::DfuFileFirmwareVersion(status.Snapshot().m_strPath));
     return true;
 }
 
@@ -404,13 +422,12 @@ bool DfuUpdate::CheckDfuDeviceIdentity() {
         recordProduct == 0x4D45 || recordProduct == 0x4D65 || recordProduct == 0x5050 ? windowProduct : recordProduct;
     const std::string expected = tagOf(recordProduct, tagId);
 
-    if (firmware::GetFileLength(path) < static_cast<std::int64_t>(kIdentityBytes)) return false;
     std::vector<std::uint8_t> head(kIdentityBytes);
     {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return false;
-        in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
-        if (in.gcount() != static_cast<std::streamsize>(head.size())) return false;
+        support::RegularFile file;
+        if (!file.open(path, support::kMaxFirmwareFileSize) || file.size() < kIdentityBytes ||
+            !file.readAt(0, head.data(), head.size()))
+            return false;
     }
     if (fileHasTag(head, expected)) return true;
     if (head[kTagOffset] == ' ' && expected.starts_with("QELVO")) return true;
@@ -498,12 +515,13 @@ void DfuUpdate::StartDfu() {
         return;
     }
     ReleaseLastRun();
-    clock_.sleep(kStartWait);
+    // The unit settles before its devices are listed; the window keeps painting meanwhile.
+    host_.Wait(kStartWaitMs);
 
     CStringListX names;
     int found = DFUEngine::GetUSBDeviceNames(channel_, names);
     for (int call = 1; polls && found != 1 && call < kDevicePolls; ++call) {
-        clock_.sleep(kDevicePollInterval);
+        host_.Wait(kDevicePollIntervalMs);
         found = DFUEngine::GetUSBDeviceNames(channel_, names);
     }
     if (found == 0) {
@@ -571,7 +589,9 @@ bool DfuUpdate::StartReconfigureOnSecondEngine(const std::string& path) {
     run_.m_bDfuTransferRunning = 1;
     run_.m_bDfuManifestSeen = 0;
     run_.m_nFinishWaitTicks = 0;
+    run_.m_nDownloadPercent = -1;
     m_bFinishHandedOver = false;
+    m_bDownloadStarted = false;
     return true;
 }
 
@@ -659,7 +679,11 @@ long DfuUpdate::OnCallbackData() {
     const int language = state_.m_nLanguage;
 
     switch (record->type) {
-        case 0: OnDfuNotify2(record->value, record->status); break;
+        case 0:
+            // Once the download runs, its reports carry the percent of the blocks sent.
+            if (m_bDownloadStarted) run_.m_nDownloadPercent = std::clamp(record->value, 0, 100);
+            OnDfuNotify2(record->value, record->status);
+            break;
         case 1:
             switch (record->status.notification) {
                 case platform::kDfuEventWaitingForUnit:
@@ -735,9 +759,9 @@ void DfuUpdate::OnDfuStateChanged(const DFUEngine::Status& s) {
     switch (s.state) {
         case platform::kDfuSessionReconfigured:
             status.CloseMessageBox();
-            started = engine.StartDownload(path);
+            started = m_bDownloadStarted = engine.StartDownload(path);
             break;
-        case platform::kDfuSessionReconfiguring: started = engine.StartDownload(path); break;
+        case platform::kDfuSessionReconfiguring: started = m_bDownloadStarted = engine.StartDownload(path); break;
         case platform::kDfuSessionDownloaded: started = engine.StartManifest(); break;
         default:
             if (run_.m_bDfuManifestSeen) HandOverToFinishTimer();

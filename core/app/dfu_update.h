@@ -27,6 +27,8 @@
 #include "core/app/main_state.h"
 #include "core/app/main_window.h"
 #include "core/firmware/firmware_status.h"
+#include "core/firmware/firmware_version.h"
+#include "core/link/dfu/ps_keys.h"
 #include "core/link/dfu/dfu_device_filter.h"
 #include "core/link/dfu/dfu_engine.h"
 #include "platform/clock.h"
@@ -50,6 +52,11 @@ class IDfuUpdateHost {
     virtual void StartFinishTimer() = 0;
     // Shows the modeless press-and-hold prompt with text and hands it to StatusInUse() (SetMessageBox).
     virtual void ShowPrompt(const std::string& text) = 0;
+    // The version the checked firmware file carries (nothing when it names none): what the unit must report once
+    // it is back for the update to count.
+    virtual void ExpectFirmware(std::optional<firmware::FirmwareVersion> version) = 0;
+    // Waits nMilliseconds on the clock while the window keeps painting, the update's status shown.
+    virtual void Wait(int nMilliseconds) = 0;
     // Product 0x3020: checks the camera container at containerPath and extracts its two items into the data
     // folder; the path of the extracted DFU file, or nullopt when the container failed a check.
     virtual std::optional<std::string> ExtractCameraDfuFile(const std::string& containerPath) = 0;
@@ -70,6 +77,8 @@ struct DfuRunFields {
     std::atomic<int> m_bDfuTransferRunning{0};  // while 0 the progress timer holds the transfer ticks
     int m_nFinishWaitTicks = 0;  // ticks at 98 percent in state 9 (the progress timer counts them)
     int m_bDfuManifestSeen = 0;  // code 18 arrived in this run
+    // The percent of the download the library last reported, -1 before the download has begun.
+    int m_nDownloadPercent = -1;
 };
 
 // The outcome of the same-device check.
@@ -119,6 +128,9 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     // unit was recognised in its application; a check that finds no unit passes. The VOX keys it decides to clear
     // are written by StartDfu, once every check has passed.
     DfuUnitCheck CheckDfuSameDevice();
+    // The firmware version of every unit on the channel that takes a connection (filtered as the checks filter),
+    // read as recognition reads it; empty when no unit answers.
+    std::vector<link::PsFirmwareVersion> ReadUnitFirmwareVersions();
     // TRUE when the DFU file at the status record's path is meant for the recognised product. A partner unit
     // that the file would convert is remembered; the conversion is written by RunDfuLibraryPath once every check
     // has passed (by StartDfu).
@@ -200,6 +212,7 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     std::deque<SmartPtr> m_callbackQueue;
     platform::IClock::time_point m_lastReport{};  // when the library last reported (or was started)
     bool m_bFinishHandedOver = false;  // the finish timer carries the run on
+    bool m_bDownloadStarted = false;  // the library downloads the file
     std::string m_strFirstDeviceName;  // the device the first engine is bound to
     std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
 };

@@ -55,6 +55,7 @@ void RunTransferFrame(TransferJob& job) {
         status.Fail(firmware::ComposeContainerFailure(page, usb, checked.fault, job.path == UpdatePath::Qebrask));
         return;
     }
+    if (job.expectFirmware) job.expectFirmware(firmware::ContainerFirmwareVersion(*checked.container));
     // A path without its transfer ends here: no backup is written over the one of an earlier update for an update
     // that cannot happen.
     if (!job.body) {

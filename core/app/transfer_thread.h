@@ -10,12 +10,14 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "core/device/device_data.h"
 #include "core/device/update_products.h"
 #include "core/firmware/firmware_status.h"
+#include "core/firmware/firmware_version.h"
 #include "platform/clock.h"
 
 namespace zt::app {
@@ -58,6 +60,9 @@ struct TransferJob {
     // Posted likewise: the device restarts in the middle of a combined update; the reconnect timer is to start.
     std::function<void()> startReconnectTimer;
     std::function<void(std::time_t)> archived;
+    // Posted likewise once the container passed its checks: the version it carries, which the device must report
+    // once it is back.
+    std::function<void(std::optional<firmware::FirmwareVersion>)> expectFirmware;
 };
 
 // The frame of every transfer thread, run on the thread.

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "core/app/pages.h"
+#include "core/app/update_progress.h"
 #include "core/device/update_products.h"
 #include "core/device/usb_product_ids.h"
 #include "core/device/versions.h"
@@ -94,6 +95,9 @@ void StartThread(UpdateSession& s, UpdatePath path, CFirmwareStatus& status) {
     job.archived = [post, session](std::time_t when) {
         post([session, when] { session->state.m_data.m_timeArchived = when; });
     };
+    job.expectFirmware = [post, session](std::optional<firmware::FirmwareVersion> version) {
+        post([session, version] { session->expectedFirmware = version; });
+    };
     support::Trace(support::TraceArea::Update, "start %s", device::UpdatePathName(path));
     const bool started = s.transfer.Start([job = std::move(job)](const std::atomic<bool>& stop) mutable {
         job.stop = &stop;
@@ -118,6 +122,7 @@ bool PrepareDownloadMode(UpdateSession& s, CFirmwareStatus& status) {
 // Products 0x6020, 0x6022 and 0x6024: the device is put into its DFU mode, where it enumerates with the next id.
 bool PrepareDfuMode(UpdateSession& s, CFirmwareStatus& status) {
     TovixState& state = s.state;
+    ShowUpdateStatus(s);
     s.host.BeginWaitCursor();
     if (state.m_nUsbProductId >= device::kDfuTwinBit) {
         support::Trace(support::TraceArea::Update, "%s", "+++++DFU\n");

@@ -8,6 +8,7 @@
 #include "core/link/dfu/dfu_device_filter.h"
 #include "core/link/dfu/removable_drive_files.h"
 #include "core/link/hid_discovery.h"
+#include "core/link/hid_transport.h"
 #include "core/support/files.h"
 #include "core/support/trace.h"
 #include "core/text/firmware_texts.h"
@@ -86,16 +87,50 @@ JorvaImageMove MoveJorvaImage(platform::IRemovableDrives& drives, const std::fil
     return JorvaImageMove::Copied;
 }
 
+NewFirmwareCheck CheckDeviceRunsNewFirmware(UpdateSession& s) {
+    TovixState& state = s.state;
+    std::vector<firmware::FirmwareVersion> running;
+    if (device::IsHidTransferProduct(state.m_nProductId)) {
+        const link::CommandReport report = link::MakeCommandReport(link::COMMAND_GET_VER);
+        link::StatusResponse answer{};
+        if (!link::ExecuteHidCommand(state.m_hDevice.get(), report, answer)) return NewFirmwareCheck::kNoAnswer;
+        running.push_back({answer[3], answer[4], answer[5], answer[6], true});
+    } else {
+        for (const link::PsFirmwareVersion& v : s.dfu.ReadUnitFirmwareVersions())
+            running.push_back({v.major, v.minor, v.type, v.build, true});
+    }
+    if (running.empty()) return NewFirmwareCheck::kNoAnswer;
+    for (const firmware::FirmwareVersion& v : running) {
+        if (!firmware::RunsExpectedFirmware(s.expectedFirmware, v)) {
+            device::DebugTrace("back with firmware %d.%d.%d.%d", v.major, v.minor, v.type, v.build);
+            return NewFirmwareCheck::kOtherFirmware;
+        }
+    }
+    return NewFirmwareCheck::kRunsNew;
+}
+
 void OnUpdateFinishTimer(UpdateSession& s) {
     if (!IsDeviceBack(s)) return;
-    EndWait(s, IDT_UPDATE_FINISH);
     TovixState& state = s.state;
     CFirmwareStatus& status = s.Status();
     const int productId = state.m_nProductId;
     const FirmwareStatusFields f = status.Snapshot();
+    // The first chip of 0x5310 is checked with the second, once both have their firmware.
+    const bool secondChipNext = productId == kTwoChipProductId && s.dfuRun.m_nActiveEngine != 2;
+    NewFirmwareCheck check = NewFirmwareCheck::kRunsNew;
+    if (!f.m_bDone && !secondChipNext) {
+        check = CheckDeviceRunsNewFirmware(s);
+        // Back on the bus but not answering yet: the next tick asks again (the progress tick bounds the wait).
+        if (check == NewFirmwareCheck::kNoAnswer) return;
+    }
+    EndWait(s, IDT_UPDATE_FINISH);
     // A record that another step ended meanwhile keeps its result.
     if (!f.m_bDone) {
-        if (productId == kTwoChipProductId && s.dfuRun.m_nActiveEngine != 2) {
+        if (check == NewFirmwareCheck::kOtherFirmware) {
+            status.Fail(firmware::ComposeFailureTexts(state.m_nPage, state.m_nUsbProductId,
+                                                      text::GetTextCannotUpdateFirmware));
+            s.host.ClearNewFirmwareAccepted();
+        } else if (secondChipNext) {
             // The first chip has its firmware; the second one follows (or the update ends with "Cannot get device").
             (void)s.dfu.StartOnSecondEngine();
         } else if (productId == kJorvaProductId) {

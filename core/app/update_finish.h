@@ -12,6 +12,20 @@ namespace zt::app {
 // transfer threads the device handles are reopened (closed when it is not found).
 bool IsDeviceBack(UpdateSession& session);
 
+// What the device that came back from an update runs.
+enum class NewFirmwareCheck {
+    kRunsNew,  // the version the firmware file carries (any version, when the file names none)
+    kOtherFirmware,  // another version: the update did not take
+    kNoAnswer,  // the device tells no version (yet)
+};
+// The one check of every update path, once IsDeviceBack has found the device: its firmware version, read as
+// recognition reads it (the persistent-store key of each unit on the DFU channel; COMMAND_GET_VER on the first HID
+// handle), against the version that the checked file carries (UpdateSession::expectedFirmware).
+NewFirmwareCheck CheckDeviceRunsNewFirmware(UpdateSession& session);
+
+// Every 500 ms: once the device is back and runs the new firmware, the product's second stage or the record done
+// with 100 percent; a device back with another version ends the update as failed ("Cannot update firmware"); a
+// device that tells no version yet is asked again on the next tick.
 void OnUpdateFinishTimer(UpdateSession& session);
 void OnDeviceReconnectTimer(UpdateSession& session);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
+#include <system_error>
 
 #include "core/app/pages.h"
 #include "core/device/update_products.h"
@@ -48,9 +50,10 @@ void OpenBackupFailedPrompt(UpdateSession& s, CFirmwareStatus& status) {
     s.host.OpenPrompt(status, r);
 }
 
-// The texts the update paths wrote go to the status line, once each.
-void MoveTexts(UpdateSession& s, CFirmwareStatus& status) {
-    const FirmwareStatusFields taken = status.TakeSnapshot();
+// The texts the update paths wrote go to the status line; moved (take) once each, or shown and left in the record
+// for the next tick.
+void MoveTexts(UpdateSession& s, CFirmwareStatus& status, bool take = true) {
+    const FirmwareStatusFields taken = take ? status.TakeSnapshot() : status.Snapshot();
     for (std::size_t l = 0; l < taken.m_strText.size(); ++l)
         if (!taken.m_strText[l].empty()) s.state.m_strStatus[l] = taken.m_strText[l];
     s.window.ShowStatus(s.state.m_strStatus[static_cast<std::size_t>(Language(s.state))],
@@ -89,7 +92,9 @@ void TransferStep(UpdateSession& s, CFirmwareStatus& status, const FirmwareStatu
     } else if (!promptOpen && s.dfuRun.m_bDfuTransferRunning) {
         if (device::IsCameraSkipProduct(id) && s.run.m_nCameraSkipTicks < 1) ++s.run.m_nCameraSkipTicks;
         else st.ticks = std::min(st.ticks + 1, T);
-        st.percent = std::min(15 + 100 * st.ticks / (T + F), 90);
+        // Once the library reports the blocks it has sent, the bar follows them from 15 to 90.
+        const int download = s.dfuRun.m_nDownloadPercent;
+        st.percent = download >= 0 ? 15 + 75 * download / 100 : std::min(15 + 100 * st.ticks / (T + F), 90);
     } else {
         ++st.promptTicks;
         if (st.promptTicks > 3 * T / 2 && promptOpen) status.CloseMessageBox();
@@ -173,19 +178,20 @@ void Advance(UpdateSession& s, CFirmwareStatus& status, const FirmwareStatusFiel
         now.m_nTicks = st.ticks;
         now.m_nPromptTicks = st.promptTicks;
         if (st.finishTimeout) {
-            now.m_nFailureKind = firmware::kNoFailure;
-            now.m_nPercent = 100;
+            // The device did not come back with its new firmware in time: the update failed.
+            now.m_strText = firmware::ComposeFailureTexts(state.m_nPage, state.m_nUsbProductId,
+                                                          text::GetTextCannotGetDevice);
+            now.m_nFailureKind = firmware::kFailed;
             now.m_bDone = 1;
         }
         written = true;
     });
     if (!written) return;
     if (st.finishTimeout) {
-        // The device did not come back in time: the update is taken as done.
         s.StopFinishTimer();
         s.dfuRun.m_bDfuManifestSeen = 0;
         status.CloseMessageBox();
-        state.m_nProgress = 100;
+        s.host.ClearNewFirmwareAccepted();
         s.window.RefreshControls();
         return;
     }
@@ -251,10 +257,25 @@ void CompleteUpdate(UpdateSession& s) {
             s.window.ShowMessageBox(ResultBox(state, text::GetTextJorvaReconnectSteps(l), 1, 550, 180));
         }
         s.host.GoToRecognition(page);
-    } else if (f.m_nFailureKind == firmware::kDeviceMissing) {
+        return;
+    }
+    if (id == kJorvaProductId) {
+        // The camera's files extracted for an update that failed are not left in the data folder.
+        std::error_code ignored;
+        std::filesystem::remove(s.dataFolder / kJorvaDfuFileName, ignored);
+        std::filesystem::remove(s.dataFolder / kJorvaImageFileName, ignored);
+    }
+    if (f.m_nFailureKind == firmware::kDeviceMissing) {
         s.window.ShowMessageBox(ResultBox(state, text::GetTextWrongDeviceConnected(l), 1, 400, 165));
         s.host.GoToWelcome();
     }
+}
+
+void ShowUpdateStatus(UpdateSession& s) {
+    const FirmwareStatusFields f = s.Status().Snapshot();
+    if (!f.m_bDone && f.m_nPercent >= 0) s.state.m_nProgress = std::clamp(f.m_nPercent, 1, kMostBeforeDone);
+    // The tick still moves them: its completion may change pages, and the texts are to stand after that.
+    MoveTexts(s, s.Status(), false);
 }
 
 void OnUpdateProgressTick(UpdateSession& s) {

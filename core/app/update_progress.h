@@ -13,6 +13,11 @@ namespace zt::app {
 
 void OnUpdateProgressTick(UpdateSession& session);
 
+// Between ticks (an update has just started, or waits on the window's thread): the texts the update paths wrote
+// reach the status line (and stay in the record for the next tick) and the bar shows that the update runs, below
+// 100 until the record is done.
+void ShowUpdateStatus(UpdateSession& session);
+
 // The completion of a done operation: the timers, the transfer thread and the engines stopped, the prompt closed,
 // the window free, the result box and the hand-over to recognition (success) or to the welcome page (the
 // recognised device missing or another one connected).

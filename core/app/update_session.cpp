@@ -1,12 +1,26 @@
 #include "core/app/update_session.h"
 
+#include <chrono>
+#include <future>
+#include <system_error>
+
 #include "core/app/pages.h"
 #include "core/app/update_dispatcher.h"
+#include "core/app/update_progress.h"
 #include "core/firmware/settings_archive.h"
 #include "core/support/files.h"
 #include "core/support/trace.h"
 
 namespace zt::app {
+
+namespace {
+
+// While the camera's container is extracted: how long the window's thread looks for the worker's end, and how long
+// it then lets the window work.
+constexpr auto kExtractionPoll = std::chrono::milliseconds(5);
+constexpr int kExtractionWaitMs = 20;
+
+}  // namespace
 
 void UpdateRunFields::Reset() {
     m_nFinishTimerId = 0;
@@ -59,6 +73,7 @@ void UpdateSession::BeginRun() {
     transfer.Stop();
     StopFinishTimer();
     run.Reset();
+    expectedFirmware.reset();
     dfu.DestroyEngines();
     dfuRun.m_nDfuPromptCount = 0;
     dfuRun.m_bDfuTransferRunning = 0;
@@ -76,6 +91,11 @@ bool UpdateSession::WriteSettingsArchive() {
     return false;
 }
 
+void UpdateSession::Wait(int nMilliseconds) {
+    ShowUpdateStatus(*this);
+    host.Wait(nMilliseconds);
+}
+
 void UpdateSession::ShowPrompt(const std::string& text) {
     MessageBoxRequest r;
     r.text = text;
@@ -86,7 +106,19 @@ void UpdateSession::ShowPrompt(const std::string& text) {
 }
 
 std::optional<std::string> UpdateSession::ExtractCameraDfuFile(const std::string& containerPath) {
-    const JorvaExtraction extracted = ExtractJorvaContainer(containerPath, dataFolder);
+    // Reading, digesting and writing a container of many megabytes takes a while: it runs on a worker while the
+    // window keeps painting, and the worker has ended when this returns.
+    auto extract = [containerPath, folder = dataFolder] { return ExtractJorvaContainer(containerPath, folder); };
+    ShowUpdateStatus(*this);
+    JorvaExtraction extracted;
+    try {
+        std::future<JorvaExtraction> work = std::async(std::launch::async, extract);
+        while (work.wait_for(kExtractionPoll) != std::future_status::ready) host.Wait(kExtractionWaitMs);
+        extracted = work.get();
+    } catch (const std::system_error&) {
+        // No thread to be had: the window waits for the work instead.
+        extracted = extract();
+    }
     // Without its image the camera could not be given it after the update: nothing is started.
     if (!extracted.containerOk || !extracted.imageWritten) return std::nullopt;
     // A DFU file that could not be written fails the file check that follows.

@@ -104,6 +104,9 @@ class UpdateSession final : public IDfuUpdateHost {
     void StartFinishTimer() override { StartFinishTimer(IDT_UPDATE_FINISH); }
     void ShowPrompt(const std::string& text) override;
     std::optional<std::string> ExtractCameraDfuFile(const std::string& containerPath) override;
+    void ExpectFirmware(std::optional<firmware::FirmwareVersion> version) override { expectedFirmware = version; }
+    // The status line and the bar show the record at once, then the page waits with the window painting.
+    void Wait(int nMilliseconds) override;
 
     TovixState& state;
     IMainWindow& window;
@@ -116,6 +119,8 @@ class UpdateSession final : public IDfuUpdateHost {
     const std::string webSiteUrl;
 
     UpdateRunFields run;
+    // The version the checked firmware file carries: the device must report it once it is back.
+    std::optional<firmware::FirmwareVersion> expectedFirmware;
     // Counts the updates started; a call a transfer thread posted for an earlier one does nothing.
     int generation = 0;
     TransferThread transfer;

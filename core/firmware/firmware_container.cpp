@@ -1,11 +1,11 @@
 #include "core/firmware/firmware_container.h"
 
-#include <fstream>
-#include <limits>
+#include <map>
 #include <new>
 #include <system_error>
 
 #include "core/firmware/firmware_messages.h"
+#include "core/support/files.h"
 #include "core/text/firmware_texts.h"
 
 namespace zt::firmware {
@@ -92,28 +92,21 @@ std::span<const std::uint8_t> FirmwareContainer::Data(const ContainerEntry& entr
 }
 
 std::int64_t GetFileLength(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return -1;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return -1;
-    in.seekg(0, std::ios::end);
-    const std::streamoff end = in.tellg();
-    if (end >= 0) return end;
-    // Not seekable (a pipe): count the bytes to the end.
-    in.clear();
-    in.ignore(std::numeric_limits<std::streamsize>::max());
-    return in.gcount();
+    support::RegularFile file;
+    if (!file.open(path, support::kMaxFirmwareFileSize)) return -1;
+    return static_cast<std::int64_t>(file.size());
 }
 
 ContainerFile ReadContainerFile(const std::filesystem::path& path) {
     ContainerFile file;
-    const std::int64_t length = GetFileLength(path);
-    std::ifstream in(path, std::ios::binary);
-    if (length < 0 || !in) {
+    // One open for the length and the read: what is read is the file that was measured.
+    support::RegularFile in;
+    if (!in.open(path, support::kMaxFirmwareFileSize)) {
         file.fault = ContainerFault::kCannotOpen;
         return file;
     }
-    if (length < kContainerHeaderSize) {
+    const std::uint64_t length = in.size();
+    if (length < static_cast<std::uint64_t>(kContainerHeaderSize)) {
         file.fault = ContainerFault::kTooShort;
         return file;
     }
@@ -126,8 +119,7 @@ ContainerFile ReadContainerFile(const std::filesystem::path& path) {
         file.fault = ContainerFault::kNoMemory;
         return file;
     }
-    in.read(reinterpret_cast<char*>(file.bytes.data()), static_cast<std::streamsize>(length));
-    if (in.gcount() != static_cast<std::streamsize>(length)) {
+    if (!in.readAt(0, file.bytes.data(), file.bytes.size())) {
         file.fault = ContainerFault::kShortRead;
         file.bytes.clear();
     }
@@ -160,10 +152,23 @@ ContainerResult CheckFirmwareContainer(std::vector<std::uint8_t> bytes, const Co
         c.blocks_.push_back(block);
     }
 
+    // Entries that name the same bytes are digested once. Distinct entries that together name more bytes than the
+    // file holds overlap one another, which no container's images do: such a table is refused, so that the
+    // check costs at most one pass over the file however many entries the table counts.
+    std::map<std::pair<std::int32_t, std::int32_t>, support::MD5Digest> digests;
+    std::int64_t digested = 0;
     for (const ContainerEntry& e : rules.table == ContainerTable::kItems ? c.items_ : c.blocks_) {
         if (!insideFile(e, fileLength)) return refuse(ContainerFault::kEntryOutside);
-        if (support::MD5Of(bytes.data() + e.offset, static_cast<std::size_t>(e.length)) != e.digest)
-            return refuse(ContainerFault::kDigestMismatch);
+        auto known = digests.find({e.offset, e.length});
+        if (known == digests.end()) {
+            digested += e.length;
+            if (digested > fileLength) return refuse(ContainerFault::kEntryOutside);
+            known = digests
+                        .emplace(std::pair{e.offset, e.length},
+                                 support::MD5Of(bytes.data() + e.offset, static_cast<std::size_t>(e.length)))
+                        .first;
+        }
+        if (known->second != e.digest) return refuse(ContainerFault::kDigestMismatch);
     }
     if (rules.model == ModelCheck::kProductAfterEntries && modelId != rules.productId)
         return refuse(ContainerFault::kWrongModel);

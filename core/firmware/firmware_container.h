@@ -11,7 +11,8 @@
 // Every reader checks the file before anything is sent to a device, in this order: the file opens, it holds at
 // least the header, a buffer for it can be allocated, it is read whole, the model id fits the product (see
 // ModelCheck), the tables lie inside the file, the reader's table holds the entries the reader uses, and each
-// entry of that table lies inside the file and matches its digest. Every failure is reported as "Firmware
+// entry of that table lies inside the file and matches its digest (entries naming the same bytes are digested
+// once; a table whose distinct entries name more bytes than the file holds is refused as overlapping). Every failure is reported as "Firmware
 // corrupted"; the two-module unit's reader adds the fault's code. All arithmetic on offsets and lengths is 64-bit.
 #include <array>
 #include <cstdint>
@@ -100,14 +101,16 @@ struct ContainerResult {
     std::optional<FirmwareContainer> container;  // set exactly when fault is kNone
 };
 
-// The length of the file in bytes; -1 when it cannot be opened for reading (or is a folder).
+// The length of the file in bytes; -1 when it cannot be opened for reading, is not a regular file (a folder, a
+// FIFO, a device) or is larger than support::kMaxFirmwareFileSize. Nothing is read.
 std::int64_t GetFileLength(const std::filesystem::path& path);
 
 struct ContainerFile {
     ContainerFault fault = ContainerFault::kNone;
     std::vector<std::uint8_t> bytes;
 };
-// The first checks: the file opens, holds at least the header, fits in memory and is read whole.
+// The first checks: the file opens (a regular file no larger than support::kMaxFirmwareFileSize), holds at least the
+// header, fits in memory and is read whole.
 [[nodiscard]] ContainerFile ReadContainerFile(const std::filesystem::path& path);
 
 // The checks of a whole file's bytes that follow the read (the header size again, so that any buffer may be given).

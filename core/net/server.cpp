@@ -37,6 +37,7 @@ platform::HttpsOptions HttpsOptionsFromSettings(const support::ProgramSettings& 
     platform::HttpsOptions options;
     options.connectTimeout = std::chrono::seconds(settings.connectTimeoutSeconds);
     options.lowSpeedTime = std::chrono::seconds(settings.stallTimeoutSeconds);
+    options.lowSpeedBytesPerSecond = settings.stallMinimumBytesPerSecond;
     return options;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/support/crc32.h"
+#include "core/support/files.h"
 
 namespace zt::support {
 
@@ -18,6 +19,12 @@ struct FileCloser {
 };
 
 }  // namespace
+
+std::FILE* OpenFirmwareFile(const std::string& path) {
+    RegularFile file;
+    if (!file.open(path, kMaxFirmwareFileSize)) return nullptr;
+    return file.releaseAsStream();
+}
 
 DfuFileCheck CheckDfuFileSuffix(std::FILE* file, std::uint64_t& imageSize) {
     if (std::fseek(file, 0, SEEK_END) != 0) return DfuFileCheck::kReadFailed;
@@ -53,7 +60,7 @@ DfuFileCheck CheckDfuFileSuffix(std::FILE* file, std::uint64_t& imageSize) {
 }
 
 DfuFileCheck CheckDfuFileSuffix(const std::string& path) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    std::unique_ptr<std::FILE, FileCloser> file(OpenFirmwareFile(path));
     if (!file) return DfuFileCheck::kReadFailed;
     std::uint64_t imageSize = 0;
     return CheckDfuFileSuffix(file.get(), imageSize);

@@ -25,10 +25,14 @@ enum class DfuFileCheck {
     kCrcIncorrect,
 };
 
+// The firmware file at path as a stream, or nullptr when it is not a regular file of at most kMaxFirmwareFileSize
+// bytes (see RegularFile): a FIFO or a device is never waited on.
+std::FILE* OpenFirmwareFile(const std::string& path);
+
 // Checks the open file from its start; on kOk imageSize is the length of the image ahead of the suffix and the
 // file stands at its start again.
 DfuFileCheck CheckDfuFileSuffix(std::FILE* file, std::uint64_t& imageSize);
-// The same for the file at path (kReadFailed when it cannot be opened).
+// The same for the file at path (kReadFailed when OpenFirmwareFile refuses it).
 DfuFileCheck CheckDfuFileSuffix(const std::string& path);
 
 }  // namespace zt::support

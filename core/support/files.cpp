@@ -161,33 +161,88 @@ bool writeNewFileVerified(const fs::path& path, std::string_view content, std::s
     return true;
 }
 
+namespace {
+
+std::string systemText(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+}  // namespace
+
+RegularFile::~RegularFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+RegularFile::RegularFile(RegularFile&& other) noexcept : fd_(other.fd_), size_(other.size_) { other.fd_ = -1; }
+
+RegularFile& RegularFile::operator=(RegularFile&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = other.fd_;
+        size_ = other.size_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+bool RegularFile::open(const fs::path& path, std::size_t maxSize, std::string* failure) {
+    auto fail = [&](std::string why) {
+        if (failure) *failure = std::move(why);
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+        size_ = 0;
+        return false;
+    };
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd_ < 0) return fail(systemText(errno));
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0) return fail(systemText(errno));
+    if (!S_ISREG(info.st_mode)) return fail("not a regular file");
+    if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > maxSize)
+        return fail("larger than " + std::to_string(maxSize) + " bytes");
+    size_ = static_cast<std::uint64_t>(info.st_size);
+    return true;
+}
+
+bool RegularFile::readAt(std::uint64_t offset, void* out, std::size_t n) const {
+    if (fd_ < 0) return false;
+    auto* p = static_cast<char*>(out);
+    while (n > 0) {
+        const ssize_t got = ::pread(fd_, p, n, static_cast<off_t>(offset));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        p += got;
+        n -= static_cast<std::size_t>(got);
+        offset += static_cast<std::uint64_t>(got);
+    }
+    return true;
+}
+
+std::FILE* RegularFile::releaseAsStream() {
+    if (fd_ < 0) return nullptr;
+    std::FILE* stream = ::fdopen(fd_, "rb");
+    if (!stream) return nullptr;
+    fd_ = -1;
+    return stream;
+}
+
 std::optional<std::string> readWholeFile(const fs::path& path, std::string* failure, std::size_t maxSize) {
     auto fail = [&](std::string why) -> std::optional<std::string> {
         if (failure) *failure = std::move(why);
         return std::nullopt;
     };
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return fail(std::error_code(errno, std::generic_category()).message());
-    struct FdCloser {
-        int fd;
-        ~FdCloser() { ::close(fd); }
-    } closer{fd};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) return fail(std::error_code(errno, std::generic_category()).message());
-    if (!S_ISREG(info.st_mode)) return fail("not a regular file");
-    if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > maxSize)
-        return fail("larger than " + std::to_string(maxSize) + " bytes");
+    RegularFile file;
+    if (!file.open(path, maxSize, failure)) return std::nullopt;
     // Room for one byte more than the size shows a file that grew while it was read.
-    std::string text(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    std::string text(static_cast<std::size_t>(file.size()) + 1, '\0');
     std::size_t got = 0;
     for (;;) {
         if (got == text.size()) {
             if (got > maxSize) return fail("larger than " + std::to_string(maxSize) + " bytes");
             text.resize(std::min(maxSize + 1, got * 2));
         }
-        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        const ssize_t n = ::pread(file.fd(), text.data() + got, text.size() - got, static_cast<off_t>(got));
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return fail(std::error_code(errno, std::generic_category()).message());
+        if (n < 0) return fail(systemText(errno));
         if (n == 0) break;
         got += static_cast<std::size_t>(n);
     }

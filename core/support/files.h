@@ -1,5 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -64,6 +66,38 @@ class AtomicFileWriter {
 // image); *error (when given) says which step failed and why.
 [[nodiscard]] bool writeNewFileVerified(const std::filesystem::path& path, std::string_view content,
                                         std::string* error = nullptr);
+
+// A file opened for reading as every file the program takes from outside is: only a regular file (also through a
+// link), opened without blocking so that a FIFO or a device never holds the caller, its size taken from fstat and
+// checked against a bound before anything is read.
+class RegularFile {
+  public:
+    RegularFile() = default;
+    ~RegularFile();
+    RegularFile(const RegularFile&) = delete;
+    RegularFile& operator=(const RegularFile&) = delete;
+    RegularFile(RegularFile&& other) noexcept;
+    RegularFile& operator=(RegularFile&& other) noexcept;
+
+    // false when path cannot be opened, is not a regular file or holds more than maxSize bytes; *failure (when
+    // given) then says why.
+    [[nodiscard]] bool open(const std::filesystem::path& path, std::size_t maxSize, std::string* failure = nullptr);
+    bool isOpen() const { return fd_ >= 0; }
+    std::uint64_t size() const { return size_; }
+    int fd() const { return fd_; }
+    // Exactly n bytes from offset; false when fewer are there or the read fails.
+    [[nodiscard]] bool readAt(std::uint64_t offset, void* out, std::size_t n) const;
+    // The file as a stdio stream that owns it from then on (this object is closed); nullptr when none is open.
+    std::FILE* releaseAsStream();
+
+  private:
+    int fd_ = -1;
+    std::uint64_t size_ = 0;
+};
+
+// The most a firmware file (a container or a DFU file) may hold: far more than the largest firmware of any
+// product, and little enough to hold in memory.
+inline constexpr std::size_t kMaxFirmwareFileSize = std::size_t{64} << 20;
 
 // The most readWholeFile takes: the program's own small files (configuration, program settings, keys) stay far
 // below it.

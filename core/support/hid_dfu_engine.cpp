@@ -272,7 +272,7 @@ int CHidDfuEngine::CompleteDownload(std::uint8_t* buffer, std::uint16_t blockNum
 }
 
 int CHidDfuEngine::DoUpgrade() {
-    File file(std::fopen(fileName_.c_str(), "rb"));
+    File file(OpenFirmwareFile(fileName_));
     if (!file) return errors_.SetError(kFileOpenFailed, "Failed to open file \"" + fileName_ + "\"");
     std::uint64_t imageSize = 0;
     if (int err = CheckDfuFile(file.get(), imageSize); err != kOk) return err;

@@ -17,7 +17,8 @@ ProgramSettings ProgramSettings::defaults() {
         "support@zarn-tessivar.example",
         "https://www.zarn-tessivar.example/",
         20,
-        30,
+        10,
+        1024,
         60,
         3600,
         "",
@@ -46,6 +47,9 @@ bool isHostName(const std::string& value) {
     return true;
 }
 
+constexpr int kMostStallFloor = 1 << 20;  // bytes a second
+
+// A whole number from 1 to most (seconds, or bytes a second for the stall floor).
 bool parseSeconds(const std::string& value, int& out, int most = 600) {
     int parsed = 0;
     auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), parsed);
@@ -72,6 +76,8 @@ ProgramSettings parseProgramSettings(const std::string& text, ProgramSettings ba
             parseSeconds(value, base.connectTimeoutSeconds);
         } else if (key == "stallTimeoutSeconds") {
             parseSeconds(value, base.stallTimeoutSeconds);
+        } else if (key == "stallMinimumBytesPerSecond") {
+            parseSeconds(value, base.stallMinimumBytesPerSecond, kMostStallFloor);
         } else if (key == "totalTimeoutSeconds") {
             parseSeconds(value, base.totalTimeoutSeconds);
         } else if (key == "fileTotalTimeoutSeconds") {

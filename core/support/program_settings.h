@@ -15,10 +15,12 @@ struct ProgramSettings {
     std::string mirrorHost;  // the regional mirror of the same folders
     std::string supportEmailAddress;
     std::string webSiteUrl;
-    // Limits of every server transfer: the time allowed to connect, and the time after which a transfer that
-    // receives nothing is abandoned.
+    // Limits of every server transfer: the time allowed to connect, and the floor of a running transfer: one that
+    // receives fewer than stallMinimumBytesPerSecond on average over stallTimeoutSeconds is abandoned, however
+    // steadily it trickles.
     int connectTimeoutSeconds;
     int stallTimeoutSeconds;
+    int stallMinimumBytesPerSecond;
     // The total time one transfer may take, however steadily data arrives: a small file fetched into memory (the
     // update index, server lists, signatures), and a file saved to disk (an installer, a firmware container).
     int totalTimeoutSeconds;
@@ -36,7 +38,7 @@ constexpr const char* kProgramSettingsFileName = "ZarnTessivar.settings";
 
 // Applies the key=value lines of text over base. Unknown keys, lines without '=' and values that do not parse
 // (a vendor id that is not 1 to 4 hex digits, an empty host, a time-out outside 1 to 600 seconds, or 1 to
-// 86400 for fileTotalTimeoutSeconds) leave the field as it was.
+// 86400 for fileTotalTimeoutSeconds, a floor outside 1 to 1048576 bytes a second) leave the field as it was.
 ProgramSettings parseProgramSettings(const std::string& text, ProgramSettings base = ProgramSettings::defaults());
 
 // The defaults, overridden by the settings file in folder when there is one. failure, when given, receives why the

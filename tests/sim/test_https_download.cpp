@@ -199,13 +199,18 @@ TEST_F(HttpsDownload, LimitsEndSlowTransfersInTime) {
         seconds totalLimit;
         milliseconds atLeast;
         milliseconds atMost;
+        long floor = 1;  // bytes a second
     } cases[] = {
         {"stall", "/zarnvessil/stall", seconds(2), seconds(60), milliseconds(1900), milliseconds(4500)},
         {"trickle", "/zarnvessil/trickle", seconds(5), seconds(2), milliseconds(1900), milliseconds(4500)},
+        // Ten bytes a second keep a one-byte floor content; the program's floor ends them after its window.
+        {"trickle under the floor", "/zarnvessil/trickle", seconds(2), seconds(60), milliseconds(1900),
+         milliseconds(4500), 1024},
     };
     for (const auto& c : cases) {
         auto o = options();
         o.lowSpeedTime = c.stallLimit;
+        o.lowSpeedBytesPerSecond = c.floor;
         platform::CurlHttpsClient client(o);
         net::DownloadLimits limits;
         limits.memoryTotal = c.totalLimit;

@@ -20,6 +20,7 @@
 #include "core/link/recognition_tables.h"
 #include "core/settings/setting_rows.h"
 #include "tests/core/link/recognition_rig.h"
+#include "tests/support/dfu_files.h"
 #include "tests/support/temp_dir.h"
 
 using namespace zt;
@@ -192,4 +193,34 @@ TEST(SimulatedDefaults, NewestFirmwareByProduct) {
         {0x0001, {1, 0}},  // no product
     };
     for (const Case& c : cases) EXPECT_EQ(sim::NewestFirmwareOf(c.id), c.firmware) << std::hex << c.id;
+}
+
+// A simulated unit of the DFU family comes back from an update with the version of the file it took, in the form
+// its product keeps it; a file that names no version leaves the unit's own.
+TEST(SimulatedDefaults, AUnitComesBackWithTheVersionOfTheFileItTook) {
+    struct Case {
+        std::uint16_t id;
+        std::uint16_t release;
+        std::vector<std::uint8_t> key;  // 0x02A4 after the restart
+    } cases[] = {
+        {0x4D20, 0x0430, {43, 0, 0, 0}},
+        {0x3020, 0x0230, {0, 0, 3, 2}},  // the camera: build, type, minor, major
+        {0x5310, 0x0120, {12, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.id);
+        test::TempDir drive;
+        test::RecognitionRig rig;
+        simulation::AddSimulatedDevice(rig.sim, test::kTestVendor, {c.id, sim::NewestFirmwareOf(c.id)}, drive.path());
+        for (const auto& unit : rig.sim.dfu().units()) {
+            const std::vector<std::uint8_t> before = unit->key(0x02A4);
+            unit->setDownloaded(test::taggedDfuFile(c.id, c.id, 2048, 3, 0x0001));
+            unit->restart(true);
+            EXPECT_EQ(unit->key(0x02A4), before) << "a file without a version";
+            unit->setDownloaded(test::taggedDfuFile(c.id, c.id, 2048, 3, c.release));
+            unit->restart(true);
+            EXPECT_EQ(unit->key(0x02A4), c.key);
+        }
+        EXPECT_FALSE(rig.sim.dfu().units().empty());
+    }
 }

@@ -64,15 +64,18 @@ inline std::vector<std::uint8_t> readBytes(const std::filesystem::path& path) {
 }
 
 // A DFU file of product (file name of the catalogue) tagged with tagId, size bytes of image before the suffix.
+// release: the suffix's device release (a BCD version such as 0x0430 for 4.3; 0x0001 names none).
 inline std::vector<std::uint8_t> taggedDfuFile(int nFileProductId, int nTagId, std::size_t size = 4096,
-                                               unsigned seed = 7) {
+                                               unsigned seed = 7, std::uint16_t release = 0x0001) {
     std::vector<std::uint8_t> image = firmwareImage(size, seed);
     char number[8];
     std::snprintf(number, sizeof number, "%04X", static_cast<unsigned>(nTagId));
     const std::string tag = device::GetProductName(nFileProductId, true) + "#" + number;
     std::fill(image.begin() + 16, image.begin() + 64, std::uint8_t{' '});
     std::copy(tag.begin(), tag.end(), image.begin() + 16);
-    return dfuFile(image);
+    SuffixFields suffix;
+    suffix.release = release;
+    return dfuFile(image, suffix);
 }
 
 }  // namespace zt::test

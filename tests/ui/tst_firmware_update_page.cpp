@@ -1,6 +1,14 @@
 // The firmware update page against the loopback HTTPS server: the server check on entry, the offer, the download
 // of the latest firmware, Browse, ACTION's container check and the language switch; screenshots of the page.
+#include <QProgressBar>
+#include <QTimer>
 #include <QtTest>
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "core/app/update_session.h"
+#include "core/support/md5.h"
 
 #include "core/support/files.h"
 #include "core/support/program_settings.h"
@@ -71,6 +79,68 @@ class TestFirmwareUpdatePage : public QObject {
         auto unit = sim::plugApplicationUnit(*sim, dlg->programSettings().makerVendorId, 0x4D10, 1, 1);
         dlg->state().m_nUsbProductId = 0x4D10;
         return unit;
+    }
+    // The recognised device is product: the DFU unit 0x4D10 at 1.1, the camera 0x3020 at 1.2, the HID headset
+    // 0x5530 (whose thread checks the file before it looks for the device).
+    void recognise(int product) {
+        auto& s = dlg->state();
+        s.m_nProductId = product;
+        s.m_data.m_nProductId = product;
+        if (product == 0x4D10) {
+            plugUnit();
+        } else if (product == 0x3020) {
+            sim::plugCamera(*sim, dlg->programSettings().makerVendorId, std::nullopt);
+            s.m_nUsbProductId = 0x3020;
+            s.m_data.m_nFwMajor = 1;
+            s.m_data.m_nFwMinor = 2;
+        } else {
+            s.m_nUsbProductId = product;
+        }
+    }
+    std::filesystem::path hostileFile(int product, const std::string& kind) {
+        const auto path = dir->path() / "picked" / (kind + ".img");
+        std::filesystem::create_directories(path.parent_path());
+        if (kind == "fifo") {
+            if (::mkfifo(path.c_str(), 0600) != 0) QTest::qFail("no FIFO", __FILE__, __LINE__);
+        } else if (kind == "zero") {
+            std::filesystem::create_symlink("/dev/zero", path);
+        } else if (kind == "folder") {
+            std::filesystem::create_directory(path);
+        } else if (kind == "sparse") {
+            test::writeBytes(path, test::taggedDfuFile(product, product));
+            std::filesystem::resize_file(path, std::uintmax_t{1} << 30);
+        } else {
+            // Two entries, the second a part of the first, in both tables.
+            test::ContainerSpec spec;
+            spec.modelId = product;
+            const std::vector<std::uint8_t> image(1000, 0x5A);
+            spec.images = {{0, 0, image, {}}, {0, 1, image, {}}};
+            auto bytes = test::buildContainer(spec);
+            const auto dataAt = static_cast<std::int32_t>(36 + 344 * 2);
+            const auto digest = support::MD5Of(image.data() + 1, 999);
+            const std::pair<std::size_t, std::size_t> entries[] = {{test::containerItemAt(1), 16},
+                                                                   {test::containerBlockAt(2, 1), 296}};
+            for (const auto& [at, digestAt] : entries) {
+                test::putInt32(bytes, at + 8, dataAt + 1);
+                test::putInt32(bytes, at + 12, 999);
+                std::copy(digest.begin(), digest.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at + digestAt));
+            }
+            bytes.resize(dataAt + 1000);
+            if (kind == "truncated") {
+                spec.images = {{0, 0, image, {}}};
+                bytes = test::buildContainer(spec);
+                bytes.resize(bytes.size() - 10);
+            }
+            test::writeBytes(path, bytes);
+        }
+        return path;
+    }
+    static std::vector<std::string> folderListing(const std::filesystem::path& folder) {
+        std::vector<std::string> names;
+        std::error_code ignored;
+        for (const auto& e : std::filesystem::directory_iterator(folder, ignored)) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
     }
     void list(const std::string& text) { server->script("/zarnvessil/Firmware", {200, text, {}, true, {}, {}}); }
     void enterPage() {
@@ -264,6 +334,110 @@ class TestFirmwareUpdatePage : public QObject {
         // The next Browse starts where the last one ended.
         page().m_btnBrowse.click();
         QCOMPARE(asked[1].initialFolder, chosen.parent_path().string() + "/");
+    }
+
+    // Files chosen with Browse that are no firmware file, or a broken or hostile container, through ACTION on a
+    // product of each path: each is refused at once with its path's text while the window goes on working, and
+    // leaves nothing behind in the data folder.
+    void hostileFilesAreRefusedAtOnce_data() {
+        QTest::addColumn<int>("product");
+        QTest::addColumn<QString>("kind");
+        for (const int product : {0x4D10, 0x5530, 0x3020})
+            for (const char* kind : {"fifo", "zero", "folder", "sparse", "overlapping", "truncated"})
+                QTest::addRow("%04X %s", product, kind) << product << QString(kind);
+    }
+    void hostileFilesAreRefusedAtOnce() {
+        QFETCH(int, product);
+        QFETCH(QString, kind);
+        start();
+        recognise(product);
+        enterPage();
+        const auto path = hostileFile(product, kind.toStdString());
+        page().m_askOpenPath = [&](const app::SaveFileRequest&) { return std::optional(path.string()); };
+        page().m_btnBrowse.click();
+        QVERIFY(action()->isEnabled());
+        const auto before = folderListing(dataFolder());
+        dlg->OnCommand(ui::IDC_ACTION);
+        // A FIFO or an endless device read would hold the check for good.
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg->state().m_bBusy, 3000);
+        const std::string expected = product == 0x4D10 ? "Failed to update firmware. Cannot get status[9][5]"
+                                                       : "Failed to update firmware. Firmware corrupted";
+        QCOMPARE(dlg->GetStatusText(), expected);
+        QVERIFY(folderListing(dataFolder()) == before);
+    }
+
+    // From the press of UPDATE the page says that the update runs and shows its bar, which never reaches the end
+    // before the unit is back with its firmware (and never shows what an earlier operation left in it).
+    void aDfuUpdateShowsItsProgressFromThePress() {
+        start();
+        dlg->state().m_nProgress = 100;  // recognition's bar, full
+        dlg->RefreshControls();
+        enterPage();
+        plugUnit();
+        const auto path = dir->path() / "picked" / "update.dfu";
+        std::filesystem::create_directories(path.parent_path());
+        test::writeBytes(path, test::taggedDfuFile(0x4D10, 0x4D10, 16384));
+        page().m_askOpenPath = [&](const app::SaveFileRequest&) { return std::optional(path.string()); };
+        page().m_btnBrowse.click();
+        auto* bar = dlg->findChild<QProgressBar*>();
+        QVERIFY(bar);
+        std::vector<std::pair<int, bool>> seen;  // bar, record done
+        QTimer sampler;
+        QObject::connect(&sampler, &QTimer::timeout, [&] {
+            if (bar->isVisible()) seen.emplace_back(bar->value(), page().m_status.Snapshot().m_bDone != 0);
+        });
+        sampler.start(5);
+        dlg->OnCommand(ui::IDC_ACTION);
+        QVERIFY(bar->isVisible());
+        QVERIFY2(bar->value() < 100, qPrintable(QString::number(bar->value())));
+        QVERIFY(QString::fromStdString(dlg->GetStatusText()).startsWith("On updating firmware."));
+        test::saveScreenshot(*dlg, QStringLiteral("firmware-update-dfu-started"));
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg->state().m_bBusy && dlg->state().m_nPage == app::kFirmwareUpdatePage, 20000);
+        sampler.stop();
+        QVERIFY(!seen.empty());
+        for (const auto& [value, done] : seen)
+            if (!done) QVERIFY2(value < 100, "the bar was full before the update was done");
+    }
+
+    // The camera's container is read and digested away from the window's thread: timers keep firing meanwhile,
+    // and the files it extracted are gone once the update has failed.
+    void theWindowKeepsWorkingWhileTheCamerasContainerIsChecked() {
+        start();
+        recognise(0x3020);
+        enterPage();
+        test::ContainerSpec spec;
+        spec.modelId = 0x3020;
+        spec.images = {{0, 0, std::vector<std::uint8_t>(48 << 20, 0x11), {}}, {0, 1, {1, 2, 3}, {}}};
+        const auto path = dir->path() / "large.img";
+        test::writeBytes(path, test::buildContainer(spec));
+        page().m_askOpenPath = [&](const app::SaveFileRequest&) { return std::optional(path.string()); };
+        page().m_btnBrowse.click();
+        int turns = 0;
+        QTimer counter;
+        QObject::connect(&counter, &QTimer::timeout, [&] { ++turns; });
+        counter.start(1);
+        dlg->OnCommand(ui::IDC_ACTION);
+        counter.stop();
+        QVERIFY2(turns > 0, "no event was handled while the container was checked");
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg->state().m_bBusy, 5000);
+        // The first item is no DFU file: the update fails after the extraction, which is then undone.
+        QCOMPARE(dlg->GetStatusText(), std::string("Failed to update firmware. Cannot get status"));
+        QVERIFY(!std::filesystem::exists(dataFolder() / app::kJorvaDfuFileName));
+        QVERIFY(!std::filesystem::exists(dataFolder() / app::kJorvaImageFileName));
+    }
+
+    // A server that trickles its firmware list keeps the page busy, but closing the window ends the check.
+    void theWindowClosesWhileTheServerCheckRuns() {
+        sim::ScriptedAnswer trickle{200, std::string(100000, 'x'), {}, true, {}, {}};
+        trickle.trickleEvery = std::chrono::milliseconds(200);
+        server->script("/zarnvessil/Firmware", trickle);
+        start();
+        dlg->GoToPage(app::kFirmwareUpdatePage);
+        QTRY_VERIFY(page().ServerCheck().working());
+        QVERIFY(dlg->state().m_bBusy);
+        QVERIFY(dlg->close());
+        QVERIFY(!dlg->isVisible());
+        QVERIFY(!page().ServerCheck().working());
     }
 
     void theLanguageSwitchRunsTheCheckAgainWithoutANotice() {

@@ -1,7 +1,9 @@
 #include "ui/dialogs/wait_with_messages.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 
 namespace zt::ui {
@@ -22,6 +24,14 @@ void WaitWithMessages(platform::IClock& clock, int nMilliseconds) {
     });
     poll.start();
     loop.exec();
+}
+
+void WaitSleepingInSteps(platform::IClock& clock, int nMilliseconds) {
+    for (int left = nMilliseconds; left > 0; left -= kPollMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        clock.sleepMs(std::min(kPollMs, left));
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 }  // namespace zt::ui

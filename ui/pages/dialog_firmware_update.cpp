@@ -58,7 +58,7 @@ class CDialogFirmwareUpdate::UpdateHost final : public app::IUpdatePageHost {
     void StopTimer(int nId) override {
         if (QBasicTimer* timer = page_.UpdateTimer(nId)) timer->stop();
     }
-    void Wait(int nMilliseconds) override { WaitWithMessages(dlg().platform().clock, nMilliseconds); }
+    void Wait(int nMilliseconds) override { WaitSleepingInSteps(dlg().platform().clock, nMilliseconds); }
     void BeginWaitCursor() override { QApplication::setOverrideCursor(Qt::WaitCursor); }
     void EndWaitCursor() override { QApplication::restoreOverrideCursor(); }
     void OpenPrompt(firmware::CFirmwareStatus& status, const app::MessageBoxRequest& r) override {
@@ -207,6 +207,23 @@ void CDialogFirmwareUpdate::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), MainBrushColour(kBrushWhite));
 }
 
+bool CDialogFirmwareUpdate::EndServerWorkForClose() {
+    const bool serverWork = (m_check && m_check->working()) || m_timerCheckServer.isActive() ||
+                            m_timerDownloadLatest.isActive();
+    const bool updating = m_timerUpdateProgress.isActive() || m_timerUpdateFinish.isActive() ||
+                          m_timerDeviceReconnect.isActive();
+    if (!serverWork || updating) return false;
+    StopServerWork();
+    // The answer of the cancelled request is dropped with the check.
+    const bool offer = m_check ? m_check->m_bOfferNewFirmware : true;
+    m_check.reset();
+    ServerCheck().m_bOfferNewFirmware = offer;
+    GetMainDlg()->state().m_bBusy = 0;
+    GetMainDlg()->RefreshControls();
+    UpdateControlTexts();
+    return true;
+}
+
 // ---- entering the page and its texts ----
 
 void CDialogFirmwareUpdate::ActivatePage() {
@@ -324,6 +341,8 @@ void CDialogFirmwareUpdate::DispatchUpdate() { app::DispatchUpdate(Session()); }
 
 void CDialogFirmwareUpdate::StartUpdateProgress() {
     m_timerUpdateProgress.start(app::kUpdateProgressPeriodMs, this);
+    // The first tick is a second away: the update shows that it runs from the press on.
+    app::ShowUpdateStatus(Session());
 }
 
 void CDialogFirmwareUpdate::RestartUpdate() {

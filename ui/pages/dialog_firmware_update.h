@@ -59,6 +59,9 @@ class CDialogFirmwareUpdate : public CPageDialog, public app::IFirmwarePageHost 
     void StopServerWork();
     // Stops the update's timers and joins its transfer thread (the window closes).
     void StopUpdateWork();
+    // The window is to close while the page is busy: a server check or download (and no update) is cancelled, its
+    // worker joined and the window freed; true then. false while an update runs, or when nothing of the page runs.
+    bool EndServerWorkForClose();
 
     // app::IFirmwarePageHost
     void SetLanguageList(const std::vector<std::string>& names, int selected) override;

@@ -116,6 +116,11 @@ class DfuUpdateRig : public app::IDfuUpdateHost {
         status.SetMessageBox(std::make_unique<Prompt>());
     }
     std::optional<std::string> ExtractCameraDfuFile(const std::string&) override { return cameraDfuFile; }
+    void ExpectFirmware(std::optional<firmware::FirmwareVersion> version) override { expectedFirmware = version; }
+    void Wait(int nMilliseconds) override {
+        waitedMs += nMilliseconds;
+        sim.clock().sleepMs(nMilliseconds);
+    }
 
     sim::SimPlatform sim;
     QueueingMainWindow window;
@@ -130,6 +135,8 @@ class DfuUpdateRig : public app::IDfuUpdateHost {
     bool newFirmwareAccepted = true;
     std::vector<std::string> prompts;
     std::optional<std::string> cameraDfuFile;
+    std::optional<firmware::FirmwareVersion> expectedFirmware;
+    int waitedMs = 0;
     std::unique_ptr<app::DfuUpdate> dfu;
 };
 

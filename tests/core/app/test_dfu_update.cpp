@@ -42,9 +42,13 @@ TEST(DfuUpdatePath, UpdatesTheUnitFromAValidFileAndItComesBackWithTheNewVersion)
     EXPECT_EQ(rig.archives, 1);
     EXPECT_EQ(rig.run.m_bDfuTransferRunning, 1);
 
+    // The unit settled before its devices were listed, with the window's wait.
+    EXPECT_EQ(rig.waitedMs, 3000);
     rig.drain();
     EXPECT_EQ(unit->updateSteps(), (std::vector<std::string>{"reconfigure", "download", "manifest"}));
     EXPECT_EQ(unit->downloaded(), file);
+    // The library reported the blocks it sent, to the last one.
+    EXPECT_EQ(rig.run.m_nDownloadPercent, 100);
     // The transfer is over and the unit is expected back: the finish timer takes over, once.
     const auto after = rig.fields();
     EXPECT_EQ(after.m_nState, firmware::kStateDeviceExpected);

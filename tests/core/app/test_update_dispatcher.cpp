@@ -211,7 +211,8 @@ TEST(UpdateDispatcher, ADfuModeProductAlreadyInDfuModeSkipsTheHidSteps) {
     test::UpdateRig rig(0x6022, app::kFirmwareUpdatePage, 0xE022);
     sim::plugDfuModeUnit(rig.sim, test::UpdateRig::kVendor, 0x6022);
     rig.start(rig.dfuFile());
-    EXPECT_EQ(rig.host.waitedMs, 2000);
+    // Two seconds of preparation, then the three the DFU path lets the unit settle, all with the window working.
+    EXPECT_EQ(rig.host.waitedMs, 2000 + 3000);
     EXPECT_EQ(rig.host.cursorDepth, 0);
     EXPECT_EQ(rig.state.m_nUsbProductId.load(), 0xE022);
     // On to the DFU library: the unit in DFU mode passes the presence check and the file its checks, and no backup
@@ -346,7 +347,8 @@ TEST(UpdateDispatcher, WithoutABackupTheDfuPathSaysSoAndGoesOn) {
         rig.start(rig.dfuFile());
         const auto f = rig.fields();
         EXPECT_EQ(f.m_nState, firmware::kStateDfuLibrary);
-        EXPECT_EQ(f.m_strText[0], text::GetStatusInProgress(3, usb, 0) + " " + text::GetTextWithoutBackupFirmware(0));
+        // The status line shows it while the path waits for the unit to settle.
+        EXPECT_EQ(rig.statusLine(), text::GetStatusInProgress(3, usb, 0) + " " + text::GetTextWithoutBackupFirmware(0));
     }
 }
 

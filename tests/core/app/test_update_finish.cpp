@@ -169,6 +169,9 @@ TEST(FinishTimer, WithoutTheCameraOrWhenTheCopyFailsTheImageIsKeptAndTheUpdateFa
         app::OnUpdateProgressTick(*rig.session);
         EXPECT_FALSE(rig.state.m_bBusy);
         EXPECT_EQ(rig.host.recognitionPage, 0);
+        // The failed update's completion leaves none of the extracted files in the data folder.
+        EXPECT_FALSE(fs::exists(rig.dataFolder() / app::kJorvaImageFileName));
+        EXPECT_FALSE(fs::exists(rig.dataFolder() / app::kJorvaDfuFileName));
     }
 }
 
@@ -196,3 +199,41 @@ TEST(ReconnectTimer, TheRecordIsClearedForTheNextAttempt) {
 }
 
 }  // namespace
+
+// A DFU-family unit updated end to end: the update counts only when the unit comes back with the version the file
+// carries; back with its old (or any other) version, or never back within the wait, it fails with its text.
+TEST(FinishTimer, TheUpdateCountsOnlyWhenTheUnitRunsTheFilesVersion) {
+    const std::string failed = text::GetStatusFailure(3, 0x4D20, 0) + ". ";
+    struct Case {
+        const char* name;
+        std::optional<std::array<std::uint8_t, 4>> comesBackWith;  // the firmware key after the restart
+        bool neverBack;
+        std::string text;  // English status line at the end
+    } cases[] = {
+        {"the new version", std::array<std::uint8_t, 4>{43, 0, 0, 0}, false, text::GetStatusSuccess(3, 0x4D20, 0)},
+        {"the old version", std::nullopt, false, failed + text::GetTextCannotUpdateFirmware(0)},
+        {"another version", std::array<std::uint8_t, 4>{44, 0, 0, 0}, false,
+         failed + text::GetTextCannotUpdateFirmware(0)},
+        {"never back", std::array<std::uint8_t, 4>{43, 0, 0, 0}, true, failed + text::GetTextCannotGetDevice(0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::UpdateRig rig(0x4D20);
+        rig.state.m_data.m_nFwMajor = 4;
+        rig.state.m_data.m_nFwMinor = 2;
+        auto unit = sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, 0x4D20, 4, 2);
+        rig.state.m_nUsbProductId = 0x4D20;
+        auto plan = test::withFault(c.neverBack ? std::optional(sim::SimDfuFaultPlan{sim::SimDfuStage::kReconnect,
+                                                                                       sim::SimDfuFault::kNeverBack})
+                                                : std::nullopt,
+                                    512, 3);
+        plan.newFirmware = c.comesBackWith;
+        unit->setUpdatePlan(plan);
+        rig.start(rig.writeFile("update.dfu", test::taggedDfuFile(0x4D20, 0x4D20, 4096, 7, 0x0430)));
+        ASSERT_TRUE(rig.run(600));
+        EXPECT_EQ(rig.statusLine(), c.text);
+        const bool success = c.text == text::GetStatusSuccess(3, 0x4D20, 0);
+        EXPECT_EQ(rig.host.recognitionPage, success ? app::kFirmwareUpdatePage : 0);
+        EXPECT_EQ(rig.state.m_nProgress == 100, success) << rig.state.m_nProgress;
+    }
+}

@@ -82,6 +82,25 @@ TEST(UpdateProgress, StatesBecomePercentsByTheProductsBudget) {
     }
 }
 
+// Once the library reports the blocks it has sent, the bar follows them rather than the clock, and stays below
+// the end until the unit has taken the firmware.
+TEST(UpdateProgress, TheDfuDownloadsBarFollowsTheBlocksSent) {
+    struct Case {
+        int downloaded;  // percent the library reported, -1 none yet
+        int ticks;
+        int percent;
+    } cases[] = {{-1, 10, 15 + 100 * 10 / 440}, {0, 10, 15}, {40, 1, 45}, {40, 300, 45}, {100, 1, 90}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.downloaded);
+        TickRig rig(0x4D10, firmware::kStateTransferring);
+        rig.session->dfuRun.m_bDfuTransferRunning = 1;
+        rig.session->dfuRun.m_nDownloadPercent = c.downloaded;
+        rig.tick(c.ticks);
+        EXPECT_EQ(rig.percent(), c.percent);
+        EXPECT_EQ(rig.state.m_nProgress, c.percent);
+    }
+}
+
 TEST(UpdateProgress, AHeldDfuTransferCountsPromptTicksAndClosesAStalePrompt) {
     TickRig rig(0x4D10, firmware::kStateTransferring, 20, 10);
     rig.session->dfuRun.m_bDfuTransferRunning = 0;
@@ -145,7 +164,7 @@ TEST(UpdateProgress, TheTwoModuleUnitFailsWhenItsCanStepIsLateAndTheThreadIsEnde
     EXPECT_EQ(done.state.m_nProgress, 99);
 }
 
-TEST(UpdateProgress, ADeviceThatNeverComesBackIsTakenAsDoneOnTheEleventhTickAt98) {
+TEST(UpdateProgress, ADeviceThatNeverComesBackFailsOnTheEleventhTickAt98) {
     TickRig rig(0x4D10, firmware::kStateDeviceExpected, 90);
     rig.session->StartFinishTimer(app::IDT_UPDATE_FINISH);
     int ticks = 0;
@@ -158,12 +177,16 @@ TEST(UpdateProgress, ADeviceThatNeverComesBackIsTakenAsDoneOnTheEleventhTickAt98
     }
     // F = 20 ticks reach 98 after 2 of them (90 + 100 x 2 / 20 > 98), then 11 more.
     EXPECT_EQ(ticks, 1 + 11);
-    EXPECT_EQ(rig.percent(), 100);
+    EXPECT_NE(rig.percent(), 100);
+    EXPECT_EQ(rig.fields().m_nFailureKind, firmware::kFailed);
     EXPECT_EQ(rig.host.timers.count(app::IDT_UPDATE_FINISH), 0u);
     EXPECT_EQ(rig.session->run.m_nFinishTimerId, 0);
     rig.tick();
     EXPECT_FALSE(rig.state.m_bBusy);
-    EXPECT_EQ(rig.host.recognitionPage, app::kFirmwareUpdatePage);
+    // Not handed to recognition: the status line says that the device was not found again.
+    EXPECT_EQ(rig.host.recognitionPage, 0);
+    EXPECT_EQ(rig.state.m_strStatus[0], text::GetStatusFailure(3, 0, 0) + ". " + text::GetTextCannotGetDevice(0));
+    EXPECT_LT(rig.state.m_nProgress, 100);
 }
 
 TEST(UpdateProgress, AFinalPercentWrittenDuringATickIsNeverOverwritten) {

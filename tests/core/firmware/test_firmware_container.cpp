@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/firmware/firmware_container.h"
+#include "core/support/files.h"
 #include "core/text/text.h"
 #include "tests/support/firmware_containers.h"
 #include "tests/support/temp_dir.h"
@@ -244,4 +245,68 @@ TEST(FirmwareContainer, FileChecksAndTheirTexts) {
                   zt::text::GetStatusFailure(4, 0, zt::text::kGerman) + ". " +
                       zt::text::GetTextFirmwareCorrupted(zt::text::kGerman));
     }
+}
+
+// Files that are not plain firmware files are refused at once, before anything is read: a FIFO with no writer
+// (which a blocking open would wait on for good), a link to an endless device, a folder, and a sparse file larger
+// than any firmware.
+TEST(FirmwareContainer, RefusesWhatIsNotARegularFirmwareFileAtOnce) {
+    zt::test::TempDir dir;
+    const auto fifo = dir.path() / "fifo.img";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto zero = dir.path() / "zero.img";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    const auto folder = dir.path() / "folder.img";
+    std::filesystem::create_directory(folder);
+    const auto huge = dir.path() / "huge.img";
+    writeFile(huge, validContainer());
+    std::filesystem::resize_file(huge, zt::support::kMaxFirmwareFileSize + 1);
+    const auto largest = dir.path() / "largest.img";
+    writeFile(largest, validContainer());
+    std::filesystem::resize_file(largest, zt::support::kMaxFirmwareFileSize);
+
+    for (const auto& path : {fifo, zero, folder, huge}) {
+        EXPECT_EQ(GetFileLength(path), -1) << path;
+        EXPECT_EQ(ReadContainerFile(path).fault, ContainerFault::kCannotOpen) << path;
+    }
+    // The bound itself is still read (and then checked as any container).
+    EXPECT_EQ(GetFileLength(largest), static_cast<std::int64_t>(zt::support::kMaxFirmwareFileSize));
+    EXPECT_EQ(LoadFirmwareContainer(largest, blocks()).fault, ContainerFault::kNone);
+}
+
+// Many entries may name one image (each is digested once); distinct entries that overlap would make the check
+// cost a pass over the image per entry and are refused.
+TEST(FirmwareContainer, EntriesNamingTheSameBytes) {
+    const Bytes image = testImage(1000, 7);
+    auto containerOf = [&](int count, auto&& entryRange) {
+        zt::test::ContainerSpec spec;
+        spec.modelId = kProduct;
+        spec.images.assign(static_cast<std::size_t>(count), {0, 1, {}, {}});
+        spec.images[0].data = image;
+        Bytes bytes = buildContainer(spec);
+        const std::int32_t dataAt = static_cast<std::int32_t>(bytes.size() - image.size());
+        for (int i = 0; i < count; ++i) {
+            const auto [offset, length] = entryRange(i);
+            const std::size_t at = containerBlockAt(static_cast<std::size_t>(count), static_cast<std::size_t>(i));
+            putInt32(bytes, at + 8, dataAt + offset);
+            putInt32(bytes, at + 12, length);
+            const auto digest = zt::support::MD5Of(image.data() + offset, static_cast<std::size_t>(length));
+            std::copy(digest.begin(), digest.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at + 296));
+        }
+        return bytes;
+    };
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        ContainerFault fault;
+    } cases[] = {
+        {"4000 entries, one image", containerOf(4000, [](int) { return std::pair{0, 1000}; }), ContainerFault::kNone},
+        {"two halves side by side", containerOf(2, [](int i) { return std::pair{500 * i, 500}; }),
+         ContainerFault::kNone},
+        {"the image and a part of it", containerOf(2, [](int i) { return std::pair{i, 1000 - i}; }),
+         ContainerFault::kEntryOutside},
+        {"400 shifted windows", containerOf(400, [](int i) { return std::pair{i, 500}; }),
+         ContainerFault::kEntryOutside},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CheckFirmwareContainer(c.bytes, blocks()).fault, c.fault) << c.name;
 }

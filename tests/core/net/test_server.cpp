@@ -56,13 +56,17 @@ TEST(ServerAddresses, LimitsAndHostsFromTheSettingsFile) {
     struct Case {
         const char* text;
         int connect, stall, total, fileTotal;
+        long floor = 1024;  // bytes a second
     } cases[] = {
-        {"", 20, 30, 60, 3600},
+        {"", 20, 10, 60, 3600},
         {"connectTimeoutSeconds=5\nstallTimeoutSeconds=2\ntotalTimeoutSeconds=15\nfileTotalTimeoutSeconds=7200\n", 5, 2,
          15, 7200},
-        {"totalTimeoutSeconds=0\nfileTotalTimeoutSeconds=86401\n", 20, 30, 60, 3600},
-        {"totalTimeoutSeconds=601\nfileTotalTimeoutSeconds=86400\n", 20, 30, 60, 86400},
-        {"totalTimeoutSeconds=9x\n", 20, 30, 60, 3600},
+        {"totalTimeoutSeconds=0\nfileTotalTimeoutSeconds=86401\n", 20, 10, 60, 3600},
+        {"totalTimeoutSeconds=601\nfileTotalTimeoutSeconds=86400\n", 20, 10, 60, 86400},
+        {"totalTimeoutSeconds=9x\n", 20, 10, 60, 3600},
+        {"stallMinimumBytesPerSecond=64\n", 20, 10, 60, 3600, 64},
+        {"stallMinimumBytesPerSecond=0\n", 20, 10, 60, 3600},
+        {"stallMinimumBytesPerSecond=1048577\n", 20, 10, 60, 3600},
     };
     for (const auto& c : cases) {
         const auto settings = support::parseProgramSettings(c.text);
@@ -70,6 +74,7 @@ TEST(ServerAddresses, LimitsAndHostsFromTheSettingsFile) {
         const auto limits = net::DownloadLimitsFromSettings(settings);
         EXPECT_EQ(options.connectTimeout, std::chrono::seconds(c.connect)) << c.text;
         EXPECT_EQ(options.lowSpeedTime, std::chrono::seconds(c.stall)) << c.text;
+        EXPECT_EQ(options.lowSpeedBytesPerSecond, c.floor) << c.text;
         EXPECT_EQ(limits.memoryTotal, std::chrono::seconds(c.total)) << c.text;
         EXPECT_EQ(limits.fileTotal, std::chrono::seconds(c.fileTotal)) << c.text;
     }

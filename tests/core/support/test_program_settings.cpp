@@ -21,6 +21,7 @@ std::string field(const ProgramSettings& s, const std::string& key) {
     if (key == "webSiteUrl") return s.webSiteUrl;
     if (key == "connectTimeoutSeconds") return std::to_string(s.connectTimeoutSeconds);
     if (key == "stallTimeoutSeconds") return std::to_string(s.stallTimeoutSeconds);
+    if (key == "stallMinimumBytesPerSecond") return std::to_string(s.stallMinimumBytesPerSecond);
     if (key == "installerPublicKeyFile") return s.installerPublicKeyFile;
     if (key == "partnerDownloadUrl") return s.partnerDownloadUrl;
     ADD_FAILURE() << "no such key " << key;
@@ -64,6 +65,10 @@ const Case kCases[] = {
     {"stallTimeoutSeconds", "600", "600"},
     {"stallTimeoutSeconds", "601", nullptr},
     {"stallTimeoutSeconds", "0", nullptr},
+    {"stallMinimumBytesPerSecond", "1", "1"},
+    {"stallMinimumBytesPerSecond", "1048576", "1048576"},
+    {"stallMinimumBytesPerSecond", "1048577", nullptr},
+    {"stallMinimumBytesPerSecond", "0", nullptr},
     {"installerPublicKeyFile", "/etc/zarn/maker.pem", "/etc/zarn/maker.pem"},
 };
 
@@ -82,7 +87,7 @@ TEST(ProgramSettings, ALineChangesOnlyItsOwnKey) {
     const ProgramSettings defaults = ProgramSettings::defaults();
     const char* keys[] = {"makerVendorId",     "firmwareServerHost",    "mirrorHost",          "supportEmailAddress",
                           "webSiteUrl",        "connectTimeoutSeconds", "stallTimeoutSeconds", "installerPublicKeyFile",
-                          "partnerDownloadUrl"};
+                          "partnerDownloadUrl", "stallMinimumBytesPerSecond"};
     for (const Case& c : kCases) {
         if (!c.expected) continue;
         const ProgramSettings s = parseProgramSettings(std::string(c.key) + "=" + c.value + "\n");

@@ -1,0 +1,38 @@
+#pragma once
+// The firmware version a firmware file carries, as the device reports it once it runs that firmware, and the test
+// that a device that came back from an update runs it.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace zt::firmware {
+
+class FirmwareContainer;
+
+struct FirmwareVersion {
+    int major = 0;
+    int minor = 0;
+    int type = 0;
+    int build = 0;
+    // false: the file names the major and minor version only.
+    bool typeAndBuild = true;
+
+    bool operator==(const FirmwareVersion&) const = default;
+};
+
+// A DFU file's version is the device release of its USB DFU suffix, a BCD number 0xJJMN: major JJ, minor M (N is
+// not part of the versions the units report). Nothing when the file has no suffix, the release is 0xFFFF (any
+// release), not a BCD number, or below 1.0.
+std::optional<FirmwareVersion> DfuFileFirmwareVersion(std::span<const std::uint8_t> file);
+std::optional<FirmwareVersion> DfuFileFirmwareVersion(const std::string& path);
+
+// A container's version is that of its first block (major, minor, type and build); nothing when the container has
+// no block or the block's version is all zero.
+std::optional<FirmwareVersion> ContainerFirmwareVersion(const FirmwareContainer& container);
+
+// The device runs the firmware expected: the same major and minor version, and type and build where the file names
+// them. A file that names no version is taken by any version the device reports.
+bool RunsExpectedFirmware(const std::optional<FirmwareVersion>& expected, const FirmwareVersion& running);
+
+}  // namespace zt::firmware
