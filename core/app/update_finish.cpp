@@ -22,8 +22,8 @@ using firmware::CFirmwareStatus;
 using firmware::FirmwareStatusFields;
 
 constexpr int kTwoModuleProductId = 0x5345;
-using device::kTwoChipProductId;
 using device::kJorvaProductId;
+using device::kTwoChipProductId;
 // The largest camera image taken from the data folder.
 constexpr std::size_t kMaxCameraImageSize = std::size_t{256} << 20;
 
@@ -53,9 +53,8 @@ bool IsDeviceBack(UpdateSession& s) {
     const auto vendor = static_cast<std::uint16_t>(s.makerVendorId);
     if (device::IsHidTransferProduct(productId)) {
         state.CloseDeviceHandles();
-        const bool found = productId == kTwoModuleProductId
-                               ? link::FindDualHidDevice(state, s.platform.hid, vendor)
-                               : link::FindHidDevice(state, s.platform.hid, vendor);
+        const bool found = productId == kTwoModuleProductId ? link::FindDualHidDevice(state, s.platform.hid, vendor)
+                                                            : link::FindHidDevice(state, s.platform.hid, vendor);
         if (!found) state.CloseDeviceHandles();
         return found;
     }
@@ -102,7 +101,8 @@ NewFirmwareCheck CheckDeviceRunsNewFirmware(UpdateSession& s) {
     if (running.empty()) return NewFirmwareCheck::kNoAnswer;
     for (const firmware::FirmwareVersion& v : running) {
         if (!firmware::RunsExpectedFirmware(s.expectedFirmware, v)) {
-            device::DebugTrace("back with firmware %d.%d.%d.%d", v.major, v.minor, v.type, v.build);
+            support::Trace(support::TraceArea::Update, "back with firmware %d.%d.%d.%d", v.major, v.minor, v.type,
+                           v.build);
             return NewFirmwareCheck::kOtherFirmware;
         }
     }
@@ -127,8 +127,8 @@ void OnUpdateFinishTimer(UpdateSession& s) {
     // A record that another step ended meanwhile keeps its result.
     if (!f.m_bDone) {
         if (check == NewFirmwareCheck::kOtherFirmware) {
-            status.Fail(firmware::ComposeFailureTexts(state.m_nPage, state.m_nUsbProductId,
-                                                      text::GetTextCannotUpdateFirmware));
+            status.Fail(
+                firmware::ComposeFailureTexts(state.m_nPage, state.m_nUsbProductId, text::GetTextCannotUpdateFirmware));
             s.host.ClearNewFirmwareAccepted();
         } else if (secondChipNext) {
             // The first chip has its firmware; the second one follows (or the update ends with "Cannot get device").

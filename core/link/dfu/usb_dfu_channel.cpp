@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <thread>
 
-#include "core/device/debug_trace.h"
 #include "core/device/usb_product_ids.h"
 #include "core/link/dfu/bccmd.h"
 #include "core/link/dfu/dfu_device_filter.h"
 #include "core/link/dfu/usb_descriptors.h"
 #include "core/support/dfu_file.h"
+#include "core/support/trace.h"
 
 namespace zt::link {
 
@@ -21,17 +21,18 @@ using platform::UsbStatus;
 namespace dfu {
 
 const char* StatusName(std::uint8_t status) {
-    static const char* const names[] = {"OK",         "errTARGET",  "errFILE",  "errWRITE",     "errERASE",
-                                        "errCHECK_ERASED", "errPROG", "errVERIFY", "errADDRESS", "errNOTDONE",
-                                        "errFIRMWARE", "errVENDOR", "errUSBR",  "errPOR",       "errUNKNOWN",
-                                        "errSTALLEDPKT"};
+    static const char* const names[] = {"OK",         "errTARGET",       "errFILE",     "errWRITE",
+                                        "errERASE",   "errCHECK_ERASED", "errPROG",     "errVERIFY",
+                                        "errADDRESS", "errNOTDONE",      "errFIRMWARE", "errVENDOR",
+                                        "errUSBR",    "errPOR",          "errUNKNOWN",  "errSTALLEDPKT"};
     return status < std::size(names) ? names[status] : "unknown status";
 }
 
 const char* StateName(std::uint8_t state) {
-    static const char* const names[] = {"appIDLE",          "appDETACH",    "dfuIDLE",        "dfuDNLOAD-SYNC",
-                                        "dfuDNBUSY",        "dfuDNLOAD-IDLE", "dfuMANIFEST-SYNC", "dfuMANIFEST",
-                                        "dfuMANIFEST-WAIT-RESET", "dfuUPLOAD-IDLE", "dfuERROR"};
+    static const char* const names[] = {"appIDLE",          "appDETACH",   "dfuIDLE",
+                                        "dfuDNLOAD-SYNC",   "dfuDNBUSY",   "dfuDNLOAD-IDLE",
+                                        "dfuMANIFEST-SYNC", "dfuMANIFEST", "dfuMANIFEST-WAIT-RESET",
+                                        "dfuUPLOAD-IDLE",   "dfuERROR"};
     return state < std::size(names) ? names[state] : "unknown state";
 }
 
@@ -77,7 +78,12 @@ class UsbDfuSession final : public platform::IDfuSession {
     UsbDfuSession(platform::IUsbBus& bus, platform::IClock& clock, std::string port,
                   platform::IDfuSessionEvents& events, UsbDfuTimings timings,
                   std::shared_ptr<UsbDfuChannel::Steps> steps)
-        : bus_(bus), clock_(clock), port_(std::move(port)), events_(events), timings_(timings), steps_(std::move(steps)) {
+        : bus_(bus),
+          clock_(clock),
+          port_(std::move(port)),
+          events_(events),
+          timings_(timings),
+          steps_(std::move(steps)) {
         const auto opened = bus_.open();
         busOpen_ = opened.ok();
         busProblem_ = opened.message;
@@ -179,8 +185,7 @@ class UsbDfuSession final : public platform::IDfuSession {
     platform::UsbResult getStatus(dfu::Status& status) {
         std::uint8_t bytes[6] = {};
         auto r = device_->controlIn(kClassIn, dfu::kGetStatus, 0, dfuInterface_.number, bytes, timings_.controlTimeout);
-        if (r.ok() && r.transferred < 6)
-            return platform::UsbResult::failure(UsbStatus::Io, "short GETSTATUS answer");
+        if (r.ok() && r.transferred < 6) return platform::UsbResult::failure(UsbStatus::Io, "short GETSTATUS answer");
         if (!r.ok()) return r;
         status.status = bytes[0];
         status.pollTimeoutMs = std::uint32_t(bytes[1]) | std::uint32_t(bytes[2]) << 8 | std::uint32_t(bytes[3]) << 16;
@@ -233,7 +238,8 @@ class UsbDfuSession final : public platform::IDfuSession {
         std::unique_ptr<platform::IUsbDevice> device;
         UsbInterface interface;
         // A unit already in DFU mode needs no detach.
-        if (openDfu(kDfuProtocolDfuMode, device, interface, why, noDfuYet)) return inDfuMode(std::move(device), interface);
+        if (openDfu(kDfuProtocolDfuMode, device, interface, why, noDfuYet))
+            return inDfuMode(std::move(device), interface);
         if (!noDfuYet) return result(platform::kDfuSessionReconfiguring, platform::kDfuResultOpenFailed, why);
         if (!openDfu(kDfuProtocolRuntime, device, interface, why, noDfuYet))
             return result(platform::kDfuSessionReconfiguring,
@@ -356,7 +362,8 @@ class UsbDfuSession final : public platform::IDfuSession {
         events_.onEvent(0, report);
     }
     void result(int state, int code, const std::string& text) {
-        if (code != platform::kDfuResultOk) device::DebugTrace("DFU session at %s: %s\n", port_.c_str(), text.c_str());
+        if (code != platform::kDfuResultOk)
+            support::Trace(support::TraceArea::Link, "DFU session at %s: %s\n", port_.c_str(), text.c_str());
         platform::DfuStepReport report;
         report.state = state;
         report.resultCode = code;
@@ -399,8 +406,7 @@ class UsbDfuSession final : public platform::IDfuSession {
 
 }  // namespace
 
-UsbDfuChannel::UsbDfuChannel(platform::IUsbBus& bus, platform::IClock& clock, int makerVendorId,
-                             UsbDfuTimings timings)
+UsbDfuChannel::UsbDfuChannel(platform::IUsbBus& bus, platform::IClock& clock, int makerVendorId, UsbDfuTimings timings)
     : bus_(bus), clock_(clock), makerVendorId_(makerVendorId), timings_(timings) {}
 
 UsbDfuChannel::~UsbDfuChannel() { close(); }
@@ -421,7 +427,7 @@ DfuCallResult UsbDfuChannel::open() {
     if (open_) return DfuCallResult::success();
     const auto opened = bus_.open();
     if (!opened.ok()) {
-        device::DebugTrace("DFU channel: USB cannot be used: %s\n", opened.message.c_str());
+        support::Trace(support::TraceArea::Link, "DFU channel: USB cannot be used: %s\n", opened.message.c_str());
         return DfuCallResult::failure(DfuError::Unavailable, opened.message);
     }
     open_ = true;
@@ -443,15 +449,17 @@ bool UsbDfuChannel::listAccepted(std::vector<platform::UsbBusDevice>& accepted) 
     }
     std::vector<platform::UsbBusDevice> devices;
     if (const auto listed = bus_.list(devices); !listed.ok()) {
-        device::DebugTrace("DFU channel: the USB devices cannot be listed: %s\n", listed.message.c_str());
+        support::Trace(support::TraceArea::Link, "DFU channel: the USB devices cannot be listed: %s\n",
+                       listed.message.c_str());
         return false;
     }
     for (auto& d : devices) {
         if (d.vendorId != device::kChipVendorUsbId && d.vendorId != makerVendorId_) continue;
         if (!IsDfuUpdateUsbProductId(d.productId)) continue;
         if (!d.usable()) {
-            device::DebugTrace("DFU channel: the device %04X:%04X at port %s is passed over: %s\n", d.vendorId,
-                               d.productId, d.port.c_str(), d.notUsable.c_str());
+            support::Trace(support::TraceArea::Link,
+                           "DFU channel: the device %04X:%04X at port %s is passed over: %s\n", d.vendorId, d.productId,
+                           d.port.c_str(), d.notUsable.c_str());
             continue;
         }
         accepted.push_back(std::move(d));
