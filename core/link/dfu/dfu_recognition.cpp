@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/app/navigation.h"
+#include "core/device/debug_trace.h"
 #include "core/device/product_table.h"
 #include "core/device/setting_pages.h"
 #include "core/device/usb_product_ids.h"
@@ -129,7 +130,8 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
 
     DFUTransportUSB usb(channel);
     // A channel that does not open lists nothing; the road then finds nothing.
-    (void)usb.init();
+    if (const DFUEngine::Result opened = usb.init(); !opened)
+        device::DebugTrace("DFU channel not opened: %s\n", opened.GetText().c_str());
     CStringListX found;
     DFURequestsUSB::EnumerateDevices(usb, found);
 
