@@ -139,42 +139,49 @@ TEST(DfuOverUsbEndToEnd, RecognitionAndASettingsSaveSpeakBccmdToTheUnit) {
 TEST(DfuOverUsbEndToEnd, AChannelThatCannotBeUsedEndsRecognitionWithNoDeviceAndItsReasonInTheTrace) {
     struct Case {
         const char* name;
+        bool chipVendorDefaultIds;  // the unit still carries 0A12:0001, as the chip vendor's own adapters do
         std::function<void(UsbRecognitionRig&, sim::FakeBlueCoreUnit&)> setUp;
+        int result;
         const char* trace;
     };
+    const auto inUse = [](UsbRecognitionRig&, sim::FakeBlueCoreUnit& unit) {
+        sim::FakeUsbFaults f;
+        f.inUseBySystem = "interface 1-1:1.0 is bound to btusb and hci0 is up";
+        unit.setFaults(f);
+    };
     const Case cases[] = {
-        {"libusb does not initialise",
+        {"libusb does not initialise", false,
          [](UsbRecognitionRig& r, sim::FakeBlueCoreUnit&) {
              r.bus.setOpenFailure(platform::UsbResult::failure(platform::UsbStatus::Unavailable,
                                                                 "libusb did not initialise: Other error"));
          },
-         "DFU channel not opened: libusb did not initialise: Other error"},
-        {"no permission",
+         link::kNoDevice, "DFU channel not opened: libusb did not initialise: Other error"},
+        {"no permission", false,
          [](UsbRecognitionRig&, sim::FakeBlueCoreUnit& unit) {
              sim::FakeUsbFaults f;
-             f.notUsable = "no permission to open /dev/bus/usb/001/004 (is the program's udev rule installed?)";
+             f.noAccess = "no permission to open /dev/bus/usb/001/004 (is the program's udev rule installed?)";
              unit.setFaults(f);
          },
-         "at port 1-1 is passed over: no permission to open /dev/bus/usb/001/004"},
-        {"a Bluetooth adapter in use",
-         [](UsbRecognitionRig&, sim::FakeBlueCoreUnit& unit) {
-             sim::FakeUsbFaults f;
-             f.notUsable = "in use by the system: interface 1-1:1.0 is bound to btusb and hci0 is up";
-             unit.setFaults(f);
-         },
-         "is passed over: in use by the system: interface 1-1:1.0 is bound to btusb and hci0 is up"},
+         link::kNoDevice, "at port 1-1 is passed over: no permission to open /dev/bus/usb/001/004"},
+        {"an adapter in use with the chip vendor's default ids", true, inUse, link::kNoDevice,
+         "0A12:0001 at port 1-1 is passed over: it may be another Bluetooth adapter of the chip vendor, and the "
+         "system uses it: interface 1-1:1.0 is bound to btusb and hci0 is up"},
+        // A unit with the maker's ids is the user's own, whoever holds its HCI interface now.
+        {"the maker's unit in use", false, inUse, link::kRecognized, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         UsbRecognitionRig r;
-        auto unit = r.plug(0x4D30, 3, 2);
+        auto unit = c.chipVendorDefaultIds ? r.bus.plug(sim::plugUnprovisionedUnit(r.sim, 0x4D30)) : r.plug(0x4D30, 3, 2);
         c.setUp(r, *unit);
         TraceCapture trace;
-        EXPECT_EQ(r.recognize(), link::kNoDevice);
-        EXPECT_NE(g_trace.find(c.trace), std::string::npos) << g_trace;
-        EXPECT_NE(g_trace.find("recognition ended at the DFU channel: no device"), std::string::npos) << g_trace;
+        EXPECT_EQ(r.recognize(), c.result);
+        if (c.trace) {
+            EXPECT_NE(g_trace.find(c.trace), std::string::npos) << g_trace;
+            EXPECT_NE(g_trace.find("recognition ended at the DFU channel: no device"), std::string::npos) << g_trace;
+            EXPECT_TRUE(unit->model().reads().empty());
+        }
         EXPECT_EQ(unit->openHandles(), 0);
-        EXPECT_TRUE(unit->model().reads().empty());
     }
 }
 
