@@ -498,7 +498,10 @@ DfuCallResult UsbDfuChannel::connect(const std::string& path, std::unique_ptr<pl
     if (const auto claimed = device->claimInterface(hci->number); !claimed.ok())
         return DfuCallResult::failure(DfuError::ConnectFailed, claimed.message);
     bccmd::ClientOptions options;
-    options.eventEndpoint = InterruptInEndpoint(*hci)->address;
+    const UsbEndpoint events = *InterruptInEndpoint(*hci);
+    options.eventEndpoint = events.address;
+    // One packet per read: an event that fills whole packets then needs no short packet to end the read.
+    if (events.maxPacketSize > 0) options.eventPacketBytes = events.maxPacketSize;
     options.requestTimeout = timings_.bccmdTimeout;
     connection = std::make_unique<UsbDfuConnection>(std::move(device), clock_, options);
     return DfuCallResult::success();
