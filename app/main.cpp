@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/simulation.h"
+#include "core/link/dfu/usb_dfu_channel.h"
 #include "core/net/server.h"
 #include "core/support/files.h"
 #include "core/support/hid_dfu_engine.h"
@@ -48,7 +49,9 @@ int main(int argc, char** argv) {
         simulation = std::make_unique<zt::simulation::Simulation>(*device, settings.makerVendorId);
         simulated = &simulation->platform();
     }
-    const zt::platform::Platform real = linux.platform();
+    // The chip vendor's DFU channel on raw USB; libusb is initialised only when the channel is first used.
+    zt::link::UsbDfuChannel usbDfu(linux.usbBus(), linux.platform().clock, settings.makerVendorId);
+    const zt::platform::Platform real = linux.platform(usbDfu);
     // The simulated bus, DFU channel and drives stand in for the devices; links still open in the user's browser.
     zt::platform::Platform world = simulated ? zt::platform::Platform{simulated->clock(), simulated->bus(),
                                                                       simulated->bus(),   real.timeZone,

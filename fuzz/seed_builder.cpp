@@ -12,6 +12,7 @@
 #include "core/app/main_state.h"
 #include "core/device/device_data.h"
 #include "core/firmware/settings_archive.h"
+#include "core/link/dfu/bccmd.h"
 #include "core/support/crc32.h"
 #include "core/support/text_codecs.h"
 #include "tests/support/firmware_containers.h"
@@ -126,8 +127,47 @@ std::string archiveOf(int productId, const char* name) {
     return zt::firmware::FormatSettingsArchive(d, 1709370307);
 }
 
+// A unit's BCCMD answer as the HCI vendor events that carry it, read in pieces of piece bytes (the first byte);
+// before it an event of another kind.
+std::string bccmdAnswerOf(std::size_t valueBytes, unsigned piece, void (*change)(std::vector<std::uint8_t>&) = nullptr) {
+    zt::link::bccmd::Packet packet;
+    packet.type = zt::link::bccmd::kGetResp;
+    packet.sequence = 7;
+    packet.varid = zt::link::bccmd::kVaridPs;
+    packet.payload = {0x08, 0x01, static_cast<std::uint8_t>(valueBytes / 2), 0, 0, 0};
+    for (std::size_t i = 0; i < valueBytes; ++i) packet.payload.push_back(static_cast<std::uint8_t>('A' + i % 26));
+    std::vector<std::uint8_t> stream{static_cast<std::uint8_t>(piece), 0x0E, 0x04, 0x01, 0x00, 0xFC, 0x00};
+    for (const auto& event : zt::link::bccmd::HciEventPackets(zt::link::bccmd::EncodePacket(packet)))
+        stream.insert(stream.end(), event.begin(), event.end());
+    if (change) change(stream);
+    return {stream.begin(), stream.end()};
+}
+
+// Configuration descriptors of a unit: in its application (HCI interface, DFU run-time interface) and in DFU mode.
+std::string unitConfiguration(bool dfuMode) {
+    std::vector<std::uint8_t> d{0x09, 0x02, 0, 0, static_cast<std::uint8_t>(dfuMode ? 1 : 2), 0x01, 0x00, 0x80, 0x32};
+    if (!dfuMode)
+        d.insert(d.end(), {0x09, 0x04, 0x00, 0x00, 0x01, 0xE0, 0x01, 0x01, 0x00, 0x07, 0x05, 0x81, 0x03, 0x10, 0x00,
+                           0x01});
+    d.insert(d.end(), {0x09, 0x04, static_cast<std::uint8_t>(dfuMode ? 0 : 1), 0x00, 0x00, 0xFE, 0x01,
+                       static_cast<std::uint8_t>(dfuMode ? 2 : 1), 0x00, 0x09, 0x21, 0x05, 0xF4, 0x01, 0x00, 0x01,
+                       0x10, 0x01});
+    d[2] = static_cast<std::uint8_t>(d.size());
+    return {d.begin(), d.end()};
+}
+
 std::vector<Seed> seeds() {
     return {
+        {"bccmd_event", "one-event", bccmdAnswerOf(6, 15)},
+        {"bccmd_event", "two-fragments", bccmdAnswerOf(300, 63)},
+        {"bccmd_event", "byte-by-byte", bccmdAnswerOf(2, 0)},
+        {"bccmd_event", "length-beyond-event",
+         bccmdAnswerOf(6, 15, [](std::vector<std::uint8_t>& s) { s[7 + 3 + 2] += 4; })},
+        {"bccmd_event", "middle-fragment-first", bytesOf({0x10, 0xFF, 0x03, 0x82, 0x01, 0x00})},
+        {"dfu_descriptor", "application", unitConfiguration(false)},
+        {"dfu_descriptor", "dfu-mode", unitConfiguration(true)},
+        {"dfu_descriptor", "cut-short", unitConfiguration(false).substr(0, 30)},
+        {"dfu_descriptor", "zero-length", bytesOf({0x09, 0x02, 0x12, 0x00, 0x01, 0x01, 0x00, 0x80, 0x32, 0x00, 0x04})},
         {"update_index", "version-and-build", "ZarnTessivarForWindows:v4.5:Setup.exe\r\nZarnTessivarForWindows:2\r\n"},
         {"update_index", "other-products-first", "\n\nAlpha:v9.0:A.exe\n  ZarnTessivarForWindows : v4.6 : Z.exe \n"},
         {"update_index", "path-in-file-name", "ZarnTessivarForWindows:v5.0:../../.bashrc\n"},

@@ -45,11 +45,11 @@ struct UsbBusDevice {
     std::uint16_t vendorId = 0;
     std::uint16_t productId = 0;
     std::uint16_t revision = 0;  // bcdDevice
-    // Why the device is not to be opened, for the trace; empty when it may be. The system uses it (a Bluetooth
-    // adapter bound to the kernel's driver with an HCI device up), or this user has no permission to open it.
-    std::string notUsable;
-
-    bool usable() const { return notUsable.empty(); }
+    // Why the system uses the device, for the trace; empty when it does not. A Bluetooth adapter bound to the
+    // kernel's driver with its HCI device up: opening it and claiming that interface would take it from the system.
+    std::string inUseBySystem;
+    // Why this user cannot open the device; empty when it can.
+    std::string noAccess;
 };
 
 using UsbTimeout = std::chrono::milliseconds;
@@ -84,7 +84,7 @@ class IUsbBus {
     virtual void close() = 0;
     // The devices present now, in port order.
     virtual UsbResult list(std::vector<UsbBusDevice>& devices) = 0;
-    // Opens the device at port; device is empty on failure (Busy for a device in use by the system).
+    // Opens the device at port; device is empty on failure.
     virtual UsbResult openDevice(const std::string& port, std::unique_ptr<IUsbDevice>& device) = 0;
 };
 

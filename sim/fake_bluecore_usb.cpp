@@ -143,7 +143,8 @@ platform::UsbBusDevice FakeBlueCoreUnit::busEntry() const {
     d.vendorId = unit_->vendorId();
     d.productId = unit_->productId();
     d.revision = 0x0100;
-    d.notUsable = faults_.notUsable;
+    d.inUseBySystem = faults_.inUseBySystem;
+    d.noAccess = faults_.noAccess;
     return d;
 }
 
@@ -540,8 +541,8 @@ UsbResult FakeBlueCoreBus::openDevice(const std::string& port, std::unique_ptr<p
             if (u->port() == port && u->present()) unit = u;
     }
     if (!unit) return UsbResult::failure(UsbStatus::NotFound, "no device at port " + port);
-    if (const auto entry = unit->busEntry(); !entry.usable())
-        return UsbResult::failure(UsbStatus::Busy, entry.notUsable);
+    if (const auto entry = unit->busEntry(); !entry.noAccess.empty())
+        return UsbResult::failure(UsbStatus::Access, entry.noAccess);
     device = std::make_unique<FakeUsbDevice>(unit);
     return UsbResult::success();
 }

@@ -33,7 +33,8 @@ struct FakeUsbFaults {
     int errorAtBlock = -1;  // the GETSTATUS after this block reports errWRITE in dfuERROR
     int stallAtBlock = -1;  // the DNLOAD of this block is stalled
     bool neverReenumerates = false;  // after DETACH and the reset the unit does not come back
-    std::string notUsable;  // the bus lists the unit with this reason not to open it
+    std::string inUseBySystem;  // the bus lists the unit as used by the system, with this reason
+    std::string noAccess;  // the bus lists the unit as not to be opened by this user, with this reason
     std::uint8_t dfuAttributes = 0x05;  // functional descriptor: can download, manifestation tolerant
     std::uint32_t pollTimeoutMs = 20;  // bwPollTimeout of the busy states
 };

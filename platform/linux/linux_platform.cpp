@@ -2,6 +2,8 @@
 
 namespace zt::platform {
 
-Platform LinuxPlatform::platform() { return {clock_, hid_, usb_, timeZone_, shell_, https_, dfu_, removableDrives_}; }
+Platform LinuxPlatform::platform(IDfuChannel& dfu) {
+    return {clock_, hid_, usb_, timeZone_, shell_, https_, dfu, removableDrives_};
+}
 
 }  // namespace zt::platform

@@ -6,6 +6,7 @@
 #include "platform/linux/removable_drives_linux.h"
 #include "platform/linux/shell_xdg.h"
 #include "platform/linux/time_zone_linux.h"
+#include "platform/linux/usb_libusb.h"
 #include "platform/linux/usb_sysfs.h"
 #include "platform/platform.h"
 
@@ -18,7 +19,12 @@ class LinuxPlatform {
     LinuxPlatform(const LinuxPlatform&) = delete;
     LinuxPlatform& operator=(const LinuxPlatform&) = delete;
 
-    Platform platform();
+    // The DFU channel's protocol lives above the platform (core/link/dfu/usb_dfu_channel.h): the program builds
+    // it on usbBus() and hands it in. Without it the channel answers Unavailable.
+    Platform platform(IDfuChannel& dfu);
+    Platform platform() { return platform(unavailableDfu_); }
+    // Raw USB (libusb), initialised on its first open().
+    IUsbBus& usbBus() { return usbBus_; }
 
   private:
     SteadyClock clock_;
@@ -28,7 +34,8 @@ class LinuxPlatform {
     XdgShell shell_;
     // libcurl is loaded on the first request.
     LazyHttpsClient https_;
-    UnavailableDfuChannel dfu_;
+    LibusbBus usbBus_;
+    UnavailableDfuChannel unavailableDfu_;
     LinuxRemovableDrives removableDrives_;
 };
 

@@ -236,13 +236,11 @@ UsbResult LibusbBus::list(std::vector<UsbBusDevice>& devices) {
         device.vendorId = descriptor.idVendor;
         device.productId = descriptor.idProduct;
         device.revision = descriptor.bcdDevice;
-        if (auto reason = BluetoothAdapterInUse(sysfs_, device.port, KernelHciDeviceUp)) {
-            device.notUsable = "in use by the system: " + *reason;
-        } else {
-            const std::string node = nodeOf(all[i]);
-            if (::access(node.c_str(), R_OK | W_OK) != 0)
-                device.notUsable = "no permission to open " + node + " (is the program's udev rule installed?)";
-        }
+        if (auto reason = BluetoothAdapterInUse(sysfs_, device.port, KernelHciDeviceUp))
+            device.inUseBySystem = std::move(*reason);
+        const std::string node = nodeOf(all[i]);
+        if (::access(node.c_str(), R_OK | W_OK) != 0)
+            device.noAccess = "no permission to open " + node + " (is the program's udev rule installed?)";
         devices.push_back(std::move(device));
     }
     libusb_free_device_list(all, 1);
@@ -255,9 +253,6 @@ UsbResult LibusbBus::openDevice(const std::string& port, std::unique_ptr<IUsbDev
     device.reset();
     std::lock_guard lock(mutex_);
     if (!context_ || opens_ == 0) return UsbResult::failure(UsbStatus::Unavailable, "USB bus not open");
-    // Checked again at the opening: the adapter may have been brought up since the list.
-    if (auto reason = BluetoothAdapterInUse(sysfs_, port, KernelHciDeviceUp))
-        return UsbResult::failure(UsbStatus::Busy, "in use by the system: " + *reason);
     libusb_device** all = nullptr;
     const ssize_t n = libusb_get_device_list(context_, &all);
     if (n < 0) return failed(static_cast<int>(n), "device list");

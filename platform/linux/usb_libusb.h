@@ -1,7 +1,7 @@
 #pragma once
 // The USB bus on libusb-1.0. Devices are named by their port chain, as sysfs names them; a device the system uses
-// as a Bluetooth adapter (an interface bound to btusb with an HCI device that is up) is listed as in use and never
-// opened, so the kernel's driver is never taken from an adapter the system relies on.
+// as a Bluetooth adapter (an interface bound to btusb with an HCI device that is up) is listed as in use, so that
+// the caller can leave the kernel's driver to an adapter the system relies on.
 #include <filesystem>
 #include <functional>
 #include <mutex>

@@ -130,7 +130,8 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
 
     DFUTransportUSB usb(channel);
     // A channel that does not open lists nothing; the road then finds nothing.
-    (void)usb.init();
+    if (const DFUEngine::Result opened = usb.init(); !opened)
+        support::Trace(support::TraceArea::Recognition, "DFU channel not opened: %s\n", opened.GetText().c_str());
     CStringListX found;
     DFURequestsUSB::EnumerateDevices(usb, found);
 

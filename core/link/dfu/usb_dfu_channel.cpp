@@ -46,6 +46,16 @@ constexpr const char* kNamePrefix = "usb-";
 
 std::string nameOf(const std::string& port) { return kNamePrefix + port; }
 
+// Why a listed device is not to be opened; empty when it may be. The chip vendor's default ids also name its
+// other Bluetooth adapters: one of those that the system is using is left to the system.
+std::string notToOpen(const platform::UsbBusDevice& d) {
+    if (!d.noAccess.empty()) return d.noAccess;
+    const bool sharedIds = d.vendorId == device::kChipVendorUsbId && (d.productId == 0x0001 || d.productId == 0xFFFF);
+    if (sharedIds && !d.inUseBySystem.empty())
+        return "it may be another Bluetooth adapter of the chip vendor, and the system uses it: " + d.inUseBySystem;
+    return {};
+}
+
 std::string pathOf(const platform::UsbBusDevice& device) {
     char ids[32];
     std::snprintf(ids, sizeof ids, "#VID_%04X&PID_%04X", device.vendorId, device.productId);
@@ -155,10 +165,7 @@ class UsbDfuSession final : public platform::IDfuSession {
             why = "no unit at port " + port_;
             return false;
         }
-        if (!found->usable()) {
-            why = found->notUsable;
-            return false;
-        }
+        if (why = notToOpen(*found); !why.empty()) return false;
         std::unique_ptr<platform::IUsbDevice> opened;
         if (const auto r = bus_.openDevice(port_, opened); !r.ok()) {
             // A unit that is still re-enumerating may be gone again at once.
@@ -456,10 +463,10 @@ bool UsbDfuChannel::listAccepted(std::vector<platform::UsbBusDevice>& accepted) 
     for (auto& d : devices) {
         if (d.vendorId != device::kChipVendorUsbId && d.vendorId != makerVendorId_) continue;
         if (!IsDfuUpdateUsbProductId(d.productId)) continue;
-        if (!d.usable()) {
+        if (const std::string why = notToOpen(d); !why.empty()) {
             support::Trace(support::TraceArea::Link,
                            "DFU channel: the device %04X:%04X at port %s is passed over: %s\n", d.vendorId, d.productId,
-                           d.port.c_str(), d.notUsable.c_str());
+                           d.port.c_str(), why.c_str());
             continue;
         }
         accepted.push_back(std::move(d));
@@ -499,7 +506,10 @@ DfuCallResult UsbDfuChannel::connect(const std::string& path, std::unique_ptr<pl
     if (const auto claimed = device->claimInterface(hci->number); !claimed.ok())
         return DfuCallResult::failure(DfuError::ConnectFailed, claimed.message);
     bccmd::ClientOptions options;
-    options.eventEndpoint = InterruptInEndpoint(*hci)->address;
+    const UsbEndpoint events = *InterruptInEndpoint(*hci);
+    options.eventEndpoint = events.address;
+    // One packet per read: an event that fills whole packets then needs no short packet to end the read.
+    if (events.maxPacketSize > 0) options.eventPacketBytes = events.maxPacketSize;
     options.requestTimeout = timings_.bccmdTimeout;
     connection = std::make_unique<UsbDfuConnection>(std::move(device), clock_, options);
     return DfuCallResult::success();

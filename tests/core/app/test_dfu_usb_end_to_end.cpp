@@ -1,0 +1,266 @@
+// Recognition, a settings save and a firmware update of a unit of the chip vendor's family through the real DFU
+// channel's protocol code, down to a fake unit at the USB seam that reads the bytes as the unit would.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/app/settings_writer.h"
+#include "core/link/dfu/dfu_recognition.h"
+#include "core/link/dfu/usb_dfu_channel.h"
+#include "core/support/trace.h"
+#include "core/text/firmware_texts.h"
+#include "sim/fake_bluecore_usb.h"
+#include "tests/core/app/dfu_update_rig.h"
+#include "tests/core/link/recognition_rig.h"
+#include "tests/core/link/usb_dfu_rig.h"
+
+using namespace zt;
+using test::DfuUpdateRig;
+using test::kMakerVendorId;
+
+namespace {
+
+constexpr int kHeadset = 0x4D20;
+
+
+// Recognition and the settings writers on the simulator's HID and USB list, with the DFU channel on raw USB.
+struct UsbRecognitionRig {
+    UsbRecognitionRig() {
+        window.state = &state;
+        state.m_nPage = 5;
+    }
+    std::shared_ptr<sim::FakeBlueCoreUnit> plug(std::uint16_t productId, int major, int minor) {
+        return bus.plug(sim::plugApplicationUnit(sim, kMakerVendorId, productId, major, minor));
+    }
+    int recognize() {
+        state.m_nProductId = 0x4D10;
+        return link::RecognizeDevice(context, 5, nullptr, 1);
+    }
+
+    sim::SimPlatform sim;
+    sim::FakeBlueCoreBus bus{sim.clock()};
+    link::UsbDfuChannel channel{bus, sim.clock(), kMakerVendorId};
+    app::TovixState state;
+    test::RecordingWindow window;
+    test::RecordingPage page;
+    link::DfuChannelRoad road{channel, sim.bus(), sim.removableDrives()};
+    link::RecognitionContext context{state, window, page, sim.bus(), sim.clock(), road, kMakerVendorId,
+                                     test::kTestSupportAddress, test::kTestPartnerDownloadUrl};
+    app::SettingsWriterContext writer{state, sim.bus(), sim.clock(), channel, sim.bus(), kMakerVendorId};
+};
+
+// A firmware update page whose DFU channel is raw USB on a fake unit.
+struct UsbUpdateRig {
+    UsbUpdateRig() { rig.wire(channel, rig.sim.bus()); }
+    ~UsbUpdateRig() { rig.dfu.reset(); }
+    std::shared_ptr<sim::FakeBlueCoreUnit> plugRecognised(int productId, int major, int minor) {
+        return bus.plug(rig.plugRecognised(productId, major, minor));
+    }
+    // Runs the posted reports until the channel has nothing more to say.
+    void drain() {
+        for (int round = 0; round < 10000; ++round) {
+            channel.waitIdle();
+            if (rig.window.runPosted() == 0) {
+                channel.waitIdle();
+                if (rig.window.runPosted() == 0) return;
+            }
+        }
+        ADD_FAILURE() << "the channel never went quiet";
+    }
+    // Time passes with the progress timer's silence check once a second.
+    void tick(int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            rig.sim.clock().sleep(std::chrono::seconds(1));
+            rig.dfu->CheckDfuSilence();
+            drain();
+        }
+    }
+    // The update as the page runs it, up to its end or the finish timer.
+    void run() {
+        rig.dfu->RunDfuLibraryPath(app::DfuEntry::kDispatch);
+        drain();
+        tick(static_cast<int>(app::DfuUpdate::kSilenceLimit / std::chrono::seconds(1)) + 1);
+    }
+
+    DfuUpdateRig rig;
+    sim::FakeBlueCoreBus bus{rig.sim.clock()};
+    link::UsbDfuChannel channel{bus, rig.sim.clock(), kMakerVendorId};
+};
+
+std::vector<std::uint8_t> imageOf(const std::vector<std::uint8_t>& dfuFile) {
+    const std::size_t suffix = dfuFile[dfuFile.size() - 5];
+    return {dfuFile.begin(), dfuFile.end() - static_cast<std::ptrdiff_t>(suffix)};
+}
+
+}  // namespace
+
+TEST(DfuOverUsbEndToEnd, RecognitionAndASettingsSaveSpeakBccmdToTheUnit) {
+    UsbRecognitionRig r;
+    auto unit = r.plug(0x4D30, 3, 2);
+    ASSERT_EQ(r.recognize(), link::kRecognized);
+    EXPECT_EQ(r.state.m_data.m_nProductId, 0x4D30);
+    EXPECT_EQ(r.state.m_data.m_strDeviceName, "QELVO");
+    EXPECT_EQ(r.state.m_data.m_nFwMajor, 3);
+    EXPECT_EQ(r.state.m_data.m_nFwMinor, 2);
+    EXPECT_EQ(r.state.m_data.m_strAddressDisplay, "000B5B[123456]");
+    EXPECT_EQ(r.bus.openCount(), 0);  // the channel is closed again
+    EXPECT_EQ(unit->claimedInterfaces(), 0);
+
+    // SAVE with the handsfree VOX switched: below firmware 4.0 it is key 0x0299 of one word.
+    device::CDeviceData edited = r.state.m_data;
+    edited.m_nHandsfreeVOX ^= 1;
+    unit->clearWire();
+    unit->model().clearWrites();
+    ASSERT_TRUE(app::WriteBasicSettings(r.writer, edited));
+    ASSERT_EQ(unit->model().writes().size(), 1u);
+    EXPECT_EQ(unit->model().writes()[0].key, 0x0299);
+    // The write as a SETREQ of variable 0x7003 (key 0x0299, one word, default stores) on the wire.
+    const std::string value = edited.m_nHandsfreeVOX ? "01 00" : "00 00";
+    const std::string expected = "03 70 00 00 99 02 01 00 00 00 " + value;
+    int found = 0;
+    for (const std::string& out : test::UsbDfuRig::controlOuts(*unit))
+        if (out.rfind("00 FC 13 C2 02 00 09 00", 0) == 0 && out.substr(30) == expected) ++found;
+    EXPECT_EQ(found, 1) << testing::PrintToString(test::UsbDfuRig::controlOuts(*unit));
+
+    ASSERT_EQ(r.recognize(), link::kRecognized);
+    EXPECT_EQ(r.state.m_data.m_nHandsfreeVOX, edited.m_nHandsfreeVOX);
+}
+
+TEST(DfuOverUsbEndToEnd, AChannelThatCannotBeUsedEndsRecognitionWithNoDeviceAndItsReasonInTheTrace) {
+    struct Case {
+        const char* name;
+        bool chipVendorDefaultIds;  // the unit still carries 0A12:0001, as the chip vendor's own adapters do
+        std::function<void(UsbRecognitionRig&, sim::FakeBlueCoreUnit&)> setUp;
+        int result;
+        const char* trace;
+    };
+    const auto inUse = [](UsbRecognitionRig&, sim::FakeBlueCoreUnit& unit) {
+        sim::FakeUsbFaults f;
+        f.inUseBySystem = "interface 1-1:1.0 is bound to btusb and hci0 is up";
+        unit.setFaults(f);
+    };
+    const Case cases[] = {
+        {"libusb does not initialise", false,
+         [](UsbRecognitionRig& r, sim::FakeBlueCoreUnit&) {
+             r.bus.setOpenFailure(platform::UsbResult::failure(platform::UsbStatus::Unavailable,
+                                                                "libusb did not initialise: Other error"));
+         },
+         link::kNoDevice, "DFU channel not opened: libusb did not initialise: Other error"},
+        {"no permission", false,
+         [](UsbRecognitionRig&, sim::FakeBlueCoreUnit& unit) {
+             sim::FakeUsbFaults f;
+             f.noAccess = "no permission to open /dev/bus/usb/001/004 (is the program's udev rule installed?)";
+             unit.setFaults(f);
+         },
+         link::kNoDevice, "at port 1-1 is passed over: no permission to open /dev/bus/usb/001/004"},
+        {"an adapter in use with the chip vendor's default ids", true, inUse, link::kNoDevice,
+         "0A12:0001 at port 1-1 is passed over: it may be another Bluetooth adapter of the chip vendor, and the "
+         "system uses it: interface 1-1:1.0 is bound to btusb and hci0 is up"},
+        // A unit with the maker's ids is the user's own, whoever holds its HCI interface now.
+        {"the maker's unit in use", false, inUse, link::kRecognized, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UsbRecognitionRig r;
+        auto unit = c.chipVendorDefaultIds ? r.bus.plug(sim::plugUnprovisionedUnit(r.sim, 0x4D30)) : r.plug(0x4D30, 3, 2);
+        c.setUp(r, *unit);
+        support::TraceCapture trace;
+        EXPECT_EQ(r.recognize(), c.result);
+        if (c.trace) {
+            const std::string traced = trace.Text();
+            EXPECT_NE(traced.find(c.trace), std::string::npos) << traced;
+            EXPECT_NE(traced.find("recognition ended at the DFU channel: no device"), std::string::npos) << traced;
+            EXPECT_TRUE(unit->model().reads().empty());
+        }
+        EXPECT_EQ(unit->openHandles(), 0);
+    }
+}
+
+TEST(DfuOverUsbEndToEnd, AFirmwareUpdateRunsThroughDetachDownloadAndManifestAndTheUnitComesBack) {
+    UsbUpdateRig u;
+    auto unit = u.plugRecognised(kHeadset, 4, 2);
+    auto plan = test::withFault(std::nullopt, 512);
+    plan.newFirmware = std::array<std::uint8_t, 4>{43, 0, 5, 0};
+    unit->model().setUpdatePlan(plan);
+    const auto file = test::taggedDfuFile(kHeadset, kHeadset);
+    u.rig.useFile(file);
+
+    u.rig.dfu->RunDfuLibraryPath(app::DfuEntry::kDispatch);
+    u.drain();
+    EXPECT_EQ(unit->model().updateSteps(), (std::vector<std::string>{"reconfigure", "download", "manifest"}));
+    // The image went down without its DFU suffix.
+    EXPECT_EQ(unit->model().downloaded(), imageOf(file));
+    const auto after = u.rig.fields();
+    EXPECT_EQ(after.m_nState, firmware::kStateDeviceExpected);
+    EXPECT_EQ(after.m_bDone, 0);
+    EXPECT_EQ(u.rig.finishTimers, 1);
+    ASSERT_EQ(u.rig.prompts.size(), 2u);
+    EXPECT_EQ(u.rig.prompts[0], text::GetTextPressAndHold(0, kHeadset));
+    EXPECT_EQ(u.rig.prompts[1], text::GetTextPressAndHoldTwo(0, kHeadset));
+
+    // Back in its application with the new version, on USB and on the channel.
+    EXPECT_FALSE(unit->dfuMode());
+    std::array<int, 2> ids{};
+    EXPECT_EQ(link::EnumerateDfuUpdateUsbProductIds(u.rig.sim.bus(), kMakerVendorId, ids), 1);
+    EXPECT_EQ(ids[0], kHeadset);
+    u.rig.state.m_data = {};
+    const auto outcome = link::RecognizeOverDfuChannel(u.rig.state, u.channel, u.rig.sim.bus(),
+                                                       u.rig.sim.removableDrives(), kMakerVendorId, nullptr);
+    EXPECT_EQ(outcome.result, link::kRecognized);
+    EXPECT_EQ(u.rig.state.m_data.m_nFwMajor, 4);
+    EXPECT_EQ(u.rig.state.m_data.m_nFwMinor, 3);
+    EXPECT_EQ(u.rig.state.m_data.m_nFwBuild, 5);
+}
+
+// Faults at the seam: each ends the update with the page's failure text within the page's own bounds, and no
+// step of the channel is left running.
+TEST(DfuOverUsbEndToEnd, FaultsAtTheSeamEndTheUpdateWithItsFailureText) {
+    struct Case {
+        const char* name;
+        sim::FakeUsbFaults faults;
+        std::string text;
+        int kind = firmware::kFailed;
+    };
+    const std::string cannotUpdate = "Failed to update firmware. Cannot update firmware";
+    // A unit whose keys cannot be read is not taken for the one recognised: nothing is written to it.
+    const std::string notRecognised = "Failed to update firmware. Not the recognized device[9][3]";
+    const auto with = [](auto set) {
+        sim::FakeUsbFaults f;
+        set(f);
+        return f;
+    };
+    const Case cases[] = {
+        {"GETSTATUS error state", with([](auto& f) { f.errorAtBlock = 2; }), cannotUpdate},
+        {"stalled block", with([](auto& f) { f.stallAtBlock = 0; }), cannotUpdate},
+        {"leaves mid-download", with([](auto& f) { f.leaveAtBlock = 3; }), cannotUpdate},
+        // The retry on the second engine finds no unit at all.
+        {"does not come back after detach", with([](auto& f) { f.neverReenumerates = true; }),
+         "Failed to update firmware. Cannot get device"},
+        {"BCCMD silent", with([](auto& f) { f.silent = true; }), notRecognised, firmware::kDeviceMissing},
+        {"BCCMD status", with([](auto& f) { f.bccmdStatus = 8; }), notRecognised, firmware::kDeviceMissing},
+        {"BCCMD short answer", with([](auto& f) { f.shortEvent = true; }), notRecognised, firmware::kDeviceMissing},
+        {"BCCMD out of sequence", with([](auto& f) { f.wrongSequence = true; }), notRecognised,
+         firmware::kDeviceMissing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UsbUpdateRig u;
+        auto unit = u.plugRecognised(kHeadset, 4, 2);
+        unit->model().setUpdatePlan(test::withFault(std::nullopt, 512));
+        u.rig.useFile(test::taggedDfuFile(kHeadset, kHeadset));
+        unit->setFaults(c.faults);
+        const auto start = u.rig.sim.clock().now();
+        u.run();
+        const auto f = u.rig.fields();
+        EXPECT_EQ(f.m_bDone, 1);
+        EXPECT_EQ(f.m_strText[0], c.text);
+        EXPECT_EQ(f.m_nFailureKind, c.kind);
+        EXPECT_EQ(u.rig.finishTimers, 0);
+        EXPECT_TRUE(unit->model().downloaded().empty());
+        // The page's silence check (120 s) and the unit's return wait (60 s) bound every run.
+        EXPECT_LE(u.rig.sim.clock().now() - start, std::chrono::seconds(3 + 60 + 121 + 5));
+        u.rig.dfu.reset();
+        EXPECT_EQ(u.bus.openCount(), 0);
+        EXPECT_EQ(unit->claimedInterfaces(), 0);
+    }
+}
