@@ -11,20 +11,6 @@ namespace {
 
 constexpr int kFourPartProduct = 0x3020;
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
-std::string trimmed(std::string_view s) {
-    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
-    return std::string(s);
-}
-
-int findLanguage(const std::vector<FirmwareEntry>& entries, std::string_view language) {
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (support::EqualsIgnoringAsciiCase(entries[i].language, language)) return static_cast<int>(i);
-    return -1;
-}
-
 // The version field ("v1.3": the first character is the letter) against the backed-up firmware.
 bool sameVersion(const std::string& field, int nProductId, const device::CDeviceData& backup) {
     const std::string_view text = field.empty() ? std::string_view() : std::string_view(field).substr(1);
@@ -57,10 +43,11 @@ RevisionScan ScanRevisionList(std::string_view bytes, std::string_view productNa
         if (raw.empty()) continue;
 
         const ServerListLine line = SplitServerListLine(raw);
-        const std::string path = line.count >= 3 ? trimmed(line.fields[static_cast<std::size_t>(line.count - 1)]) : "";
-        const bool ours = (line.count == 3 || line.count == 4) && trimmed(line.fields[0]) == productName &&
+        const std::string path =
+            line.count >= 3 ? TrimServerListField(line.fields[static_cast<std::size_t>(line.count - 1)]) : "";
+        const bool ours = (line.count == 3 || line.count == 4) && TrimServerListField(line.fields[0]) == productName &&
                           ServerFileUrlPath(path).has_value();
-        const bool matches = ours && sameVersion(trimmed(line.fields[1]), nProductId, backup);
+        const bool matches = ours && sameVersion(TrimServerListField(line.fields[1]), nProductId, backup);
         if (line.count == 3) {
             if (group) break;
             if (!matches) continue;
@@ -72,8 +59,8 @@ RevisionScan ScanRevisionList(std::string_view bytes, std::string_view productNa
             if (group) break;
             continue;
         }
-        const std::string language = trimmed(line.fields[2]);
-        if (findLanguage(scan.entries, language) >= 0) continue;
+        const std::string language = TrimServerListField(line.fields[2]);
+        if (FindEntryLanguage(scan.entries, language) >= 0) continue;
         scan.entries.push_back({path, language});
         if (!group) {
             group = true;
@@ -81,7 +68,7 @@ RevisionScan ScanRevisionList(std::string_view bytes, std::string_view productNa
             scan.selected = 0;
             scan.file = path;
         } else if (support::EqualsIgnoringAsciiCase(language, storedLanguage)) {
-            scan.selected = findLanguage(scan.entries, text::TranslateLanguageName(language, 0));
+            scan.selected = FindEntryLanguage(scan.entries, text::TranslateLanguageName(language, 0));
             if (scan.selected < 0) scan.selected = static_cast<int>(scan.entries.size()) - 1;
             scan.file = path;
         }

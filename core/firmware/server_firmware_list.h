@@ -25,6 +25,10 @@ struct ServerListLine {
     std::array<std::string, 4> fields;
 };
 ServerListLine SplitServerListLine(std::string_view line);
+// A field as the lists use it: without white space at either end.
+std::string TrimServerListField(std::string_view field);
+// The first entry of a language (in any ASCII letter case), or -1.
+int FindEntryLanguage(const std::vector<FirmwareEntry>& entries, std::string_view language);
 
 // What the scan found for one product.
 struct ServerFirmwareScan {
