@@ -32,17 +32,8 @@ RevisionScan ScanRevisionList(std::string_view bytes, std::string_view productNa
     RevisionScan scan;
     if (productName.empty()) return scan;
     bool group = false;
-    if (const auto zero = bytes.find('\0'); zero != std::string_view::npos) bytes = bytes.substr(0, zero);
-    const std::string text = support::Latin1ToUtf8(bytes);
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        const std::size_t end = rest.find('\n');
-        const std::string_view raw = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-        // A blank line (LF alone) never ends a group; a CR alone is a line of no form.
-        if (raw.empty()) continue;
-
-        const ServerListLine line = SplitServerListLine(raw);
+    // A blank line (LF alone) is left out, so it never ends a group.
+    for (const ServerListLine& line : SplitServerList(bytes)) {
         const std::string path =
             line.count >= 3 ? TrimServerListField(line.fields[static_cast<std::size_t>(line.count - 1)]) : "";
         const bool ours = (line.count == 3 || line.count == 4) && TrimServerListField(line.fields[0]) == productName &&

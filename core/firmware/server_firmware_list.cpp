@@ -25,6 +25,20 @@ std::string TrimServerListField(std::string_view s) {
     return std::string(s);
 }
 
+std::vector<ServerListLine> SplitServerList(std::string_view bytes) {
+    if (const auto zero = bytes.find('\0'); zero != std::string_view::npos) bytes = bytes.substr(0, zero);
+    const std::string text = support::Latin1ToUtf8(bytes);
+    std::vector<ServerListLine> lines;
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view raw = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        if (!raw.empty()) lines.push_back(SplitServerListLine(raw));
+    }
+    return lines;
+}
+
 int FindEntryLanguage(const std::vector<FirmwareEntry>& entries, std::string_view language) {
     for (std::size_t i = 0; i < entries.size(); ++i)
         if (support::EqualsIgnoringAsciiCase(entries[i].language, language)) return static_cast<int>(i);
@@ -91,18 +105,7 @@ ServerFirmwareScan ScanServerFirmwareList(std::string_view bytes, std::string_vi
         return static_cast<int>(scan.entries.size()) - 1;
     };
 
-    // The list is a zero-terminated text in the server's 8-bit code page.
-    if (const auto zero = bytes.find('\0'); zero != std::string_view::npos) bytes = bytes.substr(0, zero);
-    const std::string text = support::Latin1ToUtf8(bytes);
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        const std::size_t end = rest.find('\n');
-        const std::string_view raw = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-        // An empty line (LF alone) is passed over; a CR alone is a line of no form.
-        if (raw.empty()) continue;
-
-        const ServerListLine line = SplitServerListLine(raw);
+    for (const ServerListLine& line : SplitServerList(bytes)) {
         if (matched == Matched::kNone) {
             if (line.count == 3 && ours(line, TrimServerListField(line.fields[2]))) {
                 scan.found = true;
