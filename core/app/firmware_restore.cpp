@@ -39,8 +39,8 @@ int RestoreDownloadResultOf(int n) {
     return n == net::kDownloadFileNotCreated ? kRestoreFileNotCreated : kRestoreDownloadFailed;
 }
 
-FirmwareRestore::FirmwareRestore(TovixState& state, IMainWindow& window, IRestorePageHost& host,
-                                 RestorePageFields page, net::ServerAccess server, platform::ITimeZone& timeZone,
+FirmwareRestore::FirmwareRestore(TovixState& state, IMainWindow& window, IRestorePageHost& host, RestorePageFields page,
+                                 net::ServerAccess server, platform::ITimeZone& timeZone,
                                  std::filesystem::path dataFolder)
     : state_(state),
       window_(window),
@@ -247,10 +247,9 @@ void FirmwareRestore::OnDownloadAnswer(int result) {
         host_.HandOverToUpdate();
         return;
     }
-    const firmware::StatusTexts texts =
-        textsOf(text::GetTextFailedToDownloadLatest,
-                code == kRestoreFileNotCreated ? text::GetTextCannotOpenFile : text::GetTextCannotConnectToServer,
-                ". ");
+    const firmware::StatusTexts texts = textsOf(
+        text::GetTextFailedToDownloadLatest,
+        code == kRestoreFileNotCreated ? text::GetTextCannotOpenFile : text::GetTextCannotConnectToServer, ". ");
     StoreTexts(texts);
     window_.ShowStatus(texts[static_cast<std::size_t>(std::clamp(state_.m_nLanguage, 0, text::kLanguageCount - 1))],
                        true);

@@ -11,20 +11,6 @@ namespace {
 
 constexpr int kFourPartProduct = 0x3020;
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
-std::string trimmed(std::string_view s) {
-    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
-    return std::string(s);
-}
-
-int findLanguage(const std::vector<FirmwareEntry>& entries, std::string_view language) {
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (support::EqualsIgnoringAsciiCase(entries[i].language, language)) return static_cast<int>(i);
-    return -1;
-}
-
 // The version field ("v1.3": the first character is the letter) against the backed-up firmware.
 bool sameVersion(const std::string& field, int nProductId, const device::CDeviceData& backup) {
     const std::string_view text = field.empty() ? std::string_view() : std::string_view(field).substr(1);
@@ -46,21 +32,13 @@ RevisionScan ScanRevisionList(std::string_view bytes, std::string_view productNa
     RevisionScan scan;
     if (productName.empty()) return scan;
     bool group = false;
-    if (const auto zero = bytes.find('\0'); zero != std::string_view::npos) bytes = bytes.substr(0, zero);
-    const std::string text = support::Latin1ToUtf8(bytes);
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        const std::size_t end = rest.find('\n');
-        const std::string_view raw = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-        // A blank line (LF alone) never ends a group; a CR alone is a line of no form.
-        if (raw.empty()) continue;
-
-        const ServerListLine line = SplitServerListLine(raw);
-        const std::string path = line.count >= 3 ? trimmed(line.fields[static_cast<std::size_t>(line.count - 1)]) : "";
-        const bool ours = (line.count == 3 || line.count == 4) && trimmed(line.fields[0]) == productName &&
+    // A blank line (LF alone) is left out, so it never ends a group.
+    for (const ServerListLine& line : SplitServerList(bytes)) {
+        const std::string path =
+            line.count >= 3 ? TrimServerListField(line.fields[static_cast<std::size_t>(line.count - 1)]) : "";
+        const bool ours = (line.count == 3 || line.count == 4) && TrimServerListField(line.fields[0]) == productName &&
                           ServerFileUrlPath(path).has_value();
-        const bool matches = ours && sameVersion(trimmed(line.fields[1]), nProductId, backup);
+        const bool matches = ours && sameVersion(TrimServerListField(line.fields[1]), nProductId, backup);
         if (line.count == 3) {
             if (group) break;
             if (!matches) continue;
@@ -72,8 +50,8 @@ RevisionScan ScanRevisionList(std::string_view bytes, std::string_view productNa
             if (group) break;
             continue;
         }
-        const std::string language = trimmed(line.fields[2]);
-        if (findLanguage(scan.entries, language) >= 0) continue;
+        const std::string language = TrimServerListField(line.fields[2]);
+        if (FindEntryLanguage(scan.entries, language) >= 0) continue;
         scan.entries.push_back({path, language});
         if (!group) {
             group = true;
@@ -81,7 +59,7 @@ RevisionScan ScanRevisionList(std::string_view bytes, std::string_view productNa
             scan.selected = 0;
             scan.file = path;
         } else if (support::EqualsIgnoringAsciiCase(language, storedLanguage)) {
-            scan.selected = findLanguage(scan.entries, text::TranslateLanguageName(language, 0));
+            scan.selected = FindEntryLanguage(scan.entries, text::TranslateLanguageName(language, 0));
             if (scan.selected < 0) scan.selected = static_cast<int>(scan.entries.size()) - 1;
             scan.file = path;
         }

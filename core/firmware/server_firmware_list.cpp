@@ -13,23 +13,37 @@ constexpr int kFourPartProduct = 0x3020;
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
-std::string trimmed(std::string_view s) {
-    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
-    return std::string(s);
-}
-
-int findLanguage(const std::vector<FirmwareEntry>& entries, std::string_view language) {
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (support::EqualsIgnoringAsciiCase(entries[i].language, language)) return static_cast<int>(i);
-    return -1;
-}
-
 std::string versionText(const std::string& field) { return field.empty() ? std::string() : field.substr(1); }
 
 bool isControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
 }  // namespace
+
+std::string TrimServerListField(std::string_view s) {
+    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+    return std::string(s);
+}
+
+std::vector<ServerListLine> SplitServerList(std::string_view bytes) {
+    if (const auto zero = bytes.find('\0'); zero != std::string_view::npos) bytes = bytes.substr(0, zero);
+    const std::string text = support::Latin1ToUtf8(bytes);
+    std::vector<ServerListLine> lines;
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view raw = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        if (!raw.empty()) lines.push_back(SplitServerListLine(raw));
+    }
+    return lines;
+}
+
+int FindEntryLanguage(const std::vector<FirmwareEntry>& entries, std::string_view language) {
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (support::EqualsIgnoringAsciiCase(entries[i].language, language)) return static_cast<int>(i);
+    return -1;
+}
 
 ServerListLine SplitServerListLine(std::string_view line) {
     ServerListLine out;
@@ -83,51 +97,41 @@ ServerFirmwareScan ScanServerFirmwareList(std::string_view bytes, std::string_vi
     // Neither flag, a single-file line matched, or a language line matched.
     enum class Matched { kNone, kEntry, kLanguage } matched = Matched::kNone;
     const auto ours = [&](const ServerListLine& line, const std::string& file) {
-        return trimmed(line.fields[0]) == productName && !productName.empty() && ServerFileUrlPath(file).has_value();
+        return TrimServerListField(line.fields[0]) == productName && !productName.empty() &&
+               ServerFileUrlPath(file).has_value();
     };
     const auto addLanguage = [&](std::string language, std::string file) {
         scan.entries.push_back({std::move(file), std::move(language)});
         return static_cast<int>(scan.entries.size()) - 1;
     };
 
-    // The list is a zero-terminated text in the server's 8-bit code page.
-    if (const auto zero = bytes.find('\0'); zero != std::string_view::npos) bytes = bytes.substr(0, zero);
-    const std::string text = support::Latin1ToUtf8(bytes);
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        const std::size_t end = rest.find('\n');
-        const std::string_view raw = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-        // An empty line (LF alone) is passed over; a CR alone is a line of no form.
-        if (raw.empty()) continue;
-
-        const ServerListLine line = SplitServerListLine(raw);
+    for (const ServerListLine& line : SplitServerList(bytes)) {
         if (matched == Matched::kNone) {
-            if (line.count == 3 && ours(line, trimmed(line.fields[2]))) {
+            if (line.count == 3 && ours(line, TrimServerListField(line.fields[2]))) {
                 scan.found = true;
-                scan.version = versionText(trimmed(line.fields[1]));
-                scan.file = trimmed(line.fields[2]);
+                scan.version = versionText(TrimServerListField(line.fields[1]));
+                scan.file = TrimServerListField(line.fields[2]);
                 matched = Matched::kEntry;
-            } else if (line.count == 4 && ours(line, trimmed(line.fields[3]))) {
+            } else if (line.count == 4 && ours(line, TrimServerListField(line.fields[3]))) {
                 scan.found = true;
-                scan.version = versionText(trimmed(line.fields[1]));
-                scan.file = trimmed(line.fields[3]);
-                scan.selected = addLanguage(trimmed(line.fields[2]), scan.file);
+                scan.version = versionText(TrimServerListField(line.fields[1]));
+                scan.file = TrimServerListField(line.fields[3]);
+                scan.selected = addLanguage(TrimServerListField(line.fields[2]), scan.file);
                 matched = Matched::kLanguage;
             }
             continue;
         }
         if (line.count == 2) {
-            if (trimmed(line.fields[0]) == productName) scan.build = device::ReadDecimal(line.fields[1]);
+            if (TrimServerListField(line.fields[0]) == productName) scan.build = device::ReadDecimal(line.fields[1]);
             break;
         }
-        if (matched == Matched::kLanguage && line.count == 4 && ours(line, trimmed(line.fields[3]))) {
-            const std::string language = trimmed(line.fields[2]);
-            if (findLanguage(scan.entries, language) >= 0) continue;
-            const std::string file = trimmed(line.fields[3]);
+        if (matched == Matched::kLanguage && line.count == 4 && ours(line, TrimServerListField(line.fields[3]))) {
+            const std::string language = TrimServerListField(line.fields[2]);
+            if (FindEntryLanguage(scan.entries, language) >= 0) continue;
+            const std::string file = TrimServerListField(line.fields[3]);
             addLanguage(language, file);
             if (support::EqualsIgnoringAsciiCase(language, storedLanguage)) {
-                scan.selected = findLanguage(scan.entries, text::TranslateLanguageName(language, 0));
+                scan.selected = FindEntryLanguage(scan.entries, text::TranslateLanguageName(language, 0));
                 if (scan.selected < 0) scan.selected = static_cast<int>(scan.entries.size()) - 1;
                 scan.file = file;
             }

@@ -25,6 +25,13 @@ struct ServerListLine {
     std::array<std::string, 4> fields;
 };
 ServerListLine SplitServerListLine(std::string_view line);
+// The lines of a list as downloaded: the bytes up to the first zero byte, in the server's 8-bit code page, split
+// at LF, each split into fields. An empty line (LF alone) is left out; a CR alone is a line of no form.
+std::vector<ServerListLine> SplitServerList(std::string_view bytes);
+// A field as the lists use it: without white space at either end.
+std::string TrimServerListField(std::string_view field);
+// The first entry of a language (in any ASCII letter case), or -1.
+int FindEntryLanguage(const std::vector<FirmwareEntry>& entries, std::string_view language);
 
 // What the scan found for one product.
 struct ServerFirmwareScan {

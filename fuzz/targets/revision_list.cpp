@@ -1,20 +1,9 @@
 // The server's list of earlier firmware: the file a restore would fetch for a backup.
-#include <algorithm>
-
 #include "core/firmware/revision_list.h"
+
 #include "core/firmware/server_firmware_list.h"
+#include "core/support/text_codecs.h"
 #include "fuzz/fuzz_target.h"
-
-namespace {
-
-bool sameLanguage(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-               return lower(x) == lower(y);
-           });
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zt::firmware;
@@ -44,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < scan.entries.size(); ++i) {
         require(ServerFileUrlPath(scan.entries[i].file).has_value(), "every language's file is a safe path");
         for (std::size_t j = i + 1; j < scan.entries.size(); ++j)
-            require(!sameLanguage(scan.entries[i].language, scan.entries[j].language), "one entry per language");
+            require(!zt::support::EqualsIgnoringAsciiCase(scan.entries[i].language, scan.entries[j].language),
+                    "one entry per language");
     }
     return 0;
 }

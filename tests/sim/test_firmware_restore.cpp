@@ -51,7 +51,9 @@ std::vector<std::string> filesIn(const fs::path& folder) {
 std::string failure(std::string (*reason)(int), int language = 0) {
     return text::GetStatusFailure(app::kRestorePage, 0, language) + ". " + reason(language);
 }
-std::string downloadFailure(std::string (*reason)(int)) { return text::GetTextFailedToDownloadLatest(0) + ". " + reason(0); }
+std::string downloadFailure(std::string (*reason)(int)) {
+    return text::GetTextFailedToDownloadLatest(0) + ". " + reason(0);
+}
 
 class FirmwareRestoreTest : public test::HttpsFixture {
   protected:
@@ -161,10 +163,9 @@ TEST_F(FirmwareRestoreTest, TheBackedUpFirmwareIsFoundDownloadedIntoTheDataFolde
     EXPECT_EQ(support::readWholeFile(container()).value_or(""), kContainer);
     EXPECT_EQ(status_->Snapshot().m_strPath, container().string());
     EXPECT_EQ(status_->Snapshot().m_nState, firmware::kStateDownloading);
-    EXPECT_EQ(window_->statuses.back(),
-              std::pair(text::GetStatusInProgress(app::kRestorePage, 0, kGerman) + " " +
-                            text::GetTextAboutToDownloadBackup(kGerman),
-                        false));
+    EXPECT_EQ(window_->statuses.back(), std::pair(text::GetStatusInProgress(app::kRestorePage, 0, kGerman) + " " +
+                                                      text::GetTextAboutToDownloadBackup(kGerman),
+                                                  false));
     EXPECT_EQ(filesIn(dataFolder()), (std::vector<std::string>{"QELVO.img", "QELVO.qovtzarch"}));
     EXPECT_EQ(support::readWholeFile(dataFolder() / "QELVO.qovtzarch").value_or(""), archiveBytes);
     const auto requests = server_->requests();
@@ -219,18 +220,19 @@ TEST_F(FirmwareRestoreTest, NoArchiveOrNoRevisionOffersNothing) {
         {"empty", true, sim::ScriptedAnswer{200, "", {}, true, {}, {}}, failure(text::GetTextCannotConnectToServer), 1},
         {"stalls", true, sim::ScriptedAnswer{200, ok, {}, true, {}, std::size_t{5}},
          failure(text::GetTextCannotConnectToServer), 1},
-        {"cut short", true, sim::ScriptedAnswer{200, ok, 4000, true, {}, {}}, failure(text::GetTextCannotConnectToServer),
-         1},
-        {"oversized", true, sim::ScriptedAnswer{200, std::string(net::kMaxMemoryDownloadBytes + 1, '\n'), {}, true, {}, {}},
+        {"cut short", true, sim::ScriptedAnswer{200, ok, 4000, true, {}, {}},
+         failure(text::GetTextCannotConnectToServer), 1},
+        {"oversized", true,
+         sim::ScriptedAnswer{200, std::string(net::kMaxMemoryDownloadBytes + 1, '\n'), {}, true, {}, {}},
          failure(text::GetTextCannotConnectToServer), 1},
         {"malformed", true, sim::ScriptedAnswer{200, std::string("\xff\x00QELVO:v1.2:f.img\n", 20), {}, true, {}, {}},
          failure(text::GetTextNoBackupFirmwareOnServer), 1},
         {"hostile paths only", true,
-         sim::ScriptedAnswer{200, "QELVO:v1.2:../../x.img\nQELVO:v1.2:https://elsewhere.example/x.img\n", {}, true,
-                             {}, {}},
+         sim::ScriptedAnswer{
+             200, "QELVO:v1.2:../../x.img\nQELVO:v1.2:https://elsewhere.example/x.img\n", {}, true, {}, {}},
          failure(text::GetTextNoBackupFirmwareOnServer), 1},
-        {"only other versions", true, sim::ScriptedAnswer{200, "QELVO:v1.3:a.img\nQELVO:v1.1:English:b.img\n", {}, true,
-                                                          {}, {}},
+        {"only other versions", true,
+         sim::ScriptedAnswer{200, "QELVO:v1.3:a.img\nQELVO:v1.1:English:b.img\n", {}, true, {}, {}},
          failure(text::GetTextNoBackupFirmwareOnServer), 1},
     };
     for (const auto& c : cases) {

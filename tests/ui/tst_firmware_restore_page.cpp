@@ -95,9 +95,7 @@ class TestFirmwareRestorePage : public QObject {
         QVERIFY(support::ensureFolder(dataFolder()));
         QVERIFY(firmware::WriteSettingsArchive(dataFolder(), kProduct, d, 1700000000));
     }
-    void revisions(const std::string& text) {
-        server->script("/zarnvessil/Revisions", {200, text, {}, true, {}, {}});
-    }
+    void revisions(const std::string& text) { server->script("/zarnvessil/Revisions", {200, text, {}, true, {}, {}}); }
     void enterPage() {
         dlg->GoToPage(app::kRestorePage);
         QVERIFY(dlg->state().m_bBusy);
@@ -259,9 +257,8 @@ class TestFirmwareRestorePage : public QObject {
 
         QTRY_VERIFY_WITH_TIMEOUT(unit->updateSteps().size() == 3, 20000);
         QCOMPARE(unit->downloaded(), firmware);
-        QTRY_VERIFY_WITH_TIMEOUT(!dlg->state().m_bBusy && dlg->state().m_nPage == app::kRestorePage &&
-                                     !page().LoadPending(),
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !dlg->state().m_bBusy && dlg->state().m_nPage == app::kRestorePage && !page().LoadPending(), 20000);
         QTRY_VERIFY(!dlg->state().m_bBusy);
         // Recognition wrote the archived settings back and read them from the unit.
         QCOMPARE(unit->key(link::PsKeyHandsfreeVox.number), (std::vector<std::uint8_t>{1, 0}));

@@ -389,6 +389,9 @@ class TestNavigation : public QObject {
         QVERIFY(button(ui::IDC_ACTION)->isEnabled());
         QVERIFY(button(ui::IDC_TAB_FIRMWARE_UPDATE)->pressedLook());
         dlg->GoToPage(4);
+        // The page is busy until it has looked for the archive.
+        QVERIFY(dlg->state().m_bBusy);
+        waitIdle();
         QVERIFY(!button(ui::IDC_ACTION)->isEnabled());  // nothing to restore yet
         QCOMPARE(button(ui::IDC_ACTION)->text(), QStringLiteral("RESTORE"));
         QVERIFY(button(ui::IDC_SHORTCUT_LEFT)->isVisible());
@@ -534,6 +537,7 @@ class TestNavigation : public QObject {
         QFETCH(bool, listOpen);
         recognise(0x4D10);
         dlg->GoToPage(4);
+        waitIdle();
         auto& restore = dlg->m_dlgFirmwareRestore;
         restore.m_nEntryCount = count;
         restore.m_anEntryKind = {1, 2, 3};

@@ -97,7 +97,7 @@ app::FirmwareRestore& CDialogFirmwareRestore::Restore() {
         const support::ProgramSettings& settings = dlg.programSettings();
         net::ServerAccess server{dlg.platform().https, net::ServerHostsFromSettings(settings),
                                  net::DownloadLimitsFromSettings(settings)};
-        app::RestorePageFields fields{m_dataBackup,   m_status,       m_bArchiveRead, m_bRestoreAvailable,
+        app::RestorePageFields fields{m_dataBackup,  m_status,      m_bArchiveRead, m_bRestoreAvailable,
                                       m_nEntryCount, m_anEntryKind, m_nEntrySel};
         app::IRestorePageHost& host = *this;
         m_restore = std::make_unique<app::FirmwareRestore>(dlg.state(), dlg, host, fields, std::move(server),
@@ -203,8 +203,8 @@ void CDialogFirmwareRestore::ShowSettingRows(bool bShow) {
 }
 
 void CDialogFirmwareRestore::HideBackupInfo() {
-    for (QWidget* w : std::initializer_list<QWidget*>{&m_stcVersionLabel, &m_stcVersion, &m_stcDateLabel, &m_stcDate,
-                                                      &m_lstBackup})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{&m_stcVersionLabel, &m_stcVersion, &m_stcDateLabel, &m_stcDate, &m_lstBackup})
         w->hide();
     ShowSettingRows(false);
 }
@@ -220,9 +220,8 @@ void CDialogFirmwareRestore::ShowSpeedDialRows() {
 void CDialogFirmwareRestore::FillBackupLabels() {
     ApplyFonts();
     const auto& s = GetMainDlg()->state();
-    const settings::RestoreLabels labels =
-        settings::FillRestoreLabels(s.m_nProductId, CurrentEntryKind(), m_dataBackup, m_cmbLanguage.count(),
-                                    s.m_nLanguage);
+    const settings::RestoreLabels labels = settings::FillRestoreLabels(s.m_nProductId, CurrentEntryKind(), m_dataBackup,
+                                                                       m_cmbLanguage.count(), s.m_nLanguage);
     m_stcTitle.setText(qs(labels.title));
     m_stcVersionLabel.setAlignment(labels.versionLabelCentred ? Qt::AlignHCenter | Qt::AlignVCenter : kRight);
     m_stcVersionLabel.setText(qs(labels.versionLabel));

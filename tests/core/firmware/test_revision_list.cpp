@@ -37,8 +37,8 @@ TEST(RevisionList, TheBackedUpVersionsFileOrLanguageGroup) {
         const char* languages;
         int selected;
     } cases[] = {
-        {"the single file of the version, not an earlier one", "P:v1.2:a.img\nP:v1.3:b.img\n", "English", true,
-         "b.img", "", -1},
+        {"the single file of the version, not an earlier one", "P:v1.2:a.img\nP:v1.3:b.img\n", "English", true, "b.img",
+         "", -1},
         {"a group, the stored language chosen", "P:v1.3:English:en.img\nP:v1.3:French:fr.img\n", "french", true,
          "fr.img", "English=en.img,French=fr.img", 1},
         {"a language given twice is taken once, and the group goes on",
@@ -48,8 +48,8 @@ TEST(RevisionList, TheBackedUpVersionsFileOrLanguageGroup) {
          "French", true, "en.img", "English=en.img", 0},
         {"another version ends the group", "P:v1.3:English:en.img\nP:v1.4:French:f.img\nP:v1.3:German:de.img\n",
          "English", true, "en.img", "English=en.img", 0},
-        {"a blank line does not end the group", "P:v1.3:English:en.img\n\nP:v1.3:French:fr.img\n", "x", true,
-         "en.img", "English=en.img,French=fr.img", 0},
+        {"a blank line does not end the group", "P:v1.3:English:en.img\n\nP:v1.3:French:fr.img\n", "x", true, "en.img",
+         "English=en.img,French=fr.img", 0},
         {"a blank CR LF line does", "P:v1.3:English:en.img\r\n\r\nP:v1.3:French:fr.img\r\n", "x", true, "en.img",
          "English=en.img", 0},
         {"lines before the group are passed over", "junk\nO:v1.3:o.img\nP:v1.2:English:e.img\nP:v1.3:English:en.img",
@@ -79,7 +79,8 @@ TEST(RevisionList, TheBackedUpVersionsFileOrLanguageGroup) {
 TEST(RevisionList, APathThatIsNotAPlainServerPathIsNeverOffered) {
     const std::string hostile =
         "P:v1.3:../x.img\nP:v1.3:fw/../../x.img\nP:v1.3:https://elsewhere.example/x.img\nP:v1.3://host/x.img\n"
-        "P:v1.3:/etc/x.img\nP:v1.3:a\\b.img\nP:v1.3:a\x01" "b.img\nP:v1.3:fw//x.img\n";
+        "P:v1.3:/etc/x.img\nP:v1.3:a\\b.img\nP:v1.3:a\x01"
+        "b.img\nP:v1.3:fw//x.img\n";
     EXPECT_FALSE(ScanRevisionList(hostile, "P", 0x4D10, backup(1, 3), "").found);
     const RevisionScan scan = ScanRevisionList(hostile + "P:v1.3:fw/ok.img\n", "P", 0x4D10, backup(1, 3), "");
     EXPECT_TRUE(scan.found);
@@ -95,12 +96,8 @@ TEST(RevisionList, TheFourPartProductMatchesItsWholeVersion) {
         const char* list;
         bool found;
     } cases[] = {
-        {"J:v1.2.3.4:a.img\n", true},
-        {"J:v1.9.3.4:a.img\n", false},
-        {"J:v2.2.3.4:a.img\n", false},
-        {"J:v1.2.3.5:a.img\n", false},
-        {"J:v1.2.3.4:English:a.img\n", true},
-        {"J:v1.3.3.4:English:a.img\n", false},
+        {"J:v1.2.3.4:a.img\n", true},  {"J:v1.9.3.4:a.img\n", false},        {"J:v2.2.3.4:a.img\n", false},
+        {"J:v1.2.3.5:a.img\n", false}, {"J:v1.2.3.4:English:a.img\n", true}, {"J:v1.3.3.4:English:a.img\n", false},
         {"J:v3.4:a.img\n", false},
     };
     for (const auto& c : cases)

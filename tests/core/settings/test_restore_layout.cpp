@@ -40,18 +40,23 @@ TEST(RestoreLayout, RowsOrListPerProductSubPageAndBackedUpFirmware) {
         int product, kind, major, minor;
         const char* rows;
     } cases[] = {
-        {0x4D10, kBasic, 3, 9, "012"},     {0x4D10, kBasic, 4, 0, "0123"},   {0x4D10, kBasic, 4, 1, "012345"},
-        {0x4D10, kBasic, 4, 3, "01234"},   {0x4D10, kBasic, 4, 10, "01234"}, {0x4D10, kBasic, 5, 0, "012345"},
-        {0x5010, kBasic, 4, 1, "01234"},   {0x5010, kBasic, 4, 3, "0123"},   {0x5010, kBasic, 5, 0, "01234"},
-        {0x5020, kBasic, 5, 0, "0123"},    {0x4D05, kBasic, 1, 9, "012"},    {0x4D05, kBasic, 2, 0, "0123"},
-        {0x2020, kBasic, 1, 0, "01234"},   {0x2020, kBasic, 1, 1, "012345"}, {0x4D10, kSpeedDial, 5, 0, "012"},
-        {0x4D10, kFm, 5, 0, "012345"},     {0x4D10, 0, 5, 0, "012345"},      {0x6020, kBasic, 1, 0, "L"},
-        {0x6020, kFm, 1, 0, "0125"},       {0x6020, kSpeedDial, 1, 0, "012"}, {0x4040, kBasic, 1, 0, "0"},
-        {0x4040, kSpeedDial, 1, 0, "012345"}, {0x4040, kFm, 1, 0, "012345"}, {0x2010, kSpeedDial, 1, 0, "012"},
-        {0x2010, kFm, 1, 0, "012"},        {0x2120, kFm, 1, 0, "0"},         {0x5210, kSpeedDial, 1, 0, "01"},
-        {0x3340, kBasic, 1, 0, "L"},       {0x3340, kSpeedDial, 1, 0, "012"}, {0x32640, kBasic, 1, 0, "L"},
-        {0x55533, kBasic, 1, 0, "L"},      {0x6812, kBasic, 1, 0, ""},       {0x3020, kBasic, 1, 0, ""},
-        {0x0000, kFm, 1, 0, ""},
+        {0x4D10, kBasic, 3, 9, "012"},     {0x4D10, kBasic, 4, 0, "0123"},
+        {0x4D10, kBasic, 4, 1, "012345"},  {0x4D10, kBasic, 4, 3, "01234"},
+        {0x4D10, kBasic, 4, 10, "01234"},  {0x4D10, kBasic, 5, 0, "012345"},
+        {0x5010, kBasic, 4, 1, "01234"},   {0x5010, kBasic, 4, 3, "0123"},
+        {0x5010, kBasic, 5, 0, "01234"},   {0x5020, kBasic, 5, 0, "0123"},
+        {0x4D05, kBasic, 1, 9, "012"},     {0x4D05, kBasic, 2, 0, "0123"},
+        {0x2020, kBasic, 1, 0, "01234"},   {0x2020, kBasic, 1, 1, "012345"},
+        {0x4D10, kSpeedDial, 5, 0, "012"}, {0x4D10, kFm, 5, 0, "012345"},
+        {0x4D10, 0, 5, 0, "012345"},       {0x6020, kBasic, 1, 0, "L"},
+        {0x6020, kFm, 1, 0, "0125"},       {0x6020, kSpeedDial, 1, 0, "012"},
+        {0x4040, kBasic, 1, 0, "0"},       {0x4040, kSpeedDial, 1, 0, "012345"},
+        {0x4040, kFm, 1, 0, "012345"},     {0x2010, kSpeedDial, 1, 0, "012"},
+        {0x2010, kFm, 1, 0, "012"},        {0x2120, kFm, 1, 0, "0"},
+        {0x5210, kSpeedDial, 1, 0, "01"},  {0x3340, kBasic, 1, 0, "L"},
+        {0x3340, kSpeedDial, 1, 0, "012"}, {0x32640, kBasic, 1, 0, "L"},
+        {0x55533, kBasic, 1, 0, "L"},      {0x6812, kBasic, 1, 0, ""},
+        {0x3020, kBasic, 1, 0, ""},        {0x0000, kFm, 1, 0, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(shown(RestoreViewOf(c.product, c.kind, firmware(c.major, c.minor))), c.rows)
@@ -188,8 +193,8 @@ TEST(RestoreLabels, VersionAndDateRows) {
         const char* value;
         bool centred;
     } cases[] = {
-        {0x4D10, 0, "Version:", "v1.2", false},          {0x4D10, 2, "Version: v1.2", "v1.2", true},
-        {0x5345, 1, "Version: v1.2", "v1.2.7", true},    {0x3020, 1, "Version: v3.7.1.2", "v3.7.1.2", true},
+        {0x4D10, 0, "Version:", "v1.2", false},       {0x4D10, 2, "Version: v1.2", "v1.2", true},
+        {0x5345, 1, "Version: v1.2", "v1.2.7", true}, {0x3020, 1, "Version: v3.7.1.2", "v3.7.1.2", true},
         {0x3020, 0, "Version:", "v3.7.1.2", false},
     };
     for (const auto& c : cases) {
@@ -201,7 +206,8 @@ TEST(RestoreLabels, VersionAndDateRows) {
     b.m_timeArchived = 1700000000;
     const auto german = FillRestoreLabels(0x4D10, kBasic, b, 0, 2);
     EXPECT_EQ(german.dateLabel, "Datum:");
-    EXPECT_TRUE(std::regex_match(german.dateValue, std::regex(R"(\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d)"))) << german.dateValue;
+    EXPECT_TRUE(std::regex_match(german.dateValue, std::regex(R"(\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d)")))
+        << german.dateValue;
     EXPECT_TRUE(std::regex_match(FillRestoreLabels(0x4D10, kBasic, b, 0, 4).dateValue,
                                  std::regex(R"(\d{4}/\d\d/\d\d \d\d:\d\d:\d\d)")));
     EXPECT_EQ(FillRestoreLabels(0x4D10, kBasic, b, 0, 4).title, "バックアップファームウェア情報");
