@@ -18,12 +18,18 @@ constexpr std::uint8_t kNineteen = 19;
 constexpr std::uint8_t kVerifyAll = 91;
 constexpr std::uint8_t kStatusFailed = 2;
 
-// The device's own CRC-16/XMODEM, bit by bit.
+// The device's own CRC-16/XMODEM, from a table it works out bit by bit.
 std::uint16_t deviceCrc(std::uint16_t crc, std::span<const std::uint8_t> bytes) {
-    for (const std::uint8_t b : bytes) {
-        crc = static_cast<std::uint16_t>(crc ^ (b << 8));
-        for (int k = 0; k < 8; ++k) crc = static_cast<std::uint16_t>((crc & 0x8000) ? (crc << 1) ^ 0x1021 : crc << 1);
-    }
+    static const std::array<std::uint16_t, 256> table = [] {
+        std::array<std::uint16_t, 256> t{};
+        for (int i = 0; i < 256; ++i) {
+            auto r = static_cast<std::uint16_t>(i << 8);
+            for (int k = 0; k < 8; ++k) r = static_cast<std::uint16_t>((r & 0x8000) ? (r << 1) ^ 0x1021 : r << 1);
+            t[static_cast<std::size_t>(i)] = r;
+        }
+        return t;
+    }();
+    for (const std::uint8_t b : bytes) crc = static_cast<std::uint16_t>((crc << 8) ^ table[((crc >> 8) ^ b) & 0xFF]);
     return crc;
 }
 
