@@ -243,6 +243,11 @@ void SimAirohaDevice::setNoAnswer(bool none) {
     noAnswer_ = none;
 }
 
+void SimAirohaDevice::setHandler(std::uint8_t command, Handler handler) {
+    auto guard = lock();
+    handlers_[command] = std::move(handler);
+}
+
 int SimAirohaDevice::polls() const {
     auto guard = lock();
     return polls_;
@@ -280,17 +285,28 @@ bool SimAirohaDevice::onOutputReport(std::span<const std::uint8_t> report) {
         case 10: payloadLength = 1; break;
         default: break;
     }
-    payload.resize(payloadLength, 0);
     const auto st = status_.find(command);
+    std::uint8_t status = st == status_.end() ? 0 : st->second;
+    bool silent = noAnswer_;
+    if (auto h = handlers_.find(command); h != handlers_.end()) {
+        const auto handled = h->second(report);
+        if (handled) {
+            status = handled->status;
+            payload = handled->data;
+        } else {
+            silent = true;
+        }
+    }
+    payload.resize(payloadLength, 0);
     pendingAnswer_.clear();
     pendingAnswer_.push_back(echo_ ? *echo_ : command);
-    pendingAnswer_.push_back(st == status_.end() ? 0 : st->second);
+    pendingAnswer_.push_back(status);
     pendingAnswer_.insert(pendingAnswer_.end(), payload.begin(), payload.end());
     pendingAnswer_.insert(pendingAnswer_.end(), static_cast<std::size_t>(extra_), 0xEE);
     pendingAt_ = 0;
     chunkIndex_ = 0;
     emptyLeft_ = emptyPolls_;
-    if (noAnswer_) pendingAnswer_.clear();
+    if (silent) pendingAnswer_.clear();
     return true;
 }
 
@@ -310,6 +326,7 @@ int SimAirohaDevice::onGetInputReport(std::span<std::uint8_t> data) {
     data[1] = static_cast<std::uint8_t>(n);
     std::copy_n(pendingAnswer_.begin() + static_cast<long>(pendingAt_), n, data.begin() + 2);
     pendingAt_ += n;
+    if (pendingAt_ >= pendingAnswer_.size()) answerTaken();
     return static_cast<int>(data.size());
 }
 

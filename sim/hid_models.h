@@ -106,6 +106,10 @@ class SimAirohaDevice : public SimHidDevice {
     void setNoAnswer(bool none);
     // The number of input reports fetched.
     int polls() const;
+    // Runs instead of the built-in handling of a command: the status and payload of the answer (the payload cut or
+    // padded to the command's length), or nullopt for no answer at all.
+    using Handler = SimCommandDevice::Handler;
+    void setHandler(std::uint8_t command, Handler handler);
 
   protected:
     bool onOutputReport(std::span<const std::uint8_t> report) override;
@@ -116,6 +120,7 @@ class SimAirohaDevice : public SimHidDevice {
     std::array<std::uint8_t, 6> address_{0x00, 0x11, 0x22, 0x33, 0x44, 0x55};
     std::map<std::uint8_t, std::vector<std::uint8_t>> blocks_;
     std::map<std::uint8_t, std::uint8_t> status_;
+    std::map<std::uint8_t, Handler> handlers_;
     int emptyPolls_ = 0;
     std::vector<int> chunkSizes_{60};
     int extra_ = 0;

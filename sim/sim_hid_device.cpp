@@ -106,12 +106,28 @@ void SimHidDevice::unplug() {
     unplugged_ = true;
     reappearAt_.reset();
     ++generation_;
+    // A restart the device was due has happened.
+    restartPending_ = false;
 }
 
 void SimHidDevice::unplugFor(platform::IClock::duration delay) {
     auto guard = lock();
     unplug();
     if (clock_ != nullptr) reappearAt_ = clock_->now() + delay;
+}
+
+void SimHidDevice::restartAfterAnswer(std::optional<platform::IClock::duration> delay) {
+    auto guard = lock();
+    restartPending_ = true;
+    restartDelay_ = delay;
+}
+
+void SimHidDevice::answerTaken() {
+    auto guard = lock();
+    if (!restartPending_ || !input_.empty()) return;
+    restartPending_ = false;
+    if (restartDelay_) unplugFor(*restartDelay_);
+    else unplug();
 }
 
 void SimHidDevice::replug() {
@@ -195,6 +211,7 @@ SimHidDevice::Transfer SimHidDevice::hostRead(std::uint64_t openedGeneration, st
     if (!silent_ && !input_.empty()) {
         const int n = copyOut(input_.front(), data);
         input_.pop_front();
+        answerTaken();
         return {n, false};
     }
     return {0, first};

@@ -80,12 +80,15 @@ class SimHidDevice {
     void setSilent(bool silent);
     bool silent() const;
     // The interface is gone: enumerate no longer lists it and every call on a handle opened before returns -1,
-    // also after it comes back (a real device needs opening again).
+    // also after it comes back (a real device needs opening again). A restart due after an answer has happened.
     void unplug();
     // Gone, and listed again once the bus clock has moved on by delay. Without a clock (not on a bus) the device
     // stays away until replug().
     void unplugFor(platform::IClock::duration delay);
     void replug();
+    // A restart: once the host has taken the answer waiting now (the next answer, when none waits yet), the
+    // interface is gone; it is listed again after delay, or never without one.
+    void restartAfterAnswer(std::optional<platform::IClock::duration> delay);
     // Whether the interface is present now (a pending reappearance whose time has come counts as present).
     bool present() const;
 
@@ -119,6 +122,8 @@ class SimHidDevice {
     virtual int onGetFeature(std::span<std::uint8_t> data);
 
     std::unique_lock<std::recursive_mutex> lock() const { return std::unique_lock(mutex_); }
+    // A model whose answers the host fetches otherwise than by read() says when one has been taken whole.
+    void answerTaken();
     // The bus clock, or nullptr while the interface is on no bus.
     platform::IClock* clock() const { return clock_; }
 
@@ -153,6 +158,8 @@ class SimHidDevice {
     mutable bool unplugged_ = false;
     mutable std::optional<platform::IClock::time_point> reappearAt_;
     std::uint64_t generation_ = 0;
+    bool restartPending_ = false;
+    std::optional<platform::IClock::duration> restartDelay_;
 };
 
 }  // namespace zt::sim

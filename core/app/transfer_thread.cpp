@@ -9,6 +9,7 @@
 #include "core/firmware/firmware_messages.h"
 #include "core/firmware/settings_archive.h"
 #include "core/text/firmware_texts.h"
+#include "core/text/status_texts.h"
 
 namespace zt::app {
 
@@ -16,24 +17,86 @@ namespace {
 
 using device::UpdatePath;
 
-// The checks each path's container must pass before the thread goes on.
-firmware::ContainerRules RulesFor(const TransferJob& job) {
-    firmware::ContainerRules rules{firmware::ContainerTable::kBlocks, firmware::ModelCheck::kProduct, job.nProductId,
-                                   1};
-    switch (job.path) {
-        case UpdatePath::Versioned: rules.model = firmware::ModelCheck::kWellFormedHeaderOnly; break;
-        case UpdatePath::Plain: rules.model = firmware::ModelCheck::kNone; break;
-        case UpdatePath::QccQuov: rules.table = firmware::ContainerTable::kItems; break;
-        default: break;
-    }
-    return rules;
+// The products of the Quov path whose Quov image is block 1 (the others carry it in block 2).
+bool QuovImageInBlock1(int nProductId) {
+    for (int id : {0x3500, 0x3540, 0x3550, 0x3560, 0x3570})
+        if (id == nProductId) return true;
+    return false;
 }
 
-bool Stopped(const TransferJob& job) { return job.stop && job.stop->load(); }
+// The cameras of the camera group whose block 2 is the camera's image.
+bool CameraImageInBlock2(int nProductId) {
+    for (int id : {0x5510, 0x5570, 0x5576, 0x5580, 0x3060})
+        if (id == nProductId) return true;
+    return false;
+}
 
 }  // namespace
 
-TransferBody DefaultTransferBody(device::UpdatePath) { return {}; }
+TransferOutcome TransferSucceeded(int endState) {
+    TransferOutcome outcome;
+    outcome.ok = true;
+    outcome.endState = endState;
+    return outcome;
+}
+
+TransferOutcome TransferFailed(std::string code, int failureKind) {
+    TransferOutcome outcome;
+    outcome.detail = text::GetTextCannotGetStatus;
+    outcome.code = std::move(code);
+    outcome.failureKind = failureKind;
+    return outcome;
+}
+
+firmware::StatusTexts ComposeTransferFailure(int nPage, int nUsbProductId, const TransferOutcome& outcome) {
+    auto* detail = outcome.detail ? outcome.detail : text::GetTextCannotGetStatus;
+    firmware::StatusTexts texts;
+    for (int l = 0; l < text::kLanguageCount; ++l) {
+        auto& t = texts[static_cast<std::size_t>(l)];
+        switch (outcome.form) {
+            case FailureForm::kGeneralDetail:
+                t = text::GetStatusFailure(nPage, nUsbProductId, l) + ". " + detail(l) + outcome.code;
+                break;
+            case FailureForm::kThreeParts:
+                t = text::GetStatusFailure(nPage, nUsbProductId, l) + ". " + detail(l) + " " + outcome.code + ". " +
+                    (outcome.third ? outcome.third(l) : std::string()) + ".";
+                break;
+            case FailureForm::kDetailOnly: t = detail(l) + "." + outcome.code; break;
+        }
+    }
+    return texts;
+}
+
+firmware::ContainerRules TransferContainerRules(UpdatePath path, int nProductId) {
+    firmware::ContainerRules rules{firmware::ContainerTable::kBlocks, firmware::ModelCheck::kProduct, nProductId, 0};
+    switch (path) {
+        case UpdatePath::Versioned:
+            // The items are what this path writes; the container is for this model or its second interface.
+            rules.table = firmware::ContainerTable::kItems;
+            rules.partnerId = 0x4220;
+            break;
+        case UpdatePath::Qebrask: rules.requiredEntries = 2; break;
+        case UpdatePath::Qcc: rules.requiredEntries = 1; break;
+        case UpdatePath::QccQuov:
+            rules.table = firmware::ContainerTable::kItems;
+            rules.requiredEntries = 1;
+            break;
+        case UpdatePath::AirohaQcc: rules.requiredEntries = 2; break;
+        case UpdatePath::KuzmarlFamily:
+            rules.requiredEntries = (nProductId == 0x3232 || nProductId == 0x3240) ? 4 : 3;
+            break;
+        case UpdatePath::AirohaQuov: rules.requiredEntries = 3; break;
+        case UpdatePath::Quov: rules.requiredEntries = QuovImageInBlock1(nProductId) ? 2 : 3; break;
+        case UpdatePath::CameraGroup: rules.requiredEntries = CameraImageInBlock2(nProductId) ? 3 : 0; break;
+        // Every block in table order, none required.
+        case UpdatePath::Plain:
+        case UpdatePath::Airoha:
+        case UpdatePath::DownloadMode:
+        case UpdatePath::DfuModeThenDfu:
+        case UpdatePath::Dfu: break;
+    }
+    return rules;
+}
 
 bool WaitUnlessStopped(platform::IClock& clock, const std::atomic<bool>& stop, int ms) {
     constexpr int kStepMs = 100;
@@ -44,13 +107,31 @@ bool WaitUnlessStopped(platform::IClock& clock, const std::atomic<bool>& stop, i
     return !stop;
 }
 
+bool TransferJob::Wait(int ms) const {
+    static const std::atomic<bool> never{false};
+    return WaitUnlessStopped(*clock, stop ? *stop : never, ms);
+}
+
 void RunTransferFrame(TransferJob& job) {
     firmware::CFirmwareStatus& status = *job.status;
     const int page = job.nPage;
     const int usb = job.nUsbProductId;
+    auto fail = [&](const TransferOutcome& outcome) {
+        status.Fail(ComposeTransferFailure(page, usb, outcome), outcome.failureKind);
+    };
 
-    const auto checked = firmware::LoadFirmwareContainer(job.strPath, RulesFor(job), &status);
-    if (Stopped(job)) return;
+    if (job.preCheck) {
+        const std::optional<TransferOutcome> refused = job.preCheck(job);
+        if (job.Stopped()) return;
+        if (refused && !refused->ok) {
+            fail(*refused);
+            return;
+        }
+    }
+
+    const auto checked =
+        firmware::LoadFirmwareContainer(job.strPath, TransferContainerRules(job.path, job.nProductId), &status);
+    if (job.Stopped()) return;
     if (checked.fault != firmware::ContainerFault::kNone) {
         status.Fail(firmware::ComposeContainerFailure(page, usb, checked.fault, job.path == UpdatePath::Qebrask));
         return;
@@ -72,9 +153,9 @@ void RunTransferFrame(TransferJob& job) {
             // The prompt that the progress tick opens in this state tells the user; its OK clears the flag.
             status.SetState(firmware::kStateArchiveFailed);
             job.backupFailurePending->store(1);
-            if (!WaitUnlessStopped(*job.clock, *job.stop, 5000)) return;
+            if (!job.Wait(5000)) return;
             while (job.backupFailurePending->load() != 0)
-                if (!WaitUnlessStopped(*job.clock, *job.stop, 1000)) return;
+                if (!job.Wait(1000)) return;
         }
     }
 
@@ -86,22 +167,23 @@ void RunTransferFrame(TransferJob& job) {
         f.m_nPromptTicks = f.m_nTicks = f.m_nSpareTicks = 0;
         f.m_nState = firmware::kStateTransferring;
     });
+    job.container = &*checked.container;
     const TransferOutcome outcome = job.body(job);
+    job.container = nullptr;
     // Whoever stopped the thread has ended the update already.
-    if (Stopped(job)) return;
-    if (outcome.ok) {
-        // A record that another step has ended meanwhile stays as it is.
-        bool expected = false;
-        status.Update([&](firmware::FirmwareStatusFields& f) {
-            if (f.m_bDone) return;
-            f.m_nState = firmware::kStateDeviceExpected;
-            expected = true;
-        });
-        if (expected && job.startFinishTimer) job.startFinishTimer();
+    if (job.Stopped()) return;
+    if (!outcome.ok) {
+        fail(outcome);
         return;
     }
-    status.Fail(firmware::ComposeFailureTexts(page, usb, outcome.detail ? outcome.detail : text::GetTextCannotUpdateFirmware,
-                                              outcome.code));
+    // A record that another step has ended meanwhile stays as it is.
+    bool expected = false;
+    status.Update([&](firmware::FirmwareStatusFields& f) {
+        if (f.m_bDone) return;
+        f.m_nState = outcome.endState;
+        expected = true;
+    });
+    if (expected && job.startFinishTimer) job.startFinishTimer();
 }
 
 TransferThread::~TransferThread() { Stop(); }
@@ -110,9 +192,14 @@ bool TransferThread::Start(std::function<void(const std::atomic<bool>& stop)> fn
     Stop();
     if (startFails_) return false;
     stop_ = false;
+    running_ = true;
     try {
-        thread_ = std::thread([this, fn = std::move(fn)] { fn(stop_); });
+        thread_ = std::thread([this, fn = std::move(fn)] {
+            fn(stop_);
+            running_ = false;
+        });
     } catch (const std::system_error&) {
+        running_ = false;
         return false;
     }
     return true;
@@ -121,6 +208,7 @@ bool TransferThread::Start(std::function<void(const std::atomic<bool>& stop)> fn
 void TransferThread::Stop() {
     stop_ = true;
     if (thread_.joinable()) thread_.join();
+    running_ = false;
 }
 
 }  // namespace zt::app

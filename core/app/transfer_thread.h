@@ -1,11 +1,14 @@
 #pragma once
-// The transfer threads of the HID, camera and CAN paths: the frame every thread runs (the container check, the
-// settings backup on the update page, the start of the transfer, the hand-over to the finish timer or the failure
-// texts) around the transfer of its path, and the object that owns the one thread of an update.
+// The transfer threads of the HID, camera and CAN paths: the frame every thread runs (an optional check before
+// the container is read, the container check, the settings backup on the update page, the start of the transfer,
+// the hand-over to the finish timer or the failure texts) around the transfer of its path, and the object that
+// owns the one thread of an update.
 //
-// The thread is handed everything it uses in a TransferJob made on the window's thread before it starts. It
-// reports only through the status record (which locks itself), the two atomic run fields and the backup-failure
-// flag of the main window's state, and asks for the finish timer through a call posted to the window's thread.
+// The thread is handed everything it uses in a TransferJob made on the window's thread before it starts: the
+// main window's two device handles move into the job for the run (the window holds none meanwhile) and go back
+// to the window when the thread has ended. It reports only through the status record (which locks itself), the
+// two atomic run fields and the backup-failure flag of the main window's state, and asks for the finish timer
+// through a call posted to the window's thread.
 #include <atomic>
 #include <ctime>
 #include <filesystem>
@@ -16,26 +19,63 @@
 
 #include "core/device/device_data.h"
 #include "core/device/update_products.h"
+#include "core/firmware/firmware_container.h"
 #include "core/firmware/firmware_status.h"
 #include "core/firmware/firmware_version.h"
 #include "platform/clock.h"
+#include "platform/hid.h"
 
 namespace zt::app {
 
-// What a thread's transfer came to.
+// The main window's two HID handles (first and second interface of the device).
+struct DeviceHandles {
+    platform::HidHandle first;
+    platform::HidHandle second;
+};
+
+// How a failure's texts are composed in every language, from the page's failure text (general), the detail and
+// the step code.
+enum class FailureForm {
+    kGeneralDetail,  // "%s. %s" and the code: "Failed to update firmware. Cannot get status[9][0]"
+    kThreeParts,  // "%s. %s %s. %s.": general, detail, the code, the third part ("... [1][0]. Try again.")
+    kDetailOnly,  // "%s." and the code after the detail alone: "Firmware version is not supported ....[0]"
+};
+
+// What a thread's transfer (or its check before the container) came to.
 struct TransferOutcome {
     bool ok = false;
-    std::string (*detail)(int nLanguage) = nullptr;  // the failure's detail text
-    std::string code;  // its step code, appended as it stands
+    std::string (*detail)(int nLanguage) = nullptr;  // the failure's detail text ("Cannot get status" when null)
+    std::string code;  // its step code, as it stands
+    // The failure kind the record ends with: the transfer start set 0, and most steps leave it so; a step whose
+    // failure means the device is lost sets 1.
+    int failureKind = firmware::kNoFailure;
+    FailureForm form = FailureForm::kGeneralDetail;
+    std::string (*third)(int nLanguage) = nullptr;  // kThreeParts: the third part
+    // A success: the state the record takes when the finish timer takes over.
+    int endState = firmware::kStateDeviceExpected;
 };
+
+// A success that hands over to the finish timer in state endState.
+TransferOutcome TransferSucceeded(int endState = firmware::kStateDeviceExpected);
+// A failure of a device exchange: "Cannot get status" with the step code.
+TransferOutcome TransferFailed(std::string code, int failureKind = firmware::kNoFailure);
+// The failure's texts in every language, for the operation of page nPage.
+firmware::StatusTexts ComposeTransferFailure(int nPage, int nUsbProductId, const TransferOutcome& outcome);
 
 struct TransferJob;
 // The transfer of one path, between the start of the transfer (state 7) and its end. It looks at job.stop between
 // its steps and ends when it is set.
 using TransferBody = std::function<TransferOutcome(TransferJob& job)>;
-// No path has its transfer here yet: the frame ends each thread after the container check, before anything is
-// stored or sent, with a text that says so.
+// A path's check before the container is read (state 3): a failure ends the thread there, nothing set.
+using TransferPreCheck = std::function<std::optional<TransferOutcome>(TransferJob& job)>;
+// The transfer of each thread path; empty for a path whose transfer is not built, which the frame ends after the
+// container check, before anything is stored or sent, with a text that says so.
 TransferBody DefaultTransferBody(device::UpdatePath path);
+TransferPreCheck DefaultTransferPreCheck(device::UpdatePath path);
+
+// The checks each path's container must pass before the thread goes on: the table the path writes, its model
+// rule and the number of entries it uses.
+firmware::ContainerRules TransferContainerRules(device::UpdatePath path, int nProductId);
 
 struct TransferJob {
     device::UpdatePath path = device::UpdatePath::Plain;
@@ -52,6 +92,14 @@ struct TransferJob {
     std::atomic<int>* backupFailurePending = nullptr;  // the main window's flag that the prompt's OK clears
     platform::IClock* clock = nullptr;
     const std::atomic<bool>* stop = nullptr;
+    // The way to the device: the HID interfaces, the maker's vendor id and the main window's handles, which the
+    // job owns for the run. A body that closes them leaves them empty; the window opens the device again.
+    platform::IHid* hid = nullptr;
+    std::uint16_t vendorId = 0;
+    DeviceHandles handles;
+    // The checked container, set by the frame before the body runs and valid while it runs.
+    const firmware::FirmwareContainer* container = nullptr;
+    TransferPreCheck preCheck;
     TransferBody body;
     std::time_t archiveTime = 0;
     // Posted to the window's thread: the transfer has ended, the finish timer is to start; the archive was written
@@ -63,6 +111,10 @@ struct TransferJob {
     // Posted likewise once the container passed its checks: the version it carries, which the device must report
     // once it is back.
     std::function<void(std::optional<firmware::FirmwareVersion>)> expectFirmware;
+
+    bool Stopped() const { return stop && stop->load(); }
+    // Waits ms on the clock; false as soon as the thread is asked to stop.
+    bool Wait(int ms) const;
 };
 
 // The frame of every transfer thread, run on the thread.
@@ -86,12 +138,15 @@ class TransferThread {
     // Asks the thread to end without waiting (Stop joins it later).
     void RequestStop() { stop_ = true; }
     bool Joinable() const { return thread_.joinable(); }
+    // A thread was started and has not yet returned from its function.
+    bool Running() const { return running_; }
     // Tests: the next starts fail as when the system has no thread to give.
     void SetStartFails(bool fails) { startFails_ = fails; }
 
   private:
     std::thread thread_;
     std::atomic<bool> stop_{false};
+    std::atomic<bool> running_{false};
     bool startFails_ = false;
 };
 

@@ -79,6 +79,9 @@ void StartThread(UpdateSession& s, UpdatePath path, CFirmwareStatus& status) {
     job.dfuTransferRunning = &s.dfuRun.m_bDfuTransferRunning;
     job.backupFailurePending = &s.state.m_bBackupFailurePending;
     job.clock = &s.platform.clock;
+    job.hid = &s.platform.hid;
+    job.vendorId = static_cast<std::uint16_t>(s.makerVendorId);
+    job.preCheck = s.transferPreCheckFor(path);
     job.body = s.transferBodyFor(path);
     job.archiveTime = s.now();
     const int generation = s.generation;
@@ -99,12 +102,21 @@ void StartThread(UpdateSession& s, UpdatePath path, CFirmwareStatus& status) {
         post([session, version] { session->expectedFirmware = version; });
     };
     support::Trace(support::TraceArea::Update, "start %s", device::UpdatePathName(path));
-    const bool started = s.transfer.Start([job = std::move(job)](const std::atomic<bool>& stop) mutable {
-        job.stop = &stop;
-        RunTransferFrame(job);
+    // The thread owns the device handles for the run; they come back to the window when it ends.
+    job.handles.first = std::move(s.state.m_hDevice);
+    job.handles.second = std::move(s.state.m_hDevice2);
+    auto shared = std::make_shared<TransferJob>(std::move(job));
+    const bool started = s.transfer.Start([shared, session](const std::atomic<bool>& stop) {
+        shared->stop = &stop;
+        RunTransferFrame(*shared);
+        session->ReturnDeviceHandles(std::move(shared->handles));
     });
-    // Without a thread nothing would ever end the update.
-    if (!started) GiveUp(s, status, text::GetTextCannotUpdateFirmware);
+    if (!started) {
+        s.state.m_hDevice = std::move(shared->handles.first);
+        s.state.m_hDevice2 = std::move(shared->handles.second);
+        // Without a thread nothing would ever end the update.
+        GiveUp(s, status, text::GetTextCannotUpdateFirmware);
+    }
 }
 
 // Download-mode products: the device restarts in download mode and must come back as the recognised one.

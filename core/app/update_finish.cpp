@@ -37,6 +37,11 @@ void Succeed(CFirmwareStatus& status) {
     });
 }
 
+// A transfer thread's device is back after its restart: the one place where the update of the HID, camera and
+// CAN paths is counted as a success, and so where the device's running version is to be compared with the
+// container's before it is.
+void CompleteTransferredUpdate(UpdateSession&, CFirmwareStatus& status) { Succeed(status); }
+
 // Stops the timer that found the device back and closes what the wait left open.
 void EndWait(UpdateSession& s, int nTimerId) {
     s.host.StopTimer(nTimerId);
@@ -52,6 +57,8 @@ bool IsDeviceBack(UpdateSession& s) {
     const int productId = state.m_nProductId;
     const auto vendor = static_cast<std::uint16_t>(s.makerVendorId);
     if (device::IsHidTransferProduct(productId)) {
+        // The thread that ended gives its handles back first; they are closed and opened anew all the same.
+        (void)s.ReclaimDeviceHandles();
         state.CloseDeviceHandles();
         const bool found = productId == kTwoModuleProductId ? link::FindDualHidDevice(state, s.platform.hid, vendor)
                                                             : link::FindHidDevice(state, s.platform.hid, vendor);
@@ -144,6 +151,8 @@ void OnUpdateFinishTimer(UpdateSession& s) {
                            (moved == JorvaImageMove::NoDrive ? ". " + text::GetTextCheckSdCard(l) : std::string());
                 }));
             }
+        } else if (device::IsHidTransferProduct(productId)) {
+            CompleteTransferredUpdate(s, status);
         } else {
             Succeed(status);
         }

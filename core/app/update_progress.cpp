@@ -8,6 +8,7 @@
 #include "core/app/pages.h"
 #include "core/device/update_products.h"
 #include "core/firmware/firmware_messages.h"
+#include "core/link/hid_discovery.h"
 #include "core/text/firmware_texts.h"
 #include "core/text/general_texts.h"
 #include "core/text/localized.h"
@@ -56,8 +57,9 @@ void MoveTexts(UpdateSession& s, CFirmwareStatus& status, bool take = true) {
     const FirmwareStatusFields taken = take ? status.TakeSnapshot() : status.Snapshot();
     for (std::size_t l = 0; l < taken.m_strText.size(); ++l)
         if (!taken.m_strText[l].empty()) s.state.m_strStatus[l] = taken.m_strText[l];
-    s.window.ShowStatus(s.state.m_strStatus[static_cast<std::size_t>(Language(s.state))],
-                        taken.m_nFailureKind != firmware::kNoFailure);
+    // A failure draws as one whatever its kind: most transfer steps end with kind 0.
+    const bool failed = taken.m_nFailureKind != firmware::kNoFailure || (taken.m_bDone && taken.m_nPercent != 100);
+    s.window.ShowStatus(s.state.m_strStatus[static_cast<std::size_t>(Language(s.state))], failed);
     s.window.RefreshControls();
 }
 
@@ -229,6 +231,7 @@ void CompleteUpdate(UpdateSession& s) {
     s.host.StopTimer(IDT_UPDATE_PROGRESS);
     // Nothing of the update runs on once the window is free: the thread is joined before the hand-over.
     s.transfer.Stop();
+    (void)s.ReclaimDeviceHandles();
     s.StopFinishTimer();
     status.CloseMessageBox();
     s.dfu.DestroyEngines();
@@ -268,6 +271,10 @@ void CompleteUpdate(UpdateSession& s) {
     if (f.m_nFailureKind == firmware::kDeviceMissing) {
         s.window.ShowMessageBox(ResultBox(state, text::GetTextWrongDeviceConnected(l), 1, 400, 165));
         s.host.GoToWelcome();
+    } else if (device::IsHidTransferProduct(id) && !state.m_hDevice && !state.m_hDevice2) {
+        // A transfer that closed the device's handles leaves it to the window to open them again, so that the
+        // user can try once more.
+        (void)link::FindHidDevice(state, s.platform.hid, static_cast<std::uint16_t>(s.makerVendorId));
     }
 }
 

@@ -69,8 +69,30 @@ void UpdateSession::StopFinishTimer() {
     run.m_nFinishTimerId = 0;
 }
 
+void UpdateSession::ReturnDeviceHandles(DeviceHandles handles) {
+    std::lock_guard lock(handlesMutex_);
+    returned_ = std::move(handles);
+}
+
+bool UpdateSession::ReclaimDeviceHandles() {
+    if (transfer.Running()) return false;
+    transfer.Stop();
+    DeviceHandles handles;
+    {
+        std::lock_guard lock(handlesMutex_);
+        handles = std::move(returned_);
+    }
+    // Handles the window opened after the thread let go of the device are the current ones.
+    if (!state.m_hDevice && !state.m_hDevice2) {
+        state.m_hDevice = std::move(handles.first);
+        state.m_hDevice2 = std::move(handles.second);
+    }
+    return true;
+}
+
 void UpdateSession::BeginRun() {
     transfer.Stop();
+    (void)ReclaimDeviceHandles();
     StopFinishTimer();
     run.Reset();
     expectedFirmware.reset();

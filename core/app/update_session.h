@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -96,6 +97,11 @@ class UpdateSession final : public IDfuUpdateHost {
     // Before an update starts: the last one's thread joined, its finish timer stopped, the run's fields reset
     // (those of the DFU-library path too) and calls posted for it dropped.
     void BeginRun();
+    // The transfer thread's side: the device handles its job held, given back as the thread ends.
+    void ReturnDeviceHandles(DeviceHandles handles);
+    // The window's side: once the thread has ended, the handles it gave back are the main window's again (unless
+    // the window has opened the device anew meanwhile). False while the thread still runs.
+    bool ReclaimDeviceHandles();
 
     // IDfuUpdateHost
     firmware::CFirmwareStatus& StatusInUse() override { return Status(); }
@@ -126,6 +132,8 @@ class UpdateSession final : public IDfuUpdateHost {
     TransferThread transfer;
     // The transfer of each thread path (DefaultTransferBody unless a test gives its own).
     std::function<TransferBody(device::UpdatePath)> transferBodyFor = DefaultTransferBody;
+    // The check before the container of each thread path (DefaultTransferPreCheck unless a test gives its own).
+    std::function<TransferPreCheck(device::UpdatePath)> transferPreCheckFor = DefaultTransferPreCheck;
     // The time the settings archive is dated with.
     std::function<std::time_t()> now = [] { return std::time(nullptr); };
     // The DFU-library path's fields of a run, and the path itself (last: it reports through the members above).
@@ -133,6 +141,8 @@ class UpdateSession final : public IDfuUpdateHost {
     DfuUpdate dfu;
 
   private:
+    std::mutex handlesMutex_;
+    DeviceHandles returned_;
     std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
 };
 

@@ -53,7 +53,8 @@ bool headerTextWellFormed(const std::vector<std::uint8_t>& bytes) {
 
 bool modelPasses(int modelId, const ContainerRules& rules, const std::vector<std::uint8_t>& bytes) {
     switch (rules.model) {
-        case ModelCheck::kProduct: return modelId == rules.productId;
+        case ModelCheck::kProduct:
+            return modelId == rules.productId || (rules.partnerId != 0 && modelId == rules.partnerId);
         case ModelCheck::kWellFormedHeaderOnly:
             return !headerTextWellFormed(bytes) || modelId == 0 || modelId == 0x4210 || modelId == 0x4220;
         case ModelCheck::kNone:

@@ -45,7 +45,7 @@ struct ContainerEntry {
 enum class ContainerTable { kItems, kBlocks };
 
 enum class ModelCheck {
-    kProduct,  // the model id equals the product id; checked before the entries
+    kProduct,  // the model id equals the product id (or its partner id, when one is set); checked before the entries
     kNone,  // no model check (the products written by the plain HID block writer)
     // Product 0x4210: only a header whose text is well formed (every byte after the first zero byte is zero, or
     // no zero byte at all) has its model id checked, and then 0, 0x4210 and 0x4220 pass.
@@ -58,6 +58,7 @@ struct ContainerRules {
     ModelCheck model = ModelCheck::kProduct;
     int productId = 0;
     int requiredEntries = 0;  // a reader that uses entry k asks for at least k + 1
+    int partnerId = 0;  // kProduct: the other id of a paired product, accepted as well; 0 for none
 };
 
 // Why a container was refused, in the order of the checks.

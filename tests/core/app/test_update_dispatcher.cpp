@@ -102,8 +102,8 @@ TEST(UpdateDispatcher, AThreadRefusesABadContainerBeforeAnythingIsStored) {
 }
 
 TEST(UpdateDispatcher, APathWhoseTransferIsNotBuiltSaysSoAndWritesNoBackup) {
-    test::UpdateRig rig(0x6900);
-    rig.start(rig.container(0x6900));
+    test::UpdateRig rig(0x3110);
+    rig.start(rig.container(0x3110, 3));
     ASSERT_TRUE(rig.run(10));
     EXPECT_EQ(rig.statusLine(), Failure(3, 0, text::GetTextFirmwareUpdateNotYet));
     EXPECT_TRUE(fs::is_empty(rig.dataFolder()));
@@ -180,11 +180,20 @@ struct DownloadModeRig : test::UpdateRig {
 
 TEST(UpdateDispatcher, ADownloadModeDeviceThatComesBackAsRecognisedGetsItsThread) {
     DownloadModeRig rig;
+    std::atomic<bool> transferred{false};
+    rig.session->transferBodyFor = [&](UpdatePath path) -> app::TransferBody {
+        EXPECT_EQ(path, UpdatePath::DownloadMode);
+        return [&](app::TransferJob& job) {
+            transferred = job.handles.first != nullptr;
+            return app::TransferFailed("[9][0]");
+        };
+    };
     rig.start(rig.container(0x5410));
     EXPECT_TRUE(rig.session->transfer.Joinable());
     EXPECT_EQ(rig.host.waitedMs, 3000);
     ASSERT_TRUE(rig.run(20));
-    EXPECT_EQ(rig.statusLine(), Failure(3, 0, text::GetTextFirmwareUpdateNotYet));
+    EXPECT_TRUE(transferred) << "the thread has the device found again";
+    EXPECT_EQ(rig.statusLine(), Failure(3, 0, text::GetTextCannotGetStatus, "[9][0]"));
 }
 
 TEST(UpdateDispatcher, ADownloadModeDeviceThatIsGoneOrDiffersIsRefusedWithoutAThread) {

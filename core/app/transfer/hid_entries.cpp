@@ -1,0 +1,81 @@
+// The entry writer of the 1023-byte form, which the download-mode and the normal-mode writers share, and the
+// exchange helpers of every writer.
+#include "core/app/transfer/hid_writers.h"
+
+#include "core/link/transfer_commands.h"
+#include "core/support/trace.h"
+
+namespace zt::app::transfer {
+
+bool Exchange(platform::IHidDevice* device, const link::CommandReport& report, link::StatusResponse& answer) {
+    answer.fill(0);
+    return link::ExecuteHidCommand(device, report, answer);
+}
+
+bool Exchange(platform::IHidDevice* device, link::AirohaReport& report, link::AirohaReport& answer,
+              platform::IClock& clock) {
+    answer.fill(0);
+    return link::ExecuteAirohaCommand(device, report, answer, clock);
+}
+
+platform::HidHandle OpenOwnHandle(TransferJob& job) {
+    for (int attempt = 0; attempt < kOpenAttempts && !job.Stopped(); ++attempt) {
+        platform::HidOpenResult opened = link::OpenHidDevice(*job.hid, job.vendorId, job.nProductId);
+        if (opened) return std::move(opened.handle);
+        if (!job.Wait(kOpenRetryMs)) break;
+    }
+    return nullptr;
+}
+
+void SetHoldPrompt(TransferJob& job, int bHoldPrompt, std::optional<int> bOneButton) {
+    job.status->Update([&](firmware::FirmwareStatusFields& f) {
+        f.m_bHoldPrompt = bHoldPrompt;
+        if (bOneButton) f.m_bHoldOneButton = *bOneButton;
+    });
+}
+
+std::optional<TransferOutcome> WriteHidEntries(TransferJob& job, const std::vector<firmware::ContainerEntry>& entries,
+                                               const EntryCodes& codes, link::CommandReport& report,
+                                               bool typesWritten[2]) {
+    link::StatusResponse answer{};
+    int index = 0;
+    for (const firmware::ContainerEntry& entry : entries) {
+        if (job.Stopped()) return TransferFailed(codes.start);
+        const bool first = entry.type == 0 || entry.type == 2;
+        if (entry.type == 0 || entry.type == 1) typesWritten[entry.type] = true;
+        platform::IHidDevice* device = first ? job.handles.first.get() : job.handles.second.get();
+
+        report[0] = 1;
+        report[1] = link::COMMAND_START_BLOCK;
+        report[2] = static_cast<std::uint8_t>(entry.id & 0xFF);
+        if (!Exchange(device, report, answer)) {
+            support::Trace(support::TraceArea::Update, "block %d: start failed\n", index);
+            return TransferFailed(codes.start);
+        }
+        const auto data = job.container->Data(entry);
+        for (std::size_t offset = 0; offset < data.size();) {
+            if (job.Stopped()) return TransferFailed(codes.chunkWrite);
+            const std::size_t n = link::ChunkLength(data.size(), offset, link::kMaxChunk);
+            link::PutDataChunk(report, link::COMMAND_DATA_CHUNK, data.subspan(offset, n));
+            if (!link::WriteCommandReport(device, report)) {
+                support::Trace(support::TraceArea::Update, "block %d: chunk at %zu not written\n", index, offset);
+                return TransferFailed(codes.chunkWrite);
+            }
+            if (!link::ReadStatusResponse(device)) {
+                support::Trace(support::TraceArea::Update, "block %d: chunk at %zu not taken\n", index, offset);
+                return TransferFailed(codes.chunkRead);
+            }
+            offset += n;
+        }
+        // Bytes 2 and 3 still hold the last chunk's length; the device ignores them.
+        report[1] = link::COMMAND_END_BLOCK;
+        if (!Exchange(device, report, answer)) {
+            support::Trace(support::TraceArea::Update, "block %d: end failed\n", index);
+            return TransferFailed(codes.end);
+        }
+        ++index;
+    }
+    return std::nullopt;
+}
+
+}  // namespace zt::app::transfer

@@ -1,0 +1,83 @@
+#pragma once
+// The transfers of the HID paths, each the body a transfer thread runs between the start of the transfer and the
+// hand-over to the finish timer (see core/app/transfer_thread.h): what each receives is the job, with the checked
+// container, the device handles and the HID interfaces; what each returns is its outcome.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/app/transfer_thread.h"
+#include "core/firmware/firmware_container.h"
+#include "core/link/hid_transport.h"
+
+namespace zt::app::transfer {
+
+// The download-mode products: every block in 1019-byte chunks to the interface its type names, the ready poll,
+// the finish command, then the 65-second restart.
+TransferOutcome WriteDownloadModeBlocks(TransferJob& job);
+// Devices in their normal mode: the entries (blocks, or the items of the paired model), a finish command per
+// interface written to, a 5-second wait.
+TransferOutcome WriteNormalModeBlocks(TransferJob& job);
+TransferOutcome WriteNormalModeItems(TransferJob& job);
+// The version a container's file name carries ("name_v1.7.4-fr.img" gives 1.7.4): the text after the last "v" once
+// the extension and a short language suffix are dropped, in up to three numbers; nothing without a full stop.
+struct FileNameVersion {
+    int major = 0;
+    int minor = 0;
+    int secondary = 0;
+};
+std::optional<FileNameVersion> VersionInFileName(std::string_view path);
+// The paired model's check before the container: old firmware is refused for the hardware that needs 1.7.5.
+std::optional<TransferOutcome> CheckVersionedFirmwareName(TransferJob& job);
+// The Airoha-based models: each block on an own handle, with the CRC echo, the verify, the finish and the
+// reconnect after the restart.
+TransferOutcome WriteAirohaBlocks(TransferJob& job);
+// One block of the Airoha form on handle: start, chunks with the CRC echo, verify, finish, the device found again
+// after its restart (handle is then the new one), the result. Nothing on success.
+std::optional<TransferOutcome> WriteAirohaBlock(TransferJob& job, platform::HidHandle& handle,
+                                                const firmware::ContainerEntry& block);
+// The QCC-based models: block 0 on an own handle, with the press-and-hold polls of four models.
+TransferOutcome WriteQccImage(TransferJob& job);
+// The QCC step on handle: start, the chunks (the last one as command 14), end, finish, the device found again after
+// its restart (handle is then the new one), the result. Nothing on success.
+std::optional<TransferOutcome> WriteQccBlock(TransferJob& job, platform::HidHandle& handle,
+                                             const firmware::ContainerEntry& block);
+
+// ---- shared by the writers ----
+
+// The bounds of the writers' polls and searches.
+inline constexpr int kOpenAttempts = 100;
+inline constexpr int kOpenRetryMs = 1000;
+inline constexpr int kRestartWaitMs = 6000;
+
+// One exchange of the 1023-byte form with the answer cleared first, so that a decision reads only this
+// exchange's bytes.
+bool Exchange(platform::IHidDevice* device, const link::CommandReport& report, link::StatusResponse& answer);
+bool Exchange(platform::IHidDevice* device, link::AirohaReport& report, link::AirohaReport& answer,
+              platform::IClock& clock);
+
+// Opens the interface of the product: up to kOpenAttempts searches, kOpenRetryMs after each miss. Empty when none
+// was found or the thread was asked to stop.
+platform::HidHandle OpenOwnHandle(TransferJob& job);
+
+// The step codes of the entry writer's failures.
+struct EntryCodes {
+    const char* start;
+    const char* chunkWrite;
+    const char* chunkRead;
+    const char* end;
+};
+
+// The entry writer of the 1023-byte form: for each entry, the start with its id, the chunks, the end, on the
+// first interface for types 0 and 2 and on the second for any other. report is reused throughout: only the bytes
+// each command names are set. typesWritten[t] is set for each entry of type 0 or 1. nothing on success.
+std::optional<TransferOutcome> WriteHidEntries(TransferJob& job, const std::vector<firmware::ContainerEntry>& entries,
+                                               const EntryCodes& codes, link::CommandReport& report,
+                                               bool typesWritten[2]);
+
+// The hold-prompt fields of the record.
+void SetHoldPrompt(TransferJob& job, int bHoldPrompt, std::optional<int> bOneButton = std::nullopt);
+
+}  // namespace zt::app::transfer

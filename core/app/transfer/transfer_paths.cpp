@@ -1,0 +1,23 @@
+// Which transfer each thread path runs.
+#include "core/app/transfer/hid_writers.h"
+
+namespace zt::app {
+
+TransferBody DefaultTransferBody(device::UpdatePath path) {
+    using device::UpdatePath;
+    switch (path) {
+        case UpdatePath::DownloadMode: return transfer::WriteDownloadModeBlocks;
+        case UpdatePath::Plain: return transfer::WriteNormalModeBlocks;
+        case UpdatePath::Versioned: return transfer::WriteNormalModeItems;
+        case UpdatePath::Airoha: return transfer::WriteAirohaBlocks;
+        case UpdatePath::Qcc: return transfer::WriteQccImage;
+        default: return {};
+    }
+}
+
+TransferPreCheck DefaultTransferPreCheck(device::UpdatePath path) {
+    if (path == device::UpdatePath::Versioned) return transfer::CheckVersionedFirmwareName;
+    return {};
+}
+
+}  // namespace zt::app

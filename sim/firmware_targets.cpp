@@ -1,0 +1,285 @@
+#include "sim/firmware_targets.h"
+
+#include <algorithm>
+
+namespace zt::sim {
+
+namespace {
+
+constexpr std::uint8_t kStart = 5;
+constexpr std::uint8_t kData = 6;
+constexpr std::uint8_t kEnd = 7;
+constexpr std::uint8_t kFinish = 8;
+constexpr std::uint8_t kResult = 10;
+constexpr std::uint8_t kReady = 13;
+constexpr std::uint8_t kLastData = 14;
+constexpr std::uint8_t kHeadsetStatus = 18;
+constexpr std::uint8_t kNineteen = 19;
+constexpr std::uint8_t kVerifyAll = 91;
+constexpr std::uint8_t kStatusFailed = 2;
+
+// The device's own CRC-16/XMODEM, from a table it works out bit by bit.
+std::uint16_t deviceCrc(std::uint16_t crc, std::span<const std::uint8_t> bytes) {
+    static const std::array<std::uint16_t, 256> table = [] {
+        std::array<std::uint16_t, 256> t{};
+        for (int i = 0; i < 256; ++i) {
+            auto r = static_cast<std::uint16_t>(i << 8);
+            for (int k = 0; k < 8; ++k) r = static_cast<std::uint16_t>((r & 0x8000) ? (r << 1) ^ 0x1021 : r << 1);
+            t[static_cast<std::size_t>(i)] = r;
+        }
+        return t;
+    }();
+    for (const std::uint8_t b : bytes) crc = static_cast<std::uint16_t>((crc << 8) ^ table[((crc >> 8) ^ b) & 0xFF]);
+    return crc;
+}
+
+SimCommandDevice::Answer ok(std::vector<std::uint8_t> data = {}) { return {0, std::move(data)}; }
+SimCommandDevice::Answer failed() { return {kStatusFailed, {}}; }
+
+}  // namespace
+
+std::vector<std::uint8_t> MakeSimFirmwareImage(const std::vector<std::uint8_t>& header, std::size_t size,
+                                               std::uint8_t seed) {
+    size = std::max(size, header.size() + 2);
+    std::vector<std::uint8_t> image(size - 2);
+    std::copy(header.begin(), header.end(), image.begin());
+    for (std::size_t i = header.size(); i < image.size(); ++i) image[i] = static_cast<std::uint8_t>(seed + i);
+    const std::uint16_t crc = deviceCrc(0, image);
+    image.push_back(static_cast<std::uint8_t>(crc >> 8));
+    image.push_back(static_cast<std::uint8_t>(crc));
+    return image;
+}
+
+bool SimFirmwareImageChecks(const std::vector<std::uint8_t>& image) {
+    return image.size() >= 6 && deviceCrc(0, image) == 0;
+}
+
+// ---- faults ----
+
+void SimCommandFaults::failNext(std::uint8_t command, int count) {
+    std::lock_guard guard(mutex_);
+    fail_[command] += count;
+}
+
+void SimCommandFaults::silenceNext(std::uint8_t command, int count) {
+    std::lock_guard guard(mutex_);
+    silence_[command] += count;
+}
+
+void SimCommandFaults::setBeforeCommand(std::uint8_t command, std::function<void()> action) {
+    std::lock_guard guard(mutex_);
+    before_[command] = std::move(action);
+}
+
+void SimCommandFaults::before(std::uint8_t command) {
+    std::function<void()> action;
+    {
+        std::lock_guard guard(mutex_);
+        if (auto it = before_.find(command); it != before_.end()) action = it->second;
+    }
+    if (action) action();
+}
+
+SimCommandFaults::Strike SimCommandFaults::take(std::uint8_t command) {
+    if (auto it = silence_.find(command); it != silence_.end() && it->second > 0) {
+        --it->second;
+        return Strike::Silence;
+    }
+    if (auto it = fail_.find(command); it != fail_.end() && it->second > 0) {
+        --it->second;
+        return Strike::Fail;
+    }
+    return Strike::None;
+}
+
+// ---- the 1023-byte form ----
+
+SimBlockTarget::SimBlockTarget(std::vector<std::shared_ptr<SimCommandDevice>> interfaces) {
+    interfaces_.resize(interfaces.size());
+    for (std::size_t i = 0; i < interfaces.size(); ++i) {
+        interfaces_[i].device = interfaces[i];
+        for (const std::uint8_t command :
+             {kStart, kData, kEnd, kFinish, kResult, kReady, kLastData, kHeadsetStatus, kNineteen})
+            interfaces[i]->setHandler(command,
+                                      [this, i](std::span<const std::uint8_t> report) { return handle(i, report); });
+    }
+}
+
+void SimBlockTarget::setRestart(SimRestart restart) {
+    std::lock_guard guard(mutex_);
+    restart_ = restart;
+}
+
+void SimBlockTarget::setReadyAfterPolls(int polls) {
+    std::lock_guard guard(mutex_);
+    readyAfter_ = polls;
+}
+
+void SimBlockTarget::setHeadsetReadyAfterPolls(int polls) {
+    std::lock_guard guard(mutex_);
+    headsetAfter_ = polls;
+}
+
+std::map<int, std::vector<std::uint8_t>> SimBlockTarget::blocks(std::size_t index) const {
+    std::lock_guard guard(mutex_);
+    return interfaces_.at(index).closed;
+}
+
+int SimBlockTarget::finishes(std::size_t index) const {
+    std::lock_guard guard(mutex_);
+    return interfaces_.at(index).finishes;
+}
+
+int SimBlockTarget::restartsIntoNewFirmware(std::size_t index) const {
+    std::lock_guard guard(mutex_);
+    return interfaces_.at(index).newFirmware;
+}
+
+std::optional<SimCommandDevice::Answer> SimBlockTarget::handle(std::size_t index,
+                                                               std::span<const std::uint8_t> report) {
+    before(report[1]);
+    std::lock_guard guard(mutex_);
+    Interface& in = interfaces_[index];
+    const std::uint8_t command = report[1];
+    switch (take(command)) {
+        case Strike::Silence: return std::nullopt;
+        case Strike::Fail: return failed();
+        case Strike::None: break;
+    }
+    switch (command) {
+        case kStart:
+            in.open = report[2];
+            in.writing.clear();
+            return ok();
+        case kData:
+        case kLastData: {
+            if (!in.open) return failed();
+            const std::size_t n = (std::size_t{report[2]} << 8) | report[3];
+            if (n > report.size() - 4) return failed();
+            in.writing.insert(in.writing.end(), report.begin() + 4, report.begin() + 4 + static_cast<long>(n));
+            return ok();
+        }
+        case kEnd:
+            if (!in.open) return failed();
+            in.closed[*in.open] = in.writing;
+            in.order.push_back(*in.open);
+            in.open.reset();
+            return ok();
+        case kReady: return ok({static_cast<std::uint8_t>(in.readyPolls++ >= readyAfter_ ? 1 : 0)});
+        case kHeadsetStatus: return ok({static_cast<std::uint8_t>(in.headsetPolls++ >= headsetAfter_ ? 1 : 0)});
+        case kNineteen: return ok();
+        case kResult: return ok({0});
+        case kFinish: {
+            ++in.finishes;
+            auto device = in.device.lock();
+            if (!device) return ok();
+            // The device boots the first image it took, when every image it took checks (an empty block holds
+            // none).
+            std::vector<int> images;
+            for (const int id : in.order)
+                if (!in.closed[id].empty()) images.push_back(id);
+            const bool good = !images.empty() && std::all_of(images.begin(), images.end(), [&](int id) {
+                return SimFirmwareImageChecks(in.closed[id]);
+            });
+            if (good) {
+                const auto& image = in.closed[images.front()];
+                std::array<std::uint8_t, 8> version{};
+                std::copy_n(image.begin(), 4, version.begin());
+                device->setVersion(version);
+                ++in.newFirmware;
+            }
+            in.order.clear();
+            in.readyPolls = in.headsetPolls = 0;
+            device->restartAfterAnswer(restart_.delay);
+            return ok();
+        }
+        default: return ok();
+    }
+}
+
+// ---- the Airoha form ----
+
+SimAirohaTarget::SimAirohaTarget(std::shared_ptr<SimAirohaDevice> device) : device_(device) {
+    for (const std::uint8_t command : {kStart, kData, kVerifyAll, kFinish, kResult})
+        device->setHandler(command, [this](std::span<const std::uint8_t> report) { return handle(report); });
+}
+
+void SimAirohaTarget::setRestart(SimRestart restart) {
+    std::lock_guard guard(mutex_);
+    restart_ = restart;
+}
+
+void SimAirohaTarget::echoWrongCrcNext(int count) {
+    std::lock_guard guard(mutex_);
+    wrongCrc_ += count;
+}
+
+std::map<int, std::vector<std::uint8_t>> SimAirohaTarget::images() const {
+    std::lock_guard guard(mutex_);
+    return images_;
+}
+
+int SimAirohaTarget::restarts() const {
+    std::lock_guard guard(mutex_);
+    return restarts_;
+}
+
+int SimAirohaTarget::chunksTaken() const {
+    std::lock_guard guard(mutex_);
+    return chunks_;
+}
+
+std::optional<SimCommandDevice::Answer> SimAirohaTarget::handle(std::span<const std::uint8_t> report) {
+    before(report[2]);
+    std::lock_guard guard(mutex_);
+    const std::uint8_t command = report[2];
+    switch (take(command)) {
+        case Strike::Silence: return std::nullopt;
+        case Strike::Fail: return failed();
+        case Strike::None: break;
+    }
+    auto device = device_.lock();
+    switch (command) {
+        case kStart:
+            writing_.clear();
+            runningCrc_ = 0;
+            verified_ = false;
+            return ok();
+        case kData: {
+            const std::size_t n = std::min<std::size_t>(report[3], 58);
+            const std::span<const std::uint8_t> chunk = report.subspan(4, n);
+            writing_.insert(writing_.end(), chunk.begin(), chunk.end());
+            runningCrc_ = deviceCrc(runningCrc_, chunk);
+            ++chunks_;
+            std::uint16_t echo = deviceCrc(0, chunk);
+            if (wrongCrc_ > 0) {
+                --wrongCrc_;
+                echo = static_cast<std::uint16_t>(echo ^ 0x5A5A);
+            }
+            return ok({static_cast<std::uint8_t>(echo & 0xFF), static_cast<std::uint8_t>(echo >> 8)});
+        }
+        case kVerifyAll: {
+            const auto crc = static_cast<std::uint16_t>(report[5] | (report[6] << 8));
+            verified_ = report[4] == 2 && crc == runningCrc_;
+            return verified_ ? ok() : failed();
+        }
+        case kFinish:
+            if (verified_ && SimFirmwareImageChecks(writing_) && writing_.size() >= 8) {
+                images_[writing_[0]] = writing_;
+                ++restarts_;
+                if (device) {
+                    std::array<std::uint8_t, 5> version{};
+                    std::copy_n(writing_.begin() + 1, 5, version.begin());
+                    device->setVersion(writing_[0], version);
+                }
+            }
+            writing_.clear();
+            verified_ = false;
+            if (device) device->restartAfterAnswer(restart_.delay);
+            return ok();
+        case kResult: return ok({0});
+        default: return ok();
+    }
+}
+
+}  // namespace zt::sim

@@ -1,0 +1,129 @@
+#pragma once
+// Firmware targets of the simulated HID products: the part of a device that takes a firmware transfer, keeps the
+// image, checks it and restarts into it.
+//
+// A simulated firmware image (MakeSimFirmwareImage) begins with the version it boots into and ends with its own
+// CRC-16/XMODEM, most significant byte first, so that a whole image checks to 0 and a changed or cut one does not.
+//   - SimBlockTarget, on the command interfaces of the 1023-byte form (download-mode, plain, versioned and QCC
+//     products): start (5) opens a block, data (6, and 14 for the QCC writers' last chunk) append to it, end (7)
+//     closes it; ready (13) and headset status (18) answer byte 3 non-zero after a number of polls; finish (8)
+//     restarts the interface: it is gone once the host has read the answer and comes back after the restart delay
+//     with the version of the first image it took, when every image it took since the last restart checks (an
+//     empty block holds none), or with the version it had;
+//   - SimAirohaTarget, on an Airoha interface: start (5), data (6) whose CRC it echoes, verify-all (91) against
+//     its own running CRC, finish (8) with the restart, result (10); an image begins with its block number and
+//     the five version bytes that the version request (1) for that block number reports after the restart.
+// A test injects faults per command: a failed status or no answer for the next n exchanges, a wrong CRC echo, a
+// restart after which the device comes back late or never. Every call is safe from any thread.
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "sim/hid_models.h"
+
+namespace zt::sim {
+
+// size bytes (at least the header and two): the header, bytes counting up from seed, the CRC.
+std::vector<std::uint8_t> MakeSimFirmwareImage(const std::vector<std::uint8_t>& header, std::size_t size,
+                                               std::uint8_t seed = 0);
+// A whole image: long enough and checking to 0.
+bool SimFirmwareImageChecks(const std::vector<std::uint8_t>& image);
+
+struct SimRestart {
+    // The time the device is away after a finish; nullopt: it never comes back.
+    std::optional<std::chrono::milliseconds> delay = std::chrono::milliseconds(3000);
+};
+
+// Faults per command that the targets share.
+class SimCommandFaults {
+  public:
+    // The next count exchanges of command answer with a failed status (2).
+    void failNext(std::uint8_t command, int count = 1);
+    // The next count exchanges of command are taken and never answered.
+    void silenceNext(std::uint8_t command, int count = 1);
+    // Runs before each exchange of command is handled (a test that holds the device at a step).
+    void setBeforeCommand(std::uint8_t command, std::function<void()> action);
+
+  protected:
+    enum class Strike { None, Fail, Silence };
+    Strike take(std::uint8_t command);
+    void before(std::uint8_t command);
+    mutable std::mutex mutex_;
+
+  private:
+    std::map<std::uint8_t, std::function<void()>> before_;
+    std::map<std::uint8_t, int> fail_;
+    std::map<std::uint8_t, int> silence_;
+};
+
+class SimBlockTarget : public SimCommandFaults {
+  public:
+    // Takes the firmware transfer on each command interface given (the first and, for paired products, the
+    // second interface); each keeps its own blocks and version.
+    explicit SimBlockTarget(std::vector<std::shared_ptr<SimCommandDevice>> interfaces);
+
+    void setRestart(SimRestart restart);
+    // Ready (13) answers byte 3 = 0 this many times before it answers 1; headset status (18) likewise.
+    void setReadyAfterPolls(int polls);
+    void setHeadsetReadyAfterPolls(int polls);
+
+    // The blocks the interface took, by start parameter, the latest of each as it was closed.
+    std::map<int, std::vector<std::uint8_t>> blocks(std::size_t interfaceIndex = 0) const;
+    // Finish commands taken per interface, and the restarts into new firmware.
+    int finishes(std::size_t interfaceIndex = 0) const;
+    int restartsIntoNewFirmware(std::size_t interfaceIndex = 0) const;
+
+  private:
+    struct Interface {
+        std::weak_ptr<SimCommandDevice> device;
+        std::map<int, std::vector<std::uint8_t>> closed;
+        std::optional<int> open;  // start parameter of the block being written
+        std::vector<std::uint8_t> writing;
+        std::vector<int> order;  // start parameters of the blocks closed since the last finish, in order
+        int finishes = 0;
+        int newFirmware = 0;
+        int readyPolls = 0;
+        int headsetPolls = 0;
+    };
+    std::optional<SimCommandDevice::Answer> handle(std::size_t index, std::span<const std::uint8_t> report);
+
+    std::vector<Interface> interfaces_;
+    SimRestart restart_;
+    int readyAfter_ = 2;
+    int headsetAfter_ = 2;
+};
+
+class SimAirohaTarget : public SimCommandFaults {
+  public:
+    explicit SimAirohaTarget(std::shared_ptr<SimAirohaDevice> device);
+
+    void setRestart(SimRestart restart);
+    // The next count chunks are echoed with a CRC that differs from theirs.
+    void echoWrongCrcNext(int count = 1);
+
+    // The images the device took whole and restarted into, by block number (header byte 0).
+    std::map<int, std::vector<std::uint8_t>> images() const;
+    int restarts() const;
+    int chunksTaken() const;
+
+  private:
+    std::optional<SimCommandDevice::Answer> handle(std::span<const std::uint8_t> report);
+
+    std::weak_ptr<SimAirohaDevice> device_;
+    SimRestart restart_;
+    std::vector<std::uint8_t> writing_;
+    std::uint16_t runningCrc_ = 0;
+    bool verified_ = false;
+    std::map<int, std::vector<std::uint8_t>> images_;
+    int restarts_ = 0;
+    int chunks_ = 0;
+    int wrongCrc_ = 0;
+};
+
+}  // namespace zt::sim

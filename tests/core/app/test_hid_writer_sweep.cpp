@@ -1,0 +1,155 @@
+// Fault sweeps over whole HID updates, one product of each writer: every exchange of the update faulted in turn
+// (a lost answer, a failed write or read, an unplug, a garbled or short answer). Each run ends with the window free
+// and the handles back with it, either with the device updated or with the writer's failure text; then the device
+// is plugged in again and the next attempt updates it.
+#include <gtest/gtest.h>
+
+#include "core/text/status_texts.h"
+#include "tests/core/app/transfer_rig.h"
+#include "tests/support/fault_sweep.h"
+
+using namespace zt;
+
+namespace {
+
+constexpr int kRunSeconds = 600;
+
+struct WriterCase {
+    const char* name;
+    std::uint16_t productId;
+    // The container's images; the version the update brings is 4.2 (Airoha: block 0 reports 4.2).
+    std::function<std::vector<test::ContainerImage>()> images;
+};
+
+class HidWriterSweep final : public test::SweepCase {
+  public:
+    explicit HidWriterSweep(WriterCase c) : case_(std::move(c)) {}
+
+    void setUp(test::FaultInjector& injector) override {
+        injector_ = &injector;
+        rig_ = std::make_unique<test::UpdateRig>(case_.productId);
+        product_ = sim::addSimulatedProduct(rig_->sim.bus(), case_.productId, test::UpdateRig::kVendor);
+        sim::setSimulatedFirmware(product_, {1, 1});
+        if (product_.airoha) {
+            airoha_ = std::make_unique<sim::SimAirohaTarget>(product_.airoha);
+        } else {
+            std::vector<std::shared_ptr<sim::SimCommandDevice>> interfaces{product_.main};
+            if (product_.second) interfaces.push_back(product_.second);
+            blocks_ = std::make_unique<sim::SimBlockTarget>(interfaces);
+        }
+        hid_ = std::make_unique<test::FaultyHid>(rig_->sim.bus(), injector, rig_->sim.clock(), [this] {
+            for (const auto& hid : interfaces()) hid->unplug();
+        });
+        rig_->rewire(*hid_, rig_->sim.bus(), rig_->sim.dfu());
+        EXPECT_TRUE(link::FindHidDevice(rig_->state, *hid_, test::UpdateRig::kVendor));
+        const auto bytes = test::buildContainer({"SWEEP", case_.productId, case_.images()});
+        file_ = rig_->writeFile("firmware.img", bytes);
+        start_ = rig_->sim.clock().now();
+    }
+    void run() override {
+        rig_->start(file_);
+        EXPECT_TRUE(rig_->run(kRunSeconds));
+    }
+    platform::IClock::duration elapsed() override { return rig_->sim.clock().now() - start_; }
+    platform::IClock::duration bound() override { return std::chrono::seconds(kRunSeconds + 60); }
+    bool busy() override { return rig_->state.m_bBusy != 0; }
+    std::vector<std::filesystem::path> storedFolders() override { return {}; }
+    void tearDown() override {
+        rig_.reset();
+        hid_.reset();
+        airoha_.reset();
+        blocks_.reset();
+    }
+
+    void checkClean() override {
+        EXPECT_EQ(rig_->statusLine(), text::GetStatusSuccess(3, 0, 0));
+        EXPECT_TRUE(updated());
+    }
+    void checkFaulted(test::Fault fault, int, const test::FaultInjector::Exchange&) override {
+        auto& rig = *rig_;
+        if (rig.host.recognitionPage != 0) {
+            EXPECT_TRUE(updated()) << "success only for a device that runs its new firmware";
+        } else {
+            EXPECT_EQ(rig.statusLine().rfind(text::GetStatusFailure(3, 0, 0) + ". ", 0), 0u) << rig.statusLine();
+            ASSERT_FALSE(rig.window.statuses.empty());
+            EXPECT_TRUE(rig.window.statuses.back().second) << "a failure draws as one";
+        }
+        EXPECT_FALSE(rig.session->transfer.Joinable());
+        if (rig.host.welcome) return;
+        // A device still there is the window's to use again (one that restarts after the fault is not).
+        const bool present = !rig.sim.bus().enumerate(test::UpdateRig::kVendor, case_.productId).empty();
+        if (fault != test::Fault::Unplug && present) {
+            EXPECT_TRUE(rig.state.m_hDevice) << "the handles are back with the window";
+        }
+        // The next attempt, on a device plugged in again: the handles are the window's, and it updates.
+        injector_->reset();
+        for (const auto& hid : interfaces()) hid->replug();
+        rig.sim.clock().sleepMs(10000);
+        // Recognition opens the device anew.
+        rig.state.CloseDeviceHandles();
+        ASSERT_TRUE(link::FindHidDevice(rig.state, *hid_, test::UpdateRig::kVendor)) << "the device is back";
+        // Recognition reads the version it runs now (a fault after the finish may have left it updated).
+        if (!airoha_) {
+            const auto [major, minor] = test::ReportedVersion(rig.state.m_hDevice.get());
+            rig.state.m_data.m_nFwMajor = major;
+            rig.state.m_data.m_nFwMinor = minor;
+        }
+        rig.host.recognitionPage = 0;
+        rig.state.m_bBusy = 1;
+        rig.start(file_);
+        ASSERT_TRUE(rig.run(kRunSeconds));
+        EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0)) << "the next attempt succeeds";
+        EXPECT_TRUE(updated());
+    }
+
+  private:
+    std::vector<std::shared_ptr<sim::SimHidDevice>> interfaces() const {
+        std::vector<std::shared_ptr<sim::SimHidDevice>> all;
+        for (std::shared_ptr<sim::SimHidDevice> hid :
+             {std::shared_ptr<sim::SimHidDevice>(product_.main), std::shared_ptr<sim::SimHidDevice>(product_.second),
+              std::shared_ptr<sim::SimHidDevice>(product_.airoha)})
+            if (hid) all.push_back(hid);
+        return all;
+    }
+    bool updated() {
+        if (airoha_) return airoha_->images().count(0) == 1;
+        return blocks_->restartsIntoNewFirmware(0) + (product_.second ? blocks_->restartsIntoNewFirmware(1) : 0) >= 1;
+    }
+
+    WriterCase case_;
+    test::FaultInjector* injector_ = nullptr;
+    std::unique_ptr<test::UpdateRig> rig_;
+    sim::SimProduct product_;
+    std::unique_ptr<sim::SimAirohaTarget> airoha_;
+    std::unique_ptr<sim::SimBlockTarget> blocks_;
+    std::unique_ptr<test::FaultyHid> hid_;
+    std::string file_;
+    platform::IClock::time_point start_{};
+};
+
+std::vector<test::ContainerImage> OneBlock() { return {{0, 0, test::BlockImage(4, 2, 40), {}}}; }
+
+class HidWriterSweepTest : public testing::TestWithParam<WriterCase> {};
+
+TEST_P(HidWriterSweepTest, EveryFaultEndsWithTheWindowFreeAndTheNextAttemptSucceeds) {
+    HidWriterSweep sweep(GetParam());
+    EXPECT_GT(test::RunFaultSweep(sweep), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, HidWriterSweepTest,
+    testing::Values(
+        WriterCase{"DownloadMode", 0x5410, OneBlock},
+        WriterCase{"Plain", 0x4310,
+                   [] {
+                       return std::vector<test::ContainerImage>{{0, 0, test::BlockImage(4, 2, 40), {}},
+                                                                {1, 1, test::BlockImage(4, 2, 20), {}}};
+                   }},
+        WriterCase{"Versioned", 0x4210, OneBlock}, WriterCase{"Qcc", 0x6900, OneBlock},
+        WriterCase{"Airoha", 0x6800,
+                   [] {
+                       return std::vector<test::ContainerImage>{{0, 0, test::AirohaImage(0, {4, 2, 0, 0, 0}, 70), {}}};
+                   }}),
+    [](const testing::TestParamInfo<WriterCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

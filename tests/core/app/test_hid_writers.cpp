@@ -1,0 +1,330 @@
+// The HID writers from UPDATE to the device back with its new firmware, on the simulator, and the frame's
+// outcomes of their steps.
+#include <gtest/gtest.h>
+
+#include "core/app/transfer/hid_writers.h"
+#include "core/text/main_window_texts.h"
+#include "core/text/status_texts.h"
+#include "tests/core/app/transfer_rig.h"
+
+using namespace zt;
+using device::UpdatePath;
+
+namespace {
+
+// A whole update of a product of the HID search, through the dispatcher, the progress tick and the finish timer.
+struct HidUpdateRig : test::UpdateRig {
+    sim::SimProduct product;
+    explicit HidUpdateRig(int productId, int page = app::kFirmwareUpdatePage) : UpdateRig(productId, page) {
+        product = sim::addSimulatedProduct(sim.bus(), static_cast<std::uint16_t>(productId), kVendor);
+        sim::setSimulatedFirmware(product, {1, 1});
+        EXPECT_TRUE(link::FindHidDevice(state, world->hid, kVendor));
+    }
+    std::string containerOf(std::vector<test::ContainerImage> images, int modelId = 0) {
+        test::ContainerSpec spec{"ZT TEST CONTAINER", modelId ? modelId : state.m_nProductId.load(), std::move(images)};
+        const auto bytes = test::buildContainer(spec);
+        return writeFile("firmware.img", bytes);
+    }
+};
+
+TEST(HidWriters, ADownloadModeDeviceTakesEveryBlockAndComesBackWithTheNewVersion) {
+    HidUpdateRig rig(0x5410);
+    sim::SimBlockTarget target({rig.product.main});
+    // Two blocks on the first interface (1020 bytes: two chunks) and an empty one.
+    const auto image = test::BlockImage(1, 2, 1020, 7);
+    const auto second = test::BlockImage(1, 2, 300, 9);
+    rig.start(rig.containerOf({{0, 3, image, {}}, {2, 4, second, {}}, {0, 5, {}, {}}}));
+    ASSERT_TRUE(rig.run(400));
+    EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+    EXPECT_EQ(rig.host.recognitionPage, app::kFirmwareUpdatePage);
+    EXPECT_EQ(target.finishes(), 1);
+    EXPECT_EQ(target.restartsIntoNewFirmware(), 1);
+    EXPECT_EQ(test::ReportedVersion(rig.state.m_hDevice.get()), std::make_pair(1, 2));
+    // The chunks: start with the id, 1019 + 1 bytes, end; then the next blocks; the ready poll; the finish.
+    std::vector<std::uint8_t> commands;
+    for (const auto c : rig.product.main->commands())
+        if (c != link::COMMAND_GET_VER && c != link::COMMAND_ENTER_DNLD_MODE) commands.push_back(c);
+    const std::vector<std::uint8_t> head{5, 6, 6, 7, 5, 6, 7, 5, 7, 13};
+    ASSERT_GE(commands.size(), head.size() + 1);
+    EXPECT_EQ(std::vector<std::uint8_t>(commands.begin(), commands.begin() + 10), head);
+    EXPECT_EQ(commands.back(), 8);
+}
+
+TEST(HidWriters, TheDownloadModeProductsOutsideTheSearchWriteTheirBlocksWithTheStateSetDirectly) {
+    // Types 0 and 2 go to the first interface, 1 and 3 to the second; only a type-0 block makes the finish due.
+    struct Row {
+        std::vector<int> types;
+        int onFirst, onSecond;
+        bool finish;
+    } rows[] = {{{0, 1}, 1, 1, true}, {{1, 3}, 0, 2, false}, {{2}, 1, 0, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.types.size());
+        test::FrameRig rig(0x6010, UpdatePath::DownloadMode);
+        auto first = std::make_shared<sim::SimCommandDevice>();
+        auto second = std::make_shared<sim::SimCommandDevice>();
+        rig.sim.bus().addDevice({test::kMakerVendorId, 0x6010, 0x0100}, {first});
+        rig.sim.bus().addDevice({test::kMakerVendorId, 0x6011, 0x0100}, {second});
+        sim::SimBlockTarget target({first, second});
+        rig.openHandles(0x6010, 0x6011);
+        std::vector<test::ContainerImage> images;
+        for (std::size_t i = 0; i < row.types.size(); ++i)
+            images.push_back({row.types[i], int(i), test::BlockImage(2, 0, 50), {}});
+        const auto start = rig.sim.clock().now();
+        const auto f = rig.run(rig.writeContainer({"X", 0x6010, images}));
+        EXPECT_EQ(f.m_bDone, 0) << f.m_strText[0];
+        EXPECT_EQ(f.m_nState, firmware::kStateDeviceExpected);
+        EXPECT_EQ(f.m_bHoldPrompt, 1);
+        EXPECT_EQ(rig.finishTimerStarts, 1);
+        EXPECT_EQ(target.blocks(0).size(), std::size_t(row.onFirst));
+        EXPECT_EQ(target.blocks(1).size(), std::size_t(row.onSecond));
+        EXPECT_EQ(target.finishes(0), row.finish ? 1 : 0);
+        EXPECT_GE(rig.sim.clock().now() - start, std::chrono::seconds(65)) << "the restart is waited for";
+        // The ready poll went to the first interface in every case.
+        const auto cmds = first->commands();
+        EXPECT_NE(std::find(cmds.begin(), cmds.end(), link::COMMAND_13), cmds.end());
+    }
+}
+
+// ---- normal mode: the plain writer and the paired model ----
+
+TEST(HidWriters, APlainDeviceTakesItsBlocksOnBothInterfacesWithAFinishOnEach) {
+    HidUpdateRig rig(0x4310);
+    ASSERT_TRUE(rig.product.second);
+    sim::SimBlockTarget target({rig.product.main, rig.product.second});
+    rig.start(rig.containerOf({{0, 1, test::BlockImage(1, 3, 2100), {}}, {1, 2, test::BlockImage(1, 3, 40), {}}}));
+    ASSERT_TRUE(rig.run(200));
+    EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+    EXPECT_EQ(target.finishes(0), 1);
+    EXPECT_EQ(target.finishes(1), 1);
+    EXPECT_EQ(test::ReportedVersion(rig.state.m_hDevice.get()), std::make_pair(1, 3));
+    EXPECT_EQ(target.blocks(0).at(1), test::BlockImage(1, 3, 2100));
+}
+
+TEST(HidWriters, TheModelOfAPlainOrPairedContainerMustFit) {
+    struct Row {
+        int productId;
+        std::string header;
+        int modelId;
+        bool passes;
+    } rows[] = {
+        {0x4310, "PLAIN", 0x4310, true},
+        {0x4310, "PLAIN", 0x4410, false},  // another product of the same writer
+        {0x4210, "PAIRED", 0x4220, true},
+        {0x4210, "PAIRED", 0x4310, false},
+        {0x4210, "PAIRED", 0, false},
+        {0x4210, std::string("AB\0CD", 5), 0x4310, false},  // stray bytes after the name
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << std::hex << row.productId << " model " << row.modelId);
+        const auto path = row.productId == 0x4210 ? UpdatePath::Versioned : UpdatePath::Plain;
+        test::FrameRig rig(row.productId, path);
+        rig.job.body = [](app::TransferJob&) { return app::TransferSucceeded(); };
+        rig.job.preCheck = {};
+        test::ContainerSpec spec{row.header, row.modelId, {{0, 0, test::BlockImage(1, 0, 20), {}}}};
+        const auto f = rig.run(rig.writeContainer(spec));
+        if (row.passes) {
+            EXPECT_EQ(f.m_nState, firmware::kStateDeviceExpected);
+        } else {
+            EXPECT_EQ(f.m_bDone, 1);
+            EXPECT_EQ(rig.text(), text::GetStatusFailure(3, 0, 0) + ". " + text::GetTextFirmwareCorrupted(0));
+        }
+    }
+}
+
+TEST(HidWriters, ThePairedModelReadsTheVersionInTheFileName) {
+    struct Row {
+        const char* name;
+        bool found;
+        int major, minor, secondary;
+    } rows[] = {
+        {"/x/Wujarn_v1.7.4.img", true, 1, 7, 4}, {"C:\\img\\Wujarn_v1.7.5-fr.img", true, 1, 7, 5},
+        {"Wujarn_v1.8.0_kr.img", true, 1, 8, 0}, {"Wujarn_v1.7.4-1.img", true, 1, 7, 4},
+        {"Wujarn_v2.img", false, 0, 0, 0},       {"Wujarn1.6.img", true, 0, 6, 0},
+        {"Wujarn_v1.7.img", true, 1, 7, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto v = app::transfer::VersionInFileName(row.name);
+        ASSERT_EQ(v.has_value(), row.found);
+        if (!v) continue;
+        EXPECT_EQ(v->major, row.major);
+        EXPECT_EQ(v->minor, row.minor);
+        EXPECT_EQ(v->secondary, row.secondary);
+    }
+}
+
+TEST(HidWriters, ThePairedModelRefusesOldFirmwareForTheHardwareThatNeedsItAndWhenItCannotTell) {
+    struct Row {
+        std::optional<std::uint16_t> hardware;  // nothing: the item cannot be read
+        const char* file;
+        bool refused;
+    } rows[] = {
+        {0x1B, "Wujarn_v1.7.4.img", true},
+        {0x10, "Wujarn_v1.7.4.img", true},
+        {0x1B, "Wujarn_v1.7.5.img", false},
+        {0x20, "Wujarn_v1.7.4.img", false},
+        {std::nullopt, "Wujarn_v1.7.4.img", true},
+        {std::nullopt, "Wujarn_v1.8.0.img", false},
+        {0x1B, "Wujarn.img", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.file);
+        test::FrameRig rig(0x4210, UpdatePath::Versioned);
+        auto device = std::make_shared<sim::SimCommandDevice>();
+        rig.sim.bus().addDevice({test::kMakerVendorId, 0x4210, 0x0100}, {device});
+        if (row.hardware) device->setItem(link::ITEM_HARDWARE_EDITION, {*row.hardware});
+        else device->setItemReadStatus(link::ITEM_HARDWARE_EDITION, 2);
+        rig.openHandles(0x4210);
+        rig.job.body = [](app::TransferJob&) { return app::TransferSucceeded(); };
+        const auto f = rig.run(rig.writeContainer({"PAIRED", 0x4210, {}}, row.file));
+        if (row.refused) {
+            EXPECT_EQ(f.m_nState, firmware::kStateStarted) << "refused before the container is read";
+            EXPECT_EQ(f.m_nFailureKind, firmware::kFailed);
+            EXPECT_EQ(rig.text(), text::GetTextFirmwareNotSupportedWujarnUzamel(0) + ".[0]");
+        } else {
+            EXPECT_EQ(f.m_nState, firmware::kStateDeviceExpected) << rig.text();
+        }
+    }
+}
+
+// ---- Airoha ----
+
+TEST(HidWriters, AnAirohaDeviceTakesEachBlockWithItsCrcAndRestartsIntoIt) {
+    HidUpdateRig rig(0x6800);
+    ASSERT_TRUE(rig.product.airoha);
+    sim::SimAirohaTarget target(rig.product.airoha);
+    rig.product.airoha->setVersion(1, {3, 1, 0, 0, 7});
+    // Block 1 already runs its version and is skipped; block 0 has 59 bytes (58 + 1); block 2 is always written.
+    rig.start(rig.containerOf({{0, 1, test::AirohaImage(0, {2, 0, 0, 0, 1}, 59), {2, 0, 0, 0, 1}},
+                               {1, 1, test::AirohaImage(1, {3, 1, 0, 0, 7}, 80), {3, 1, 0, 0, 7}},
+                               {2, 0, test::AirohaImage(2, {1, 0, 0, 0, 0}, 130), {}}}));
+    ASSERT_TRUE(rig.run(400));
+    EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+    EXPECT_EQ(target.restarts(), 2);
+    EXPECT_EQ(target.chunksTaken(), 2 + 3);
+    EXPECT_EQ(target.images().count(1), 0u);
+    // Recognition reads the new version of the firmware block.
+    link::AirohaReport report = link::MakeAirohaReport(link::AIROHA_GET_VERSION, 0);
+    link::AirohaReport answer{};
+    ASSERT_TRUE(link::ExecuteAirohaCommand(rig.state.m_hDevice.get(), report, answer, rig.sim.clock()));
+    EXPECT_EQ(answer[4], 2);
+    EXPECT_EQ(answer[8], 1);
+}
+
+// ---- QCC ----
+
+TEST(HidWriters, AQccDeviceTakesItsFirstBlockEndingWithCommand14) {
+    HidUpdateRig rig(0x6900);
+    sim::SimBlockTarget target({rig.product.main});
+    rig.start(rig.containerOf({{0, 9, test::BlockImage(2, 1, 1020), {}},
+                               {0, 1, test::BlockImage(9, 9, 30), {}},
+                               {0, 2, test::BlockImage(9, 9, 30), {}}}));
+    ASSERT_TRUE(rig.run(400));
+    EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+    EXPECT_EQ(target.blocks().size(), 1u) << "only the first block is written";
+    EXPECT_EQ(target.blocks().at(0), test::BlockImage(2, 1, 1020));
+    EXPECT_EQ(test::ReportedVersion(rig.state.m_hDevice.get()), std::make_pair(2, 1));
+    std::vector<std::uint8_t> transfer;
+    for (const auto c : rig.product.main->commands())
+        if (c >= 5 && c <= 14) transfer.push_back(c);
+    EXPECT_EQ(transfer, (std::vector<std::uint8_t>{5, 6, 14, 7, 8, 10}));
+    EXPECT_TRUE(rig.host.prompts.empty()) << "no press-and-hold prompt for this model";
+}
+
+TEST(HidWriters, APressAndHoldQccModelWaitsForTheButtonBeforeAndAfter) {
+    HidUpdateRig rig(0x4D16);
+    sim::SimBlockTarget target({rig.product.main});
+    // The device answers its polls only once the window has shown the prompt the poll waits for.
+    std::atomic<int> opened{0};
+    rig.host.onOpenPrompt = [&](firmware::CFirmwareStatus&) { ++opened; };
+    auto until = [&](int n) {
+        return [&opened, n] { EXPECT_TRUE(test::WaitUntil([&] { return opened >= n; }, std::chrono::seconds(10))); };
+    };
+    target.setBeforeCommand(link::COMMAND_13, until(1));
+    // The transfer starts once the window has closed the first prompt.
+    target.setBeforeCommand(link::COMMAND_START_BLOCK, [&] {
+        EXPECT_TRUE(test::WaitUntil([&] { return !rig.status().HasMessageBox(); }, std::chrono::seconds(10)));
+    });
+    target.setBeforeCommand(link::COMMAND_GET_HEADSET_STATUS, until(2));
+    rig.start(rig.containerOf({{0, 0, test::BlockImage(3, 0, 100), {}}}));
+    ASSERT_TRUE(rig.run(400));
+    EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+    ASSERT_EQ(rig.host.prompts.size(), 2u);
+    EXPECT_EQ(rig.host.prompts[0].text, text::GetTextPressAndHold(0, 0x4D16));
+    EXPECT_EQ(rig.host.prompts[1].text, text::GetTextPressAndHoldTwo(0, 0x4D16));
+}
+
+// ---- failures ----
+
+TEST(HidWriters, AFailedChunkEndsWithItsCodeDrawnAsAFailureAndTheNextAttemptSucceeds) {
+    HidUpdateRig rig(0x5410);
+    sim::SimBlockTarget target({rig.product.main});
+    target.failNext(link::COMMAND_DATA_CHUNK);
+    const auto file = rig.containerOf({{0, 0, test::BlockImage(1, 2, 2000), {}}});
+    rig.start(file);
+    ASSERT_TRUE(rig.run(100));
+    EXPECT_EQ(rig.statusLine(), test::FailedWith("[9][1]"));
+    EXPECT_EQ(rig.fields().m_nFailureKind, firmware::kNoFailure);
+    ASSERT_FALSE(rig.window.statuses.empty());
+    EXPECT_TRUE(rig.window.statuses.back().second) << "a failure of kind 0 draws as a failure";
+    ASSERT_TRUE(rig.state.m_hDevice) << "the handles are the window's again";
+    EXPECT_EQ(test::ReportedVersion(rig.state.m_hDevice.get()), std::make_pair(1, 1));
+
+    rig.state.m_bBusy = 1;
+    rig.start(file);
+    ASSERT_TRUE(rig.run(400));
+    EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+    EXPECT_EQ(test::ReportedVersion(rig.state.m_hDevice.get()), std::make_pair(1, 2));
+}
+
+TEST(HidWriters, TheReadyPollPausesIsBoundedAndTakesOnlyAnAnswerThatSucceeded) {
+    test::FrameRig rig(0x6010, UpdatePath::DownloadMode);
+    auto device = std::make_shared<sim::SimCommandDevice>();
+    rig.sim.bus().addDevice({test::kMakerVendorId, 0x6010, 0x0100}, {device});
+    sim::SimBlockTarget target({device});
+    // Every ready answer fails, and still carries a non-zero byte 3.
+    device->setHandler(link::COMMAND_13, [](std::span<const std::uint8_t>) {
+        return std::optional(sim::SimCommandDevice::Answer{2, {1}});
+    });
+    rig.openHandles(0x6010);
+    const auto start = rig.sim.clock().now();
+    const auto f = rig.run(rig.writeContainer({"X", 0x6010, {{0, 0, test::BlockImage(2, 0, 50), {}}}}));
+    EXPECT_EQ(f.m_bDone, 1);
+    EXPECT_EQ(rig.text(), test::FailedWith("[9][4]"));
+    EXPECT_EQ(f.m_nFailureKind, firmware::kFailed);
+    EXPECT_EQ(target.finishes(), 0) << "no finish for a device that never said it was ready";
+    const auto commands = device->commands();
+    const auto polls = std::count(commands.begin(), commands.end(), link::COMMAND_13);
+    EXPECT_EQ(polls, 240);
+    EXPECT_GE(rig.sim.clock().now() - start, std::chrono::milliseconds(239 * 500));
+}
+
+TEST(HidWriters, EachAirohaStepFailsWithItsCodeAndKind) {
+    struct Row {
+        const char* what;
+        std::function<void(sim::SimAirohaTarget&, sim::SimProduct&)> arrange;
+        const char* code;
+        int kind;
+    } rows[] = {
+        {"version", [](auto&, auto& p) { p.airoha->setStatus(1, 2); }, "[20][ai][0]", 0},
+        {"start", [](auto& t, auto&) { t.failNext(5); }, "[0][ai][0]", 0},
+        {"chunk", [](auto& t, auto&) { t.silenceNext(6); }, "[1][ai][0]", 0},
+        {"echo", [](auto& t, auto&) { t.echoWrongCrcNext(); }, "[1][ai][0]_Write CRC Check Fail", 0},
+        {"verify", [](auto& t, auto&) { t.failNext(91); }, "[1][ai][0]_Verify All Fail", 0},
+        {"finish", [](auto& t, auto&) { t.failNext(8); }, "[4][ai][0]", 1},
+        {"never back", [](auto& t, auto&) { t.setRestart({std::nullopt}); }, "[5][ai][0]", 1},
+        {"result", [](auto& t, auto&) { t.failNext(10); }, "[6][ai][0]", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        HidUpdateRig rig(0x6800);
+        sim::SimAirohaTarget target(rig.product.airoha);
+        row.arrange(target, rig.product);
+        rig.start(rig.containerOf({{0, 1, test::AirohaImage(0, {2, 0, 0, 0, 1}, 100), {2, 0, 0, 0, 1}}}));
+        ASSERT_TRUE(rig.run(400));
+        EXPECT_EQ(rig.statusLine(), test::FailedWith(row.code));
+        EXPECT_EQ(rig.fields().m_nFailureKind, row.kind);
+    }
+}
+
+}  // namespace
