@@ -125,8 +125,7 @@ bool PrepareDfuMode(UpdateSession& s, CFirmwareStatus& status) {
         s.host.Wait(3000);
         s.host.Wait(4000);
         s.host.Wait(3000);
-        const int usb = state.m_nUsbProductId;
-        if (usb == 0x6020 || usb == 0x6022 || usb == 0x6024) state.m_nUsbProductId = usb + 1;
+        state.m_nUsbProductId = device::GetDfuModeUsbProductId(state.m_nUsbProductId);
     }
     s.host.Wait(1000);
     s.host.EndWaitCursor();
