@@ -310,6 +310,12 @@ void SimDfuUnit::setReadFails(std::uint16_t key, bool fails) {
     else failingReads_.erase(key);
 }
 
+void SimDfuUnit::setWriteFails(std::uint16_t key, bool fails) {
+    std::lock_guard guard(mutex_);
+    if (fails) failingWrites_.insert(key);
+    else failingWrites_.erase(key);
+}
+
 std::vector<SimDfuUnit::Write> SimDfuUnit::writes() const {
     std::lock_guard guard(mutex_);
     return writes_;
@@ -354,6 +360,7 @@ DfuCallResult SimDfuUnit::write(std::uint16_t key, std::span<const std::uint8_t>
     requests_.push_back({'W', key});
     if (value.empty() || value.size() > platform::kMaxPsValueBytes)
         return DfuCallResult::failure(DfuError::BadLength, "bad length");
+    if (failingWrites_.count(key) != 0) return DfuCallResult::failure(DfuError::KeyWriteFailed, "key not writable");
     std::vector<std::uint8_t> bytes(value.begin(), value.end());
     writes_.push_back({key, bytes});
     keys_[key] = std::move(bytes);

@@ -95,6 +95,8 @@ class SimDfuUnit {
     bool hasKey(std::uint16_t key) const;
     std::vector<std::uint8_t> key(std::uint16_t key) const;  // empty when absent
     void setReadFails(std::uint16_t key, bool fails = true);
+    // Writes of key fail and leave the store as it was.
+    void setWriteFails(std::uint16_t key, bool fails = true);
 
     // Writes that reached the store, in the order they arrived.
     std::vector<Write> writes() const;
@@ -130,6 +132,7 @@ class SimDfuUnit {
     int connections_ = 0;
     std::map<std::uint16_t, std::vector<std::uint8_t>> keys_;
     std::set<std::uint16_t> failingReads_;
+    std::set<std::uint16_t> failingWrites_;
     std::vector<Write> writes_;
     std::vector<Request> requests_;
 };

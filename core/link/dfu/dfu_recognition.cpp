@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/app/navigation.h"
+#include "core/device/debug_trace.h"
 #include "core/device/product_table.h"
 #include "core/device/setting_pages.h"
 #include "core/device/usb_product_ids.h"
@@ -11,6 +12,8 @@
 #include "core/link/dfu/removable_drive_files.h"
 
 namespace zt::link {
+
+using device::DebugTrace;
 
 namespace {
 
@@ -196,7 +199,12 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
 
                 const auto address = keys.ReadBdAddress();
                 v.bdAddress = address ? address->display : std::string();
-                keys.WriteHardwareGeneration(s.m_nProductId, address);
+                if (!keys.WriteHardwareGeneration(s.m_nProductId, address)) {
+                    // A unit left half-marked as the newer hardware is not taken as recognised.
+                    DebugTrace("%s", "DFU recognition: the hardware generation keys were not written\n");
+                    run.result = kNoDevice;
+                    break;
+                }
 
                 if (const auto deviceName = keys.ReadDeviceName()) {
                     v.deviceName = *deviceName;
@@ -215,7 +223,10 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
                 }
 
                 v.version = keys.ReadFirmwareVersion(v.deviceRecognized);
-                if (pDataToWrite) keys.WriteSettings(s.m_nProductId, *pDataToWrite);
+                if (pDataToWrite && !keys.WriteSettings(s.m_nProductId, *pDataToWrite)) {
+                    DebugTrace("%s", "DFU recognition: the record's settings were not all written\n");
+                    ++run.failedWrites;
+                }
                 keys.ReadSettings(v.deviceRecognized, v.version, s.m_nProductId, v.features, v.fm, v.speedDials,
                                   v.bdAddress);
 
@@ -230,10 +241,13 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
                         run.result = kUnsupportedProduct;
                         break;
                     }
+                    bool idsWritten = true;
                     for (const PsKeyValue& value :
                          PsKeyUsbIds(static_cast<std::uint16_t>(makerVendorId), v.deviceRecognized))
-                        (void)keys.Write(value);
-                    run.result = kUsbIdsWritten;
+                        idsWritten = keys.Write(value) && idsWritten;
+                    // Only a unit that took its ids is told to be recognised again as activated.
+                    if (!idsWritten) DebugTrace("%s", "DFU recognition: the USB ids were not written\n");
+                    run.result = idsWritten ? kUsbIdsWritten : kNoDevice;
                     break;
                 }
 
