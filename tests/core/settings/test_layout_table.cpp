@@ -2409,8 +2409,7 @@ std::set<std::string> writerWords(int product, const CDeviceData& fw) {
         return from11 ? std::set<std::string>{"F", "R", "PA", "PB"} : std::set<std::string>{"F", "R", "PB"};
     if (product == 0x5623) return from11 ? std::set<std::string>{"F", "R", "PA"} : std::set<std::string>{"F", "R"};
     if (product == 0x6400) return {"F", "R", "PA"};
-    if (in({0x5560, 0x5562})) return {"F"};
-    if (in({0x5564, 0x4050})) return {"F", "B1"};
+    if (in({0x5560, 0x5562, 0x5564, 0x4050})) return {"F", "B1"};
     if (in({0x5410, 0x5412, 0x5414, 0x5420, 0x5418, 0x5416})) return {"F", "PA", "PB"};
     if (in({0x6020, 0x6022, 0x6024})) return {"F", "PA"};
     if (in({0x6010, 0x6018, 0x6012, 0x6014, 0x6016, 0x6026, 0x6028, 0x6030, 0x6032, 0x6034, 0x6036}))
