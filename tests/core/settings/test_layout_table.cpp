@@ -780,12 +780,12 @@ Headset Language|combo lang8|B1:00F0
     {"3085", R"(Headset Language|combo lang11|B1:000F
 Voice Prompt|check off|F:0008
 )"},
-    {"5552.hidden", R"(Audio Equalizer|combo eq5|B1:00E0
+    {"5552.hidden", R"(Audio Equalizer|combo eq5|B1:0070
 HD Voice|check|B0:2000|off while set(-)
 Headset Language|combo lang11|B2:000F
 Voice Prompt|check off|B0:0008
 )"},
-    {"5552", R"(Audio Equalizer|combo eq5|B1:00E0
+    {"5552", R"(Audio Equalizer|combo eq5|B1:0070
 HD Voice|check|B0:2000|off while set(-)
 Headset Language|combo lang11|B2:000F
 Voice Prompt|check off|B0:0008
