@@ -290,7 +290,8 @@ TEST(SettingRows, ComboItemsInTheUiLanguage) {
 }
 
 TEST(SettingLayouts, SpeakerTypeChoosesTheRowSet) {
-    const CDeviceData rec = firmware(1, 0);
+    // From firmware 1.1 on, where 0x3211's speaker rows (on basic word 4) are written.
+    const CDeviceData rec = firmware(1, 1);
     struct {
         int product, fm, speakerType, rows;
         int row;
