@@ -196,6 +196,17 @@ void StoreComboChoice(const RowSpec& row, int index, CDeviceData& d) {
 }
 
 namespace {
+void ApplyComboChoice(const Layout& layout, int row, int index, CDeviceData& d) {
+    if (row < 0 || row >= int(layout.rows.size())) return;
+    const RowSpec& rowEntry = layout.rows[std::size_t(row)];
+    StoreComboChoice(rowEntry, index, d);
+    if (rowEntry.cell != CellKind::kCombo || index < 0) return;
+    if (rowEntry.effect == Effect::kChoiceSetsAudioBoost && rowEntry.binding.Read(d) != 0) {
+        const int boost = layout.Find(Setting::kAudioBoost);
+        if (boost >= 0) layout.rows[std::size_t(boost)].binding.Write(d, 1);
+    }
+}
+
 
 // Writes the check state of a row through its binding.
 void storeCheck(const RowSpec& row, bool bEnable, CDeviceData& d) {
@@ -259,6 +270,7 @@ ClickOutcome ApplyCheckBox(const Layout& layout, int row, bool bEnable, CDeviceD
             if (d.IsNoSoundRecordingSource()) d.SetSpeakerSoundRecording(0);
             break;
         case Effect::kNone: break;
+        case Effect::kChoiceSetsAudioBoost:
     }
     return out;
 }

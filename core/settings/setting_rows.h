@@ -168,6 +168,8 @@ enum class Effect : std::uint8_t {
     kNone,
     // Turning it on switches the Audio Boost row of the layout off.
     kSwitchAudioBoostOff,
+    // A combo choice other than the first sets the store of the layout's Audio Boost row (its bit reads 1).
+    kChoiceSetsAudioBoost,
     // Turning it on clears the other members of its exclusion group and asks for a rebuild.
     kExclusive,
     // Camera: Speaker Sound Recording on with no source picks Music, FM Radio and Intercom.
@@ -271,6 +273,8 @@ void StoreComboChoice(const RowSpec& row, int index, CDeviceData& d);
 
 struct ClickOutcome {
     bool stored = false;  // the row is a check box of this layout and its state was written
+// StoreComboChoice for a row of the layout, then what the choice does to the layout's other rows.
+void ApplyComboChoice(const Layout& layout, int row, int index, CDeviceData& d);
     bool rebuild = false;  // other rows changed their values: show the list again from the record
 };
 // Stores the new state of the check box in row (bEnable: "Enable" now ticked) and applies its effects.

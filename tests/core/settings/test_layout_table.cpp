@@ -1303,7 +1303,7 @@ Sorvane Blend Volume Management|check|B1:0040
 Intercom-Sorvane Blend Sensitivity|combo level5|B1:0380|1*i+1
 Voice Command|check|B1:0400
 Audio Boost|check off|B0:0400|off while set(B3:C000)
-Speakers|combo speakers3|B3:C000
+Speakers|combo speakers3|B3:C000|choice sets boost
 Audio Equalizer|combo eq5|B3:3800|eqMusic while B3:C000==1|off while clear(B3:C000)
 )"},
     {"68.2", R"(Headset Language|combo lang11|B2:000F
@@ -2349,6 +2349,45 @@ TEST(LayoutTable, ValuesShownAndCellsDisabled) {
         EXPECT_EQ(shown(layout->rows[std::size_t(c.row)], d, ctx), c.expected)
             << std::hex << c.where.product << std::dec << " row " << c.row;
     }
+}
+
+// 0x3112 from 3.3: a speaker chosen on the Speakers row turns the Audio Boost bit on, so the Audio Boost row shows
+// it ("1") and takes no change, and the equalizer opens; the first item leaves the bit and frees Audio Boost.
+TEST(LayoutTable, ChoosingASpeakerTurnsAudioBoostOnAndLocksIt) {
+    const LayoutCase where{"", 0x3112, {3, 3, 0, 0}, 3, 5, 0, 0, 0, 0};
+    const CDeviceData rec = recognizedFor(where);
+    const LayoutContext ctx = contextFor(where, rec);
+    const Layout* layout = FindLayout(ctx);
+    ASSERT_NE(layout, nullptr);
+    const int speakers = layout->Find(Setting::kSpeakers);
+    const int boost = layout->Find(Setting::kAudioBoost);
+    const int equalizer = layout->Find(Setting::kAudioEqualizer);
+    ASSERT_EQ(speakers, 15);
+    struct Case {
+        int index;
+        bool bit;
+        const char* boost;
+        const char* equalizer;
+    } cases[] = {
+        {1, true, "Disable (off)", "Music Balance"},
+        {2, true, "Disable (off)", "Off"},
+        {0, false, "Enable", "Off (off)"},
+    };
+    for (const Case& c : cases) {
+        CDeviceData d = rowcheck::RecordFor(where.product, rec);
+        d.m_naBasicSettingWujarn[0] &= ~0x0400;
+        ApplyComboChoice(*layout, speakers, c.index, d);
+        EXPECT_EQ(d.GetSpeakers2(), c.index);
+        EXPECT_EQ((d.m_naBasicSettingWujarn[0] & 0x0400) != 0, c.bit) << c.index;
+        EXPECT_EQ(CheckTextFor(layout->rows[std::size_t(boost)], d), c.bit ? "1" : "0") << c.index;
+        EXPECT_EQ(shown(layout->rows[std::size_t(boost)], d, ctx), c.boost) << c.index;
+        EXPECT_EQ(shown(layout->rows[std::size_t(equalizer)], d, ctx), c.equalizer) << c.index;
+    }
+    // A row without the effect changes nothing else.
+    CDeviceData d = rowcheck::RecordFor(where.product, rec);
+    d.m_naBasicSettingWujarn[0] &= ~0x0400;
+    ApplyComboChoice(*layout, equalizer, 2, d);
+    EXPECT_EQ(d.m_naBasicSettingWujarn[0] & 0x0400, 0);
 }
 
 TEST(LayoutTable, ChannelItemsFollowTheUiLanguage) {
