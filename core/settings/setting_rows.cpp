@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "core/device/debug_trace.h"
 #include "core/device/product_catalogue.h"
 #include "core/text/general_texts.h"
 #include "core/text/setting_help.h"
@@ -195,7 +196,6 @@ void StoreComboChoice(const RowSpec& row, int index, CDeviceData& d) {
     row.binding.Write(d, row.sign * index + row.offset);
 }
 
-namespace {
 void ApplyComboChoice(const Layout& layout, int row, int index, CDeviceData& d) {
     if (row < 0 || row >= int(layout.rows.size())) return;
     const RowSpec& rowEntry = layout.rows[std::size_t(row)];
@@ -207,6 +207,7 @@ void ApplyComboChoice(const Layout& layout, int row, int index, CDeviceData& d) 
     }
 }
 
+namespace {
 
 // Writes the check state of a row through its binding.
 void storeCheck(const RowSpec& row, bool bEnable, CDeviceData& d) {
@@ -269,10 +270,38 @@ ClickOutcome ApplyCheckBox(const Layout& layout, int row, bool bEnable, CDeviceD
         case Effect::kSoundRecordingSource:
             if (d.IsNoSoundRecordingSource()) d.SetSpeakerSoundRecording(0);
             break;
-        case Effect::kNone: break;
         case Effect::kChoiceSetsAudioBoost:
+        case Effect::kNone: break;
     }
     return out;
+}
+
+void TraceListBuild(const LayoutContext& ctx, const CDeviceData& working) {
+    using device::DebugTrace;
+    const int langPack = ctx.recognized ? ctx.recognized->langPackType : 0;
+    const auto& w = working.m_naBasicSettingWujarn;
+    switch (ctx.productId) {
+        case 0x3340:
+        case 0x3341: DebugTrace("zvek3 langPackType =[%d]", langPack); break;
+        case 0x3320: DebugTrace("langPackType =[%d]", langPack); break;
+        case 0x3310: DebugTrace("zvek4 langPackType =[%d]", langPack); break;
+        case 0x3330: DebugTrace("zvek2 langPackType =[%d]", langPack); break;
+        case 0x5552: DebugTrace("%s", "TEST VALUE 3\r\n"); break;
+        case 0x3112:
+            if (ctx.recognized && ctx.recognized->CompareFirmwareVersion(3, 3) >= 0)
+                DebugTrace("JeskalJoqtar EQ[%d], speaker[%d]", working.GetAudioEqualizer2(), working.GetSpeakers2());
+            break;
+        case 0x3132:
+        case 0x3134:
+        case 0x3210:
+        case 0x3218:
+            if (ctx.recognized && ctx.recognized->CompareFirmwareVersion(1, 1) < 0)
+                DebugTrace("PPO %X %X %X", unsigned(w[0]), unsigned(w[1]), unsigned(w[3]));
+            else if (ctx.speakerType < 8)
+                DebugTrace("PPO2 %X %X %X %X", unsigned(w[0]), unsigned(w[1]), unsigned(w[3]), unsigned(w[4]));
+            break;
+        default: break;
+    }
 }
 
 HelpRequest HelpFor(const RowSpec& row, const LayoutContext& ctx, int nLanguage) {

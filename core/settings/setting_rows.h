@@ -260,6 +260,9 @@ struct Layout {
 
 // The layout of a product and state, or nullptr when the product has none.
 const Layout* FindLayout(const LayoutContext& ctx);
+// The developer trace line that some products' lists write while they are built from the working copy (the
+// language-pack type of the recognised record, the words behind a block); nothing for the other products.
+void TraceListBuild(const LayoutContext& ctx, const CDeviceData& working);
 
 // What the builder shows for a row.
 std::string CheckTextFor(const RowSpec& row, const CDeviceData& d);  // "0" while Enable is ticked, else "1"
@@ -270,11 +273,11 @@ std::string ComboItemsText(const RowSpec& row, int nLanguage, const CDeviceData&
 
 // Writes a combo choice through the setter that pairs with the row's getter (with the row's transform).
 void StoreComboChoice(const RowSpec& row, int index, CDeviceData& d);
+// StoreComboChoice for a row of the layout, then what the choice does to the layout's other rows.
+void ApplyComboChoice(const Layout& layout, int row, int index, CDeviceData& d);
 
 struct ClickOutcome {
     bool stored = false;  // the row is a check box of this layout and its state was written
-// StoreComboChoice for a row of the layout, then what the choice does to the layout's other rows.
-void ApplyComboChoice(const Layout& layout, int row, int index, CDeviceData& d);
     bool rebuild = false;  // other rows changed their values: show the list again from the record
 };
 // Stores the new state of the check box in row (bEnable: "Enable" now ticked) and applies its effects.

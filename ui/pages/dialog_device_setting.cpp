@@ -236,9 +236,12 @@ bool CDialogDeviceSetting::Ignoring() const {
 
 void CDialogDeviceSetting::BuildSettingList() {
     const settings::LayoutContext ctx = LayoutContext();
-    if (const settings::Layout* layout = settings::FindLayout(ctx))
+    if (const settings::Layout* layout = settings::FindLayout(ctx)) {
+        settings::TraceListBuild(ctx, m_dataWorking);
         FillSettingsList(m_lstSettings, *layout, m_dataWorking, ctx, GetMainDlg()->state().m_nLanguage);
-    else m_lstSettings.DeleteAllItems();
+    } else {
+        m_lstSettings.DeleteAllItems();
+    }
 }
 
 void CDialogDeviceSetting::InitFonts() {
