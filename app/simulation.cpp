@@ -1,15 +1,19 @@
 #include "app/simulation.h"
 
+#include <signal.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include <string>
+#include <string_view>
 
 #include "core/device/device_data.h"
 #include "core/device/product_catalogue.h"
@@ -47,13 +51,24 @@ class NoPage final : public link::IRecognitionPage {
     void KillDualDeviceTimer() override {}
 };
 
-// In the user's runtime folder when there is one (emptied at log-out, should the program not end normally).
-std::filesystem::path makeDriveFolder() {
+constexpr std::string_view kDriveFolderPrefix = "zarn-tessivar-drive-";
+
+// The user's runtime folder when there is one (emptied at log-out), else the temporary folder.
+std::filesystem::path driveFolderBase() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     std::error_code error;
     std::filesystem::path base = runtime && *runtime ? std::filesystem::path(runtime) : std::filesystem::path();
     if (base.empty() || !std::filesystem::is_directory(base, error)) base = std::filesystem::temp_directory_path(error);
-    std::string pattern = (base / "zarn-tessivar-drive-XXXXXX").string();
+    return base;
+}
+
+bool processRuns(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
+
+// A folder named after this run's process, so that a later run can tell it from the folders of runs still going.
+std::filesystem::path makeDriveFolder() {
+    const std::filesystem::path base = driveFolderBase();
+    RemoveDriveFoldersOfEndedRuns(base, processRuns);
+    std::string pattern = (base / (std::string(kDriveFolderPrefix) + std::to_string(::getpid()) + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr) return {};
     return pattern;
 }
@@ -108,6 +123,27 @@ std::optional<std::array<std::uint8_t, 4>> FirmwareKeyOfDownload(std::uint16_t p
 }
 
 }  // namespace
+
+int RemoveDriveFoldersOfEndedRuns(const std::filesystem::path& base, bool (*runs)(long pid)) {
+    int removed = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(base, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(kDriveFolderPrefix)) continue;
+        // "<prefix><pid>-<six characters>"; a folder of another form is not this program's to remove.
+        const std::string rest = name.substr(kDriveFolderPrefix.size());
+        const auto dash = rest.find('-');
+        if (dash == 0 || dash > 9 || dash == std::string::npos || rest.size() != dash + 7) continue;
+        const auto digits = rest.substr(0, dash);
+        if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+        const long pid = std::stol(digits);
+        std::error_code kind;
+        if (pid <= 0 || pid == ::getpid() || runs(pid) || !it->is_directory(kind) || it->is_symlink(kind)) continue;
+        std::error_code ignored;
+        if (std::filesystem::remove_all(it->path(), ignored) > 0) ++removed;
+    }
+    return removed;
+}
 
 void AddSimulatedDevice(sim::SimPlatform& sim, std::uint16_t vendorId, const sim::SimulatedDevice& device,
                         const std::optional<std::filesystem::path>& driveRoot) {

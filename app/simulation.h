@@ -35,9 +35,15 @@ void AddSimulatedDevice(sim::SimPlatform& sim, std::uint16_t vendorId, const sim
 bool LoadProductDefaults(sim::SimPlatform& sim, std::uint16_t vendorId, std::uint16_t productId,
                          sim::SimFirmware firmware);
 
+// Removes the camera drive folders (named after their run's process) under base that runs which have ended left
+// behind, a run killed before it could remove its own; runs(pid) tells whether a process still runs. Returns how
+// many were removed.
+int RemoveDriveFoldersOfEndedRuns(const std::filesystem::path& base, bool (*runs)(long pid));
+
 // The interactive simulation: the device on the simulated bus (or on the chip vendor's DFU channel for that
 // family), in real time, with its defaults loaded. The camera 0x3020 gets a removable drive holding its file, a
-// temporary folder that is removed with the simulation.
+// temporary folder that is removed with the simulation (or, should the run be killed, by the next run that
+// makes one).
 class Simulation {
   public:
     Simulation(const sim::SimulatedDevice& device, std::uint16_t vendorId);

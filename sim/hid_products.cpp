@@ -13,6 +13,7 @@ struct Second {
 };
 constexpr Second kPairs[] = {{0x4210, 0x4220}, {0x4310, 0x4320}, {0x4350, 0x4360}, {0x4330, 0x4340},
                              {0x4510, 0x4520}, {0x4530, 0x4540}, {0x4410, 0x4420}, {0x4430, 0x4440}};
+constexpr std::uint16_t kTwoInterfaces[] = {0x2030, 0x4610};
 constexpr std::uint16_t kAiroha[] = {0x6800, 0x6801, 0x6802, 0x6803, 0x6804, 0x6805, 0x6810, 0x6811, 0x6812, 0x6815};
 constexpr Second kModules65[] = {
     {0x3150, 0x3160}, {0x5600, 0x5553}, {0x5601, 0x5553}, {0x6500, 0x6501}, {0x6510, 0x6511}};
@@ -108,6 +109,7 @@ void fillAirohaDevice(SimAirohaDevice& d, std::uint16_t productId) {
 
 SimProductKind GetSimProductKind(std::uint16_t id) {
     if (secondOf(std::begin(kPairs), std::end(kPairs), id)) return SimProductKind::Pair;
+    if (listed(kTwoInterfaces, id)) return SimProductKind::TwoInterfaces;
     if (id == 0x5345 || id == 0x5346 || id == 0xD340) return SimProductKind::TwoModule;
     if (listed(kAiroha, id)) return SimProductKind::Airoha;
     if (secondOf(std::begin(kModules65), std::end(kModules65), id)) return SimProductKind::QuovModule65;
@@ -149,6 +151,11 @@ SimProduct addSimulatedProduct(SimUsbBus& bus, std::uint16_t productId, std::uin
             fillCommandDevice(*p.second, secondId);
             p.secondDevice = bus.addDevice({vendorId, secondId, 0x0100}, {p.second});
             break;
+        case SimProductKind::TwoInterfaces:
+            p.second = std::make_shared<SimCommandDevice>();
+            fillCommandDevice(*p.second, productId);
+            bus.addInterface(p.device, p.second);
+            break;
         case SimProductKind::QuovModule65:
         case SimProductKind::QuovCommand: {
             const bool small = kind == SimProductKind::QuovModule65;
@@ -189,7 +196,8 @@ void setSimulatedFirmware(const SimProduct& product, SimFirmware firmware) {
     if (product.airoha) product.airoha->setVersion(0, {major, minor, 0, 0, 0});
     if (product.main) product.main->setVersion({major, minor, 0, 0, 0, 1, 0, 0});
     const SimProductKind kind = GetSimProductKind(product.productId);
-    if (product.second && (kind == SimProductKind::Pair || kind == SimProductKind::TwoModule))
+    if (product.second &&
+        (kind == SimProductKind::Pair || kind == SimProductKind::TwoModule || kind == SimProductKind::TwoInterfaces))
         product.second->setVersion({major, minor, 0, 0, 0, 1, 0, 0});
 }
 

@@ -4,6 +4,7 @@
 // recognition finds and reads it.
 //   - one command interface (most products);
 //   - a pair of USB devices with two product ids (0x4210 with 0x4220 and seven more pairs);
+//   - one USB device with two command interfaces of its one product id (0x2030, 0x4610);
 //   - the two-module unit (0x5345 and 0x5346 as two USB devices, or two 0xD340 interfaces);
 //   - an Airoha engine (0x6800 ... 0x6815);
 //   - a Quov intercom module that shows up as a HID device of its own after the main unit is told so: in the
@@ -23,6 +24,7 @@ namespace zt::sim {
 enum class SimProductKind {
     Single,  // one 1023/67 command interface
     Pair,  // two USB devices, each with a command interface
+    TwoInterfaces,  // one USB device with two command interfaces
     TwoModule,  // two modules, each a USB device with a command interface
     Airoha,  // one Airoha interface
     QuovModule65,  // command interface and a 65-byte Quov module
@@ -42,7 +44,8 @@ struct SimProduct {
     int secondDevice = -1;  // pair partner, second module or Quov module
     std::shared_ptr<SimCommandDevice> main;  // null for an Airoha product
     std::shared_ptr<SimAirohaDevice> airoha;  // the Airoha product's interface
-    std::shared_ptr<SimCommandDevice> second;  // pair partner, second module, or a command-form Quov module
+    // Pair partner, second module or second interface, or a command-form Quov module.
+    std::shared_ptr<SimCommandDevice> second;
     std::shared_ptr<SimAirohaDevice> airohaModule;  // an Airoha-form Quov module
 };
 

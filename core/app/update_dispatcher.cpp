@@ -147,8 +147,7 @@ bool PrepareDfuMode(UpdateSession& s, CFirmwareStatus& status) {
         }
         TraceEnterDownloadMode(SendCommand(state, link::COMMAND_ENTER_DNLD_MODE));
         for (const milliseconds step : kDfuModeRestart) Wait(s, step);
-        const int usb = state.m_nUsbProductId;
-        if (usb == 0x6020 || usb == 0x6022 || usb == 0x6024) state.m_nUsbProductId = usb + 1;
+        state.m_nUsbProductId = device::GetDfuModeUsbProductId(state.m_nUsbProductId);
     }
     Wait(s, kDfuModeSettle);
     s.host.EndWaitCursor();

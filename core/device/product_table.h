@@ -74,6 +74,9 @@ enum ProductTrait : std::uint32_t {
     kTwoModuleVersions = 1u << 5,
     // After the notice that the settings backup failed, the firmware update is not started again.
     kNoUpdateRestartAfterBackupFailure = 1u << 6,
+    // Two HID interfaces under the product's own id, the main one listed first: the HID search opens both (without
+    // a capability check, as for the pairs of ids) and the second goes to the second handle.
+    kHidTwoInterfaces = 1u << 7,
 };
 
 struct ProductInfo {

@@ -115,6 +115,16 @@ constexpr BudgetRow kBudgetRows[] = {
 
 }  // namespace
 
+int GetDfuModeUsbProductId(int nUsbProductId) {
+    return In(kDfuModeIds, nUsbProductId) ? nUsbProductId + 1 : nUsbProductId;
+}
+
+bool IsDfuModeProductUsbId(int nUsbProductId) {
+    if (nUsbProductId <= 0 || nUsbProductId > 0xFFFF) return false;
+    const int id = nUsbProductId & ~0x8000;
+    return In(kDfuModeIds, id) || In(kDfuModeIds, id - 1);
+}
+
 UpdatePath GetUpdatePath(int nProductId) {
     for (const PathRow& row : kPathRows)
         if (In(row.ids, nProductId)) return row.path;

@@ -32,6 +32,13 @@ constexpr bool IsThreadPath(UpdatePath path) { return path != UpdatePath::DfuMod
 // The path's name as the trace shows it ("UpdateThreadQcc", "DFU library", ...).
 const char* UpdatePathName(UpdatePath path);
 
+// The products of the DFU-mode preparation (0x6020, 0x6022, 0x6024) enumerate in their DFU mode with the next id.
+// The id a unit of such a product enumerates with once told to enter its DFU mode; any other id as it is.
+int GetDfuModeUsbProductId(int nUsbProductId);
+// True for the USB ids a unit of such a product stands under while it is updated: the product's own id and its
+// DFU-mode id, each also with bit 15 set.
+bool IsDfuModeProductUsbId(int nUsbProductId);
+
 // The product groups of the progress display.
 bool IsPlainHidProduct(int nProductId);
 bool IsLongTransferProduct(int nProductId);

@@ -48,10 +48,11 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
-// Splits text at its first point into the number before it and the rest after it.
-bool splitNumber(std::string_view& text, int& number) {
+// Splits text at its first point into the number before it and the rest after it. Without leadingPointReadsZero
+// a text that starts with its point fails; with it the empty part before the point reads 0.
+bool splitNumber(std::string_view& text, int& number, bool leadingPointReadsZero) {
     const auto point = text.find('.');
-    if (point == std::string_view::npos || point == 0) return false;
+    if (point == std::string_view::npos || (point == 0 && !leadingPointReadsZero)) return false;
     number = ReadDecimal(text.substr(0, point));
     text.remove_prefix(point + 1);
     return true;
@@ -80,14 +81,14 @@ int ReadDecimal(std::string_view s) {
 bool ParseVersion2(std::string_view text, int& major, int& minor) {
     major = 0;
     minor = 0;
-    if (!splitNumber(text, major)) return false;
+    if (!splitNumber(text, major, false)) return false;
     minor = ReadDecimal(text);
     return true;
 }
 
 bool ParseVersion4(std::string_view text, int& a, int& b, int& c, int& d) {
     a = b = c = d = 0;
-    if (!splitNumber(text, a) || !splitNumber(text, b) || !splitNumber(text, c)) return false;
+    if (!splitNumber(text, a, true) || !splitNumber(text, b, true) || !splitNumber(text, c, true)) return false;
     d = ReadDecimal(text);
     return true;
 }

@@ -86,6 +86,7 @@ HidTreatment GetHidTreatment(int id) {
     if (device::ProductHas(id, device::kHidVendorCollectionOnly)) return HidTreatment::Strict;
     if (device::ProductHas(id, device::kHidAnyInterface)) return HidTreatment::Lenient;
     if (findPair(id)) return HidTreatment::Pair;
+    if (device::ProductHas(id, device::kHidTwoInterfaces)) return HidTreatment::TwoInterfaces;
     return HidTreatment::None;
 }
 
@@ -102,12 +103,14 @@ int NormaliseHidProductId(int id) {
 }
 
 bool FindHidDevice(platform::IHid& hid, std::uint16_t vendorId, bool bMainWindowOrder, HidSearchSlots& slots) {
+    int twoInterfaceFirst = 0;
     for (const platform::HidDeviceInfo& info : hid.enumerate(vendorId, 0)) {
         if (info.vendorId != vendorId || !pathFits(info.path)) continue;
         const int id = info.productId;
         const HidTreatment treatment = GetHidTreatment(id);
         if (treatment == HidTreatment::None) continue;
-        if (treatment != HidTreatment::Pair) {
+        const bool checksCapabilities = treatment == HidTreatment::Strict || treatment == HidTreatment::Lenient;
+        if (checksCapabilities) {
             const bool capsReadable = info.usagePage != 0 || info.usage != 0;
             if (capsReadable && (info.usagePage != kVendorUsagePage || info.usage != kVendorUsage)) continue;
             if (!capsReadable && treatment == HidTreatment::Strict) continue;
@@ -129,6 +132,16 @@ bool FindHidDevice(platform::IHid& hid, std::uint16_t vendorId, bool bMainWindow
                 slots.nProductId = pair.first;
                 return true;
             }
+        } else if (treatment == HidTreatment::TwoInterfaces) {
+            // The first interface of the id goes to slot 0, the next one of the same id completes the product.
+            if (twoInterfaceFirst != id) {
+                slots.handles[0] = std::move(handle);
+                twoInterfaceFirst = id;
+                continue;
+            }
+            slots.handles[1] = std::move(handle);
+            slots.nProductId = id;
+            return true;
         } else {
             slots.handles[0] = std::move(handle);
             if (!slots.handles[1]) {

@@ -15,6 +15,7 @@ enum class HidTreatment {
     Strict,  // one interface, which must be the vendor collection (usage page 0xFF00, usage 1)
     Lenient,  // one interface; one whose capabilities cannot be read is taken all the same
     Pair,  // one half of a pair of product ids that occupy two handles; no capability check
+    TwoInterfaces,  // two interfaces of the one id, the first listed in the first handle; no capability check
 };
 HidTreatment GetHidTreatment(int nProductId);
 // The other product id of a pair, or 0.
@@ -30,8 +31,9 @@ struct HidSearchSlots {
 
 // Searches the maker's interfaces (vendorId) in the order the system lists them, opens those it accepts and
 // stops once one product is complete. bMainWindowOrder puts pairs other than 0x4210/0x4220 as the main window
-// keeps them (first id in slot 0); the caller order has the second id in slot 0. A half pair found alone stays
-// open in its slot and the result is false.
+// keeps them (first id in slot 0); the caller order has the second id in slot 0. A product with two interfaces of
+// its own id has the first listed in slot 0 in both orders. A half pair (or the first of two interfaces) found
+// alone stays open in its slot and the result is false.
 bool FindHidDevice(platform::IHid& hid, std::uint16_t vendorId, bool bMainWindowOrder, HidSearchSlots& slots);
 // Main-window mode: the handles go to m_hDevice / m_hDevice2 and the id to m_nProductId (only when found).
 bool FindHidDevice(app::TovixState& state, platform::IHid& hid, std::uint16_t vendorId);

@@ -567,9 +567,6 @@ void HidRoad::readSettings() {
                 case WordStore::Word1:
                     if (n > 1) words[1] = ResponseWord(r, 1);
                     break;
-                case WordStore::Word0To1:
-                    if (n > 0) words[1] = ResponseWord(r, 0);
-                    break;
                 case WordStore::Words2And3:
                     if (n > 2) words[2] = ResponseWord(r, 2);
                     if (n > 3) words[3] = ResponseWord(r, 3);

@@ -214,8 +214,7 @@ bool handlesStillAnswer(const app::TovixState& s) {
 
 // The same context with the HID layer and the clock replaced.
 RecognitionContext throughHid(const RecognitionContext& c, platform::IHid& hid, platform::IClock& clock) {
-    return {
-        c.state, c.window, c.page, hid, clock, c.dfu, c.vendorId, c.supportEmailAddress, c.partnerDownloadUrl};
+    return {c.state, c.window, c.page, hid, clock, c.dfu, c.vendorId, c.supportEmailAddress, c.partnerDownloadUrl};
 }
 
 }  // namespace
@@ -248,6 +247,7 @@ int RecognizeDevice(RecognitionContext& context, int nMode, const device::CDevic
     if (!hid) {
         const DfuRoadOutcome outcome = c.dfu.Recognize(c, pDataToWrite);
         result = dfuResult = outcome.result;
+        failedWrites = outcome.failedWrites;
         s.m_bBusy = 0;
         c.window.RefreshControls();
         c.page.ShowInstructionPage();

@@ -55,6 +55,7 @@ struct DfuRoadOutcome {
     int dfuApplicationUnits = 0;  // of those, units that answered on the BCCMD transport
     int dfuDfuModeUnits = 0;  // and units that did not
     bool modulesDisagree = false;  // the two modules of a two-module unit disagree
+    int failedWrites = 0;  // writes of the record handed over that failed
 };
 class IDfuRoad {
   public:

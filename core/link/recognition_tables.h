@@ -69,7 +69,6 @@ enum class WordStore : std::uint8_t {
     None,
     AllWords,  // all answer words into the basic words from word 0
     Word1,  // answer word 1 into basic word 1
-    Word0To1,  // answer word 0 into basic word 1
     Words2And3,  // answer words 2 and 3 into basic words 2 and 3
     AirohaWords,  // payload words 0-2 into basic words 0-2
 };

@@ -88,7 +88,7 @@ const SettingsWriteRow kRows[] = {
      Firmware,
      {Set(ITEM_BASIC_WORDS, kFeatureAutoStart)}},
     // Products that keep a write only once it is committed.
-    {{0x5560, 0x5562}, Firmware, {Set(ITEM_BASIC_WORDS, kFeatureZero), Commit(ITEM_BASIC_WORDS)}},
+    {{0x5560, 0x5562}, Firmware, {Set(ITEM_BASIC_WORDS, kFeatureW1), Commit(ITEM_BASIC_WORDS)}},
     {{0x5564, 0x4050}, Firmware, {Set(ITEM_BASIC_WORDS, kFeatureW1), Commit(ITEM_BASIC_WORDS)}},
     {{0x5410, 0x5412, 0x5414, 0x5420, 0x5418, 0x5416},
      Firmware,

@@ -29,10 +29,11 @@ void AddQccHeadsetBackups(BackupTable& table) {
     const std::vector<int> group = {0x5590, 0x6900, 0x3350,  0x3360, 0x3370, 0x5440, 0x5441, 0x5442, 0x5443, 0x5444,
                                     0x5445, 0x3085, 0x55533, 0x5595, 0x5591, 0x5592, 0x5593, 0x5594, 0x4023, 0x6322};
     const Rows g10 = groupRows(f);
-    // 0x5552 shows the group's rows, but keeps HD Voice, Voice Prompt and FM Station Guide in bits 13, 3 and 12 of
-    // word 0 and its language in word 2, where its settings list reads and writes them: its backup shows those,
-    // not the feature values.
+    // 0x5552 shows the group's rows, but keeps its equalizer in word 1 bits 4-6, HD Voice, Voice Prompt and FM
+    // Station Guide in bits 13, 3 and 12 of word 0 and its language in word 2, where its settings list reads and
+    // writes them: its backup shows those, not the feature values.
     Rows r5552 = g10;
+    r5552[0] = Equalizer(Get(&D::GetAudioEqualizer4));
     r5552[5] = OnOff(t::HdVoiceTable, Bits(0, 13));
     r5552[7] = Language(t::HeadsetLanguageTable, Get(&D::GetHeadsetLanguageWord2));
     r5552[8] = b.voicePrompt;

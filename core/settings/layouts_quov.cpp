@@ -58,11 +58,14 @@ Rows accessoryTail(bool accessoryVariants) {
                 WhileClear(accessory))};
 }
 
-// 0x3112 from firmware 3.3: the Speakers row decides Audio Boost and the equalizer's items.
+// 0x3112 from firmware 3.3: the Speakers row decides Audio Boost and the equalizer's items. Choosing a speaker
+// turns the Audio Boost bit on; the row then shows it and takes no change.
 Rows speakersTail() {
     const Binding speakers = Codec(&D::GetSpeakers2, &D::SetSpeakers2);
     return {DisabledBy(AudioBoost(), WhileSet(speakers)),
-            Combo(S::kSpeakers, t::SpeakersTable, speakers, ThreeSpeakerList, 0, Help(&t::GetInfoSpeakers, 180)),
+            WithEffect(
+                Combo(S::kSpeakers, t::SpeakersTable, speakers, ThreeSpeakerList, 0, Help(&t::GetInfoSpeakers, 180)),
+                Effect::kChoiceSetsAudioBoost),
             DisabledBy(ItemsWhile(Combo(S::kAudioEqualizer, t::AudioEqualizerTable,
                                         Codec(&D::GetAudioEqualizer2, &D::SetAudioEqualizer2), FiveBandEqualizerList, 0,
                                         Help(&t::GetInfoAudioEqualizerMusic, 270)),
@@ -216,10 +219,19 @@ void addNewerIntercoms(LayoutTable& table) {
     const auto voiceCommand = &t::GetInfoHeadsetLanguageVoiceCommand;
     const auto plain = &t::GetInfoHeadsetLanguage;
 
+    // The settings writer sends word 4 of 0x3211 and 0x3215 only from firmware 1.1 on: below it, the rows that
+    // change that word (Tuvren Oskald Mic, Speakers, HD Speaker Accessory) are not offered.
+    auto withoutWord4 = [](SpeakerSet s) {
+        s.speakerRows = false;
+        return s;
+    };
     table.Add({0x3211}, speakerRows(withoutGuide(shortSet(plain)))).FmHidden().SpeakersHigh(false);
+    table.Add({0x3211}, speakerRows(withoutWord4(withoutGuide(longSet(plain))))).FmHidden().SpeakersHigh().Below(1, 1);
     table.Add({0x3211}, speakerRows(withoutGuide(longSet(plain)))).FmHidden().SpeakersHigh();
     table.Add({0x3211}, speakerRows(shortSet(plain))).SpeakersHigh(false);
+    table.Add({0x3211}, speakerRows(withoutWord4(longSet(plain)))).SpeakersHigh().Below(1, 1);
     table.Add({0x3211}, speakerRows(longSet(plain))).SpeakersHigh();
+    table.Add({0x3215}, Without(rows3215(), S::kHdSpeakerAccessory)).Below(1, 1);
     table.Add({0x3215}, rows3215());
 
     const SpeakerSet f = withAssistant(shortSet(voiceCommand));

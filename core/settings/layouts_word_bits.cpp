@@ -8,12 +8,16 @@ using namespace rows;
 
 namespace {
 
+RowSpec equalizer4() {
+    return Combo(S::kAudioEqualizer, t::AudioEqualizerTable, Codec(&D::GetAudioEqualizer4, &D::SetAudioEqualizer4),
+                 FiveBandEqualizerList, 0, Help(&t::GetInfoAudioEqualizer, 270));
+}
 // Product 0x5552: every row reads and writes one store that the settings writer sends (words 0, 1 and 2), so a
-// choice shows after a rebuild and reaches the device. With the FM radio hidden the last row is left out.
+// choice shows after a rebuild and reaches the device; the equalizer is kept in word 1 bits 4-6 as on 0x5553.
+// With the FM radio hidden the last row is left out.
 Rows rows5552() {
     return {
-        Combo(S::kAudioEqualizer, t::AudioEqualizerTable, Codec(&D::GetAudioEqualizer3, &D::SetAudioEqualizer3),
-              FiveBandEqualizerList, 0, Help(&t::GetInfoAudioEqualizer, 270)),
+        equalizer4(),
         DisabledBy(Check(S::kHdVoice, t::HdVoiceTable, Bits(0, 13), kOn, Help(&t::GetInfoHdVoice, 160)),
                    WhileSet(flags::Blend())),
         Combo(S::kHeadsetLanguage, t::HeadsetLanguageTable,
@@ -24,10 +28,6 @@ Rows rows5552() {
     };
 }
 
-RowSpec equalizer4() {
-    return Combo(S::kAudioEqualizer, t::AudioEqualizerTable, Codec(&D::GetAudioEqualizer4, &D::SetAudioEqualizer4),
-                 FiveBandEqualizerList, 0, Help(&t::GetInfoAudioEqualizer, 270));
-}
 RowSpec hdVoice() { return Check(S::kHdVoice, t::HdVoiceTable, Bits(0, 13), kOn, Help(&t::GetInfoHdVoice, 160)); }
 
 // The channel units: whole words, no information button.

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "core/device/product_catalogue.h"
+#include "core/support/trace.h"
 #include "core/text/general_texts.h"
 #include "core/text/setting_help.h"
 #include "core/text/vocabulary.h"
@@ -195,6 +196,17 @@ void StoreComboChoice(const RowSpec& row, int index, CDeviceData& d) {
     row.binding.Write(d, row.sign * index + row.offset);
 }
 
+void ApplyComboChoice(const Layout& layout, int row, int index, CDeviceData& d) {
+    if (row < 0 || row >= int(layout.rows.size())) return;
+    const RowSpec& rowEntry = layout.rows[std::size_t(row)];
+    StoreComboChoice(rowEntry, index, d);
+    if (rowEntry.cell != CellKind::kCombo || index < 0) return;
+    if (rowEntry.effect == Effect::kChoiceSetsAudioBoost && rowEntry.binding.Read(d) != 0) {
+        const int boost = layout.Find(Setting::kAudioBoost);
+        if (boost >= 0) layout.rows[std::size_t(boost)].binding.Write(d, 1);
+    }
+}
+
 namespace {
 
 // Writes the check state of a row through its binding.
@@ -258,9 +270,40 @@ ClickOutcome ApplyCheckBox(const Layout& layout, int row, bool bEnable, CDeviceD
         case Effect::kSoundRecordingSource:
             if (d.IsNoSoundRecordingSource()) d.SetSpeakerSoundRecording(0);
             break;
+        case Effect::kChoiceSetsAudioBoost:
         case Effect::kNone: break;
     }
     return out;
+}
+
+void TraceListBuild(const LayoutContext& ctx, const CDeviceData& working) {
+    const int langPack = ctx.recognized ? ctx.recognized->langPackType : 0;
+    const auto& w = working.m_naBasicSettingWujarn;
+    switch (ctx.productId) {
+        case 0x3340:
+        case 0x3341: support::Trace(support::TraceArea::Device, "zvek3 langPackType =[%d]", langPack); break;
+        case 0x3320: support::Trace(support::TraceArea::Device, "langPackType =[%d]", langPack); break;
+        case 0x3310: support::Trace(support::TraceArea::Device, "zvek4 langPackType =[%d]", langPack); break;
+        case 0x3330: support::Trace(support::TraceArea::Device, "zvek2 langPackType =[%d]", langPack); break;
+        case 0x5552: support::Trace(support::TraceArea::Device, "%s", "TEST VALUE 3\r\n"); break;
+        case 0x3112:
+            if (ctx.recognized && ctx.recognized->CompareFirmwareVersion(3, 3) >= 0)
+                support::Trace(support::TraceArea::Device, "JeskalJoqtar EQ[%d], speaker[%d]",
+                               working.GetAudioEqualizer2(), working.GetSpeakers2());
+            break;
+        case 0x3132:
+        case 0x3134:
+        case 0x3210:
+        case 0x3218:
+            if (ctx.recognized && ctx.recognized->CompareFirmwareVersion(1, 1) < 0)
+                support::Trace(support::TraceArea::Device, "PPO %X %X %X", unsigned(w[0]), unsigned(w[1]),
+                               unsigned(w[3]));
+            else if (ctx.speakerType < 8)
+                support::Trace(support::TraceArea::Device, "PPO2 %X %X %X %X", unsigned(w[0]), unsigned(w[1]),
+                               unsigned(w[3]), unsigned(w[4]));
+            break;
+        default: break;
+    }
 }
 
 HelpRequest HelpFor(const RowSpec& row, const LayoutContext& ctx, int nLanguage) {

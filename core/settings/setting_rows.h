@@ -168,6 +168,8 @@ enum class Effect : std::uint8_t {
     kNone,
     // Turning it on switches the Audio Boost row of the layout off.
     kSwitchAudioBoostOff,
+    // A combo choice other than the first sets the store of the layout's Audio Boost row (its bit reads 1).
+    kChoiceSetsAudioBoost,
     // Turning it on clears the other members of its exclusion group and asks for a rebuild.
     kExclusive,
     // Camera: Speaker Sound Recording on with no source picks Music, FM Radio and Intercom.
@@ -258,6 +260,9 @@ struct Layout {
 
 // The layout of a product and state, or nullptr when the product has none.
 const Layout* FindLayout(const LayoutContext& ctx);
+// The developer trace line that some products' lists write while they are built from the working copy (the
+// language-pack type of the recognised record, the words behind a block); nothing for the other products.
+void TraceListBuild(const LayoutContext& ctx, const CDeviceData& working);
 
 // What the builder shows for a row.
 std::string CheckTextFor(const RowSpec& row, const CDeviceData& d);  // "0" while Enable is ticked, else "1"
@@ -268,6 +273,8 @@ std::string ComboItemsText(const RowSpec& row, int nLanguage, const CDeviceData&
 
 // Writes a combo choice through the setter that pairs with the row's getter (with the row's transform).
 void StoreComboChoice(const RowSpec& row, int index, CDeviceData& d);
+// StoreComboChoice for a row of the layout, then what the choice does to the layout's other rows.
+void ApplyComboChoice(const Layout& layout, int row, int index, CDeviceData& d);
 
 struct ClickOutcome {
     bool stored = false;  // the row is a check box of this layout and its state was written

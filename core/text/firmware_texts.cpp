@@ -188,10 +188,10 @@ ZT_LOCALIZED_GETTER(
     "1. To change the language of the voice prompt, click on the drop down\n    menu to select your desired voice "
     "prompt language.\n2. Press [DOWNLOAD] to download the firmware for your desired voice\n    prompt language to "
     "your computer.\n3. Press [UPDATE] to proceed with the firmware update.",
-    "1. Pour changer la langue des messages vocaux, choisissez la langue souhaitée\n    dans le menu déroulant.\n2. "
+    "1. Pour changer la langue des messages vocaux, choisissez la langue\n    souhaitée dans le menu déroulant.\n2. "
     "Appuyez sur [TÉLÉCHARGER] pour télécharger sur votre ordinateur le\n    micrologiciel dans la langue de messages "
     "vocaux souhaitée.\n3. Appuyez sur [MISE À JOUR] pour lancer la mise à jour du micrologiciel.",
-    "1. Um die Sprache der Sprachansagen zu ändern, wählen Sie die gewünschte\n    Sprache im Dropdown-Menü.\n2. "
+    "1. Um die Sprache der Sprachansagen zu ändern, wählen Sie die\n    gewünschte Sprache im Dropdown-Menü.\n2. "
     "Drücken Sie [HERUNTERLADEN], um die Firmware mit der gewünschten\n    Sprache der Sprachansagen auf Ihren "
     "Computer herunterzuladen.\n3. Drücken Sie [UPDATE], um das Firmware-Update durchzuführen.",
     "1. Per cambiare la lingua dei messaggi vocali, selezionare la lingua\n    desiderata dal menu a discesa.\n2. "
@@ -210,7 +210,7 @@ ZT_LOCALIZED_GETTER(
     "op [DOWNLOADEN] om de firmware met de gewenste taal van de\n    gesproken meldingen naar uw computer te "
     "downloaden.\n3. Druk op [BIJWERKEN] om de firmware bij te werken.",
     "1. Чтобы изменить язык голосовых подсказок, выберите нужный язык\n    в раскрывающемся меню.\n2. Нажмите "
-    "[ЗАГРУЗИТЬ], чтобы загрузить на компьютер прошивку с нужным\n    языком голосовых подсказок.\n3. Нажмите "
+    "[ЗАГРУЗИТЬ], чтобы загрузить на компьютер прошивку\n    с нужным языком голосовых подсказок.\n3. Нажмите "
     "[ОБНОВИТЬ], чтобы начать обновление прошивки.",
     "1. 要更改语音提示的语言，请在下拉菜单中\n    选择所需的语音提示语言。\n2. 按[下载]将所需语音提示语言的固件\n    "
     "下载到计算机。\n3. 按[更新]开始固件更新。",
@@ -221,8 +221,8 @@ ZT_LOCALIZED_GETTER(
     "[STÁHNOUT] stáhnete do počítače firmware s požadovaným\n    jazykem hlasových výzev.\n3. Stisknutím "
     "[AKTUALIZOVAT] spustíte aktualizaci firmwaru.",
     "1. Aby zmienić język komunikatów głosowych, wybierz żądany język\n    z menu rozwijanego.\n2. Naciśnij "
-    "[POBIERANIE], aby pobrać na komputer oprogramowanie sprzętowe\n    z wybranym językiem komunikatów "
-    "głosowych.\n3. Naciśnij [AKTUALIZUJ], aby przeprowadzić aktualizację oprogramowania sprzętowego.")
+    "[POBIERANIE], aby pobrać na komputer oprogramowanie\n    sprzętowe z wybranym językiem komunikatów "
+    "głosowych.\n3. Naciśnij [AKTUALIZUJ], aby zaktualizować oprogramowanie sprzętowe.")
 
 ZT_LOCALIZED_GETTER(
     GetTextClearPairingAdvice,

@@ -430,7 +430,7 @@ constexpr LocalizedTextTable MidBoostTable = {"Mid Boost",
                                               "Wzmocnienie średnich tonów"};
 constexpr LocalizedTextTable TrebleBoostTable = {"Treble Boost",
                                                  "Accentuation des aigus",
-                                                 "Höhen-Boost",
+                                                 "Treble Boost",
                                                  "Potenziamento alti",
                                                  "高音ブースト",
                                                  "고음 강화",

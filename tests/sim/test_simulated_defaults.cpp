@@ -224,3 +224,28 @@ TEST(SimulatedDefaults, AUnitComesBackWithTheVersionOfTheFileItTook) {
         EXPECT_FALSE(rig.sim.dfu().units().empty());
     }
 }
+
+// The camera drive folders of ended runs are removed when the next run makes its own; the folders of runs still
+// going, and anything not named as such a folder, stay.
+TEST(SimulatedDrive, FoldersOfEndedRunsAreRemovedOthersStay) {
+    test::TempDir dir;
+    const auto make = [&](const std::string& name) {
+        std::filesystem::create_directories(dir.path() / name / "inner");
+        return dir.path() / name;
+    };
+    struct Case {
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {"zarn-tessivar-drive-4242-aB3xYz", true},   // its run has ended
+        {"zarn-tessivar-drive-7-q1w2e3", false},     // its run still goes
+        {"zarn-tessivar-drive-aB3xYz", false},       // the older form, which names no run
+        {"zarn-tessivar-drive-4242-short", false},  // not six characters after the run
+        {"other-4242-aB3xYz", false},
+    };
+    for (const Case& c : cases) make(c.name);
+    const int removed =
+        simulation::RemoveDriveFoldersOfEndedRuns(dir.path(), [](long pid) { return pid == 7; });
+    EXPECT_EQ(removed, 1);
+    for (const Case& c : cases) EXPECT_EQ(!std::filesystem::exists(dir.path() / c.name), c.removed) << c.name;
+}

@@ -183,6 +183,38 @@ class TestFirmwareUpdatePage : public QObject {
         dir.reset();
     }
 
+    // The voice-prompt instructions break their lines themselves: in every language each of their lines fits the
+    // text's width, so that none is wrapped again around its own line break.
+    void theInstructionsKeepTheirOwnLineBreaksInEveryLanguage() {
+        list(kTwoLanguages);
+        start();
+        enterPage();
+        QLabel& instruction = page().m_stcInstruction;
+        QStringList tooLong;
+        for (int language = 0; language < text::kLanguageCount; ++language) {
+            dlg->ApplyLanguage(language, 0);  // re-labelled only
+            QCoreApplication::processEvents();
+            QCOMPARE(instruction.text(), QString::fromStdString(text::GetTextVoicePromptSteps(language)));
+            const QFontMetrics fm(instruction.font());
+            const int room = instruction.contentsRect().width();
+            const QStringList lines = instruction.text().split(QLatin1Char('\n'));
+            if (int(lines.size()) * fm.lineSpacing() > instruction.contentsRect().height())
+                tooLong << QStringLiteral("[%1] %2 lines need %3 px of %4")
+                               .arg(language)
+                               .arg(lines.size())
+                               .arg(int(lines.size()) * fm.lineSpacing())
+                               .arg(instruction.contentsRect().height());
+            for (const QString& line : lines)
+                if (fm.horizontalAdvance(line) > room)
+                    tooLong << QStringLiteral("[%1] \"%2\" needs %3 px of %4")
+                                   .arg(language)
+                                   .arg(line)
+                                   .arg(fm.horizontalAdvance(line))
+                                   .arg(room);
+        }
+        QVERIFY2(tooLong.isEmpty(), qPrintable(tooLong.join(QLatin1Char('\n'))));
+    }
+
     void withoutTheServerThePageSaysSoAndOffersOnlyBrowse_data() {
         QTest::addColumn<int>("language");
         for (const auto& l : test::kScreenshotLanguages)

@@ -11,8 +11,8 @@ using ui::CTovixDlg;
 
 using test::RunSweepChecked;
 using test::SaveSweep;
-using test::WindowAtPrompt;
 using test::watchPrompt;
+using test::WindowAtPrompt;
 
 namespace {
 
@@ -32,16 +32,34 @@ class TestSettingsWriter : public QObject {
     }
     void cleanup() { h.reset(); }
 
-    // ACTION with a working device: the page's own writer, recognition reads the device back and page 5 returns.
+    // ACTION with a working device: the page's own writer, recognition (through the HID search) reads the device
+    // back and page 5 returns. One product of each writer kind, among them products that only the HID road named.
+    void actionSavesAndRecognitionReadsTheDeviceBack_data() {
+        QTest::addColumn<int>("product");
+        QTest::addColumn<bool>("rawWord");  // the edit flips bit 0 of basic word 0 rather than Handsfree VOX
+        QTest::newRow("feature word, 0x5580") << 0x5580 << false;
+        QTest::newRow("Quov intercom, raw words, 0x3112") << 0x3112 << true;
+        QTest::newRow("feature word and auto start, 0x5522") << 0x5522 << false;
+        QTest::newRow("download-mode headset, committed words, 0x6010") << 0x6010 << false;
+    }
     void actionSavesAndRecognitionReadsTheDeviceBack() {
+        QFETCH(int, product);
+        QFETCH(bool, rawWord);
         CTovixDlg& dlg = *h->dlg;
-        sim::SimProduct p = sim::addSimulatedProduct(h->sim.bus(), 0x5580, maker());
+        const auto id = static_cast<std::uint16_t>(product);
+        sim::SimProduct p = sim::addSimulatedProduct(h->sim.bus(), id, maker());
+        sim::setSimulatedFirmware(p, sim::NewestFirmwareOf(id));
         dlg.state().m_nProductId = 0x4D10;
         dlg.GoToRecognition(1, nullptr, app::kSettingsPage);
         QCOMPARE_EQ(dlg.state().m_nPage.load(), int(app::kSettingsPage));
+        QCOMPARE_EQ(dlg.state().m_nProductId.load(), product);
         auto& page = *dlg.m_dlgDeviceSetting;
-        page.WorkingCopy().m_nHandsfreeVOX ^= 1;
-        const int expected = page.WorkingCopy().m_nHandsfreeVOX;
+        const auto value = [rawWord](const device::CDeviceData& d) {
+            return rawWord ? d.m_naBasicSettingWujarn[0] & 1 : d.m_nHandsfreeVOX;
+        };
+        if (rawWord) page.WorkingCopy().m_naBasicSettingWujarn[0] ^= 1;
+        else page.WorkingCopy().m_nHandsfreeVOX ^= 1;
+        const int expected = value(page.WorkingCopy());
         dlg.RefreshControls();
         p.main->clearRecord();
 
@@ -49,8 +67,9 @@ class TestSettingsWriter : public QObject {
         QCOMPARE_EQ(dlg.state().m_nPage.load(), int(app::kSettingsPage));
         QCOMPARE_EQ(dlg.state().m_bBusy.load(), 0);
         QCOMPARE(dlg.state().m_strStatus[0], text::GetStatusSuccess(5, dlg.state().m_nUsbProductId, 0));
-        QCOMPARE_EQ(dlg.state().m_data.m_nHandsfreeVOX, expected);
-        QCOMPARE_EQ(page.WorkingCopy().m_nHandsfreeVOX, expected);
+        QCOMPARE_EQ(dlg.state().m_nProductId.load(), product);
+        QCOMPARE_EQ(value(dlg.state().m_data), expected);
+        QCOMPARE_EQ(value(page.WorkingCopy()), expected);
         QVERIFY(h->prompts.empty());
         QVERIFY(!p.main->item(link::ITEM_BASIC_WORDS).value_or(std::vector<std::uint16_t>{}).empty());
     }

@@ -35,6 +35,16 @@ class TestSimulatedWalk : public QObject {
         QTest::newRow("DFU family") << 0x4D10 << 0x4D10;
         QTest::newRow("DFU family, two modules") << 0x5310 << 0x5310;
         QTest::newRow("camera") << 0x3020 << 0x3020;
+        // One product of each group that only the HID road's own list named.
+        QTest::newRow("two interfaces of one id") << 0x4610 << 0x4610;
+        QTest::newRow("Quov module, command form, road's list") << 0x3112 << 0x3112;
+        QTest::newRow("Quov module, Airoha form, road's list") << 0x3213 << 0x3213;
+        QTest::newRow("Quov module, Droqvane") << 0x5553 << 0x5553;
+        QTest::newRow("QCC, road's list") << 0x3340 << 0x3340;
+        QTest::newRow("Airoha engine, road's list") << 0x6811 << 0x6811;
+        QTest::newRow("single interface, road's list") << 0x5522 << 0x5522;
+        QTest::newRow("download-mode headset") << 0x6010 << 0x6010;
+        QTest::newRow("DFU-mode headset") << 0x6020 << 0x6020;
     }
     void fromStartToThePageAfterRecognition() {
         QFETCH(int, product);

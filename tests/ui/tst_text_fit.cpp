@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QtTest>
 #include <map>
@@ -69,11 +70,15 @@ class TestTextFit : public QObject {
             }
         }
     }
-    // A push button's caption on one line inside its face.
-    void checkButton(int language, QPushButton& b, const QString& where) {
+    // A push button's caption on one line inside its face, a radio button's beside its indicator.
+    void checkButton(int language, QAbstractButton& b, const QString& where) {
         QStyleOptionButton option;
         option.initFrom(&b);
-        const int room = b.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &b).width();
+        const bool radio = qobject_cast<QRadioButton*>(&b) != nullptr;
+        const int room =
+            b.style()
+                ->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, &b)
+                .width();
         const int needs = b.fontMetrics().horizontalAdvance(b.text());
         if (needs > room)
             failures << QStringLiteral("[%1] %2 %3 \"%4\" needs %5 px of %6")
@@ -310,7 +315,14 @@ class TestTextFit : public QObject {
                 const QString where = QStringLiteral("page 5 0x%1 v%2").arg(product, 0, 16).arg(version);
                 drawn.clear();
                 (void)page.grab();
-                QVERIFY(seenTexts().contains(q(text::GetTextEnable(language))) || product == 0x5210);
+                // The Enable/Disable pairs are radio buttons fitted as the other pages' buttons are.
+                bool enableShown = false;
+                for (QRadioButton* b : page.findChildren<QRadioButton*>())
+                    if (b->isVisibleTo(&page) && !b->text().isEmpty()) {
+                        enableShown = enableShown || b->text() == q(text::GetTextEnable(language));
+                        checkButton(language, *b, where);
+                    }
+                QVERIFY(enableShown || product == 0x5210);
                 QVERIFY(seenTexts().contains(q(text::GetTextRestartNote(language))));
                 if (product == 0x4D10)  // the EDR label, which some languages keep long
                     QVERIFY(seenTexts().contains(q(text::EdrEnhancedDataRateTable[std::size_t(language)])));

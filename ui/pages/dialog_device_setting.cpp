@@ -147,11 +147,11 @@ CDialogDeviceSetting::CDialogDeviceSetting(CTovixDlg& mainDlg)
         }
         m_stcLabel[std::size_t(i)] = std::move(label);
         if (hasPair(g)) {
-            auto on = std::make_unique<CFittedRadioButton>(this);
-            auto off = std::make_unique<CFittedRadioButton>(this);
+            auto on = std::make_unique<QRadioButton>(this);
+            auto off = std::make_unique<QRadioButton>(this);
             on->setObjectName(QStringLiteral("btnEnable") + name);
             off->setObjectName(QStringLiteral("btnDisable") + name);
-            for (CFittedRadioButton* b : {on.get(), off.get()}) b->setAutoExclusive(false);
+            for (QRadioButton* b : {on.get(), off.get()}) b->setAutoExclusive(false);
             connect(on.get(), &QAbstractButton::clicked, this, [this, g] { OnEnableDisable(g, true); });
             connect(off.get(), &QAbstractButton::clicked, this, [this, g] { OnEnableDisable(g, false); });
             m_btnEnable[std::size_t(i)] = std::move(on);
@@ -170,7 +170,7 @@ CDialogDeviceSetting::CDialogDeviceSetting(CTovixDlg& mainDlg)
     }
     static const char* const kGainNames[3] = {"btnGainLow", "btnGainMedium", "btnGainHigh"};
     for (int i = 0; i < 3; ++i) {
-        auto b = std::make_unique<CFittedRadioButton>(this);
+        auto b = std::make_unique<QRadioButton>(this);
         b->setObjectName(QString::fromLatin1(kGainNames[i]));
         b->setAutoExclusive(false);
         connect(b.get(), &QAbstractButton::clicked, this, [this, i] { OnRadioTransmitGain(i); });
@@ -236,9 +236,12 @@ bool CDialogDeviceSetting::Ignoring() const {
 
 void CDialogDeviceSetting::BuildSettingList() {
     const settings::LayoutContext ctx = LayoutContext();
-    if (const settings::Layout* layout = settings::FindLayout(ctx))
+    if (const settings::Layout* layout = settings::FindLayout(ctx)) {
+        settings::TraceListBuild(ctx, m_dataWorking);
         FillSettingsList(m_lstSettings, *layout, m_dataWorking, ctx, GetMainDlg()->state().m_nLanguage);
-    else m_lstSettings.DeleteAllItems();
+    } else {
+        m_lstSettings.DeleteAllItems();
+    }
 }
 
 void CDialogDeviceSetting::InitFonts() {
@@ -330,6 +333,7 @@ void CDialogDeviceSetting::LayoutControls() {
         for (const settings::GroupPlacement& p : layout->placements)
             for (QWidget* w : GroupWidgets(p.group)) PlaceInRow(*w, layout->grid, p.row);
     KeepNoteBesideItsButton();
+    FitButtonCaptions(*this);
     BuildSettingList();
 }
 
@@ -455,6 +459,7 @@ void CDialogDeviceSetting::UpdateControlTexts() {
         }
     }
     KeepNoteBesideItsButton();
+    FitButtonCaptions(*this);
     setUpdatesEnabled(true);
     update();
 }

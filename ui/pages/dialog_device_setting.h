@@ -1,5 +1,6 @@
 #pragma once
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <array>
 #include <memory>
@@ -51,10 +52,10 @@ class CDialogDeviceSetting : public CSettingsPageBase {
 
     // The fixed controls of a group (nullptr where the group has none).
     CFittedLabel* Label(settings::FixedGroup g) const { return m_stcLabel[index(g)].get(); }
-    CFittedRadioButton* EnableButton(settings::FixedGroup g) const { return m_btnEnable[index(g)].get(); }
-    CFittedRadioButton* DisableButton(settings::FixedGroup g) const { return m_btnDisable[index(g)].get(); }
+    QRadioButton* EnableButton(settings::FixedGroup g) const { return m_btnEnable[index(g)].get(); }
+    QRadioButton* DisableButton(settings::FixedGroup g) const { return m_btnDisable[index(g)].get(); }
     QPushButton* InfoButton(settings::FixedGroup g) const { return m_btnInfo[index(g)].get(); }
-    CFittedRadioButton* GainButton(int nIndex) const { return m_btnGain[std::size_t(nIndex)].get(); }
+    QRadioButton* GainButton(int nIndex) const { return m_btnGain[std::size_t(nIndex)].get(); }
 
     QPushButton m_btnDefault;  // 1035
     QPushButton m_btnCancel;  // 1036
@@ -82,10 +83,10 @@ class CDialogDeviceSetting : public CSettingsPageBase {
 
     static constexpr std::size_t kGroups = settings::kFixedGroupCount;
     std::array<std::unique_ptr<CFittedLabel>, kGroups> m_stcLabel;
-    std::array<std::unique_ptr<CFittedRadioButton>, kGroups> m_btnEnable;
-    std::array<std::unique_ptr<CFittedRadioButton>, kGroups> m_btnDisable;
+    std::array<std::unique_ptr<QRadioButton>, kGroups> m_btnEnable;
+    std::array<std::unique_ptr<QRadioButton>, kGroups> m_btnDisable;
     std::array<std::unique_ptr<QPushButton>, kGroups> m_btnInfo;
-    std::array<std::unique_ptr<CFittedRadioButton>, 3> m_btnGain;
+    std::array<std::unique_ptr<QRadioButton>, 3> m_btnGain;
     std::vector<std::pair<QWidget*, QRect>> m_templatePositions;
     bool m_bInfoPictures = false;
 };

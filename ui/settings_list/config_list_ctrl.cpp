@@ -683,7 +683,7 @@ void CConfigListCtrl::StoreComboChoice(int nItem, int nSubItem, CCellComboBox* c
         const settings::Layout* layout = CurrentLayout(ctx);
         device::CDeviceData* data = m_host.workingCopy();
         if (layout && data && nItem < int(layout->rows.size())) {
-            settings::StoreComboChoice(layout->rows[std::size_t(nItem)], combo->GetCurSel(), *data);
+            settings::ApplyComboChoice(*layout, nItem, combo->GetCurSel(), *data);
             // Rows that follow this choice (the equalizer after the speakers) show it at once.
             RefreshRowsFromRecord(*layout, *data, ctx);
         }

@@ -181,17 +181,6 @@ void CFittedLabel::paintEvent(QPaintEvent*) {
     DrawFittedText(p, contentsRect(), alignment(), text(), font());
 }
 
-void CFittedRadioButton::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    const QRect textRect = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
-    option.text.clear();
-    style()->drawControl(QStyle::CE_RadioButton, &option, &p, this);
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-    DrawFittedText(p, textRect, Qt::AlignLeft | Qt::AlignVCenter, text(), font());
-}
-
 void FitButtonCaptions(QWidget& box) {
     static const char* const kBaseFont = "ztBaseFont";
     // The largest face, from the one b was first given down to the floor, that holds its caption in room pixels.

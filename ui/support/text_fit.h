@@ -6,7 +6,6 @@
 // kFitFloorPixels where that is larger. Only a text that fits none of these is elided, and FittedText::fits says so.
 #include <QFont>
 #include <QLabel>
-#include <QRadioButton>
 #include <QStyledItemDelegate>
 #include <QRect>
 #include <QStringList>
@@ -61,16 +60,6 @@ class CFittedLabel : public QLabel {
     Q_OBJECT
   public:
     using QLabel::QLabel;
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
-// A radio button whose caption is fitted beside its indicator as above.
-class CFittedRadioButton : public QRadioButton {
-    Q_OBJECT
-  public:
-    using QRadioButton::QRadioButton;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/device/update_products.h"
 #include "core/device/usb_product_ids.h"
 
 namespace zt::link {
@@ -30,7 +31,8 @@ bool DfuDeviceFilter::IsUpdateProductId(int nProductId) {
     if (nProductId == kChipVendorDefaultProductId || nProductId == kUnprovisionedProductId) return true;
     if (nProductId <= 0 || nProductId > 0xFFFF) return false;
     const int application = nProductId & ~device::kDfuTwinBit;
-    return std::binary_search(kUpdateApplicationIds.begin(), kUpdateApplicationIds.end(), application);
+    return std::binary_search(kUpdateApplicationIds.begin(), kUpdateApplicationIds.end(), application) ||
+           device::IsDfuModeProductUsbId(nProductId);
 }
 
 bool DfuDeviceFilter::Accepts(const DfuPathIds& ids) const {
@@ -40,10 +42,7 @@ bool DfuDeviceFilter::Accepts(const DfuPathIds& ids) const {
 }
 
 bool IsDfuUpdateUsbProductId(int nProductId) {
-    if (device::IsAcceptedUsbProductId(nProductId) || DfuDeviceFilter::IsUpdateProductId(nProductId)) return true;
-    if (nProductId <= 0 || nProductId > 0xFFFF) return false;
-    const int application = nProductId & ~device::kDfuTwinBit;
-    return application >= 0x6020 && application <= 0x6025;
+    return device::IsAcceptedUsbProductId(nProductId) || DfuDeviceFilter::IsUpdateProductId(nProductId);
 }
 
 int EnumerateDfuUpdateUsbProductIds(platform::IUsbDeviceList& devices, int makerVendorId, std::span<int> ids) {

@@ -198,9 +198,13 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
 
                 const auto address = keys.ReadBdAddress();
                 v.bdAddress = address ? address->display : std::string();
-                // A refused write leaves the unit as it was; the recognition goes on.
-                if (!keys.WriteHardwareGeneration(s.m_nProductId, address))
-                    support::Trace(support::TraceArea::Recognition, "hardware generation keys not written\n");
+                if (!keys.WriteHardwareGeneration(s.m_nProductId, address)) {
+                    // A unit left half-marked as the newer hardware is not taken as recognised.
+                    support::Trace(support::TraceArea::Recognition, "%s",
+                                   "DFU recognition: the hardware generation keys were not written\n");
+                    run.result = kNoDevice;
+                    break;
+                }
 
                 if (const auto deviceName = keys.ReadDeviceName()) {
                     v.deviceName = *deviceName;
@@ -219,8 +223,11 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
                 }
 
                 v.version = keys.ReadFirmwareVersion(v.deviceRecognized);
-                if (pDataToWrite && !keys.WriteSettings(s.m_nProductId, *pDataToWrite))
-                    support::Trace(support::TraceArea::Recognition, "settings keys not all written\n");
+                if (pDataToWrite && !keys.WriteSettings(s.m_nProductId, *pDataToWrite)) {
+                    support::Trace(support::TraceArea::Recognition, "%s",
+                                   "DFU recognition: the record's settings were not all written\n");
+                    ++run.failedWrites;
+                }
                 keys.ReadSettings(v.deviceRecognized, v.version, s.m_nProductId, v.features, v.fm, v.speedDials,
                                   v.bdAddress);
 
@@ -235,10 +242,15 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
                         run.result = kUnsupportedProduct;
                         break;
                     }
+                    bool idsWritten = true;
                     for (const PsKeyValue& value :
                          PsKeyUsbIds(static_cast<std::uint16_t>(makerVendorId), v.deviceRecognized))
-                        (void)keys.Write(value);
-                    run.result = kUsbIdsWritten;
+                        idsWritten = keys.Write(value) && idsWritten;
+                    // Only a unit that took its ids is told to be recognised again as activated.
+                    if (!idsWritten)
+                        support::Trace(support::TraceArea::Recognition, "%s",
+                                       "DFU recognition: the USB ids were not written\n");
+                    run.result = idsWritten ? kUsbIdsWritten : kNoDevice;
                     break;
                 }
 

@@ -337,14 +337,15 @@ struct SweepRow {
 TEST(PageSettingsWriters, EveryFaultedExchangeOfAWriterRowFailsTheWrite) {
     using Road = PageWriterSweep::Road;
     // One product of each road. FM: the pair's second handle, item 0x15 with and without its commit, item 0x44
-    // after the headset status, the six-preset form (not taken by the HID search), the key on the DFU channel.
-    // Speed dial: the pair (count 0 for none), item 0x5A, the Airoha blocks, item 0x37 after the headset status,
-    // item 0x5A of a product the HID search does not take, the three keys on the DFU channel.
+    // after the headset status, the six-preset form, the key on the DFU channel. Speed dial: the pair (count 0 for
+    // none), item 0x5A, the Airoha blocks, item 0x37 after the headset status, item 0x5A of a download-mode
+    // headset, the three keys on the DFU channel. (The download-mode headset is checked by its version: at 1.1,
+    // since a version exchange that fails counts as 1.0.0.0 and so passes the check of a unit recorded at 1.0.)
     const SweepRow rows[] = {
         {true, Road::Hid, 0x4210, 1, 2},  {true, Road::Hid, 0x3110, 3, 1},  {true, Road::Hid, 0x5416, 2, 0},
-        {true, Road::Hid, 0x6510, 1, 0},  {true, Road::Hid, 0x6010, 1, 0},  {true, Road::Dfu, 0x5050, 4, 3},
+        {true, Road::Hid, 0x6510, 1, 0},  {true, Road::Hid, 0x6010, 1, 1},  {true, Road::Dfu, 0x5050, 4, 3},
         {false, Road::Hid, 0x4210, 1, 2}, {false, Road::Hid, 0x3110, 3, 1}, {false, Road::Hid, 0x6804, 1, 0},
-        {false, Road::Hid, 0x6510, 1, 0}, {false, Road::Hid, 0x6010, 1, 0}, {false, Road::Dfu, 0x4D30, 4, 3},
+        {false, Road::Hid, 0x6510, 1, 0}, {false, Road::Hid, 0x6010, 1, 1}, {false, Road::Dfu, 0x4D30, 4, 3},
     };
     for (const SweepRow& r : rows) {
         SCOPED_TRACE(testing::Message() << (r.fm ? "FM " : "speed dial ") << std::hex << r.product);

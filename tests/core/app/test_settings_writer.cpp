@@ -339,14 +339,15 @@ const std::vector<RowCase>& rowCases() {
              return std::vector<Bytes>{setReport(4, 2, {feature(e), e.PackAutoStartRecordingWord()})};
          },
          {kFeatureFlag}},
+        // The list shows one row, but what the save sends is read back whole.
         {0x5560,
          1,
          0,
          false,
          [](E e) {
-             return withCommit(setReport(4, 2, {feature(e), 0}));
+             return withCommit(setReport(4, 2, {feature(e), w(e, 1)}));
          },
-         {}},  // its recognition takes only feature bit 12
+         {kFeatureFlag, kWord1}},
         {0x5564,
          1,
          0,
@@ -354,7 +355,7 @@ const std::vector<RowCase>& rowCases() {
          [](E e) {
              return withCommit(setReport(4, 2, {feature(e), w(e, 1)}));
          },
-         {}},  // its recognition reads word 0 into basic word 1 and takes no feature bits
+         {kFeatureFlag, kWord1}},
         {0x5410,
          1,
          0,

@@ -8,6 +8,7 @@
 #include "core/device/update_products.h"
 #include "core/device/usb_product_ids.h"
 #include "core/firmware/settings_archive.h"
+#include "core/link/hid_transport.h"
 #include "core/text/general_texts.h"
 #include "core/text/status_texts.h"
 #include "sim/dfu_scenarios.h"
@@ -224,24 +225,65 @@ TEST(UpdateDispatcher, ADfuModeProductAlreadyInDfuModeSkipsTheHidSteps) {
     EXPECT_EQ(rig.host.waitedMs, 2000 + 3000);
     EXPECT_EQ(rig.host.cursorDepth, 0);
     EXPECT_EQ(rig.state.m_nUsbProductId.load(), 0xE022);
-    // On to the DFU library: the unit in DFU mode passes the presence check and the file its checks, and no backup
-    // is made of it. The library's own device filter does not name these products, so no engine is bound.
-    EXPECT_EQ(rig.fields().m_strText[0],
-              text::GetStatusFailure(3, 0xE022, 0) + ". " + text::GetTextUsbNotMatch(0) + "(0)");
+    // On to the DFU library: the unit in DFU mode passes the presence check, the file its checks and the
+    // library's device filter, and no backup is made of it.
+    EXPECT_EQ(rig.fields().m_nState, firmware::kStateDfuLibrary);
+    EXPECT_EQ(rig.session->dfuRun.m_nActiveEngine, 1);
     EXPECT_TRUE(fs::is_empty(rig.dataFolder()));
 }
 
-TEST(UpdateDispatcher, ADfuModeProductInApplicationModeMustBeFoundAgainOverHid) {
-    // The HID search does not take these products, so the device is never found again there.
-    test::UpdateRig rig(0x6022, app::kFirmwareUpdatePage, 0x6022);
-    sim::addSimulatedProduct(rig.sim.bus(), 0x6022, test::UpdateRig::kVendor);
-    rig.start(rig.dfuFile());
-    const auto f = rig.fields();
-    EXPECT_EQ(f.m_bDone, 1);
-    EXPECT_EQ(f.m_nFailureKind, firmware::kFailed);
-    EXPECT_EQ(f.m_strText[0], Failure(3, 0x6022, text::GetTextNotRecognizedDevice));
-    EXPECT_EQ(rig.host.cursorDepth, 0);
-    EXPECT_EQ(rig.state.m_nUsbProductId.load(), 0x6022);
+// A unit of 0x6020, 0x6022 or 0x6024 in application mode: a HID product that, told to enter its DFU mode, leaves
+// the bus and comes back on the DFU channel under the next id.
+struct DfuModeProductRig : test::UpdateRig {
+    sim::SimProduct product;
+    std::shared_ptr<sim::SimDfuUnit> unit;
+    explicit DfuModeProductRig(int productId) : UpdateRig(productId, app::kFirmwareUpdatePage, productId) {
+        const auto id = static_cast<std::uint16_t>(productId);
+        product = sim::addSimulatedProduct(sim.bus(), id, kVendor);
+        sim::setSimulatedFirmware(product, {1, 1});
+        product.main->setAfterCommand(link::COMMAND_ENTER_DNLD_MODE, [this, id] {
+            sim.bus().unplug(product.device);
+            unit = sim::plugDfuUnit(sim, kVendor, static_cast<std::uint16_t>(id + 1));
+            sim::loadIdentity(*unit, sim::makeIdentity(id, "QELVO", 1, 1));
+            auto plan = test::withFault(std::nullopt, 512, 3);
+            plan.newFirmware = std::array<std::uint8_t, 4>{12, 0, 0, 0};
+            unit->setUpdatePlan(plan);
+        });
+    }
+};
+
+TEST(UpdateDispatcher, ADfuModeProductInApplicationModeIsFoundAgainOverHidAndUpdatedEndToEnd) {
+    for (const int productId : {0x6020, 0x6022, 0x6024}) {
+        SCOPED_TRACE(productId);
+        DfuModeProductRig rig(productId);
+        rig.start(rig.dfuFile());
+        ASSERT_TRUE(rig.unit) << "the device was not found again and told to enter its DFU mode";
+        EXPECT_EQ(rig.state.m_nUsbProductId.load(), productId + 1);
+        EXPECT_EQ(rig.host.cursorDepth, 0);
+        EXPECT_EQ(rig.fields().m_nState, firmware::kStateDfuLibrary);
+        EXPECT_EQ(rig.session->dfuRun.m_nActiveEngine, 1);
+        ASSERT_TRUE(rig.run(600));
+        EXPECT_EQ(rig.unit->updateSteps(), (std::vector<std::string>{"reconfigure", "download", "manifest"}));
+        EXPECT_EQ(rig.host.recognitionPage, app::kFirmwareUpdatePage);
+        EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, productId + 1, 0));
+    }
+}
+
+TEST(UpdateDispatcher, ADfuModeProductThatIsGoneOrDiffersIsRefusedBeforeItIsTold) {
+    for (const char* what : {"gone", "other version"}) {
+        SCOPED_TRACE(what);
+        DfuModeProductRig rig(0x6022);
+        if (what[0] == 'g') rig.sim.bus().unplug(rig.product.device);
+        else sim::setSimulatedFirmware(rig.product, {1, 2});
+        rig.start(rig.dfuFile());
+        EXPECT_FALSE(rig.unit);
+        const auto f = rig.fields();
+        EXPECT_EQ(f.m_bDone, 1);
+        EXPECT_EQ(f.m_nFailureKind, firmware::kFailed);
+        EXPECT_EQ(f.m_strText[0], Failure(3, 0x6022, text::GetTextNotRecognizedDevice));
+        EXPECT_EQ(rig.host.cursorDepth, 0);
+        EXPECT_EQ(rig.state.m_nUsbProductId.load(), 0x6022);
+    }
 }
 
 struct DfuCase {

@@ -28,6 +28,19 @@ const std::vector<int> kOldAnyInterface = {
     0x5418, 0x5420, 0x5424, 0x5426, 0x5428, 0x5430, 0x5432, 0x5510, 0x5520, 0x5524, 0x5526, 0x5530, 0x5534,
     0x5536, 0x5550, 0x5560, 0x5562, 0x5564, 0x5570, 0x5580, 0x5610, 0x5611, 0x5612, 0x5620, 0x5621, 0x5710,
     0x5720, 0x6210, 0x6310, 0x6320, 0x6330, 0x6335, 0x6340, 0x6500, 0x6510};
+// The single-interface products that only the HID road's own list named: the search takes them as the lenient
+// ids above.
+const std::vector<int> kHidRoadOnly = {0x3112, 0x3114, 0x3127, 0x3140, 0x3156, 0x3170, 0x3213, 0x3240, 0x3310, 0x3320,
+                                       0x3330, 0x3340, 0x3341, 0x5434, 0x5522, 0x5532, 0x5553, 0x5576, 0x5622, 0x5623,
+                                       0x5624, 0x5910, 0x5920, 0x6010, 0x6012, 0x6014, 0x6016, 0x6018, 0x6020, 0x6022,
+                                       0x6024, 0x6026, 0x6028, 0x6030, 0x6032, 0x6034, 0x6036, 0x6038, 0x6039, 0x6112,
+                                       0x6114, 0x6400, 0x6461, 0x6481, 0x6491, 0x6700, 0x6811};
+const std::vector<int> kAnyInterface = [] {
+    std::vector<int> ids = kOldAnyInterface;
+    ids.insert(ids.end(), kHidRoadOnly.begin(), kHidRoadOnly.end());
+    return ids;
+}();
+const std::vector<int> kTwoInterfaces = {0x2030, 0x4610};
 const std::vector<int> kOldFmStateFromCommand26 = {
     0x3052, 0x3072, 0x3082, 0x3085, 0x3110, 0x3150, 0x3211, 0x3215, 0x3350, 0x3360, 0x3370, 0x4023, 0x5412, 0x5418,
     0x5424, 0x5426, 0x5428, 0x5430, 0x5432, 0x5434, 0x5440, 0x5441, 0x5442, 0x5443, 0x5444, 0x5445, 0x5520, 0x5530,
@@ -67,7 +80,8 @@ struct TraitList {
 const std::vector<TraitList>& traitLists() {
     static const std::vector<TraitList> lists = {
         {kHidVendorCollectionOnly, &kOldVendorCollectionOnly, "kHidVendorCollectionOnly"},
-        {kHidAnyInterface, &kOldAnyInterface, "kHidAnyInterface"},
+        {kHidAnyInterface, &kAnyInterface, "kHidAnyInterface"},
+        {kHidTwoInterfaces, &kTwoInterfaces, "kHidTwoInterfaces"},
         {kFmStateFromCommand26, &kOldFmStateFromCommand26, "kFmStateFromCommand26"},
         {kMainModuleVersionShown, &kOldMainModuleVersion, "kMainModuleVersionShown"},
         {kTwoModuleVersions, &kOldTwoModuleVersions, "kTwoModuleVersions"},
@@ -86,8 +100,9 @@ TEST(ProductTraits, EveryTraitHoldsExactlyTheIdsOfItsFormerList) {
 TEST(ProductTraits, TheQuestionsAskedOfThemAnswerAsBefore) {
     for (int id = 0; id <= 0xFFFF; ++id) {
         const link::HidTreatment expected = listed(kOldVendorCollectionOnly, id) ? link::HidTreatment::Strict
-                                            : listed(kOldAnyInterface, id)       ? link::HidTreatment::Lenient
+                                            : listed(kAnyInterface, id)          ? link::HidTreatment::Lenient
                                             : link::GetPairPartner(id) != 0      ? link::HidTreatment::Pair
+                                            : listed(kTwoInterfaces, id)         ? link::HidTreatment::TwoInterfaces
                                                                                  : link::HidTreatment::None;
         EXPECT_EQ(link::GetHidTreatment(id), expected) << std::hex << id;
         EXPECT_EQ(link::ReadsFmStateFromCommand26(id), listed(kOldFmStateFromCommand26, id)) << std::hex << id;

@@ -108,8 +108,14 @@ TEST(Versions, ParseVersion4KeepsWhatWasStoredBeforeAFailedSplit) {
         bool ok;
         int a, b, c, d;
     } cases[] = {
-        {"1.2.3.4", true, 1, 2, 3, 4}, {"1.2.3", false, 1, 2, 0, 0},    {"1.2", false, 1, 0, 0, 0},
-        {".1.2.3", false, 0, 0, 0, 0}, {"1.2.3.4.5", true, 1, 2, 3, 4}, {"1..3.4", false, 1, 0, 0, 0},
+        {"1.2.3.4", true, 1, 2, 3, 4},
+        {"1.2.3", false, 1, 2, 0, 0},
+        {"1.2", false, 1, 0, 0, 0},
+        // An empty part reads 0: only the two-part parser refuses a text that starts with its point.
+        {".1.2.3", true, 0, 1, 2, 3},
+        {"1.2.3.4.5", true, 1, 2, 3, 4},
+        {"1..3.4", true, 1, 0, 3, 4},
+        {".", false, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         int a = 9, b = 9, cc = 9, d = 9;

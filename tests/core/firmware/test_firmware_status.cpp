@@ -134,6 +134,7 @@ TEST(FirmwareStatus, ParsesTwoAndFourPartVersions) {
         {"2.1.0.5", true, true, 2, 1, 0, 5},
         {"2.1", true, false, 2, 0, 0, 0},  // a part is stored only when the point after it is there
         {"9", true, false, 0, 0, 0, 0},
+        {".1.2.3", true, true, 0, 1, 2, 3},  // only the two-part parser refuses a leading point
     };
     for (const auto& c : cases) {
         CFirmwareStatus s;

@@ -29,7 +29,13 @@ TEST(DfuDeviceFilter, AcceptsTheUpdateIdsOfEitherVendorInEitherMode) {
         {"\\\\?\\usb#vid_0a12&pid_6470#1", true},  // the last of the application ids
         {"\\\\?\\usb#vid_0a12&pid_3010#1", true},  // the first
         {"\\\\?\\usb#vid_0a12&pid_8001#1", false},  // the default id has no DFU-mode twin
-        {"\\\\?\\usb#vid_0a12&pid_6020#1", false},  // updated by the library, but not found by this filter
+        // The products put into their DFU mode first: their own ids and their DFU-mode ids, in either mode.
+        {"\\\\?\\usb#vid_0a12&pid_6020#1", true},
+        {"\\\\?\\usb#vid_2b5c&pid_6021#1", true},
+        {"\\\\?\\usb#vid_2b5c&pid_e023#1", true},
+        {"\\\\?\\usb#vid_2b5c&pid_6025#1", true},
+        {"\\\\?\\usb#vid_2b5c&pid_6026#1", false},  // a download-mode product, found over HID
+        {"\\\\?\\usb#vid_2b5c&pid_601f#1", false},
         {"\\\\?\\usb#vid_0a12&pid_4d11#1", false},
         {"\\\\?\\usb#vid_1234&pid_4d10#1", false},  // another vendor
         {"\\\\?\\usb#pid_4d10#1", false},  // no vendor id

@@ -4,10 +4,12 @@
 
 #include <fstream>
 
+#include "core/app/pages.h"
 #include "core/link/dfu/dfu_recognition.h"
 #include "core/link/dfu/ps_keys.h"
 #include "core/link/dfu/removable_drive_files.h"
 #include "core/support/program_settings.h"
+#include "core/text/status_texts.h"
 #include "sim/dfu_scenarios.h"
 #include "tests/core/link/recognition_rig.h"
 #include "tests/support/temp_dir.h"
@@ -449,5 +451,48 @@ TEST(DfuRecognition, InteractiveSimulationOfADfuFamilyProductIsRecognised) {
         EXPECT_EQ(outcome.result, link::kRecognized) << std::hex << product;
         EXPECT_EQ(link::CheckUnitCounts(outcome, state.m_nProductId, outcome.result), link::kRecognized);
         EXPECT_EQ(state.m_data.m_nProductId, product);
+    }
+}
+
+// A write the road makes that the unit refuses never ends as a recognition that went well: the record handed
+// over leaves a failure in the status line, and a unit that did not take its hardware-generation keys or its USB
+// ids is not taken as recognised or activated.
+TEST(DfuRecognition, AWriteTheUnitRefusesIsNotReportedAsDone) {
+    struct Case {
+        const char* name;
+        std::uint16_t refusedKey;
+        bool withRecord;
+        bool unprovisioned;
+        int result;
+    };
+    const Case cases[] = {
+        {"record's feature word", 0x028E, true, false, link::kRecognized},
+        {"hardware generation key", 0x0021, false, false, link::kNoDevice},
+        {"USB id key", 0x02CB, false, true, link::kNoDevice},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DfuRig rig;
+        std::shared_ptr<sim::SimDfuUnit> unit;
+        if (c.unprovisioned) {
+            unit = sim::plugUnprovisionedUnit(rig.sim, 0x4D30);
+        } else {
+            unit = rig.sim.dfu().addUnit(maker(), 0x4D10);
+            rig.sim.bus().addDevice({maker(), 0x4D10, 0x0100});
+            // An address of the newer hardware, so that its keys are written.
+            sim::loadIdentity(*unit, sim::makeIdentity(0x4D10, "QELVO", 4, 3, 0x2C9BD2));
+        }
+        unit->setWriteFails(c.refusedKey);
+        device::CDeviceData record;
+        record.m_nProductId = 0x4D10;
+        record.m_nFwMajor = 4;
+        record.m_nFwMinor = 3;
+        EXPECT_EQ(rig.run(c.withRecord ? &record : nullptr, 1), c.result);
+        rig.expectChannelClosed();
+        for (const auto& box : rig.window.boxes)
+            EXPECT_EQ(box.text.find("Device has successfully been activated"), std::string::npos);
+        if (c.result == link::kRecognized)
+            EXPECT_EQ(rig.status(), text::GetStatusFailure(app::kRestorePage, rig.state.m_nUsbProductId, 0));
+        else EXPECT_EQ(rig.state.m_bRecognized, 0);
     }
 }

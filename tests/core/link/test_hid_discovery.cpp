@@ -27,17 +27,33 @@ struct Bus : ::testing::Test {
     bool find() { return FindHidDevice(state, sim.bus(), kVendor); }
 };
 
-TEST(HidTreatment, OneHundredAndFortyOneIdsInThreeTreatments) {
-    int counts[4] = {};
+TEST(HidTreatment, TheTableIdsKeepTheirTreatmentsAndTheHidRoadsOwnIdsAreLenient) {
+    int counts[5] = {};
     for (int id = 0; id <= 0xFFFF; ++id) ++counts[static_cast<int>(GetHidTreatment(id))];
     EXPECT_EQ(counts[static_cast<int>(HidTreatment::Strict)], 38);
-    EXPECT_EQ(counts[static_cast<int>(HidTreatment::Lenient)], 87);
+    // The table's 87 ids and the 47 single-interface ids that only the HID road's own list names.
+    EXPECT_EQ(counts[static_cast<int>(HidTreatment::Lenient)], 87 + 47);
     EXPECT_EQ(counts[static_cast<int>(HidTreatment::Pair)], 16);
+    EXPECT_EQ(counts[static_cast<int>(HidTreatment::TwoInterfaces)], 2);
     EXPECT_EQ(NormaliseHidProductId(0x3072), 0x3052);
     EXPECT_EQ(NormaliseHidProductId(0x3082), 0x3052);
     EXPECT_EQ(NormaliseHidProductId(0x3085), 0x3085);
     EXPECT_EQ(NormaliseHidProductId(0x4320), 0x4310);
     EXPECT_EQ(GetPairPartner(0x4210), 0x4220);
+    EXPECT_EQ(GetPairPartner(0x4610), 0);
+}
+
+// Every product the HID road recognises can be found by the search: the ids whose USB id the road keeps, each
+// with a record (the two-module unit has a search of its own; the modules 0x5600 and 0x5601 have no record, so
+// nothing could name them).
+TEST(HidTreatment, EveryProductOfTheHidRoadIsSearched) {
+    for (int id = 0; id <= 0xFFFF; ++id) {
+        if (GetHidUsbProductId(id) < 0) continue;
+        const bool searched = GetHidTreatment(id) != HidTreatment::None;
+        if (id == 0x5345 || id == 0x5600 || id == 0x5601) EXPECT_FALSE(searched) << std::hex << id;
+        else EXPECT_TRUE(searched) << std::hex << id;
+    }
+    for (int id : {0x2030, 0x4610}) EXPECT_EQ(GetHidTreatment(id), HidTreatment::TwoInterfaces) << std::hex << id;
 }
 
 TEST_F(Bus, APairIsCompleteOnlyWithBothHalves) {
@@ -78,6 +94,53 @@ TEST_F(Bus, CapabilityChecksByTreatment) {
     add(0x5530, 0, 0);  // lenient, capabilities unreadable: taken
     EXPECT_TRUE(find());
     EXPECT_EQ(state.m_nProductId.load(), 0x5530);
+}
+
+TEST_F(Bus, ProductsOnlyTheHidRoadNamedAreFoundLeniently) {
+    struct Case {
+        std::uint16_t id;
+        std::uint16_t page, usage;
+        bool found;
+    };
+    const Case cases[] = {
+        {0x3112, 0xFF00, 1, true}, {0x5522, 0, 0, true},       {0x6010, 0, 0, true},       {0x6020, 0xFF00, 1, true},
+        {0x6811, 0, 0, true},      {0x3340, 0xFF01, 1, false}, {0x5600, 0xFF00, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        sim::SimPlatform fresh;
+        app::TovixState s;
+        fresh.bus().addDevice({kVendor, c.id, 0x0100},
+                              {std::make_shared<sim::SimCommandDevice>(1023, 67, c.page, c.usage)});
+        EXPECT_EQ(FindHidDevice(s, fresh.bus(), kVendor), c.found);
+        EXPECT_EQ(s.m_nProductId.load(), c.found ? c.id : 0);
+    }
+}
+
+TEST_F(Bus, AProductWithTwoInterfacesOfItsIdOpensBothInListOrder) {
+    for (const bool mainWindow : {true, false}) {
+        SCOPED_TRACE(mainWindow);
+        sim::SimPlatform fresh;
+        auto first = std::make_shared<sim::SimCommandDevice>(1023, 67, 0, 0);  // no capability check
+        auto second = std::make_shared<sim::SimCommandDevice>(1023, 67, 0xFF01, 1);
+        fresh.bus().addDevice({kVendor, 0x4610, 0x0100}, {first, second});
+        HidSearchSlots slots;
+        ASSERT_TRUE(FindHidDevice(fresh.bus(), kVendor, mainWindow, slots));
+        EXPECT_EQ(slots.nProductId, 0x4610);
+        CommandReport r = MakeCommandReport(COMMAND_GET_VER);
+        StatusResponse a{};
+        ExecuteHidCommand(slots.handles[1].get(), r, a);
+        EXPECT_TRUE(first->written().empty());
+        EXPECT_EQ(second->written().size(), 1u);
+    }
+}
+
+TEST_F(Bus, OneInterfaceOfATwoInterfaceProductIsNotFoundAndStaysOpen) {
+    add(0x2030);
+    EXPECT_FALSE(find());
+    EXPECT_TRUE(state.m_hDevice);
+    EXPECT_FALSE(state.m_hDevice2);
+    EXPECT_EQ(state.m_nProductId.load(), 0);
 }
 
 TEST_F(Bus, AnotherVendorIsIgnored) {
@@ -237,6 +300,11 @@ TEST(SimulatedProducts, EveryGroupIsBuiltAsTheRecognitionReadsIt) {
             case ProductGroup::V2Quov: EXPECT_EQ(kind, sim::SimProductKind::QuovAiroha) << std::hex << id; break;
             case ProductGroup::QuovModule: EXPECT_EQ(kind, sim::SimProductKind::QuovCommand) << std::hex << id; break;
             case ProductGroup::TwoModule: EXPECT_EQ(kind, sim::SimProductKind::TwoModule) << std::hex << id; break;
+            case ProductGroup::TwoInterface:
+                EXPECT_EQ(kind, GetHidTreatment(id) == HidTreatment::Pair ? sim::SimProductKind::Pair
+                                                                          : sim::SimProductKind::TwoInterfaces)
+                    << std::hex << id;
+                break;
             default: break;
         }
         if (GetHidTreatment(id) == HidTreatment::Pair && NormaliseHidProductId(id) == id) {

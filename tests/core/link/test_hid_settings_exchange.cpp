@@ -306,17 +306,34 @@ TEST(WordPairs, VoxAndSmartVolumeAreWrittenAsOneBigEndianWord) {
     EXPECT_TRUE(isReport(smart[0], {1, 4, 3, 1, 0xAB, 0x0C}, kCommandReportSize));
 }
 
-TEST(SettingWords, Word0IsKeptAsWord1WhereTheProductSaysSo) {
-    for (const bool read : {true, false}) {
+// The products whose save sends the feature word and basic word 1 (F, B1) read both back: the flags from word 0
+// and word 1 as it stands, so that a save returns to the device what the list does not show. A failed read
+// leaves word 1 at its stand-in.
+TEST(SettingWords, WhatTheWriterSendsIsReadBack) {
+    struct Case {
+        std::uint16_t product;
+        bool read;
+        int word1;
+    } cases[] = {
+        {0x5564, true, 0x5678}, {0x4050, true, 0x5678}, {0x5560, true, 0x5678}, {0x5562, true, 0x5678},
+        {0x5564, false, 0x0020}, {0x5560, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.product << (c.read ? " read" : " failed"));
         RecognitionRig rig;
-        auto p = rig.add(0x5564);
-        p.main->setItem(ITEM_BASIC_WORDS, {0x1234, 0x5678});
-        if (!read) p.main->setItemReadStatus(ITEM_BASIC_WORDS, 2);
+        auto p = rig.add(c.product);
+        // VOX Phone (bit 0) on, FM Station Guide (bit 12) on.
+        p.main->setItem(ITEM_BASIC_WORDS, {0x1001, 0x5678});
+        if (!c.read) p.main->setItemReadStatus(ITEM_BASIC_WORDS, 2);
         rig.state.m_data.m_naBasicSettingWujarn.fill(99);
         rig.readDirect(p);
-        const auto& w = rig.state.m_data.m_naBasicSettingWujarn;
-        EXPECT_EQ((std::array<int, 3>{w[0], w[1], w[2]}), (std::array<int, 3>{99, read ? 0x1234 : 0x0020, 99}))
-            << (read ? "read" : "failed");
+        const auto& d = rig.state.m_data;
+        const auto& w = d.m_naBasicSettingWujarn;
+        EXPECT_EQ((std::array<int, 3>{w[0], w[1], w[2]}), (std::array<int, 3>{99, c.word1, 99}));
+        if (c.read) {
+            EXPECT_EQ(d.m_nHandsfreeVOX, 1);
+            EXPECT_EQ(d.m_nFMStationGuide, 1);
+        }
     }
 }
 

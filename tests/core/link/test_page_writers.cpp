@@ -2,9 +2,14 @@
 // a failed exchange ends the write at once.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 
+#include "core/device/product_table.h"
+#include "core/device/setting_pages.h"
+#include "core/link/hid_discovery.h"
 #include "core/link/page_writers.h"
+#include "core/link/recognition_tables.h"
 
 using namespace zt;
 using namespace zt::link;
@@ -237,5 +242,24 @@ TEST(SpeedDialWriter, EveryFailedExchangeEndsTheWrite) {
             EXPECT_FALSE(WriteSpeedDials(rec.steps(), product, d)) << product << " step " << step;
             EXPECT_EQ(rec.exchanges, step + 1) << "nothing is sent after the failure";
         }
+    }
+}
+
+// A product found over HID that offers the speed-dial page is written over HID or as Airoha blocks, and its
+// recognition reads the numbers back: SAVE on that page can never fail for want of a writer, nor show numbers
+// the device was never asked for.
+TEST(SpeedDialWriter, EveryHidProductWithTheSpeedDialPageHasItsExchange) {
+    for (const device::ProductInfo& p : device::Products()) {
+        if (GetHidTreatment(p.id) == HidTreatment::None) continue;
+        bool offered = false;
+        for (const auto& [major, minor] : {std::pair{1, 0}, std::pair{4, 3}, std::pair{9, 9}}) {
+            int count = 0, sel = 0;
+            std::array<int, 3> kinds{};
+            device::GetSettingPages(p.id, major, minor, count, kinds, sel, 3);
+            for (int k = 0; k < count; ++k) offered = offered || kinds[static_cast<std::size_t>(k)] == 2;
+        }
+        if (!offered) continue;
+        EXPECT_NE(GetSpeedDialWritePlan(p.id).carrier, SpeedDialWritePlan::Carrier::DfuKeys) << std::hex << p.id;
+        EXPECT_NE(GetSpeedDialRead(p.id), SpeedDialRead::None) << std::hex << p.id;
     }
 }

@@ -156,6 +156,7 @@ inline std::string Describe(const RowSpec& row, const CDeviceData& base) {
     switch (row.effect) {
         case Effect::kNone: break;
         case Effect::kSwitchAudioBoostOff: s += "|boost off"; break;
+        case Effect::kChoiceSetsAudioBoost: s += "|choice sets boost"; break;
         case Effect::kExclusive: {
             s += "|clears";
             for (const Binding& b : row.excludes) s += " " + Footprint(b, base, {0, 1});

@@ -209,6 +209,9 @@ const ValueCase kValues[] = {
     {{0x5552, {1, 0}}, [](CDeviceData& d) { d.m_nVoicePrompt = 1; }, "Voice Prompt", "Enabled"},
     {{0x5552, {1, 0}}, [](CDeviceData& d) { word(d, 0, 1 << 12); }, "FM Station Guide", "Enabled"},
     {{0x5552, {1, 0}}, [](CDeviceData& d) { d.SetHeadsetLanguageWord2(4); }, "Headset Language", "German"},
+    // Its equalizer is word 1 bits 4-6 (as its settings list reads and writes it), not bits 5-8.
+    {{0x5552, {1, 0}}, [](CDeviceData& d) { word(d, 1, 4 << 4); }, "Audio Equalizer", "Treble Boost"},
+    {{0x5552, {1, 0}}, [](CDeviceData& d) { word(d, 1, 1 << 5); }, "Audio Equalizer", "Bass Boost"},
     {{0x5552, {1, 0}}, [](CDeviceData& d) { d.SetHeadsetLanguageWord1(4); }, "Headset Language", "English"},
     {{0x5552, {1, 0}}, [](CDeviceData& d) { d.m_nHandsfreeVOX = 1; }, "VOX Phone", "Enabled"},
     {{0x3082, {1, 0}}, [](CDeviceData& d) { d.SetAudioEqualizer3(2); }, "Audio Equalizer", "Bass Boost"},

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/setting_rows.h"
 #include "core/text/vocabulary.h"
 #include "tests/core/settings/backup_fixture.h"
 
@@ -348,4 +349,22 @@ TEST(BackupRows, LabelsAndValuesFollowTheUiLanguage) {
     EXPECT_EQ(ja[1].label, text::PickText(text::VoxPhoneTable, text::kJapanese));
     EXPECT_EQ(ja[1].value, "無効");
     EXPECT_EQ(ja[4].value, text::PickText(text::IntercomTable, text::kJapanese));
+}
+
+// German keeps the five-band equalizer's "Treble Boost" as it stands, in the settings list and the backup list
+// alike; the music equalizer's own item reads "Höhenboost".
+TEST(BackupRows, TheFiveBandTrebleBoostStaysEnglishInGerman) {
+    EXPECT_EQ(FiveBandEqualizerList(text::kGerman)[4], "Treble Boost");
+    EXPECT_EQ(MusicEqualizerList(text::kGerman)[4], "Höhenboost");
+    CDeviceData d;
+    d.SetAudioEqualizer3(4);
+    const std::vector<BackupLine> de = linesFor({0x5534, {1, 0}}, d, 1, text::kGerman);
+    const std::string label = text::PickText(text::AudioEqualizerTable, text::kGerman);
+    bool shown = false;
+    for (const BackupLine& line : de)
+        if (line.label == label) {
+            EXPECT_EQ(line.value, "Treble Boost");
+            shown = true;
+        }
+    EXPECT_TRUE(shown);
 }

@@ -28,8 +28,7 @@ struct LayoutCase {
 };
 
 // The firmware splits just inside and just outside, and every state that chooses rows. (0x3211 and 0x3215 show
-// the rows on basic word 4 whatever the firmware, but the writer sends that word only from firmware 1.1 on; the
-// cases with those rows use 1.1.)
+// the rows on basic word 4 only from firmware 1.1 on, where the writer starts sending that word.)
 const LayoutCase kCases[] = {
     {"4210.A", 0x4210, {1, 0, 0, 0}, 3, 5, 0, 0, 0, 4},
     {"4210.A", 0x4210, {1, 0, 0, 0}, 3, 5, 1, 0, 0, 4},
@@ -198,6 +197,9 @@ const LayoutCase kCases[] = {
     {"32xx.C", 0x3211, {1, 0, 0, 0}, 3, 5, 0, 0, 0, 15},
     {"32xx.D", 0x3211, {1, 1, 0, 0}, 3, 5, 0, 15, 0, 17},
     {"3215", 0x3215, {1, 1, 0, 0}, 3, 5, 0, 9, 0, 16},
+    {"32xx.B.10", 0x3211, {1, 0, 0, 0}, 4, 5, 0, 8, 0, 14},
+    {"32xx.D.10", 0x3211, {1, 0, 0, 0}, 3, 5, 0, 15, 0, 15},
+    {"3215.10", 0x3215, {1, 0, 0, 0}, 3, 5, 0, 9, 0, 15},
     {"32xx.F", 0x3212, {1, 0, 0, 0}, 3, 5, 0, 7, 0, 17},
     {"32xx.G", 0x3216, {1, 0, 0, 0}, 3, 5, 0, 8, 0, 19},
     {"32xx.G", 0x3221, {1, 0, 0, 0}, 3, 5, 0, 3, 0, 19},
@@ -780,12 +782,12 @@ Headset Language|combo lang8|B1:00F0
     {"3085", R"(Headset Language|combo lang11|B1:000F
 Voice Prompt|check off|F:0008
 )"},
-    {"5552.hidden", R"(Audio Equalizer|combo eq5|B1:00E0
+    {"5552.hidden", R"(Audio Equalizer|combo eq5|B1:0070
 HD Voice|check|B0:2000|off while set(-)
 Headset Language|combo lang11|B2:000F
 Voice Prompt|check off|B0:0008
 )"},
-    {"5552", R"(Audio Equalizer|combo eq5|B1:00E0
+    {"5552", R"(Audio Equalizer|combo eq5|B1:0070
 HD Voice|check|B0:2000|off while set(-)
 Headset Language|combo lang11|B2:000F
 Voice Prompt|check off|B0:0008
@@ -1301,7 +1303,7 @@ Sorvane Blend Volume Management|check|B1:0040
 Intercom-Sorvane Blend Sensitivity|combo level5|B1:0380|1*i+1
 Voice Command|check|B1:0400
 Audio Boost|check off|B0:0400|off while set(B3:C000)
-Speakers|combo speakers3|B3:C000
+Speakers|combo speakers3|B3:C000|choice sets boost
 Audio Equalizer|combo eq5|B3:3800|eqMusic while B3:C000==1|off while clear(B3:C000)
 )"},
     {"68.2", R"(Headset Language|combo lang11|B2:000F
@@ -1416,6 +1418,53 @@ HD Voice|check|B3:0400|clears B1:0800
 Voice Prompt|check off|B0:0008
 Sidetone|check|B0:0100
 Mirrowend Hush™|check off|B0:0200
+VOX Sensitivity|combo level5|B1:0007|1*i+1
+Smart Volume Control|combo volume4|B1:0018
+Sorvane Blend Volume Management|check|B1:0040
+Intercom-Sorvane Blend Sensitivity|combo level5|B1:0380|1*i+1
+)"},
+    {"32xx.B.10", R"(Headset Language|combo lang11|B3:000F
+Audio Equalizer|combo eq5|B3:3800|eqMusic while B4:000F==9
+VOX Phone|check|B0:0001
+VOX Intercom|check|B0:0002
+Bluetooth Intercom Tandelwise™|check|B1:0800|clears B0:0800 B3:0400
+HD Intercom|check|B0:0800|clears B1:0800
+HD Voice|check|B3:0400|clears B1:0800
+Voice Prompt|check off|B0:0008
+Sidetone|check|B0:0100
+Mirrowend Hush™|check off|B0:0200
+VOX Sensitivity|combo level5|B1:0007|1*i+1
+Smart Volume Control|combo volume4|B1:0018
+Sorvane Blend Volume Management|check|B1:0040
+Intercom-Sorvane Blend Sensitivity|combo level5|B1:0380|1*i+1
+)"},
+    {"32xx.D.10", R"(Headset Language|combo lang11|B3:000F
+Audio Equalizer|combo eq5|B3:3800|eqMusic while B4:000F==9
+VOX Phone|check|B0:0001
+VOX Intercom|check|B0:0002
+Bluetooth Intercom Tandelwise™|check|B1:0800|clears B0:0800 B3:0400
+HD Intercom|check|B0:0800|clears B1:0800
+HD Voice|check|B3:0400|clears B1:0800
+Voice Prompt|check off|B0:0008
+Sidetone|check|B0:0100
+Mirrowend Hush™|check off|B0:0200
+FM Station Guide|check|B0:1000
+VOX Sensitivity|combo level5|B1:0007|1*i+1
+Smart Volume Control|combo volume4|B1:0018
+Sorvane Blend Volume Management|check|B1:0040
+Intercom-Sorvane Blend Sensitivity|combo level5|B1:0380|1*i+1
+)"},
+    {"3215.10", R"(Headset Language|combo lang11|B3:000F
+Audio Boost|check off|B0:0400|off while ==8(B4:000F)
+Audio Equalizer|combo eq5|B3:3800|off while !=8(B4:000F)
+VOX Phone|check|B0:0001
+VOX Intercom|check|B0:0002
+Bluetooth Intercom Tandelwise™|check|B1:0800|clears B0:0800
+HD Intercom|check|B0:0800|off while set(B1:0800)|clears B1:0800
+Voice Prompt|check off|B0:0008
+Sidetone|check|B0:0100
+Mirrowend Hush™|check off|B0:0200
+FM Station Guide|check|B0:1000
 VOX Sensitivity|combo level5|B1:0007|1*i+1
 Smart Volume Control|combo volume4|B1:0018
 Sorvane Blend Volume Management|check|B1:0040
@@ -2266,11 +2315,12 @@ TEST(LayoutTable, ValuesShownAndCellsDisabled) {
         {{"", 0x5570, {1, 4, 0, 0}, 3, 5, 0, 0, 0, 0}, words({{1, 1 << 9}}), 0, 10, "Enable (off)"},
         {{"", 0x5570, {1, 4, 0, 0}, 3, 5, 0, 0, 0, 0}, words({}), 0, 12, "Off (off)"},
         {{"", 0x5580, {2, 6, 0, 0}, 3, 5, 0, 0, 0, 0}, words({{1, 1 << 9}}), 0, 12, "Off"},
-        // 0x3215: the accessory is the Speakers value 8.
-        {{"", 0x3215, {1, 0, 0, 0}, 3, 5, 0, 0, 0, 0}, words({{4, 8}}), 0, 2, "Enable"},
-        {{"", 0x3215, {1, 0, 0, 0}, 3, 5, 0, 0, 0, 0}, words({{4, 8}}), 0, 1, "Enable (off)"},
-        {{"", 0x3215, {1, 0, 0, 0}, 3, 5, 0, 0, 0, 0}, words({{4, 9}}), 0, 3, "Off (off)"},
-        {{"", 0x3215, {1, 0, 0, 0}, 3, 5, 0, 0, 0, 0}, words({{1, 1 << 11}}), 0, 7, "Disable (off)"},
+        // 0x3215: the accessory is the Speakers value 8 (its row is there from firmware 1.1 on).
+        {{"", 0x3215, {1, 1, 0, 0}, 3, 5, 0, 0, 0, 0}, words({{4, 8}}), 0, 2, "Enable"},
+        {{"", 0x3215, {1, 1, 0, 0}, 3, 5, 0, 0, 0, 0}, words({{4, 8}}), 0, 1, "Enable (off)"},
+        {{"", 0x3215, {1, 1, 0, 0}, 3, 5, 0, 0, 0, 0}, words({{4, 9}}), 0, 3, "Off (off)"},
+        {{"", 0x3215, {1, 1, 0, 0}, 3, 5, 0, 0, 0, 0}, words({{1, 1 << 11}}), 0, 7, "Disable (off)"},
+        {{"", 0x3215, {1, 0, 0, 0}, 3, 5, 0, 0, 0, 0}, words({{4, 9}}), 0, 2, "Off (off)"},
         // 0x3112 from 3.3: the Speakers value decides Audio Boost and the equalizer's list.
         {{"", 0x3112, {3, 3, 0, 0}, 3, 5, 0, 0, 0, 0}, words({}), 0, 14, "Enable"},
         {{"", 0x3112, {3, 3, 0, 0}, 3, 5, 0, 0, 0, 0}, words({}), 0, 16, "Off (off)"},
@@ -2299,6 +2349,45 @@ TEST(LayoutTable, ValuesShownAndCellsDisabled) {
         EXPECT_EQ(shown(layout->rows[std::size_t(c.row)], d, ctx), c.expected)
             << std::hex << c.where.product << std::dec << " row " << c.row;
     }
+}
+
+// 0x3112 from 3.3: a speaker chosen on the Speakers row turns the Audio Boost bit on, so the Audio Boost row shows
+// it ("1") and takes no change, and the equalizer opens; the first item leaves the bit and frees Audio Boost.
+TEST(LayoutTable, ChoosingASpeakerTurnsAudioBoostOnAndLocksIt) {
+    const LayoutCase where{"", 0x3112, {3, 3, 0, 0}, 3, 5, 0, 0, 0, 0};
+    const CDeviceData rec = recognizedFor(where);
+    const LayoutContext ctx = contextFor(where, rec);
+    const Layout* layout = FindLayout(ctx);
+    ASSERT_NE(layout, nullptr);
+    const int speakers = layout->Find(Setting::kSpeakers);
+    const int boost = layout->Find(Setting::kAudioBoost);
+    const int equalizer = layout->Find(Setting::kAudioEqualizer);
+    ASSERT_EQ(speakers, 15);
+    struct Case {
+        int index;
+        bool bit;
+        const char* boost;
+        const char* equalizer;
+    } cases[] = {
+        {1, true, "Disable (off)", "Music Balance"},
+        {2, true, "Disable (off)", "Off"},
+        {0, false, "Enable", "Off (off)"},
+    };
+    for (const Case& c : cases) {
+        CDeviceData d = rowcheck::RecordFor(where.product, rec);
+        d.m_naBasicSettingWujarn[0] &= ~0x0400;
+        ApplyComboChoice(*layout, speakers, c.index, d);
+        EXPECT_EQ(d.GetSpeakers2(), c.index);
+        EXPECT_EQ((d.m_naBasicSettingWujarn[0] & 0x0400) != 0, c.bit) << c.index;
+        EXPECT_EQ(CheckTextFor(layout->rows[std::size_t(boost)], d), c.bit ? "1" : "0") << c.index;
+        EXPECT_EQ(shown(layout->rows[std::size_t(boost)], d, ctx), c.boost) << c.index;
+        EXPECT_EQ(shown(layout->rows[std::size_t(equalizer)], d, ctx), c.equalizer) << c.index;
+    }
+    // A row without the effect changes nothing else.
+    CDeviceData d = rowcheck::RecordFor(where.product, rec);
+    d.m_naBasicSettingWujarn[0] &= ~0x0400;
+    ApplyComboChoice(*layout, equalizer, 2, d);
+    EXPECT_EQ(d.m_naBasicSettingWujarn[0] & 0x0400, 0);
 }
 
 TEST(LayoutTable, ChannelItemsFollowTheUiLanguage) {
@@ -2409,8 +2498,7 @@ std::set<std::string> writerWords(int product, const CDeviceData& fw) {
         return from11 ? std::set<std::string>{"F", "R", "PA", "PB"} : std::set<std::string>{"F", "R", "PB"};
     if (product == 0x5623) return from11 ? std::set<std::string>{"F", "R", "PA"} : std::set<std::string>{"F", "R"};
     if (product == 0x6400) return {"F", "R", "PA"};
-    if (in({0x5560, 0x5562})) return {"F"};
-    if (in({0x5564, 0x4050})) return {"F", "B1"};
+    if (in({0x5560, 0x5562, 0x5564, 0x4050})) return {"F", "B1"};
     if (in({0x5410, 0x5412, 0x5414, 0x5420, 0x5418, 0x5416})) return {"F", "PA", "PB"};
     if (in({0x6020, 0x6022, 0x6024})) return {"F", "PA"};
     if (in({0x6010, 0x6018, 0x6012, 0x6014, 0x6016, 0x6026, 0x6028, 0x6030, 0x6032, 0x6034, 0x6036}))
@@ -2472,7 +2560,7 @@ TEST(LayoutTable, HelpByProduct) {
         {0x4310, 1, 0, 0, Setting::kTandelwise, &text::GetInfoTandelwise, 260},
         {0x5526, 2, 0, 0, Setting::kTandelwise, &text::GetInfoTandelwiseIntercom, 280},
         {0x5580, 2, 6, 0, Setting::kHdSpeakerAccessory, &text::GetInfoHdSpeakerAccessory, 160},
-        {0x3215, 1, 0, 0, Setting::kHdSpeakerAccessory, &text::GetInfoHdSpeakerAccessory, 180},
+        {0x3215, 1, 1, 0, Setting::kHdSpeakerAccessory, &text::GetInfoHdSpeakerAccessory, 180},
         {0x3128, 1, 0, 0, Setting::kChannelSetting, &text::GetInfoChannelSetting, 200},
         {0x5576, 1, 0, 0, Setting::kAutoStartRecording, &text::GetInfoAutoStartRecording, 160},
         {0x5410, 2, 0, 0, Setting::kTandelwise, &text::GetInfoOverlayMusicGps, 280},

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/settings/setting_rows.h"
+#include "core/support/trace.h"
 #include "core/text/setting_help.h"
 
 using namespace zt;
@@ -290,7 +293,8 @@ TEST(SettingRows, ComboItemsInTheUiLanguage) {
 }
 
 TEST(SettingLayouts, SpeakerTypeChoosesTheRowSet) {
-    const CDeviceData rec = firmware(1, 0);
+    // From firmware 1.1 on, where 0x3211's speaker rows (on basic word 4) are written.
+    const CDeviceData rec = firmware(1, 1);
     struct {
         int product, fm, speakerType, rows;
         int row;
@@ -472,4 +476,47 @@ TEST(SettingRows, CameraSoundSources) {
     const HelpRequest mode = HelpFor(layout->rows[12], ctx, 0);
     EXPECT_EQ(mode.text, text::GetInfoVideoMode(0, true));
     EXPECT_EQ(mode.height, 250);
+}
+
+namespace {
+
+
+}  // namespace
+
+// The lists that trace while they are built write their line, from the recognised record's language-pack type
+// or the working copy's words; the others write nothing.
+TEST(SettingRows, ListBuildTracesOfTheBlocksThatHaveThem) {
+    struct Case {
+        int product, major, minor, speakerType;
+        const char* trace;
+    } cases[] = {
+        {0x3340, 1, 0, 0, "zvek3 langPackType =[1]"},
+        {0x3341, 1, 0, 0, "zvek3 langPackType =[1]"},
+        {0x3320, 1, 0, 0, "langPackType =[1]"},
+        {0x3310, 1, 0, 0, "zvek4 langPackType =[1]"},
+        {0x3330, 1, 0, 0, "zvek2 langPackType =[1]"},
+        {0x5552, 1, 0, 0, "TEST VALUE 3\r\n"},
+        {0x3112, 3, 3, 0, "JeskalJoqtar EQ[2], speaker[1]"},
+        {0x3112, 3, 2, 0, ""},
+        {0x3134, 1, 0, 0, "PPO 1A 2B 3C"},
+        {0x3210, 1, 1, 3, "PPO2 1A 2B 3C 4D"},
+        {0x3218, 1, 1, 8, ""},
+        {0x5530, 1, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        CDeviceData recognized = firmware(c.major, c.minor);
+        recognized.langPackType = 1;
+        CDeviceData working;
+        working.m_naBasicSettingWujarn = {0x1A, 0x2B, 0, 0x3C, 0x4D, 0, 0, 0, 0, 0};
+        working.m_nProductId = c.product;
+        if (c.product == 0x3112) {
+            working.SetAudioEqualizer2(2);
+            working.SetSpeakers2(1);
+        }
+        LayoutContext ctx = context(c.product, recognized);
+        ctx.speakerType = c.speakerType;
+        support::TraceCapture traced;
+        TraceListBuild(ctx, working);
+        EXPECT_EQ(traced.Text(), c.trace) << std::hex << c.product;
+    }
 }

@@ -38,6 +38,7 @@ const std::map<std::string, std::set<int>>& SameAsEnglish() {
         {"HighQualityA2dpTable", {kPolish}},
         {"VoiceAssistantTable", {kFinnish}},
         {"BassBoostTable", {kGerman}},
+        {"TrebleBoostTable", {kGerman}},
         // Words that are the same in the language.
         {"VolumeTable", {kFrench, kItalian, kDutch}},
         {"IntercomTable", {kFrench, kGerman, kDutch}},
