@@ -52,6 +52,7 @@ void TraceLog::Write(TraceArea area, std::string_view text) {
         std::fprintf(echo_, "%s\n", line.c_str());
         std::fflush(echo_);
     }
+    if (area == TraceArea::Device) return;
     if (lines_.size() == maxLines_) lines_.pop_front();
     lines_.push_back(std::move(line));
 }

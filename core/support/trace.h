@@ -41,7 +41,9 @@ ITraceSink* SetTraceSink(ITraceSink* sink);
 void Trace(TraceArea area, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // The program's sink: keeps the last maxLines traces, each as one line "area: text", for the diagnostic log,
-// and copies each to echo (standard error when asked) as it comes.
+// and copies each to echo (standard error when asked) as it comes. The device record's lines (a getter writes
+// one on every call, so a drawn settings list writes hundreds) go to the echo only: kept, they would push the
+// steps and reasons out of the log.
 class TraceLog final : public ITraceSink {
   public:
     explicit TraceLog(std::size_t maxLines = 500, std::FILE* echo = nullptr);

@@ -13,15 +13,18 @@ TEST(TraceLog, KeepsTheLastLinesOnePerTraceWithTheirArea) {
     TraceLog log(2, echo);
     log.Write(TraceArea::Recognition, "first\n");
     log.Write(TraceArea::Writer, "save: the unit is product 0x4D40, not 0x4D30\r\n");
+    log.Write(TraceArea::Device, "GetlangPackType[0]");
     log.Write(TraceArea::Update, "two\nlines");
     EXPECT_EQ(log.Text(), "writer: save: the unit is product 0x4D40, not 0x4D30\nupdate: two lines\n");
 
-    // The echo has every line, the dropped one too.
+    // The echo has every line, the dropped one and the device record's too.
     std::rewind(echo);
     std::string echoed(256, '\0');
     echoed.resize(std::fread(echoed.data(), 1, echoed.size(), echo));
     std::fclose(echo);
-    EXPECT_EQ(echoed, "recognition: first\nwriter: save: the unit is product 0x4D40, not 0x4D30\nupdate: two lines\n");
+    EXPECT_EQ(echoed,
+              "recognition: first\nwriter: save: the unit is product 0x4D40, not 0x4D30\ndevice: GetlangPackType[0]\n"
+              "update: two lines\n");
 }
 
 TEST(TraceCapture, TakesTheProcessTracesWhileItLivesAndPutsTheSinkBeforeItBack) {
