@@ -24,6 +24,7 @@ firmware::ContainerRules RulesFor(const TransferJob& job) {
         case UpdatePath::Versioned: rules.model = firmware::ModelCheck::kWellFormedHeaderOnly; break;
         case UpdatePath::Plain: rules.model = firmware::ModelCheck::kNone; break;
         case UpdatePath::QccQuov: rules.table = firmware::ContainerTable::kItems; break;
+        case UpdatePath::Qebrask: rules.requiredEntries = 2; break;  // the Bluetooth and the CAN image
         default: break;
     }
     return rules;
@@ -85,7 +86,9 @@ void RunTransferFrame(TransferJob& job) {
         f.m_nPromptTicks = f.m_nTicks = f.m_nSpareTicks = 0;
         f.m_nState = firmware::kStateTransferring;
     });
+    job.container = &*checked.container;
     const TransferOutcome outcome = job.body(job);
+    job.container = nullptr;
     // Whoever stopped the thread has ended the update already.
     if (Stopped(job)) return;
     if (outcome.ok) {
@@ -93,14 +96,19 @@ void RunTransferFrame(TransferJob& job) {
         bool expected = false;
         status.Update([&](firmware::FirmwareStatusFields& f) {
             if (f.m_bDone) return;
-            f.m_nState = firmware::kStateDeviceExpected;
+            if (!outcome.keepState) f.m_nState = firmware::kStateDeviceExpected;
             expected = true;
         });
         if (expected && job.startFinishTimer) job.startFinishTimer();
         return;
     }
+    if (outcome.text) {
+        status.Fail(firmware::ComposeFailureTexts(page, usb, outcome.text), outcome.failureKind);
+        return;
+    }
     status.Fail(firmware::ComposeFailureTexts(page, usb, outcome.detail ? outcome.detail : text::GetTextCannotUpdateFirmware,
-                                              outcome.code));
+                                              outcome.code),
+                outcome.failureKind);
 }
 
 TransferThread::~TransferThread() { Stop(); }
@@ -109,9 +117,14 @@ bool TransferThread::Start(std::function<void(const std::atomic<bool>& stop)> fn
     Stop();
     if (startFails_) return false;
     stop_ = false;
+    finished_ = false;
     try {
-        thread_ = std::thread([this, fn = std::move(fn)] { fn(stop_); });
+        thread_ = std::thread([this, fn = std::move(fn)] {
+            fn(stop_);
+            finished_ = true;
+        });
     } catch (const std::system_error&) {
+        finished_ = true;
         return false;
     }
     return true;

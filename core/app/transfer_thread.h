@@ -15,6 +15,7 @@
 
 #include "core/device/device_data.h"
 #include "core/device/update_products.h"
+#include "core/firmware/firmware_container.h"
 #include "core/firmware/firmware_status.h"
 #include "platform/clock.h"
 
@@ -22,9 +23,20 @@ namespace zt::app {
 
 // What a thread's transfer came to.
 struct TransferOutcome {
+    TransferOutcome() = default;
+    TransferOutcome(bool bOk, std::string (*pDetail)(int), std::string strCode)
+        : ok(bOk), detail(pDetail), code(std::move(strCode)) {}
+
     bool ok = false;
     std::string (*detail)(int nLanguage) = nullptr;  // the failure's detail text
     std::string code;  // its step code, appended as it stands
+    // Where the detail has a form of its own (the camera step's "Cannot get status [4][1]. Try again."): the whole
+    // text after the operation's failure text and ". ", in place of detail and code.
+    std::function<std::string(int nLanguage)> text;
+    int failureKind = firmware::kFailed;
+    // Success: the state stays as the transfer left it, instead of moving on to "device expected" (the two-module
+    // unit stays in its transfer state until the finish timer has seen it back).
+    bool keepState = false;
 };
 
 struct TransferJob;
@@ -51,6 +63,8 @@ struct TransferJob {
     platform::IClock* clock = nullptr;
     const std::atomic<bool>* stop = nullptr;
     TransferBody body;
+    // The checked container, while the body runs.
+    const firmware::FirmwareContainer* container = nullptr;
     std::time_t archiveTime = 0;
     // Posted to the window's thread: the transfer has ended, the finish timer is to start; the archive was written
     // with its date.
@@ -81,12 +95,15 @@ class TransferThread {
     // Asks the thread to end without waiting (Stop joins it later).
     void RequestStop() { stop_ = true; }
     bool Joinable() const { return thread_.joinable(); }
+    // A thread was started and has not returned yet.
+    bool Running() const { return thread_.joinable() && !finished_; }
     // Tests: the next starts fail as when the system has no thread to give.
     void SetStartFails(bool fails) { startFails_ = fails; }
 
   private:
     std::thread thread_;
     std::atomic<bool> stop_{false};
+    std::atomic<bool> finished_{true};
     bool startFails_ = false;
 };
 

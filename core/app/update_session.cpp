@@ -11,6 +11,7 @@ namespace zt::app {
 void UpdateRunFields::Reset() {
     m_nFinishTimerId = 0;
     m_nCameraSkipTicks = 0;
+    m_nCanStepTicks = 0;
 }
 
 UpdateSession::UpdateSession(TovixState& state_, IMainWindow& window_, IUpdatePageHost& host_,
@@ -26,7 +27,19 @@ UpdateSession::UpdateSession(TovixState& state_, IMainWindow& window_, IUpdatePa
       makerVendorId(makerVendorId_),
       dataFolder(std::move(dataFolder_)),
       webSiteUrl(std::move(webSiteUrl_)),
-      dfu(DfuUpdateLinks{state_, window_, platform_.dfu, platform_.usb, platform_.clock, makerVendorId_, dfuRun}, *this) {}
+      dfu(DfuUpdateLinks{state_, window_, platform_.dfu, platform_.usb, platform_.clock, makerVendorId_, dfuRun}, *this) {
+    transferBodyFor = [this](device::UpdatePath path) { return TransferBodyFor(path); };
+}
+
+TransferBody UpdateSession::TransferBodyFor(device::UpdatePath path) {
+    switch (path) {
+        case device::UpdatePath::Qebrask:
+            return MakeTwoModuleBody({platform.hid, platform.serialPorts, platform.flashLoader, platform.clock,
+                                      static_cast<std::uint16_t>(makerVendorId), canLoader, dataFolder,
+                                      &qebraskRiderIndex, &updateStatus, &restoreStatus, &loaderOutput});
+        default: return DefaultTransferBody(path);
+    }
+}
 
 UpdateSession::~UpdateSession() {
     *alive_ = false;
