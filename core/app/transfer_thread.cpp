@@ -4,6 +4,7 @@
 #include <chrono>
 #include <system_error>
 
+#include "core/app/camera_firmware.h"
 #include "core/app/pages.h"
 #include "core/firmware/firmware_container.h"
 #include "core/firmware/firmware_messages.h"
@@ -25,6 +26,10 @@ firmware::ContainerRules RulesFor(const TransferJob& job) {
         case UpdatePath::Plain: rules.model = firmware::ModelCheck::kNone; break;
         case UpdatePath::QccQuov: rules.table = firmware::ContainerTable::kItems; break;
         case UpdatePath::Qebrask: rules.requiredEntries = 2; break;  // the Bluetooth and the CAN image
+        case UpdatePath::CameraGroup:
+            // A camera headset's container carries the camera's image as its third block.
+            if (FindCameraImageFiles(job.nProductId)) rules.requiredEntries = 3;
+            break;
         default: break;
     }
     return rules;

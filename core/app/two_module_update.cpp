@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "core/app/hid_block_writer.h"
 #include "core/device/debug_trace.h"
 #include "core/link/can_bridge.h"
 #include "core/link/hid_transport.h"
@@ -23,7 +24,6 @@ constexpr std::uint16_t kVendorUsagePage = 0xFF00;
 constexpr std::uint16_t kVendorUsage = 0x0001;
 constexpr int kSearchTries = 20;
 constexpr int kSearchPauseMs = 1000;
-constexpr std::size_t kChunkBytes = 1019;
 constexpr const char* kBluetoothImageName = "__qebrask_bluetooth_fw__.dfu";
 constexpr const char* kCanImageName = "__qebrask_can_fw__.hex";
 // Percent steps of the transfer: the loader has ended, a module has its Bluetooth image, the unit restarted.
@@ -145,38 +145,15 @@ class TwoModuleRun {
 };
 
 bool TwoModuleRun::WriteImage(int module, std::span<const std::uint8_t> image, std::int32_t id, Failure& failure) {
-    platform::IHidDevice* device = Module(module);
-    const link::CommandReport start = link::MakeCommandReport(link::COMMAND_START_BLOCK, static_cast<std::uint8_t>(id));
-    link::StatusResponse answer{};
-    if (!link::ExecuteHidCommand(device, start, answer)) {
-        failure.code = "[29]";
-        return false;
+    switch (WriteHidBlock(Module(module), image, id, *job_.stop)) {
+        case BlockWrite::Written: return true;
+        case BlockWrite::StartFailed: failure.code = "[29]"; break;
+        case BlockWrite::ChunkNotWritten: failure = {"[30]", text::GetTextCannotGetStatus, firmware::kNoFailure}; break;
+        case BlockWrite::ChunkNotAnswered: failure = {"[31]", text::GetTextCannotGetStatus, firmware::kNoFailure}; break;
+        case BlockWrite::EndFailed: failure = {"[32]", text::GetTextCannotGetStatus, firmware::kNoFailure}; break;
+        case BlockWrite::Stopped: break;
     }
-    for (std::size_t offset = 0; offset < image.size();) {
-        if (Stopped()) return false;
-        const std::size_t length = std::min(kChunkBytes, image.size() - offset);
-        link::CommandReport chunk{};
-        chunk[0] = 1;
-        chunk[1] = link::COMMAND_DATA_CHUNK;
-        chunk[2] = static_cast<std::uint8_t>(length >> 8);
-        chunk[3] = static_cast<std::uint8_t>(length);
-        std::memcpy(chunk.data() + 4, image.data() + offset, length);
-        if (!link::WriteCommandReport(device, chunk)) {
-            failure = {"[30]", text::GetTextCannotGetStatus, firmware::kNoFailure};
-            return false;
-        }
-        if (!link::ReadStatusResponse(device)) {
-            failure = {"[31]", text::GetTextCannotGetStatus, firmware::kNoFailure};
-            return false;
-        }
-        offset += length;
-    }
-    const link::CommandReport end = link::MakeCommandReport(link::COMMAND_END_BLOCK);
-    if (!link::ExecuteHidCommand(device, end, answer)) {
-        failure = {"[32]", text::GetTextCannotGetStatus, firmware::kNoFailure};
-        return false;
-    }
-    return true;
+    return false;
 }
 
 TransferOutcome TwoModuleRun::Run() {

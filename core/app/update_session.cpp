@@ -1,5 +1,6 @@
 #include "core/app/update_session.h"
 
+#include "core/app/camera_group_update.h"
 #include "core/app/pages.h"
 #include "core/app/update_dispatcher.h"
 #include "core/device/debug_trace.h"
@@ -37,6 +38,9 @@ TransferBody UpdateSession::TransferBodyFor(device::UpdatePath path) {
             return MakeTwoModuleBody({platform.hid, platform.serialPorts, platform.flashLoader, platform.clock,
                                       static_cast<std::uint16_t>(makerVendorId), canLoader, dataFolder,
                                       &qebraskRiderIndex, &updateStatus, &restoreStatus, &loaderOutput});
+        case device::UpdatePath::CameraGroup:
+            return MakeCameraGroupBody({state.m_hDevice.get(), state.m_hDevice2.get(), platform.removableDrives,
+                                        platform.clock, state.m_strFirmwareLanguage, WriteHidBlock});
         default: return DefaultTransferBody(path);
     }
 }
