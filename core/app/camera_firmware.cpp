@@ -139,6 +139,13 @@ class Step {
     CameraStepResult failSwitch(const Switched& s, const PowerUse& use, const char* what) {
         return fail(s.failure ? s.failure : use.attemptsUsedUp, text::GetTextCannotGetStatus, what);
     }
+    // Runs the use; nothing when the camera switched, else how the step ends.
+    std::optional<CameraStepResult> powerOrEnd(const PowerUse& use, const char* what) {
+        const Switched sw = power(use);
+        if (sw.stopped) return stop();
+        if (!sw.switched) return failSwitch(sw, use, what);
+        return std::nullopt;
+    }
     CameraStepResult stop() {
         removeFromCopyDrive(true, true);
         CameraStepResult r;
@@ -204,9 +211,7 @@ CameraStepResult UpdateCameraFirmware(CameraStepLinks& links, const CameraBlock&
     // 1. The camera on.
     if (!s.command(kOn)) return s.fail("[1][0]", cannot, "COMMAND_CAMERA_ON");
     if (!s.wait(1000)) return s.stop();
-    Switched sw = s.power(kConfirmOn);
-    if (sw.stopped) return s.stop();
-    if (!sw.switched) return s.failSwitch(sw, kConfirmOn, "camera not on");
+    if (auto end = s.powerOrEnd(kConfirmOn, "camera not on")) return *end;
     if (!s.wait(10000)) return s.stop();
 
     // 2. Its drive, by the version file.
@@ -234,9 +239,7 @@ CameraStepResult UpdateCameraFirmware(CameraStepLinks& links, const CameraBlock&
     if (!s.wait(1000)) return s.stop();
 
     if (upToDate) {
-        sw = s.power(kOffWhenCurrent);
-        if (sw.stopped) return s.stop();
-        if (!sw.switched) return s.failSwitch(sw, kOffWhenCurrent, "camera not off");
+        if (auto end = s.powerOrEnd(kOffWhenCurrent, "camera not off")) return *end;
         if (!s.wait(10000)) return s.stop();
         return {};
     }
@@ -267,23 +270,15 @@ CameraStepResult UpdateCameraFirmware(CameraStepLinks& links, const CameraBlock&
 
     // 4. Off and on again: the camera flashes itself from the image.
     if (!s.wait(2000)) return s.stop();
-    sw = s.power(kOffAfterCopy);
-    if (sw.stopped) return s.stop();
-    if (!sw.switched) return s.failSwitch(sw, kOffAfterCopy, "camera not off after the copy");
+    if (auto end = s.powerOrEnd(kOffAfterCopy, "camera not off after the copy")) return *end;
     if (!s.wait(2000)) return s.stop();
-    sw = s.power(kOnAfterCopy);
-    if (sw.stopped) return s.stop();
-    if (!sw.switched) return s.failSwitch(sw, kOnAfterCopy, "camera not on after the copy");
+    if (auto end = s.powerOrEnd(kOnAfterCopy, "camera not on after the copy")) return *end;
     if (!s.wait(15000)) return s.stop();
     if (files.productId == kSlowFlashingCamera) {
         if (!s.wait(30000)) return s.stop();
-        sw = s.power(kFinished);
-        if (sw.stopped) return s.stop();
-        if (!sw.switched) return s.failSwitch(sw, kFinished, "camera did not finish");
+        if (auto end = s.powerOrEnd(kFinished, "camera did not finish")) return *end;
         if (!s.wait(10000)) return s.stop();
-        sw = s.power(kOnAgain);
-        if (sw.stopped) return s.stop();
-        if (!sw.switched) return s.failSwitch(sw, kOnAgain, "camera not on again");
+        if (auto end = s.powerOrEnd(kOnAgain, "camera not on again")) return *end;
         if (!s.wait(10000)) return s.stop();
     }
 
@@ -311,9 +306,7 @@ CameraStepResult UpdateCameraFirmware(CameraStepLinks& links, const CameraBlock&
     if (!recheckFound) return s.fail("[2][3]", cameraFailed, "no drive with a readable version file");
     if (!off.switched) return s.failSwitch(off, kOffAfterRecheck, "camera not off after the re-check");
     if (!s.wait(1000)) return s.stop();
-    sw = s.power(kConfirmOff);
-    if (sw.stopped) return s.stop();
-    if (!sw.switched) return s.failSwitch(sw, kConfirmOff, "camera not confirmed off");
+    if (auto end = s.powerOrEnd(kConfirmOff, "camera not confirmed off")) return *end;
     return {};
 }
 
