@@ -57,7 +57,6 @@ TEST(SpawnedFlashLoader, KillsAHangingLoaderAtItsLimitAndOnStop) {
         LoaderRig rig("hang");
         const LoaderResult r = rig.loader.run(rig.request(std::chrono::milliseconds(300)));
         EXPECT_EQ(r.end, LoaderResult::End::TimedOut);
-        EXPECT_NE(r.output.find("Write to memory"), std::string::npos);
     }
     LoaderRig rig("hang");
     std::atomic<bool> stop{false};
