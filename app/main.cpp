@@ -25,10 +25,16 @@ int main(int argc, char** argv) {
     if (std::string error; !zt::support::ensureFolder(dataFolder, &error))
         std::fprintf(stderr, "zarn-tessivar: %s\n", error.c_str());
     std::string settingsFailure;
-    const zt::support::ProgramSettings settings = zt::support::loadProgramSettings(dataFolder, &settingsFailure);
+    zt::support::ProgramSettings settings = zt::support::loadProgramSettings(dataFolder, &settingsFailure);
     if (!settingsFailure.empty())
         zt::support::Trace(zt::support::TraceArea::Files, "Program settings file not read: %s\n",
                            settingsFailure.c_str());
+    // The CAN unit's flash loader, when no path is configured: looked up once, now.
+    if (settings.canLoaderPath.empty()) {
+        const char* path = std::getenv("PATH");
+        if (const auto found = zt::platform::findProgramOnPath(zt::support::kDefaultCanLoaderName, path ? path : ""))
+            settings.canLoaderPath = found->string();
+    }
 
     zt::platform::LinuxPlatform linux(zt::net::HttpsOptionsFromSettings(settings));
     std::unique_ptr<zt::simulation::Simulation> simulation;
@@ -56,7 +62,9 @@ int main(int argc, char** argv) {
     zt::platform::Platform world = simulated ? zt::platform::Platform{simulated->clock(), simulated->bus(),
                                                                       simulated->bus(),   real.timeZone,
                                                                       real.shell,         real.https,
-                                                                      simulated->dfu(),   simulated->removableDrives()}
+                                                                      simulated->dfu(),   simulated->removableDrives(),
+                                                                      simulated->serialPorts(),
+                                                                      simulated->flashLoader()}
                                              : real;
 
     // The global HID-DFU engine works on this process's HID and clock until the program ends.

@@ -1,9 +1,11 @@
 #pragma once
 #include "platform/clock.h"
 #include "platform/dfu_channel.h"
+#include "platform/flash_loader.h"
 #include "platform/hid.h"
 #include "platform/https.h"
 #include "platform/removable_drives.h"
+#include "platform/serial_ports.h"
 #include "platform/shell.h"
 #include "platform/time_zone.h"
 #include "platform/usb_devices.h"
@@ -21,6 +23,8 @@ struct Platform {
     IHttpsClient& https;
     IDfuChannel& dfu;  // the chip vendor's DFU channel
     IRemovableDrives& removableDrives;
+    ISerialPorts& serialPorts;  // the CAN unit's USB serial bridge
+    IFlashLoader& flashLoader;  // the external loader that flashes the CAN module
 };
 
 }  // namespace zt::platform

@@ -68,8 +68,38 @@ void FakeRemovableDrives::unmountAll() {
     roots_.clear();
 }
 
+void FakeRemovableDrives::unmount(const std::filesystem::path& root) {
+    std::lock_guard guard(mutex_);
+    std::erase(roots_, root);
+}
+
+void FakeSerialPorts::addBridge(std::uint16_t vendorId, std::uint16_t productId, platform::UsbSerialBridge bridge) {
+    std::lock_guard guard(mutex_);
+    bridges_.push_back({vendorId, productId, std::move(bridge)});
+}
+
+void FakeSerialPorts::setHidLocation(std::string hidPath, platform::UsbLocation location) {
+    std::lock_guard guard(mutex_);
+    locations_[std::move(hidPath)] = std::move(location);
+}
+
+std::vector<platform::UsbSerialBridge> FakeSerialPorts::bridges(std::uint16_t vendorId, std::uint16_t productId) {
+    std::lock_guard guard(mutex_);
+    std::vector<platform::UsbSerialBridge> found;
+    for (const Entry& e : bridges_)
+        if (e.vendorId == vendorId && e.productId == productId) found.push_back(e.bridge);
+    return found;
+}
+
+std::optional<platform::UsbLocation> FakeSerialPorts::locationOfHid(const std::string& hidPath) {
+    std::lock_guard guard(mutex_);
+    const auto it = locations_.find(hidPath);
+    if (it == locations_.end()) return std::nullopt;
+    return it->second;
+}
+
 platform::Platform SimPlatform::platform() {
-    return {*clock_, *bus_, *bus_, timeZone_, shell_, *https_, dfu_, drives_};
+    return {*clock_, *bus_, *bus_, timeZone_, shell_, *https_, dfu_, drives_, serialPorts_, flashLoader_};
 }
 
 platform::HttpsResult OfflineHttpsClient::get(const platform::HttpsRequest&) {

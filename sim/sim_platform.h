@@ -1,12 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/linux/flash_loader_spawn.h"
 #include "platform/platform.h"
 #include "sim/product_firmware.h"
 #include "sim/sim_dfu_channel.h"
@@ -51,10 +53,31 @@ class FakeRemovableDrives final : public platform::IRemovableDrives {
     std::vector<std::filesystem::path> mountPoints() override;
     void mount(std::filesystem::path root);
     void unmountAll();
+    void unmount(const std::filesystem::path& root);
 
   private:
     std::mutex mutex_;
     std::vector<std::filesystem::path> roots_;
+};
+
+// USB serial bridges a test plugs in, and where the simulated HID interfaces sit on the bus.
+class FakeSerialPorts final : public platform::ISerialPorts {
+  public:
+    void addBridge(std::uint16_t vendorId, std::uint16_t productId, platform::UsbSerialBridge bridge);
+    void setHidLocation(std::string hidPath, platform::UsbLocation location);
+
+    std::vector<platform::UsbSerialBridge> bridges(std::uint16_t vendorId, std::uint16_t productId) override;
+    std::optional<platform::UsbLocation> locationOfHid(const std::string& hidPath) override;
+
+  private:
+    struct Entry {
+        std::uint16_t vendorId;
+        std::uint16_t productId;
+        platform::UsbSerialBridge bridge;
+    };
+    std::mutex mutex_;
+    std::vector<Entry> bridges_;
+    std::map<std::string, platform::UsbLocation> locations_;
 };
 
 // An HTTPS client that reaches no server: every address fails as not opened. Tests that need a server give the
@@ -85,6 +108,9 @@ class SimPlatform {
     SimUsbBus& bus() { return *bus_; }
     SimDfuChannel& dfu() { return dfu_; }
     FakeRemovableDrives& removableDrives() { return drives_; }
+    FakeSerialPorts& serialPorts() { return serialPorts_; }
+    // The loader runs as a real process: the stand-in program behind a simulated bridge port.
+    platform::IFlashLoader& flashLoader() { return flashLoader_; }
     FakeTimeZone& timeZone() { return timeZone_; }
     FakeShell& shell() { return shell_; }
     // The client platform() hands out from now on (the offline one by default).
@@ -96,6 +122,8 @@ class SimPlatform {
     std::unique_ptr<SimUsbBus> bus_;
     SimDfuChannel dfu_;
     FakeRemovableDrives drives_;
+    FakeSerialPorts serialPorts_;
+    platform::SpawnedFlashLoader flashLoader_;
     FakeTimeZone timeZone_;
     FakeShell shell_;
     OfflineHttpsClient offline_;

@@ -53,6 +53,10 @@ firmware::StatusTexts ComposeTransferFailure(int nPage, int nUsbProductId, const
     firmware::StatusTexts texts;
     for (int l = 0; l < text::kLanguageCount; ++l) {
         auto& t = texts[static_cast<std::size_t>(l)];
+        if (outcome.text) {
+            t = text::GetStatusFailure(nPage, nUsbProductId, l) + ". " + outcome.text(l);
+            continue;
+        }
         switch (outcome.form) {
             case FailureForm::kGeneralDetail:
                 t = text::GetStatusFailure(nPage, nUsbProductId, l) + ". " + detail(l) + outcome.code;
@@ -180,7 +184,7 @@ void RunTransferFrame(TransferJob& job) {
     bool expected = false;
     status.Update([&](firmware::FirmwareStatusFields& f) {
         if (f.m_bDone) return;
-        f.m_nState = outcome.endState;
+        if (!outcome.keepState) f.m_nState = outcome.endState;
         expected = true;
     });
     if (expected && job.startFinishTimer) job.startFinishTimer();

@@ -43,6 +43,10 @@ enum class FailureForm {
 
 // What a thread's transfer (or its check before the container) came to.
 struct TransferOutcome {
+    TransferOutcome() = default;
+    TransferOutcome(bool bOk, std::string (*pDetail)(int), std::string strCode)
+        : ok(bOk), detail(pDetail), code(std::move(strCode)) {}
+
     bool ok = false;
     std::string (*detail)(int nLanguage) = nullptr;  // the failure's detail text ("Cannot get status" when null)
     std::string code;  // its step code, as it stands
@@ -53,6 +57,12 @@ struct TransferOutcome {
     std::string (*third)(int nLanguage) = nullptr;  // kThreeParts: the third part
     // A success: the state the record takes when the finish timer takes over.
     int endState = firmware::kStateDeviceExpected;
+    // Where the detail has a form of its own (the camera step's "Cannot get status [4][1]. Try again."): the whole
+    // text after the operation's failure text and ". ", in place of detail and code.
+    std::function<std::string(int nLanguage)> text;
+    // Success: the state stays as the transfer left it, instead of moving on to endState (the two-module unit
+    // stays in its transfer state until the finish timer has seen it back).
+    bool keepState = false;
 };
 
 // A success that hands over to the finish timer in state endState.

@@ -203,6 +203,7 @@ void DispatchUpdate(UpdateSession& s) {
         f.m_bHoldPrompt = 0;
         f.m_bHoldOneButton = 0;
         f.m_bCanStepDone = 0;
+        f.m_bCanStepRunning = 0;
         f.m_nPromptTicks = f.m_nTicks = f.m_nSpareTicks = 0;
     });
     status.CloseMessageBox();

@@ -88,9 +88,12 @@ void TransferStep(UpdateSession& s, CFirmwareStatus& status, const FirmwareStatu
             OpenHoldPrompt(s, status, device::IsTwoButtonProduct(id) && f.m_bHoldOneButton != 1);
         }
     } else if (device::IsTwoModuleProduct(id)) {
-        st.percent += 1;
-        // The CAN module's loader has not reported success by the middle of the transfer.
-        if (st.percent >= 50 && st.percent <= 55 && !f.m_bCanStepDone) s.host.SetCanUpdateFailedStatus();
+        // Only the unit's return makes 100: a record at 100 would end as a success whatever ended it.
+        st.percent = std::min(st.percent + 1, kMostBeforeDone);
+        // The CAN loader has not reported success in the time it may take, counted from its start.
+        if (f.m_bCanStepRunning && !f.m_bCanStepDone &&
+            ++s.run.m_nCanStepTicks > s.canLoader.timeLimitSeconds + kCanStepWatchdogMarginSeconds)
+            s.host.SetCanUpdateFailedStatus();
     } else if (!promptOpen && s.dfuRun.m_bDfuTransferRunning) {
         if (device::IsCameraSkipProduct(id) && s.run.m_nCameraSkipTicks < 1) ++s.run.m_nCameraSkipTicks;
         else st.ticks = std::min(st.ticks + 1, T);

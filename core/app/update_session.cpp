@@ -4,6 +4,7 @@
 #include <future>
 #include <system_error>
 
+#include "core/app/camera_group_update.h"
 #include "core/app/pages.h"
 #include "core/app/update_dispatcher.h"
 #include "core/app/update_progress.h"
@@ -25,6 +26,7 @@ constexpr int kExtractionWaitMs = 20;
 void UpdateRunFields::Reset() {
     m_nFinishTimerId = 0;
     m_nCameraSkipTicks = 0;
+    m_nCanStepTicks = 0;
 }
 
 UpdateSession::UpdateSession(TovixState& state_, IMainWindow& window_, IUpdatePageHost& host_,
@@ -40,7 +42,22 @@ UpdateSession::UpdateSession(TovixState& state_, IMainWindow& window_, IUpdatePa
       makerVendorId(makerVendorId_),
       dataFolder(std::move(dataFolder_)),
       webSiteUrl(std::move(webSiteUrl_)),
-      dfu(DfuUpdateLinks{state_, window_, platform_.dfu, platform_.usb, platform_.clock, makerVendorId_, dfuRun}, *this) {}
+      dfu(DfuUpdateLinks{state_, window_, platform_.dfu, platform_.usb, platform_.clock, makerVendorId_, dfuRun}, *this) {
+    transferBodyFor = [this](device::UpdatePath path) { return TransferBodyFor(path); };
+}
+
+TransferBody UpdateSession::TransferBodyFor(device::UpdatePath path) {
+    switch (path) {
+        case device::UpdatePath::Qebrask:
+            return MakeTwoModuleBody({platform.hid, platform.serialPorts, platform.flashLoader, platform.clock,
+                                      static_cast<std::uint16_t>(makerVendorId), canLoader, dataFolder,
+                                      &qebraskRiderIndex, &updateStatus, &restoreStatus, &loaderOutput});
+        case device::UpdatePath::CameraGroup:
+            return MakeCameraGroupBody({state.m_hDevice.get(), state.m_hDevice2.get(), platform.removableDrives,
+                                        platform.clock, state.m_strFirmwareLanguage, WriteHidBlock});
+        default: return DefaultTransferBody(path);
+    }
+}
 
 UpdateSession::~UpdateSession() {
     *alive_ = false;

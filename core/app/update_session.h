@@ -16,6 +16,7 @@
 #include "core/app/dfu_update.h"
 #include "core/app/main_window.h"
 #include "core/app/transfer_thread.h"
+#include "core/app/two_module_update.h"
 #include "core/firmware/firmware_status.h"
 #include "platform/platform.h"
 
@@ -41,6 +42,7 @@ inline constexpr const char* kJorvaDriveImageName = "vorqi_100.bin";
 struct UpdateRunFields {
     int m_nFinishTimerId = 0;  // IDT_UPDATE_FINISH or IDT_DEVICE_RECONNECT while one of them runs, else 0
     int m_nCameraSkipTicks = 0;  // progress ticks the cameras 0x3010 and 0x3020 let pass
+    int m_nCanStepTicks = 0;  // progress ticks while the two-module unit's CAN loader runs
 
     // Every field back to its initial value (an update starts).
     void Reset();
@@ -130,8 +132,14 @@ class UpdateSession final : public IDfuUpdateHost {
     // Counts the updates started; a call a transfer thread posted for an earlier one does nothing.
     int generation = 0;
     TransferThread transfer;
-    // The transfer of each thread path (DefaultTransferBody unless a test gives its own).
-    std::function<TransferBody(device::UpdatePath)> transferBodyFor = DefaultTransferBody;
+    // The two-module unit's CAN step: its settings, the last loader run's text, and which module was the rider
+    // (kept from one update to the next).
+    CanLoaderSettings canLoader;
+    LoaderOutputText loaderOutput;
+    std::atomic<int> qebraskRiderIndex{0};
+    // The transfer of each thread path (TransferBodyFor unless a test gives its own).
+    std::function<TransferBody(device::UpdatePath)> transferBodyFor;
+    TransferBody TransferBodyFor(device::UpdatePath path);
     // The check before the container of each thread path (DefaultTransferPreCheck unless a test gives its own).
     std::function<TransferPreCheck(device::UpdatePath)> transferPreCheckFor = DefaultTransferPreCheck;
     // The time the settings archive is dated with.

@@ -57,6 +57,7 @@ struct FirmwareStatusFields {
     int m_bRestoreReady = 1;  // restore page: an archive is loaded and its firmware is on the server
     int m_nPercent = -10;  // 0..100; negative: no progress to show yet (-1 after Browse)
     int m_bCanStepDone = 0;  // two-module products: the CAN module's loader reported success
+    int m_bCanStepRunning = 0;  // two-module products: the CAN module's loader runs
     int m_bDone = 0;  // the operation has ended, successfully or not
     int m_nFailureKind = kNoFailure;
     StatusTexts m_strText;  // status text waiting to be shown, per UI language; empty = nothing new

@@ -1,10 +1,12 @@
 #include "core/support/files.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +15,23 @@
 namespace zt::support {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The test seam of a full drive: the bytes one new file may take; negative for no limit.
+std::atomic<long long> g_writeSpaceLimit{-1};
+
+}  // namespace
+
+void SetWriteSpaceLimitForTests(std::optional<std::size_t> bytes) {
+    g_writeSpaceLimit = bytes ? static_cast<long long>(*bytes) : -1;
+}
+
+bool renameNoReplace(const fs::path& from, const fs::path& to, std::string* error) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (error) *error = "rename " + from.string() + " to " + to.string() + ": " + std::strerror(errno);
+    return false;
+}
 
 fs::path dataFolder(const fs::path& executableDir, const std::string& xdgDataHome, const std::string& home) {
     if (!executableDir.empty()) {
@@ -134,8 +153,15 @@ bool writeNewFileVerified(const fs::path& path, std::string_view content, std::s
     if (fd < 0) return fail("create", false);
     const char* p = content.data();
     std::size_t left = content.size();
+    const long long space = g_writeSpaceLimit.load();
+    std::size_t room = space < 0 ? content.size() : std::min(content.size(), static_cast<std::size_t>(space));
     while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
+        if (room == 0) {
+            ::close(fd);
+            errno = ENOSPC;
+            return fail("write", true);
+        }
+        const ssize_t n = ::write(fd, p, std::min(left, room));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             if (n == 0) errno = EIO;
@@ -144,6 +170,7 @@ bool writeNewFileVerified(const fs::path& path, std::string_view content, std::s
         }
         p += n;
         left -= static_cast<std::size_t>(n);
+        room -= static_cast<std::size_t>(n);
     }
     if (::fsync(fd) != 0) {
         ::close(fd);

@@ -99,6 +99,15 @@ class RegularFile {
 // product, and little enough to hold in memory.
 inline constexpr std::size_t kMaxFirmwareFileSize = std::size_t{64} << 20;
 
+// Renames from to to (both in one file system) only when nothing of that name is there: false (EEXIST) when to
+// exists, so a file already at to is never replaced. *error (when given) says why it failed.
+[[nodiscard]] bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to,
+                                   std::string* error = nullptr);
+
+// Tests: from now on every file writeNewFileVerified writes takes at most bytes bytes and then fails with "No space
+// left on device", as on a full drive; nullopt lifts the limit.
+void SetWriteSpaceLimitForTests(std::optional<std::size_t> bytes);
+
 // The most readWholeFile takes: the program's own small files (configuration, program settings, keys) stay far
 // below it.
 inline constexpr std::size_t kMaxReadFileSize = std::size_t{1} << 20;

@@ -23,6 +23,10 @@ ProgramSettings ProgramSettings::defaults() {
         3600,
         "",
         "https://www.zarn-tessivar.example/jessor-kalvrond/",
+        0x0403,
+        0x6001,
+        "",
+        180,
     };
 }
 
@@ -86,6 +90,18 @@ ProgramSettings parseProgramSettings(const std::string& text, ProgramSettings ba
             if (value.rfind("https://", 0) == 0) base.partnerDownloadUrl = value;
         } else if (key == "installerPublicKeyFile") {
             base.installerPublicKeyFile = value;
+        } else if (key == "canBridgeUsbId") {
+            const auto colon = value.find(':');
+            std::uint16_t vendor = 0, product = 0;
+            if (colon != std::string::npos && parseVendorId(value.substr(0, colon), vendor) &&
+                parseVendorId(value.substr(colon + 1), product)) {
+                base.canBridgeVendorId = vendor;
+                base.canBridgeProductId = product;
+            }
+        } else if (key == "canLoaderPath") {
+            base.canLoaderPath = value;
+        } else if (key == "canLoaderTimeoutSeconds") {
+            parseSeconds(value, base.canLoaderTimeoutSeconds, 3600);
         }
     });
     return base;

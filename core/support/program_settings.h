@@ -30,15 +30,26 @@ struct ProgramSettings {
     std::string installerPublicKeyFile;
     // The partner's download page, to which the recognition sends owners of the partner's edition of a headset.
     std::string partnerDownloadUrl;
+    // The CAN unit's USB serial bridge ("canBridgeUsbId", vendor:product in hex; an FTDI bridge by default), the
+    // loader that flashes the CAN module through it (empty: stm32flash, looked up on PATH at start; a path that
+    // is not absolute is refused when the loader is to run) and the longest time one loader run may take.
+    std::uint16_t canBridgeVendorId;
+    std::uint16_t canBridgeProductId;
+    std::string canLoaderPath;
+    int canLoaderTimeoutSeconds;
 
     static ProgramSettings defaults();
 };
+
+// The CAN unit's flash loader, looked up on PATH when canLoaderPath is empty.
+constexpr const char* kDefaultCanLoaderName = "stm32flash";
 
 constexpr const char* kProgramSettingsFileName = "ZarnTessivar.settings";
 
 // Applies the key=value lines of text over base. Unknown keys, lines without '=' and values that do not parse
 // (a vendor id that is not 1 to 4 hex digits, an empty host, a time-out outside 1 to 600 seconds, or 1 to
-// 86400 for fileTotalTimeoutSeconds, a floor outside 1 to 1048576 bytes a second) leave the field as it was.
+// 86400 for fileTotalTimeoutSeconds and 1 to 3600 for canLoaderTimeoutSeconds, a floor outside 1 to 1048576 bytes a
+// second, a bridge id that is not two such vendor ids joined by ':') leave the field as it was.
 ProgramSettings parseProgramSettings(const std::string& text, ProgramSettings base = ProgramSettings::defaults());
 
 // The defaults, overridden by the settings file in folder when there is one. failure, when given, receives why the

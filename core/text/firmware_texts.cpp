@@ -316,4 +316,20 @@ ZT_LOCALIZED_GETTER(GetTextFirmwareUpdateNotYet,
                     "Soubor firmwaru je platný. Tato verze zatím nemůže aktualizovat zařízení",
                     "Plik oprogramowania sprzętowego jest prawidłowy. Ta wersja nie może jeszcze zaktualizować urządzenia")
 
+// The two-module unit's CAN step finds more than one USB serial bridge that could be the unit's own.
+ZT_LOCALIZED_GETTER(GetTextSeveralSerialBridges,
+                    "More than one USB serial adapter is connected beside the device. Disconnect the others",
+                    "Plusieurs adaptateurs série USB sont connectés à côté de l'appareil. Débranchez les autres",
+                    "Neben dem Gerät ist mehr als ein USB-Seriell-Adapter angeschlossen. Trennen Sie die anderen",
+                    "Accanto al dispositivo è collegato più di un adattatore seriale USB. Scollegare gli altri",
+                    "デバイスの横に複数のUSBシリアルアダプターが接続されています。他のアダプターを外してください",
+                    "장치 옆에 USB 직렬 어댑터가 두 개 이상 연결되어 있습니다. 다른 어댑터를 분리하십시오",
+                    "Hay más de un adaptador serie USB conectado junto al dispositivo. Desconecte los demás",
+                    "Naast het apparaat is meer dan één USB-seriële adapter aangesloten. Koppel de andere los",
+                    "Рядом с устройством подключено несколько USB-адаптеров последовательного порта. Отключите лишние",
+                    "设备旁连接了多个 USB 串口适配器。请断开其他适配器",
+                    "Laitteen rinnalla on useampi kuin yksi USB-sarjasovitin. Irrota muut",
+                    "Vedle zařízení je připojeno více sériových adaptérů USB. Odpojte ostatní",
+                    "Obok urządzenia podłączono więcej niż jeden adapter szeregowy USB. Odłącz pozostałe")
+
 }  // namespace zt::text

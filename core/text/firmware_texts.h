@@ -50,5 +50,7 @@ std::string GetTextJorvaReconnectSteps(int nLanguage);
 std::string GetTextPowerCycleQivo(int nLanguage);
 // ACTION on the update page found the chosen container sound, but this version does not transfer firmware yet.
 std::string GetTextFirmwareUpdateNotYet(int nLanguage);
+// The CAN step of the two-module unit: more than one USB serial bridge could be the unit's.
+std::string GetTextSeveralSerialBridges(int nLanguage);
 
 }  // namespace zt::text

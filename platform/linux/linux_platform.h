@@ -1,9 +1,11 @@
 #pragma once
 #include "platform/clock.h"
 #include "platform/linux/dfu_unavailable.h"
+#include "platform/linux/flash_loader_spawn.h"
 #include "platform/linux/hid_hidapi.h"
 #include "platform/linux/https_lazy.h"
 #include "platform/linux/removable_drives_linux.h"
+#include "platform/linux/serial_ports_sysfs.h"
 #include "platform/linux/shell_xdg.h"
 #include "platform/linux/time_zone_linux.h"
 #include "platform/linux/usb_libusb.h"
@@ -37,6 +39,8 @@ class LinuxPlatform {
     LibusbBus usbBus_;
     UnavailableDfuChannel unavailableDfu_;
     LinuxRemovableDrives removableDrives_;
+    SysfsSerialPorts serialPorts_;
+    SpawnedFlashLoader flashLoader_;
 };
 
 }  // namespace zt::platform

@@ -24,7 +24,8 @@ class FakeDialogHost final : public ui::IDialogHost {
     sim::VirtualClock clock{sim::VirtualClock::Mode::Manual};
     sim::SimPlatform sim;
     platform::Platform world{clock,       sim.platform().hid,   sim.platform().usb, sim.timeZone(),
-                             sim.shell(), sim.platform().https, sim.dfu(),          sim.removableDrives()};
+                             sim.shell(), sim.platform().https, sim.dfu(),          sim.removableDrives(),
+                             sim.serialPorts(), sim.flashLoader()};
     sim::FakeShell& shell = sim.shell();
     ui::AnsweringPromptService prompts{app::IDOK};
     int refreshes = 0;

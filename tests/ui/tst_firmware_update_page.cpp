@@ -17,7 +17,11 @@
 #include "core/text/status_texts.h"
 #include "core/text/update_texts.h"
 #include "platform/linux/https_curl.h"
+#include "core/link/hid_discovery.h"
+#include "sim/can_unit.h"
 #include "sim/dfu_scenarios.h"
+#include "sim/drive_cameras.h"
+#include "sim/hid_products.h"
 #include "sim/https_test_server.h"
 #include "sim/sim_platform.h"
 #include "tests/support/dfu_files.h"
@@ -491,6 +495,71 @@ class TestFirmwareUpdatePage : public QObject {
         QVERIFY(!page().CheckServerPending());
         QCOMPARE(page().m_cmbVoicePromptLanguage.itemText(0), QStringLiteral("English"));
         QCOMPARE(page().m_cmbVoicePromptLanguage.currentIndex(), 1);
+    }
+
+  public:
+    // A recognised HID product on the page, its container in the path field, UPDATE pressed.
+    void updateHidProduct(int productId, const std::string& container) {
+        std::filesystem::create_directories(dataFolder());
+        auto& s = dlg->state();
+        s.m_nProductId = productId;
+        s.m_nUsbProductId = productId;
+        s.m_data.m_nProductId = productId;
+        QVERIFY(link::FindRecognisableHidDevice(s, sim->bus(), dlg->programSettings().makerVendorId));
+        s.m_nProductId = productId;
+        enterPage();
+        page().m_edtFirmwarePath.setText(QString::fromStdString(container));
+        page().StartUpdate();
+    }
+    std::string writeContainer(const test::ContainerSpec& spec) {
+        const auto path = dir->path() / "update.img";
+        const auto bytes = test::buildContainer(spec);
+        if (!support::writeFileAtomically(path, std::string(bytes.begin(), bytes.end()))) return {};
+        return path.string();
+    }
+
+  private slots:
+    void theCanUnitsUpdateShowsItsProgressWhileTheLoaderRuns_data() {
+        QTest::addColumn<int>("language");
+        QTest::newRow("en") << 0;
+        QTest::newRow("de") << 2;
+    }
+    void theCanUnitsUpdateShowsItsProgressWhileTheLoaderRuns() {
+        QFETCH(int, language);
+        start(language);
+        const auto unit = sim::plugCanUnit(*sim, dlg->programSettings().makerVendorId, dir->path());
+        unit.setLoaderBehaviour("hang");
+        page().Session().canLoader = {sim::kCanBridgeVendorId, sim::kCanBridgeProductId, ZT_FAKE_FLASH_LOADER, 600};
+        updateHidProduct(0x5345, writeContainer({"ZT TEST CONTAINER", 0x5345,
+                                                 {{0, 1, std::vector<std::uint8_t>(3000, 1), {}},
+                                                  {1, 0, std::vector<std::uint8_t>(900, 2), {}}}}));
+        // The loader is under way and the bar moves.
+        QTRY_VERIFY2_WITH_TIMEOUT(!unit.loaderArguments().empty(), dlg->state().m_strStatus[0].c_str(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->state().m_nProgress >= 3, 20000);
+        QVERIFY(dlg->state().m_bBusy);
+        test::saveScreenshot(*dlg, QStringLiteral("firmware-update-can-unit-progress-%1").arg(language ? "de" : "en"));
+        // The window's end stops the thread and kills the loader.
+    }
+
+    void aCameraHeadsetsUpdateEndsWithItsResult_data() { theCanUnitsUpdateShowsItsProgressWhileTheLoaderRuns_data(); }
+    void aCameraHeadsetsUpdateEndsWithItsResult() {
+        QFETCH(int, language);
+        start(language);
+        const std::uint16_t vendor = dlg->programSettings().makerVendorId;
+        const auto headset = sim::addSimulatedProduct(sim->bus(), 0x5570, vendor);
+        const auto camera = sim::plugCamera(*sim, *headset.main,
+                                            {dir->path() / "card", "MISC/version.conf", "1.0",
+                                             "AmbaSysFW_JexavoUzamel.bin", "2.0"});
+        test::ContainerImage image{3, 3, std::vector<std::uint8_t>(2000, 3), {}};
+        image.version = {2, 0, 0, 0, 0};
+        updateHidProduct(0x5570, writeContainer({"ZT TEST CONTAINER", 0x5570,
+                                                 {{0, 1, std::vector<std::uint8_t>(1500, 1), {}},
+                                                  {2, 2, std::vector<std::uint8_t>(100, 2), {}}, image}}));
+        QTRY_VERIFY_WITH_TIMEOUT(!page().UpdateTimerActive(app::IDT_UPDATE_PROGRESS), 60000);
+        QCOMPARE(camera->flashes(), 1);
+        QCOMPARE(QString::fromStdString(dlg->state().m_strStatus[static_cast<std::size_t>(language)]),
+                 QString::fromStdString(text::GetStatusSuccess(app::kFirmwareUpdatePage, 0x5570, language)));
+        test::saveScreenshot(*dlg, QStringLiteral("firmware-update-camera-done-%1").arg(language ? "de" : "en"));
     }
 };
 

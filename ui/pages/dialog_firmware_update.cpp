@@ -147,6 +147,9 @@ app::UpdateSession& CDialogFirmwareUpdate::Session() {
         m_session = std::make_unique<app::UpdateSession>(
             dlg.state(), dlg, *m_updateHost, dlg.platform(), m_status, dlg.m_dlgFirmwareRestore.m_status,
             dlg.programSettings().makerVendorId, dlg.dataFolder(), dlg.programSettings().webSiteUrl);
+        const support::ProgramSettings& settings = dlg.programSettings();
+        m_session->canLoader = {settings.canBridgeVendorId, settings.canBridgeProductId, settings.canLoaderPath,
+                                settings.canLoaderTimeoutSeconds};
     }
     return *m_session;
 }

@@ -145,23 +145,37 @@ TEST(UpdateProgress, TheTwoChipUnitsBarShowsHalfAndThenTheSecondHalf) {
     EXPECT_EQ(rig.state.m_nProgress, rig.percent() / 2 + 50);
 }
 
-TEST(UpdateProgress, TheTwoModuleUnitFailsWhenItsCanStepIsLateAndTheThreadIsEnded) {
+TEST(UpdateProgress, TheTwoModuleUnitFailsWhenItsCanLoaderRunsLongerThanItMayAndTheThreadIsEnded) {
+    // Half-way through the bar, before the loader has started, is no failure: the searches may take that long.
+    TickRig early(0x5345, firmware::kStateTransferring, 45);
+    early.tick(20);
+    EXPECT_EQ(early.host.canFailed, 0);
+
     TickRig rig(0x5345, firmware::kStateTransferring, 45);
-    rig.tick(4);
+    rig.session->canLoader.timeLimitSeconds = 40;
+    rig.status().Update([](FirmwareStatusFields& f) { f.m_bCanStepRunning = 1; });
+    rig.tick(40 + app::kCanStepWatchdogMarginSeconds);
     EXPECT_EQ(rig.host.canFailed, 0);
-    rig.tick();  // percent 50
+    rig.tick();  // counted from the loader's start
     EXPECT_EQ(rig.host.canFailed, 1);
     EXPECT_TRUE(rig.fields().m_bDone);
     rig.tick();
     EXPECT_FALSE(rig.state.m_bBusy);
     EXPECT_EQ(rig.statusLine(), text::GetStatusFailure(3, 0, 0) + ". " + text::GetTextCannotGetStatus(0) + "[26]");
 
-    // With its CAN step done it goes past 100 in state 7, yet the bar stops at 99.
+    // With its CAN step done the record stops short of 100 in state 7: only the unit's return makes a success, and
+    // a later failure at that point ends as a failure.
     TickRig done(0x5345, firmware::kStateTransferring, 45);
     done.status().Update([](FirmwareStatusFields& f) { f.m_bCanStepDone = 1; });
     done.tick(60);
-    EXPECT_EQ(done.percent(), 105);
+    EXPECT_EQ(done.percent(), 99);
     EXPECT_EQ(done.state.m_nProgress, 99);
+    done.status().Fail(firmware::ComposeFailureTexts(3, 0, text::GetTextCannotGetStatus, "[33]"),
+                       firmware::kNoFailure);
+    done.tick();
+    EXPECT_FALSE(done.state.m_bBusy);
+    EXPECT_EQ(done.statusLine(), text::GetStatusFailure(3, 0, 0) + ". " + text::GetTextCannotGetStatus(0) + "[33]");
+    EXPECT_NE(done.state.m_nProgress, 100);
 }
 
 TEST(UpdateProgress, ADeviceThatNeverComesBackFailsOnTheEleventhTickAt98) {

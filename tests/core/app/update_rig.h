@@ -102,7 +102,8 @@ struct UpdateRig {
         session.reset();
         platform::Platform p = sim.platform();
         world = std::make_unique<platform::Platform>(
-            platform::Platform{p.clock, hid, usb, p.timeZone, p.shell, p.https, dfu, p.removableDrives});
+            platform::Platform{p.clock, hid, usb, p.timeZone, p.shell, p.https, dfu, p.removableDrives,
+                               p.serialPorts, p.flashLoader});
         makeSession();
     }
     void makeSession() {

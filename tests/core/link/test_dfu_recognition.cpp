@@ -441,6 +441,31 @@ TEST(RemovableDriveFiles, FindsTheFileInADrivesRootIgnoringLetterCase) {
     EXPECT_EQ(link::FindFileOnRemovableDrive(drives, "jorva.bin"), second.path() / "JORVA.BIN");
 }
 
+TEST(RemovableDriveFiles, FindsAPathBelowTheRootWithoutLeavingTheDrive) {
+    namespace fs = std::filesystem;
+    test::TempDir outside, linked, plain;
+    fs::create_directories(outside.path() / "MISC");
+    std::ofstream(outside.path() / "MISC" / "version.conf") << "9.9";
+    // A drive whose folder is a link to elsewhere, and one whose file is.
+    fs::create_directory_symlink(outside.path() / "MISC", linked.path() / "MISC");
+    fs::create_directories(plain.path() / "misc");
+    fs::create_symlink(outside.path() / "MISC" / "version.conf", plain.path() / "misc" / "Version.conf");
+    sim::FakeRemovableDrives drives;
+    drives.mount(linked.path());
+    drives.mount(plain.path());
+    EXPECT_EQ(link::FindPathOnRemovableDrive(drives, "MISC/version.conf"), std::nullopt);
+
+    fs::remove(plain.path() / "misc" / "Version.conf");
+    std::ofstream(plain.path() / "misc" / "VERSION.CONF") << "1.2";
+    const auto found = link::FindPathOnRemovableDrive(drives, "MISC/version.conf");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->root, plain.path());
+    EXPECT_EQ(found->file, plain.path() / "misc" / "VERSION.CONF");
+    for (const char* bad : {"", "/MISC/version.conf", "../MISC/version.conf", "misc/../misc/version.conf",
+                            "MISC//version.conf", "./MISC/version.conf", "MISC"})
+        EXPECT_EQ(link::FindPathBelow(plain.path(), bad), std::nullopt) << bad;
+}
+
 TEST(DfuRecognition, InteractiveSimulationOfADfuFamilyProductIsRecognised) {
     for (std::uint16_t product : {0x4D10, 0x5310}) {
         auto simulation = sim::makeInteractiveDfuSimulation(product, maker(), "QELVO");

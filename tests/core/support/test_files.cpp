@@ -126,3 +126,31 @@ TEST(Files, DataFolderPrefersAWritableFolderBesideTheProgram) {
     fs::create_directory(exeDir / "IMG");
     EXPECT_EQ(dataFolder(exeDir, "/xdg", "/home/u"), exeDir / "IMG");
 }
+
+TEST(Files, RenameNoReplaceKeepsAFileThatIsThere) {
+    zt::test::TempDir dir;
+    const fs::path staging = dir.path() / "staging.bin", image = dir.path() / "image.bin";
+    ASSERT_TRUE(writeFileAtomically(staging, "new"));
+    ASSERT_TRUE(writeFileAtomically(image, "old"));
+    std::string error;
+    EXPECT_FALSE(renameNoReplace(staging, image, &error));
+    EXPECT_NE(error.find("File exists"), std::string::npos) << error;
+    EXPECT_EQ(readWholeFile(image).value(), "old");
+    fs::remove(image);
+    EXPECT_TRUE(renameNoReplace(staging, image));
+    EXPECT_EQ(readWholeFile(image).value(), "new");
+    EXPECT_FALSE(fs::exists(staging));
+}
+
+TEST(Files, AWriteSpaceLimitFailsANewFileAsAFullDriveDoes) {
+    zt::test::TempDir dir;
+    SetWriteSpaceLimitForTests(3);
+    std::string error;
+    const bool written = writeNewFileVerified(dir.path() / "image.bin", "0123456789", &error);
+    SetWriteSpaceLimitForTests(std::nullopt);
+    EXPECT_FALSE(written);
+    EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+    // The part that was written is gone again.
+    EXPECT_FALSE(fs::exists(dir.path() / "image.bin"));
+    EXPECT_TRUE(writeNewFileVerified(dir.path() / "image.bin", "0123456789"));
+}

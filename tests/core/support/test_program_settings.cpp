@@ -24,6 +24,9 @@ std::string field(const ProgramSettings& s, const std::string& key) {
     if (key == "stallMinimumBytesPerSecond") return std::to_string(s.stallMinimumBytesPerSecond);
     if (key == "installerPublicKeyFile") return s.installerPublicKeyFile;
     if (key == "partnerDownloadUrl") return s.partnerDownloadUrl;
+    if (key == "canBridgeUsbId") return std::to_string(s.canBridgeVendorId) + ":" + std::to_string(s.canBridgeProductId);
+    if (key == "canLoaderPath") return s.canLoaderPath;
+    if (key == "canLoaderTimeoutSeconds") return std::to_string(s.canLoaderTimeoutSeconds);
     ADD_FAILURE() << "no such key " << key;
     return {};
 }
@@ -70,6 +73,16 @@ const Case kCases[] = {
     {"stallMinimumBytesPerSecond", "1048577", nullptr},
     {"stallMinimumBytesPerSecond", "0", nullptr},
     {"installerPublicKeyFile", "/etc/zarn/maker.pem", "/etc/zarn/maker.pem"},
+    {"canBridgeUsbId", "0403:6015", "1027:24597"},
+    {"canBridgeUsbId", "0x10c4:EA60", "4292:60000"},
+    {"canBridgeUsbId", "0403", nullptr},
+    {"canBridgeUsbId", "0403:", nullptr},
+    {"canBridgeUsbId", "0403:60011", nullptr},
+    {"canLoaderPath", "/opt/tools/stm32flash", "/opt/tools/stm32flash"},
+    // Kept as written: the CAN step refuses it and says so in the trace.
+    {"canLoaderPath", "stm32flash", "stm32flash"},
+    {"canLoaderTimeoutSeconds", "3600", "3600"},
+    {"canLoaderTimeoutSeconds", "3601", nullptr},
 };
 
 }  // namespace
@@ -87,7 +100,8 @@ TEST(ProgramSettings, ALineChangesOnlyItsOwnKey) {
     const ProgramSettings defaults = ProgramSettings::defaults();
     const char* keys[] = {"makerVendorId",     "firmwareServerHost",    "mirrorHost",          "supportEmailAddress",
                           "webSiteUrl",        "connectTimeoutSeconds", "stallTimeoutSeconds", "installerPublicKeyFile",
-                          "partnerDownloadUrl", "stallMinimumBytesPerSecond"};
+                          "partnerDownloadUrl", "stallMinimumBytesPerSecond", "canBridgeUsbId", "canLoaderPath",
+                          "canLoaderTimeoutSeconds"};
     for (const Case& c : kCases) {
         if (!c.expected) continue;
         const ProgramSettings s = parseProgramSettings(std::string(c.key) + "=" + c.value + "\n");

@@ -1,0 +1,314 @@
+#include "core/app/camera_firmware.h"
+
+#include <unistd.h>
+
+#include <string_view>
+
+#include "core/device/versions.h"
+#include "core/link/dfu/removable_drive_files.h"
+#include "core/link/hid_transport.h"
+#include "core/support/files.h"
+#include "core/support/trace.h"
+#include "core/text/firmware_texts.h"
+#include "core/text/general_texts.h"
+
+namespace zt::app {
+
+namespace {
+
+namespace fs = std::filesystem;
+using End = CameraStepResult::End;
+
+constexpr CameraImageFiles kCameraFiles[] = {
+    {0x5510, "Jexavo.VER", "__jexavo_firmware__.bin", "FWCARCAM.bin"},  // Jexavo
+    {0x5580, "jexavopro.bin", "__jexavo_pro_firmware__.bin", "SD_JexavoPRO.bin"},  // JexavoPRO
+    {0x5570, "MISC/version.conf", "__jexavo_uzamel_firmware__.bin", "AmbaSysFW_JexavoUzamel.bin"},  // JexavoUzamel
+    {0x5576, "MISC/version.conf", "__zorvak_tavquil_firmware__.bin", "AmbaSysFW_Zorvak-Tavquil.bin"},
+    {0x3060, "MISC/version.conf", "__zaqril_pro_firmware__.bin", "AmbaSysFW_ZaqrilPro.bin"},  // ZaqrilPro
+    {0x3232, "MISC/version.conf", "__zojvik_firmware__.bin", "AmbaSysFW_Zojvik.bin"},  // Zojvik
+    {0x3240, "MISC/version.conf", "__jeskalzojvik_firmware__.bin", "AmbaSysFW_JeskalZojvik.bin"},  // JeskalZojvik
+};
+
+// The product whose camera is given time of its own to flash itself after it was switched on.
+constexpr int kSlowFlashingCamera = 0x5580;
+// A version file is a line or two; anything longer is not one.
+constexpr std::size_t kMaxVersionFileSize = 4096;
+
+// The ways the step switches the camera and waits for the state it wants (command 34's byte 3: nonzero on).
+struct PowerUse {
+    int attempts;
+    bool actsWhenOn;  // the state at which the use acts
+    std::uint8_t command;  // sent then; 0: reaching the state is enough
+    int waitBeforeCommandMs;
+    int waitOtherStateMs;
+    int waitQueryFailedMs;
+    bool fallbackCommand;  // a failed sixth query sends the command all the same
+    const char* commandFails;
+    const char* fallbackFails;
+    const char* attemptsUsedUp;
+};
+
+constexpr std::uint8_t kOn = link::COMMAND_CAMERA_ON;
+constexpr std::uint8_t kOff = link::COMMAND_CAMERA_OFF;
+// A query that fails says nothing about the camera: the uses that only confirm a state never take it as reached.
+constexpr PowerUse kConfirmOn{30, true, 0, 0, 1000, 500, false, "", "", "[4][1]"};
+constexpr PowerUse kOffWhenCurrent{30, true, kOff, 0, 1000, 500, true, "[3][2]", "[3][2]", "[4][2]"};
+constexpr PowerUse kOffAfterCopy{30, true, kOff, 0, 1000, 500, true, "[0][0]", "[3][2]", "[4][2]"};
+constexpr PowerUse kOnAfterCopy{30, false, kOn, 0, 1000, 500, true, "[3][3]", "[1][1]", "[4][3]"};
+constexpr PowerUse kFinished{100, false, kOff, 0, 1000, 1000, false, "[5][0]", "", "[5][1]"};
+constexpr PowerUse kOnAgain{30, false, kOn, 5000, 1000, 1000, false, "[5][2]", "", "[5][3]"};
+constexpr PowerUse kOffAfterRecheck{30, true, kOff, 0, 1000, 500, true, "[3][4]", "[3][2]", "[4][4]"};
+constexpr PowerUse kConfirmOff{30, false, 0, 0, 1000, 500, false, "", "", "[4][5]"};
+constexpr int kFallbackAttempt = 5;
+
+struct Switched {
+    bool stopped = false;
+    bool switched = false;
+    const char* failure = nullptr;  // a command failed: its code
+};
+
+class Step {
+  public:
+    Step(CameraStepLinks& links, const CameraImageFiles& files) : l_(links), files_(files) {}
+
+    bool wait(int ms) { return WaitFor(ms); }
+
+    bool command(std::uint8_t c) {
+        const link::CommandReport report = link::MakeCommandReport(c);
+        link::StatusResponse answer{};
+        return link::ExecuteHidCommand(l_.headset, report, answer);
+    }
+    // The camera's power state; nothing when the query failed.
+    std::optional<bool> cameraOn() {
+        const link::CommandReport report = link::MakeCommandReport(link::COMMAND_CAMERA_STATUS);
+        link::StatusResponse answer{};
+        if (!link::ExecuteHidCommand(l_.headset, report, answer)) return std::nullopt;
+        return answer[3] != 0;
+    }
+
+    Switched power(const PowerUse& use) {
+        Switched out;
+        for (int attempt = 0; attempt < use.attempts; ++attempt) {
+            const std::optional<bool> on = cameraOn();
+            if (on && *on == use.actsWhenOn) {
+                if (use.command == 0) {
+                    out.switched = true;
+                    return out;
+                }
+                if (use.waitBeforeCommandMs && !wait(use.waitBeforeCommandMs)) return stopped(out);
+                if (command(use.command)) out.switched = true;
+                else out.failure = use.commandFails;
+                return out;
+            }
+            if (!on && attempt == kFallbackAttempt && use.fallbackCommand) {
+                if (command(use.command)) out.switched = true;
+                else out.failure = use.fallbackFails;
+                return out;
+            }
+            if (!wait(on ? use.waitOtherStateMs : use.waitQueryFailedMs)) return stopped(out);
+        }
+        return out;
+    }
+
+    static Switched& stopped(Switched& s) {
+        s.stopped = true;
+        return s;
+    }
+
+    // The first drive that holds the version file.
+    std::optional<link::DriveFile> findDrive() { return link::FindPathOnRemovableDrive(l_.drives, files_.versionFile); }
+
+    void removeFromCopyDrive(bool staging, bool image) {
+        if (copyRoot_.empty()) return;
+        if (staging) ::unlink((copyRoot_ / files_.stagingFile).c_str());
+        if (image) ::unlink((copyRoot_ / files_.imageFile).c_str());
+    }
+
+    CameraStepResult fail(std::string_view code, std::string (*detail)(int), std::string trace) {
+        // The camera would flash itself from what is left at its next power-on.
+        removeFromCopyDrive(true, true);
+        support::Trace(support::TraceArea::Update, "camera step failed %.*s: %s", static_cast<int>(code.size()),
+                       code.data(), trace.c_str());
+        CameraStepResult r;
+        r.end = End::Failed;
+        r.trace = std::move(trace);
+        r.text = [code = std::string(code), detail](int language) {
+            return detail(language) + " " + code + ". " + text::GetTextTryAgain(language) + ".";
+        };
+        return r;
+    }
+    CameraStepResult failSwitch(const Switched& s, const PowerUse& use, const char* what) {
+        return fail(s.failure ? s.failure : use.attemptsUsedUp, text::GetTextCannotGetStatus, what);
+    }
+    // Runs the use; nothing when the camera switched, else how the step ends.
+    std::optional<CameraStepResult> powerOrEnd(const PowerUse& use, const char* what) {
+        const Switched sw = power(use);
+        if (sw.stopped) return stop();
+        if (!sw.switched) return failSwitch(sw, use, what);
+        return std::nullopt;
+    }
+    CameraStepResult stop() {
+        removeFromCopyDrive(true, true);
+        CameraStepResult r;
+        r.end = End::Stopped;
+        return r;
+    }
+
+    fs::path copyRoot_;  // the drive the image was written to; empty while nothing was written
+
+  private:
+    bool WaitFor(int ms) {
+        constexpr int kStepMs = 100;
+        for (int waited = 0; waited < ms; waited += kStepMs) {
+            if (l_.stop) return false;
+            l_.clock.sleepMs(std::min(kStepMs, ms - waited));
+        }
+        return !l_.stop;
+    }
+
+    CameraStepLinks& l_;
+    const CameraImageFiles& files_;
+};
+
+bool SameVersion(const CameraVersion& v, const CameraBlock& block) {
+    return device::CompareVersion2(v.major, v.minor, block.major, block.minor) == 0;
+}
+
+int LeadingNumber(std::string_view text) {
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9' || value > 100000) break;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+}  // namespace
+
+const CameraImageFiles* FindCameraImageFiles(int nProductId) {
+    for (const CameraImageFiles& f : kCameraFiles)
+        if (f.productId == nProductId) return &f;
+    return nullptr;
+}
+
+std::optional<CameraVersion> ReadCameraVersionFile(const fs::path& file) {
+    const auto text = support::readWholeFile(file, nullptr, kMaxVersionFileSize);
+    if (!text) return std::nullopt;
+    std::string joined;
+    for (char c : *text)
+        if (c != '\r' && c != '\n') joined += c;
+    CameraVersion v;
+    const auto first = joined.find('.');
+    v.major = LeadingNumber(std::string_view(joined).substr(0, first));
+    if (first != std::string::npos) v.minor = LeadingNumber(std::string_view(joined).substr(first + 1));
+    return v;
+}
+
+CameraStepResult UpdateCameraFirmware(CameraStepLinks& links, const CameraBlock& block, const CameraImageFiles& files) {
+    Step s(links, files);
+    const auto cannot = text::GetTextCannotGetStatus;
+    const auto cameraFailed = text::GetTextCameraUpdateFailed;
+
+    // 1. The camera on.
+    if (!s.command(kOn)) return s.fail("[1][0]", cannot, "COMMAND_CAMERA_ON");
+    if (!s.wait(1000)) return s.stop();
+    if (auto end = s.powerOrEnd(kConfirmOn, "camera not on")) return *end;
+    if (!s.wait(10000)) return s.stop();
+
+    // 2. Its drive, by the version file.
+    bool upToDate = false;
+    bool found = false;
+    for (int attempt = 0; attempt < 70 && !found; ++attempt) {
+        if (const auto drive = s.findDrive()) {
+            // A staging file left by an earlier attempt.
+            ::unlink((drive->root / files.stagingFile).c_str());
+            const auto version = ReadCameraVersionFile(drive->file);
+            upToDate = version && SameVersion(*version, block);
+            found = true;
+        } else if (!s.wait(1000)) {
+            return s.stop();
+        }
+    }
+    if (!found) {
+        support::Trace(support::TraceArea::Update, "camera step failed: no removable drive holds %s",
+                       files.versionFile);
+        CameraStepResult r;
+        r.end = End::Failed;
+        r.text = text::GetTextCheckSdCard;
+        r.trace = std::string("no drive with ") + files.versionFile;
+        return r;
+    }
+    if (!s.wait(1000)) return s.stop();
+
+    if (upToDate) {
+        if (auto end = s.powerOrEnd(kOffWhenCurrent, "camera not off")) return *end;
+        if (!s.wait(10000)) return s.stop();
+        return {};
+    }
+
+    // 3. The image onto the drive: written under the staging name, renamed without replacing anything, read back.
+    if (const auto drive = s.findDrive()) {
+        const fs::path staging = drive->root / files.stagingFile;
+        const fs::path image = drive->root / files.imageFile;
+        const std::string_view bytes(reinterpret_cast<const char*>(block.data.data()), block.data.size());
+        std::string why;
+        if (support::writeNewFileVerified(staging, bytes, &why)) {
+            s.copyRoot_ = drive->root;
+            if (!support::renameNoReplace(staging, image, &why)) return s.fail("[2][1]", cameraFailed, why);
+            const auto back = support::readWholeFile(image, &why, bytes.size() + 1);
+            if (!back) return s.fail("[2][9]", cannot, "read back " + image.string() + ": " + why);
+            if (support::MD5Of(back->data(), back->size()) != block.digest)
+                return s.fail("[2][10]", cannot, "digest of " + image.string());
+            if (back->size() != bytes.size()) return s.fail("[2][4]", cannot, "size of " + image.string());
+        } else if (why.starts_with("create")) {
+            // Nothing was written; the re-check shows the old version.
+            support::Trace(support::TraceArea::Update, "camera image not written: %s", why.c_str());
+        } else {
+            s.copyRoot_ = drive->root;
+            return s.fail("[2][0]", cannot, why);
+        }
+    }
+
+    // 4. Off and on again: the camera flashes itself from the image.
+    if (!s.wait(2000)) return s.stop();
+    if (auto end = s.powerOrEnd(kOffAfterCopy, "camera not off after the copy")) return *end;
+    if (!s.wait(2000)) return s.stop();
+    if (auto end = s.powerOrEnd(kOnAfterCopy, "camera not on after the copy")) return *end;
+    if (!s.wait(15000)) return s.stop();
+    if (files.productId == kSlowFlashingCamera) {
+        if (!s.wait(30000)) return s.stop();
+        if (auto end = s.powerOrEnd(kFinished, "camera did not finish")) return *end;
+        if (!s.wait(10000)) return s.stop();
+        if (auto end = s.powerOrEnd(kOnAgain, "camera not on again")) return *end;
+        if (!s.wait(10000)) return s.stop();
+    }
+
+    // 5. The version file again, until a drive shows it.
+    bool recheckFound = false;
+    Switched off;
+    for (int attempt = 0; attempt < 200 && !recheckFound; ++attempt) {
+        for (const fs::path& root : links.drives.mountPoints()) {
+            const auto file = link::FindPathBelow(root, files.versionFile);
+            if (!file) continue;
+            if (!s.wait(2000)) return s.stop();
+            const auto version = ReadCameraVersionFile(*file);
+            if (!version) break;
+            if (!SameVersion(*version, block))
+                return s.fail("[2][2]", cameraFailed,
+                              "version " + std::to_string(version->major) + "." + std::to_string(version->minor));
+            recheckFound = true;
+            if (!s.wait(3000)) return s.stop();
+            off = s.power(kOffAfterRecheck);
+            if (off.stopped) return s.stop();
+            break;
+        }
+        if (!recheckFound && !s.wait(1000)) return s.stop();
+    }
+    if (!recheckFound) return s.fail("[2][3]", cameraFailed, "no drive with a readable version file");
+    if (!off.switched) return s.failSwitch(off, kOffAfterRecheck, "camera not off after the re-check");
+    if (!s.wait(1000)) return s.stop();
+    if (auto end = s.powerOrEnd(kConfirmOff, "camera not confirmed off")) return *end;
+    return {};
+}
+
+}  // namespace zt::app

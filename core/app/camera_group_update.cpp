@@ -1,0 +1,113 @@
+#include "core/app/camera_group_update.h"
+
+#include <algorithm>
+
+#include "core/app/camera_firmware.h"
+#include "core/firmware/voice_prompt_codes.h"
+#include "core/link/hid_transport.h"
+#include "core/link/voice_prompt_language.h"
+#include "core/support/trace.h"
+#include "core/text/firmware_texts.h"
+
+namespace zt::app {
+
+namespace {
+
+constexpr int kDirectFinish[] = {0x3050, 0x3060, 0x3070, 0x3080, 0x3310, 0x3330, 0x4050, 0x5424, 0x5426,
+                                 0x5428, 0x5430, 0x5432, 0x5434, 0x5534, 0x5564, 0x5570, 0x5576, 0x5720,
+                                 0x6112, 0x6114, 0x6310, 0x6320, 0x6330, 0x6335, 0x6340, 0x6400};
+constexpr int kVoicePromptLanguageProducts[] = {0x3310, 0x3330};
+constexpr std::size_t kCameraBlock = 2;
+// The device restarts with its new firmware.
+constexpr int kRestartMs = 65000;
+// The ready poll asks again after a "not yet"; a failed exchange is repeated after a pause, for a bounded time.
+constexpr int kReadyPauseMs = 500;
+constexpr int kReadyFailedPolls = 240;
+
+TransferOutcome CannotGetStatus(int kind) {
+    TransferOutcome out(false, text::GetTextCannotGetStatus, {});
+    out.failureKind = kind;
+    return out;
+}
+
+}  // namespace
+
+bool IsDirectFinishCameraGroupProduct(int nProductId) {
+    return std::find(std::begin(kDirectFinish), std::end(kDirectFinish), nProductId) != std::end(kDirectFinish);
+}
+
+TransferBody MakeCameraGroupBody(CameraGroupLinks links) {
+    return [links](TransferJob& job) -> TransferOutcome {
+        const firmware::FirmwareContainer& container = *job.container;
+        const std::atomic<bool>& stop = *job.stop;
+        const int id = job.nProductId;
+        TransferOutcome stopped;
+        const CameraImageFiles* camera = FindCameraImageFiles(id);
+
+        if (camera) {
+            const firmware::ContainerEntry& block = container.Blocks()[kCameraBlock];
+            CameraStepLinks step{links.first, links.drives, links.clock, stop};
+            const CameraBlock cameraBlock{container.Data(block), block.version[0], block.version[1], block.digest};
+            const CameraStepResult r = UpdateCameraFirmware(step, cameraBlock, *camera);
+            if (r.end == CameraStepResult::End::Stopped) return stopped;
+            if (r.end == CameraStepResult::End::Failed) {
+                TransferOutcome out;
+                out.text = r.text;
+                return out;
+            }
+        }
+
+        bool finishDue = false;
+        const auto& blocks = container.Blocks();
+        const std::size_t count = camera ? std::min(blocks.size(), kCameraBlock) : blocks.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const firmware::ContainerEntry& block = blocks[i];
+            const bool onFirst = block.type == 0 || block.type == 2;
+            finishDue = finishDue || block.type == 0;
+            const BlockWrite written =
+                links.writeBlock(onFirst ? links.first : links.second, container.Data(block), block.id, stop);
+            if (written == BlockWrite::Stopped) return stopped;
+            if (written != BlockWrite::Written) {
+                support::Trace(support::TraceArea::Update, "block %zu not written (%d)", i, static_cast<int>(written));
+                return CannotGetStatus(firmware::kNoFailure);
+            }
+        }
+
+        if (std::find(std::begin(kVoicePromptLanguageProducts), std::end(kVoicePromptLanguageProducts), id) !=
+            std::end(kVoicePromptLanguageProducts)) {
+            const int code = firmware::GetVoicePromptLanguageCodeByNameEx(links.firmwareLanguage);
+            if (!link::SetVoicePromptLanguageZvek(links.first, code))
+                support::Trace(support::TraceArea::Update, "%s", "language not set");
+        }
+
+        const bool direct = IsDirectFinishCameraGroupProduct(id);
+        auto holdPrompt = [&](int on) {
+            job.status->Update([&](firmware::FirmwareStatusFields& f) { f.m_bHoldPrompt = on; });
+        };
+        if (!direct) {
+            holdPrompt(1);
+            for (int failed = 0;;) {
+                link::StatusResponse answer{};
+                const link::CommandReport ready = link::MakeCommandReport(link::COMMAND_13);
+                if (link::ExecuteHidCommand(links.first, ready, answer)) {
+                    if (answer[3] != 0) break;
+                } else if (++failed >= kReadyFailedPolls) {
+                    return CannotGetStatus(firmware::kFailed);
+                }
+                if (!WaitUnlessStopped(links.clock, stop, kReadyPauseMs)) return stopped;
+            }
+        }
+        if (finishDue) {
+            link::StatusResponse answer{};
+            const link::CommandReport finish = link::MakeCommandReport(link::COMMAND_FINISH, 0);
+            if (!link::ExecuteHidCommand(links.first, finish, answer)) return CannotGetStatus(firmware::kFailed);
+            if (!direct) holdPrompt(0);
+        }
+        if (direct && !WaitUnlessStopped(links.clock, stop, 500)) return stopped;
+        if (!WaitUnlessStopped(links.clock, stop, kRestartMs)) return stopped;
+        holdPrompt(direct ? 0 : 1);
+        return TransferOutcome(true, nullptr, {});
+    };
+}
+
+}  // namespace zt::app

@@ -1,0 +1,31 @@
+#pragma once
+// The transfer of the largest group of HID headsets (the camera group): for the camera headsets first the camera's
+// firmware through its memory card, then the Bluetooth blocks of the container over HID (the camera headsets
+// stop before their camera block, block 2), for two products the voice-prompt language, the finish command (after
+// the press-and-hold wait for the products that need it) and the wait while the device restarts.
+#include <string>
+
+#include "core/app/hid_block_writer.h"
+#include "core/app/transfer_thread.h"
+#include "platform/clock.h"
+#include "platform/hid.h"
+#include "platform/removable_drives.h"
+
+namespace zt::app {
+
+struct CameraGroupLinks {
+    // The main window's two handles; the thread alone uses them while it runs.
+    platform::IHidDevice* first = nullptr;
+    platform::IHidDevice* second = nullptr;
+    platform::IRemovableDrives& drives;
+    platform::IClock& clock;
+    std::string firmwareLanguage;  // English name of the voice-prompt language chosen for the update
+    BlockWriter writeBlock = WriteHidBlock;
+};
+
+// The products that are told to finish at once, without the press-and-hold wait.
+bool IsDirectFinishCameraGroupProduct(int nProductId);
+
+TransferBody MakeCameraGroupBody(CameraGroupLinks links);
+
+}  // namespace zt::app

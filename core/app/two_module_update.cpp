@@ -1,0 +1,375 @@
+#include "core/app/two_module_update.h"
+
+#include <stdlib.h>
+
+#include <cstring>
+
+#include "core/app/hid_block_writer.h"
+#include "core/link/can_bridge.h"
+#include "core/link/hid_transport.h"
+#include "core/support/files.h"
+#include "core/support/program_settings.h"
+#include "core/support/trace.h"
+#include "core/text/firmware_texts.h"
+
+namespace zt::app {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint16_t kModuleIds[] = {0x5345, 0x5346};
+constexpr std::uint16_t kVendorUsagePage = 0xFF00;
+constexpr std::uint16_t kVendorUsage = 0x0001;
+constexpr int kSearchTries = 20;
+constexpr int kSearchPauseMs = 1000;
+constexpr const char* kBluetoothImageName = "__qebrask_bluetooth_fw__.dfu";
+constexpr const char* kCanImageName = "__qebrask_can_fw__.hex";
+// Percent steps of the transfer: the loader has ended, a module has its Bluetooth image, the unit restarted.
+constexpr int kPercentAfterLoader = 28;
+constexpr int kPercentAfterModule = 75;
+constexpr int kPercentAtTheEnd = 88;
+
+// The run's private folder below the data folder (mode 0700, made anew), removed with its files at every end.
+class RunFolder {
+  public:
+    explicit RunFolder(const fs::path& parent) {
+        std::string why;
+        if (!support::ensureFolder(parent, &why)) {
+            error_ = why;
+            return;
+        }
+        std::string templ = (parent / ".can-unit-run-XXXXXX").string();
+        if (::mkdtemp(templ.data()) == nullptr) {
+            error_ = "create a folder in " + parent.string() + ": " + std::strerror(errno);
+            return;
+        }
+        path_ = templ;
+    }
+    ~RunFolder() { Remove(); }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+    void Remove() {
+        if (path_.empty()) return;
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+        path_.clear();
+    }
+    const fs::path& path() const { return path_; }
+    const std::string& error() const { return error_; }
+
+  private:
+    fs::path path_;
+    std::string error_;
+};
+
+bool Command(platform::IHidDevice* device, std::uint8_t command, link::StatusResponse* answer = nullptr) {
+    const link::CommandReport report = link::MakeCommandReport(command);
+    link::StatusResponse response{};
+    const bool ok = link::ExecuteHidCommand(device, report, response);
+    if (answer) *answer = response;
+    return ok;
+}
+
+struct Failure {
+    std::string code;
+    std::string (*detail)(int) = text::GetTextCannotGetStatus;
+    int kind = firmware::kFailed;
+};
+
+TransferOutcome Failed(const Failure& f) {
+    TransferOutcome out;
+    out.detail = f.detail;
+    out.code = f.code;
+    out.failureKind = f.kind;
+    return out;
+}
+
+class TwoModuleRun {
+  public:
+    TwoModuleRun(TwoModuleLinks& links, TransferJob& job) : l_(links), job_(job), status_(*job.status) {}
+
+    TransferOutcome Run();
+
+  private:
+    bool Wait(int ms) { return WaitUnlessStopped(l_.clock, *job_.stop, ms); }
+    bool Stopped() const { return job_.stop->load(); }
+    platform::IHidDevice* Module(int i) { return modules_.handles[static_cast<std::size_t>(i)].get(); }
+    platform::IHidDevice* Rider() { return Module(l_.riderIndex->load() == 1 ? 1 : 0); }
+
+    bool Search() {
+        for (int attempt = 0; attempt < kSearchTries; ++attempt) {
+            if (OpenQebraskModuleHandles(l_.hid, l_.makerVendorId, modules_)) return true;
+            if (!Wait(kSearchPauseMs)) return false;
+        }
+        return false;
+    }
+    bool HoldBoth(const char* failFirst, const char* failSecond, Failure& failure) {
+        for (int i = 0; i < 2; ++i) {
+            const bool ok = Command(Module(i), link::COMMAND_USB_HOLD);
+            support::Trace(support::TraceArea::Update, "COMMAND_USB_HOLD module %d %s", i, ok ? "OK" : "FAIL");
+            if (!ok && failFirst) {
+                failure.code = i == 0 ? failFirst : failSecond;
+                return false;
+            }
+            if (!Wait(1000)) return false;
+        }
+        return true;
+    }
+    // Which module is the rider: a module that answers with a nonzero role byte; one whose exchange fails says
+    // nothing and leaves the index as it was.
+    void LearnRoles() {
+        for (int i = 0; i < 2; ++i) {
+            link::StatusResponse answer{};
+            if (!Command(Module(i), link::COMMAND_USB_MODULE_ID, &answer)) {
+                support::Trace(support::TraceArea::Update, "COMMAND_USB_MODULE_ID module %d FAIL", i);
+                continue;
+            }
+            if (answer[3] != 0) l_.riderIndex->store(i);
+        }
+        support::Trace(support::TraceArea::Update, "rider module %d", l_.riderIndex->load());
+    }
+    bool WriteImage(int module, std::span<const std::uint8_t> image, std::int32_t id, Failure& failure);
+    void Percent(int value, bool onlyWhenAbove = false) {
+        status_.Update([&](firmware::FirmwareStatusFields& f) {
+            if (f.m_bDone) return;
+            if (!onlyWhenAbove || f.m_nPercent > value - 1) f.m_nPercent = value;
+        });
+    }
+
+    TwoModuleLinks& l_;
+    TransferJob& job_;
+    firmware::CFirmwareStatus& status_;
+    QebraskModules modules_;
+};
+
+bool TwoModuleRun::WriteImage(int module, std::span<const std::uint8_t> image, std::int32_t id, Failure& failure) {
+    switch (WriteHidBlock(Module(module), image, id, *job_.stop)) {
+        case BlockWrite::Written: return true;
+        case BlockWrite::StartFailed: failure.code = "[29]"; break;
+        case BlockWrite::ChunkNotWritten: failure = {"[30]", text::GetTextCannotGetStatus, firmware::kNoFailure}; break;
+        case BlockWrite::ChunkNotAnswered:
+            failure = {"[31]", text::GetTextCannotGetStatus, firmware::kNoFailure};
+            break;
+        case BlockWrite::EndFailed: failure = {"[32]", text::GetTextCannotGetStatus, firmware::kNoFailure}; break;
+        case BlockWrite::Stopped: break;
+    }
+    return false;
+}
+
+TransferOutcome TwoModuleRun::Run() {
+    const firmware::FirmwareContainer& container = *job_.container;
+    const firmware::ContainerEntry& bluetooth = container.Blocks()[0];
+    const firmware::ContainerEntry& can = container.Blocks()[1];
+    TransferOutcome stopped;  // what a stopped run returns: the one who stopped it wrote the texts
+
+    // The two images as files of the run; the loader reads the CAN image from its file.
+    RunFolder folder(l_.dataFolder);
+    if (folder.path().empty()) {
+        support::Trace(support::TraceArea::Update, "CAN unit: no run folder: %s", folder.error().c_str());
+        return Failed({"[10]", text::GetTextFirmwareCorrupted});
+    }
+    const fs::path canImage = folder.path() / kCanImageName;
+    const std::pair<fs::path, const firmware::ContainerEntry*> images[] = {
+        {folder.path() / kBluetoothImageName, &bluetooth}, {canImage, &can}};
+    for (const auto& [file, block] : images) {
+        const auto data = container.Data(*block);
+        std::string why;
+        if (!support::writeNewFileVerified(
+                file, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), &why)) {
+            support::Trace(support::TraceArea::Update, "CAN unit: image not written: %s", why.c_str());
+            return Failed({why.starts_with("read back") ? "[13]" : "[11]", text::GetTextFirmwareCorrupted});
+        }
+    }
+
+    Failure failure;
+    // Both modules, held, and which one is the rider; the CAN controller into its boot loader.
+    if (!Search()) return Stopped() ? stopped : Failed({"[16]"});
+    if (!HoldBoth(nullptr, nullptr, failure)) return stopped;
+    LearnRoles();
+    if (!Command(Rider(), link::COMMAND_ENTER_CAN_LOADER)) return Failed({"[21]"});
+    if (!Wait(2000)) return stopped;
+
+    const CanFlash flashed = FlashCanModule(l_, modules_, canImage, status_, job_.stop);
+    Percent(kPercentAfterLoader);
+    if (flashed.stopped) return stopped;
+    if (!flashed.code.empty()) return Failed({flashed.code, flashed.detail});
+
+    // The modules again; one that did not come back fails its hold.
+    if (!Wait(2000)) return stopped;
+    modules_.Close();
+    for (int attempt = 0; attempt < kSearchTries && !OpenQebraskModuleHandles(l_.hid, l_.makerVendorId, modules_);
+         ++attempt)
+        if (!Wait(kSearchPauseMs)) return stopped;
+    if (!HoldBoth("[27]", "[28]", failure)) return Stopped() ? stopped : Failed(failure);
+    LearnRoles();
+    if (!Command(Rider(), link::COMMAND_CAN_MODULE_RESET))
+        support::Trace(support::TraceArea::Update, "%s", "COMMAND_CAN_RESET FAIL");
+    folder.Remove();
+    if (!Wait(2000)) return stopped;
+
+    // The Bluetooth image into module 0, then module 1.
+    const auto image = container.Data(bluetooth);
+    for (int module = 0; module < 2; ++module) {
+        if (!WriteImage(module, image, bluetooth.id, failure)) return Stopped() ? stopped : Failed(failure);
+        Percent(kPercentAfterModule, true);
+    }
+    for (int module = 0; module < 2; ++module) {
+        const link::CommandReport finish = link::MakeCommandReport(link::COMMAND_FINISH, 0);
+        link::StatusResponse answer{};
+        if (!link::ExecuteHidCommand(Module(module), finish, answer))
+            return Failed({module == 0 ? "[33]" : "[34]", text::GetTextCannotGetStatus, firmware::kNoFailure});
+    }
+
+    // The modules restart with the new firmware.
+    if (!Wait(10000)) return stopped;
+    modules_.Close();
+    if (!Search()) return Stopped() ? stopped : Failed({"[35]"});
+    Failure ignored;
+    if (!HoldBoth(nullptr, nullptr, ignored)) return stopped;
+    modules_.Close();
+    Percent(kPercentAtTheEnd);
+    TransferOutcome ok;
+    ok.ok = true;
+    ok.keepState = true;
+    return ok;
+}
+
+}  // namespace
+
+void LoaderOutputText::Set(std::string text) {
+    std::lock_guard guard(mutex_);
+    text_ = std::move(text);
+}
+
+std::string LoaderOutputText::Get() const {
+    std::lock_guard guard(mutex_);
+    return text_;
+}
+
+void QebraskModules::Close() {
+    for (auto& h : handles) h.reset();
+    for (auto& p : paths) p.clear();
+}
+
+bool OpenQebraskModuleHandles(platform::IHid& hid, std::uint16_t vendorId, QebraskModules& modules, int wanted) {
+    modules.Close();
+    int open = 0;
+    for (const platform::HidDeviceInfo& info : hid.enumerate(vendorId, 0)) {
+        if (open >= wanted) break;
+        if (info.vendorId != vendorId ||
+            std::find(std::begin(kModuleIds), std::end(kModuleIds), info.productId) == std::end(kModuleIds))
+            continue;
+        if (info.usagePage != kVendorUsagePage || info.usage != kVendorUsage) continue;
+        platform::HidOpenResult opened = hid.openDevice(info.path);
+        if (!opened) {
+            support::Trace(support::TraceArea::Update, "module %04X not opened: %s", info.productId,
+                           opened.error.c_str());
+            continue;
+        }
+        support::Trace(support::TraceArea::Update, "module %d: %04X", open, info.productId);
+        modules.handles[static_cast<std::size_t>(open)] = std::move(opened.handle);
+        modules.paths[static_cast<std::size_t>(open)] = info.path;
+        ++open;
+    }
+    if (open >= wanted) return true;
+    modules.Close();
+    return false;
+}
+
+std::vector<std::string> CanLoaderArguments(const std::string& image, const std::string& port) {
+    // The loader erases the flash pages the image covers before it writes them, which is all the write needs; it
+    // has no "erase everything first". An Intel HEX image carries its own addresses (from the start of flash,
+    // 0x08000000), and -g 0x0 starts the new firmware there.
+    return {"-b", "115200", "-w", image, "-v", "-g", "0x0", port};
+}
+
+bool LoaderReportsSuccess(const std::string& output) {
+    return output.find("Wrote and verified address") != std::string::npos && output.find("Done.") != std::string::npos;
+}
+
+LoaderRun RunLoaderProcess(platform::IFlashLoader& loader, const fs::path& program,
+                           const std::vector<std::string>& arguments, int timeLimitSeconds,
+                           const std::atomic<bool>* stop) {
+    using End = platform::LoaderResult::End;
+    const platform::LoaderResult r = loader.run({program, arguments, std::chrono::seconds(timeLimitSeconds), stop});
+    LoaderRun run;
+    run.text = std::string("[") + (r.end == End::NotStarted ? "FAIL" : "SUCCESS") + "]\r\n" + r.output;
+    run.stopped = r.end == End::Stopped;
+    run.flashed = r.end == End::Exited && r.exitStatus == 0 && LoaderReportsSuccess(r.output);
+    const char* how = r.end == End::Exited      ? "exited"
+                      : r.end == End::Signalled ? "ended by a signal"
+                      : r.end == End::TimedOut  ? "killed at its time limit"
+                      : r.end == End::Stopped   ? "stopped"
+                                                : "not started";
+    support::Trace(support::TraceArea::Update, "loader %s %s, status %d%s%s", program.c_str(), how, r.exitStatus,
+                   r.error.empty() ? "" : ": ", r.error.c_str());
+    return run;
+}
+
+CanFlash FlashCanModule(TwoModuleLinks& links, const QebraskModules& modules, const fs::path& canImage,
+                        firmware::CFirmwareStatus& status, const std::atomic<bool>* stop) {
+    CanFlash out;
+    std::vector<platform::UsbLocation> unit;
+    for (const std::string& path : modules.paths)
+        if (auto where = links.serialPorts.locationOfHid(path)) unit.push_back(*where);
+    const link::CanBridgeSearch bridge =
+        link::FindCanBridgePort(links.serialPorts, links.settings.bridgeVendorId, links.settings.bridgeProductId, unit);
+    support::Trace(support::TraceArea::Update, "CAN bridge %04X:%04X: %s", links.settings.bridgeVendorId,
+                   links.settings.bridgeProductId, bridge.why.c_str());
+    using Result = link::CanBridgeSearch::Result;
+    switch (bridge.result) {
+        case Result::NoBridge: out.code = "[24]"; break;
+        case Result::Several:
+            out.code = "[24]";
+            out.detail = text::GetTextSeveralSerialBridges;
+            return out;
+        case Result::NoPort: out.code = "[23]"; break;
+        case Result::Found: break;
+    }
+    if (!out.code.empty()) {
+        out.detail = text::GetTextCannotGetStatus;
+        return out;
+    }
+    out.detail = text::GetTextCannotGetStatus;
+    const fs::path program = links.settings.loaderPath;
+    if (program.empty() || !program.is_absolute()) {
+        support::Trace(support::TraceArea::Update, "CAN loader %s: %s",
+                       program.empty() ? support::kDefaultCanLoaderName : program.c_str(),
+                       program.empty() ? "not found on PATH" : "not an absolute path");
+        links.loaderOutput->Set("[FAIL]\r\n");
+        out.code = "[25]";
+        return out;
+    }
+
+    auto setCanFlag = [&](int value) {
+        for (firmware::CFirmwareStatus* record : {links.updateStatus, links.restoreStatus})
+            if (record) record->Update([&](firmware::FirmwareStatusFields& f) { f.m_bCanStepDone = value; });
+    };
+    setCanFlag(0);
+    status.Update([](firmware::FirmwareStatusFields& f) { f.m_bCanStepRunning = 1; });
+    const LoaderRun run = RunLoaderProcess(links.loader, program, CanLoaderArguments(canImage.string(), bridge.port),
+                                           links.settings.timeLimitSeconds, stop);
+    status.Update([](firmware::FirmwareStatusFields& f) { f.m_bCanStepRunning = 0; });
+    links.loaderOutput->Set(run.text);
+    support::Trace(support::TraceArea::Update, "loader output:\n%s", run.text.c_str());
+    if (run.stopped) {
+        out.stopped = true;
+        return out;
+    }
+    if (!run.flashed) {
+        out.code = "[25]";
+        return out;
+    }
+    setCanFlag(1);
+    return out;
+}
+
+TransferBody MakeTwoModuleBody(TwoModuleLinks links) {
+    return [links](TransferJob& job) mutable {
+        TwoModuleRun run(links, job);
+        return run.Run();
+    };
+}
+
+}  // namespace zt::app

@@ -1,0 +1,111 @@
+// A camera headset's update end to end on the simulator: the camera's image through its memory card, then the
+// Bluetooth blocks over HID, the finish and the device's return; and the camera's faults, each ending with its
+// text, the window free and no image left on the card.
+#include <gtest/gtest.h>
+
+#include "core/app/camera_firmware.h"
+#include "core/app/camera_group_update.h"
+#include "core/link/hid_discovery.h"
+#include "core/link/hid_transport.h"
+#include "core/support/files.h"
+#include "core/text/general_texts.h"
+#include "sim/drive_cameras.h"
+#include "sim/hid_products.h"
+#include "tests/core/app/update_rig.h"
+
+using namespace zt;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kProduct = 0x5570;  // a camera headset that finishes without the press-and-hold wait
+
+struct CameraGroupRig : test::UpdateRig {
+    sim::SimProduct headset;
+    std::shared_ptr<sim::SimDriveCamera> camera;
+    const app::CameraImageFiles& files = *app::FindCameraImageFiles(kProduct);
+    std::vector<std::uint8_t> bluetooth = std::vector<std::uint8_t>(1500, 0xB1);
+    std::vector<std::uint8_t> prompts = std::vector<std::uint8_t>(300, 0xA5);
+    std::vector<std::uint8_t> image = std::vector<std::uint8_t>(4000, 0x5C);
+
+    explicit CameraGroupRig(std::string versionOfImage = "2.0")
+        : UpdateRig(kProduct, app::kFirmwareUpdatePage, kProduct),
+          headset(sim::addSimulatedProduct(sim.bus(), kProduct, kVendor)) {
+        camera = sim::plugCamera(sim, *headset.main,
+                                 {dir.path() / "card", files.versionFile, "1.0", files.imageFile, versionOfImage});
+        EXPECT_TRUE(link::FindHidDevice(state, sim.bus(), kVendor));
+    }
+    void startUpdate() {
+        test::ContainerSpec spec{"ZT TEST CONTAINER", kProduct, {}};
+        spec.images.push_back({0, 0x11, bluetooth, {}});
+        spec.images.push_back({2, 0x12, prompts, {}});
+        test::ContainerImage cameraImage{3, 0x13, image, {}};
+        cameraImage.version = {2, 0, 0, 0, 0};
+        spec.images.push_back(cameraImage);
+        start(writeFile("camera.img", test::buildContainer(spec)));
+    }
+    // The ids of the blocks the headset was sent, in order.
+    std::vector<int> startedBlocks() const {
+        std::vector<int> ids;
+        for (const auto& r : headset.main->written())
+            if (r.size() > 2 && r[1] == link::COMMAND_START_BLOCK) ids.push_back(r[2]);
+        return ids;
+    }
+    bool ourFilesGone() const {
+        return !fs::exists(dir.path() / "card" / files.imageFile) && !fs::exists(dir.path() / "card" / files.stagingFile);
+    }
+};
+
+}  // namespace
+
+TEST(CameraGroupUpdate, TheCameraTakesItsImageAndTheHeadsetItsBluetoothBlocks) {
+    CameraGroupRig rig;
+    rig.startUpdate();
+    ASSERT_TRUE(rig.run(900));
+    EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(app::kFirmwareUpdatePage, kProduct, 0));
+    EXPECT_EQ(rig.camera->flashes(), 1);
+    EXPECT_FALSE(rig.camera->on());
+    // Blocks 0 and 1 over HID; the camera block is not.
+    EXPECT_EQ(rig.startedBlocks(), (std::vector<int>{0x11, 0x12}));
+    const auto commands = rig.headset.main->commands();
+    EXPECT_NE(std::find(commands.begin(), commands.end(), link::COMMAND_FINISH), commands.end());
+    EXPECT_TRUE(rig.ourFilesGone());
+}
+
+TEST(CameraGroupUpdate, TheCamerasFaultsEndTheUpdateBeforeAnyBluetoothBlock) {
+    const std::string tryAgain = ". " + text::GetTextTryAgain(0) + ".";
+    struct Case {
+        const char* name;
+        std::function<void(CameraGroupRig&)> arrange;
+        std::string detail;
+        std::string versionOfImage = "2.0";
+    } cases[] = {
+        {"no drive", [](CameraGroupRig& r) { fs::remove_all(r.dir.path() / "card"); }, text::GetTextCheckSdCard(0)},
+        {"a full drive", [](CameraGroupRig&) { support::SetWriteSpaceLimitForTests(100); },
+         text::GetTextCannotGetStatus(0) + " [2][0]" + tryAgain},
+        {"a camera that never takes the image", [](CameraGroupRig&) {},
+         text::GetTextCameraUpdateFailed(0) + " [2][2]" + tryAgain, ""},
+    };
+    for (Case& c : cases) {
+        CameraGroupRig rig(c.versionOfImage);
+        c.arrange(rig);
+        rig.startUpdate();
+        const bool freed = rig.run(1800);
+        support::SetWriteSpaceLimitForTests(std::nullopt);
+        ASSERT_TRUE(freed) << c.name;
+        EXPECT_EQ(rig.statusLine(), text::GetStatusFailure(app::kFirmwareUpdatePage, kProduct, 0) + ". " + c.detail)
+            << c.name;
+        EXPECT_TRUE(rig.startedBlocks().empty()) << c.name;
+        EXPECT_TRUE(rig.ourFilesGone()) << c.name;
+    }
+}
+
+TEST(CameraGroupUpdate, ACameraHeadsetsContainerNeedsItsCameraBlock) {
+    CameraGroupRig rig;
+    test::ContainerSpec spec{"ZT TEST CONTAINER", kProduct, {{0, 0x11, rig.bluetooth, {}}, {2, 0x12, rig.prompts, {}}}};
+    rig.start(rig.writeFile("camera.img", test::buildContainer(spec)));
+    ASSERT_TRUE(rig.run(60));
+    EXPECT_EQ(rig.statusLine(), firmware::ComposeFailureTexts(app::kFirmwareUpdatePage, kProduct,
+                                                              text::GetTextFirmwareCorrupted)[0]);
+    EXPECT_FALSE(rig.camera->on());
+}

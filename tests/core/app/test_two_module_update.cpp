@@ -1,0 +1,157 @@
+// The two-module CAN unit's update end to end on the simulator: both modules, the USB serial bridge and the
+// stand-in flash loader as a real process. Every end frees the window with its text and leaves no image file.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/app/two_module_update.h"
+#include "core/link/hid_transport.h"
+#include "sim/can_unit.h"
+#include "tests/core/app/update_rig.h"
+
+using namespace zt;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TwoModuleRig : test::UpdateRig {
+    sim::SimCanUnit unit;
+    std::vector<std::uint8_t> bluetooth = std::vector<std::uint8_t>(2500, 0xB7);  // three chunks
+    std::vector<std::uint8_t> can = std::vector<std::uint8_t>(700, 0xC4);
+
+    explicit TwoModuleRig(bool withBridge = true, int page = app::kFirmwareUpdatePage)
+        : UpdateRig(0x5345, page, 0x5345),
+          unit(sim::plugCanUnit(sim, kVendor, dir.path(), withBridge)) {
+        session->canLoader = {sim::kCanBridgeVendorId, sim::kCanBridgeProductId, ZT_FAKE_FLASH_LOADER, 20};
+    }
+    void startUpdate() {
+        test::ContainerSpec spec{"ZT TEST CONTAINER", 0x5345, {{0, 0x21, bluetooth, {}}, {1, 0, can, {}}}};
+        start(writeFile("unit.img", test::buildContainer(spec)));
+    }
+    // What a module received over HID: the data of its COMMAND_DATA_CHUNK reports, in order.
+    static std::vector<std::uint8_t> written(const sim::SimCommandDevice& module) {
+        std::vector<std::uint8_t> data;
+        for (const auto& r : module.written())
+            if (r.size() > 4 && r[1] == link::COMMAND_DATA_CHUNK)
+                data.insert(data.end(), r.begin() + 4, r.begin() + 4 + (r[2] << 8 | r[3]));
+        return data;
+    }
+    // Nothing of the run is left in the data folder but the settings backup.
+    bool runFilesGone() const {
+        for (const auto& e : fs::directory_iterator(dataFolder()))
+            if (e.path().extension() != ".qovtzarch") return false;
+        return true;
+    }
+    std::string failure(const char* code, std::string (*detail)(int) = text::GetTextCannotGetStatus) const {
+        return firmware::ComposeFailureTexts(app::kFirmwareUpdatePage, 0x5345, detail, code)[0];
+    }
+};
+
+}  // namespace
+
+TEST(TwoModuleUpdate, FlashesTheCanModuleAndBothModulesAndEndsWhenTheUnitIsBack) {
+    TwoModuleRig rig;
+    rig.startUpdate();
+    int highest = 0;
+    ASSERT_TRUE(rig.run(600, [&] {
+        if (rig.state.m_bBusy) highest = std::max(highest, rig.state.m_nProgress.load());
+    }));
+    EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(app::kFirmwareUpdatePage, 0x5345, 0));
+    EXPECT_EQ(rig.state.m_nProgress, 100);
+    EXPECT_LE(highest, 99);
+    // The CAN controller got block 1 through the bridge's port; both modules got block 0.
+    EXPECT_EQ(rig.unit.flashedImage(), std::string(rig.can.begin(), rig.can.end()));
+    EXPECT_NE(rig.unit.loaderArguments().find("-b\n115200\n-w\n"), std::string::npos);
+    EXPECT_TRUE(rig.unit.loaderArguments().ends_with("-v\n-g\n0x0\n" + rig.unit.port.string() + "\n"));
+    EXPECT_EQ(TwoModuleRig::written(*rig.unit.modules.main), rig.bluetooth);
+    EXPECT_EQ(TwoModuleRig::written(*rig.unit.modules.second), rig.bluetooth);
+    // Only the rider (module 1) was told to switch the CAN controller into its boot loader.
+    const auto riderCommands = rig.unit.modules.second->commands();
+    EXPECT_NE(std::find(riderCommands.begin(), riderCommands.end(), link::COMMAND_ENTER_CAN_LOADER), riderCommands.end());
+    const auto passCommands = rig.unit.modules.main->commands();
+    EXPECT_EQ(std::find(passCommands.begin(), passCommands.end(), link::COMMAND_ENTER_CAN_LOADER), passCommands.end());
+    EXPECT_EQ(rig.session->qebraskRiderIndex, 1);
+    EXPECT_TRUE(rig.session->loaderOutput.Get().starts_with("[SUCCESS]\r\n"));
+    EXPECT_TRUE(rig.runFilesGone());
+}
+
+TEST(TwoModuleUpdate, EachFaultEndsWithItsCodeTheWindowFreeAndNoImageLeft) {
+    struct Case {
+        const char* name;
+        std::function<void(TwoModuleRig&)> arrange;
+        const char* code;
+        std::string (*detail)(int) = text::GetTextCannotGetStatus;
+        bool withBridge = true;
+    } cases[] = {
+        {"no bridge", [](TwoModuleRig&) {}, "[24]", text::GetTextCannotGetStatus, false},
+        {"another bridge on the unit's hub",
+         [](TwoModuleRig& r) {
+             r.sim.serialPorts().addBridge(sim::kCanBridgeVendorId, sim::kCanBridgeProductId,
+                                           {{"1-4.4", ""}, "/dev/ttyUSB7"});
+         },
+         "[24]", text::GetTextSeveralSerialBridges},
+        {"a bridge elsewhere only", [](TwoModuleRig& r) {
+             r.sim.serialPorts().addBridge(sim::kCanBridgeVendorId, sim::kCanBridgeProductId,
+                                           {{"2-1.1", ""}, (r.dir.path() / "ttyUSB0").string()});
+         }, "[24]", text::GetTextCannotGetStatus, false},
+        {"the bridge has no port",
+         [](TwoModuleRig& r) {
+             r.sim.serialPorts().addBridge(sim::kCanBridgeVendorId, sim::kCanBridgeProductId, {{"1-4.3", ""}, ""});
+         },
+         "[23]", text::GetTextCannotGetStatus, false},
+        {"the loader is missing", [](TwoModuleRig& r) { r.session->canLoader.loaderPath = "/nonexistent/stm32flash"; },
+         "[25]"},
+        {"the loader is not on PATH", [](TwoModuleRig& r) { r.session->canLoader.loaderPath.clear(); }, "[25]"},
+        {"a relative loader path", [](TwoModuleRig& r) { r.session->canLoader.loaderPath = "stm32flash"; }, "[25]"},
+        {"the loader fails", [](TwoModuleRig& r) { r.unit.setLoaderBehaviour("fail"); }, "[25]"},
+        {"the loader hangs",
+         [](TwoModuleRig& r) {
+             r.unit.setLoaderBehaviour("hang");
+             r.session->canLoader.timeLimitSeconds = 1;
+         },
+         "[25]"},
+        {"the loader fails after it started writing", [](TwoModuleRig& r) { r.unit.setLoaderBehaviour("fail-after-write"); },
+         "[25]"},
+        {"the loader's verify does not match", [](TwoModuleRig& r) { r.unit.setLoaderBehaviour("verify-mismatch"); },
+         "[25]"},
+        {"the loader ends without its verification", [](TwoModuleRig& r) { r.unit.setLoaderBehaviour("no-done"); },
+         "[25]"},
+        {"a module is missing", [](TwoModuleRig& r) { r.sim.bus().unplug(r.unit.modules.secondDevice); }, "[16]"},
+        {"the rider does not enter the CAN loader",
+         [](TwoModuleRig& r) { r.unit.modules.second->setStatus(link::COMMAND_ENTER_CAN_LOADER, 2); }, "[21]"},
+        {"a chunk is not answered", [](TwoModuleRig& r) { r.unit.modules.main->setStatus(link::COMMAND_DATA_CHUNK, 2); },
+         "[31]"},
+    };
+    for (Case& c : cases) {
+        TwoModuleRig rig(c.withBridge);
+        c.arrange(rig);
+        rig.startUpdate();
+        ASSERT_TRUE(rig.run(600)) << c.name;
+        EXPECT_EQ(rig.statusLine(), rig.failure(c.code, c.detail)) << c.name;
+        EXPECT_NE(rig.state.m_nProgress, 100) << c.name;
+        EXPECT_TRUE(rig.runFilesGone()) << c.name;
+        EXPECT_FALSE(rig.session->transfer.Running()) << c.name;
+    }
+}
+
+TEST(TwoModuleUpdate, TheWatchdogStopsAHangingLoaderAndTheWindowWaitsForTheThread) {
+    TwoModuleRig rig;
+    rig.unit.setLoaderBehaviour("hang");
+    rig.session->canLoader.timeLimitSeconds = 3600;
+    rig.startUpdate();
+    bool fired = false;
+    ASSERT_TRUE(rig.run(600, [&] {
+        // Once the loader is under way, the progress tick's watchdog gives up on it.
+        if (!fired && !rig.unit.loaderArguments().empty()) {
+            fired = true;
+            rig.host.SetCanUpdateFailedStatus();
+        }
+    }));
+    EXPECT_TRUE(fired);
+    EXPECT_EQ(rig.statusLine(), rig.failure("[26]"));
+    EXPECT_FALSE(rig.session->transfer.Running());
+    EXPECT_TRUE(rig.runFilesGone());
+    // Nothing went to the modules after the CAN step.
+    const auto commands = rig.unit.modules.main->commands();
+    EXPECT_EQ(std::find(commands.begin(), commands.end(), link::COMMAND_START_BLOCK), commands.end());
+}
