@@ -205,9 +205,9 @@ void setSimulatedName(const SimProduct& product, const std::string& name) {
     if (product.airoha) product.airoha->setBlock(2, std::vector<std::uint8_t>(name.begin(), name.end()));
     const auto words = nameWords(name);
     const SimProductKind kind = GetSimProductKind(product.productId);
-    for (const auto& device : {product.main, kind == SimProductKind::Pair || kind == SimProductKind::TwoModule
-                                                  ? product.second
-                                                  : std::shared_ptr<SimCommandDevice>()}) {
+    const bool secondToo =
+        kind == SimProductKind::Pair || kind == SimProductKind::TwoModule || kind == SimProductKind::TwoInterfaces;
+    for (const auto& device : {product.main, secondToo ? product.second : std::shared_ptr<SimCommandDevice>()}) {
         if (!device) continue;
         device->setItem(29, words);
         device->setItem(60, words);
