@@ -4,13 +4,16 @@
 // after its fixed first tick of 100 ms, which the benchmark takes off the wall time it measures.
 //
 // The end is the window's own paint, not a grab of it: the window paints the page for the user anyway, and a grab
-// would draw the whole window a second time. Before the tick the window shows its empty frame, as the user sees it;
-// on a machine slow enough to pass the tick before that paint (an instruction counter running the program), the
-// frame and the page are painted together.
+// would draw the whole window a second time. Until the tick the user sees the window's empty frame; the frame is
+// painted before the tick is let through, as it is on any machine that shows a window in less than the tick. Under
+// a tool that runs the program many times slower (an instruction counter) the tick would pass first and frame and
+// page would be painted in one pass, a run unlike the user's.
+//
+// Every wait blocks until there is something to do: a loop that polled would count its own turns as start-up.
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/linux/linux_platform.h"
@@ -19,22 +22,24 @@
 
 namespace {
 
-// Notes a paint of the NEXT button once the window's first page is up: the caption NEXT shows then, and the window
-// has painted (and handed to the screen) what changed with the page in the same pass.
+// Notes the paints of the NEXT button: one before the first page is up (the frame), and one after it, when the
+// caption NEXT shows and the window paints, and hands to the screen, what changed with the page in the same pass.
 class PagePaint : public QObject {
-public:
+  public:
     explicit PagePaint(const zt::ui::CTovixDlg& dlg) : dlg_(dlg) {}
-    bool painted() const { return painted_; }
+    bool framePainted() const { return frame_; }
+    bool pagePainted() const { return page_; }
 
-protected:
+  protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && dlg_.FirstPageShown()) painted_ = true;
+        if (event->type() == QEvent::Paint) (dlg_.FirstPageShown() ? page_ : frame_) = true;
         return false;
     }
 
-private:
+  private:
     const zt::ui::CTovixDlg& dlg_;
-    bool painted_ = false;
+    bool frame_ = false;
+    bool page_ = false;
 };
 
 }  // namespace
@@ -52,8 +57,12 @@ int main(int argc, char** argv) {
     PagePaint watch(dlg);
     next->installEventFilter(&watch);
     dlg.show();
-    const QDeadlineTimer deadline(10000);
-    while (!watch.painted() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    return watch.painted() ? 0 : 3;
+    // The frame: showing the window queues its expose, which wakes the wait; timers are held back.
+    while (!watch.framePainted() && !watch.pagePainted())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::X11ExcludeTimers);
+    QTimer guard;
+    guard.setSingleShot(true);
+    guard.start(10000);
+    while (!watch.pagePainted() && guard.isActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return watch.pagePainted() ? 0 : 3;
 }
