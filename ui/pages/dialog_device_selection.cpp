@@ -1,6 +1,7 @@
 #include "ui/pages/dialog_device_selection.h"
 
 #include <QDesktopServices>
+#include <QPainter>
 #include <QTimerEvent>
 #include <QUrl>
 #include "core/app/pages.h"
@@ -11,13 +12,30 @@
 
 namespace zt::ui {
 
+CStartButton::CStartButton(QWidget* parent) : QPushButton(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+bool CStartButton::event(QEvent* event) {
+    const bool handled = QPushButton::event(event);
+    // The style takes the mark of a button that paints all of it away when it polishes the button.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) setAttribute(Qt::WA_OpaquePaintEvent);
+    return handled;
+}
+
+void CStartButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QPixmap picture =
+        icon().pixmap(iconSize(), devicePixelRatio(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    // Nothing under the button is drawn: a picture smaller than the button (none yet) leaves white around it.
+    if (picture.deviceIndependentSize().toSize() != size()) p.fillRect(rect(), Qt::white);
+    p.drawPixmap(QPoint(0, 0), picture);
+}
+
 CDialogDeviceSelection::CDialogDeviceSelection(CTovixDlg& mainDlg)
     : CPageDialog(app::kWelcomePage, mainDlg), m_btnStart(this) {
     m_btnStart.setObjectName(QStringLiteral("btnStart"));
     m_btnStart.setFlat(true);
     m_btnStart.setAutoDefault(false);
     m_btnStart.setFocusPolicy(Qt::NoFocus);
-    m_btnStart.setStyleSheet(QStringLiteral("QPushButton { border: none; }"));
     connect(&m_btnStart, &QPushButton::clicked, this, [this] { OnStartClicked(); });
 }
 

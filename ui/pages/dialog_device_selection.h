@@ -8,6 +8,17 @@
 
 namespace zt::ui {
 
+// The welcome page's start button: its picture (the icon, as large as the button) drawn over all of it, without a
+// frame in any state. It paints every pixel it covers, so nothing under it is drawn.
+class CStartButton : public QPushButton {
+  public:
+    explicit CStartButton(QWidget* parent);
+
+  protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // Page 1, the welcome page: one large start button, and the home of the program's own update check.
 class CDialogDeviceSelection : public CPageDialog, public app::IUpdateHost {
     Q_OBJECT
@@ -45,7 +56,7 @@ class CDialogDeviceSelection : public CPageDialog, public app::IUpdateHost {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    QPushButton m_btnStart;
+    CStartButton m_btnStart;
     QBasicTimer m_timerUpdateCheck;
     QBasicTimer m_timerUpdateProgress;
     std::unique_ptr<app::ProgramUpdate> m_update;
