@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/linux/flash_loader_spawn.h"
+#include "platform/flash_loader_spawn.h"
 #include "platform/platform.h"
 #include "sim/product_firmware.h"
 #include "sim/sim_dfu_channel.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/clock.h"
 #include "platform/linux/dfu_unavailable.h"
-#include "platform/linux/flash_loader_spawn.h"
+#include "platform/flash_loader_spawn.h"
 #include "platform/linux/hid_hidapi.h"
 #include "platform/linux/https_lazy.h"
 #include "platform/linux/removable_drives_linux.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <thread>
 
-#include "platform/linux/flash_loader_spawn.h"
+#include "platform/flash_loader_spawn.h"
 #include "tests/support/temp_dir.h"
 
 using namespace zt::platform;

@@ -1,4 +1,4 @@
-#include "platform/linux/flash_loader_spawn.h"
+#include "platform/flash_loader_spawn.h"
 
 #include <errno.h>
 #include <fcntl.h>
