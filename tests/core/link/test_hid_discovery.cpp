@@ -129,7 +129,7 @@ TEST_F(Bus, AProductWithTwoInterfacesOfItsIdOpensBothInListOrder) {
         EXPECT_EQ(slots.nProductId, 0x4610);
         CommandReport r = MakeCommandReport(COMMAND_GET_VER);
         StatusResponse a{};
-        ExecuteHidCommand(slots.handles[1].get(), r, a);
+        (void)ExecuteHidCommand(slots.handles[1].get(), r, a);
         EXPECT_TRUE(first->written().empty());
         EXPECT_EQ(second->written().size(), 1u);
     }
