@@ -411,12 +411,14 @@ std::optional<SimCommandDevice::Answer> SimQuovModuleTarget::handle(std::span<co
         case kEnd: return ok();
         case kFinish: {
             auto module = module_.lock();
-            const bool good = (verified_ || !checksChunks()) && SimFirmwareImageChecks(writing_) && writing_.size() >= 7;
+            const bool good =
+                (verified_ || !checksChunks()) && SimFirmwareImageChecks(writing_) && writing_.size() >= 7;
             if (good) {
                 image_ = writing_;
                 std::copy_n(writing_.begin(), 5, version_.begin());
                 ++restarts_;
-                if (module) module->setVersion({version_[0], version_[1], version_[2], version_[3], version_[4], 0, 0, 0});
+                if (module)
+                    module->setVersion({version_[0], version_[1], version_[2], version_[3], version_[4], 0, 0, 0});
             }
             writing_.clear();
             verified_ = false;

@@ -18,9 +18,10 @@ bool Exchange(platform::IHidDevice* device, link::AirohaReport& report, link::Ai
     return link::ExecuteAirohaCommand(device, report, answer, clock);
 }
 
-platform::HidHandle OpenOwnHandle(TransferJob& job) {
+platform::HidHandle OpenOwnHandle(TransferJob& job, std::optional<int> productId) {
     for (int attempt = 0; attempt < kOpenAttempts && !job.Stopped(); ++attempt) {
-        platform::HidOpenResult opened = link::OpenHidDevice(*job.hid, job.vendorId, job.nProductId);
+        platform::HidOpenResult opened =
+            link::OpenHidDevice(*job.hid, job.vendorId, productId.value_or(job.nProductId));
         if (opened) return std::move(opened.handle);
         if (!job.Wait(kOpenRetryMs)) break;
     }

@@ -68,9 +68,9 @@ bool Exchange(platform::IHidDevice* device, const link::CommandReport& report, l
 bool Exchange(platform::IHidDevice* device, link::AirohaReport& report, link::AirohaReport& answer,
               platform::IClock& clock);
 
-// Opens the interface of the product: up to kOpenAttempts searches, kOpenRetryMs after each miss. Empty when none
-// was found or the thread was asked to stop.
-platform::HidHandle OpenOwnHandle(TransferJob& job);
+// Opens the interface of the product (of productId when given): up to kOpenAttempts searches, kOpenRetryMs after
+// each miss. Empty when none was found or the thread was asked to stop.
+platform::HidHandle OpenOwnHandle(TransferJob& job, std::optional<int> productId = std::nullopt);
 
 // The step codes of the entry writer's failures.
 struct EntryCodes {

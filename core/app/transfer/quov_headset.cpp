@@ -17,8 +17,7 @@ TransferOutcome WriteQuovHeadset(TransferJob& job) {
     const int quov = QuovImageBlock(job.nProductId);
     const auto& blocks = job.container->Blocks();
     platform::HidHandle module;
-    if (auto failed = UpdateQuovModule(job, blocks.at(static_cast<std::size_t>(quov)), module, ""))
-        return *failed;
+    if (auto failed = UpdateQuovModule(job, blocks.at(static_cast<std::size_t>(quov)), module, "")) return *failed;
 
     const std::vector<firmware::ContainerEntry> bluetooth(blocks.begin(), blocks.begin() + quov);
     link::CommandReport report{};

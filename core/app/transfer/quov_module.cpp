@@ -20,15 +20,6 @@ constexpr int kRestartHoldMs = 10000;
 constexpr std::size_t kModuleChunk = 58;
 constexpr int kImagePasses = 6;
 
-platform::HidHandle OpenModule(TransferJob& job) {
-    for (int attempt = 0; attempt < kOpenAttempts && !job.Stopped(); ++attempt) {
-        platform::HidOpenResult opened = link::OpenHidDevice(*job.hid, job.vendorId, kModuleProductId);
-        if (opened) return std::move(opened.handle);
-        if (!job.Wait(kOpenRetryMs)) break;
-    }
-    return nullptr;
-}
-
 link::CommandReport Command(std::uint8_t command) {
     link::CommandReport report{};
     report[0] = 1;
@@ -59,7 +50,7 @@ std::optional<TransferOutcome> UpdateQuovModule(TransferJob& job, const firmware
 
     if (!Send(headset, link::COMMAND_QUOV_ENABLE)) return failed("[6]", firmware::kFailed);
     if (!job.Wait(kEnableWaitMs)) return failed("[7]", firmware::kFailed);
-    module = OpenModule(job);
+    module = OpenOwnHandle(job, kModuleProductId);
     if (!module) return failed("[7]", firmware::kFailed);
 
     // Without its version the form the module takes is unknown: a guess at the unchecked form could leave a
@@ -116,7 +107,8 @@ std::optional<TransferOutcome> UpdateQuovModule(TransferJob& job, const firmware
             link::CommandReport check{};
             link::PutCrcCommand(check, link::COMMAND_CRC_VERIFY_91, all);
             verified = Exchange(module.get(), check, answer);
-            if (!verified) support::Trace(support::TraceArea::Update, "Quov module: image check failed, pass %d\n", pass);
+            if (!verified)
+                support::Trace(support::TraceArea::Update, "Quov module: image check failed, pass %d\n", pass);
         }
         if (!verified) return failed("[10][3]");
     }
@@ -135,7 +127,7 @@ std::optional<TransferOutcome> UpdateQuovModule(TransferJob& job, const firmware
         support::Trace(support::TraceArea::Update, "Quov module: the headset did not release its power\n");
     if (!Send(headset, link::COMMAND_QUOV_ENABLE)) return failed("[13]", firmware::kFailed);
     if (!job.Wait(kEnableWaitMs)) return failed("[14]", firmware::kFailed);
-    module = OpenModule(job);
+    module = OpenOwnHandle(job, kModuleProductId);
     if (!module) return failed("[14]", firmware::kFailed);
     return std::nullopt;
 }

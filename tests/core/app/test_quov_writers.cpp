@@ -71,7 +71,10 @@ TEST(QuovWriters, TheModuleVersionChoosesWhetherEachChunkIsChecked) {
     struct Row {
         std::array<std::uint8_t, 5> version;
         bool checked;
-    } rows[] = {{{1, 0, 2, 1, 0}, true}, {{2, 0, 0, 0, 0}, true}, {{1, 0, 2, 0, 0}, false}, {{1, 0, 1, 9, 0}, false},
+    } rows[] = {{{1, 0, 2, 1, 0}, true},
+                {{2, 0, 0, 0, 0}, true},
+                {{1, 0, 2, 0, 0}, false},
+                {{1, 0, 1, 9, 0}, false},
                 {{0, 9, 9, 9, 0}, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(int(row.version[3]));
@@ -173,11 +176,10 @@ TEST(QuovWriters, AModuleThatAppearsLateIsStillFound) {
 
 TEST(QuovWriters, AQuovProductWithTheModuleInBlock1WritesOnlyBlock0ToTheHeadset) {
     QuovRig rig(0x3550);
-    test::ContainerSpec spec{"ZT TEST CONTAINER",
-                             0x3550,
-                             {{0, 3, test::BlockImage(2, 0, 100), {}},
-                              {2, 0, QuovImage(70), {}},
-                              {0, 5, test::BlockImage(7, 7, 30), {}}}};
+    test::ContainerSpec spec{
+        "ZT TEST CONTAINER",
+        0x3550,
+        {{0, 3, test::BlockImage(2, 0, 100), {}}, {2, 0, QuovImage(70), {}}, {0, 5, test::BlockImage(7, 7, 30), {}}}};
     rig.start(rig.writeFile("firmware.img", test::buildContainer(spec)));
     ASSERT_TRUE(rig.run(600));
     EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
