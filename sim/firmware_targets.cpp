@@ -16,6 +16,9 @@ constexpr std::uint8_t kLastData = 14;
 constexpr std::uint8_t kHeadsetStatus = 18;
 constexpr std::uint8_t kNineteen = 19;
 constexpr std::uint8_t kVerifyAll = 91;
+constexpr std::uint8_t kGetVersion = 1;
+constexpr std::uint8_t kChunkCheck = 90;
+constexpr std::uint8_t kModuleEnable = 80;
 constexpr std::uint8_t kStatusFailed = 2;
 
 // The device's own CRC-16/XMODEM, from a table it works out bit by bit.
@@ -278,6 +281,152 @@ std::optional<SimCommandDevice::Answer> SimAirohaTarget::handle(std::span<const 
             if (device) device->restartAfterAnswer(restart_.delay);
             return ok();
         case kResult: return ok({0});
+        default: return ok();
+    }
+}
+
+// ---- the Quov module ----
+
+SimQuovModuleTarget::SimQuovModuleTarget(const SimProduct& product) : module_(product.second) {
+    for (const std::uint8_t command : {kGetVersion, kStart, kData, kChunkCheck, kVerifyAll, kEnd, kFinish})
+        product.second->setHandler(command, [this](std::span<const std::uint8_t> report) { return handle(report); });
+    product.second->setVersion({version_[0], version_[1], version_[2], version_[3], version_[4], 0, 0, 0});
+    std::weak_ptr<SimCommandDevice> module = product.second;
+    product.main->setAfterCommand(kModuleEnable, [this, module] {
+        auto m = module.lock();
+        if (!m || m->present()) return;
+        std::optional<std::chrono::milliseconds> delay;
+        {
+            std::lock_guard guard(mutex_);
+            delay = restarted_ ? arrivalAfterRestart_ : arrival_;
+        }
+        if (delay) m->unplugFor(*delay);
+    });
+}
+
+void SimQuovModuleTarget::setVersion(std::array<std::uint8_t, 5> version) {
+    std::lock_guard guard(mutex_);
+    version_ = version;
+}
+
+void SimQuovModuleTarget::setArrival(std::optional<std::chrono::milliseconds> delay) {
+    std::lock_guard guard(mutex_);
+    arrival_ = delay;
+}
+
+void SimQuovModuleTarget::setArrivalAfterRestart(std::optional<std::chrono::milliseconds> delay) {
+    std::lock_guard guard(mutex_);
+    arrivalAfterRestart_ = delay;
+}
+
+void SimQuovModuleTarget::mangleNextChunks(int count) {
+    std::lock_guard guard(mutex_);
+    mangle_ += count;
+}
+
+std::vector<std::uint8_t> SimQuovModuleTarget::image() const {
+    std::lock_guard guard(mutex_);
+    return image_;
+}
+
+int SimQuovModuleTarget::restarts() const {
+    std::lock_guard guard(mutex_);
+    return restarts_;
+}
+
+int SimQuovModuleTarget::chunksTaken() const {
+    std::lock_guard guard(mutex_);
+    return chunks_;
+}
+
+int SimQuovModuleTarget::chunkChecks() const {
+    std::lock_guard guard(mutex_);
+    return chunkChecks_;
+}
+
+int SimQuovModuleTarget::imageChecks() const {
+    std::lock_guard guard(mutex_);
+    return imageChecks_;
+}
+
+bool SimQuovModuleTarget::checksChunks() const {
+    const std::array<std::uint8_t, 4> first{1, 0, 2, 1};
+    return !std::lexicographical_compare(version_.begin(), version_.begin() + 4, first.begin(), first.end());
+}
+
+std::optional<SimCommandDevice::Answer> SimQuovModuleTarget::handle(std::span<const std::uint8_t> report) {
+    before(report[1]);
+    std::lock_guard guard(mutex_);
+    const std::uint8_t command = report[1];
+    switch (take(command)) {
+        case Strike::Silence: return std::nullopt;
+        case Strike::Fail: return failed();
+        case Strike::None: break;
+    }
+    switch (command) {
+        case kGetVersion: return ok({version_[0], version_[1], version_[2], version_[3], version_[4], 0, 0, 0});
+        case kStart:
+            writing_.clear();
+            pending_.clear();
+            runningCrc_ = 0;
+            verified_ = false;
+            return ok();
+        case kData: {
+            const std::size_t n = (std::size_t{report[2]} << 8) | report[3];
+            if (n == 0 || n > 58) return failed();
+            ++chunks_;
+            const auto chunk = report.subspan(4, n);
+            mangled_ = mangle_ > 0;
+            if (mangled_) --mangle_;
+            if (!checksChunks()) {
+                writing_.insert(writing_.end(), chunk.begin(), chunk.end());
+                return ok();
+            }
+            pending_.assign(chunk.begin(), chunk.end());
+            if (mangled_) pending_[0] ^= 0xFF;
+            return ok();
+        }
+        case kChunkCheck: {
+            ++chunkChecks_;
+            const auto crc = static_cast<std::uint16_t>(report[4] | (report[5] << 8));
+            const bool good = report[3] == 2 && !pending_.empty() && deviceCrc(0, pending_) == crc;
+            if (good) {
+                writing_.insert(writing_.end(), pending_.begin(), pending_.end());
+                runningCrc_ = deviceCrc(runningCrc_, pending_);
+            }
+            pending_.clear();
+            return good ? ok() : failed();
+        }
+        case kVerifyAll: {
+            ++imageChecks_;
+            const auto crc = static_cast<std::uint16_t>(report[4] | (report[5] << 8));
+            verified_ = report[3] == 2 && crc == runningCrc_;
+            // A failed check starts the image again.
+            if (!verified_) {
+                writing_.clear();
+                runningCrc_ = 0;
+            }
+            return verified_ ? ok() : failed();
+        }
+        case kEnd: return ok();
+        case kFinish: {
+            auto module = module_.lock();
+            const bool good =
+                (verified_ || !checksChunks()) && SimFirmwareImageChecks(writing_) && writing_.size() >= 7;
+            if (good) {
+                image_ = writing_;
+                std::copy_n(writing_.begin(), 5, version_.begin());
+                ++restarts_;
+                if (module)
+                    module->setVersion({version_[0], version_[1], version_[2], version_[3], version_[4], 0, 0, 0});
+            }
+            writing_.clear();
+            verified_ = false;
+            restarted_ = true;
+            // Gone after the answer; back only when the headset opens it again.
+            if (module) module->restartAfterAnswer(std::nullopt);
+            return ok();
+        }
         default: return ok();
     }
 }

@@ -13,6 +13,11 @@
 //   - SimAirohaTarget, on an Airoha interface: start (5), data (6) whose CRC it echoes, verify-all (91) against
 //     its own running CRC, finish (8) with the restart, result (10); an image begins with its block number and
 //     the five version bytes that the version request (1) for that block number reports after the restart.
+//   - SimQuovModuleTarget, on the 1023/67 Quov module behind an intercom headset (0x3120): version (1), start (5),
+//     data (6) in chunks of up to 58 bytes, the chunk check (90) and the whole-image check (91) of a module whose
+//     version asks for them (1.0 type 2 build 1 and later), end (7), finish (8); the module restarts on finish and
+//     is listed again only once the headset is told to open it (80), late or never if the test says so; it boots
+//     the image it took when that checks and then reports the image's first five bytes as its version.
 // A test injects faults per command: a failed status or no answer for the next n exchanges, a wrong CRC echo, a
 // restart after which the device comes back late or never. Every call is safe from any thread.
 #include <array>
@@ -26,6 +31,7 @@
 #include <vector>
 
 #include "sim/hid_models.h"
+#include "sim/hid_products.h"
 
 namespace zt::sim {
 
@@ -124,6 +130,49 @@ class SimAirohaTarget : public SimCommandFaults {
     int restarts_ = 0;
     int chunks_ = 0;
     int wrongCrc_ = 0;
+};
+
+class SimQuovModuleTarget : public SimCommandFaults {
+  public:
+    // product: a headset with a command-form Quov module (SimProductKind::QuovCommand). The target takes over the
+    // module's arrival after command 80 of the headset.
+    explicit SimQuovModuleTarget(const SimProduct& product);
+
+    // The version the module reports (major, minor, type, build, fifth).
+    void setVersion(std::array<std::uint8_t, 5> version);
+    // How long after command 80 the module is listed; nullopt: it never comes (first arrival / after its restart).
+    void setArrival(std::optional<std::chrono::milliseconds> delay);
+    void setArrivalAfterRestart(std::optional<std::chrono::milliseconds> delay);
+    // The next count chunks arrive mangled: their check (90) fails and the chunk is not kept.
+    void mangleNextChunks(int count = 1);
+
+    // The image the module took whole and restarted into (empty before).
+    std::vector<std::uint8_t> image() const;
+    int restarts() const;
+    int chunksTaken() const;
+    int chunkChecks() const;
+    int imageChecks() const;
+
+  private:
+    std::optional<SimCommandDevice::Answer> handle(std::span<const std::uint8_t> report);
+    bool checksChunks() const;
+
+    std::weak_ptr<SimCommandDevice> module_;
+    std::array<std::uint8_t, 5> version_{1, 0, 2, 1, 0};
+    std::optional<std::chrono::milliseconds> arrival_ = std::chrono::milliseconds(0);
+    std::optional<std::chrono::milliseconds> arrivalAfterRestart_ = std::chrono::milliseconds(0);
+    bool restarted_ = false;
+    std::vector<std::uint8_t> writing_;
+    std::vector<std::uint8_t> pending_;  // the last chunk, until its check
+    bool mangled_ = false;
+    std::uint16_t runningCrc_ = 0;
+    bool verified_ = false;
+    std::vector<std::uint8_t> image_;
+    int restarts_ = 0;
+    int chunks_ = 0;
+    int chunkChecks_ = 0;
+    int imageChecks_ = 0;
+    int mangle_ = 0;
 };
 
 }  // namespace zt::sim

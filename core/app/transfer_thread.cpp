@@ -17,13 +17,6 @@ namespace {
 
 using device::UpdatePath;
 
-// The products of the Quov path whose Quov image is block 1 (the others carry it in block 2).
-bool QuovImageInBlock1(int nProductId) {
-    for (int id : {0x3500, 0x3540, 0x3550, 0x3560, 0x3570})
-        if (id == nProductId) return true;
-    return false;
-}
-
 // The cameras of the camera group whose block 2 is the camera's image.
 bool CameraImageInBlock2(int nProductId) {
     for (int id : {0x5510, 0x5570, 0x5576, 0x5580, 0x3060})
@@ -71,6 +64,12 @@ firmware::StatusTexts ComposeTransferFailure(int nPage, int nUsbProductId, const
     return texts;
 }
 
+int QuovImageBlock(int nProductId) {
+    for (int id : {0x3500, 0x3540, 0x3550, 0x3560, 0x3570})
+        if (id == nProductId) return 1;
+    return 2;
+}
+
 firmware::ContainerRules TransferContainerRules(UpdatePath path, int nProductId) {
     firmware::ContainerRules rules{firmware::ContainerTable::kBlocks, firmware::ModelCheck::kProduct, nProductId, 0};
     switch (path) {
@@ -90,7 +89,7 @@ firmware::ContainerRules TransferContainerRules(UpdatePath path, int nProductId)
             rules.requiredEntries = (nProductId == 0x3232 || nProductId == 0x3240) ? 4 : 3;
             break;
         case UpdatePath::AirohaQuov: rules.requiredEntries = 3; break;
-        case UpdatePath::Quov: rules.requiredEntries = QuovImageInBlock1(nProductId) ? 2 : 3; break;
+        case UpdatePath::Quov: rules.requiredEntries = QuovImageBlock(nProductId) + 1; break;
         case UpdatePath::CameraGroup: rules.requiredEntries = CameraImageInBlock2(nProductId) ? 3 : 0; break;
         // Every block in table order, none required.
         case UpdatePath::Plain:

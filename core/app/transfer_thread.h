@@ -87,6 +87,9 @@ TransferPreCheck DefaultTransferPreCheck(device::UpdatePath path);
 // rule and the number of entries it uses.
 firmware::ContainerRules TransferContainerRules(device::UpdatePath path, int nProductId);
 
+// The block of a Quov path's container that holds the module's image (the blocks before it are the headset's).
+int QuovImageBlock(int nProductId);
+
 struct TransferJob {
     device::UpdatePath path = device::UpdatePath::Plain;
     int nPage = 0;

@@ -18,9 +18,10 @@ bool Exchange(platform::IHidDevice* device, link::AirohaReport& report, link::Ai
     return link::ExecuteAirohaCommand(device, report, answer, clock);
 }
 
-platform::HidHandle OpenOwnHandle(TransferJob& job) {
+platform::HidHandle OpenOwnHandle(TransferJob& job, std::optional<int> productId) {
     for (int attempt = 0; attempt < kOpenAttempts && !job.Stopped(); ++attempt) {
-        platform::HidOpenResult opened = link::OpenHidDevice(*job.hid, job.vendorId, job.nProductId);
+        platform::HidOpenResult opened =
+            link::OpenHidDevice(*job.hid, job.vendorId, productId.value_or(job.nProductId));
         if (opened) return std::move(opened.handle);
         if (!job.Wait(kOpenRetryMs)) break;
     }
@@ -36,12 +37,12 @@ void SetHoldPrompt(TransferJob& job, int bHoldPrompt, std::optional<int> bOneBut
 
 std::optional<TransferOutcome> WriteHidEntries(TransferJob& job, const std::vector<firmware::ContainerEntry>& entries,
                                                const EntryCodes& codes, link::CommandReport& report,
-                                               bool typesWritten[2]) {
+                                               bool typesWritten[2], bool allOnFirst) {
     link::StatusResponse answer{};
     int index = 0;
     for (const firmware::ContainerEntry& entry : entries) {
         if (job.Stopped()) return TransferFailed(codes.start);
-        const bool first = entry.type == 0 || entry.type == 2;
+        const bool first = allOnFirst || entry.type == 0 || entry.type == 2;
         if (entry.type == 0 || entry.type == 1) typesWritten[entry.type] = true;
         platform::IHidDevice* device = first ? job.handles.first.get() : job.handles.second.get();
 

@@ -44,6 +44,13 @@ TransferOutcome WriteQccImage(TransferJob& job);
 // its restart (handle is then the new one), the result. Nothing on success.
 std::optional<TransferOutcome> WriteQccBlock(TransferJob& job, platform::HidHandle& handle,
                                              const firmware::ContainerEntry& block);
+// The Quov intercom headsets: the Quov module first, then the headset's Bluetooth blocks, the finish and the
+// headset found again after its restart.
+TransferOutcome WriteQuovHeadset(TransferJob& job);
+// The Quov module behind the headset on job.handles.first: the module opened, the image, the restart, the module
+// found again (module is then its handle). Nothing on success; a failure's code carries suffix.
+std::optional<TransferOutcome> UpdateQuovModule(TransferJob& job, const firmware::ContainerEntry& block,
+                                                platform::HidHandle& module, const std::string& suffix);
 
 // ---- shared by the writers ----
 
@@ -51,6 +58,9 @@ std::optional<TransferOutcome> WriteQccBlock(TransferJob& job, platform::HidHand
 inline constexpr int kOpenAttempts = 100;
 inline constexpr int kOpenRetryMs = 1000;
 inline constexpr int kRestartWaitMs = 6000;
+// A Quov chunk that fails its check is sent again, this often in all, this long apart.
+inline constexpr int kQuovChunkAttempts = 5;
+inline constexpr int kQuovChunkRetryMs = 100;
 
 // One exchange of the 1023-byte form with the answer cleared first, so that a decision reads only this
 // exchange's bytes.
@@ -58,9 +68,9 @@ bool Exchange(platform::IHidDevice* device, const link::CommandReport& report, l
 bool Exchange(platform::IHidDevice* device, link::AirohaReport& report, link::AirohaReport& answer,
               platform::IClock& clock);
 
-// Opens the interface of the product: up to kOpenAttempts searches, kOpenRetryMs after each miss. Empty when none
-// was found or the thread was asked to stop.
-platform::HidHandle OpenOwnHandle(TransferJob& job);
+// Opens the interface of the product (of productId when given): up to kOpenAttempts searches, kOpenRetryMs after
+// each miss. Empty when none was found or the thread was asked to stop.
+platform::HidHandle OpenOwnHandle(TransferJob& job, std::optional<int> productId = std::nullopt);
 
 // The step codes of the entry writer's failures.
 struct EntryCodes {
@@ -71,11 +81,11 @@ struct EntryCodes {
 };
 
 // The entry writer of the 1023-byte form: for each entry, the start with its id, the chunks, the end, on the
-// first interface for types 0 and 2 and on the second for any other. report is reused throughout: only the bytes
+// first interface for types 0 and 2 and on the second for any other (every entry on the first when allOnFirst). report is reused throughout: only the bytes
 // each command names are set. typesWritten[t] is set for each entry of type 0 or 1. nothing on success.
 std::optional<TransferOutcome> WriteHidEntries(TransferJob& job, const std::vector<firmware::ContainerEntry>& entries,
                                                const EntryCodes& codes, link::CommandReport& report,
-                                               bool typesWritten[2]);
+                                               bool typesWritten[2], bool allOnFirst = false);
 
 // The hold-prompt fields of the record.
 void SetHoldPrompt(TransferJob& job, int bHoldPrompt, std::optional<int> bOneButton = std::nullopt);

@@ -11,6 +11,7 @@ TransferBody DefaultTransferBody(device::UpdatePath path) {
         case UpdatePath::Versioned: return transfer::WriteNormalModeItems;
         case UpdatePath::Airoha: return transfer::WriteAirohaBlocks;
         case UpdatePath::Qcc: return transfer::WriteQccImage;
+        case UpdatePath::Quov: return transfer::WriteQuovHeadset;
         default: return {};
     }
 }

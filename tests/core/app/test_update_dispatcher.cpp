@@ -33,7 +33,7 @@ TEST(UpdatePaths, EachProductTakesThePathOfItsGroupAndEveryOtherTheDfuLibrary) {
         {0x6815, UpdatePath::Airoha},        {0x3264, UpdatePath::KuzmarlFamily}, {0x3221, UpdatePath::AirohaQuov},
         {0x3570, UpdatePath::Quov},          {0x6400, UpdatePath::CameraGroup},  {0x6036, UpdatePath::DownloadMode},
         {0x6022, UpdatePath::DfuModeThenDfu}, {0x4D10, UpdatePath::Dfu},          {0x5346, UpdatePath::Dfu},
-        {0x3020, UpdatePath::Dfu},
+        {0x3020, UpdatePath::Dfu},           {0x55533, UpdatePath::AirohaQcc},   {0x32640, UpdatePath::AirohaQuov},
     };
     for (const auto& [id, path] : cases) EXPECT_EQ(device::GetUpdatePath(id), path) << std::hex << id;
 }
@@ -103,8 +103,8 @@ TEST(UpdateDispatcher, AThreadRefusesABadContainerBeforeAnythingIsStored) {
 }
 
 TEST(UpdateDispatcher, APathWhoseTransferIsNotBuiltSaysSoAndWritesNoBackup) {
-    test::UpdateRig rig(0x3110);
-    rig.start(rig.container(0x3110, 3));
+    test::UpdateRig rig(0x3221);
+    rig.start(rig.container(0x3221, 3));
     ASSERT_TRUE(rig.run(10));
     EXPECT_EQ(rig.statusLine(), Failure(3, 0, text::GetTextFirmwareUpdateNotYet));
     EXPECT_TRUE(fs::is_empty(rig.dataFolder()));

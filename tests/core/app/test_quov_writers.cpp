@@ -1,0 +1,190 @@
+// The Quov intercom headsets from UPDATE to the headset and its module back with their new firmware, on the
+// simulator, and every step of the module's update failing with its code.
+#include <gtest/gtest.h>
+
+#include "core/app/transfer/hid_writers.h"
+#include "core/text/status_texts.h"
+#include "tests/core/app/transfer_rig.h"
+
+using namespace zt;
+
+namespace {
+
+const std::array<std::uint8_t, 5> kNewModule{1, 1, 4, 2, 0};
+
+std::vector<std::uint8_t> QuovImage(std::size_t size) {
+    return sim::MakeSimFirmwareImage({kNewModule.begin(), kNewModule.end()}, size, 3);
+}
+
+struct QuovRig : test::UpdateRig {
+    sim::SimProduct product;
+    std::unique_ptr<sim::SimBlockTarget> headset;
+    std::unique_ptr<sim::SimQuovModuleTarget> module;
+    explicit QuovRig(int productId) : UpdateRig(productId) {
+        product = sim::addSimulatedProduct(sim.bus(), static_cast<std::uint16_t>(productId), kVendor);
+        sim::setSimulatedFirmware(product, {1, 1});
+        headset = std::make_unique<sim::SimBlockTarget>(std::vector{product.main});
+        module = std::make_unique<sim::SimQuovModuleTarget>(product);
+        EXPECT_TRUE(link::FindHidDevice(state, world->hid, kVendor));
+    }
+    // Bluetooth blocks 0 (firmware 2.0) and 1, the module's image in block 2.
+    std::string container(std::size_t quovSize = 59) {
+        test::ContainerSpec spec{"ZT TEST CONTAINER",
+                                 state.m_nProductId.load(),
+                                 {{0, 3, test::BlockImage(2, 0, 1500), {}},
+                                  {1, 4, test::BlockImage(9, 9, 40), {}},
+                                  {2, 0, QuovImage(quovSize), {}}}};
+        return writeFile("firmware.img", test::buildContainer(spec));
+    }
+    int moduleCommands(std::uint8_t command) const {
+        const auto c = product.second->commands();
+        return static_cast<int>(std::count(c.begin(), c.end(), command));
+    }
+};
+
+TEST(QuovWriters, AQuovHeadsetTakesTheModuleImageThenItsOwnBlocksAndComesBackWithBoth) {
+    QuovRig rig(0x3140);
+    rig.start(rig.container(59));
+    ASSERT_TRUE(rig.run(600));
+    EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+    EXPECT_EQ(rig.module->image(), QuovImage(59));
+    EXPECT_EQ(rig.module->restarts(), 1);
+    EXPECT_EQ(rig.module->chunksTaken(), 2) << "59 bytes: chunks of 58 and 1";
+    EXPECT_EQ(rig.module->imageChecks(), 1);
+    // Blocks 0 and 1 on the headset's first interface; the module's block never goes there.
+    const auto blocks = rig.headset->blocks();
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_EQ(blocks.at(3), test::BlockImage(2, 0, 1500));
+    EXPECT_EQ(blocks.at(4), test::BlockImage(9, 9, 40));
+    EXPECT_EQ(rig.headset->finishes(), 1);
+    EXPECT_EQ(test::ReportedVersion(rig.state.m_hDevice.get()), std::make_pair(2, 0));
+    // The module reports its new version once it is back.
+    auto opened = link::OpenHidDevice(rig.world->hid, rig.kVendor, 0x3120);
+    ASSERT_TRUE(opened);
+    link::StatusResponse answer{};
+    ASSERT_TRUE(link::ExecuteHidCommand(opened.handle.get(), link::MakeCommandReport(link::COMMAND_GET_VER), answer));
+    EXPECT_EQ((std::array<std::uint8_t, 4>{answer[3], answer[4], answer[5], answer[6]}),
+              (std::array<std::uint8_t, 4>{1, 1, 4, 2}));
+}
+
+TEST(QuovWriters, TheModuleVersionChoosesWhetherEachChunkIsChecked) {
+    struct Row {
+        std::array<std::uint8_t, 5> version;
+        bool checked;
+    } rows[] = {{{1, 0, 2, 1, 0}, true},
+                {{2, 0, 0, 0, 0}, true},
+                {{1, 0, 2, 0, 0}, false},
+                {{1, 0, 1, 9, 0}, false},
+                {{0, 9, 9, 9, 0}, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(int(row.version[3]));
+        QuovRig rig(0x3140);
+        rig.module->setVersion(row.version);
+        rig.start(rig.container(116));
+        ASSERT_TRUE(rig.run(600));
+        EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+        EXPECT_EQ(rig.module->image(), QuovImage(116));
+        EXPECT_EQ(rig.moduleCommands(link::COMMAND_CRC_VERIFY_90), row.checked ? 2 : 0);
+        EXPECT_EQ(rig.moduleCommands(link::COMMAND_CRC_VERIFY_91), row.checked ? 1 : 0);
+    }
+}
+
+TEST(QuovWriters, AChunkFailingItsCheckIsSentAgainAPauseApartAndNoMoreThanFiveTimes) {
+    for (const int mangled : {4, 5}) {
+        SCOPED_TRACE(mangled);
+        QuovRig rig(0x3140);
+        rig.module->mangleNextChunks(mangled);
+        rig.start(rig.container(59));
+        ASSERT_TRUE(rig.run(600));
+        if (mangled < app::transfer::kQuovChunkAttempts) {
+            EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+            EXPECT_EQ(rig.module->image(), QuovImage(59));
+        } else {
+            EXPECT_EQ(rig.statusLine(), test::FailedWith("[10][2]"));
+            EXPECT_EQ(rig.moduleCommands(link::COMMAND_DATA_CHUNK), 5);
+            EXPECT_TRUE(rig.module->image().empty());
+        }
+    }
+}
+
+// Each step of the module's update fails with its code and kind, sends nothing after, leaves the window free;
+// the next attempt, with the fault gone, succeeds.
+TEST(QuovWriters, EachModuleStepFailsWithItsCodeAndTheNextAttemptSucceeds) {
+    struct Row {
+        const char* what;
+        std::function<void(QuovRig&)> arrange;
+        const char* code;
+        int kind;
+        std::function<void(QuovRig&)> mend;
+    } rows[] = {
+        {"enable", [](QuovRig& r) { r.product.main->setStatus(80, 2); }, "[6]", 1,
+         [](QuovRig& r) { r.product.main->setStatus(80, 0); }},
+        {"never there", [](QuovRig& r) { r.module->setArrival(std::nullopt); }, "[7]", 1,
+         [](QuovRig& r) { r.module->setArrival(std::chrono::milliseconds(0)); }},
+        {"no version", [](QuovRig& r) { r.module->failNext(1); }, "[7]", 1, {}},
+        {"start", [](QuovRig& r) { r.module->failNext(5); }, "[8]", 0, {}},
+        {"chunk unanswered", [](QuovRig& r) { r.module->silenceNext(6); }, "[10][2]", 0, {}},
+        {"image check six times", [](QuovRig& r) { r.module->failNext(91, 6); }, "[10][3]", 0, {}},
+        {"end", [](QuovRig& r) { r.module->failNext(7); }, "[11]", 0, {}},
+        {"finish", [](QuovRig& r) { r.module->failNext(8); }, "[12]", 1, {}},
+        {"never back", [](QuovRig& r) { r.module->setArrivalAfterRestart(std::nullopt); }, "[14]", 1,
+         [](QuovRig& r) { r.module->setArrivalAfterRestart(std::chrono::milliseconds(0)); }},
+        {"headset block start", [](QuovRig& r) { r.headset->failNext(5); }, "[0]", 0, {}},
+        {"headset finish", [](QuovRig& r) { r.headset->failNext(8); }, "[4]", 1, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        QuovRig rig(0x3140);
+        row.arrange(rig);
+        const auto file = rig.container(59);
+        rig.start(file);
+        ASSERT_TRUE(rig.run(600)) << "the window is free again";
+        EXPECT_EQ(rig.statusLine(), test::FailedWith(row.code));
+        EXPECT_EQ(rig.fields().m_nFailureKind, row.kind);
+        EXPECT_EQ(rig.fields().m_bDone, 1);
+
+        if (row.mend) row.mend(rig);
+        if (!rig.state.m_hDevice) {
+            ASSERT_TRUE(link::FindHidDevice(rig.state, rig.world->hid, rig.kVendor));
+        }
+        rig.state.m_bBusy = 1;
+        rig.start(file);
+        ASSERT_TRUE(rig.run(600));
+        EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+        EXPECT_EQ(rig.module->image(), QuovImage(59));
+    }
+}
+
+TEST(QuovWriters, TheImageCheckFailingFiveTimesStillEndsInTheSixthPass) {
+    QuovRig rig(0x3140);
+    rig.module->failNext(91, 5);
+    rig.start(rig.container(59));
+    ASSERT_TRUE(rig.run(600));
+    EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+    EXPECT_EQ(rig.moduleCommands(link::COMMAND_CRC_VERIFY_91), 6);
+    EXPECT_EQ(rig.moduleCommands(link::COMMAND_START_BLOCK), 1) << "the start is not sent again";
+}
+
+TEST(QuovWriters, AModuleThatAppearsLateIsStillFound) {
+    QuovRig rig(0x3140);
+    rig.module->setArrival(std::chrono::seconds(90));
+    rig.module->setArrivalAfterRestart(std::chrono::seconds(90));
+    rig.start(rig.container(59));
+    ASSERT_TRUE(rig.run(900));
+    EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+}
+
+TEST(QuovWriters, AQuovProductWithTheModuleInBlock1WritesOnlyBlock0ToTheHeadset) {
+    QuovRig rig(0x3550);
+    test::ContainerSpec spec{
+        "ZT TEST CONTAINER",
+        0x3550,
+        {{0, 3, test::BlockImage(2, 0, 100), {}}, {2, 0, QuovImage(70), {}}, {0, 5, test::BlockImage(7, 7, 30), {}}}};
+    rig.start(rig.writeFile("firmware.img", test::buildContainer(spec)));
+    ASSERT_TRUE(rig.run(600));
+    EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+    EXPECT_EQ(rig.module->image(), QuovImage(70));
+    EXPECT_EQ(rig.headset->blocks().size(), 1u) << "block 2 is never written";
+}
+
+}  // namespace
