@@ -25,6 +25,7 @@ constexpr int kExtractionWaitMs = 20;
 void UpdateRunFields::Reset() {
     m_nFinishTimerId = 0;
     m_nCameraSkipTicks = 0;
+    m_nVersionWaitTicks = 0;
 }
 
 UpdateSession::UpdateSession(TovixState& state_, IMainWindow& window_, IUpdatePageHost& host_,
