@@ -24,6 +24,21 @@ bool CameraImageInBlock2(int nProductId) {
     return false;
 }
 
+// The version the device reports once it runs what the path writes. The item tables carry no version: a device
+// updated from them is taken with whatever version it reports, as one updated from a file that names none. The
+// Airoha devices report the version of their block 0.
+std::optional<firmware::FirmwareVersion> ExpectedFirmware(UpdatePath path, const firmware::FirmwareContainer& c,
+                                                          int nProductId) {
+    if (TransferContainerRules(path, nProductId).table == firmware::ContainerTable::kItems) return std::nullopt;
+    if (path == UpdatePath::Airoha) {
+        const auto& blocks = c.Blocks();
+        const auto block0 = std::find_if(blocks.begin(), blocks.end(), [](const auto& b) { return b.type == 0; });
+        if (block0 == blocks.end()) return std::nullopt;
+        return firmware::BlockFirmwareVersion(*block0);
+    }
+    return firmware::ContainerFirmwareVersion(c);
+}
+
 }  // namespace
 
 TransferOutcome TransferSucceeded(int endState) {
@@ -139,7 +154,7 @@ void RunTransferFrame(TransferJob& job) {
         status.Fail(firmware::ComposeContainerFailure(page, usb, checked.fault, job.path == UpdatePath::Qebrask));
         return;
     }
-    if (job.expectFirmware) job.expectFirmware(firmware::ContainerFirmwareVersion(*checked.container));
+    if (job.expectFirmware) job.expectFirmware(ExpectedFirmware(job.path, *checked.container, job.nProductId));
     // A path without its transfer ends here: no backup is written over the one of an earlier update for an update
     // that cannot happen.
     if (!job.body) {

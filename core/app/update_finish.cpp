@@ -8,6 +8,7 @@
 #include "core/link/dfu/dfu_device_filter.h"
 #include "core/link/dfu/removable_drive_files.h"
 #include "core/link/hid_discovery.h"
+#include "core/link/recognition_tables.h"
 #include "core/link/hid_transport.h"
 #include "core/support/files.h"
 #include "core/support/trace.h"
@@ -24,6 +25,9 @@ using firmware::FirmwareStatusFields;
 constexpr int kTwoModuleProductId = 0x5345;
 using device::kJorvaProductId;
 using device::kTwoChipProductId;
+// Finish-timer ticks (500 ms each) that a device found back may stay silent about its version, or away again,
+// before the update ends as failed.
+constexpr int kVersionWaitTicks = 20;
 // The largest camera image taken from the data folder.
 constexpr std::size_t kMaxCameraImageSize = std::size_t{256} << 20;
 
@@ -46,6 +50,7 @@ void CompleteTransferredUpdate(UpdateSession&, CFirmwareStatus& status) { Succee
 void EndWait(UpdateSession& s, int nTimerId) {
     s.host.StopTimer(nTimerId);
     s.run.m_nFinishTimerId = 0;
+    s.run.m_nVersionWaitTicks = 0;
     s.dfuRun.m_bDfuManifestSeen = 0;
     s.Status().CloseMessageBox();
 }
@@ -93,14 +98,52 @@ JorvaImageMove MoveJorvaImage(platform::IRemovableDrives& drives, const std::fil
     return JorvaImageMove::Copied;
 }
 
+namespace {
+
+// The version the device's main interface reports, read as recognition reads it for the product's group: the
+// Airoha version request for block 0 on the Airoha interfaces, COMMAND_GET_VER on the others (the two-module unit
+// leaves the type out of its answer). The five numbers line up with those of a container block's version.
+std::optional<firmware::FirmwareVersion> ReadHidFirmwareVersion(UpdateSession& s) {
+    platform::IHidDevice* device = s.state.m_hDevice.get();
+    std::uint8_t v[5] = {};
+    const link::ProductGroup group = link::GetProductGroup(s.state.m_nProductId);
+    if (group == link::ProductGroup::Airoha) {
+        link::AirohaReport report = link::MakeAirohaReport(link::AIROHA_GET_VERSION, 0);
+        link::AirohaReport answer{};
+        if (!link::ExecuteAirohaCommand(device, report, answer, s.platform.clock)) return std::nullopt;
+        std::copy_n(answer.begin() + link::kAirohaAnswerPayload, 5, v);
+    } else {
+        const link::CommandReport report = link::MakeCommandReport(link::COMMAND_GET_VER);
+        link::StatusResponse answer{};
+        if (!link::ExecuteHidCommand(device, report, answer)) return std::nullopt;
+        if (group == link::ProductGroup::TwoModule) {
+            const std::uint8_t twoModule[5] = {answer[3], answer[4], 2, answer[5], answer[6]};
+            std::copy_n(twoModule, 5, v);
+        } else {
+            std::copy_n(answer.begin() + 3, 5, v);
+        }
+    }
+    return firmware::FirmwareVersion{v[0], v[1], v[2], v[4], true};
+}
+
+// Ends a wait for a device that came back but never told its version.
+void FailUnanswered(UpdateSession& s, int nTimerId) {
+    EndWait(s, nTimerId);
+    CFirmwareStatus& status = s.Status();
+    status.Fail(firmware::ComposeFailureTexts(s.state.m_nPage, s.state.m_nUsbProductId, text::GetTextCannotGetDevice),
+                firmware::kFailed);
+    s.host.ClearNewFirmwareAccepted();
+    s.state.m_nProgress = status.Snapshot().m_nPercent;
+    s.window.RefreshControls();
+}
+
+}  // namespace
+
 NewFirmwareCheck CheckDeviceRunsNewFirmware(UpdateSession& s) {
     TovixState& state = s.state;
     std::vector<firmware::FirmwareVersion> running;
     if (device::IsHidTransferProduct(state.m_nProductId)) {
-        const link::CommandReport report = link::MakeCommandReport(link::COMMAND_GET_VER);
-        link::StatusResponse answer{};
-        if (!link::ExecuteHidCommand(state.m_hDevice.get(), report, answer)) return NewFirmwareCheck::kNoAnswer;
-        running.push_back({answer[3], answer[4], answer[5], answer[6], true});
+        if (const auto v = ReadHidFirmwareVersion(s)) running.push_back(*v);
     } else {
         for (const link::PsFirmwareVersion& v : s.dfu.ReadUnitFirmwareVersions())
             running.push_back({v.major, v.minor, v.type, v.build, true});
@@ -117,7 +160,12 @@ NewFirmwareCheck CheckDeviceRunsNewFirmware(UpdateSession& s) {
 }
 
 void OnUpdateFinishTimer(UpdateSession& s) {
-    if (!IsDeviceBack(s)) return;
+    if (!IsDeviceBack(s)) {
+        // A device that was back once and is away again has the same bounded wait as one that stays silent.
+        if (s.run.m_nVersionWaitTicks > 0 && ++s.run.m_nVersionWaitTicks > kVersionWaitTicks)
+            FailUnanswered(s, IDT_UPDATE_FINISH);
+        return;
+    }
     TovixState& state = s.state;
     CFirmwareStatus& status = s.Status();
     const int productId = state.m_nProductId;
@@ -127,8 +175,11 @@ void OnUpdateFinishTimer(UpdateSession& s) {
     NewFirmwareCheck check = NewFirmwareCheck::kRunsNew;
     if (!f.m_bDone && !secondChipNext) {
         check = CheckDeviceRunsNewFirmware(s);
-        // Back on the bus but not answering yet: the next tick asks again (the progress tick bounds the wait).
-        if (check == NewFirmwareCheck::kNoAnswer) return;
+        // Back on the bus but not answering yet: the next ticks ask again, for a bounded time.
+        if (check == NewFirmwareCheck::kNoAnswer) {
+            if (++s.run.m_nVersionWaitTicks > kVersionWaitTicks) FailUnanswered(s, IDT_UPDATE_FINISH);
+            return;
+        }
     }
     EndWait(s, IDT_UPDATE_FINISH);
     // A record that another step ended meanwhile keeps its result.

@@ -27,6 +27,7 @@ void UpdateRunFields::Reset() {
     m_nFinishTimerId = 0;
     m_nCameraSkipTicks = 0;
     m_nCanStepTicks = 0;
+    m_nVersionWaitTicks = 0;
 }
 
 UpdateSession::UpdateSession(TovixState& state_, IMainWindow& window_, IUpdatePageHost& host_,

@@ -43,6 +43,7 @@ struct UpdateRunFields {
     int m_nFinishTimerId = 0;  // IDT_UPDATE_FINISH or IDT_DEVICE_RECONNECT while one of them runs, else 0
     int m_nCameraSkipTicks = 0;  // progress ticks the cameras 0x3010 and 0x3020 let pass
     int m_nCanStepTicks = 0;  // progress ticks while the two-module unit's CAN loader runs
+    int m_nVersionWaitTicks = 0;  // finish-timer ticks since the device came back without telling its version
 
     // Every field back to its initial value (an update starts).
     void Reset();

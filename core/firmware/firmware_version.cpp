@@ -42,13 +42,17 @@ std::optional<FirmwareVersion> DfuFileFirmwareVersion(const std::string& path) {
     return DfuFileFirmwareVersion(suffix);
 }
 
-std::optional<FirmwareVersion> ContainerFirmwareVersion(const FirmwareContainer& container) {
-    if (container.Blocks().empty()) return std::nullopt;
-    const auto& parts = container.Blocks().front().version;
+std::optional<FirmwareVersion> BlockFirmwareVersion(const ContainerEntry& block) {
+    const auto& parts = block.version;
     // Parts: major, minor, type, third number, build.
     FirmwareVersion v{parts[0], parts[1], parts[2], parts[4], true};
     if (v == FirmwareVersion{}) return std::nullopt;
     return v;
+}
+
+std::optional<FirmwareVersion> ContainerFirmwareVersion(const FirmwareContainer& container) {
+    if (container.Blocks().empty()) return std::nullopt;
+    return BlockFirmwareVersion(container.Blocks().front());
 }
 
 bool RunsExpectedFirmware(const std::optional<FirmwareVersion>& expected, const FirmwareVersion& running) {

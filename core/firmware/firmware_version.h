@@ -9,6 +9,7 @@
 namespace zt::firmware {
 
 class FirmwareContainer;
+struct ContainerEntry;
 
 struct FirmwareVersion {
     int major = 0;
@@ -27,6 +28,8 @@ struct FirmwareVersion {
 std::optional<FirmwareVersion> DfuFileFirmwareVersion(std::span<const std::uint8_t> file);
 std::optional<FirmwareVersion> DfuFileFirmwareVersion(const std::string& path);
 
+// A block's version (major, minor, type and build); nothing when it is all zero.
+std::optional<FirmwareVersion> BlockFirmwareVersion(const ContainerEntry& block);
 // A container's version is that of its first block (major, minor, type and build); nothing when the container has
 // no block or the block's version is all zero.
 std::optional<FirmwareVersion> ContainerFirmwareVersion(const FirmwareContainer& container);

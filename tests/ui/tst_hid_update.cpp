@@ -136,7 +136,8 @@ class TestHidUpdate : public QObject {
         update({{0, 0, sim::MakeSimFirmwareImage({1, 2, 0, 0}, 3000), {}}});
         QTRY_VERIFY(gate.reached());
         QTRY_VERIFY_WITH_TIMEOUT(dlg->state().m_nProgress > 0, 5000);
-        QCOMPARE(statusLine(), QString::fromStdString(text::GetStatusInProgress(3, 0, language)));
+        // The window shows the check of the file from the press of UPDATE; the transfer's line follows.
+        QTRY_COMPARE_WITH_TIMEOUT(statusLine(), QString::fromStdString(text::GetStatusInProgress(3, 0, language)), 5000);
         shoot(QStringLiteral("hid-update-download-mode-progress-%1").arg(tag));
         gate.open();
         QTRY_VERIFY_WITH_TIMEOUT(!dlg->state().m_bBusy, 20000);

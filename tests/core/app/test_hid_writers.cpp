@@ -328,3 +328,63 @@ TEST(HidWriters, EachAirohaStepFailsWithItsCodeAndKind) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- the version the device comes back with ----
+
+// An update counts only when the device comes back running the version of what was written, read the way
+// recognition reads it for the family: back with its old version (the image did not boot), or silent about its
+// version, the update fails.
+TEST(HidWriters, TheUpdateCountsOnlyWhenTheDeviceRunsTheWrittenVersion) {
+    const std::string failed = text::GetStatusFailure(3, 0, 0) + ". ";
+    // An image whose last byte is changed does not check, and the device stays on its old firmware.
+    auto broken = [](std::vector<std::uint8_t> image) {
+        image.back() ^= 0xFF;
+        return image;
+    };
+    struct Row {
+        const char* name;
+        int productId;
+        test::ContainerImage block;
+        bool silentAfterFinish;
+        std::string text;
+    } rows[] = {
+        {"download mode, new version", 0x5410, {0, 0, test::BlockImage(1, 2, 300), {1, 2, 0, 0, 0}}, false,
+         text::GetStatusSuccess(3, 0, 0)},
+        {"download mode, old version", 0x5410, {0, 0, broken(test::BlockImage(1, 2, 300)), {1, 2, 0, 0, 0}}, false,
+         failed + text::GetTextCannotUpdateFirmware(0)},
+        {"download mode, no version told", 0x5410, {0, 0, test::BlockImage(1, 2, 300), {1, 2, 0, 0, 0}}, true,
+         failed + text::GetTextCannotGetDevice(0)},
+        {"qcc, old version", 0x6900, {0, 0, broken(test::BlockImage(2, 1, 300)), {2, 1, 0, 0, 0}}, false,
+         failed + text::GetTextCannotUpdateFirmware(0)},
+        {"airoha, new version", 0x6800, {0, 0, test::AirohaImage(0, {2, 0, 0, 0, 1}, 100), {2, 0, 0, 0, 1}}, false,
+         text::GetStatusSuccess(3, 0, 0)},
+        {"airoha, old version", 0x6800, {0, 0, broken(test::AirohaImage(0, {2, 0, 0, 0, 1}, 100)), {2, 0, 0, 0, 1}},
+         false, failed + text::GetTextCannotUpdateFirmware(0)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        HidUpdateRig rig(row.productId);
+        std::unique_ptr<sim::SimAirohaTarget> airoha;
+        std::unique_ptr<sim::SimBlockTarget> blocks;
+        if (rig.product.airoha) {
+            airoha = std::make_unique<sim::SimAirohaTarget>(rig.product.airoha);
+        } else {
+            blocks = std::make_unique<sim::SimBlockTarget>(
+                std::vector<std::shared_ptr<sim::SimCommandDevice>>{rig.product.main});
+            if (row.silentAfterFinish) {
+                auto main = rig.product.main;
+                main->setAfterCommand(link::COMMAND_FINISH, [main] { main->setStatus(link::COMMAND_GET_VER, 2); });
+            }
+        }
+        rig.start(rig.containerOf({row.block}));
+        ASSERT_TRUE(rig.run(400));
+        EXPECT_EQ(rig.statusLine(), row.text);
+        const bool success = row.text == text::GetStatusSuccess(3, 0, 0);
+        EXPECT_EQ(rig.host.recognitionPage, success ? app::kFirmwareUpdatePage : 0);
+        EXPECT_FALSE(rig.state.m_bBusy) << "the window is free again";
+    }
+}
+
+}  // namespace
