@@ -2,7 +2,7 @@
 // firmware, and what the rows say.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <string>
 
 #include "core/settings/restore_layout.h"
 
@@ -206,9 +206,14 @@ TEST(RestoreLabels, VersionAndDateRows) {
     b.m_timeArchived = 1700000000;
     const auto german = FillRestoreLabels(0x4D10, kBasic, b, 0, 2);
     EXPECT_EQ(german.dateLabel, "Datum:");
-    EXPECT_TRUE(std::regex_match(german.dateValue, std::regex(R"(\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d)")))
-        << german.dateValue;
-    EXPECT_TRUE(std::regex_match(FillRestoreLabels(0x4D10, kBasic, b, 0, 4).dateValue,
-                                 std::regex(R"(\d{4}/\d\d/\d\d \d\d:\d\d:\d\d)")));
+    // The date's form in the language, whatever the time zone makes of the moment: '9' stands for a digit.
+    const auto hasShape = [](const std::string& text, const std::string& shape) {
+        if (text.size() != shape.size()) return false;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (shape[i] == '9' ? (text[i] < '0' || text[i] > '9') : text[i] != shape[i]) return false;
+        return true;
+    };
+    EXPECT_TRUE(hasShape(german.dateValue, "99.99.9999 99:99:99")) << german.dateValue;
+    EXPECT_TRUE(hasShape(FillRestoreLabels(0x4D10, kBasic, b, 0, 4).dateValue, "9999/99/99 99:99:99"));
     EXPECT_EQ(FillRestoreLabels(0x4D10, kBasic, b, 0, 4).title, "バックアップファームウェア情報");
 }
