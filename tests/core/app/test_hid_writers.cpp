@@ -374,8 +374,11 @@ TEST(HidWriters, TheUpdateCountsOnlyWhenTheDeviceRunsTheWrittenVersion) {
             blocks = std::make_unique<sim::SimBlockTarget>(
                 std::vector<std::shared_ptr<sim::SimCommandDevice>>{rig.product.main});
             if (row.silentAfterFinish) {
-                auto main = rig.product.main;
-                main->setAfterCommand(link::COMMAND_FINISH, [main] { main->setStatus(link::COMMAND_GET_VER, 2); });
+                // Held weakly: the device keeps its own hook, and a strong hold would keep it alive for ever.
+                std::weak_ptr<sim::SimCommandDevice> main = rig.product.main;
+                rig.product.main->setAfterCommand(link::COMMAND_FINISH, [main] {
+                    if (auto device = main.lock()) device->setStatus(link::COMMAND_GET_VER, 2);
+                });
             }
         }
         rig.start(rig.containerOf({row.block}));
