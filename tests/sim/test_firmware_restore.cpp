@@ -15,6 +15,7 @@
 #include "tests/support/temp_dir.h"
 
 using namespace zt;
+using test::filesIn;
 namespace fs = std::filesystem;
 
 namespace {
@@ -39,14 +40,6 @@ class RecordingPage final : public app::IRestorePageHost {
     void UpdatePage() override { ++pageUpdates; }
     void HandOverToUpdate() override { ++handOvers; }
 };
-
-std::vector<std::string> filesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(folder, ec)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 std::string failure(std::string (*reason)(int), int language = 0) {
     return text::GetStatusFailure(app::kRestorePage, 0, language) + ". " + reason(language);

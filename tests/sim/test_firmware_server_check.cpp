@@ -12,6 +12,7 @@
 #include "tests/support/temp_dir.h"
 
 using namespace zt;
+using test::filesIn;
 namespace fs = std::filesystem;
 
 namespace {
@@ -50,15 +51,6 @@ class RecordingPage final : public app::IFirmwarePageHost {
     void ShowFirmwarePath(const std::string& path) override { shownPath = path; }
     void UpdateControlTexts() override { ++textUpdates; }
 };
-
-// Files of a folder, by name.
-std::vector<std::string> filesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(folder, ec)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 class FirmwareServerCheckTest : public test::HttpsFixture {
   protected:
