@@ -187,19 +187,22 @@ std::vector<platform::HidDeviceInfo> SimUsbBus::enumerate(std::uint16_t vendorId
                 info.path = interfacePath(n, m);
                 info.vendorId = d.identity.vendorId;
                 info.productId = d.identity.productId;
-                info.usagePage = hid->usagePage();
-                info.usage = hid->usage();
-                info.interfaceNumber = hid->interfaceNumber();
                 info.releaseNumber = d.identity.revision;
-                info.featureReportLength = hid->featureReportLength();
-                info.reportDescriptor = hid->reportDescriptor();
                 candidates.push_back({std::move(info), hid});
             }
         }
     }
     std::vector<platform::HidDeviceInfo> result;
     for (auto& candidate : candidates) {
-        if (candidate.hid->present()) result.push_back(std::move(candidate.info));
+        const SimHidDevice& hid = *candidate.hid;
+        if (!hid.present()) continue;
+        platform::HidDeviceInfo& info = candidate.info;
+        info.usagePage = hid.usagePage();
+        info.usage = hid.usage();
+        info.interfaceNumber = hid.interfaceNumber();
+        info.featureReportLength = hid.featureReportLength();
+        info.reportDescriptor = hid.reportDescriptor();
+        result.push_back(std::move(info));
     }
     return result;
 }
