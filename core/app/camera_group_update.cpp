@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/app/camera_firmware.h"
+#include "core/app/transfer/hid_writers.h"
 #include "core/firmware/voice_prompt_codes.h"
 #include "core/link/hid_transport.h"
 #include "core/link/voice_prompt_language.h"
@@ -24,6 +25,9 @@ constexpr int kRestartMs = 65000;
 constexpr int kReadyPauseMs = 500;
 constexpr int kReadyFailedPolls = 240;
 
+// The Bluetooth blocks: every report cleared before its bytes are set, no failure with a code.
+constexpr transfer::EntryCodes kBlockCodes{"", "", "", "", firmware::kNoFailure, true};
+
 TransferOutcome CannotGetStatus(int kind) {
     TransferOutcome out(false, text::GetTextCannotGetStatus, {});
     out.failureKind = kind;
@@ -40,13 +44,14 @@ TransferBody MakeCameraGroupBody(CameraGroupLinks links) {
     return [links](TransferJob& job) -> TransferOutcome {
         const firmware::FirmwareContainer& container = *job.container;
         const std::atomic<bool>& stop = *job.stop;
+        platform::IClock& clock = *job.clock;
         const int id = job.nProductId;
         TransferOutcome stopped;
         const CameraImageFiles* camera = FindCameraImageFiles(id);
 
         if (camera) {
             const firmware::ContainerEntry& block = container.Blocks()[kCameraBlock];
-            CameraStepLinks step{links.first, links.drives, links.clock, stop};
+            CameraStepLinks step{job.handles.first.get(), links.drives, clock, stop};
             const CameraBlock cameraBlock{container.Data(block), block.version[0], block.version[1], block.digest};
             const CameraStepResult r = UpdateCameraFirmware(step, cameraBlock, *camera);
             if (r.end == CameraStepResult::End::Stopped) return stopped;
@@ -57,26 +62,21 @@ TransferBody MakeCameraGroupBody(CameraGroupLinks links) {
             }
         }
 
-        bool finishDue = false;
-        const auto& blocks = container.Blocks();
-        const std::size_t count = camera ? std::min(blocks.size(), kCameraBlock) : blocks.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            const firmware::ContainerEntry& block = blocks[i];
-            const bool onFirst = block.type == 0 || block.type == 2;
-            finishDue = finishDue || block.type == 0;
-            const BlockWrite written =
-                links.writeBlock(onFirst ? links.first : links.second, container.Data(block), block.id, stop);
-            if (written == BlockWrite::Stopped) return stopped;
-            if (written != BlockWrite::Written) {
-                support::Trace(support::TraceArea::Update, "block %zu not written (%d)", i, static_cast<int>(written));
-                return CannotGetStatus(firmware::kNoFailure);
-            }
-        }
+        // The Bluetooth blocks in container order; the camera headsets' stop before their camera block.
+        const std::span<const firmware::ContainerEntry> blocks = container.Blocks();
+        link::CommandReport report{};
+        bool typesWritten[2] = {false, false};
+        if (auto failed = transfer::WriteHidEntries(job, blocks.first(camera ? std::min(blocks.size(), kCameraBlock)
+                                                                             : blocks.size()),
+                                                    kBlockCodes, report, typesWritten))
+            return job.Stopped() ? stopped : *failed;
+        const bool finishDue = typesWritten[0];
+        platform::IHidDevice* const first = job.handles.first.get();
 
         if (std::find(std::begin(kVoicePromptLanguageProducts), std::end(kVoicePromptLanguageProducts), id) !=
             std::end(kVoicePromptLanguageProducts)) {
             const int code = firmware::GetVoicePromptLanguageCodeByNameEx(links.firmwareLanguage);
-            if (!link::SetVoicePromptLanguageZvek(links.first, code))
+            if (!link::SetVoicePromptLanguageZvek(first, code))
                 support::Trace(support::TraceArea::Update, "%s", "language not set");
         }
 
@@ -89,22 +89,22 @@ TransferBody MakeCameraGroupBody(CameraGroupLinks links) {
             for (int failed = 0;;) {
                 link::StatusResponse answer{};
                 const link::CommandReport ready = link::MakeCommandReport(link::COMMAND_13);
-                if (link::ExecuteHidCommand(links.first, ready, answer)) {
+                if (link::ExecuteHidCommand(first, ready, answer)) {
                     if (answer[3] != 0) break;
                 } else if (++failed >= kReadyFailedPolls) {
                     return CannotGetStatus(firmware::kFailed);
                 }
-                if (!WaitUnlessStopped(links.clock, stop, kReadyPauseMs)) return stopped;
+                if (!WaitUnlessStopped(clock, stop, kReadyPauseMs)) return stopped;
             }
         }
         if (finishDue) {
             link::StatusResponse answer{};
             const link::CommandReport finish = link::MakeCommandReport(link::COMMAND_FINISH, 0);
-            if (!link::ExecuteHidCommand(links.first, finish, answer)) return CannotGetStatus(firmware::kFailed);
+            if (!link::ExecuteHidCommand(first, finish, answer)) return CannotGetStatus(firmware::kFailed);
             if (!direct) holdPrompt(0);
         }
-        if (direct && !WaitUnlessStopped(links.clock, stop, 500)) return stopped;
-        if (!WaitUnlessStopped(links.clock, stop, kRestartMs)) return stopped;
+        if (direct && !WaitUnlessStopped(clock, stop, 500)) return stopped;
+        if (!WaitUnlessStopped(clock, stop, kRestartMs)) return stopped;
         holdPrompt(direct ? 0 : 1);
         return TransferOutcome(true, nullptr, {});
     };

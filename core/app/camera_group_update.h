@@ -5,22 +5,15 @@
 // the press-and-hold wait for the products that need it) and the wait while the device restarts.
 #include <string>
 
-#include "core/app/hid_block_writer.h"
 #include "core/app/transfer_thread.h"
-#include "platform/clock.h"
-#include "platform/hid.h"
 #include "platform/removable_drives.h"
 
 namespace zt::app {
 
+// What the group's transfer needs beyond its job (which owns the device's two handles for the run).
 struct CameraGroupLinks {
-    // The main window's two handles; the thread alone uses them while it runs.
-    platform::IHidDevice* first = nullptr;
-    platform::IHidDevice* second = nullptr;
     platform::IRemovableDrives& drives;
-    platform::IClock& clock;
     std::string firmwareLanguage;  // English name of the voice-prompt language chosen for the update
-    BlockWriter writeBlock = WriteHidBlock;
 };
 
 // The products that are told to finish at once, without the press-and-hold wait.

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "core/app/hid_block_writer.h"
+#include "core/app/transfer/hid_writers.h"
 #include "core/link/can_bridge.h"
 #include "core/link/hid_transport.h"
 #include "core/support/files.h"
@@ -129,7 +129,7 @@ class TwoModuleRun {
         }
         support::Trace(support::TraceArea::Update, "rider module %d", l_.riderIndex->load());
     }
-    bool WriteImage(int module, std::span<const std::uint8_t> image, std::int32_t id, Failure& failure);
+    bool WriteImage(int module, const firmware::ContainerEntry& image, Failure& failure);
     void Percent(int value, bool onlyWhenAbove = false) {
         status_.Update([&](firmware::FirmwareStatusFields& f) {
             if (f.m_bDone) return;
@@ -143,17 +143,13 @@ class TwoModuleRun {
     QebraskModules modules_;
 };
 
-bool TwoModuleRun::WriteImage(int module, std::span<const std::uint8_t> image, std::int32_t id, Failure& failure) {
-    switch (WriteHidBlock(Module(module), image, id, *job_.stop)) {
-        case BlockWrite::Written: return true;
-        case BlockWrite::StartFailed: failure.code = "[29]"; break;
-        case BlockWrite::ChunkNotWritten: failure = {"[30]", text::GetTextCannotGetStatus, firmware::kNoFailure}; break;
-        case BlockWrite::ChunkNotAnswered:
-            failure = {"[31]", text::GetTextCannotGetStatus, firmware::kNoFailure};
-            break;
-        case BlockWrite::EndFailed: failure = {"[32]", text::GetTextCannotGetStatus, firmware::kNoFailure}; break;
-        case BlockWrite::Stopped: break;
-    }
+bool TwoModuleRun::WriteImage(int module, const firmware::ContainerEntry& image, Failure& failure) {
+    // A start that fails means the module is lost; the other steps leave the failure kind at 0.
+    static constexpr transfer::EntryCodes kCodes{"[29]", "[30]", "[31]", "[32]", firmware::kFailed, true};
+    link::CommandReport report{};
+    const auto failed = transfer::WriteHidEntry(job_, Module(module), image, kCodes, report, module);
+    if (!failed) return true;
+    failure = {failed->code, text::GetTextCannotGetStatus, failed->failureKind};
     return false;
 }
 
@@ -209,9 +205,8 @@ TransferOutcome TwoModuleRun::Run() {
     if (!Wait(2000)) return stopped;
 
     // The Bluetooth image into module 0, then module 1.
-    const auto image = container.Data(bluetooth);
     for (int module = 0; module < 2; ++module) {
-        if (!WriteImage(module, image, bluetooth.id, failure)) return Stopped() ? stopped : Failed(failure);
+        if (!WriteImage(module, bluetooth, failure)) return Stopped() ? stopped : Failed(failure);
         Percent(kPercentAfterModule, true);
     }
     for (int module = 0; module < 2; ++module) {

@@ -54,8 +54,7 @@ TransferBody UpdateSession::TransferBodyFor(device::UpdatePath path) {
                                       static_cast<std::uint16_t>(makerVendorId), canLoader, dataFolder,
                                       &qebraskRiderIndex, &updateStatus, &restoreStatus, &loaderOutput});
         case device::UpdatePath::CameraGroup:
-            return MakeCameraGroupBody({state.m_hDevice.get(), state.m_hDevice2.get(), platform.removableDrives,
-                                        platform.clock, state.m_strFirmwareLanguage, WriteHidBlock});
+            return MakeCameraGroupBody({platform.removableDrives, state.m_strFirmwareLanguage});
         default: return DefaultTransferBody(path);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "core/firmware/settings_archive.h"
 #include "core/link/dfu/ps_keys.h"
+#include "core/link/hid_discovery.h"
 #include "core/support/files.h"
 #include "core/support/program_settings.h"
 #include "core/text/firmware_texts.h"
@@ -15,9 +16,12 @@
 #include "core/text/vocabulary.h"
 #include "platform/linux/https_curl.h"
 #include "sim/dfu_scenarios.h"
+#include "sim/firmware_targets.h"
+#include "sim/hid_products.h"
 #include "sim/https_test_server.h"
 #include "sim/sim_platform.h"
 #include "tests/support/dfu_files.h"
+#include "tests/support/firmware_containers.h"
 #include "tests/support/loopback_https.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/screenshot.h"
@@ -47,6 +51,9 @@ class TestFirmwareRestorePage : public QObject {
     std::unique_ptr<platform::Platform> world;
     std::unique_ptr<CTovixDlg> dlg;
     ui::AnsweringPromptService* prompts = nullptr;
+    // A headset of the HID search and the part of it that takes its firmware; the clock moved on by the ticker.
+    std::unique_ptr<sim::SimBlockTarget> blockTarget;
+    QTimer ticker;
 
     ui::CDialogFirmwareRestore& page() { return dlg->m_dlgFirmwareRestore; }
     std::filesystem::path dataFolder() const { return dir->path() / "data"; }
@@ -132,7 +139,10 @@ class TestFirmwareRestorePage : public QObject {
         QVERIFY(server->start());
     }
     void cleanup() {
+        ticker.stop();
+        ticker.disconnect();
         dlg.reset();
+        blockTarget.reset();
         world.reset();
         https.reset();
         sim.reset();
@@ -322,6 +332,59 @@ class TestFirmwareRestorePage : public QObject {
         QCOMPARE(s.m_data.m_nFwMajor, 1);
         QCOMPARE(s.m_data.m_nFwMinor, 1);
         QCOMPARE(support::readWholeFile(archivePath()).value_or(""), archiveBytes);
+    }
+
+    // The same road on a headset of the HID search that runs newer firmware than its archive recorded: the
+    // backed-up firmware goes to it through the HID transfer (the headset in its download mode), the headset comes
+    // back with the backed-up version and recognition reads that version. The archive stays byte for byte.
+    void aRestoreOfAnHidHeadsetBringsBackItsBackedUpVersion() {
+        constexpr int kHeadset = 0x5410;
+        const std::string name = "Vojkem";
+        device::CDeviceData backup;
+        backup.m_nProductId = kHeadset;
+        backup.m_strDeviceName = name;
+        backup.m_nFwMajor = 1;
+        backup.m_nFwMinor = 1;
+        QVERIFY(support::ensureFolder(dataFolder()));
+        QVERIFY(firmware::WriteSettingsArchive(dataFolder(), kHeadset, backup, 1700000000));
+        const auto archive = dataFolder() / (name + ".qovtzarch");
+        const std::string archiveBytes = support::readWholeFile(archive).value_or("");
+        QVERIFY(!archiveBytes.empty());
+        const test::ContainerImage image{0, 0, sim::MakeSimFirmwareImage({1, 1, 0, 0}, 3000), {1, 1, 0, 0, 0}};
+        const auto container = test::buildContainer({"RESTORE", kHeadset, {image}});
+        server->script("/zarnvessil/fw/Vojkem%20v1.1.img",
+                       {200, std::string(container.begin(), container.end()), {}, true, {}, {}});
+        revisions("Vojkem:v1.2:fw/Vojkem v1.2.img\nVojkem:v1.1:fw/Vojkem v1.1.img\n");
+
+        start(0, 1, 2);
+        QObject::connect(&ticker, &QTimer::timeout,
+                         [this] { sim->virtualClock()->advance(std::chrono::milliseconds(100)); });
+        ticker.start(5);
+        auto& s = dlg->state();
+        const auto vendor = static_cast<std::uint16_t>(dlg->programSettings().makerVendorId);
+        const sim::SimProduct headset = sim::addSimulatedProduct(sim->bus(), kHeadset, vendor);
+        sim::setSimulatedFirmware(headset, {1, 2});
+        blockTarget = std::make_unique<sim::SimBlockTarget>(std::vector{headset.main});
+        blockTarget->setRestart({std::chrono::milliseconds(0)});
+        QVERIFY(link::FindHidDevice(s, sim->bus(), vendor));
+        s.m_nProductId = kHeadset;
+        s.m_data.m_nProductId = kHeadset;
+        s.m_data.m_strDeviceName = name;
+        enterPage();
+        QVERIFY(action()->isEnabled());
+
+        QTest::mouseClick(action(), Qt::LeftButton);
+        QVERIFY(s.m_bBusy);
+        QTRY_VERIFY_WITH_TIMEOUT(blockTarget->restartsIntoNewFirmware() == 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!s.m_bBusy && s.m_nPage == app::kRestorePage && !page().LoadPending(), 30000);
+        QCOMPARE(blockTarget->blocks().at(0), image.data);
+        // Recognition read the headset as it runs now: the backed-up version.
+        QCOMPARE(s.m_nProductId.load(), kHeadset);
+        QCOMPARE(s.m_data.m_nFwMajor, 1);
+        QCOMPARE(s.m_data.m_nFwMinor, 1);
+        QCOMPARE(support::readWholeFile(archive).value_or(""), archiveBytes);
+        QCOMPARE(support::readWholeFile(dataFolder() / (name + ".img")).value_or(""),
+                 std::string(container.begin(), container.end()));
     }
 
     void aFailedDownloadFreesTheWindowAndKeepsTheEarlierFile() {

@@ -35,45 +35,56 @@ void SetHoldPrompt(TransferJob& job, int bHoldPrompt, std::optional<int> bOneBut
     });
 }
 
-std::optional<TransferOutcome> WriteHidEntries(TransferJob& job, const std::vector<firmware::ContainerEntry>& entries,
+std::optional<TransferOutcome> WriteHidEntry(TransferJob& job, platform::IHidDevice* device,
+                                             const firmware::ContainerEntry& entry, const EntryCodes& codes,
+                                             link::CommandReport& report, int index) {
+    link::StatusResponse answer{};
+    auto begin = [&](std::uint8_t command) {
+        if (codes.clearReports) report.fill(0);
+        report[0] = 1;
+        report[1] = command;
+    };
+    if (job.Stopped()) return TransferFailed(codes.start);
+    begin(link::COMMAND_START_BLOCK);
+    report[2] = static_cast<std::uint8_t>(entry.id & 0xFF);
+    if (!Exchange(device, report, answer)) {
+        support::Trace(support::TraceArea::Update, "block %d: start failed\n", index);
+        return TransferFailed(codes.start, codes.startFailureKind);
+    }
+    const auto data = job.container->Data(entry);
+    for (std::size_t offset = 0; offset < data.size();) {
+        if (job.Stopped()) return TransferFailed(codes.chunkWrite);
+        const std::size_t n = link::ChunkLength(data.size(), offset, link::kMaxChunk);
+        if (codes.clearReports) report.fill(0);
+        link::PutDataChunk(report, link::COMMAND_DATA_CHUNK, data.subspan(offset, n));
+        if (!link::WriteCommandReport(device, report)) {
+            support::Trace(support::TraceArea::Update, "block %d: chunk at %zu not written\n", index, offset);
+            return TransferFailed(codes.chunkWrite);
+        }
+        if (!link::ReadStatusResponse(device)) {
+            support::Trace(support::TraceArea::Update, "block %d: chunk at %zu not taken\n", index, offset);
+            return TransferFailed(codes.chunkRead);
+        }
+        offset += n;
+    }
+    // Unless cleared, bytes 2 and 3 still hold the last chunk's length; the device ignores them.
+    begin(link::COMMAND_END_BLOCK);
+    if (!Exchange(device, report, answer)) {
+        support::Trace(support::TraceArea::Update, "block %d: end failed\n", index);
+        return TransferFailed(codes.end);
+    }
+    return std::nullopt;
+}
+
+std::optional<TransferOutcome> WriteHidEntries(TransferJob& job, std::span<const firmware::ContainerEntry> entries,
                                                const EntryCodes& codes, link::CommandReport& report,
                                                bool typesWritten[2], bool allOnFirst) {
-    link::StatusResponse answer{};
     int index = 0;
     for (const firmware::ContainerEntry& entry : entries) {
-        if (job.Stopped()) return TransferFailed(codes.start);
         const bool first = allOnFirst || entry.type == 0 || entry.type == 2;
         if (entry.type == 0 || entry.type == 1) typesWritten[entry.type] = true;
         platform::IHidDevice* device = first ? job.handles.first.get() : job.handles.second.get();
-
-        report[0] = 1;
-        report[1] = link::COMMAND_START_BLOCK;
-        report[2] = static_cast<std::uint8_t>(entry.id & 0xFF);
-        if (!Exchange(device, report, answer)) {
-            support::Trace(support::TraceArea::Update, "block %d: start failed\n", index);
-            return TransferFailed(codes.start);
-        }
-        const auto data = job.container->Data(entry);
-        for (std::size_t offset = 0; offset < data.size();) {
-            if (job.Stopped()) return TransferFailed(codes.chunkWrite);
-            const std::size_t n = link::ChunkLength(data.size(), offset, link::kMaxChunk);
-            link::PutDataChunk(report, link::COMMAND_DATA_CHUNK, data.subspan(offset, n));
-            if (!link::WriteCommandReport(device, report)) {
-                support::Trace(support::TraceArea::Update, "block %d: chunk at %zu not written\n", index, offset);
-                return TransferFailed(codes.chunkWrite);
-            }
-            if (!link::ReadStatusResponse(device)) {
-                support::Trace(support::TraceArea::Update, "block %d: chunk at %zu not taken\n", index, offset);
-                return TransferFailed(codes.chunkRead);
-            }
-            offset += n;
-        }
-        // Bytes 2 and 3 still hold the last chunk's length; the device ignores them.
-        report[1] = link::COMMAND_END_BLOCK;
-        if (!Exchange(device, report, answer)) {
-            support::Trace(support::TraceArea::Update, "block %d: end failed\n", index);
-            return TransferFailed(codes.end);
-        }
+        if (auto failed = WriteHidEntry(job, device, entry, codes, report, index)) return failed;
         ++index;
     }
     return std::nullopt;

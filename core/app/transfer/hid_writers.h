@@ -4,6 +4,7 @@
 // container, the device handles and the HID interfaces; what each returns is its outcome.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,18 +73,29 @@ bool Exchange(platform::IHidDevice* device, link::AirohaReport& report, link::Ai
 // each miss. Empty when none was found or the thread was asked to stop.
 platform::HidHandle OpenOwnHandle(TransferJob& job, std::optional<int> productId = std::nullopt);
 
-// The step codes of the entry writer's failures.
+// The step codes of the entry writer's failures, and how it fills its reports.
 struct EntryCodes {
     const char* start;
     const char* chunkWrite;
     const char* chunkRead;
     const char* end;
+    // The failure kind of a start that fails; the other steps leave the 0 of the transfer's start.
+    int startFailureKind = firmware::kNoFailure;
+    // Every report cleared before its bytes are set; otherwise the bytes a command does not name keep the last
+    // command's values (the device ignores them).
+    bool clearReports = false;
 };
 
-// The entry writer of the 1023-byte form: for each entry, the start with its id, the chunks, the end, on the
-// first interface for types 0 and 2 and on the second for any other (every entry on the first when allOnFirst). report is reused throughout: only the bytes
-// each command names are set. typesWritten[t] is set for each entry of type 0 or 1. nothing on success.
-std::optional<TransferOutcome> WriteHidEntries(TransferJob& job, const std::vector<firmware::ContainerEntry>& entries,
+// One entry of the 1023-byte form on device: the start with its id, the chunks, the end. index names the entry in
+// the trace. Nothing on success.
+std::optional<TransferOutcome> WriteHidEntry(TransferJob& job, platform::IHidDevice* device,
+                                             const firmware::ContainerEntry& entry, const EntryCodes& codes,
+                                             link::CommandReport& report, int index = 0);
+
+// The entry writer of the 1023-byte form: each entry as WriteHidEntry writes it, on the first interface for types
+// 0 and 2 and on the second for any other (every entry on the first when allOnFirst). report is reused
+// throughout. typesWritten[t] is set for each entry of type 0 or 1. Nothing on success.
+std::optional<TransferOutcome> WriteHidEntries(TransferJob& job, std::span<const firmware::ContainerEntry> entries,
                                                const EntryCodes& codes, link::CommandReport& report,
                                                bool typesWritten[2], bool allOnFirst = false);
 

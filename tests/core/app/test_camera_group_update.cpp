@@ -3,6 +3,9 @@
 // text, the window free and no image left on the card.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "core/app/camera_firmware.h"
 #include "core/app/camera_group_update.h"
 #include "core/link/hid_discovery.h"
@@ -70,6 +73,52 @@ TEST(CameraGroupUpdate, TheCameraTakesItsImageAndTheHeadsetItsBluetoothBlocks) {
     const auto commands = rig.headset.main->commands();
     EXPECT_NE(std::find(commands.begin(), commands.end(), link::COMMAND_FINISH), commands.end());
     EXPECT_TRUE(rig.ourFilesGone());
+    // Each report of the blocks is cleared before it is filled: the last chunk of block 0 (1500 = 1019 + 481
+    // bytes) has nothing of the first chunk after its data, and the end has nothing after its command.
+    std::vector<link::CommandReport> chunks, ends;
+    for (const auto& r : rig.headset.main->written()) {
+        link::CommandReport copy{};
+        std::copy_n(r.begin(), std::min(r.size(), copy.size()), copy.begin());
+        if (r.size() > 1 && r[1] == link::COMMAND_DATA_CHUNK) chunks.push_back(copy);
+        if (r.size() > 1 && r[1] == link::COMMAND_END_BLOCK) ends.push_back(copy);
+    }
+    ASSERT_EQ(chunks.size(), 3u);
+    EXPECT_EQ((std::array{chunks[1][2], chunks[1][3]}), (std::array<std::uint8_t, 2>{0x01, 0xE1}));
+    EXPECT_TRUE(std::all_of(chunks[1].begin() + 4 + 481, chunks[1].end(), [](std::uint8_t b) { return b == 0; }));
+    ASSERT_EQ(ends.size(), 2u);
+    for (const auto& end : ends)
+        EXPECT_TRUE(std::all_of(end.begin() + 2, end.end(), [](std::uint8_t b) { return b == 0; }));
+}
+
+TEST(CameraGroupUpdate, ABluetoothBlockThatFailsEndsTheUpdateWithoutACodeAndNothingOnTheCard) {
+    // The camera has taken its image; then a step of block 0 fails on the headset.
+    struct Case {
+        const char* name;
+        std::function<void(sim::SimCommandDevice&)> arrange;
+    } cases[] = {
+        {"start", [](sim::SimCommandDevice& d) { d.setStatus(link::COMMAND_START_BLOCK, 2); }},
+        {"chunk write",
+         [](sim::SimCommandDevice& d) {
+             d.setAfterCommand(link::COMMAND_START_BLOCK, [&d] { d.failNextWrites(1); });
+         }},
+        {"chunk answer", [](sim::SimCommandDevice& d) { d.setStatus(link::COMMAND_DATA_CHUNK, 2); }},
+        {"end", [](sim::SimCommandDevice& d) { d.setStatus(link::COMMAND_END_BLOCK, 2); }},
+    };
+    for (Case& c : cases) {
+        CameraGroupRig rig;
+        c.arrange(*rig.headset.main);
+        rig.startUpdate();
+        ASSERT_TRUE(rig.run(900)) << c.name;
+        EXPECT_EQ(rig.statusLine(), text::GetStatusFailure(app::kFirmwareUpdatePage, kProduct, 0) + ". " +
+                                        text::GetTextCannotGetStatus(0))
+            << c.name;
+        EXPECT_EQ(rig.fields().m_nFailureKind, firmware::kNoFailure) << c.name;
+        EXPECT_EQ(rig.camera->flashes(), 1) << c.name;
+        EXPECT_EQ(rig.startedBlocks(), (std::vector<int>{0x11})) << c.name;
+        const auto commands = rig.headset.main->commands();
+        EXPECT_EQ(std::find(commands.begin(), commands.end(), link::COMMAND_FINISH), commands.end()) << c.name;
+        EXPECT_TRUE(rig.ourFilesGone()) << c.name;
+    }
 }
 
 TEST(CameraGroupUpdate, TheCamerasFaultsEndTheUpdateBeforeAnyBluetoothBlock) {
