@@ -22,13 +22,13 @@ void drawEdge(QPainter& p, QRect r, bool sunken) {
     const QColor light(255, 255, 255), shadow(160, 160, 160), dark(105, 105, 105), face(227, 227, 227);
     const QColor outerTl = sunken ? shadow : face, outerBr = sunken ? light : dark;
     const QColor innerTl = sunken ? dark : light, innerBr = sunken ? face : shadow;
+    // Each side is a row or column of pixels, filled as one: the same pixels as a line of the 1 px pen, at a
+    // fraction of what the painter spends on a line.
     auto frame = [&](QRect q, QColor tl, QColor br) {
-        p.setPen(tl);
-        p.drawLine(q.topLeft(), q.topRight());
-        p.drawLine(q.topLeft(), q.bottomLeft());
-        p.setPen(br);
-        p.drawLine(q.bottomLeft(), q.bottomRight());
-        p.drawLine(q.topRight(), q.bottomRight());
+        p.fillRect(QRect(q.left(), q.top(), q.width(), 1), tl);
+        p.fillRect(QRect(q.left(), q.top(), 1, q.height()), tl);
+        p.fillRect(QRect(q.left(), q.bottom(), q.width(), 1), br);
+        p.fillRect(QRect(q.right(), q.top(), 1, q.height()), br);
     };
     frame(r.adjusted(0, 0, -1, -1), outerTl, outerBr);
     frame(r.adjusted(1, 1, -2, -2), innerTl, innerBr);
@@ -113,9 +113,13 @@ void CDrawnButton::paintEvent(QPaintEvent*) {
             p.setRenderHint(QPainter::Antialiasing);
             const QRect capsule = capsuleRect(r);
             const qreal radius = std::max(0, capsule.height() - 3) / 2.0;
-            p.setPen(QPen(outline, 3));
-            p.setBrush(face);
-            p.drawRoundedRect(capsule, radius, radius);
+            // A white capsule on the white ground shows nothing: it is not traced (a rounded outline costs more
+            // than the rest of the button).
+            if (face != kWhite || outline != kWhite) {
+                p.setPen(QPen(outline, 3));
+                p.setBrush(face);
+                p.drawRoundedRect(capsule, radius, radius);
+            }
             if (focused && !disabled) {
                 p.setPen(QPen(Qt::black, 1, Qt::DotLine));
                 p.drawRoundedRect(capsule, radius, radius);

@@ -1,19 +1,11 @@
 #include "platform/linux/https_lazy.h"
 
-#include <dlfcn.h>
-
-#include <system_error>
-
 #include "platform/linux/https_module.h"
-
-#ifndef ZT_HTTPS_MODULE_INSTALL_DIR
-#define ZT_HTTPS_MODULE_INSTALL_DIR "../lib/zarn-tessivar"
-#endif
+#include "platform/linux/module_loader.h"
 
 namespace zt::platform {
 
 struct LazyHttpsClient::Module {
-    void* handle = nullptr;
     HttpsModuleDestroy destroy = nullptr;
     IHttpsClient* client = nullptr;
 };
@@ -31,30 +23,16 @@ IHttpsClient* LazyHttpsClient::client() {
     std::lock_guard lock(mutex_);
     if (tried_) return module_ ? module_->client : nullptr;
     tried_ = true;
-    failure_ = "no HTTPS module found";
-    for (const auto& path : modulePaths_) {
-        // Only absolute paths: the module is never looked up through the library search path or the current
-        // folder.
-        if (!path.is_absolute()) continue;
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(path, ec)) continue;
-        void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            const char* why = dlerror();
-            failure_ = why ? why : "cannot load " + path.string();
-            continue;
-        }
-        auto create = reinterpret_cast<HttpsModuleCreate>(dlsym(handle, kHttpsModuleCreate));
-        auto destroy = reinterpret_cast<HttpsModuleDestroy>(dlsym(handle, kHttpsModuleDestroy));
-        IHttpsClient* made = (create && destroy) ? create(&options_) : nullptr;
-        if (!made) {
-            failure_ = path.string() + " is no HTTPS module";
-            continue;
-        }
-        module_ = std::make_unique<Module>(Module{handle, destroy, made});
-        return made;
-    }
-    return nullptr;
+    const char* const symbols[] = {kHttpsModuleCreate, kHttpsModuleDestroy};
+    Module made;
+    const OpenedModule opened = OpenModule(modulePaths_, "HTTPS module", symbols, failure_, [&](const auto& found) {
+        made.destroy = reinterpret_cast<HttpsModuleDestroy>(found[1]);
+        made.client = reinterpret_cast<HttpsModuleCreate>(found[0])(&options_);
+        return made.client != nullptr;
+    });
+    if (!opened.handle) return nullptr;
+    module_ = std::make_unique<Module>(made);
+    return made.client;
 }
 
 HttpsResult LazyHttpsClient::get(const HttpsRequest& request) {
@@ -71,13 +49,6 @@ bool LazyHttpsClient::loaded() const {
     return module_ != nullptr;
 }
 
-std::vector<std::filesystem::path> DefaultHttpsModulePaths() {
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec || exe.empty()) return {};
-    const std::filesystem::path folder = exe.parent_path();
-    return {folder / kHttpsModuleFileName,
-            (folder / ZT_HTTPS_MODULE_INSTALL_DIR / kHttpsModuleFileName).lexically_normal()};
-}
+std::vector<std::filesystem::path> DefaultHttpsModulePaths() { return DefaultModulePaths(kHttpsModuleFileName); }
 
 }  // namespace zt::platform

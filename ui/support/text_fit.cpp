@@ -107,6 +107,9 @@ FittedText fit(const QString& text, const QFont& font, QSize box) {
     const auto clearlyTooWide = [&](int px) { return baseWidth * px * 4 > box.width() * 5LL * base; };
     int firstTried = base;
     while (firstTried > floor && (clearlyTooTall(firstTried) || clearlyTooWide(firstTried))) --firstTried;
+    // Most captions fit in the face they were given, measured above already: not laid out a second time.
+    if (firstTried == base && font.pixelSize() == base && baseHeight <= box.height() && baseWidth <= box.width())
+        return FittedText{atPixels(font, base), {text}, true};
     std::optional<FittedText> single;
     for (int px = firstTried; px >= floor && !single; --px)
         if (const QFont f = atPixels(font, px); LinesFit({text}, f, box)) single = FittedText{f, {text}, true};
