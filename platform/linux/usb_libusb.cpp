@@ -37,7 +37,10 @@ std::string portOf(libusb_device* device) {
     const int n = libusb_get_port_numbers(device, ports, sizeof ports);
     std::string port = std::to_string(libusb_get_bus_number(device));
     if (n <= 0) return port + "-0";  // a root hub
-    for (int i = 0; i < n; ++i) port += (i == 0 ? "-" : ".") + std::to_string(ports[i]);
+    for (int i = 0; i < n; ++i) {
+        port += i == 0 ? '-' : '.';
+        port += std::to_string(ports[i]);
+    }
     return port;
 }
 
