@@ -12,6 +12,8 @@ TransferBody DefaultTransferBody(device::UpdatePath path) {
         case UpdatePath::Airoha: return transfer::WriteAirohaBlocks;
         case UpdatePath::Qcc: return transfer::WriteQccImage;
         case UpdatePath::Quov: return transfer::WriteQuovHeadset;
+        // The two-chip headsets.
+        case UpdatePath::AirohaQcc: return transfer::WriteAirohaQccChips;
         default: return {};
     }
 }

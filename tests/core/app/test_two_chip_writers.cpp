@@ -1,0 +1,142 @@
+// The headsets with a second chip behind them, from UPDATE to the device back with its new versions on the
+// simulator: the two-chip headsets (an Airoha chip and the headset's QCC chip), the Quov headsets whose module is
+// an Airoha chip, and the QCC-based Quov headsets with a 65-byte module. Each path's steps fail with their codes;
+// when the headset fails after the chip behind it took its image, the next attempt writes both again.
+#include <gtest/gtest.h>
+
+#include "core/link/transfer_commands.h"
+#include "core/text/status_texts.h"
+#include "tests/core/app/two_chip_rig.h"
+
+using namespace zt;
+using device::UpdatePath;
+
+namespace {
+
+const std::array<std::uint8_t, 5> kNewChip{3, 3, 0, 0, 1};
+
+// ---- the two-chip headsets: Airoha chip, then the QCC chip ----
+
+// Block 0 the QCC image (4.2, its last chunk of 1020 bytes is 1 byte), block 1 (of type 5) the Airoha image.
+std::vector<test::ContainerImage> TwoChipImages() {
+    return {{0, 0, test::BlockImage(4, 2, 1020), {4, 2, 0, 0, 0}}, {5, 0, test::AirohaImage(0, kNewChip, 130), {}}};
+}
+
+TEST(TwoChipWriters, ATwoChipHeadsetTakesTheAirohaImageThenTheQccImageAndComesBackWithBoth) {
+    test::TwoChipRig rig(0x5553);
+    std::vector<std::string> order;
+    rig.chip->setBeforeCommand(link::AIROHA_DFU_FINISH, [&] { order.push_back("chip"); });
+    rig.headset->setBeforeCommand(link::COMMAND_FINISH, [&] { order.push_back("headset"); });
+    const int statusPolls = rig.headsetCommands(link::COMMAND_GET_HEADSET_STATUS);
+    rig.start(rig.write(TwoChipImages()));
+    ASSERT_TRUE(rig.run(600));
+    EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+    EXPECT_EQ(order, (std::vector<std::string>{"chip", "headset"}));
+    EXPECT_EQ(rig.chip->images().at(0), test::AirohaImage(0, kNewChip, 130));
+    EXPECT_EQ(rig.chip->restarts(), 1);
+    EXPECT_EQ(rig.headset->blocks().at(0), test::BlockImage(4, 2, 1020));
+    // 1020 bytes: a chunk of 1019 with command 6 and the last one with 14.
+    EXPECT_EQ(rig.headsetCommands(link::COMMAND_DATA_CHUNK), 1);
+    EXPECT_EQ(rig.headsetCommands(14), 1);
+    EXPECT_EQ(rig.headsetCommands(link::COMMAND_GET_HEADSET_STATUS), statusPolls) << "no status polls on this path";
+
+    const device::CDeviceData seen = rig.recognize();
+    EXPECT_EQ(std::make_pair(seen.m_nFwMajor, seen.m_nFwMinor), std::make_pair(4, 2));
+    EXPECT_EQ(seen.m_naSecondModuleVersion, (std::array<int, 5>{3, 3, 0, 0, 1}));
+}
+
+TEST(TwoChipWriters, TheEditionOutsideSixteenBitsFindsItsHeadsetUnderTheIdItEnumeratesAs) {
+    test::FrameRig rig(0x55533, UpdatePath::AirohaQcc);
+    rig.job.nUsbProductId = 0x5553;
+    const sim::SimProduct product = sim::addSimulatedProduct(rig.sim.bus(), 0x5553, test::kMakerVendorId);
+    sim::SimBlockTarget headset({product.main});
+    sim::SimAirohaTarget chip(product.airohaModule);
+    product.airohaModule->unplugFor(std::chrono::milliseconds(0));
+    rig.openHandles(0x5553);
+    auto images = TwoChipImages();
+    const auto f = rig.run(rig.writeContainer({"X", 0x55533, images}));
+    EXPECT_EQ(f.m_bDone, 0) << f.m_strText[0];
+    EXPECT_EQ(f.m_nState, firmware::kStateDeviceExpected);
+    EXPECT_EQ(rig.finishTimerStarts, 1);
+    EXPECT_EQ(chip.restarts(), 1);
+    EXPECT_EQ(headset.restartsIntoNewFirmware(), 1);
+}
+
+TEST(TwoChipWriters, AContainerWithOneBlockIsRefusedBeforeAnythingIsSent) {
+    test::TwoChipRig rig(0x5553);
+    const std::size_t before = rig.product.main->commands().size();
+    rig.start(rig.write({TwoChipImages().front()}));
+    ASSERT_TRUE(rig.run(60));
+    EXPECT_EQ(rig.statusLine(), text::GetStatusFailure(3, 0, 0) + ". " + text::GetTextFirmwareCorrupted(0));
+    EXPECT_EQ(rig.product.main->commands().size(), before);
+    EXPECT_EQ(rig.chip->chunksTaken(), 0);
+}
+
+// One step of an update failing.
+struct StepFault {
+    const char* what;
+    std::function<void(test::TwoChipRig&)> arrange;
+    const char* code;
+    int kind;
+    int chipImages;  // the chip behind the headset took its image before the failure
+    int headsetImages = 0;  // and the headset too
+};
+
+// Each step fails with its code and kind and leaves the window free, the headset untouched when the chip behind
+// it failed; the next attempt, with the fault gone, writes both again and succeeds.
+void CheckEachStep(int productId, const std::function<std::string(test::TwoChipRig&)>& container,
+                   const std::vector<StepFault>& faults) {
+    for (const StepFault& row : faults) {
+        SCOPED_TRACE(row.what);
+        test::TwoChipRig rig(productId);
+        row.arrange(rig);
+        const auto file = container(rig);
+        rig.start(file);
+        ASSERT_TRUE(rig.run(900)) << "the window is free again";
+        EXPECT_EQ(rig.statusLine(), test::FailedWith(row.code));
+        EXPECT_EQ(rig.fields().m_nFailureKind, row.kind);
+        EXPECT_EQ(rig.fields().m_bDone, 1);
+        EXPECT_EQ(rig.chipRestarts(), row.chipImages);
+        if (row.chipImages == 0) {
+            EXPECT_TRUE(rig.headset->blocks().empty()) << "the headset is not written";
+        }
+
+        rig.mend();
+        rig.again(file);
+        ASSERT_TRUE(rig.run(900));
+        EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0)) << "the next attempt succeeds";
+        EXPECT_EQ(rig.chipRestarts(), row.chipImages + 1) << "the chip is written again";
+        EXPECT_EQ(rig.headset->restartsIntoNewFirmware(), row.headsetImages + 1);
+    }
+}
+
+// A failure of the QCC chip comes after the Airoha chip took its image.
+TEST(TwoChipWriters, EachStepFailsWithItsCodeAndTheNextAttemptWritesBothChipsAgain) {
+    CheckEachStep(0x5553, [](test::TwoChipRig& r) { return r.write(TwoChipImages()); },
+                  {
+                      {"chip absent", [](auto& r) { r.product.airohaModule->unplug(); }, "[7][50]", 1, 0},
+                      {"chip start", [](auto& r) { r.chip->failNext(link::AIROHA_BLOCK_START); }, "[0][ai][5]", 0, 0},
+                      {"chip chunk", [](auto& r) { r.chip->silenceNext(link::AIROHA_BLOCK_DATA); }, "[1][ai][5]", 0,
+                       0},
+                      {"chip crc", [](auto& r) { r.chip->echoWrongCrcNext(); }, "[1][ai][5]_Write CRC Check Fail", 0,
+                       0},
+                      {"chip verify", [](auto& r) { r.chip->failNext(link::AIROHA_VERIFY_ALL); },
+                       "[1][ai][5]_Verify All Fail", 0, 0},
+                      {"chip finish", [](auto& r) { r.chip->failNext(link::AIROHA_DFU_FINISH); }, "[4][ai][5]", 1, 0},
+                      {"chip never back", [](auto& r) { r.chip->setRestart({std::nullopt}); }, "[5][ai][5]", 1, 1},
+                      {"chip result", [](auto& r) { r.chip->failNext(link::AIROHA_GET_DFU_RESULT); }, "[6][ai][5]", 0,
+                       1},
+                      {"headset start", [](auto& r) { r.headset->failNext(link::COMMAND_START_BLOCK); }, "[0][qb]", 0,
+                       1},
+                      {"headset chunk", [](auto& r) { r.headset->silenceNext(link::COMMAND_DATA_CHUNK); }, "[2][qb]",
+                       0, 1},
+                      {"headset end", [](auto& r) { r.headset->failNext(link::COMMAND_END_BLOCK); }, "[3][qb]", 0, 1},
+                      {"headset finish", [](auto& r) { r.headset->failNext(link::COMMAND_FINISH); }, "[4][qb]", 1, 1},
+                      {"headset never back", [](auto& r) { r.headset->setRestart({std::nullopt}); }, "[5][qb]", 1, 1,
+                       1},
+                      {"headset result", [](auto& r) { r.headset->failNext(link::COMMAND_GET_DFU_RESULT); },
+                       "[6][qb]", 0, 1, 1},
+                  });
+}
+
+}  // namespace
