@@ -66,6 +66,9 @@ std::optional<TransferOutcome> UpdateQuovModule(TransferJob& job, const firmware
 
 // The two-chip headsets: the Airoha chip behind the headset takes block 1, then the headset's QCC chip block 0.
 TransferOutcome WriteAirohaQccChips(TransferJob& job);
+// The Quov headsets whose module is an Airoha chip: block 2 into the chip, then the headset's blocks 0 and 1, the
+// finish when a firmware block went in, and the headset found again after its restart.
+TransferOutcome WriteAirohaQuovHeadset(TransferJob& job);
 
 // ---- shared by the writers ----
 

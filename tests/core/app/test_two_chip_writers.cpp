@@ -139,4 +139,88 @@ TEST(TwoChipWriters, EachStepFailsWithItsCodeAndTheNextAttemptWritesBothChipsAga
                   });
 }
 
+// ---- the Quov headsets whose module is an Airoha chip ----
+
+// Blocks 0 (4.2) and 1 the headset's, block 2 the chip's.
+std::vector<test::ContainerImage> AirohaQuovImages(int type0 = 0, int type1 = 1) {
+    return {{type0, 3, test::BlockImage(4, 2, 1500), {4, 2, 0, 0, 0}},
+            {type1, 4, test::BlockImage(9, 9, 40), {}},
+            {2, 0, test::AirohaImage(0, kNewChip, 130), {}}};
+}
+
+TEST(TwoChipWriters, AnAirohaQuovHeadsetTakesTheChipImageThenItsBlocksAndComesBackWithBoth) {
+    test::TwoChipRig rig(0x3210);
+    const auto start = rig.sim.clock().now();
+    rig.start(rig.write(AirohaQuovImages()));
+    ASSERT_TRUE(rig.run(600));
+    EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+    EXPECT_EQ(rig.chip->images().at(0), test::AirohaImage(0, kNewChip, 130));
+    const auto blocks = rig.headset->blocks();
+    ASSERT_EQ(blocks.size(), 2u) << "the chip's block never goes to the headset";
+    EXPECT_EQ(blocks.at(3), test::BlockImage(4, 2, 1500));
+    EXPECT_EQ(blocks.at(4), test::BlockImage(9, 9, 40));
+    EXPECT_EQ(rig.headset->finishes(), 1);
+    EXPECT_GE(rig.sim.clock().now() - start, std::chrono::seconds(65)) << "the headset's restart is waited for";
+
+    const device::CDeviceData seen = rig.recognize();
+    EXPECT_EQ(std::make_pair(seen.m_nFwMajor, seen.m_nFwMinor), std::make_pair(4, 2));
+    EXPECT_EQ(seen.m_naSecondModuleVersion, (std::array<int, 5>{3, 3, 0, 0, 1}));
+}
+
+TEST(TwoChipWriters, TheAirohaQuovEditionOutsideSixteenBitsFinishesOnlyAfterAFirmwareBlock) {
+    struct Row {
+        int type0, type1;
+        int finishes;
+    } rows[] = {{0, 1, 1}, {1, 1, 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.type0);
+        test::FrameRig rig(0x32640, UpdatePath::AirohaQuov);
+        rig.job.nUsbProductId = 0x3264;
+        const sim::SimProduct product = sim::addSimulatedProduct(rig.sim.bus(), 0x3264, test::kMakerVendorId);
+        sim::SimBlockTarget headset({product.main});
+        sim::SimAirohaTarget chip(product.airohaModule);
+        product.airohaModule->unplugFor(std::chrono::milliseconds(0));
+        rig.openHandles(0x3264);
+        const auto start = rig.sim.clock().now();
+        const auto f = rig.run(rig.writeContainer({"X", 0x32640, AirohaQuovImages(row.type0, row.type1)}));
+        EXPECT_EQ(f.m_bDone, 0) << f.m_strText[0];
+        EXPECT_EQ(f.m_nState, firmware::kStateDeviceExpected);
+        EXPECT_EQ(chip.restarts(), 1);
+        EXPECT_EQ(headset.blocks().size(), 2u);
+        EXPECT_EQ(headset.finishes(), row.finishes);
+        EXPECT_GE(rig.sim.clock().now() - start, std::chrono::seconds(65)) << "the wait comes all the same";
+    }
+}
+
+TEST(TwoChipWriters, AContainerWithoutTheChipBlockIsRefusedBeforeAnythingIsSent) {
+    test::TwoChipRig rig(0x3210);
+    auto images = AirohaQuovImages();
+    images.pop_back();
+    rig.start(rig.write(images));
+    ASSERT_TRUE(rig.run(60));
+    EXPECT_EQ(rig.statusLine(), text::GetStatusFailure(3, 0, 0) + ". " + text::GetTextFirmwareCorrupted(0));
+    EXPECT_EQ(rig.chip->chunksTaken(), 0);
+    EXPECT_TRUE(rig.headset->blocks().empty());
+}
+
+// A failure of the headset's blocks comes after the chip took its image.
+TEST(TwoChipWriters, EachAirohaQuovStepFailsWithItsCodeAndTheNextAttemptWritesBothAgain) {
+    CheckEachStep(0x3210, [](test::TwoChipRig& r) { return r.write(AirohaQuovImages()); },
+                  {
+                      {"chip absent", [](auto& r) { r.product.airohaModule->unplug(); }, "[7][50]", 1, 0},
+                      {"chip crc", [](auto& r) { r.chip->echoWrongCrcNext(); }, "[1][ai][2]_Write CRC Check Fail", 0,
+                       0},
+                      {"chip finish", [](auto& r) { r.chip->failNext(link::AIROHA_DFU_FINISH); }, "[4][ai][2]", 1, 0},
+                      {"chip result", [](auto& r) { r.chip->failNext(link::AIROHA_GET_DFU_RESULT); }, "[6][ai][2]", 0,
+                       1},
+                      {"block start", [](auto& r) { r.headset->failNext(link::COMMAND_START_BLOCK); }, "[0][50]", 0,
+                       1},
+                      {"chunk answer", [](auto& r) { r.headset->silenceNext(link::COMMAND_DATA_CHUNK); }, "[2][50]", 0,
+                       1},
+                      {"block end", [](auto& r) { r.headset->failNext(link::COMMAND_END_BLOCK); }, "[3][50]", 0, 1},
+                      {"finish", [](auto& r) { r.headset->failNext(link::COMMAND_FINISH); }, "[4][50]", 1, 1},
+                      {"never back", [](auto& r) { r.headset->setRestart({std::nullopt}); }, "[5][50]", 1, 1, 1},
+                  });
+}
+
 }  // namespace
