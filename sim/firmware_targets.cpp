@@ -21,6 +21,7 @@ constexpr std::uint8_t kChunkCheck = 90;
 constexpr std::uint8_t kModuleEnable = 80;
 constexpr std::uint8_t kStatusFailed = 2;
 constexpr std::uint8_t kNop = 0;
+constexpr std::uint8_t kModuleOpen65 = 15;
 
 // The device's own CRC-16/XMODEM, from a table it works out bit by bit.
 std::uint16_t deviceCrc(std::uint16_t crc, std::span<const std::uint8_t> bytes) {
@@ -437,11 +438,27 @@ std::optional<SimCommandDevice::Answer> SimQuovModuleTarget::handle(std::span<co
 SimQuovModule65Target::SimQuovModule65Target(const SimProduct& product) : module_(product.second) {
     for (const std::uint8_t command : {kNop, kStart, kData, kEnd, kFinish})
         product.second->setHandler(command, [this](std::span<const std::uint8_t> report) { return handle(report); });
+    std::weak_ptr<SimCommandDevice> module = product.second;
+    product.main->setAfterCommand(kModuleOpen65, [this, module] {
+        auto m = module.lock();
+        if (!m || m->present()) return;
+        std::optional<std::chrono::milliseconds> delay;
+        {
+            std::lock_guard guard(mutex_);
+            delay = arrival_;
+        }
+        if (delay) m->unplugFor(*delay);
+    });
 }
 
 void SimQuovModule65Target::setRestart(SimRestart restart) {
     std::lock_guard guard(mutex_);
     restart_ = restart;
+}
+
+void SimQuovModule65Target::setArrival(std::optional<std::chrono::milliseconds> delay) {
+    std::lock_guard guard(mutex_);
+    arrival_ = delay;
 }
 
 std::vector<std::uint8_t> SimQuovModule65Target::image() const {

@@ -181,10 +181,13 @@ class SimQuovModuleTarget : public SimCommandFaults {
 
 class SimQuovModule65Target : public SimCommandFaults {
   public:
-    // product: a headset with a 65-byte Quov module (SimProductKind::QuovModule65).
+    // product: a headset with a 65-byte Quov module (SimProductKind::QuovModule65). The target takes over the
+    // module's arrival after command 15 of the headset.
     explicit SimQuovModule65Target(const SimProduct& product);
 
     void setRestart(SimRestart restart);
+    // How long after command 15 an absent module is listed; nullopt: it never comes.
+    void setArrival(std::optional<std::chrono::milliseconds> delay);
 
     // The image the module took whole and restarted into (empty before).
     std::vector<std::uint8_t> image() const;
@@ -196,6 +199,7 @@ class SimQuovModule65Target : public SimCommandFaults {
 
     std::weak_ptr<SimCommandDevice> module_;
     SimRestart restart_;
+    std::optional<std::chrono::milliseconds> arrival_ = std::chrono::milliseconds(0);
     std::optional<std::vector<std::uint8_t>> writing_;  // between start and end
     std::vector<std::uint8_t> closed_;
     std::vector<std::uint8_t> image_;

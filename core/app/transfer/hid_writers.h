@@ -69,6 +69,9 @@ TransferOutcome WriteAirohaQccChips(TransferJob& job);
 // The Quov headsets whose module is an Airoha chip: block 2 into the chip, then the headset's blocks 0 and 1, the
 // finish when a firmware block went in, and the headset found again after its restart.
 TransferOutcome WriteAirohaQuovHeadset(TransferJob& job);
+// The QCC-based Quov headsets: the headset's status checked, the image the header locates into the 65-byte module,
+// the module found again after its restart, then item 0 into the headset in the QCC manner.
+TransferOutcome WriteQccQuovHeadset(TransferJob& job);
 
 // ---- shared by the writers ----
 

@@ -15,6 +15,7 @@ TransferBody DefaultTransferBody(device::UpdatePath path) {
         // The two-chip and the Airoha-module headsets.
         case UpdatePath::AirohaQcc: return transfer::WriteAirohaQccChips;
         case UpdatePath::AirohaQuov: return transfer::WriteAirohaQuovHeadset;
+        case UpdatePath::QccQuov: return transfer::WriteQccQuovHeadset;
         default: return {};
     }
 }

@@ -80,6 +80,7 @@ struct StepFault {
     int kind;
     int chipImages;  // the chip behind the headset took its image before the failure
     int headsetImages = 0;  // and the headset too
+    std::function<void(test::TwoChipRig&)> undo = {};  // what mend does not undo
 };
 
 // Each step fails with its code and kind and leaves the window free, the headset untouched when the chip behind
@@ -102,6 +103,7 @@ void CheckEachStep(int productId, const std::function<std::string(test::TwoChipR
         }
 
         rig.mend();
+        if (row.undo) row.undo(rig);
         rig.again(file);
         ASSERT_TRUE(rig.run(900));
         EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0)) << "the next attempt succeeds";
@@ -221,6 +223,125 @@ TEST(TwoChipWriters, EachAirohaQuovStepFailsWithItsCodeAndTheNextAttemptWritesBo
                       {"finish", [](auto& r) { r.headset->failNext(link::COMMAND_FINISH); }, "[4][50]", 1, 1},
                       {"never back", [](auto& r) { r.headset->setRestart({std::nullopt}); }, "[5][50]", 1, 1, 1},
                   });
+}
+
+// ---- the QCC-based Quov headsets with a 65-byte module ----
+
+const std::array<std::uint8_t, 5> kNewModule{2, 4, 1, 0, 0};
+
+// Item 0 the headset's image (4.2, exactly one chunk), item 1 the module's image (62 bytes: chunks of 61 and 1),
+// which the header locates.
+std::vector<std::uint8_t> QccQuovContainer(int productId) {
+    auto bytes = test::buildContainer({"ZT TEST CONTAINER",
+                                       productId,
+                                       {{0, 0, test::BlockImage(4, 2, 1019), {}},
+                                        {1, 0, test::Module65Image(kNewModule, 62), {}}}});
+    test::PointHeaderAtItem(bytes, 1);
+    return bytes;
+}
+
+TEST(TwoChipWriters, AQccQuovHeadsetTakesTheModuleImageThenItsOwnAndComesBackWithBoth) {
+    test::TwoChipRig rig(0x3150);
+    const int normalMode = rig.headsetCommands(link::COMMAND_QUOV_NORMAL_MODE);
+    rig.start(rig.writeFile("firmware.img", QccQuovContainer(0x3150)));
+    ASSERT_TRUE(rig.run(600));
+    EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+    EXPECT_EQ(rig.module->image(), test::Module65Image(kNewModule, 62));
+    EXPECT_EQ(rig.module->chunksTaken(), 2) << "62 bytes: chunks of 61 and 1";
+    EXPECT_EQ(rig.headset->blocks().at(0), test::BlockImage(4, 2, 1019));
+    EXPECT_EQ(rig.headsetCommands(14), 1) << "1019 bytes: one chunk, the last";
+    EXPECT_EQ(rig.headsetCommands(link::COMMAND_DATA_CHUNK), 0);
+    EXPECT_EQ(rig.headsetCommands(link::COMMAND_QUOV_NORMAL_MODE), normalMode + 1);
+
+    const device::CDeviceData seen = rig.recognize();
+    EXPECT_EQ(std::make_pair(seen.m_nFwMajor, seen.m_nFwMinor), std::make_pair(4, 2));
+    EXPECT_EQ(seen.m_naSecondModuleVersion, (std::array<int, 5>{2, 4, 1, 0, 0}));
+}
+
+TEST(TwoChipWriters, TheModuleImageTheHeaderLocatesIsCheckedLikeEveryEntryBeforeAByteIsSent) {
+    const auto good = QccQuovContainer(0x6500);
+    const std::size_t item1 = test::containerItemAt(1);
+    const auto offsetOf1 = [&](const std::vector<std::uint8_t>& b) {
+        return std::int32_t(b[item1 + 8] | b[item1 + 9] << 8 | b[item1 + 10] << 16 | b[item1 + 11] << 24);
+    };
+    struct Row {
+        const char* what;
+        std::function<void(std::vector<std::uint8_t>&)> spoil;
+    } rows[] = {
+        {"past the end", [&](auto& b) { test::putInt32(b, 12, std::int32_t(b.size()) - offsetOf1(b) + 1); }},
+        {"negative length", [](auto& b) { test::putInt32(b, 12, -1); }},
+        {"negative offset", [](auto& b) { test::putInt32(b, 8, -4); }},
+        {"bytes no entry vouches for", [&](auto& b) { test::putInt32(b, 8, offsetOf1(b) + 1); }},
+        {"the header's bytes", [](auto& b) { test::putInt32(b, 8, 0); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        test::TwoChipRig rig(0x6500);
+        auto bytes = good;
+        row.spoil(bytes);
+        const std::size_t before = rig.product.main->commands().size();
+        rig.start(rig.writeFile("firmware.img", bytes));
+        ASSERT_TRUE(rig.run(60));
+        EXPECT_EQ(rig.statusLine(), text::GetStatusFailure(3, 0, 0) + ". " + text::GetTextFirmwareCorrupted(0));
+        EXPECT_EQ(rig.product.main->commands().size(), before) << "nothing was sent";
+        EXPECT_EQ(rig.module->chunksTaken(), 0);
+    }
+}
+
+TEST(TwoChipWriters, AHeadsetInUseIsRefusedBeforeAnythingIsWritten) {
+    test::TwoChipRig rig(0x3150);
+    rig.headset->setHeadsetReadyAfterPolls(0);
+    rig.start(rig.writeFile("firmware.img", QccQuovContainer(0x3150)));
+    ASSERT_TRUE(rig.run(60));
+    EXPECT_EQ(rig.statusLine(), test::FailedWith("[02][qm]"));
+    EXPECT_EQ(rig.fields().m_nFailureKind, 1);
+    EXPECT_EQ(rig.module->chunksTaken(), 0);
+    EXPECT_EQ(rig.headsetCommands(15), 1) << "only recognition's";
+}
+
+TEST(TwoChipWriters, TheModuleIsLookedForFifteenTimesBeforeTheUpdateAndAHundredAfter) {
+    struct Row {
+        int arrivalSeconds;
+        bool found;
+    } rows[] = {{10, true}, {20, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.arrivalSeconds);
+        test::TwoChipRig rig(0x6510);
+        rig.product.second->unplug();
+        rig.module->setArrival(std::chrono::seconds(row.arrivalSeconds));
+        rig.module->setRestart({std::chrono::seconds(90)});
+        rig.start(rig.writeFile("firmware.img", QccQuovContainer(0x6510)));
+        ASSERT_TRUE(rig.run(900));
+        EXPECT_EQ(rig.statusLine(), row.found ? text::GetStatusSuccess(3, 0, 0) : test::FailedWith("[7][qm]"));
+    }
+}
+
+TEST(TwoChipWriters, EachQccQuovStepFailsWithItsCodeAndTheNextAttemptWritesBothAgain) {
+    CheckEachStep(
+        0x3150, [](test::TwoChipRig& r) { return r.writeFile("firmware.img", QccQuovContainer(0x3150)); },
+        {
+            {"status", [](auto& r) { r.headset->failNext(link::COMMAND_GET_HEADSET_STATUS); }, "[01][qm]", 1, 0},
+            {"open command", [](auto& r) { r.product.main->setStatus(15, 2); }, "[6][qm]", 1, 0, 0,
+             [](auto& r) { r.product.main->setStatus(15, 0); }},
+            {"module absent",
+             [](auto& r) {
+                 r.product.second->unplug();
+                 r.module->setArrival(std::nullopt);
+             },
+             "[7][qm]", 1, 0, 0, [](auto& r) { r.module->setArrival(std::chrono::milliseconds(0)); }},
+            {"module start", [](auto& r) { r.module->failNext(link::COMMAND_START_BLOCK); }, "[8][qm]", 0, 0},
+            {"module chunk", [](auto& r) { r.module->silenceNext(link::COMMAND_DATA_CHUNK); }, "[10][1][qm]", 0, 0},
+            {"module end", [](auto& r) { r.module->failNext(link::COMMAND_END_BLOCK); }, "[11][qm]", 0, 0},
+            {"module finish", [](auto& r) { r.module->failNext(link::COMMAND_FINISH); }, "[12][qm]", 1, 0},
+            {"module never back", [](auto& r) { r.module->setRestart({std::nullopt}); }, "[14][qm]", 1, 1},
+            {"headset start", [](auto& r) { r.headset->failNext(link::COMMAND_START_BLOCK); }, "[0][qm]", 0, 1},
+            {"headset chunk", [](auto& r) { r.headset->silenceNext(14); }, "[2][qm]", 0, 1},
+            {"headset end", [](auto& r) { r.headset->failNext(link::COMMAND_END_BLOCK); }, "[3][qm]", 0, 1},
+            {"headset finish", [](auto& r) { r.headset->failNext(link::COMMAND_FINISH); }, "[4][qm]", 1, 1},
+            {"headset never back", [](auto& r) { r.headset->setRestart({std::nullopt}); }, "[5][qm]", 1, 1, 1},
+            {"headset result", [](auto& r) { r.headset->failNext(link::COMMAND_GET_DFU_RESULT); }, "[13][qm]", 0, 1,
+             1},
+        });
 }
 
 }  // namespace
