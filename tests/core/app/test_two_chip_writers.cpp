@@ -45,21 +45,32 @@ TEST(TwoChipWriters, ATwoChipHeadsetTakesTheAirohaImageThenTheQccImageAndComesBa
     EXPECT_EQ(seen.m_naSecondModuleVersion, (std::array<int, 5>{3, 3, 0, 0, 1}));
 }
 
+// An edition with a catalogue id beyond 16 bits, which the HID search does not take, with the state set directly:
+// its headset enumerates under the USB product id that recognition recorded, the Airoha chip behind it is open.
+struct EditionRig {
+    test::FrameRig rig;
+    sim::SimProduct product;
+    sim::SimBlockTarget headset;
+    sim::SimAirohaTarget chip;
+    EditionRig(int catalogueId, std::uint16_t usbId, UpdatePath path)
+        : rig(catalogueId, path),
+          product(sim::addSimulatedProduct(rig.sim.bus(), usbId, test::kMakerVendorId)),
+          headset({product.main}),
+          chip(product.airohaModule) {
+        rig.job.nUsbProductId = usbId;
+        product.airohaModule->unplugFor(std::chrono::milliseconds(0));
+        rig.openHandles(usbId);
+    }
+};
+
 TEST(TwoChipWriters, TheEditionOutsideSixteenBitsFindsItsHeadsetUnderTheIdItEnumeratesAs) {
-    test::FrameRig rig(0x55533, UpdatePath::AirohaQcc);
-    rig.job.nUsbProductId = 0x5553;
-    const sim::SimProduct product = sim::addSimulatedProduct(rig.sim.bus(), 0x5553, test::kMakerVendorId);
-    sim::SimBlockTarget headset({product.main});
-    sim::SimAirohaTarget chip(product.airohaModule);
-    product.airohaModule->unplugFor(std::chrono::milliseconds(0));
-    rig.openHandles(0x5553);
-    auto images = TwoChipImages();
-    const auto f = rig.run(rig.writeContainer({"X", 0x55533, images}));
+    EditionRig edition(0x55533, 0x5553, UpdatePath::AirohaQcc);
+    const auto f = edition.rig.run(edition.rig.writeContainer({"X", 0x55533, TwoChipImages()}));
     EXPECT_EQ(f.m_bDone, 0) << f.m_strText[0];
     EXPECT_EQ(f.m_nState, firmware::kStateDeviceExpected);
-    EXPECT_EQ(rig.finishTimerStarts, 1);
-    EXPECT_EQ(chip.restarts(), 1);
-    EXPECT_EQ(headset.restartsIntoNewFirmware(), 1);
+    EXPECT_EQ(edition.rig.finishTimerStarts, 1);
+    EXPECT_EQ(edition.chip.restarts(), 1);
+    EXPECT_EQ(edition.headset.restartsIntoNewFirmware(), 1);
 }
 
 TEST(TwoChipWriters, AContainerWithOneBlockIsRefusedBeforeAnythingIsSent) {
@@ -176,21 +187,16 @@ TEST(TwoChipWriters, TheAirohaQuovEditionOutsideSixteenBitsFinishesOnlyAfterAFir
     } rows[] = {{0, 1, 1}, {1, 1, 0}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.type0);
-        test::FrameRig rig(0x32640, UpdatePath::AirohaQuov);
-        rig.job.nUsbProductId = 0x3264;
-        const sim::SimProduct product = sim::addSimulatedProduct(rig.sim.bus(), 0x3264, test::kMakerVendorId);
-        sim::SimBlockTarget headset({product.main});
-        sim::SimAirohaTarget chip(product.airohaModule);
-        product.airohaModule->unplugFor(std::chrono::milliseconds(0));
-        rig.openHandles(0x3264);
-        const auto start = rig.sim.clock().now();
-        const auto f = rig.run(rig.writeContainer({"X", 0x32640, AirohaQuovImages(row.type0, row.type1)}));
+        EditionRig edition(0x32640, 0x3264, UpdatePath::AirohaQuov);
+        const auto start = edition.rig.sim.clock().now();
+        const auto f =
+            edition.rig.run(edition.rig.writeContainer({"X", 0x32640, AirohaQuovImages(row.type0, row.type1)}));
         EXPECT_EQ(f.m_bDone, 0) << f.m_strText[0];
         EXPECT_EQ(f.m_nState, firmware::kStateDeviceExpected);
-        EXPECT_EQ(chip.restarts(), 1);
-        EXPECT_EQ(headset.blocks().size(), 2u);
-        EXPECT_EQ(headset.finishes(), row.finishes);
-        EXPECT_GE(rig.sim.clock().now() - start, std::chrono::seconds(65)) << "the wait comes all the same";
+        EXPECT_EQ(edition.chip.restarts(), 1);
+        EXPECT_EQ(edition.headset.blocks().size(), 2u);
+        EXPECT_EQ(edition.headset.finishes(), row.finishes);
+        EXPECT_GE(edition.rig.sim.clock().now() - start, std::chrono::seconds(65)) << "the wait comes all the same";
     }
 }
 
