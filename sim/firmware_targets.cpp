@@ -20,6 +20,8 @@ constexpr std::uint8_t kGetVersion = 1;
 constexpr std::uint8_t kChunkCheck = 90;
 constexpr std::uint8_t kModuleEnable = 80;
 constexpr std::uint8_t kStatusFailed = 2;
+constexpr std::uint8_t kNop = 0;
+constexpr std::uint8_t kModuleOpen65 = 15;
 
 // The device's own CRC-16/XMODEM, from a table it works out bit by bit.
 std::uint16_t deviceCrc(std::uint16_t crc, std::span<const std::uint8_t> bytes) {
@@ -425,6 +427,91 @@ std::optional<SimCommandDevice::Answer> SimQuovModuleTarget::handle(std::span<co
             restarted_ = true;
             // Gone after the answer; back only when the headset opens it again.
             if (module) module->restartAfterAnswer(std::nullopt);
+            return ok();
+        }
+        default: return ok();
+    }
+}
+
+// ---- the 65-byte Quov module ----
+
+SimQuovModule65Target::SimQuovModule65Target(const SimProduct& product) : module_(product.second) {
+    for (const std::uint8_t command : {kNop, kStart, kData, kEnd, kFinish})
+        product.second->setHandler(command, [this](std::span<const std::uint8_t> report) { return handle(report); });
+    std::weak_ptr<SimCommandDevice> module = product.second;
+    product.main->setAfterCommand(kModuleOpen65, [this, module] {
+        auto m = module.lock();
+        if (!m || m->present()) return;
+        std::optional<std::chrono::milliseconds> delay;
+        {
+            std::lock_guard guard(mutex_);
+            delay = arrival_;
+        }
+        if (delay) m->unplugFor(*delay);
+    });
+}
+
+void SimQuovModule65Target::setRestart(SimRestart restart) {
+    std::lock_guard guard(mutex_);
+    restart_ = restart;
+}
+
+void SimQuovModule65Target::setArrival(std::optional<std::chrono::milliseconds> delay) {
+    std::lock_guard guard(mutex_);
+    arrival_ = delay;
+}
+
+std::vector<std::uint8_t> SimQuovModule65Target::image() const {
+    std::lock_guard guard(mutex_);
+    return image_;
+}
+
+int SimQuovModule65Target::restarts() const {
+    std::lock_guard guard(mutex_);
+    return restarts_;
+}
+
+int SimQuovModule65Target::chunksTaken() const {
+    std::lock_guard guard(mutex_);
+    return chunks_;
+}
+
+std::optional<SimCommandDevice::Answer> SimQuovModule65Target::handle(std::span<const std::uint8_t> report) {
+    before(report[1]);
+    std::lock_guard guard(mutex_);
+    const std::uint8_t command = report[1];
+    switch (take(command)) {
+        case Strike::Silence: return std::nullopt;
+        case Strike::Fail: return failed();
+        case Strike::None: break;
+    }
+    switch (command) {
+        case kStart:
+            writing_.emplace();
+            closed_.clear();
+            return ok();
+        case kData: {
+            const std::size_t n = (std::size_t{report[2]} << 8) | report[3];
+            if (!writing_ || n == 0 || n > 61 || n > report.size() - 4) return failed();
+            ++chunks_;
+            writing_->insert(writing_->end(), report.begin() + 4, report.begin() + 4 + static_cast<long>(n));
+            return ok();
+        }
+        case kEnd:
+            if (!writing_) return failed();
+            closed_ = std::move(*writing_);
+            writing_.reset();
+            return ok();
+        case kFinish: {
+            auto module = module_.lock();
+            if (SimFirmwareImageChecks(closed_) && closed_.size() >= 7) {
+                image_ = closed_;
+                ++restarts_;
+                if (module) module->setVersion({image_[0], image_[1], image_[2], image_[3], image_[4], 0, 0, 0});
+            }
+            closed_.clear();
+            writing_.reset();
+            if (module) module->restartAfterAnswer(restart_.delay);
             return ok();
         }
         default: return ok();

@@ -18,6 +18,10 @@
 //     version asks for them (1.0 type 2 build 1 and later), end (7), finish (8); the module restarts on finish and
 //     is listed again only once the headset is told to open it (80), late or never if the test says so; it boots
 //     the image it took when that checks and then reports the image's first five bytes as its version.
+//   - SimQuovModule65Target, on the 65-byte Quov module of a QCC-based Quov headset (0x3160, 0x6501, 0x6511):
+//     start (5), data (6) in chunks of up to 61 bytes, end (7), finish (8) with the restart, no-op (0); it boots
+//     the image it took when that checks and then reports the image's first five bytes as its version. The
+//     Airoha-form Quov module (0x3220) takes its image through a SimAirohaTarget on the product's airohaModule.
 // A test injects faults per command: a failed status or no answer for the next n exchanges, a wrong CRC echo, a
 // restart after which the device comes back late or never. Every call is safe from any thread.
 #include <array>
@@ -173,6 +177,34 @@ class SimQuovModuleTarget : public SimCommandFaults {
     int chunkChecks_ = 0;
     int imageChecks_ = 0;
     int mangle_ = 0;
+};
+
+class SimQuovModule65Target : public SimCommandFaults {
+  public:
+    // product: a headset with a 65-byte Quov module (SimProductKind::QuovModule65). The target takes over the
+    // module's arrival after command 15 of the headset.
+    explicit SimQuovModule65Target(const SimProduct& product);
+
+    void setRestart(SimRestart restart);
+    // How long after command 15 an absent module is listed; nullopt: it never comes.
+    void setArrival(std::optional<std::chrono::milliseconds> delay);
+
+    // The image the module took whole and restarted into (empty before).
+    std::vector<std::uint8_t> image() const;
+    int restarts() const;
+    int chunksTaken() const;
+
+  private:
+    std::optional<SimCommandDevice::Answer> handle(std::span<const std::uint8_t> report);
+
+    std::weak_ptr<SimCommandDevice> module_;
+    SimRestart restart_;
+    std::optional<std::chrono::milliseconds> arrival_ = std::chrono::milliseconds(0);
+    std::optional<std::vector<std::uint8_t>> writing_;  // between start and end
+    std::vector<std::uint8_t> closed_;
+    std::vector<std::uint8_t> image_;
+    int restarts_ = 0;
+    int chunks_ = 0;
 };
 
 }  // namespace zt::sim

@@ -98,6 +98,7 @@ firmware::ContainerRules TransferContainerRules(UpdatePath path, int nProductId)
         case UpdatePath::QccQuov:
             rules.table = firmware::ContainerTable::kItems;
             rules.requiredEntries = 1;
+            rules.headerImage = true;
             break;
         case UpdatePath::AirohaQcc: rules.requiredEntries = 2; break;
         case UpdatePath::KuzmarlFamily:

@@ -12,6 +12,7 @@ namespace zt::firmware {
 
 namespace {
 
+constexpr std::int64_t kHeaderImageOffset = 8;
 constexpr std::int64_t kModelIdOffset = 28;
 constexpr std::int64_t kEntryCountOffset = 32;
 constexpr std::int64_t kEntryDigestOffset = 16;  // in an item
@@ -173,6 +174,21 @@ ContainerResult CheckFirmwareContainer(std::vector<std::uint8_t> bytes, const Co
     }
     if (rules.model == ModelCheck::kProductAfterEntries && modelId != rules.productId)
         return refuse(ContainerFault::kWrongModel);
+
+    if (rules.headerImage) {
+        ContainerEntry image;
+        image.offset = readInt32(bytes, kHeaderImageOffset);
+        image.length = readInt32(bytes, kHeaderImageOffset + 4);
+        if (!insideFile(image, fileLength)) return refuse(ContainerFault::kEntryOutside);
+        image.digest = support::MD5Of(bytes.data() + image.offset, static_cast<std::size_t>(image.length));
+        // The header carries no digest of its own: an entry naming the same bytes vouches for them.
+        bool vouched = false;
+        for (const auto* table : {&c.items_, &c.blocks_})
+            for (const ContainerEntry& e : *table)
+                vouched = vouched || (e.offset == image.offset && e.length == image.length && e.digest == image.digest);
+        if (!vouched) return refuse(ContainerFault::kDigestMismatch);
+        c.headerImage_ = image;
+    }
 
     c.bytes_ = std::move(bytes);
     return {ContainerFault::kNone, std::move(c)};

@@ -59,6 +59,10 @@ struct ContainerRules {
     int productId = 0;
     int requiredEntries = 0;  // a reader that uses entry k asks for at least k + 1
     int partnerId = 0;  // kProduct: the other id of a paired product, accepted as well; 0 for none
+    // Header bytes 8-11 and 12-15 give the offset and length of one more image (the Quov module's image of the
+    // QCC-based Quov headsets). It is checked as an entry is: it must lie inside the file, and an entry of either
+    // table that names the same bytes must carry their digest.
+    bool headerImage = false;
 };
 
 // Why a container was refused, in the order of the checks.
@@ -88,6 +92,8 @@ class FirmwareContainer {
     const std::vector<ContainerEntry>& Blocks() const { return blocks_; }
     std::span<const std::uint8_t> Data(const ContainerEntry& entry) const;
     std::span<const std::uint8_t> Bytes() const { return bytes_; }
+    // The image the header locates, when the rules asked for it (see ContainerRules::headerImage).
+    const std::optional<ContainerEntry>& HeaderImage() const { return headerImage_; }
 
   private:
     friend struct ContainerResult CheckFirmwareContainer(std::vector<std::uint8_t> bytes, const ContainerRules& rules);
@@ -95,6 +101,7 @@ class FirmwareContainer {
     int modelId_ = 0;
     std::vector<ContainerEntry> items_;
     std::vector<ContainerEntry> blocks_;
+    std::optional<ContainerEntry> headerImage_;
 };
 
 struct ContainerResult {

@@ -28,7 +28,8 @@ bool DeviceRunsBlock(const link::AirohaReport& answer, const firmware::Container
 }  // namespace
 
 std::optional<TransferOutcome> WriteAirohaBlock(TransferJob& job, platform::HidHandle& handle,
-                                                const firmware::ContainerEntry& entry) {
+                                                const firmware::ContainerEntry& entry,
+                                                std::optional<int> chipProductId) {
     platform::IClock& clock = *job.clock;
     const int b = entry.type;
     link::AirohaReport report{};
@@ -63,11 +64,11 @@ std::optional<TransferOutcome> WriteAirohaBlock(TransferJob& job, platform::HidH
     report = link::MakeAirohaReport(link::AIROHA_DFU_FINISH, 0);
     if (!Exchange(handle.get(), report, answer, clock)) return TransferFailed(BlockCode(4, b), firmware::kFailed);
 
-    // The device restarts into the block.
-    job.handles = {};
+    // The device restarts into the block (a chip behind a headset alone: the headset stays as it is).
+    if (!chipProductId) job.handles = {};
     handle.reset();
     if (!job.Wait(kRestartWaitMs)) return TransferFailed(BlockCode(5, b), firmware::kFailed);
-    handle = OpenOwnHandle(job);
+    handle = OpenOwnHandle(job, chipProductId);
     if (!handle) return TransferFailed(BlockCode(5, b), firmware::kFailed);
 
     // The result is asked for; its value is not judged.

@@ -18,10 +18,13 @@ bool Exchange(platform::IHidDevice* device, link::AirohaReport& report, link::Ai
     return link::ExecuteAirohaCommand(device, report, answer, clock);
 }
 
-platform::HidHandle OpenOwnHandle(TransferJob& job, std::optional<int> productId) {
-    for (int attempt = 0; attempt < kOpenAttempts && !job.Stopped(); ++attempt) {
-        platform::HidOpenResult opened =
-            link::OpenHidDevice(*job.hid, job.vendorId, productId.value_or(job.nProductId));
+platform::HidHandle OpenOwnHandle(TransferJob& job, std::optional<int> productId, int attempts) {
+    int id = productId.value_or(job.nProductId);
+    // A catalogue id beyond 16 bits names an edition of a product whose interface enumerates under the USB product
+    // id that recognition recorded.
+    if (!productId && id > 0xFFFF && job.nUsbProductId > 0 && job.nUsbProductId <= 0xFFFF) id = job.nUsbProductId;
+    for (int attempt = 0; attempt < attempts && !job.Stopped(); ++attempt) {
+        platform::HidOpenResult opened = link::OpenHidDevice(*job.hid, job.vendorId, id);
         if (opened) return std::move(opened.handle);
         if (!job.Wait(kOpenRetryMs)) break;
     }

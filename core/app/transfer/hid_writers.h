@@ -36,15 +36,27 @@ std::optional<TransferOutcome> CheckVersionedFirmwareName(TransferJob& job);
 // reconnect after the restart.
 TransferOutcome WriteAirohaBlocks(TransferJob& job);
 // One block of the Airoha form on handle: start, chunks with the CRC echo, verify, finish, the device found again
-// after its restart (handle is then the new one), the result. Nothing on success.
+// after its restart (handle is then the new one), the result. Nothing on success. chipProductId: the Airoha chip
+// behind a headset, looked for by its own id after the restart while the main window's handles stay open.
 std::optional<TransferOutcome> WriteAirohaBlock(TransferJob& job, platform::HidHandle& handle,
-                                                const firmware::ContainerEntry& block);
+                                                const firmware::ContainerEntry& block,
+                                                std::optional<int> chipProductId = std::nullopt);
 // The QCC-based models: block 0 on an own handle, with the press-and-hold polls of four models.
 TransferOutcome WriteQccImage(TransferJob& job);
+// The step codes of the QCC step's failures.
+struct QccBlockCodes {
+    const char* start = "[0][qb]";
+    const char* chunkWrite = "[1][qb]";
+    const char* chunkRead = "[2][qb]";
+    const char* end = "[3][qb]";
+    const char* finish = "[4][qb]";
+    const char* reconnect = "[5][qb]";
+    const char* result = "[6][qb]";
+};
 // The QCC step on handle: start, the chunks (the last one as command 14), end, finish, the device found again after
 // its restart (handle is then the new one), the result. Nothing on success.
 std::optional<TransferOutcome> WriteQccBlock(TransferJob& job, platform::HidHandle& handle,
-                                             const firmware::ContainerEntry& block);
+                                             const firmware::ContainerEntry& block, const QccBlockCodes& codes = {});
 // The Quov intercom headsets: the Quov module first, then the headset's Bluetooth blocks, the finish and the
 // headset found again after its restart.
 TransferOutcome WriteQuovHeadset(TransferJob& job);
@@ -52,6 +64,15 @@ TransferOutcome WriteQuovHeadset(TransferJob& job);
 // found again (module is then its handle). Nothing on success; a failure's code carries suffix.
 std::optional<TransferOutcome> UpdateQuovModule(TransferJob& job, const firmware::ContainerEntry& block,
                                                 platform::HidHandle& module, const std::string& suffix);
+
+// The two-chip headsets: the Airoha chip behind the headset takes block 1, then the headset's QCC chip block 0.
+TransferOutcome WriteAirohaQccChips(TransferJob& job);
+// The Quov headsets whose module is an Airoha chip: block 2 into the chip, then the headset's blocks 0 and 1, the
+// finish when a firmware block went in, and the headset found again after its restart.
+TransferOutcome WriteAirohaQuovHeadset(TransferJob& job);
+// The QCC-based Quov headsets: the headset's status checked, the image the header locates into the 65-byte module,
+// the module found again after its restart, then item 0 into the headset in the QCC manner.
+TransferOutcome WriteQccQuovHeadset(TransferJob& job);
 
 // ---- shared by the writers ----
 
@@ -69,9 +90,10 @@ bool Exchange(platform::IHidDevice* device, const link::CommandReport& report, l
 bool Exchange(platform::IHidDevice* device, link::AirohaReport& report, link::AirohaReport& answer,
               platform::IClock& clock);
 
-// Opens the interface of the product (of productId when given): up to kOpenAttempts searches, kOpenRetryMs after
+// Opens the interface of the product (of productId when given): up to attempts searches, kOpenRetryMs after
 // each miss. Empty when none was found or the thread was asked to stop.
-platform::HidHandle OpenOwnHandle(TransferJob& job, std::optional<int> productId = std::nullopt);
+platform::HidHandle OpenOwnHandle(TransferJob& job, std::optional<int> productId = std::nullopt,
+                                  int attempts = kOpenAttempts);
 
 // The step codes of the entry writer's failures, and how it fills its reports.
 struct EntryCodes {

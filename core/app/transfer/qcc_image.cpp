@@ -42,38 +42,38 @@ bool PollUntilSet(TransferJob& job, platform::IHidDevice* device, link::CommandR
 }  // namespace
 
 std::optional<TransferOutcome> WriteQccBlock(TransferJob& job, platform::HidHandle& handle,
-                                             const firmware::ContainerEntry& block) {
+                                             const firmware::ContainerEntry& block, const QccBlockCodes& codes) {
     link::CommandReport report = link::MakeCommandReport(link::COMMAND_START_BLOCK, 0);
     link::StatusResponse answer{};
-    if (!Exchange(handle.get(), report, answer)) return TransferFailed("[0][qb]");
+    if (!Exchange(handle.get(), report, answer)) return TransferFailed(codes.start);
 
     const auto data = job.container->Data(block);
     for (std::size_t offset = 0; offset < data.size();) {
-        if (job.Stopped()) return TransferFailed("[1][qb]");
+        if (job.Stopped()) return TransferFailed(codes.chunkWrite);
         const std::size_t n = link::ChunkLength(data.size(), offset, link::kMaxChunk);
         report.fill(0);
         const std::uint8_t command = offset + n == data.size() ? 14 : link::COMMAND_DATA_CHUNK;
         link::PutDataChunk(report, command, data.subspan(offset, n));
-        if (!link::WriteCommandReport(handle.get(), report)) return TransferFailed("[1][qb]");
-        if (!link::ReadStatusResponse(handle.get())) return TransferFailed("[2][qb]");
+        if (!link::WriteCommandReport(handle.get(), report)) return TransferFailed(codes.chunkWrite);
+        if (!link::ReadStatusResponse(handle.get())) return TransferFailed(codes.chunkRead);
         offset += n;
     }
     // Bytes 2 and 3 still hold the last chunk's length.
     report[1] = link::COMMAND_END_BLOCK;
-    if (!Exchange(handle.get(), report, answer)) return TransferFailed("[3][qb]");
+    if (!Exchange(handle.get(), report, answer)) return TransferFailed(codes.end);
 
     report = link::MakeCommandReport(link::COMMAND_FINISH, 0);
-    if (!Exchange(handle.get(), report, answer)) return TransferFailed("[4][qb]", firmware::kFailed);
+    if (!Exchange(handle.get(), report, answer)) return TransferFailed(codes.finish, firmware::kFailed);
 
     // The device restarts.
     job.handles = {};
     handle.reset();
-    if (!job.Wait(kRestartWaitMs)) return TransferFailed("[5][qb]", firmware::kFailed);
+    if (!job.Wait(kRestartWaitMs)) return TransferFailed(codes.reconnect, firmware::kFailed);
     handle = OpenOwnHandle(job);
-    if (!handle) return TransferFailed("[5][qb]", firmware::kFailed);
+    if (!handle) return TransferFailed(codes.reconnect, firmware::kFailed);
 
     report = link::MakeCommandReport(link::COMMAND_GET_DFU_RESULT);
-    if (!Exchange(handle.get(), report, answer)) return TransferFailed("[6][qb]");
+    if (!Exchange(handle.get(), report, answer)) return TransferFailed(codes.result);
     return std::nullopt;
 }
 

@@ -12,6 +12,10 @@ TransferBody DefaultTransferBody(device::UpdatePath path) {
         case UpdatePath::Airoha: return transfer::WriteAirohaBlocks;
         case UpdatePath::Qcc: return transfer::WriteQccImage;
         case UpdatePath::Quov: return transfer::WriteQuovHeadset;
+        // The two-chip and the Airoha-module headsets.
+        case UpdatePath::AirohaQcc: return transfer::WriteAirohaQccChips;
+        case UpdatePath::AirohaQuov: return transfer::WriteAirohaQuovHeadset;
+        case UpdatePath::QccQuov: return transfer::WriteQccQuovHeadset;
         default: return {};
     }
 }

@@ -19,6 +19,8 @@ struct WriterCase {
     std::uint16_t productId;
     // The container's images; the version the update brings is 4.2 (Airoha: block 0 reports 4.2).
     std::function<std::vector<test::ContainerImage>()> images;
+    // Changes the built container (the QCC-based Quov headsets locate the module's image in the header).
+    void (*patch)(std::vector<std::uint8_t>&) = nullptr;
 };
 
 class HidWriterSweep final : public test::SweepCase {
@@ -34,15 +36,26 @@ class HidWriterSweep final : public test::SweepCase {
             airoha_ = std::make_unique<sim::SimAirohaTarget>(product_.airoha);
         } else {
             std::vector<std::shared_ptr<sim::SimCommandDevice>> interfaces{product_.main};
-            if (product_.second) interfaces.push_back(product_.second);
+            // A Quov module is not the product's second interface.
+            if (product_.second && sim::GetSimProductKind(case_.productId) != sim::SimProductKind::QuovModule65)
+                interfaces.push_back(product_.second);
             blocks_ = std::make_unique<sim::SimBlockTarget>(interfaces);
+        }
+        // A chip behind the headset: recognition leaves the Airoha chip open; the 65-byte module opens on command.
+        if (product_.airohaModule) {
+            chip_ = std::make_unique<sim::SimAirohaTarget>(product_.airohaModule);
+            product_.airohaModule->unplugFor(std::chrono::milliseconds(0));
+        } else if (sim::GetSimProductKind(case_.productId) == sim::SimProductKind::QuovModule65) {
+            blocks_->setHeadsetReadyAfterPolls(1 << 30);
+            module65_ = std::make_unique<sim::SimQuovModule65Target>(product_);
         }
         hid_ = std::make_unique<test::FaultyHid>(rig_->sim.bus(), injector, rig_->sim.clock(), [this] {
             for (const auto& hid : interfaces()) hid->unplug();
         });
         rig_->rewire(*hid_, rig_->sim.bus(), rig_->sim.dfu());
         EXPECT_TRUE(link::FindHidDevice(rig_->state, *hid_, test::UpdateRig::kVendor));
-        const auto bytes = test::buildContainer({"SWEEP", case_.productId, case_.images()});
+        auto bytes = test::buildContainer({"SWEEP", case_.productId, case_.images()});
+        if (case_.patch) case_.patch(bytes);
         file_ = rig_->writeFile("firmware.img", bytes);
         start_ = rig_->sim.clock().now();
     }
@@ -59,6 +72,8 @@ class HidWriterSweep final : public test::SweepCase {
         hid_.reset();
         airoha_.reset();
         blocks_.reset();
+        chip_.reset();
+        module65_.reset();
     }
 
     void checkClean() override {
@@ -107,12 +122,16 @@ class HidWriterSweep final : public test::SweepCase {
         std::vector<std::shared_ptr<sim::SimHidDevice>> all;
         for (std::shared_ptr<sim::SimHidDevice> hid :
              {std::shared_ptr<sim::SimHidDevice>(product_.main), std::shared_ptr<sim::SimHidDevice>(product_.second),
-              std::shared_ptr<sim::SimHidDevice>(product_.airoha)})
+              std::shared_ptr<sim::SimHidDevice>(product_.airoha),
+              std::shared_ptr<sim::SimHidDevice>(product_.airohaModule)})
             if (hid) all.push_back(hid);
         return all;
     }
     bool updated() {
         if (airoha_) return airoha_->images().count(0) == 1;
+        // Both chips run their new images.
+        if (chip_) return chip_->restarts() >= 1 && blocks_->restartsIntoNewFirmware(0) >= 1;
+        if (module65_) return module65_->restarts() >= 1 && blocks_->restartsIntoNewFirmware(0) >= 1;
         return blocks_->restartsIntoNewFirmware(0) + (product_.second ? blocks_->restartsIntoNewFirmware(1) : 0) >= 1;
     }
 
@@ -122,12 +141,31 @@ class HidWriterSweep final : public test::SweepCase {
     sim::SimProduct product_;
     std::unique_ptr<sim::SimAirohaTarget> airoha_;
     std::unique_ptr<sim::SimBlockTarget> blocks_;
+    std::unique_ptr<sim::SimAirohaTarget> chip_;
+    std::unique_ptr<sim::SimQuovModule65Target> module65_;
     std::unique_ptr<test::FaultyHid> hid_;
     std::string file_;
     platform::IClock::time_point start_{};
 };
 
 std::vector<test::ContainerImage> OneBlock() { return {{0, 0, test::BlockImage(4, 2, 40), {}}}; }
+
+// The headsets with a chip behind them: the headset's blocks, then the chip's.
+std::vector<test::ContainerImage> TwoChipBlocks() {
+    return {{0, 0, test::BlockImage(4, 2, 40), {}}, {1, 0, test::AirohaImage(0, {4, 2, 0, 0, 0}, 70), {}}};
+}
+std::vector<test::ContainerImage> AirohaQuovBlocks() {
+    return {{0, 0, test::BlockImage(4, 2, 40), {}},
+            {1, 1, test::BlockImage(4, 2, 20), {}},
+            {2, 0, test::AirohaImage(0, {4, 2, 0, 0, 0}, 70), {}}};
+}
+std::vector<test::ContainerImage> QccQuovItems() {
+    return {{0, 0, test::BlockImage(4, 2, 40), {}}, {1, 0, sim::MakeSimFirmwareImage({4, 2, 0, 0, 0}, 70), {}}};
+}
+// Header bytes 8-15: the offset and length of item 1.
+void PointHeaderAtItem1(std::vector<std::uint8_t>& bytes) {
+    std::copy_n(bytes.begin() + static_cast<long>(test::containerItemAt(1) + 8), 8, bytes.begin() + 8);
+}
 
 class HidWriterSweepTest : public testing::TestWithParam<WriterCase> {};
 
@@ -149,7 +187,10 @@ INSTANTIATE_TEST_SUITE_P(
         WriterCase{"Airoha", 0x6800,
                    [] {
                        return std::vector<test::ContainerImage>{{0, 0, test::AirohaImage(0, {4, 2, 0, 0, 0}, 70), {}}};
-                   }}),
+                   }},
+        // The headsets with a chip behind them.
+        WriterCase{"AirohaQcc", 0x5553, TwoChipBlocks}, WriterCase{"AirohaQuov", 0x3210, AirohaQuovBlocks},
+        WriterCase{"QccQuov", 0x3150, QccQuovItems, PointHeaderAtItem1}),
     [](const testing::TestParamInfo<WriterCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

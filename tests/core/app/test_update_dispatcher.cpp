@@ -104,6 +104,8 @@ TEST(UpdateDispatcher, AThreadRefusesABadContainerBeforeAnythingIsStored) {
 
 TEST(UpdateDispatcher, APathWhoseTransferIsNotBuiltSaysSoAndWritesNoBackup) {
     test::UpdateRig rig(0x3221);
+    // Whichever paths are built by now: this one's transfer is taken as not built.
+    rig.session->transferBodyFor = [](UpdatePath) { return app::TransferBody{}; };
     rig.start(rig.container(0x3221, 3));
     ASSERT_TRUE(rig.run(10));
     EXPECT_EQ(rig.statusLine(), Failure(3, 0, text::GetTextFirmwareUpdateNotYet));

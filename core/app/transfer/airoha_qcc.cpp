@@ -1,0 +1,32 @@
+// The two-chip headsets: an Airoha chip behind the headset, on an interface of its own, takes block 1 in the
+// Airoha form (always: its version is not asked first); then the headset's QCC chip takes block 0 in the QCC
+// manner. The QCC chip is not touched when the Airoha chip failed; when the QCC chip fails after the Airoha chip
+// took its image, the next attempt writes both again.
+#include "core/app/transfer/hid_writers.h"
+
+namespace zt::app::transfer {
+
+namespace {
+
+constexpr int kAirohaChipProductId = 0x3220;
+constexpr int kBeforeQccMs = 2000;
+
+}  // namespace
+
+TransferOutcome WriteAirohaQccChips(TransferJob& job) {
+    const auto& blocks = job.container->Blocks();
+    // The main window's handles stay open while the Airoha chip is written.
+    platform::HidHandle chip = OpenOwnHandle(job, kAirohaChipProductId);
+    if (!chip) return TransferFailed("[7][50]", firmware::kFailed);
+    if (auto failed = WriteAirohaBlock(job, chip, blocks.at(1), kAirohaChipProductId)) return *failed;
+    chip.reset();
+
+    job.handles = {};
+    if (!job.Wait(kBeforeQccMs)) return TransferFailed("[10][qb]", firmware::kFailed);
+    platform::HidHandle headset = OpenOwnHandle(job);
+    if (!headset) return TransferFailed("[10][qb]", firmware::kFailed);
+    if (auto failed = WriteQccBlock(job, headset, blocks.front())) return *failed;
+    return TransferSucceeded();
+}
+
+}  // namespace zt::app::transfer
