@@ -35,7 +35,7 @@ bool LayoutEntry::Matches(const LayoutContext& ctx) const {
     return true;
 }
 
-LayoutEntry& LayoutTable::Add(std::vector<int> products, std::vector<RowSpec> rows) {
+LayoutEntry& LayoutTable::Add(std::vector<int> products, std::vector<RowDef> rows) {
     LayoutEntry& e = m_entries.emplace_back();
     e.products = std::move(products);
     e.rows = std::move(rows);

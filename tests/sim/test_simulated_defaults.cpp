@@ -79,7 +79,7 @@ TEST(SimulatedDefaults, EveryProductShowsItsNewestSettingsListWithValuesFromItsL
         EXPECT_EQ(layout != nullptr && !layout->rows.empty(), anyList);
         if (!layout) continue;
         ++withList;
-        for (const settings::RowSpec& row : layout->rows) {
+        for (const settings::RowDef& row : layout->rows) {
             if (row.cell != settings::CellKind::kCombo) continue;
             const std::string items = settings::ComboItemsText(row, 0, s.m_data);
             const int count = static_cast<int>(std::count(items.begin(), items.end(), '\n')) + 1;

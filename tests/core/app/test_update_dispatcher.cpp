@@ -432,10 +432,10 @@ TEST(UpdateDispatcher, ARestoreWritesNoSettingsArchiveOnAnyPath) {
 // ---- the camera 0x3020 ----
 
 std::vector<std::uint8_t> JorvaContainer(int modelId, std::vector<std::uint8_t> dfu = std::vector<std::uint8_t>(300, 0xDF)) {
-    test::ContainerSpec spec{"ZT TEST CONTAINER", modelId, {}};
-    spec.images.push_back({0, 0, std::move(dfu), {}});
-    spec.images.push_back({0, 1, std::vector<std::uint8_t>(500, 0xCA), {}});
-    return test::buildContainer(spec);
+    test::ContainerDef layout{"ZT TEST CONTAINER", modelId, {}};
+    layout.images.push_back({0, 0, std::move(dfu), {}});
+    layout.images.push_back({0, 1, std::vector<std::uint8_t>(500, 0xCA), {}});
+    return test::buildContainer(layout);
 }
 
 TEST(UpdateDispatcher, TheCamerasContainerIsSplitIntoTheDataFolder) {
@@ -454,7 +454,7 @@ TEST(UpdateDispatcher, TheCamerasContainerIsSplitIntoTheDataFolder) {
 
 TEST(UpdateDispatcher, ACameraContainerThatIsShortOfAnotherModelOrOfOneItemIsCorrupted) {
     std::vector<std::vector<std::uint8_t>> bad{std::vector<std::uint8_t>(35, 0), JorvaContainer(0x3010)};
-    test::ContainerSpec one{"ZT TEST CONTAINER", 0x3020, {{0, 0, std::vector<std::uint8_t>(10, 1), {}}}};
+    test::ContainerDef one{"ZT TEST CONTAINER", 0x3020, {{0, 0, std::vector<std::uint8_t>(10, 1), {}}}};
     bad.push_back(test::buildContainer(one));
     for (const auto& bytes : bad) {
         test::UpdateRig rig(0x3020);

@@ -99,7 +99,7 @@ std::vector<CDeviceData> records() {
     return out;
 }
 
-bool checkRow(const RowSpec& row) { return row.cell == CellKind::kCheck; }
+bool checkRow(const RowDef& row) { return row.cell == CellKind::kCheck; }
 
 }  // namespace
 
@@ -120,7 +120,7 @@ TEST(BackupTable, EachRowReadsWhatTheSettingsListShowsUnderItsName) {
             if (!entry || !layout) continue;
             for (const BackupRow& row : entry->rows) {
                 const auto same = std::find_if(layout->rows.begin(), layout->rows.end(),
-                                               [&row](const RowSpec& r) { return r.label == row.label; });
+                                               [&row](const RowDef& r) { return r.label == row.label; });
                 if (same == layout->rows.end()) continue;
                 SCOPED_TRACE(testing::Message() << std::hex << product << std::dec << " " << s.deviceMajor << "."
                                                 << s.deviceMinor << " fm " << s.fm << " " << (*row.label)[0]);
