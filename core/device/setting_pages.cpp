@@ -49,7 +49,7 @@ void ClearSettingPages(int& nCount, std::array<int, 3>& anKinds, int& nSel) {
 }
 
 void GetSettingPages(int nProductId, int nMajor, int nMinor, int& nCount, std::array<int, 3>& anKinds, int& nSel,
-                     int nFmRadioState) {
+                     FmRadioState fmRadioState) {
     const ProductInfo* product = FindProduct(nProductId);
     const PagesRow& row = rowOf(product != nullptr ? product->pages : PagesRule::None);
     bool alternative = false;
@@ -58,7 +58,7 @@ void GetSettingPages(int nProductId, int nMajor, int nMinor, int& nCount, std::a
         case PagesCondition::FirmwareNewerThan:
             alternative = CompareVersion2(nMajor, nMinor, row.major, row.minor) > 0;
             break;
-        case PagesCondition::FmShown: alternative = nFmRadioState != kFmRadioHidden; break;
+        case PagesCondition::FmShown: alternative = fmRadioState != FmRadioState::kHidden; break;
     }
     const std::array<int, 3>& pages = alternative ? row.pagesIf : row.pages;
     if (pages[0] == 0) {

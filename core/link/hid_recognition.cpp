@@ -18,6 +18,8 @@
 
 namespace zt::link {
 
+using device::AsState;
+using device::FmRadioState;
 using support::Trace;
 using support::TraceArea;
 
@@ -109,33 +111,33 @@ void HidRoad::readStates() {
     d_.m_nManagerVersionMajor = 4;
     d_.m_nManagerVersionMinor = 4;
     d_.m_nProductId = pid_;
-    s_.m_nFmRadioState = 3;
-    s_.m_nFmRadioState = GetFmRadioState(pid_, h(1));
-    s_.m_nAsState = 5;
+    s_.m_eFmRadioState = FmRadioState::kShown;
+    s_.m_eFmRadioState = GetFmRadioState(pid_, h(1));
+    s_.m_eAsState = AsState::kShown;
     s_.m_nRecognizedSpeakers = 0;
 
     StatusResponse r{};
     if (pid_ == 0x4210) {
         if (!command(h(2), COMMAND_GET_FM_RADIO_STATE, 0, r)) {
-            s_.m_nFmRadioState = 3;
+            s_.m_eFmRadioState = FmRadioState::kShown;
             Trace(TraceArea::Recognition, "Wujarn command fail FM show\n");
         } else {
-            s_.m_nFmRadioState = r[3] != 0 ? 3 : 4;
+            s_.m_eFmRadioState = r[3] != 0 ? FmRadioState::kShown : FmRadioState::kHidden;
             Trace(TraceArea::Recognition, r[3] != 0 ? "Wujarn FM Show\n" : "Wujarn FM Hide\n");
         }
         if (!command(h(1), COMMAND_GET_AS_STATE, 0, r)) {
-            s_.m_nAsState = 5;
+            s_.m_eAsState = AsState::kShown;
             Trace(TraceArea::Recognition, "Wujarn command fail AS show\n");
         } else {
-            s_.m_nAsState = r[3] != 0 ? 5 : 6;
+            s_.m_eAsState = r[3] != 0 ? AsState::kShown : AsState::kHidden;
             Trace(TraceArea::Recognition, r[3] != 0 ? "Wujarn AS Show\n" : "Wujarn AS Hide\n");
         }
     } else if (ReadsFmStateFromCommand26(pid_)) {
         if (!command(h(1), COMMAND_GET_FM_RADIO_STATE, 0, r)) {
-            s_.m_nFmRadioState = 3;
+            s_.m_eFmRadioState = FmRadioState::kShown;
             Trace(TraceArea::Recognition, "not Wujarn command fail FM show\n");
         } else {
-            s_.m_nFmRadioState = r[3] != 0 ? 3 : 4;
+            s_.m_eFmRadioState = r[3] != 0 ? FmRadioState::kShown : FmRadioState::kHidden;
             Trace(TraceArea::Recognition, r[3] != 0 ? "not Wujarn FM Show\n" : "not Wujarn FM Hide\n");
         }
     }

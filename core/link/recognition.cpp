@@ -271,7 +271,7 @@ int RecognizeDevice(RecognitionContext& context, int nMode, const device::CDevic
             if (usb >= 0) s.m_nUsbProductId = usb;
             device::GetSettingPages(s.m_data.m_nProductId, s.m_data.m_nFwMajor, s.m_data.m_nFwMinor,
                                     s.m_nSettingPageCount, s.m_anSettingPageKind, s.m_nSettingPageSel,
-                                    s.m_nFmRadioState);
+                                    s.m_eFmRadioState);
         }
         s.m_bBusy = 0;
         c.window.RefreshControls();

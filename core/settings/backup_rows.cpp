@@ -24,7 +24,7 @@ bool BackupEntry::Matches(const BackupContext& ctx) const {
     const CDeviceData& fw = record ? *record : none;
     if (from.Set() && from.Compare(fw) < 0) return false;
     if (below.Set() && below.Compare(fw) >= 0) return false;
-    if (fmHidden >= 0 && (ctx.fmRadioState == 4) != (fmHidden == 1)) return false;
+    if (fmHidden >= 0 && (ctx.fmRadioState == FmRadioState::kHidden) != (fmHidden == 1)) return false;
     return true;
 }
 

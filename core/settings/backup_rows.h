@@ -51,7 +51,7 @@ struct BackupContext {
     int productId = 0;
     const CDeviceData* backup = nullptr;
     const CDeviceData* connected = nullptr;
-    int fmRadioState = 3;  // 4: the device's FM radio is hidden
+    FmRadioState fmRadioState = FmRadioState::kShown;
 };
 
 struct BackupEntry {

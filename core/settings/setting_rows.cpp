@@ -172,7 +172,7 @@ bool IsRowDisabled(const RowDef& row, const CDeviceData& d, const LayoutContext&
             case DisableRule::kWhileClear: return r.source.Read(d) == 0;
             case DisableRule::kWhileEquals: return r.source.Read(d) == r.value;
             case DisableRule::kWhileDiffers: return r.source.Read(d) != r.value;
-            case DisableRule::kWhileAsHidden: return ctx.asState == 6;
+            case DisableRule::kWhileAsHidden: return ctx.asState == AsState::kHidden;
         }
     }
     return false;

@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "core/device/device_data.h"
+#include "core/device/feature_states.h"
 #include "core/text/localized.h"
 
 namespace zt::settings {
 
+using device::AsState;
 using device::CDeviceData;
+using device::FmRadioState;
 
 // Where a row's value lives in the record.
 struct Binding {
@@ -244,8 +247,8 @@ struct LayoutContext {
     int productId = 0;
     const CDeviceData* recognized = nullptr;  // the record as read from the device (firmware comparisons)
     int hardwareVariant = 0;
-    int fmRadioState = 3;  // 3 shown, 4 hidden
-    int asState = 5;  // 5 shown, 6 hidden
+    FmRadioState fmRadioState = FmRadioState::kShown;
+    AsState asState = AsState::kShown;
     int speakerType = 0;  // the Speakers value read at recognition, 0..15
     std::string supportAddress;  // the support e-mail address the Enhanced Data Rate help names
 };

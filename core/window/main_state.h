@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/device/device_data.h"
+#include "core/device/feature_states.h"
 #include "core/text/text.h"
 #include "platform/hid.h"
 
@@ -23,8 +24,8 @@ struct TovixState {
     int m_nSettingPageSel = 0;
     int m_bListOpen = 0;  // the sub-page drop-down list is open
     std::atomic<int> m_nProductId{0};  // target or recognised product, 0 = none
-    int m_nFmRadioState = 0;  // 3 FM settings shown, 4 hidden
-    int m_nAsState = 0;  // 5 "AS" settings shown, 6 hidden
+    device::FmRadioState m_eFmRadioState = device::FmRadioState::kUnread;
+    device::AsState m_eAsState = device::AsState::kUnread;
     int m_nRecognizedSpeakers = 0;
     int m_nHardwareVariant = 0;
     std::atomic<int> m_bHoldOnOk{0};

@@ -58,7 +58,7 @@ class FirmwareRestoreTest : public test::HttpsFixture {
         state_ = std::make_unique<app::TovixState>();
         state_->m_nPage = app::kRestorePage;
         state_->m_nProductId = kProduct;
-        state_->m_nFmRadioState = 3;
+        state_->m_eFmRadioState = device::FmRadioState::kShown;
         state_->m_bBusy = 1;  // as entering the page leaves it
         window_ = std::make_unique<test::QueueingMainWindow>();
         page_ = std::make_unique<RecordingPage>();
@@ -145,7 +145,7 @@ TEST_F(FirmwareRestoreTest, TheBackedUpFirmwareIsFoundDownloadedIntoTheDataFolde
     EXPECT_EQ(window_->statuses.back(), std::pair(text::FormatTextPressRestoreButton(kGerman), false));
     int count = 0, sel = 0;
     std::array<int, 3> kinds{};
-    device::GetSettingPages(kProduct, 1, 2, count, kinds, sel, 3);
+    device::GetSettingPages(kProduct, 1, 2, count, kinds, sel, device::FmRadioState::kShown);
     EXPECT_EQ(count_, count);
     EXPECT_EQ(kinds_, kinds);
     EXPECT_GT(page_->pageUpdates, 0);

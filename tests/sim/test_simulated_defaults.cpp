@@ -146,7 +146,7 @@ std::string behaviourAt(int id, int major, int minor) {
     out << defaults.PackFeatureWord() << ';';
     int count = 0, selected = 0, fm = 3;
     std::array<int, 3> kinds{};
-    device::GetSettingPages(id, major, minor, count, kinds, selected, fm);
+    device::GetSettingPages(id, major, minor, count, kinds, selected, device::FmRadioState(fm));
     out << count << kinds[0] << kinds[1] << kinds[2] << fm << ';';
     for (int variant : {0, 1, 2, 6, 7})
         for (int fmState : {3, 4})
@@ -155,8 +155,8 @@ std::string behaviourAt(int id, int major, int minor) {
                 c.productId = id;
                 c.recognized = &d;
                 c.hardwareVariant = variant;
-                c.fmRadioState = fmState;
-                c.asState = asState;
+                c.fmRadioState = device::FmRadioState(fmState);
+                c.asState = device::AsState(asState);
                 const settings::Layout* layout = settings::FindLayout(c);
                 out << static_cast<const void*>(layout ? layout->rows.data() : nullptr) << ',';
             }

@@ -78,7 +78,7 @@ class TestBackupList : public QObject {
         device::CDeviceData connected;
         connected.m_nFwMajor = p.deviceMajor;
         connected.m_nFwMinor = p.deviceMinor;
-        settings::BackupContext ctx{p.id, &backup, &connected, 3};
+        settings::BackupContext ctx{p.id, &backup, &connected, device::FmRadioState::kShown};
         return settings::BackupLines(ctx, kind, language);
     }
 

@@ -69,7 +69,7 @@ class TestFirmwareRestorePage : public QObject {
         auto& s = dlg->state();
         s.m_nProductId = kProduct;
         s.m_bRecognized = 1;
-        s.m_nFmRadioState = 3;
+        s.m_eFmRadioState = device::FmRadioState::kShown;
         s.m_data.m_nProductId = kProduct;
         s.m_data.m_nFwMajor = major;
         s.m_data.m_nFwMinor = minor;

@@ -68,7 +68,7 @@ class TestSettingsList : public QObject {
         settings::LayoutContext c;
         c.productId = product;
         c.recognized = &recognized;
-        c.fmRadioState = fmState;
+        c.fmRadioState = device::FmRadioState(fmState);
         c.hardwareVariant = hardwareVariant;
         c.speakerType = speakerType;
         return c;

@@ -241,7 +241,7 @@ void CDialogFirmwareRestore::FillBackupSettingsList() {
     ctx.productId = s.m_nProductId;
     ctx.backup = &m_dataBackup;
     ctx.connected = &s.m_data;
-    ctx.fmRadioState = s.m_nFmRadioState;
+    ctx.fmRadioState = s.m_eFmRadioState;
     const int kind = CurrentEntryKind();
     FillBackupList(m_lstBackup, settings::BackupLines(ctx, kind, s.m_nLanguage));
     if (kind == text::kSettingPageSpeedDial && settings::BackupListShowsSpeedDialRows(s.m_nProductId))

@@ -97,7 +97,7 @@ void storeDevice(app::TovixState& s, const RunValues& v, int usbProductId) {
     s.m_bRecognized = 1;
     s.m_nUsbProductId = usbProductId;
     device::GetSettingPages(v.deviceRecognized, v.version.major, v.version.minor, s.m_nSettingPageCount,
-                            s.m_anSettingPageKind, s.m_nSettingPageSel, s.m_nFmRadioState);
+                            s.m_anSettingPageKind, s.m_nSettingPageSel, s.m_eFmRadioState);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ struct Pages {
 
 Pages pagesOf(int id, int major, int minor, int fmState, std::array<int, 3> before = {9, 9, 9}) {
     int count = 7, sel = 7;
-    GetSettingPages(id, major, minor, count, before, sel, fmState);
+    GetSettingPages(id, major, minor, count, before, sel, FmRadioState(fmState));
     EXPECT_EQ(sel, 0);
     return {count, before};
 }

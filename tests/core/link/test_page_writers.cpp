@@ -255,7 +255,7 @@ TEST(SpeedDialWriter, EveryHidProductWithTheSpeedDialPageHasItsExchange) {
         for (const auto& [major, minor] : {std::pair{1, 0}, std::pair{4, 3}, std::pair{9, 9}}) {
             int count = 0, sel = 0;
             std::array<int, 3> kinds{};
-            device::GetSettingPages(p.id, major, minor, count, kinds, sel, 3);
+            device::GetSettingPages(p.id, major, minor, count, kinds, sel, device::FmRadioState::kShown);
             for (int k = 0; k < count; ++k) offered = offered || kinds[static_cast<std::size_t>(k)] == 2;
         }
         if (!offered) continue;

@@ -86,7 +86,7 @@ TEST(Recognition, APairFillsBothHandlesAndKeepsTheOlderModule) {
     EXPECT_EQ(d.m_nFwMajor, 2);
     EXPECT_EQ(d.m_nFwMinor, 0);
     EXPECT_EQ(d.m_naMainModuleVersion[1], 1);
-    EXPECT_EQ(rig.state.m_nFmRadioState, 4);  // command 26 on the second interface
+    EXPECT_EQ(rig.state.m_eFmRadioState, device::FmRadioState::kHidden);  // command 26 on the second interface
     EXPECT_EQ(d.m_strAddressDisplay, "001B2C[3D4210] _ 001B2C[3D4220]");
     EXPECT_EQ(d.m_strHardwareVersion, "   |   H/W v1.0");
     EXPECT_EQ(d.m_naBasicSettingWujarn[2], 0xED20);  // item 4 of the second interface

@@ -33,7 +33,7 @@ inline std::vector<BackupLine> linesFor(const Setup& s, const CDeviceData& backu
     CDeviceData connected;
     connected.m_nFwMajor = s.connected.major;
     connected.m_nFwMinor = s.connected.minor;
-    settings::BackupContext ctx{s.product, &backup, &connected, s.fm};
+    settings::BackupContext ctx{s.product, &backup, &connected, device::FmRadioState(s.fm)};
     return settings::BackupLines(ctx, kind, language);
 }
 

@@ -57,7 +57,7 @@ bool anyRows(int product) {
     for (const State& s : states()) {
         const CDeviceData backup = firmware({}, s.backupMajor, s.backupMinor);
         const CDeviceData device = firmware({}, s.deviceMajor, s.deviceMinor);
-        if (!BackupLines({product, &backup, &device, s.fm}, 1, 0).empty()) return true;
+        if (!BackupLines({product, &backup, &device, FmRadioState(s.fm)}, 1, 0).empty()) return true;
     }
     return false;
 }
@@ -111,11 +111,11 @@ TEST(BackupTable, EachRowReadsWhatTheSettingsListShowsUnderItsName) {
         for (const State& s : states()) {
             if (s.deviceMajor != s.backupMajor || s.deviceMinor != s.backupMinor) continue;
             const CDeviceData device = firmware({}, s.deviceMajor, s.deviceMinor);
-            const BackupEntry* entry = FindBackupEntry({product, &device, &device, s.fm});
+            const BackupEntry* entry = FindBackupEntry({product, &device, &device, FmRadioState(s.fm)});
             LayoutContext ctx;
             ctx.productId = product;
             ctx.recognized = &device;
-            ctx.fmRadioState = s.fm;
+            ctx.fmRadioState = FmRadioState(s.fm);
             const Layout* layout = FindLayout(ctx);
             if (!entry || !layout) continue;
             for (const BackupRow& row : entry->rows) {

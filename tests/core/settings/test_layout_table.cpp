@@ -334,8 +334,8 @@ LayoutContext contextFor(const LayoutCase& c, const CDeviceData& recognized) {
     LayoutContext ctx;
     ctx.productId = c.product;
     ctx.recognized = &recognized;
-    ctx.fmRadioState = c.fm;
-    ctx.asState = c.as;
+    ctx.fmRadioState = FmRadioState(c.fm);
+    ctx.asState = AsState(c.as);
     ctx.hardwareVariant = c.variant;
     ctx.speakerType = c.speakerType;
     return ctx;
@@ -2723,7 +2723,7 @@ TEST(LayoutTable, FieldRowsShowTheirValues) {
         LayoutContext ctx;
         ctx.productId = c.product;
         ctx.recognized = &rec;
-        ctx.fmRadioState = c.fm;
+        ctx.fmRadioState = FmRadioState(c.fm);
         const Layout* layout = FindLayout(ctx);
         ASSERT_NE(layout, nullptr) << std::hex << c.product;
         ASSERT_LT(std::size_t(c.row), layout->rows.size()) << std::hex << c.product;

@@ -23,7 +23,7 @@ LayoutContext context(int product, const CDeviceData& recognized, int fm = 3, in
     LayoutContext c;
     c.productId = product;
     c.recognized = &recognized;
-    c.fmRadioState = fm;
+    c.fmRadioState = FmRadioState(fm);
     c.hardwareVariant = variant;
     return c;
 }
@@ -389,7 +389,7 @@ TEST(SettingLayouts, Product4210ByVariantFirmwareAndStates) {
         rec.m_nFwType = c.type;
         rec.m_nFwBuild = c.build;
         LayoutContext ctx = context(0x4210, rec, c.fm, c.variant);
-        ctx.asState = c.as;
+        ctx.asState = AsState(c.as);
         const Layout* layout = FindLayout(ctx);
         ASSERT_NE(layout, nullptr);
         EXPECT_EQ(int(layout->rows.size()), c.rows) << c.major << "." << c.minor << " v" << c.variant;
