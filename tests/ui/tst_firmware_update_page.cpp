@@ -511,9 +511,9 @@ class TestFirmwareUpdatePage : public QObject {
         page().m_edtFirmwarePath.setText(QString::fromStdString(container));
         page().StartUpdate();
     }
-    std::string writeContainer(const test::ContainerSpec& spec) {
+    std::string writeContainer(const test::ContainerDef& layout) {
         const auto path = dir->path() / "update.img";
-        const auto bytes = test::buildContainer(spec);
+        const auto bytes = test::buildContainer(layout);
         if (!support::writeFileAtomically(path, std::string(bytes.begin(), bytes.end()))) return {};
         return path.string();
     }
