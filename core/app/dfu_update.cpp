@@ -212,7 +212,7 @@ void DfuUpdate::ReleaseLastRun() {
 }
 
 void DfuUpdate::OnEnterPage() {
-    run_.m_nActiveEngine = 0;
+    run_.m_eActiveEngine = DfuActiveEngine::kNone;
     run_.m_bDfuEngineCreated = 0;
     run_.m_bDfuEngine2Created = 0;
 }
@@ -225,7 +225,7 @@ void DfuUpdate::DestroyEngines() {
     m_dfuEngine2.SetCallback(nullptr);
     run_.m_bDfuEngineCreated = 0;
     run_.m_bDfuEngine2Created = 0;
-    run_.m_nActiveEngine = 0;
+    run_.m_eActiveEngine = DfuActiveEngine::kNone;
     std::deque<SmartPtr> released;
     {
         std::lock_guard lock(m_csCallbackQueue);
@@ -568,7 +568,7 @@ void DfuUpdate::StartDfu() {
         status.Fail(FailureTexts(text::GetTextCannotGetDevice, polls ? "[8][1]" : "[8][3]"), firmware::kFailed);
         return;
     }
-    run_.m_nActiveEngine = 1;
+    run_.m_eActiveEngine = DfuActiveEngine::kFirst;
 }
 
 bool DfuUpdate::StartReconfigureOnSecondEngine(const std::string& path) {
@@ -584,7 +584,7 @@ bool DfuUpdate::StartReconfigureOnSecondEngine(const std::string& path) {
         }
     }
     if (!m_dfuEngine2.StartReconfigure(false, true, path)) return false;
-    run_.m_nActiveEngine = 2;
+    run_.m_eActiveEngine = DfuActiveEngine::kSecond;
     run_.m_nDfuPromptCount = 0;
     run_.m_bDfuTransferRunning = 1;
     run_.m_bDfuManifestSeen = 0;
@@ -620,7 +620,7 @@ void DfuUpdate::HandOverToFinishTimer() {
 }
 
 bool DfuUpdate::CheckDfuSilence() {
-    if (run_.m_nActiveEngine == 0 || m_bFinishHandedOver) return false;
+    if (run_.m_eActiveEngine == DfuActiveEngine::kNone || m_bFinishHandedOver) return false;
     if (host_.StatusInUse().Snapshot().m_bDone) return false;
     if (clock_.now() - m_lastReport < kSilenceLimit) return false;
     if (run_.m_bDfuManifestSeen) {
@@ -634,7 +634,7 @@ bool DfuUpdate::CheckDfuSilence() {
 
 // ---- the callback queue ----
 
-void DfuUpdate::OnDfuNotify1(int value, const DFUEngine::Status& status) { QueueCallbackData(0, value, status); }
+void DfuUpdate::OnDfuNotify1(int value, const DFUEngine::Status& status) { QueueCallbackData(RecordKind::kProgress, value, status); }
 
 void DfuUpdate::OnDfuNotify2(int value, const DFUEngine::Status& status) {
     // Repeated reports collapse while others wait; the unit's step changes never do.
@@ -645,12 +645,12 @@ void DfuUpdate::OnDfuNotify2(int value, const DFUEngine::Status& status) {
         std::lock_guard lock(m_csCallbackQueue);
         if (!m_callbackQueue.empty()) return;
     }
-    QueueCallbackData(1, value, status);
+    QueueCallbackData(RecordKind::kEvent, value, status);
 }
 
-void DfuUpdate::OnDfuNotify3(int value, const DFUEngine::Status& status) { QueueCallbackData(2, value, status); }
+void DfuUpdate::OnDfuNotify3(int value, const DFUEngine::Status& status) { QueueCallbackData(RecordKind::kStepResult, value, status); }
 
-void DfuUpdate::QueueCallbackData(int type, int value, const DFUEngine::Status& status) {
+void DfuUpdate::QueueCallbackData(RecordKind type, int value, const DFUEngine::Status& status) {
     {
         std::lock_guard lock(m_csCallbackQueue);
         m_callbackQueue.push_back(std::make_unique<CCallbackData>(CCallbackData{type, value, status}));
@@ -672,19 +672,19 @@ long DfuUpdate::OnCallbackData() {
     if (!record) return 0;
     firmware::CFirmwareStatus& status = host_.StatusInUse();
     // A record of a run that has ended changes nothing.
-    if (run_.m_nActiveEngine == 0 || status.Snapshot().m_bDone) return 0;
+    if (run_.m_eActiveEngine == DfuActiveEngine::kNone || status.Snapshot().m_bDone) return 0;
     m_lastReport = clock_.now();
     const int product = state_.m_nProductId;
     const int usbId = state_.m_nUsbProductId;
     const int language = state_.m_nLanguage;
 
     switch (record->type) {
-        case 0:
+        case RecordKind::kProgress:
             // Once the download runs, its reports carry the percent of the blocks sent.
             if (m_bDownloadStarted) run_.m_nDownloadPercent = std::clamp(record->value, 0, 100);
             OnDfuNotify2(record->value, record->status);
             break;
-        case 1:
+        case RecordKind::kEvent:
             switch (record->status.notification) {
                 case platform::kDfuEventWaitingForUnit:
                     status.SetState(firmware::kStateTransferring);
@@ -720,7 +720,7 @@ long DfuUpdate::OnCallbackData() {
                 default: break;
             }
             break;
-        case 2: {
+        case RecordKind::kStepResult: {
             const DFUEngine::Status& s = record->status;
             const bool ok = static_cast<bool>(s.result);
             const int code = s.result.GetCode();
@@ -730,7 +730,7 @@ long DfuUpdate::OnCallbackData() {
                     f.m_strText = FailureTexts(text::GetTextCannotUpdateFirmware, "");
                     f.m_nFailureKind = firmware::kFailed;
                 });
-                if (product == kTwoChipProduct || run_.m_nActiveEngine == 2) {
+                if (product == kTwoChipProduct || run_.m_eActiveEngine == DfuActiveEngine::kSecond) {
                     status.CloseMessageBox();
                     status.Update([](firmware::FirmwareStatusFields& f) { f.m_bDone = 1; });
                 } else {
@@ -744,7 +744,6 @@ long DfuUpdate::OnCallbackData() {
             }
             break;
         }
-        default: break;
     }
     return 0;
 }
@@ -753,7 +752,7 @@ void DfuUpdate::OnDfuStateChanged(const DFUEngine::Status& s) {
     firmware::CFirmwareStatus& status = host_.StatusInUse();
     run_.m_nDfuPromptCount = 0;
     run_.m_bDfuTransferRunning = 1;
-    DFUEngine& engine = run_.m_nActiveEngine == 2 ? m_dfuEngine2 : m_dfuEngine;
+    DFUEngine& engine = run_.m_eActiveEngine == DfuActiveEngine::kSecond ? m_dfuEngine2 : m_dfuEngine;
     const std::string path = status.Snapshot().m_strPath;
     bool started = true;
     switch (s.state) {

@@ -172,7 +172,7 @@ void FirmwareRestore::EndLoad(bool found) {
 }
 
 void FirmwareRestore::PrepareReload() {
-    page_.status.Reset(4);
+    page_.status.Reset(firmware::StatusReset::kRestore);
     page_.status.Update([](firmware::FirmwareStatusFields& f) { f.m_bRestoreReady = 1; });
     page_.restoreAvailable = 0;
     host_.SetLanguageList({}, -1);

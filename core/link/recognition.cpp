@@ -67,7 +67,7 @@ class Run {
         return answer;
     }
 
-    void handOver(int nMode, int result, int failedWrites);
+    void handOver(app::RecognitionTarget target, int result, int failedWrites);
     void fail(int result, int bUserRequest);
 
   private:
@@ -75,12 +75,13 @@ class Run {
     app::TovixState& s_;
 };
 
-void Run::handOver(int nMode, int result, int failedWrites) {
+void Run::handOver(app::RecognitionTarget target, int result, int failedWrites) {
     c_.page.KillDualDeviceTimer();
     const int usb = s_.m_nUsbProductId;
     const bool dfuMode = usb >= text::kFirmwareManagementUsbProductId;
-    if (nMode > 100) {
-        c_.window.GoToPage(nMode - 100);
+    const int nMode = target.nPage;
+    if (target.bGoToPage) {
+        c_.window.GoToPage(nMode);
         if (dfuMode) {
             const int page = s_.m_nPage;
             status(
@@ -107,7 +108,7 @@ void Run::handOver(int nMode, int result, int failedWrites) {
     }
     if (failedWrites > 0) {
         // The device was recognised, but the settings handed over did not all reach it.
-        const int page = app::IsDevicePage(nMode) ? nMode : app::kRestorePage;
+        const int page = !target.bGoToPage && app::IsDevicePage(nMode) ? nMode : app::kRestorePage;
         Trace(TraceArea::Recognition, "%d settings writes failed\n", failedWrites);
         status([&](int l) { return text::GetStatusFailure(page, usb, l); }, true);
     }
@@ -219,7 +220,8 @@ RecognitionContext throughHid(const RecognitionContext& c, platform::IHid& hid, 
 
 }  // namespace
 
-int RecognizeDevice(RecognitionContext& context, int nMode, const device::CDeviceData* pDataToWrite, int bUserRequest) {
+int RecognizeDevice(RecognitionContext& context, app::RecognitionTarget target, const device::CDeviceData* pDataToWrite,
+                    int bUserRequest) {
     // Every exchange of this run goes through the watch: a device that lets one read time out is not asked again.
     SilenceWatch watch(context.hid, context.clock, std::chrono::milliseconds(HidExchangeLimits{}.readTimeoutMs));
     RecognitionContext c = throughHid(context, watch, context.clock);
@@ -280,7 +282,7 @@ int RecognizeDevice(RecognitionContext& context, int nMode, const device::CDevic
     }
 
     if (result == kRecognized || result == kRecognizedDfu) {
-        run.handOver(nMode, result, failedWrites);
+        run.handOver(target, result, failedWrites);
     } else {
         Trace(TraceArea::Recognition, "recognition ended at %s: %s\n",
               failedStep(preCheckRefused, tookHid, dfuResult, result), RecognitionResultText(result).c_str());

@@ -9,6 +9,7 @@
 
 #include "core/device/device_data.h"
 #include "core/device/feature_states.h"
+#include "core/device/setting_pages.h"
 #include "core/text/text.h"
 #include "platform/hid.h"
 
@@ -20,7 +21,7 @@ struct TovixState {
     platform::HidHandle m_hDevice;  // first HID interface of the device; empty when closed
     platform::HidHandle m_hDevice2;  // second HID interface (paired product ids, the two-module unit)
     int m_nSettingPageCount = 0;  // valid entries of m_anSettingPageKind (0..3)
-    std::array<int, 3> m_anSettingPageKind{};  // 1 basic settings (page 5), 2 speed dial (7), 3 FM radio (6)
+    device::SettingPageKinds m_anSettingPageKind{};  // basic settings (page 5), speed dial (7), FM radio (6)
     int m_nSettingPageSel = 0;
     int m_bListOpen = 0;  // the sub-page drop-down list is open
     std::atomic<int> m_nProductId{0};  // target or recognised product, 0 = none

@@ -145,9 +145,9 @@ std::string behaviourAt(int id, int major, int minor) {
     for (int w : defaults.m_naBasicSettingJexavoCamera) out << w << ',';
     out << defaults.PackFeatureWord() << ';';
     int count = 0, selected = 0, fm = 3;
-    std::array<int, 3> kinds{};
+    device::SettingPageKinds kinds{};
     device::GetSettingPages(id, major, minor, count, kinds, selected, device::FmRadioState(fm));
-    out << count << kinds[0] << kinds[1] << kinds[2] << fm << ';';
+    out << count << static_cast<int>(kinds[0]) << static_cast<int>(kinds[1]) << static_cast<int>(kinds[2]) << fm << ';';
     for (int variant : {0, 1, 2, 6, 7})
         for (int fmState : {3, 4})
             for (int asState : {5, 6}) {

@@ -25,6 +25,7 @@
 #include "ui/tovix_dlg.h"
 
 using namespace zt;
+using device::SettingPageKind;
 using ui::CTovixDlg;
 
 namespace {
@@ -189,7 +190,7 @@ class TestFirmwareRestorePage : public QObject {
 
         // The speed-dial sub-page shows the backed-up numbers in rows 0 to 2.
         page().m_nEntryCount = 2;
-        page().m_anEntryKind = {1, 2, 0};
+        page().m_anEntryKind = {SettingPageKind::kBasic, SettingPageKind::kSpeedDial, SettingPageKind::kNone};
         page().m_nEntrySel = 1;
         page().FillBackupLabels();
         page().UpdatePage();

@@ -228,7 +228,7 @@ TEST(UpdateDispatcher, ADfuModeProductAlreadyInDfuModeSkipsTheHidSteps) {
     // On to the DFU library: the unit in DFU mode passes the presence check, the file its checks and the
     // library's device filter, and no backup is made of it.
     EXPECT_EQ(rig.fields().m_nState, firmware::kStateDfuLibrary);
-    EXPECT_EQ(rig.session->dfuRun.m_nActiveEngine, 1);
+    EXPECT_EQ(rig.session->dfuRun.m_eActiveEngine, app::DfuActiveEngine::kFirst);
     EXPECT_TRUE(fs::is_empty(rig.dataFolder()));
 }
 
@@ -261,7 +261,7 @@ TEST(UpdateDispatcher, ADfuModeProductInApplicationModeIsFoundAgainOverHidAndUpd
         EXPECT_EQ(rig.state.m_nUsbProductId.load(), productId + 1);
         EXPECT_EQ(rig.host.cursorDepth, 0);
         EXPECT_EQ(rig.fields().m_nState, firmware::kStateDfuLibrary);
-        EXPECT_EQ(rig.session->dfuRun.m_nActiveEngine, 1);
+        EXPECT_EQ(rig.session->dfuRun.m_eActiveEngine, app::DfuActiveEngine::kFirst);
         ASSERT_TRUE(rig.run(600));
         EXPECT_EQ(rig.unit->updateSteps(), (std::vector<std::string>{"reconfigure", "download", "manifest"}));
         EXPECT_EQ(rig.host.recognitionPage, app::kFirmwareUpdatePage);

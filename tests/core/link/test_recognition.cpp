@@ -421,7 +421,7 @@ TEST(Recognition, HandOverToATargetPage) {
     RecognitionRig other;
     other.add(0x5530);
     other.state.m_strStatus[0] = "kept";
-    EXPECT_EQ(other.recognize(103), kRecognized);
+    EXPECT_EQ(other.recognize(app::RecognitionTarget::GoTo(app::kFirmwareUpdatePage)), kRecognized);
     EXPECT_EQ(other.window.pagesGone, std::vector<int>{3});
     EXPECT_EQ(other.status(), "On recognizing device.");  // below 0x8000 the status is left as it was
 }
