@@ -674,78 +674,84 @@ long DfuUpdate::OnCallbackData() {
     // A record of a run that has ended changes nothing.
     if (run_.m_eActiveEngine == DfuActiveEngine::kNone || status.Snapshot().m_bDone) return 0;
     m_lastReport = clock_.now();
+    switch (record->type) {
+        case RecordKind::kProgress: OnProgressRecord(*record); break;
+        case RecordKind::kEvent: OnEventRecord(*record); break;
+        case RecordKind::kStepResult: OnStepResultRecord(*record); break;
+    }
+    return 0;
+}
+
+void DfuUpdate::OnProgressRecord(const CCallbackData& record) {
+    // Once the download runs, its reports carry the percent of the blocks sent.
+    if (m_bDownloadStarted) run_.m_nDownloadPercent = std::clamp(record.value, 0, 100);
+    OnDfuNotify2(record.value, record.status);
+}
+
+void DfuUpdate::OnEventRecord(const CCallbackData& record) {
+    firmware::CFirmwareStatus& status = host_.StatusInUse();
     const int product = state_.m_nProductId;
     const int usbId = state_.m_nUsbProductId;
     const int language = state_.m_nLanguage;
-
-    switch (record->type) {
-        case RecordKind::kProgress:
-            // Once the download runs, its reports carry the percent of the blocks sent.
-            if (m_bDownloadStarted) run_.m_nDownloadPercent = std::clamp(record->value, 0, 100);
-            OnDfuNotify2(record->value, record->status);
-            break;
-        case RecordKind::kEvent:
-            switch (record->status.notification) {
-                case platform::kDfuEventWaitingForUnit:
-                    status.SetState(firmware::kStateTransferring);
-                    if (usbId >= 1 && usbId < kFirstDfuModeId && !status.HasMessageBox()) {
-                        if (!isNoPromptProduct(product)) host_.ShowPrompt(text::GetTextPressAndHold(language, product));
-                    } else {
-                        run_.m_bDfuTransferRunning = 0;
-                        if (!isNoPromptProduct(product) && ++run_.m_nDfuPromptCount > kPromptRepeatCount) {
-                            run_.m_nDfuPromptCount = 0;
-                            if (!status.HasMessageBox()) host_.ShowPrompt(text::GetTextPressAndHold(language, product));
-                        }
-                    }
-                    status.Update([](firmware::FirmwareStatusFields& f) {
-                        f.m_nPromptTicks = 0;
-                        f.m_nTicks = 0;
-                    });
-                    break;
-                case platform::kDfuEventUnitInDfuMode:
-                    if (product != kTwoChipProduct) status.CloseMessageBox();
-                    break;
-                case platform::kDfuEventManifesting:
-                    run_.m_bDfuManifestSeen = 1;
-                    status.SetState(firmware::kStateDeviceExpected);
-                    run_.m_nFinishWaitTicks = 0;
-                    if (!isNoPromptProduct(product) && !status.HasMessageBox())
-                        host_.ShowPrompt(text::GetTextPressAndHoldTwo(language, product));
-                    status.Update([](firmware::FirmwareStatusFields& f) {
-                        f.m_nPromptTicks = 0;
-                        f.m_nTicks = 0;
-                    });
-                    break;
-                case platform::kDfuEventFinished: HandOverToFinishTimer(); break;
-                default: break;
-            }
-            break;
-        case RecordKind::kStepResult: {
-            const DFUEngine::Status& s = record->status;
-            const bool ok = static_cast<bool>(s.result);
-            const int code = s.result.GetCode();
-            if (!ok && s.state == kRetryState &&
-                (code == platform::kDfuResultNoDfuDevice || code == platform::kDfuResultOpenFailed)) {
-                status.Update([&](firmware::FirmwareStatusFields& f) {
-                    f.m_strText = FailureTexts(text::GetTextCannotUpdateFirmware, "");
-                    f.m_nFailureKind = firmware::kFailed;
-                });
-                if (product == kTwoChipProduct || run_.m_eActiveEngine == DfuActiveEngine::kSecond) {
-                    status.CloseMessageBox();
-                    status.Update([](firmware::FirmwareStatusFields& f) { f.m_bDone = 1; });
-                } else {
-                    (void)StartOnSecondEngine();
-                }
-            } else if (!ok) {
-                // Any other failed step ends the update; the library goes no further on its own.
-                FailRun(text::GetTextCannotUpdateFirmware, "");
+    switch (record.status.notification) {
+        case platform::kDfuEventWaitingForUnit:
+            status.SetState(firmware::kStateTransferring);
+            if (usbId >= 1 && usbId < kFirstDfuModeId && !status.HasMessageBox()) {
+                if (!isNoPromptProduct(product)) host_.ShowPrompt(text::GetTextPressAndHold(language, product));
             } else {
-                OnDfuStateChanged(s);
+                run_.m_bDfuTransferRunning = 0;
+                if (!isNoPromptProduct(product) && ++run_.m_nDfuPromptCount > kPromptRepeatCount) {
+                    run_.m_nDfuPromptCount = 0;
+                    if (!status.HasMessageBox()) host_.ShowPrompt(text::GetTextPressAndHold(language, product));
+                }
             }
+            status.Update([](firmware::FirmwareStatusFields& f) {
+                f.m_nPromptTicks = 0;
+                f.m_nTicks = 0;
+            });
             break;
-        }
+        case platform::kDfuEventUnitInDfuMode:
+            if (product != kTwoChipProduct) status.CloseMessageBox();
+            break;
+        case platform::kDfuEventManifesting:
+            run_.m_bDfuManifestSeen = 1;
+            status.SetState(firmware::kStateDeviceExpected);
+            run_.m_nFinishWaitTicks = 0;
+            if (!isNoPromptProduct(product) && !status.HasMessageBox())
+                host_.ShowPrompt(text::GetTextPressAndHoldTwo(language, product));
+            status.Update([](firmware::FirmwareStatusFields& f) {
+                f.m_nPromptTicks = 0;
+                f.m_nTicks = 0;
+            });
+            break;
+        case platform::kDfuEventFinished: HandOverToFinishTimer(); break;
+        default: break;
     }
-    return 0;
+}
+
+void DfuUpdate::OnStepResultRecord(const CCallbackData& record) {
+    firmware::CFirmwareStatus& status = host_.StatusInUse();
+    const DFUEngine::Status& s = record.status;
+    const bool ok = static_cast<bool>(s.result);
+    const int code = s.result.GetCode();
+    if (!ok && s.state == kRetryState &&
+        (code == platform::kDfuResultNoDfuDevice || code == platform::kDfuResultOpenFailed)) {
+        status.Update([&](firmware::FirmwareStatusFields& f) {
+            f.m_strText = FailureTexts(text::GetTextCannotUpdateFirmware, "");
+            f.m_nFailureKind = firmware::kFailed;
+        });
+        if (state_.m_nProductId == kTwoChipProduct || run_.m_eActiveEngine == DfuActiveEngine::kSecond) {
+            status.CloseMessageBox();
+            status.Update([](firmware::FirmwareStatusFields& f) { f.m_bDone = 1; });
+        } else {
+            (void)StartOnSecondEngine();
+        }
+    } else if (!ok) {
+        // Any other failed step ends the update; the library goes no further on its own.
+        FailRun(text::GetTextCannotUpdateFirmware, "");
+    } else {
+        OnDfuStateChanged(s);
+    }
 }
 
 void DfuUpdate::OnDfuStateChanged(const DFUEngine::Status& s) {

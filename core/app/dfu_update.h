@@ -182,6 +182,10 @@ class DfuUpdate final : public link::DFUEngine::Callback {
 
   private:
     void QueueCallbackData(RecordKind type, int value, const link::DFUEngine::Status& status);
+    // The posted call's handling, one function per kind of record.
+    void OnProgressRecord(const CCallbackData& record);
+    void OnEventRecord(const CCallbackData& record);
+    void OnStepResultRecord(const CCallbackData& record);
     // At every start: the last run's engines and records released, every run field back to its start value.
     void ResetRun();
     // The part of it that StartDfu repeats for callers that run the checks themselves.

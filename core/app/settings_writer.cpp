@@ -8,7 +8,6 @@
 #include "core/link/dfu/dfu_engine.h"
 #include "core/link/dfu/dfu_recognition.h"
 #include "core/link/hid_discovery.h"
-#include "core/link/hid_recognition.h"
 #include "core/link/hid_transport.h"
 #include "core/link/reported_version.h"
 #include "core/support/trace.h"
