@@ -5,8 +5,11 @@
 #include <cstdio>
 
 #include "core/app/pages.h"
+#include "core/device/dfu_editions.h"
 #include "core/device/product_catalogue.h"
+#include "core/device/product_table.h"
 #include "core/device/update_products.h"
+#include "core/device/usb_product_ids.h"
 #include "core/firmware/firmware_container.h"
 #include "core/firmware/firmware_messages.h"
 #include "core/link/dfu/ps_keys.h"
@@ -32,13 +35,9 @@ using support::TraceArea;
 namespace {
 
 constexpr int kTwoChipProduct = device::kTwoChipProductId;
-constexpr int kTwoChipDfuMode = 0xD310;
+constexpr int kTwoChipDfuMode = device::kTwoChipProductId | device::kDfuTwinBit;
 constexpr int kCameraProduct = device::kJorvaProductId;
-constexpr int kPartnerProduct = 0x5060;
-constexpr int kPartnerEdition = 0x5011;
-constexpr int kPartnerEditionDfuMode = 0xD011;
-constexpr const char* kPartnerProductString = "Vrim Audio DREVLO";
-constexpr int kUnprovisionedProductId = 0xFFFF;
+using device::kUnprovisionedProductId;
 constexpr int kFirstDfuModeId = 0x8000;
 // The identity tag of a DFU file starts at this byte; only the file's first bytes are read.
 constexpr std::size_t kTagOffset = 16;
@@ -51,63 +50,9 @@ constexpr int kDevicePolls = 600;
 // More code-16 notifications than this without a reset bring the prompt up again.
 constexpr int kPromptRepeatCount = 20;
 
-bool pollsForDevice(int nProductId) { return nProductId == 0x6020 || nProductId == 0x6022 || nProductId == 0x6024; }
+bool pollsForDevice(int nProductId) { return device::GetUpdatePath(nProductId) == device::UpdatePath::DfuModeThenDfu; }
 
-bool isVoxResetProduct(int nProductId) {
-    switch (nProductId) {
-        case 0x4D10:
-        case 0x4D30:
-        case 0x4D40:
-        case 0x5010:
-        case 0x5020:
-        case 0x5060:
-        case 0x5061:
-        case 0x5070: return true;
-        default: return false;
-    }
-}
-
-// The products that get no press-and-hold prompt while the library runs.
-bool isNoPromptProduct(int nProductId) {
-    switch (nProductId) {
-        case 0x3010:
-        case 0x3020:
-        case 0x4120:
-        case 0x5310:
-        case 0x6000:
-        case 0x6020:
-        case 0x6022:
-        case 0x6024:
-        case 0x6420:
-        case 0x6430:
-        case 0x6440:
-        case 0x6450:
-        case 0x6460:
-        case 0x6470:
-        case 0x6480:
-        case 0x6490: return true;
-        default: return false;
-    }
-}
-
-// The tag id a file of another edition of the record's product may carry; 0 for none.
-int alternateTagId(int nRecordProductId) {
-    switch (nRecordProductId) {
-        case 0x4D05:
-        case 0x4D55: return 0x4D35;
-        case 0x4D10:
-        case 0x4D40: return 0x4D30;
-        case 0x4D45:
-        case 0x4D65: return 0x4D15;
-        case 0x4D50: return 0x4D20;
-        case 0x5010:
-        case 0x5060: return 0x5061;
-        case 0x5020: return 0x5070;
-        case 0x5030: return 0x5080;
-        case 0x5050: return 0x5040;
-        default: return 0;
-    }
-}
+bool isNoPromptProduct(int nProductId) { return device::ProductHas(nProductId, device::kNoHoldPromptDuringDfu); }
 
 std::string tagOf(int nFileProductId, int nTagId) {
     char number[8];
@@ -357,7 +302,7 @@ DfuUnitCheck DfuUpdate::CheckDfuSameDevice() {
         }
 
         // The old VOX settings of this unit are cleared once every check has passed.
-        if (isVoxResetProduct(state_.m_nProductId)) {
+        if (device::ProductHas(state_.m_nProductId, device::kDfuUpdateClearsVox)) {
             if (record.CompareFirmwareVersion(3, 2) == 0)
                 m_pendingWrites.push_back({path.str(), link::PsKeyFirmwareVersion.number, {0, 0, 0, 0}, false});
             m_pendingWrites.push_back({path.str(), link::PsKeyIntercomVox.number, {0, 0}, false});
@@ -432,7 +377,8 @@ bool DfuUpdate::CheckDfuDeviceIdentity() {
     if (fileHasTag(head, expected)) return true;
     if (head[kTagOffset] == ' ' && expected.starts_with("QELVO")) return true;
 
-    if (windowProduct == kPartnerProduct) {
+    const device::PartnerEdition& partner = device::kPartnerEdition;
+    if (windowProduct == partner.product) {
         bool converted = false;
         walkDevices(channel_, [&](DFUTransportUSB& usb, DFUTransportCOM& transport, const CStringX&,
                                   const CStringX& devicePath) {
@@ -442,24 +388,21 @@ bool DfuUpdate::CheckDfuDeviceIdentity() {
             link::PsKeyStore keys(transport);
             const auto address = keys.ReadBdAddress();
             if (address && link::IsBdAddressInRange(windowProduct, address->lower) &&
-                fileHasTag(head, tagOf(kPartnerEdition, kPartnerEdition))) {
+                fileHasTag(head, tagOf(partner.edition, partner.edition))) {
                 converted = true;
                 const std::string& p = devicePath.str();
-                m_pendingWrites.push_back({p, link::PsKeyProductId.number, le16(kPartnerEdition), true});
-                m_pendingWrites.push_back({p, link::PsKeyUsbProductId.number, le16(kPartnerEdition), true});
-                m_pendingWrites.push_back({p, link::PsKeyUsbDfuProductId.number, le16(kPartnerEditionDfuMode), true});
-                m_pendingWrites.push_back({p, link::PsKeyProductString, utf16(kPartnerProductString), true});
+                m_pendingWrites.push_back({p, link::PsKeyProductId.number, le16(partner.edition), true});
+                m_pendingWrites.push_back({p, link::PsKeyUsbProductId.number, le16(partner.edition), true});
+                m_pendingWrites.push_back({p, link::PsKeyUsbDfuProductId.number, le16(partner.editionDfuMode), true});
+                m_pendingWrites.push_back({p, link::PsKeyProductString, utf16(partner.productString), true});
             }
             return false;
         });
         if (converted) return true;
     }
 
-    if (const int alternate = alternateTagId(recordProduct)) {
+    for (const int alternate : device::AlternateDfuTagIds(recordProduct))
         if (fileHasTag(head, tagOf(recordProduct, alternate))) return true;
-        if ((recordProduct == 0x5010 || recordProduct == 0x5060) && fileHasTag(head, tagOf(recordProduct, 0x5060)))
-            return true;
-    }
     return false;
 }
 

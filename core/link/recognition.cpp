@@ -6,6 +6,7 @@
 
 #include "core/device/product_catalogue.h"
 #include "core/device/setting_pages.h"
+#include "core/device/update_products.h"
 #include "core/link/hid_discovery.h"
 #include "core/link/hid_transport.h"
 #include "core/link/recognition_tables.h"
@@ -22,7 +23,7 @@ using support::Trace;
 using support::TraceArea;
 
 int CheckUnitCounts(const DfuRoadOutcome& o, int nProductId, int nResult) {
-    const int expected = nProductId == 0x5310 ? 2 : 1;
+    const int expected = nProductId == device::kTwoChipProductId ? 2 : 1;
     if (o.usbCount < expected) return kFewerDevices;
     if (o.usbCount > expected) return kMoreDevices;
     int application = 0;
