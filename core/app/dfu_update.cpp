@@ -577,7 +577,9 @@ bool DfuUpdate::CheckDfuSilence() {
 
 // ---- the callback queue ----
 
-void DfuUpdate::OnDfuNotify1(int value, const DFUEngine::Status& status) { QueueCallbackData(RecordKind::kProgress, value, status); }
+void DfuUpdate::OnDfuNotify1(int value, const DFUEngine::Status& status) {
+    QueueCallbackData(RecordKind::kProgress, value, status);
+}
 
 void DfuUpdate::OnDfuNotify2(int value, const DFUEngine::Status& status) {
     // Repeated reports collapse while others wait; the unit's step changes never do.
@@ -591,7 +593,9 @@ void DfuUpdate::OnDfuNotify2(int value, const DFUEngine::Status& status) {
     QueueCallbackData(RecordKind::kEvent, value, status);
 }
 
-void DfuUpdate::OnDfuNotify3(int value, const DFUEngine::Status& status) { QueueCallbackData(RecordKind::kStepResult, value, status); }
+void DfuUpdate::OnDfuNotify3(int value, const DFUEngine::Status& status) {
+    QueueCallbackData(RecordKind::kStepResult, value, status);
+}
 
 void DfuUpdate::QueueCallbackData(RecordKind type, int value, const DFUEngine::Status& status) {
     {

@@ -45,8 +45,8 @@ struct RestoreLabels {
 
 // nLanguageCount: the voice-prompt languages offered for the backed-up firmware. The date is the archive time in
 // local time.
-RestoreLabels FillRestoreLabels(int nProductId, device::SettingPageKind subPage, const device::CDeviceData& backup, int nLanguageCount,
-                                int nLanguage);
+RestoreLabels FillRestoreLabels(int nProductId, device::SettingPageKind subPage, const device::CDeviceData& backup,
+                                int nLanguageCount, int nLanguage);
 
 // Rows 0 to 2 of the speed-dial sub-page: "Speed Dial n:" and the backed-up number, or "Empty".
 std::array<RestoreRowText, 3> SpeedDialRowTexts(const device::CDeviceData& backup, int nLanguage);

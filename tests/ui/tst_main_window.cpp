@@ -156,7 +156,8 @@ class TestMainWindow : public QObject {
         dlg->state().m_nProductId = 0x4D10;
         dlg->state().m_bRecognized = 1;
         dlg->state().m_nSettingPageCount = 3;
-        dlg->state().m_anSettingPageKind = {SettingPageKind::kBasic, SettingPageKind::kSpeedDial, SettingPageKind::kFmRadio};
+        dlg->state().m_anSettingPageKind = {SettingPageKind::kBasic, SettingPageKind::kSpeedDial,
+                                            SettingPageKind::kFmRadio};
         dlg->GoToPage(5);
         QTest::mouseClick(button("btnSubPageList"), Qt::LeftButton);
         QCOMPARE(dlg->state().m_bListOpen, 1);
@@ -313,7 +314,8 @@ class TestMainWindow : public QObject {
                 s.m_data.m_nFwMajor = 3;
                 s.m_data.m_nFwMinor = 1;
                 s.m_nSettingPageCount = 3;
-                s.m_anSettingPageKind = {SettingPageKind::kBasic, SettingPageKind::kSpeedDial, SettingPageKind::kFmRadio};
+                s.m_anSettingPageKind = {SettingPageKind::kBasic, SettingPageKind::kSpeedDial,
+                                         SettingPageKind::kFmRadio};
                 dlg->GoToPage(page);
                 QCOMPARE(dlg->state().m_nPage.load(), page);
                 QVERIFY(dlg->Page(page)->isVisible());

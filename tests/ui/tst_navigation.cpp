@@ -567,7 +567,8 @@ class TestNavigation : public QObject {
         }
         if (listOpen) {
             QCOMPARE(entries()->count(), 3);
-            QCOMPARE(entries()->item(2)->text(), QString::fromStdString(text::GetSettingPageName(static_cast<int>(SettingPageKind::kFmRadio), 0)));
+            QCOMPARE(entries()->item(2)->text(),
+                     QString::fromStdString(text::GetSettingPageName(static_cast<int>(SettingPageKind::kFmRadio), 0)));
             QCOMPARE(entries()->currentRow(), selected);
         }
     }

@@ -76,8 +76,9 @@ void CSettingsPageBase::EndSaveSuccess() {
     UpdateControlTexts();
     state.m_data.Copy(m_dataWorking, false);
     // The status line keeps the in-progress text until recognition replaces it.
-    dlg->GoToRecognition(0, nullptr,
-                         m_nNextPage == 0 ? app::RecognitionTarget(state.m_nPage) : app::RecognitionTarget::GoTo(m_nNextPage));
+    dlg->GoToRecognition(
+        0, nullptr,
+        m_nNextPage == 0 ? app::RecognitionTarget(state.m_nPage) : app::RecognitionTarget::GoTo(m_nNextPage));
 }
 
 void CSettingsPageBase::EndSaveFailure() {

@@ -102,7 +102,8 @@ TEST(CameraGroupUpdate, TheCamerasFaultsEndTheUpdateBeforeAnyBluetoothBlock) {
 
 TEST(CameraGroupUpdate, ACameraHeadsetsContainerNeedsItsCameraBlock) {
     CameraGroupRig rig;
-    test::ContainerDef layout{"ZT TEST CONTAINER", kProduct, {{0, 0x11, rig.bluetooth, {}}, {2, 0x12, rig.prompts, {}}}};
+    test::ContainerDef layout{
+        "ZT TEST CONTAINER", kProduct, {{0, 0x11, rig.bluetooth, {}}, {2, 0x12, rig.prompts, {}}}};
     rig.start(rig.writeFile("camera.img", test::buildContainer(layout)));
     ASSERT_TRUE(rig.run(60));
     EXPECT_EQ(rig.statusLine(), firmware::ComposeFailureTexts(app::kFirmwareUpdatePage, kProduct,

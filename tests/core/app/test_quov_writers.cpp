@@ -30,10 +30,10 @@ struct QuovRig : test::UpdateRig {
     // Bluetooth blocks 0 (firmware 2.0) and 1, the module's image in block 2.
     std::string container(std::size_t quovSize = 59) {
         test::ContainerDef layout{"ZT TEST CONTAINER",
-                                 state.m_nProductId.load(),
-                                 {{0, 3, test::BlockImage(2, 0, 1500), {}},
-                                  {1, 4, test::BlockImage(9, 9, 40), {}},
-                                  {2, 0, QuovImage(quovSize), {}}}};
+                                  state.m_nProductId.load(),
+                                  {{0, 3, test::BlockImage(2, 0, 1500), {}},
+                                   {1, 4, test::BlockImage(9, 9, 40), {}},
+                                   {2, 0, QuovImage(quovSize), {}}}};
         return writeFile("firmware.img", test::buildContainer(layout));
     }
     int moduleCommands(std::uint8_t command) const {

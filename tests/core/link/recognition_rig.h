@@ -105,7 +105,8 @@ struct RecognitionRig {
     sim::SimProduct add(std::uint16_t productId, sim::ModuleArrival arrival = sim::ModuleArrival::OnCommand) {
         return sim::addSimulatedProduct(sim.bus(), productId, kTestVendor, arrival);
     }
-    int recognize(app::RecognitionTarget target = {}, const device::CDeviceData* record = nullptr, int bUserRequest = 1) {
+    int recognize(app::RecognitionTarget target = {}, const device::CDeviceData* record = nullptr,
+                  int bUserRequest = 1) {
         return link::RecognizeDevice(context, target, record, bUserRequest);
     }
     // The HID road alone on a product's interfaces, opened as the search would (also for products the search

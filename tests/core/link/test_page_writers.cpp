@@ -256,7 +256,8 @@ TEST(SpeedDialWriter, EveryHidProductWithTheSpeedDialPageHasItsExchange) {
             int count = 0, sel = 0;
             device::SettingPageKinds kinds{};
             device::GetSettingPages(p.id, major, minor, count, kinds, sel, device::FmRadioState::kShown);
-            for (int k = 0; k < count; ++k) offered = offered || kinds[static_cast<std::size_t>(k)] == device::SettingPageKind::kSpeedDial;
+            for (int k = 0; k < count; ++k)
+                offered = offered || kinds[static_cast<std::size_t>(k)] == device::SettingPageKind::kSpeedDial;
         }
         if (!offered) continue;
         EXPECT_NE(GetSpeedDialWritePlan(p.id).carrier, SpeedDialWritePlan::Carrier::DfuKeys) << std::hex << p.id;

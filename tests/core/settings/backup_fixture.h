@@ -28,7 +28,7 @@ struct Setup {
 };
 
 inline std::vector<BackupLine> linesFor(const Setup& s, const CDeviceData& backupIn,
-                                       SettingPageKind kind = SettingPageKind::kBasic, int language = 0) {
+                                        SettingPageKind kind = SettingPageKind::kBasic, int language = 0) {
     CDeviceData backup = backupIn;
     backup.m_nFwMajor = s.backup.major;
     backup.m_nFwMinor = s.backup.minor;

@@ -298,7 +298,8 @@ TEST(BackupIntercoms, EachRowShowsTheValueItsLabelNames) {
 }
 
 TEST(BackupIntercoms, LabelsFollowTheUiLanguage) {
-    const std::vector<settings::BackupLine> ja = linesFor({0x3320, {1, 0}}, CDeviceData{}, SettingPageKind::kBasic, text::kJapanese);
+    const std::vector<settings::BackupLine> ja =
+        linesFor({0x3320, {1, 0}}, CDeviceData{}, SettingPageKind::kBasic, text::kJapanese);
     ASSERT_EQ(ja.size(), 16u);
     EXPECT_EQ(ja[0].label, text::PickText(text::UnitLanguageTable, text::kJapanese));
     EXPECT_EQ(ja[0].value, text::VoicePromptLanguageTable[text::kJapanese][0]);

@@ -345,7 +345,8 @@ TEST(BackupRows, OnlyTheBasicSettingsSubPageHasRows) {
 }
 
 TEST(BackupRows, LabelsAndValuesFollowTheUiLanguage) {
-    const std::vector<BackupLine> ja = linesFor({0x5520, {2, 0}}, CDeviceData{}, SettingPageKind::kBasic, text::kJapanese);
+    const std::vector<BackupLine> ja =
+        linesFor({0x5520, {2, 0}}, CDeviceData{}, SettingPageKind::kBasic, text::kJapanese);
     ASSERT_EQ(ja.size(), 12u);
     EXPECT_EQ(ja[1].label, text::PickText(text::VoxPhoneTable, text::kJapanese));
     EXPECT_EQ(ja[1].value, "無効");

@@ -283,6 +283,7 @@ TEST(BackupRowsHeadsets, OnlyTheBasicSettingsSubPageHasRows) {
             EXPECT_TRUE(linesFor({product, {2, 0}, {1, 2}}, CDeviceData{}, kind).empty())
                 << std::hex << product << " kind " << static_cast<int>(kind);
         }
-        EXPECT_FALSE(linesFor({product, {2, 0}, {1, 2}}, CDeviceData{}, SettingPageKind::kBasic).empty()) << std::hex << product;
+        EXPECT_FALSE(linesFor({product, {2, 0}, {1, 2}}, CDeviceData{}, SettingPageKind::kBasic).empty())
+            << std::hex << product;
     }
 }

@@ -57,7 +57,8 @@ bool anyRows(int product) {
     for (const State& s : states()) {
         const CDeviceData backup = firmware({}, s.backupMajor, s.backupMinor);
         const CDeviceData device = firmware({}, s.deviceMajor, s.deviceMinor);
-        if (!BackupLines({product, &backup, &device, FmRadioState(s.fm)}, device::SettingPageKind::kBasic, 0).empty()) return true;
+        if (!BackupLines({product, &backup, &device, FmRadioState(s.fm)}, device::SettingPageKind::kBasic, 0).empty())
+            return true;
     }
     return false;
 }

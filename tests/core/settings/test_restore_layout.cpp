@@ -52,7 +52,7 @@ TEST(RestoreLayout, RowsOrListPerProductSubPageAndBackedUpFirmware) {
         {0x4D05, kBasic, 1, 9, "012"},     {0x4D05, kBasic, 2, 0, "0123"},
         {0x2020, kBasic, 1, 0, "01234"},   {0x2020, kBasic, 1, 1, "012345"},
         {0x4D10, kSpeedDial, 5, 0, "012"}, {0x4D10, kFm, 5, 0, "012345"},
-        {0x4D10, kNone, 5, 0, "012345"},       {0x6020, kBasic, 1, 0, "L"},
+        {0x4D10, kNone, 5, 0, "012345"},   {0x6020, kBasic, 1, 0, "L"},
         {0x6020, kFm, 1, 0, "0125"},       {0x6020, kSpeedDial, 1, 0, "012"},
         {0x4040, kBasic, 1, 0, "0"},       {0x4040, kSpeedDial, 1, 0, "012345"},
         {0x4040, kFm, 1, 0, "012345"},     {0x2010, kSpeedDial, 1, 0, "012"},
@@ -64,7 +64,8 @@ TEST(RestoreLayout, RowsOrListPerProductSubPageAndBackedUpFirmware) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(shown(RestoreViewOf(c.product, c.kind, firmware(c.major, c.minor))), c.rows)
-            << std::hex << c.product << std::dec << " kind " << static_cast<int>(c.kind) << " v" << c.major << "." << c.minor;
+            << std::hex << c.product << std::dec << " kind " << static_cast<int>(c.kind) << " v" << c.major << "."
+            << c.minor;
 }
 
 // The two tables cannot drift apart: on the basic sub-page a product shows exactly the rows its labels fill.
