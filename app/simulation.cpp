@@ -185,7 +185,7 @@ bool LoadProductDefaults(sim::SimPlatform& sim, std::uint16_t vendorId, std::uin
     layoutContext.productId = productId;
     layoutContext.recognized = &defaults;
     if (const settings::Layout* layout = settings::FindLayout(layoutContext)) {
-        for (const settings::RowSpec& row : layout->rows) {
+        for (const settings::RowDef& row : layout->rows) {
             if (row.cell != settings::CellKind::kCombo) continue;
             const std::string items = settings::ComboItemsText(row, 0, defaults);
             const int count = static_cast<int>(std::count(items.begin(), items.end(), '\n')) + 1;

@@ -25,9 +25,10 @@ constexpr std::uint16_t kVendor = 0x2B5C;
 
 const firmware::FirmwareContainer& Container() {
     static const firmware::FirmwareContainer container = [] {
-        test::ContainerSpec spec{"BENCH", 0x5410, {{0, 0, sim::MakeSimFirmwareImage({5, 0, 0, 0}, kImageSize, 3), {}}}};
+        test::ContainerDef layout{
+            "BENCH", 0x5410, {{0, 0, sim::MakeSimFirmwareImage({5, 0, 0, 0}, kImageSize, 3), {}}}};
         firmware::ContainerRules rules{firmware::ContainerTable::kBlocks, firmware::ModelCheck::kProduct, 0x5410, 1};
-        auto checked = firmware::CheckFirmwareContainer(test::buildContainer(spec), rules);
+        auto checked = firmware::CheckFirmwareContainer(test::buildContainer(layout), rules);
         return std::move(*checked.container);
     }();
     return container;

@@ -99,12 +99,12 @@ std::string dfuFileOf(std::size_t imageLength, std::uint32_t crcDelta = 0) {
 
 // A container for product 0x5510 with three images; `change` edits its bytes afterwards.
 std::string containerOf(std::int32_t modelId, void (*change)(std::vector<std::uint8_t>&) = nullptr) {
-    zt::test::ContainerSpec spec;
-    spec.modelId = modelId;
-    spec.images = {{0, 1, zt::test::testImage(64, 1), {1, 2, 0, 0, 3}},
-                   {2, 5, zt::test::testImage(3, 2), {}},
-                   {1, 9, zt::test::testImage(200, 3), {}}};
-    std::vector<std::uint8_t> bytes = zt::test::buildContainer(spec);
+    zt::test::ContainerDef layout;
+    layout.modelId = modelId;
+    layout.images = {{0, 1, zt::test::testImage(64, 1), {1, 2, 0, 0, 3}},
+                     {2, 5, zt::test::testImage(3, 2), {}},
+                     {1, 9, zt::test::testImage(200, 3), {}}};
+    std::vector<std::uint8_t> bytes = zt::test::buildContainer(layout);
     if (change) change(bytes);
     return {bytes.begin(), bytes.end()};
 }

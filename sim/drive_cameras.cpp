@@ -6,11 +6,11 @@ namespace zt::sim {
 
 namespace fs = std::filesystem;
 
-SimDriveCamera::SimDriveCamera(FakeRemovableDrives& drives, DriveCameraSpec spec)
-    : drives_(drives), spec_(std::move(spec)) {
-    const fs::path file = spec_.card / spec_.versionFile;
+SimDriveCamera::SimDriveCamera(FakeRemovableDrives& drives, DriveCameraSetup setup)
+    : drives_(drives), setup_(std::move(setup)) {
+    const fs::path file = setup_.card / setup_.versionFile;
     fs::create_directories(file.parent_path());
-    std::ofstream(file) << spec_.version << "\n";
+    std::ofstream(file) << setup_.version << "\n";
 }
 
 bool SimDriveCamera::on() const {
@@ -37,17 +37,17 @@ void SimDriveCamera::switchTo(bool on) {
     if (on == on_) return;
     on_ = on;
     if (!on) {
-        drives_.unmount(spec_.card);
+        drives_.unmount(setup_.card);
         return;
     }
-    const fs::path image = spec_.card / spec_.imageFile;
+    const fs::path image = setup_.card / setup_.imageFile;
     std::error_code ec;
-    if (!spec_.versionOfImage.empty() && fs::is_regular_file(image, ec)) {
-        std::ofstream(spec_.card / spec_.versionFile) << spec_.versionOfImage << "\n";
+    if (!setup_.versionOfImage.empty() && fs::is_regular_file(image, ec)) {
+        std::ofstream(setup_.card / setup_.versionFile) << setup_.versionOfImage << "\n";
         fs::remove(image, ec);
         ++flashes_;
     }
-    drives_.mount(spec_.card);
+    drives_.mount(setup_.card);
 }
 
 std::optional<SimCommandDevice::Answer> SimDriveCamera::handle(std::span<const std::uint8_t> report) {
@@ -67,8 +67,8 @@ std::optional<SimCommandDevice::Answer> SimDriveCamera::handle(std::span<const s
     }
 }
 
-std::shared_ptr<SimDriveCamera> plugCamera(SimPlatform& sim, SimCommandDevice& headset, DriveCameraSpec spec) {
-    auto camera = std::make_shared<SimDriveCamera>(sim.removableDrives(), std::move(spec));
+std::shared_ptr<SimDriveCamera> plugCamera(SimPlatform& sim, SimCommandDevice& headset, DriveCameraSetup setup) {
+    auto camera = std::make_shared<SimDriveCamera>(sim.removableDrives(), std::move(setup));
     for (std::uint8_t command : {32, 33, 34})
         headset.setHandler(command, [camera](std::span<const std::uint8_t> r) { return camera->handle(r); });
     return camera;

@@ -13,7 +13,7 @@
 
 namespace zt::sim {
 
-struct DriveCameraSpec {
+struct DriveCameraSetup {
     std::filesystem::path card;  // the folder that stands for the card's root
     std::string versionFile;  // from the root, "MISC/version.conf"
     std::string version = "1.0";
@@ -23,7 +23,7 @@ struct DriveCameraSpec {
 
 class SimDriveCamera {
   public:
-    SimDriveCamera(FakeRemovableDrives& drives, DriveCameraSpec spec);
+    SimDriveCamera(FakeRemovableDrives& drives, DriveCameraSetup setup);
 
     bool on() const;
     // How often the camera flashed itself from an image.
@@ -32,7 +32,7 @@ class SimDriveCamera {
     void setStateQueryFails(bool fails);
     // Switch commands fail from now on, or work again.
     void setSwitchFails(std::uint8_t command, bool fails);
-    const DriveCameraSpec& spec() const { return spec_; }
+    const DriveCameraSetup& setup() const { return setup_; }
 
     std::optional<SimCommandDevice::Answer> handle(std::span<const std::uint8_t> report);
 
@@ -40,7 +40,7 @@ class SimDriveCamera {
     void switchTo(bool on);
 
     FakeRemovableDrives& drives_;
-    const DriveCameraSpec spec_;
+    const DriveCameraSetup setup_;
     mutable std::mutex mutex_;
     bool on_ = false;
     int flashes_ = 0;
@@ -50,6 +50,6 @@ class SimDriveCamera {
 };
 
 // The camera behind the headset's interface, switched off, its version file on the card.
-std::shared_ptr<SimDriveCamera> plugCamera(SimPlatform& sim, SimCommandDevice& headset, DriveCameraSpec spec);
+std::shared_ptr<SimDriveCamera> plugCamera(SimPlatform& sim, SimCommandDevice& headset, DriveCameraSetup setup);
 
 }  // namespace zt::sim

@@ -55,6 +55,10 @@ void setBackground(QWidget& w, const QColor& color) {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
+std::string SettingPageName(device::SettingPageKind kind, int language) {
+    return text::GetSettingPageName(static_cast<int>(kind), language);
+}
+
 std::string format1(const char* fmt, const std::string& arg) { return text::FillPlaceholders(fmt, {arg}); }
 
 }  // namespace
@@ -424,7 +428,7 @@ void CTovixDlg::RefreshControls() {
 
     // 4: the selectors' captions, from page 4's backup entries there and from the sub-pages on pages 5 to 7.
     int count = 0, sel = 0;
-    std::array<int, 3> kinds{};
+    device::SettingPageKinds kinds{};
     if (page == app::kRestorePage) {
         count = m_dlgFirmwareRestore.m_nEntryCount, sel = m_dlgFirmwareRestore.m_nEntrySel;
         kinds = m_dlgFirmwareRestore.m_anEntryKind;
@@ -434,10 +438,10 @@ void CTovixDlg::RefreshControls() {
     const auto kindAt = [&](int i) { return kinds[static_cast<size_t>(std::clamp(i, 0, 2))]; };
     if (page >= app::kRestorePage && page <= app::kSpeedDialPage) {
         if (count == 2) {
-            m_btnSubPage->setText(q(text::GetSettingPageName(kindAt(0), l)));
-            m_btnSubPageList->setText(q(text::GetSettingPageName(kindAt(1), l)));
+            m_btnSubPage->setText(q(SettingPageName(kindAt(0), l)));
+            m_btnSubPageList->setText(q(SettingPageName(kindAt(1), l)));
         } else if (count > 2) {
-            m_btnSubPage->setText(q(text::GetSettingPageName(kindAt(sel), l)));
+            m_btnSubPage->setText(q(SettingPageName(kindAt(sel), l)));
             m_btnSubPageList->setText(q(text::PickText(text::MoreTable, l)));
         }
     }
@@ -719,7 +723,7 @@ void CTovixDlg::EnterWelcomeWithoutAsking() {
     RefreshControls();
 }
 
-void CTovixDlg::GoToRecognition(int bRefreshStatus, device::CDeviceData* pDataToWrite, int nTargetPage) {
+void CTovixDlg::GoToRecognition(int bRefreshStatus, device::CDeviceData* pDataToWrite, app::RecognitionTarget target) {
     if (!LeavePrompt(app::kRecognitionPage)) return;
     m_state.m_nPage = app::kRecognitionPage;
     ForgetDevice();
@@ -728,11 +732,11 @@ void CTovixDlg::GoToRecognition(int bRefreshStatus, device::CDeviceData* pDataTo
         return;
     }
     ShowCurrentPage();
-    m_dlgRecognition.m_nTargetPage = nTargetPage;
+    m_dlgRecognition.m_target = target;
     m_dlgRecognition.ResetPage(0);
     if (bRefreshStatus) RefreshReadyStatus();
     RefreshControls();
-    if (nTargetPage == 0) return;
+    if (target == app::RecognitionTarget{}) return;
     const int result = m_dlgRecognition.RecognizeDevice(pDataToWrite, 0);
     // The user-request recognition that NEXT runs tells the user what is wrong.
     if (result == kNoDevice || (result >= kFewerDevices && result <= kDeviceMixDiffers)) PostCommand(IDC_NEXT);
@@ -787,11 +791,12 @@ void CTovixDlg::GoToDeviceSettingSecond(int bRefreshStatus) { EnterSettingsPage(
 void CTovixDlg::GoToSpeedDial(int bRefreshStatus) { EnterSettingsPage(app::kSpeedDialPage, bRefreshStatus); }
 
 int CTovixDlg::FindSettingPageIndex(int nPage) const {
-    const int kind = nPage == app::kSettingsPage    ? 1
-                     : nPage == app::kFmRadioPage   ? 3
-                     : nPage == app::kSpeedDialPage ? 2
-                                                    : 0;
-    if (kind == 0) return -1;
+    using device::SettingPageKind;
+    const SettingPageKind kind = nPage == app::kSettingsPage    ? SettingPageKind::kBasic
+                                 : nPage == app::kFmRadioPage   ? SettingPageKind::kFmRadio
+                                 : nPage == app::kSpeedDialPage ? SettingPageKind::kSpeedDial
+                                                                : SettingPageKind::kNone;
+    if (kind == SettingPageKind::kNone) return -1;
     for (int i = 0; i < m_state.m_nSettingPageCount && i < 3; ++i)
         if (m_state.m_anSettingPageKind[static_cast<size_t>(i)] == kind) return i;
     return -1;
@@ -891,12 +896,12 @@ void CTovixDlg::OnSettingsTab() {
     m_dlgDeviceSetting->m_lstSettings.setFocus();
 }
 
-void CTovixDlg::EnterSettingPageOfKind(int nKind, bool bOtherKindIsFmRadio) {
-    switch (nKind) {
-        case 1: GoToDeviceSetting(1); break;
-        case 2: GoToSpeedDial(1); break;
-        case 3: GoToDeviceSettingSecond(1); break;
-        default:
+void CTovixDlg::EnterSettingPageOfKind(device::SettingPageKind kind, bool bOtherKindIsFmRadio) {
+    switch (kind) {
+        case device::SettingPageKind::kBasic: GoToDeviceSetting(1); break;
+        case device::SettingPageKind::kSpeedDial: GoToSpeedDial(1); break;
+        case device::SettingPageKind::kFmRadio: GoToDeviceSettingSecond(1); break;
+        case device::SettingPageKind::kNone:
             if (bOtherKindIsFmRadio) GoToDeviceSettingSecond(1);
             else RefreshControls();
             break;
@@ -956,7 +961,7 @@ void CTovixDlg::OnSubPageList() {
         const auto& kinds =
             page == app::kRestorePage ? m_dlgFirmwareRestore.m_anEntryKind : m_state.m_anSettingPageKind;
         for (int i = 0; i < count && i < 3; ++i)
-            list.addItem(q(text::GetSettingPageName(kinds[static_cast<size_t>(i)], m_state.m_nLanguage)));
+            list.addItem(q(SettingPageName(kinds[static_cast<size_t>(i)], m_state.m_nLanguage)));
         list.setCurrentRow(page == app::kRestorePage ? m_dlgFirmwareRestore.m_nEntrySel : m_state.m_nSettingPageSel);
     } else {
         RestoreFramePicture();

@@ -107,7 +107,7 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     void GoToWelcome();
     // The welcome page without the question about a settings page's unsaved changes (after a save that failed).
     void EnterWelcomeWithoutAsking();
-    void GoToRecognition(int bRefreshStatus, device::CDeviceData* pDataToWrite, int nTargetPage);
+    void GoToRecognition(int bRefreshStatus, device::CDeviceData* pDataToWrite, app::RecognitionTarget target);
     void GoToFirmwareUpdate(int bRefreshStatus);
     void GoToFirmwareRestore(int bRefreshStatus);
     void GoToDeviceSetting(int bRefreshStatus);
@@ -245,7 +245,7 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     bool EnterDevicePage(int nPage);
     // Enters the settings page of a sub-page kind (1 basic, 2 speed dial, 3 FM radio); another kind enters the FM
     // radio page when bOtherKindIsFmRadio, else only refreshes.
-    void EnterSettingPageOfKind(int nKind, bool bOtherKindIsFmRadio);
+    void EnterSettingPageOfKind(device::SettingPageKind kind, bool bOtherKindIsFmRadio);
     void EnterSettingsPage(int nPage, int bRefreshStatus);
     void RestoreFramePicture();
     void UpdateStatusColours();

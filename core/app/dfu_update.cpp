@@ -5,8 +5,11 @@
 #include <cstdio>
 
 #include "core/app/pages.h"
+#include "core/device/dfu_editions.h"
 #include "core/device/product_catalogue.h"
+#include "core/device/product_table.h"
 #include "core/device/update_products.h"
+#include "core/device/usb_product_ids.h"
 #include "core/firmware/firmware_container.h"
 #include "core/firmware/firmware_messages.h"
 #include "core/link/dfu/ps_keys.h"
@@ -32,13 +35,9 @@ using support::TraceArea;
 namespace {
 
 constexpr int kTwoChipProduct = device::kTwoChipProductId;
-constexpr int kTwoChipDfuMode = 0xD310;
+constexpr int kTwoChipDfuMode = device::kTwoChipProductId | device::kDfuTwinBit;
 constexpr int kCameraProduct = device::kJorvaProductId;
-constexpr int kPartnerProduct = 0x5060;
-constexpr int kPartnerEdition = 0x5011;
-constexpr int kPartnerEditionDfuMode = 0xD011;
-constexpr const char* kPartnerProductString = "Vrim Audio DREVLO";
-constexpr int kUnprovisionedProductId = 0xFFFF;
+using device::kUnprovisionedProductId;
 constexpr int kFirstDfuModeId = 0x8000;
 // The identity tag of a DFU file starts at this byte; only the file's first bytes are read.
 constexpr std::size_t kTagOffset = 16;
@@ -51,63 +50,9 @@ constexpr int kDevicePolls = 600;
 // More code-16 notifications than this without a reset bring the prompt up again.
 constexpr int kPromptRepeatCount = 20;
 
-bool pollsForDevice(int nProductId) { return nProductId == 0x6020 || nProductId == 0x6022 || nProductId == 0x6024; }
+bool pollsForDevice(int nProductId) { return device::GetUpdatePath(nProductId) == device::UpdatePath::DfuModeThenDfu; }
 
-bool isVoxResetProduct(int nProductId) {
-    switch (nProductId) {
-        case 0x4D10:
-        case 0x4D30:
-        case 0x4D40:
-        case 0x5010:
-        case 0x5020:
-        case 0x5060:
-        case 0x5061:
-        case 0x5070: return true;
-        default: return false;
-    }
-}
-
-// The products that get no press-and-hold prompt while the library runs.
-bool isNoPromptProduct(int nProductId) {
-    switch (nProductId) {
-        case 0x3010:
-        case 0x3020:
-        case 0x4120:
-        case 0x5310:
-        case 0x6000:
-        case 0x6020:
-        case 0x6022:
-        case 0x6024:
-        case 0x6420:
-        case 0x6430:
-        case 0x6440:
-        case 0x6450:
-        case 0x6460:
-        case 0x6470:
-        case 0x6480:
-        case 0x6490: return true;
-        default: return false;
-    }
-}
-
-// The tag id a file of another edition of the record's product may carry; 0 for none.
-int alternateTagId(int nRecordProductId) {
-    switch (nRecordProductId) {
-        case 0x4D05:
-        case 0x4D55: return 0x4D35;
-        case 0x4D10:
-        case 0x4D40: return 0x4D30;
-        case 0x4D45:
-        case 0x4D65: return 0x4D15;
-        case 0x4D50: return 0x4D20;
-        case 0x5010:
-        case 0x5060: return 0x5061;
-        case 0x5020: return 0x5070;
-        case 0x5030: return 0x5080;
-        case 0x5050: return 0x5040;
-        default: return 0;
-    }
-}
+bool isNoPromptProduct(int nProductId) { return device::ProductHas(nProductId, device::kNoHoldPromptDuringDfu); }
 
 std::string tagOf(int nFileProductId, int nTagId) {
     char number[8];
@@ -212,7 +157,7 @@ void DfuUpdate::ReleaseLastRun() {
 }
 
 void DfuUpdate::OnEnterPage() {
-    run_.m_nActiveEngine = 0;
+    run_.m_eActiveEngine = DfuActiveEngine::kNone;
     run_.m_bDfuEngineCreated = 0;
     run_.m_bDfuEngine2Created = 0;
 }
@@ -225,7 +170,7 @@ void DfuUpdate::DestroyEngines() {
     m_dfuEngine2.SetCallback(nullptr);
     run_.m_bDfuEngineCreated = 0;
     run_.m_bDfuEngine2Created = 0;
-    run_.m_nActiveEngine = 0;
+    run_.m_eActiveEngine = DfuActiveEngine::kNone;
     std::deque<SmartPtr> released;
     {
         std::lock_guard lock(m_csCallbackQueue);
@@ -357,7 +302,7 @@ DfuUnitCheck DfuUpdate::CheckDfuSameDevice() {
         }
 
         // The old VOX settings of this unit are cleared once every check has passed.
-        if (isVoxResetProduct(state_.m_nProductId)) {
+        if (device::ProductHas(state_.m_nProductId, device::kDfuUpdateClearsVox)) {
             if (record.CompareFirmwareVersion(3, 2) == 0)
                 m_pendingWrites.push_back({path.str(), link::PsKeyFirmwareVersion.number, {0, 0, 0, 0}, false});
             m_pendingWrites.push_back({path.str(), link::PsKeyIntercomVox.number, {0, 0}, false});
@@ -432,7 +377,8 @@ bool DfuUpdate::CheckDfuDeviceIdentity() {
     if (fileHasTag(head, expected)) return true;
     if (head[kTagOffset] == ' ' && expected.starts_with("QELVO")) return true;
 
-    if (windowProduct == kPartnerProduct) {
+    const device::PartnerEdition& partner = device::kPartnerEdition;
+    if (windowProduct == partner.product) {
         bool converted = false;
         walkDevices(channel_, [&](DFUTransportUSB& usb, DFUTransportCOM& transport, const CStringX&,
                                   const CStringX& devicePath) {
@@ -442,24 +388,21 @@ bool DfuUpdate::CheckDfuDeviceIdentity() {
             link::PsKeyStore keys(transport);
             const auto address = keys.ReadBdAddress();
             if (address && link::IsBdAddressInRange(windowProduct, address->lower) &&
-                fileHasTag(head, tagOf(kPartnerEdition, kPartnerEdition))) {
+                fileHasTag(head, tagOf(partner.edition, partner.edition))) {
                 converted = true;
                 const std::string& p = devicePath.str();
-                m_pendingWrites.push_back({p, link::PsKeyProductId.number, le16(kPartnerEdition), true});
-                m_pendingWrites.push_back({p, link::PsKeyUsbProductId.number, le16(kPartnerEdition), true});
-                m_pendingWrites.push_back({p, link::PsKeyUsbDfuProductId.number, le16(kPartnerEditionDfuMode), true});
-                m_pendingWrites.push_back({p, link::PsKeyProductString, utf16(kPartnerProductString), true});
+                m_pendingWrites.push_back({p, link::PsKeyProductId.number, le16(partner.edition), true});
+                m_pendingWrites.push_back({p, link::PsKeyUsbProductId.number, le16(partner.edition), true});
+                m_pendingWrites.push_back({p, link::PsKeyUsbDfuProductId.number, le16(partner.editionDfuMode), true});
+                m_pendingWrites.push_back({p, link::PsKeyProductString, utf16(partner.productString), true});
             }
             return false;
         });
         if (converted) return true;
     }
 
-    if (const int alternate = alternateTagId(recordProduct)) {
+    for (const int alternate : device::AlternateDfuTagIds(recordProduct))
         if (fileHasTag(head, tagOf(recordProduct, alternate))) return true;
-        if ((recordProduct == 0x5010 || recordProduct == 0x5060) && fileHasTag(head, tagOf(recordProduct, 0x5060)))
-            return true;
-    }
     return false;
 }
 
@@ -568,7 +511,7 @@ void DfuUpdate::StartDfu() {
         status.Fail(FailureTexts(text::GetTextCannotGetDevice, polls ? "[8][1]" : "[8][3]"), firmware::kFailed);
         return;
     }
-    run_.m_nActiveEngine = 1;
+    run_.m_eActiveEngine = DfuActiveEngine::kFirst;
 }
 
 bool DfuUpdate::StartReconfigureOnSecondEngine(const std::string& path) {
@@ -584,7 +527,7 @@ bool DfuUpdate::StartReconfigureOnSecondEngine(const std::string& path) {
         }
     }
     if (!m_dfuEngine2.StartReconfigure(false, true, path)) return false;
-    run_.m_nActiveEngine = 2;
+    run_.m_eActiveEngine = DfuActiveEngine::kSecond;
     run_.m_nDfuPromptCount = 0;
     run_.m_bDfuTransferRunning = 1;
     run_.m_bDfuManifestSeen = 0;
@@ -620,7 +563,7 @@ void DfuUpdate::HandOverToFinishTimer() {
 }
 
 bool DfuUpdate::CheckDfuSilence() {
-    if (run_.m_nActiveEngine == 0 || m_bFinishHandedOver) return false;
+    if (run_.m_eActiveEngine == DfuActiveEngine::kNone || m_bFinishHandedOver) return false;
     if (host_.StatusInUse().Snapshot().m_bDone) return false;
     if (clock_.now() - m_lastReport < kSilenceLimit) return false;
     if (run_.m_bDfuManifestSeen) {
@@ -634,7 +577,9 @@ bool DfuUpdate::CheckDfuSilence() {
 
 // ---- the callback queue ----
 
-void DfuUpdate::OnDfuNotify1(int value, const DFUEngine::Status& status) { QueueCallbackData(0, value, status); }
+void DfuUpdate::OnDfuNotify1(int value, const DFUEngine::Status& status) {
+    QueueCallbackData(RecordKind::kProgress, value, status);
+}
 
 void DfuUpdate::OnDfuNotify2(int value, const DFUEngine::Status& status) {
     // Repeated reports collapse while others wait; the unit's step changes never do.
@@ -645,12 +590,14 @@ void DfuUpdate::OnDfuNotify2(int value, const DFUEngine::Status& status) {
         std::lock_guard lock(m_csCallbackQueue);
         if (!m_callbackQueue.empty()) return;
     }
-    QueueCallbackData(1, value, status);
+    QueueCallbackData(RecordKind::kEvent, value, status);
 }
 
-void DfuUpdate::OnDfuNotify3(int value, const DFUEngine::Status& status) { QueueCallbackData(2, value, status); }
+void DfuUpdate::OnDfuNotify3(int value, const DFUEngine::Status& status) {
+    QueueCallbackData(RecordKind::kStepResult, value, status);
+}
 
-void DfuUpdate::QueueCallbackData(int type, int value, const DFUEngine::Status& status) {
+void DfuUpdate::QueueCallbackData(RecordKind type, int value, const DFUEngine::Status& status) {
     {
         std::lock_guard lock(m_csCallbackQueue);
         m_callbackQueue.push_back(std::make_unique<CCallbackData>(CCallbackData{type, value, status}));
@@ -672,88 +619,93 @@ long DfuUpdate::OnCallbackData() {
     if (!record) return 0;
     firmware::CFirmwareStatus& status = host_.StatusInUse();
     // A record of a run that has ended changes nothing.
-    if (run_.m_nActiveEngine == 0 || status.Snapshot().m_bDone) return 0;
+    if (run_.m_eActiveEngine == DfuActiveEngine::kNone || status.Snapshot().m_bDone) return 0;
     m_lastReport = clock_.now();
+    switch (record->type) {
+        case RecordKind::kProgress: OnProgressRecord(*record); break;
+        case RecordKind::kEvent: OnEventRecord(*record); break;
+        case RecordKind::kStepResult: OnStepResultRecord(*record); break;
+    }
+    return 0;
+}
+
+void DfuUpdate::OnProgressRecord(const CCallbackData& record) {
+    // Once the download runs, its reports carry the percent of the blocks sent.
+    if (m_bDownloadStarted) run_.m_nDownloadPercent = std::clamp(record.value, 0, 100);
+    OnDfuNotify2(record.value, record.status);
+}
+
+void DfuUpdate::OnEventRecord(const CCallbackData& record) {
+    firmware::CFirmwareStatus& status = host_.StatusInUse();
     const int product = state_.m_nProductId;
     const int usbId = state_.m_nUsbProductId;
     const int language = state_.m_nLanguage;
-
-    switch (record->type) {
-        case 0:
-            // Once the download runs, its reports carry the percent of the blocks sent.
-            if (m_bDownloadStarted) run_.m_nDownloadPercent = std::clamp(record->value, 0, 100);
-            OnDfuNotify2(record->value, record->status);
-            break;
-        case 1:
-            switch (record->status.notification) {
-                case platform::kDfuEventWaitingForUnit:
-                    status.SetState(firmware::kStateTransferring);
-                    if (usbId >= 1 && usbId < kFirstDfuModeId && !status.HasMessageBox()) {
-                        if (!isNoPromptProduct(product)) host_.ShowPrompt(text::GetTextPressAndHold(language, product));
-                    } else {
-                        run_.m_bDfuTransferRunning = 0;
-                        if (!isNoPromptProduct(product) && ++run_.m_nDfuPromptCount > kPromptRepeatCount) {
-                            run_.m_nDfuPromptCount = 0;
-                            if (!status.HasMessageBox()) host_.ShowPrompt(text::GetTextPressAndHold(language, product));
-                        }
-                    }
-                    status.Update([](firmware::FirmwareStatusFields& f) {
-                        f.m_nPromptTicks = 0;
-                        f.m_nTicks = 0;
-                    });
-                    break;
-                case platform::kDfuEventUnitInDfuMode:
-                    if (product != kTwoChipProduct) status.CloseMessageBox();
-                    break;
-                case platform::kDfuEventManifesting:
-                    run_.m_bDfuManifestSeen = 1;
-                    status.SetState(firmware::kStateDeviceExpected);
-                    run_.m_nFinishWaitTicks = 0;
-                    if (!isNoPromptProduct(product) && !status.HasMessageBox())
-                        host_.ShowPrompt(text::GetTextPressAndHoldTwo(language, product));
-                    status.Update([](firmware::FirmwareStatusFields& f) {
-                        f.m_nPromptTicks = 0;
-                        f.m_nTicks = 0;
-                    });
-                    break;
-                case platform::kDfuEventFinished: HandOverToFinishTimer(); break;
-                default: break;
-            }
-            break;
-        case 2: {
-            const DFUEngine::Status& s = record->status;
-            const bool ok = static_cast<bool>(s.result);
-            const int code = s.result.GetCode();
-            if (!ok && s.state == kRetryState &&
-                (code == platform::kDfuResultNoDfuDevice || code == platform::kDfuResultOpenFailed)) {
-                status.Update([&](firmware::FirmwareStatusFields& f) {
-                    f.m_strText = FailureTexts(text::GetTextCannotUpdateFirmware, "");
-                    f.m_nFailureKind = firmware::kFailed;
-                });
-                if (product == kTwoChipProduct || run_.m_nActiveEngine == 2) {
-                    status.CloseMessageBox();
-                    status.Update([](firmware::FirmwareStatusFields& f) { f.m_bDone = 1; });
-                } else {
-                    (void)StartOnSecondEngine();
-                }
-            } else if (!ok) {
-                // Any other failed step ends the update; the library goes no further on its own.
-                FailRun(text::GetTextCannotUpdateFirmware, "");
+    switch (record.status.notification) {
+        case platform::kDfuEventWaitingForUnit:
+            status.SetState(firmware::kStateTransferring);
+            if (usbId >= 1 && usbId < kFirstDfuModeId && !status.HasMessageBox()) {
+                if (!isNoPromptProduct(product)) host_.ShowPrompt(text::GetTextPressAndHold(language, product));
             } else {
-                OnDfuStateChanged(s);
+                run_.m_bDfuTransferRunning = 0;
+                if (!isNoPromptProduct(product) && ++run_.m_nDfuPromptCount > kPromptRepeatCount) {
+                    run_.m_nDfuPromptCount = 0;
+                    if (!status.HasMessageBox()) host_.ShowPrompt(text::GetTextPressAndHold(language, product));
+                }
             }
+            status.Update([](firmware::FirmwareStatusFields& f) {
+                f.m_nPromptTicks = 0;
+                f.m_nTicks = 0;
+            });
             break;
-        }
+        case platform::kDfuEventUnitInDfuMode:
+            if (product != kTwoChipProduct) status.CloseMessageBox();
+            break;
+        case platform::kDfuEventManifesting:
+            run_.m_bDfuManifestSeen = 1;
+            status.SetState(firmware::kStateDeviceExpected);
+            run_.m_nFinishWaitTicks = 0;
+            if (!isNoPromptProduct(product) && !status.HasMessageBox())
+                host_.ShowPrompt(text::GetTextPressAndHoldTwo(language, product));
+            status.Update([](firmware::FirmwareStatusFields& f) {
+                f.m_nPromptTicks = 0;
+                f.m_nTicks = 0;
+            });
+            break;
+        case platform::kDfuEventFinished: HandOverToFinishTimer(); break;
         default: break;
     }
-    return 0;
+}
+
+void DfuUpdate::OnStepResultRecord(const CCallbackData& record) {
+    firmware::CFirmwareStatus& status = host_.StatusInUse();
+    const DFUEngine::Status& s = record.status;
+    const bool ok = static_cast<bool>(s.result);
+    const int code = s.result.GetCode();
+    if (!ok && s.state == kRetryState &&
+        (code == platform::kDfuResultNoDfuDevice || code == platform::kDfuResultOpenFailed)) {
+        status.Update([&](firmware::FirmwareStatusFields& f) {
+            f.m_strText = FailureTexts(text::GetTextCannotUpdateFirmware, "");
+            f.m_nFailureKind = firmware::kFailed;
+        });
+        if (state_.m_nProductId == kTwoChipProduct || run_.m_eActiveEngine == DfuActiveEngine::kSecond) {
+            status.CloseMessageBox();
+            status.Update([](firmware::FirmwareStatusFields& f) { f.m_bDone = 1; });
+        } else {
+            (void)StartOnSecondEngine();
+        }
+    } else if (!ok) {
+        // Any other failed step ends the update; the library goes no further on its own.
+        FailRun(text::GetTextCannotUpdateFirmware, "");
+    } else {
+        OnDfuStateChanged(s);
+    }
 }
 
 void DfuUpdate::OnDfuStateChanged(const DFUEngine::Status& s) {
     firmware::CFirmwareStatus& status = host_.StatusInUse();
     run_.m_nDfuPromptCount = 0;
     run_.m_bDfuTransferRunning = 1;
-    DFUEngine& engine = run_.m_nActiveEngine == 2 ? m_dfuEngine2 : m_dfuEngine;
+    DFUEngine& engine = run_.m_eActiveEngine == DfuActiveEngine::kSecond ? m_dfuEngine2 : m_dfuEngine;
     const std::string path = status.Snapshot().m_strPath;
     bool started = true;
     switch (s.state) {

@@ -66,11 +66,14 @@ class IDfuUpdateHost {
 // failure texts and writes the settings backup on page 3; DispatchUpdateDfu (RestartUpdate) does neither.
 enum class DfuEntry { kDispatch, kRestart };
 
+// Which of the two engines carries the run.
+enum class DfuActiveEngine : int { kNone = 0, kFirst = 1, kSecond = 2 };
+
 // The page's fields of a DFU-library run, shared with the progress and finish timers (which keep their own
 // fields beside these). The window's thread owns them; the two atomic ones are also written by the HID transfer
 // threads when their transfer starts.
 struct DfuRunFields {
-    int m_nActiveEngine = 0;  // 0 none, 1 the first engine, 2 the second
+    DfuActiveEngine m_eActiveEngine = DfuActiveEngine::kNone;
     int m_bDfuEngineCreated = 0;  // the engine has been bound to a device and must be destroyed at the end
     int m_bDfuEngine2Created = 0;
     std::atomic<int> m_nDfuPromptCount{0};  // code-16 notifications since the last reset
@@ -97,9 +100,13 @@ struct DfuUpdateLinks {
 
 class DfuUpdate final : public link::DFUEngine::Callback {
   public:
+    // Which of the library's three notifications a record comes from: the first reports the download's
+    // progress, the second the unit's events, the third the result of a step. The numbers are the record's type.
+    enum class RecordKind : int { kProgress = 0, kEvent = 1, kStepResult = 2 };
+
     // One notification's data.
     struct CCallbackData {
-        int type = 0;  // 0 from the first notification, 1 the second, 2 the third
+        RecordKind type = RecordKind::kProgress;
         int value = 0;  // passed on unchanged
         link::DFUEngine::Status status;
     };
@@ -136,7 +143,7 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     // has passed (by StartDfu).
     [[nodiscard]] bool CheckDfuDeviceIdentity();
     // Called once every check has passed: writes the keys the checks decided, binds the engines to the filtered
-    // devices, registers this callback and starts the reconfiguration. Success leaves m_nActiveEngine 1; a failure
+    // devices, registers this callback and starts the reconfiguration. Success leaves the first engine active; a failure
     // writes its texts, failure kind 1 and the done flag.
     void StartDfu();
     // The reconfiguration with path on the second engine (bound to the first engine's device when no second
@@ -144,7 +151,7 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     bool StartReconfigureOnSecondEngine(const std::string& path);
 
     // The completion of product 0x5310 and the retry after a failed reconfiguration: the reconfiguration on the
-    // second engine. Started: active engine 2, failure kind 0, counters 0, percent 50, state 6, true. Not
+    // second engine. Started: the second engine active, failure kind 0, counters 0, percent 50, state 6, true. Not
     // started: "Cannot get device", failure kind 1, done, false.
     bool StartOnSecondEngine();
     // The completion's release: Destroy on each engine whose "created" flag is set, the flags and the active
@@ -174,7 +181,11 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     link::DFUEngine m_dfuEngine2;
 
   private:
-    void QueueCallbackData(int type, int value, const link::DFUEngine::Status& status);
+    void QueueCallbackData(RecordKind type, int value, const link::DFUEngine::Status& status);
+    // The posted call's handling, one function per kind of record.
+    void OnProgressRecord(const CCallbackData& record);
+    void OnEventRecord(const CCallbackData& record);
+    void OnStepResultRecord(const CCallbackData& record);
     // At every start: the last run's engines and records released, every run field back to its start value.
     void ResetRun();
     // The part of it that StartDfu repeats for callers that run the checks themselves.

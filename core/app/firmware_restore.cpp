@@ -163,7 +163,7 @@ void FirmwareRestore::EndLoad(bool found) {
     page_.status.Update([&](firmware::FirmwareStatusFields& f) { f.m_bRestoreReady = found ? 1 : 0; });
     const device::CDeviceData& b = page_.backup;
     device::GetSettingPages(b.m_nProductId, b.m_nFwMajor, b.m_nFwMinor, page_.entryCount, page_.entryKinds,
-                            page_.entrySel, state_.m_nFmRadioState);
+                            page_.entrySel, state_.m_eFmRadioState);
     const int l = std::clamp(state_.m_nLanguage, 0, text::kLanguageCount - 1);
     window_.ShowStatus(state_.m_strStatus[static_cast<std::size_t>(l)], !found);
     state_.m_bBusy = 0;
@@ -172,7 +172,7 @@ void FirmwareRestore::EndLoad(bool found) {
 }
 
 void FirmwareRestore::PrepareReload() {
-    page_.status.Reset(4);
+    page_.status.Reset(firmware::StatusReset::kRestore);
     page_.status.Update([](firmware::FirmwareStatusFields& f) { f.m_bRestoreReady = 1; });
     page_.restoreAvailable = 0;
     host_.SetLanguageList({}, -1);

@@ -51,7 +51,7 @@ struct RestorePageFields {
     int& archiveRead;  // the archive has been looked for
     int& restoreAvailable;  // the backed-up firmware is on the server: ACTION restores it
     int& entryCount;
-    std::array<int, 3>& entryKinds;
+    device::SettingPageKinds& entryKinds;
     int& entrySel;
 };
 

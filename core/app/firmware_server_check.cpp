@@ -133,7 +133,7 @@ void FirmwareServerCheck::OnListAnswer(int received, const std::string& list,
 
 void FirmwareServerCheck::PrepareRecheck() {
     m_bOfferNewFirmware = false;
-    status_.Reset(3);
+    status_.Reset(firmware::StatusReset::kServerCheck);
     host_.SetLanguageList({}, -1);
 }
 

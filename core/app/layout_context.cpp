@@ -7,8 +7,8 @@ settings::LayoutContext MakeLayoutContext(const TovixState& state) {
     c.productId = state.m_nProductId;
     c.recognized = &state.m_data;
     c.hardwareVariant = state.m_nHardwareVariant;
-    c.fmRadioState = state.m_nFmRadioState;
-    c.asState = state.m_nAsState;
+    c.fmRadioState = state.m_eFmRadioState;
+    c.asState = state.m_eAsState;
     c.speakerType = state.m_nRecognizedSpeakers;
     return c;
 }

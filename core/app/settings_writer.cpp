@@ -2,13 +2,13 @@
 
 #include <array>
 
+#include "core/device/update_products.h"
 #include "core/device/usb_product_ids.h"
 #include "core/device/versions.h"
 #include "core/link/dfu/dfu_device_filter.h"
 #include "core/link/dfu/dfu_engine.h"
 #include "core/link/dfu/dfu_recognition.h"
 #include "core/link/hid_discovery.h"
-#include "core/link/hid_recognition.h"
 #include "core/link/hid_transport.h"
 #include "core/link/reported_version.h"
 #include "core/support/trace.h"
@@ -20,10 +20,8 @@ using support::TraceArea;
 
 namespace {
 
-// The two-module unit of the DFU family: both modules are written.
-constexpr int kTwoModuleDfuProduct = 0x5310;
-// The product id that a unit of the maker still being provisioned enumerates with; it takes no connection.
-constexpr int kUnprovisionedProductId = 0xFFFF;
+using device::kChipVendorDefaultProductId;
+using device::kUnprovisionedProductId;
 
 bool SameVersion(const link::ReportedVersion& reported, const std::array<int, 5>& recorded) {
     return device::CompareVersion4(recorded[0], recorded[1], recorded[2], recorded[3], reported.major, reported.minor,
@@ -33,7 +31,7 @@ bool SameVersion(const link::ReportedVersion& reported, const std::array<int, 5>
 // Products whose settings live on a unit of the DFU channel: the family's own ids, and the products whose keys
 // are written although their units enumerate with a default id.
 bool HasDfuSettings(int nProductId, const device::CDeviceData& recorded) {
-    if (nProductId != 0x0001 && nProductId != kUnprovisionedProductId &&
+    if (nProductId != kChipVendorDefaultProductId && nProductId != kUnprovisionedProductId &&
         link::DfuDeviceFilter::IsUpdateProductId(nProductId))
         return true;
     const link::PsKeyWritePlan plan = link::GetPsKeyWritePlan(nProductId, recorded.m_nFwMajor, recorded.m_nFwMinor);
@@ -91,7 +89,7 @@ bool CheckHeadsetStatus(SettingsWriterContext& c) {
 bool WriteViaDfuLibrary(SettingsWriterContext& c, const WriteKeys& writeKeys) {
     TovixState& s = c.state;
     const int product = s.m_data.m_nProductId;
-    const bool twoModules = s.m_nProductId == kTwoModuleDfuProduct;
+    const bool twoModules = s.m_nProductId == device::kTwoChipProductId;
     if (!HasDfuSettings(s.m_nProductId, s.m_data)) {
         Trace(TraceArea::Writer, "save: product 0x%04X has no settings on the DFU channel\n", s.m_nProductId.load());
         return false;

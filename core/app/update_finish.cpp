@@ -74,9 +74,12 @@ bool IsDeviceBack(UpdateSession& s) {
     const int n = link::EnumerateDfuUpdateUsbProductIds(s.platform.usb, s.makerVendorId, ids);
     if (productId == kTwoChipProductId) {
         if (n < 2) return false;
-        const int active = s.dfuRun.m_nActiveEngine;
         // Before either chip's engine has run, both must be back.
-        if (active == 1 || active == 2) return InApplicationMode(ids[active - 1]);
+        switch (s.dfuRun.m_eActiveEngine) {
+            case DfuActiveEngine::kFirst: return InApplicationMode(ids[0]);
+            case DfuActiveEngine::kSecond: return InApplicationMode(ids[1]);
+            case DfuActiveEngine::kNone: break;
+        }
         return InApplicationMode(ids[0]) && InApplicationMode(ids[1]);
     }
     return n >= 1 && InApplicationMode(ids[0]);
@@ -171,7 +174,7 @@ void OnUpdateFinishTimer(UpdateSession& s) {
     const int productId = state.m_nProductId;
     const FirmwareStatusFields f = status.Snapshot();
     // The first chip of 0x5310 is checked with the second, once both have their firmware.
-    const bool secondChipNext = productId == kTwoChipProductId && s.dfuRun.m_nActiveEngine != 2;
+    const bool secondChipNext = productId == kTwoChipProductId && s.dfuRun.m_eActiveEngine != DfuActiveEngine::kSecond;
     NewFirmwareCheck check = NewFirmwareCheck::kRunsNew;
     if (!f.m_bDone && !secondChipNext) {
         check = CheckDeviceRunsNewFirmware(s);

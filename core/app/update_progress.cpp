@@ -201,7 +201,8 @@ void Advance(UpdateSession& s, CFirmwareStatus& status, const FirmwareStatusFiel
         return;
     }
     int shown = st.percent;
-    if (id == kTwoChipProductId) shown = s.dfuRun.m_nActiveEngine == 2 ? st.percent / 2 + 50 : st.percent / 2;
+    if (id == kTwoChipProductId)
+        shown = s.dfuRun.m_eActiveEngine == DfuActiveEngine::kSecond ? st.percent / 2 + 50 : st.percent / 2;
     state.m_nProgress = std::min(shown, kMostBeforeDone);
 }
 

@@ -77,6 +77,10 @@ enum ProductTrait : std::uint32_t {
     // Two HID interfaces under the product's own id, the main one listed first: the HID search opens both (without
     // a capability check, as for the pairs of ids) and the second goes to the second handle.
     kHidTwoInterfaces = 1u << 7,
+    // While the chip vendor's DFU library updates the product, the user is not asked to press and hold a button.
+    kNoHoldPromptDuringDfu = 1u << 8,
+    // The DFU update first clears the old VOX keys of the product's unit (and its firmware-version key at 3.2).
+    kDfuUpdateClearsVox = 1u << 9,
 };
 
 struct ProductInfo {

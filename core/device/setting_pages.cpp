@@ -12,13 +12,13 @@ enum class PagesCondition { Never, FirmwareNewerThan, FmShown };
 // The pages offered, and the pages offered instead while the condition holds.
 struct PagesRow {
     PagesRule rule;
-    std::array<int, 3> pages;  // 0 ends the list
+    SettingPageKinds pages;  // kNone ends the list
     PagesCondition condition;
     int major, minor;  // for FirmwareNewerThan
-    std::array<int, 3> pagesIf;
+    SettingPageKinds pagesIf;
 };
 
-constexpr int b = kPageBasic, s = kPageSpeedDial, f = kPageFmRadio;
+constexpr SettingPageKind b = SettingPageKind::kBasic, s = SettingPageKind::kSpeedDial, f = SettingPageKind::kFmRadio;
 constexpr PagesRow kPagesRows[] = {
     {PagesRule::None, {}, PagesCondition::Never, 0, 0, {}},
     {PagesRule::Basic, {b}, PagesCondition::Never, 0, 0, {}},
@@ -42,14 +42,14 @@ const PagesRow& rowOf(PagesRule rule) {
 
 }  // namespace
 
-void ClearSettingPages(int& nCount, std::array<int, 3>& anKinds, int& nSel) {
+void ClearSettingPages(int& nCount, SettingPageKinds& anKinds, int& nSel) {
     nCount = 0;
-    anKinds = {0, 0, 0};
+    anKinds = {};
     nSel = 0;
 }
 
-void GetSettingPages(int nProductId, int nMajor, int nMinor, int& nCount, std::array<int, 3>& anKinds, int& nSel,
-                     int nFmRadioState) {
+void GetSettingPages(int nProductId, int nMajor, int nMinor, int& nCount, SettingPageKinds& anKinds, int& nSel,
+                     FmRadioState fmRadioState) {
     const ProductInfo* product = FindProduct(nProductId);
     const PagesRow& row = rowOf(product != nullptr ? product->pages : PagesRule::None);
     bool alternative = false;
@@ -58,17 +58,17 @@ void GetSettingPages(int nProductId, int nMajor, int nMinor, int& nCount, std::a
         case PagesCondition::FirmwareNewerThan:
             alternative = CompareVersion2(nMajor, nMinor, row.major, row.minor) > 0;
             break;
-        case PagesCondition::FmShown: alternative = nFmRadioState != kFmRadioHidden; break;
+        case PagesCondition::FmShown: alternative = fmRadioState != FmRadioState::kHidden; break;
     }
-    const std::array<int, 3>& pages = alternative ? row.pagesIf : row.pages;
-    if (pages[0] == 0) {
+    const SettingPageKinds& pages = alternative ? row.pagesIf : row.pages;
+    if (pages[0] == SettingPageKind::kNone) {
         ClearSettingPages(nCount, anKinds, nSel);
         return;
     }
     // Only the offered kinds are written; the entries after the count keep what they held.
     nCount = 0;
-    for (int kind : pages) {
-        if (kind == 0) break;
+    for (SettingPageKind kind : pages) {
+        if (kind == SettingPageKind::kNone) break;
         anKinds[static_cast<std::size_t>(nCount++)] = kind;
     }
     nSel = 0;

@@ -103,7 +103,7 @@ bool IsBudget240(int id) {
 constexpr BudgetRow kBudgetRows[] = {
     {{20, 360, 20}, IsDefault360},
     {{15, 80, 15}, [](int id) { return id == 0x5210; }},
-    {{20, 90, 20}, [](int id) { return id == 0x5310; }},
+    {{20, 90, 20}, [](int id) { return id == kTwoChipProductId; }},
     // The default with P less 5 and T times 65, divided by 100.
     {{15, 273, 20}, IsCameraSkipProduct},
     {{5, 245, 40}, IsPlainHidProduct},

@@ -11,11 +11,11 @@ CFirmwareStatus::CFirmwareStatus() { growLocked(); }
 
 CFirmwareStatus::~CFirmwareStatus() { CloseMessageBox(); }
 
-void CFirmwareStatus::Reset(int nMode) {
+void CFirmwareStatus::Reset(StatusReset mode) {
     std::unique_ptr<IStatusPrompt> box;
     {
         std::lock_guard lock(mutex_);
-        if (nMode == 3) {
+        if (mode == StatusReset::kServerCheck) {
             fields_.m_nState = kStateFetchingList;
             fields_.m_nMajor = fields_.m_nMinor = fields_.m_nType = fields_.m_nBuild = 0;
         } else {

@@ -37,6 +37,12 @@ enum FirmwareState : int {
 // Failure kinds (m_nFailureKind).
 enum FailureKind : int { kNoFailure = 0, kFailed = 1, kDeviceMissing = 2 };
 
+// What a reset starts. The numbers are the ones the pages have always passed.
+enum class StatusReset : int {
+    kServerCheck = 3,  // entering the update page, or a new server check
+    kRestore = 4,  // entering the restore page
+};
+
 // A modeless prompt box owned by the record. The window layer implements it; destroying it closes the box.
 class IStatusPrompt {
   public:
@@ -83,11 +89,11 @@ class CFirmwareStatus {
     CFirmwareStatus(const CFirmwareStatus&) = delete;
     CFirmwareStatus& operator=(const CFirmwareStatus&) = delete;
 
-    // Mode 3 (entering the update page, or a new server check): state 1 and the version zeroed. Any other mode:
-    // state 0 and m_bRestoreReady 1, the version kept. Then for every mode: no server file, no entries, percent
+    // kServerCheck: state 1 and the version zeroed. Any other mode: state 0 and m_bRestoreReady 1, the version
+    // kept. Then for every mode: no server file, no entries, percent
     // -10, not done, no texts, the prompt box closed. The path, the failure kind, the CAN flag and the prompt and
     // tick fields are kept.
-    void Reset(int nMode);
+    void Reset(StatusReset mode);
 
     // One consistent copy of the fields.
     FirmwareStatusFields Snapshot() const;

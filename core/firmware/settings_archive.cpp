@@ -267,10 +267,10 @@ CDeviceData ParseSettingsArchive(std::string_view text) {
     return d;
 }
 
-int LoadSettingsArchive(const std::filesystem::path& folder, int nProductId, CDeviceData& record) {
+bool LoadSettingsArchive(const std::filesystem::path& folder, int nProductId, CDeviceData& record) {
     const std::optional<std::string> text = support::readWholeFile(folder / SettingsArchiveFileName(nProductId));
     record = ParseSettingsArchive(text.value_or(std::string()));
-    if (!text) return 0;
+    if (!text) return false;
     struct TooOld {
         std::initializer_list<int> productIds;
         int major, minor;  // the oldest firmware that can be restored
@@ -281,8 +281,8 @@ int LoadSettingsArchive(const std::filesystem::path& folder, int nProductId, CDe
     };
     for (const TooOld& rule : kOldest)
         for (int id : rule.productIds)
-            if (record.m_nProductId == id && record.CompareFirmwareVersion(rule.major, rule.minor) < 0) return 0;
-    return 1;
+            if (record.m_nProductId == id && record.CompareFirmwareVersion(rule.major, rule.minor) < 0) return false;
+    return true;
 }
 
 }  // namespace zt::firmware

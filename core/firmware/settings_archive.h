@@ -49,8 +49,9 @@ using ArchiveFileWriter = std::function<bool(const std::filesystem::path&, std::
 device::CDeviceData ParseSettingsArchive(std::string_view text);
 
 // The restore page's load: the record is replaced by the archive of product nProductId in folder (by a fresh
-// record when there is none). 1 when a restore may be offered; 0 when there is no archive, or when its firmware
-// is too old to be restored (product 0x4D35 below 1.2; 0x4D30, 0x4D40, 0x5060, 0x5061, 0x5070, 0x5080 below 4.2).
-int LoadSettingsArchive(const std::filesystem::path& folder, int nProductId, device::CDeviceData& record);
+// record when there is none). True when a restore may be offered; false when there is no archive, or when its
+// firmware is too old to be restored (product 0x4D35 below 1.2; 0x4D30, 0x4D40, 0x5060, 0x5061, 0x5070, 0x5080 below 4.2).
+[[nodiscard]] bool LoadSettingsArchive(const std::filesystem::path& folder, int nProductId,
+                                       device::CDeviceData& record);
 
 }  // namespace zt::firmware

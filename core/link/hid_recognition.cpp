@@ -10,6 +10,7 @@
 #include "core/link/hid_transport.h"
 #include "core/link/recognition.h"
 #include "core/link/recognition_tables.h"
+#include "core/link/settings_write_table.h"
 #include "core/link/variant_queries.h"
 #include "core/support/text_codecs.h"
 #include "core/support/trace.h"
@@ -18,6 +19,8 @@
 
 namespace zt::link {
 
+using device::AsState;
+using device::FmRadioState;
 using support::Trace;
 using support::TraceArea;
 
@@ -41,6 +44,8 @@ void setVersion(int* v, int a, int b, int c, int d, int e) {
     v[3] = d;
     v[4] = e;
 }
+
+struct Features;
 
 class HidRoad {
   public:
@@ -94,8 +99,14 @@ class HidRoad {
     bool partnerEditionRefused(const std::uint8_t* address);
     void readHardwareVersion();
     void sendModeCommands();
-    // Settings.
+    // Settings, one kind at a time.
     void readSettings();
+    void readPortWords();
+    bool readSettingWords(const SettingsReadRow& row, Features& f);
+    void readVoxAndSmart(const SettingsReadRow& row, bool settingWordsRead);
+    void readFurtherPairs();
+    void readFmRadio();
+    void readSpeedDials();
 
     RecognitionContext& c_;
     app::TovixState& s_;
@@ -109,33 +120,33 @@ void HidRoad::readStates() {
     d_.m_nManagerVersionMajor = 4;
     d_.m_nManagerVersionMinor = 4;
     d_.m_nProductId = pid_;
-    s_.m_nFmRadioState = 3;
-    s_.m_nFmRadioState = GetFmRadioState(pid_, h(1));
-    s_.m_nAsState = 5;
+    s_.m_eFmRadioState = FmRadioState::kShown;
+    s_.m_eFmRadioState = GetFmRadioState(pid_, h(1));
+    s_.m_eAsState = AsState::kShown;
     s_.m_nRecognizedSpeakers = 0;
 
     StatusResponse r{};
     if (pid_ == 0x4210) {
         if (!command(h(2), COMMAND_GET_FM_RADIO_STATE, 0, r)) {
-            s_.m_nFmRadioState = 3;
+            s_.m_eFmRadioState = FmRadioState::kShown;
             Trace(TraceArea::Recognition, "Wujarn command fail FM show\n");
         } else {
-            s_.m_nFmRadioState = r[3] != 0 ? 3 : 4;
+            s_.m_eFmRadioState = r[3] != 0 ? FmRadioState::kShown : FmRadioState::kHidden;
             Trace(TraceArea::Recognition, r[3] != 0 ? "Wujarn FM Show\n" : "Wujarn FM Hide\n");
         }
         if (!command(h(1), COMMAND_GET_AS_STATE, 0, r)) {
-            s_.m_nAsState = 5;
+            s_.m_eAsState = AsState::kShown;
             Trace(TraceArea::Recognition, "Wujarn command fail AS show\n");
         } else {
-            s_.m_nAsState = r[3] != 0 ? 5 : 6;
+            s_.m_eAsState = r[3] != 0 ? AsState::kShown : AsState::kHidden;
             Trace(TraceArea::Recognition, r[3] != 0 ? "Wujarn AS Show\n" : "Wujarn AS Hide\n");
         }
     } else if (ReadsFmStateFromCommand26(pid_)) {
         if (!command(h(1), COMMAND_GET_FM_RADIO_STATE, 0, r)) {
-            s_.m_nFmRadioState = 3;
+            s_.m_eFmRadioState = FmRadioState::kShown;
             Trace(TraceArea::Recognition, "not Wujarn command fail FM show\n");
         } else {
-            s_.m_nFmRadioState = r[3] != 0 ? 3 : 4;
+            s_.m_eFmRadioState = r[3] != 0 ? FmRadioState::kShown : FmRadioState::kHidden;
             Trace(TraceArea::Recognition, r[3] != 0 ? "not Wujarn FM Show\n" : "not Wujarn FM Hide\n");
         }
     }
@@ -532,12 +543,23 @@ void setPair(std::array<int, N>& dest, int first, int second) {
 int answerWord(const StatusResponse& r, int k) { return k < ResponseWordCount(r) ? ResponseWord(r, k) : 0; }
 
 void HidRoad::readSettings() {
-    auto& words = d_.m_naBasicSettingWujarn;
-    auto& vox = d_.m_naBasicSettingZandrelVOXSensitivity;
-    auto& smart = d_.m_naBasicSettingJovrakSmartVolumeControl;
+    const SettingsReadRow& row = GetSettingsReadRow(pid_);
+    readPortWords();
+    Features f;
+    const bool ok = readSettingWords(row, f);
+    readVoxAndSmart(row, ok);
+    storeFeatures(d_, f);
+    readFurtherPairs();
     StatusResponse r{};
+    if (SendsMode21(pid_)) command(h(1), COMMAND_QUOV_NORMAL_MODE, 21, r);
+    readFmRadio();
+    readSpeedDials();
+}
 
-    // Quov port words.
+// The Quov port words.
+void HidRoad::readPortWords() {
+    auto& words = d_.m_naBasicSettingWujarn;
+    StatusResponse r{};
     if (ReadsQuovChannel(pid_)) {
         if (!item(h(1), ITEM_QUOV_CHANNEL, r)) words[0] = 1;
         else if (ResponseWordCount(r) > 0) words[0] = ResponseWord(r, 0);
@@ -546,10 +568,13 @@ void HidRoad::readSettings() {
             else if (ResponseWordCount(r) > 0) words[1] = ResponseWord(r, 0);
         }
     }
+}
 
-    // Setting words and feature word.
-    const SettingsReadRow& row = GetSettingsReadRow(pid_);
-    Features f;
+// The setting words and the feature word of the product's row, or the row's stand-in values when the read fails.
+// True when the words were read.
+bool HidRoad::readSettingWords(const SettingsReadRow& row, Features& f) {
+    auto& words = d_.m_naBasicSettingWujarn;
+    StatusResponse r{};
     bool ok = false;
     if (row.item == kAirohaSettingRead) {
         AirohaReport answer{};
@@ -593,6 +618,14 @@ void HidRoad::readSettings() {
             if (row.featureBits & (1u << bit))
                 for (int Features::*field : targets(bit, row.map)) f.*field = failureValue(field, row);
     }
+    return ok;
+}
+
+// The VOX sensitivity and smart volume pairs the row reads after its setting words.
+void HidRoad::readVoxAndSmart(const SettingsReadRow& row, bool ok) {
+    auto& vox = d_.m_naBasicSettingZandrelVOXSensitivity;
+    auto& smart = d_.m_naBasicSettingJovrakSmartVolumeControl;
+    StatusResponse r{};
     auto readVox = [&](std::uint8_t number) {
         if (item(h(1), number, r)) storeWords(vox, 0, r);
         else setPair(vox, row.voxFailFirst, row.voxFailSecond);
@@ -618,9 +651,13 @@ void HidRoad::readSettings() {
         setPair(vox, row.voxFailOnSkip, row.voxFailOnSkipSecond);
         if (row.pairs == PairRead::Vox20Smart3OnSuccess) setPair(smart, 0, 0);
     }
-    storeFeatures(d_, f);
+}
 
-    // Further word pairs.
+// The further word pairs of the product and its firmware.
+void HidRoad::readFurtherPairs() {
+    auto& vox = d_.m_naBasicSettingZandrelVOXSensitivity;
+    auto& smart = d_.m_naBasicSettingJovrakSmartVolumeControl;
+    StatusResponse r{};
     for (const FurtherPairRow& pair : GetFurtherPairRows()) {
         if (!IsInList(pair.products, pid_)) continue;
         if ((pair.fromMajor || pair.fromMinor) && d_.CompareFirmwareVersion(pair.fromMajor, pair.fromMinor) < 0)
@@ -647,10 +684,11 @@ void HidRoad::readSettings() {
                 break;
         }
     }
+}
 
-    if (SendsMode21(pid_)) command(h(1), COMMAND_QUOV_NORMAL_MODE, 21, r);
-
-    // FM radio block.
+// The FM radio block: read, the stand-in values of a failed read, or all zero for a product without a radio.
+void HidRoad::readFmRadio() {
+    StatusResponse r{};
     const FmReadPlan fm = GetFmReadPlan(pid_);
     if (fm.item == 0) {
         d_.m_nFMRadioMagicCode = 0;
@@ -679,8 +717,11 @@ void HidRoad::readSettings() {
         d_.m_nFMRadioRDS = fm.sixPresets ? 1 : 0;
         d_.m_nFMRadioRegion = (pid_ == 0x4210 && d_.CompareFirmwareVersion(1, 1) >= 0) ? 1 : 0;
     }
+}
 
-    // Speed-dial numbers.
+// The three speed-dial numbers; a number that cannot be read is empty.
+void HidRoad::readSpeedDials() {
+    StatusResponse r{};
     std::array<std::string, 3> numbers;
     switch (GetSpeedDialRead(pid_)) {
         case SpeedDialRead::Airoha:
@@ -724,124 +765,6 @@ HidRoadOutcome ReadDeviceOverHid(RecognitionContext& context, const device::CDev
 
 int WriteRecordOverHid(RecognitionContext& context, const device::CDeviceData& rec) {
     return RunWriteScript(context.state, context.clock, GetWriteScript(context.state.m_nProductId), rec, rec, false);
-}
-
-int RunWriteScript(app::TovixState& s, platform::IClock& clock, const WriteScript& script,
-                   const device::CDeviceData& rec, const device::CDeviceData& versionOf, bool bStopAtFailure) {
-    int failed = 0;
-    auto source = [&](WordSource w) -> std::uint16_t {
-        if (w <= kW9) return static_cast<std::uint16_t>(rec.m_naBasicSettingWujarn[w]);
-        switch (w) {
-            case kFeature: return rec.PackFeatureWord();
-            case kAutoStart: return rec.PackAutoStartRecordingWord();
-            case kVox: return static_cast<std::uint16_t>(rec.m_naBasicSettingZandrelVOXSensitivity[0]);
-            case kSmart: return static_cast<std::uint16_t>(rec.m_naBasicSettingJovrakSmartVolumeControl[0]);
-            case kCam0:
-            case kCam1:
-            case kCam2:
-            case kCam3: return static_cast<std::uint16_t>(rec.m_naBasicSettingJexavoCamera[w - kCam0]);
-            default: return 0;
-        }
-    };
-    auto inWindow = [&](const WriteStep& step) {
-        if ((step.fromMajor || step.fromMinor) && versionOf.CompareFirmwareVersion(step.fromMajor, step.fromMinor) < 0)
-            return false;
-        if ((step.belowMajor || step.belowMinor) &&
-            versionOf.CompareFirmwareVersion(step.belowMajor, step.belowMinor) >= 0)
-            return false;
-        return true;
-    };
-    CommandReport report{};
-    auto send = [&](platform::IHidDevice* dev) {
-        StatusResponse answer{};
-        if (!ExecuteHidCommand(dev, report, answer)) ++failed;
-    };
-    auto setItem = [&](platform::IHidDevice* dev, std::uint8_t item, const std::uint16_t* words, std::size_t placed,
-                       std::uint8_t count) {
-        report = MakeCommandReport(COMMAND_SET_ITEM, item, count);
-        for (std::size_t k = 0; k < placed; ++k) {
-            report[kReportFirstWord + 2 * k] = static_cast<std::uint8_t>(words[k]);
-            report[kReportFirstWord + 2 * k + 1] = static_cast<std::uint8_t>(words[k] >> 8);
-        }
-        SwapResponseWordsFromByte3(report);
-        send(dev);
-    };
-    const auto stopped = [&] { return bStopAtFailure && failed > 0; };
-    auto speedDials = [&](std::uint8_t first, bool emptyAsZeroWord) {
-        for (int k = 0; k < 3 && !stopped(); ++k) {
-            std::array<std::uint16_t, device::kSpeedDialUnits> units{};
-            const int bytes = device::EncodeSpeedDialNumber(units, rec.m_strSpeedDial[static_cast<std::size_t>(k)]);
-            std::uint8_t count = static_cast<std::uint8_t>(std::min<int>(bytes / 2, device::kSpeedDialUnits));
-            if (count == 0 && emptyAsZeroWord) count = 1;
-            setItem(s.m_hDevice.get(), static_cast<std::uint8_t>(first + k), units.data(), units.size(), count);
-        }
-    };
-    auto airohaSet = [&](std::uint8_t sub, const std::uint16_t* words, std::size_t n) {
-        AirohaReport cmd = MakeAirohaReport(AIROHA_WRITE_BLOCK, sub);
-        for (std::size_t k = 0; k < n && 5 + 2 * k < cmd.size(); ++k) {
-            cmd[4 + 2 * k] = static_cast<std::uint8_t>(words[k]);
-            cmd[5 + 2 * k] = static_cast<std::uint8_t>(words[k] >> 8);
-        }
-        AirohaReport answer{};
-        if (!ExecuteAirohaCommand(s.m_hDevice.get(), cmd, answer, clock)) ++failed;
-    };
-
-    for (const WriteStep& step : script) {
-        if (stopped()) break;
-        if (!inWindow(step)) continue;
-        platform::IHidDevice* dev = step.handle == 2 ? s.m_hDevice2.get() : s.m_hDevice.get();
-        switch (step.op) {
-            case WriteOp::SetItem: {
-                std::array<std::uint16_t, 10> words{};
-                for (std::size_t k = 0; k < step.words.size(); ++k) words[k] = source(step.words[k]);
-                if (step.trace)
-                    Trace(TraceArea::Writer, step.trace, words[0],
-                          s.m_data.m_naBasicSettingWujarn[step.item == 31 ? 1 : 0]);
-                setItem(dev, step.item, words.data(), step.words.size(), step.count);
-                break;
-            }
-            case WriteOp::Commit:
-                report[1] = COMMAND_COMMIT_ITEM;
-                report[2] = step.item;
-                SwapResponseWordsFromByte3(report);
-                send(dev);
-                break;
-            case WriteOp::FmBlock: {
-                std::array<std::uint16_t, 15> words{};
-                std::size_t n = 0;
-                words[n++] = step.magic;
-                words[n++] = static_cast<std::uint16_t>(rec.m_nFMRadioCurrentFrequency);
-                words[n++] = static_cast<std::uint16_t>(rec.m_nFMRadioCurrentPreset);
-                const std::size_t presets = step.sixPresets ? 6 : 10;
-                for (std::size_t p = 0; p < presets; ++p)
-                    words[n++] = static_cast<std::uint16_t>(rec.m_naFMRadioPreset[p]);
-                words[n++] = static_cast<std::uint16_t>(rec.m_nFMRadioRDS);
-                words[n++] = static_cast<std::uint16_t>(rec.m_nFMRadioRegion);
-                setItem(dev, step.item, words.data(), n, static_cast<std::uint8_t>(n));
-                break;
-            }
-            case WriteOp::SpeedDial: speedDials(ITEM_SPEED_DIAL_1, false); break;
-            case WriteOp::SpeedDialPlus: speedDials(ITEM_SPEED_DIAL_1, true); break;
-            case WriteOp::SpeedDial55: speedDials(ITEM_SPEED_DIAL_QCC_1, true); break;
-            case WriteOp::AirohaWords: {
-                const std::uint16_t words[3] = {source(kW0), source(kW1), source(kW2)};
-                Trace(TraceArea::Writer, "SetTotal HEX AIROHA 0=[%04X], 1=[%04X], 2=[%04X]\n", words[0], words[1],
-                      words[2]);
-                airohaSet(3, words, 3);
-                break;
-            }
-            case WriteOp::AirohaSpeedDial:
-                Trace(TraceArea::Writer, "SPEED DIAL, 1=[%s], 2=[%s] 3=[%s]\n", rec.m_strSpeedDial[0].c_str(),
-                      rec.m_strSpeedDial[1].c_str(), rec.m_strSpeedDial[2].c_str());
-                for (int k = 0; k < 3 && !stopped(); ++k) {
-                    std::array<std::uint16_t, device::kSpeedDialUnits> units{};
-                    device::EncodeSpeedDialNumber(units, rec.m_strSpeedDial[static_cast<std::size_t>(k)]);
-                    airohaSet(static_cast<std::uint8_t>(5 + k), units.data(), units.size());
-                }
-                break;
-        }
-    }
-    return failed;
 }
 
 }  // namespace zt::link

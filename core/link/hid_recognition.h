@@ -20,10 +20,4 @@ HidRoadOutcome ReadDeviceOverHid(RecognitionContext& context, const device::CDev
 // Writes a record's settings to the HID device during recognition; returns the number of writes that failed.
 int WriteRecordOverHid(RecognitionContext& context, const device::CDeviceData& record);
 
-// Sends a write script's steps with the record's words on the state's handles (step handle 1 or 2), each step
-// whose firmware window admits versionOf's version. With bStopAtFailure the first failed exchange ends the run and
-// nothing after it is sent. Returns the number of exchanges that failed.
-int RunWriteScript(app::TovixState& state, platform::IClock& clock, const WriteScript& script,
-                   const device::CDeviceData& record, const device::CDeviceData& versionOf, bool bStopAtFailure);
-
 }  // namespace zt::link

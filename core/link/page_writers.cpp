@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/device/page_write_forms.h"
 #include "core/support/trace.h"
 
 namespace zt::link {
@@ -11,70 +12,11 @@ using support::TraceArea;
 
 namespace {
 
-template <std::size_t N>
-bool contains(const std::uint16_t (&list)[N], int nProductId) {
-    return std::find(std::begin(list), std::end(list), nProductId) != std::end(list);
-}
-
 using Check = SaveCheck;
 
-// The intercoms whose first handle is checked against the first module version; the other HID products of the
-// shared rows are checked against the firmware version.
-constexpr std::uint16_t kFirstModuleCheck[] = {
-    0x3110, 0x3146, 0x3140, 0x3112, 0x3114, 0x3116, 0x3118, 0x3136, 0x3130, 0x3142, 0x3128, 0x3124, 0x3126, 0x3144,
-    0x3152, 0x3127, 0x3170, 0x3134, 0x3162, 0x3900, 0x3260, 0x3264, 0x3132, 0x3210, 0x3218, 0x3221, 0x3214, 0x3217,
-    0x3212, 0x3216, 0x3211, 0x3215, 0x3232, 0x3240, 0x3156, 0x3213, 0x3148, 0x3154, 0x3320,
-};
-
-// The paired products: record on the second handle after both module checks.
-constexpr std::uint16_t kPairedProducts[] = {
-    0x4210, 0x4310, 0x4350, 0x4330, 0x4430, 0x4410, 0x4510, 0x4530, 0x4610, 0x2030,
-};
-
-constexpr std::uint16_t kFmItem15Products[] = {
-    0x5610, 0x5611, 0x5612, 0x5620, 0x5621, 0x5510, 0x5580, 0x5570, 0x5576, 0x5520, 0x5424, 0x5434, 0x5428, 0x5430,
-    0x5432, 0x5426, 0x6112, 0x6114, 0x5534, 0x3070, 0x3080, 0x5526, 0x5720, 0x5530, 0x5532, 0x5550, 0x3116, 0x3118,
-    0x3136, 0x3130, 0x3142, 0x3128, 0x3124, 0x3126, 0x3144, 0x3152, 0x3127, 0x3170, 0x3134, 0x3162, 0x3900, 0x3260,
-    0x3264, 0x3132, 0x3210, 0x3218, 0x3221, 0x3214, 0x3217, 0x3212, 0x3216, 0x3211, 0x3215, 0x3232, 0x3240, 0x3156,
-    0x3213, 0x3148, 0x3154, 0x3320, 0x3310, 0x3330, 0x3110, 0x3146, 0x3140, 0x3112, 0x3114, 0x5710, 0x5623, 0x5622,
-    0x5624, 0x5524, 0x5536, 0x5522, 0x3030, 0x3032, 0x3050, 0x3060, 0x3040, 0x6210, 0x6400, 0x5910, 0x5920, 0x5412,
-    0x5414, 0x5420, 0x5418, 0x5560, 0x5562, 0x5416,
-};
-// Of those, the ones that take the short magic and a commit.
-constexpr std::uint16_t kFmShortMagicProducts[] = {0x5412, 0x5414, 0x5420, 0x5418, 0x5416};
-
-constexpr std::uint16_t kFmItem44Products[] = {
-    0x6510, 0x6500, 0x3150, 0x4D16, 0x5590, 0x3085, 0x5552, 0x5553, 0x6900, 0x3350, 0x3360,
-    0x3370, 0x5440, 0x5441, 0x5442, 0x5443, 0x5444, 0x5445, 0x5595, 0x5591, 0x5592, 0x5593,
-    0x5594, 0x4023, 0x6322, 0x3052, 0x3082, 0x3072, 0x6038, 0x6039, 0x4D86,
-};
-constexpr std::uint16_t kFmItem44Unchecked[] = {0x4D16, 0x4D86};
-
-constexpr std::uint16_t kFmSixPresetProducts[] = {0x6010, 0x6018, 0x6012, 0x6014, 0x6016, 0x6026,
-                                                  0x6028, 0x6030, 0x6032, 0x6034, 0x6036};
-
-constexpr std::uint16_t kFmKeyProducts[] = {0x4D15, 0x4D45, 0x4D65, 0x4D85, 0x5040, 0x5050};
-
-constexpr std::uint16_t kSpeedDialItem90Products[] = {
-    0x5610, 0x5611, 0x5612, 0x5620, 0x5621, 0x5510, 0x5580, 0x5570, 0x5576, 0x5520, 0x3300, 0x5424, 0x5434, 0x5428,
-    0x5430, 0x5432, 0x5426, 0x6112, 0x6114, 0x5534, 0x5526, 0x5720, 0x5530, 0x5532, 0x5550, 0x3116, 0x3118, 0x3136,
-    0x3130, 0x3142, 0x3127, 0x3170, 0x3134, 0x3162, 0x3900, 0x3260, 0x3264, 0x3132, 0x3210, 0x3218, 0x3221, 0x3214,
-    0x3217, 0x3212, 0x3216, 0x3211, 0x3215, 0x3232, 0x3240, 0x3156, 0x3213, 0x3148, 0x3154, 0x3320, 0x3310, 0x3330,
-    0x3110, 0x3146, 0x3140, 0x3112, 0x3114, 0x5710, 0x5623, 0x5622, 0x5624, 0x5524, 0x5536, 0x5522, 0x3030, 0x3032,
-    0x3050, 0x3060, 0x3040, 0x6210, 0x6400, 0x5910, 0x5920, 0x5410, 0x5412, 0x5414, 0x5420, 0x5418, 0x5416, 0x6010,
-    0x6018, 0x6020, 0x6022, 0x6024, 0x6012, 0x6014, 0x6016, 0x6026, 0x6028, 0x6030, 0x6032, 0x6034, 0x6036,
-};
-constexpr std::uint16_t kSpeedDialAirohaProducts[] = {0x6800, 0x6804, 0x6811};
-constexpr std::uint16_t kSpeedDialItem55Products[] = {
-    0x6510, 0x6500, 0x6461, 0x6481, 0x6700, 0x6491, 0x6600, 0x6610, 0x4D16, 0x3340, 0x3341, 0x5590, 0x3085, 0x5552,
-    0x5553, 0x6900, 0x3350, 0x3360, 0x3370, 0x5440, 0x5441, 0x5442, 0x5443, 0x5444, 0x5445, 0x5595, 0x5591, 0x5592,
-    0x5593, 0x5594, 0x4023, 0x6322, 0x3052, 0x3082, 0x3072, 0x6038, 0x6039, 0x4D06, 0x4D76, 0x4D86,
-};
-constexpr std::uint16_t kSpeedDialItem55Unchecked[] = {0x6461, 0x6481, 0x6700, 0x6491, 0x6600,
-                                                       0x6610, 0x4D16, 0x4D06, 0x4D76, 0x4D86};
-
-Check sharedRowCheck(int nProductId) {
-    return contains(kFirstModuleCheck, nProductId) ? Check::FirstModule : Check::Firmware;
+Check itemWriteCheck(int nProductId) {
+    return device::GetItemWriteCheck(nProductId) == device::ItemWriteCheck::kFirstModule ? Check::FirstModule
+                                                                                         : Check::Firmware;
 }
 
 void putWord(std::uint8_t* at, std::uint16_t word) {
@@ -103,28 +45,40 @@ CommandReport MakeCommitReport(const CommandReport& write) {
 // ---- FM radio ----
 
 FmWritePlan GetFmWritePlan(int nProductId) {
+    using device::FmWriteForm;
     FmWritePlan plan;
-    if (contains(kPairedProducts, nProductId)) {
-        plan.carrier = FmWritePlan::Carrier::Hid;
-        plan.check = Check::BothModules;
-        plan.handle = 2;
-    } else if (contains(kFmItem15Products, nProductId)) {
-        plan.carrier = FmWritePlan::Carrier::Hid;
-        plan.check = sharedRowCheck(nProductId);
-        if (contains(kFmShortMagicProducts, nProductId)) {
+    const FmWriteForm form = device::GetFmWriteForm(nProductId);
+    switch (form) {
+        case FmWriteForm::kPaired:
+            plan.carrier = FmWritePlan::Carrier::Hid;
+            plan.check = Check::BothModules;
+            plan.handle = 2;
+            break;
+        case FmWriteForm::kFmItem:
+        case FmWriteForm::kFmItemShortMagic:
+            plan.carrier = FmWritePlan::Carrier::Hid;
+            plan.check = itemWriteCheck(nProductId);
+            if (form == FmWriteForm::kFmItemShortMagic) {
+                plan.magic = kFmRecordMagicShort;
+                plan.commit = true;
+            }
+            break;
+        case FmWriteForm::kQccItem:
+        case FmWriteForm::kQccItemUnchecked:
+            plan.carrier = FmWritePlan::Carrier::Hid;
+            plan.check = form == FmWriteForm::kQccItemUnchecked ? Check::None : Check::HeadsetStatus;
+            plan.item = ITEM_FM_RADIO_QCC;
+            break;
+        case FmWriteForm::kSixPresets:
+            plan.carrier = FmWritePlan::Carrier::Hid;
+            plan.check = Check::Firmware;
             plan.magic = kFmRecordMagicShort;
+            plan.sixPresets = true;
             plan.commit = true;
-        }
-    } else if (contains(kFmItem44Products, nProductId)) {
-        plan.carrier = FmWritePlan::Carrier::Hid;
-        plan.check = contains(kFmItem44Unchecked, nProductId) ? Check::None : Check::HeadsetStatus;
-        plan.item = ITEM_FM_RADIO_QCC;
-    } else if (contains(kFmSixPresetProducts, nProductId)) {
-        plan.carrier = FmWritePlan::Carrier::Hid;
-        plan.check = Check::Firmware;
-        plan.magic = kFmRecordMagicShort;
-        plan.sixPresets = true;
-        plan.commit = true;
+            break;
+        case FmWriteForm::kNone:
+        case FmWriteForm::kPageOnly:
+        case FmWriteForm::kDfuKey: break;
     }
     return plan;
 }
@@ -148,7 +102,7 @@ std::array<std::uint8_t, 30> FmRadioKeyValue(const device::CDeviceData& record, 
     return value;
 }
 
-bool WritesFmRadioKey(int nProductId) { return contains(kFmKeyProducts, nProductId); }
+bool WritesFmRadioKey(int nProductId) { return device::GetFmWriteForm(nProductId) == device::FmWriteForm::kDfuKey; }
 
 bool WriteFmRadio(const PageWriteSteps& steps, int nProductId, const device::CDeviceData& edited) {
     const FmWritePlan plan = GetFmWritePlan(nProductId);
@@ -177,20 +131,27 @@ bool WriteFmRadio(const PageWriteSteps& steps, int nProductId, const device::CDe
 // ---- speed dial ----
 
 SpeedDialWritePlan GetSpeedDialWritePlan(int nProductId) {
+    using device::SpeedDialWriteForm;
     SpeedDialWritePlan plan;
-    if (contains(kPairedProducts, nProductId)) {
-        plan.carrier = SpeedDialWritePlan::Carrier::Hid;
-        plan.check = Check::BothModules;
-        plan.emptyCount = 0;
-    } else if (contains(kSpeedDialItem90Products, nProductId)) {
-        plan.carrier = SpeedDialWritePlan::Carrier::Hid;
-        plan.check = sharedRowCheck(nProductId);
-    } else if (contains(kSpeedDialAirohaProducts, nProductId)) {
-        plan.carrier = SpeedDialWritePlan::Carrier::Airoha;
-    } else if (contains(kSpeedDialItem55Products, nProductId)) {
-        plan.carrier = SpeedDialWritePlan::Carrier::Hid;
-        plan.check = contains(kSpeedDialItem55Unchecked, nProductId) ? Check::None : Check::HeadsetStatus;
-        plan.firstItem = ITEM_SPEED_DIAL_QCC_1;
+    const SpeedDialWriteForm form = device::GetSpeedDialWriteForm(nProductId);
+    switch (form) {
+        case SpeedDialWriteForm::kPaired:
+            plan.carrier = SpeedDialWritePlan::Carrier::Hid;
+            plan.check = Check::BothModules;
+            plan.emptyCount = 0;
+            break;
+        case SpeedDialWriteForm::kItem:
+            plan.carrier = SpeedDialWritePlan::Carrier::Hid;
+            plan.check = itemWriteCheck(nProductId);
+            break;
+        case SpeedDialWriteForm::kAiroha: plan.carrier = SpeedDialWritePlan::Carrier::Airoha; break;
+        case SpeedDialWriteForm::kQccItems:
+        case SpeedDialWriteForm::kQccItemsUnchecked:
+            plan.carrier = SpeedDialWritePlan::Carrier::Hid;
+            plan.check = form == SpeedDialWriteForm::kQccItemsUnchecked ? Check::None : Check::HeadsetStatus;
+            plan.firstItem = ITEM_SPEED_DIAL_QCC_1;
+            break;
+        case SpeedDialWriteForm::kDfuKeys: break;
     }
     return plan;
 }

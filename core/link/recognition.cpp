@@ -6,6 +6,7 @@
 
 #include "core/device/product_catalogue.h"
 #include "core/device/setting_pages.h"
+#include "core/device/update_products.h"
 #include "core/link/hid_discovery.h"
 #include "core/link/hid_transport.h"
 #include "core/link/recognition_tables.h"
@@ -22,7 +23,7 @@ using support::Trace;
 using support::TraceArea;
 
 int CheckUnitCounts(const DfuRoadOutcome& o, int nProductId, int nResult) {
-    const int expected = nProductId == 0x5310 ? 2 : 1;
+    const int expected = nProductId == device::kTwoChipProductId ? 2 : 1;
     if (o.usbCount < expected) return kFewerDevices;
     if (o.usbCount > expected) return kMoreDevices;
     int application = 0;
@@ -67,7 +68,7 @@ class Run {
         return answer;
     }
 
-    void handOver(int nMode, int result, int failedWrites);
+    void handOver(app::RecognitionTarget target, int result, int failedWrites);
     void fail(int result, int bUserRequest);
 
   private:
@@ -75,12 +76,13 @@ class Run {
     app::TovixState& s_;
 };
 
-void Run::handOver(int nMode, int result, int failedWrites) {
+void Run::handOver(app::RecognitionTarget target, int result, int failedWrites) {
     c_.page.KillDualDeviceTimer();
     const int usb = s_.m_nUsbProductId;
     const bool dfuMode = usb >= text::kFirmwareManagementUsbProductId;
-    if (nMode > 100) {
-        c_.window.GoToPage(nMode - 100);
+    const int nMode = target.nPage;
+    if (target.bGoToPage) {
+        c_.window.GoToPage(nMode);
         if (dfuMode) {
             const int page = s_.m_nPage;
             status(
@@ -107,7 +109,7 @@ void Run::handOver(int nMode, int result, int failedWrites) {
     }
     if (failedWrites > 0) {
         // The device was recognised, but the settings handed over did not all reach it.
-        const int page = app::IsDevicePage(nMode) ? nMode : app::kRestorePage;
+        const int page = !target.bGoToPage && app::IsDevicePage(nMode) ? nMode : app::kRestorePage;
         Trace(TraceArea::Recognition, "%d settings writes failed\n", failedWrites);
         status([&](int l) { return text::GetStatusFailure(page, usb, l); }, true);
     }
@@ -219,7 +221,8 @@ RecognitionContext throughHid(const RecognitionContext& c, platform::IHid& hid, 
 
 }  // namespace
 
-int RecognizeDevice(RecognitionContext& context, int nMode, const device::CDeviceData* pDataToWrite, int bUserRequest) {
+int RecognizeDevice(RecognitionContext& context, app::RecognitionTarget target, const device::CDeviceData* pDataToWrite,
+                    int bUserRequest) {
     // Every exchange of this run goes through the watch: a device that lets one read time out is not asked again.
     SilenceWatch watch(context.hid, context.clock, std::chrono::milliseconds(HidExchangeLimits{}.readTimeoutMs));
     RecognitionContext c = throughHid(context, watch, context.clock);
@@ -271,7 +274,7 @@ int RecognizeDevice(RecognitionContext& context, int nMode, const device::CDevic
             if (usb >= 0) s.m_nUsbProductId = usb;
             device::GetSettingPages(s.m_data.m_nProductId, s.m_data.m_nFwMajor, s.m_data.m_nFwMinor,
                                     s.m_nSettingPageCount, s.m_anSettingPageKind, s.m_nSettingPageSel,
-                                    s.m_nFmRadioState);
+                                    s.m_eFmRadioState);
         }
         s.m_bBusy = 0;
         c.window.RefreshControls();
@@ -280,7 +283,7 @@ int RecognizeDevice(RecognitionContext& context, int nMode, const device::CDevic
     }
 
     if (result == kRecognized || result == kRecognizedDfu) {
-        run.handOver(nMode, result, failedWrites);
+        run.handOver(target, result, failedWrites);
     } else {
         Trace(TraceArea::Recognition, "recognition ended at %s: %s\n",
               failedStep(preCheckRefused, tookHid, dfuResult, result), RecognitionResultText(result).c_str());

@@ -9,6 +9,7 @@
 #include "core/device/device_data.h"
 #include "core/window/main_state.h"
 #include "core/window/main_window.h"
+#include "core/window/pages.h"
 #include "platform/clock.h"
 #include "platform/hid.h"
 #include "platform/shell.h"
@@ -76,9 +77,10 @@ struct RecognitionContext {
     std::string partnerDownloadUrl;
 };
 
-// The whole run. nMode is the page handed over to: 0 none (NEXT on the page), 3..7 entered directly, above 100
-// GoToPage(nMode - 100). bUserRequest shows the failures that only a user request shows.
-int RecognizeDevice(RecognitionContext& context, int nMode, const device::CDeviceData* pDataToWrite, int bUserRequest);
+// The whole run, handing over to target once the device is recognised. bUserRequest shows the failures that only
+// a user request shows.
+int RecognizeDevice(RecognitionContext& context, app::RecognitionTarget target, const device::CDeviceData* pDataToWrite,
+                    int bUserRequest);
 
 // The count check after the DFU road (results 0 or 1 in, the result out).
 int CheckUnitCounts(const DfuRoadOutcome& outcome, int nProductId, int nResult);

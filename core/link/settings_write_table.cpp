@@ -1,8 +1,12 @@
 #include "core/link/settings_write_table.h"
 
 #include "core/link/hid_transport.h"
+#include "core/support/trace.h"
 
 namespace zt::link {
+
+using support::Trace;
+using support::TraceArea;
 
 namespace {
 
@@ -110,6 +114,124 @@ const SettingsWriteRow* FindSettingsWriteRow(int nProductId) {
     for (const SettingsWriteRow& row : kRows)
         if (IsInList(row.products, nProductId)) return &row;
     return nullptr;
+}
+
+int RunWriteScript(app::TovixState& s, platform::IClock& clock, const WriteScript& script,
+                   const device::CDeviceData& rec, const device::CDeviceData& versionOf, bool bStopAtFailure) {
+    int failed = 0;
+    auto source = [&](WordSource w) -> std::uint16_t {
+        if (w <= kW9) return static_cast<std::uint16_t>(rec.m_naBasicSettingWujarn[w]);
+        switch (w) {
+            case kFeature: return rec.PackFeatureWord();
+            case kAutoStart: return rec.PackAutoStartRecordingWord();
+            case kVox: return static_cast<std::uint16_t>(rec.m_naBasicSettingZandrelVOXSensitivity[0]);
+            case kSmart: return static_cast<std::uint16_t>(rec.m_naBasicSettingJovrakSmartVolumeControl[0]);
+            case kCam0:
+            case kCam1:
+            case kCam2:
+            case kCam3: return static_cast<std::uint16_t>(rec.m_naBasicSettingJexavoCamera[w - kCam0]);
+            default: return 0;
+        }
+    };
+    auto inWindow = [&](const WriteStep& step) {
+        if ((step.fromMajor || step.fromMinor) && versionOf.CompareFirmwareVersion(step.fromMajor, step.fromMinor) < 0)
+            return false;
+        if ((step.belowMajor || step.belowMinor) &&
+            versionOf.CompareFirmwareVersion(step.belowMajor, step.belowMinor) >= 0)
+            return false;
+        return true;
+    };
+    CommandReport report{};
+    auto send = [&](platform::IHidDevice* dev) {
+        StatusResponse answer{};
+        if (!ExecuteHidCommand(dev, report, answer)) ++failed;
+    };
+    auto setItem = [&](platform::IHidDevice* dev, std::uint8_t item, const std::uint16_t* words, std::size_t placed,
+                       std::uint8_t count) {
+        report = MakeCommandReport(COMMAND_SET_ITEM, item, count);
+        for (std::size_t k = 0; k < placed; ++k) {
+            report[kReportFirstWord + 2 * k] = static_cast<std::uint8_t>(words[k]);
+            report[kReportFirstWord + 2 * k + 1] = static_cast<std::uint8_t>(words[k] >> 8);
+        }
+        SwapResponseWordsFromByte3(report);
+        send(dev);
+    };
+    const auto stopped = [&] { return bStopAtFailure && failed > 0; };
+    auto speedDials = [&](std::uint8_t first, bool emptyAsZeroWord) {
+        for (int k = 0; k < 3 && !stopped(); ++k) {
+            std::array<std::uint16_t, device::kSpeedDialUnits> units{};
+            const int bytes = device::EncodeSpeedDialNumber(units, rec.m_strSpeedDial[static_cast<std::size_t>(k)]);
+            std::uint8_t count = static_cast<std::uint8_t>(std::min<int>(bytes / 2, device::kSpeedDialUnits));
+            if (count == 0 && emptyAsZeroWord) count = 1;
+            setItem(s.m_hDevice.get(), static_cast<std::uint8_t>(first + k), units.data(), units.size(), count);
+        }
+    };
+    auto airohaSet = [&](std::uint8_t sub, const std::uint16_t* words, std::size_t n) {
+        AirohaReport cmd = MakeAirohaReport(AIROHA_WRITE_BLOCK, sub);
+        for (std::size_t k = 0; k < n && 5 + 2 * k < cmd.size(); ++k) {
+            cmd[4 + 2 * k] = static_cast<std::uint8_t>(words[k]);
+            cmd[5 + 2 * k] = static_cast<std::uint8_t>(words[k] >> 8);
+        }
+        AirohaReport answer{};
+        if (!ExecuteAirohaCommand(s.m_hDevice.get(), cmd, answer, clock)) ++failed;
+    };
+
+    for (const WriteStep& step : script) {
+        if (stopped()) break;
+        if (!inWindow(step)) continue;
+        platform::IHidDevice* dev = step.handle == 2 ? s.m_hDevice2.get() : s.m_hDevice.get();
+        switch (step.op) {
+            case WriteOp::SetItem: {
+                std::array<std::uint16_t, 10> words{};
+                for (std::size_t k = 0; k < step.words.size(); ++k) words[k] = source(step.words[k]);
+                if (step.trace)
+                    Trace(TraceArea::Writer, step.trace, words[0],
+                          s.m_data.m_naBasicSettingWujarn[step.item == 31 ? 1 : 0]);
+                setItem(dev, step.item, words.data(), step.words.size(), step.count);
+                break;
+            }
+            case WriteOp::Commit:
+                report[1] = COMMAND_COMMIT_ITEM;
+                report[2] = step.item;
+                SwapResponseWordsFromByte3(report);
+                send(dev);
+                break;
+            case WriteOp::FmBlock: {
+                std::array<std::uint16_t, 15> words{};
+                std::size_t n = 0;
+                words[n++] = step.magic;
+                words[n++] = static_cast<std::uint16_t>(rec.m_nFMRadioCurrentFrequency);
+                words[n++] = static_cast<std::uint16_t>(rec.m_nFMRadioCurrentPreset);
+                const std::size_t presets = step.sixPresets ? 6 : 10;
+                for (std::size_t p = 0; p < presets; ++p)
+                    words[n++] = static_cast<std::uint16_t>(rec.m_naFMRadioPreset[p]);
+                words[n++] = static_cast<std::uint16_t>(rec.m_nFMRadioRDS);
+                words[n++] = static_cast<std::uint16_t>(rec.m_nFMRadioRegion);
+                setItem(dev, step.item, words.data(), n, static_cast<std::uint8_t>(n));
+                break;
+            }
+            case WriteOp::SpeedDial: speedDials(ITEM_SPEED_DIAL_1, false); break;
+            case WriteOp::SpeedDialPlus: speedDials(ITEM_SPEED_DIAL_1, true); break;
+            case WriteOp::SpeedDial55: speedDials(ITEM_SPEED_DIAL_QCC_1, true); break;
+            case WriteOp::AirohaWords: {
+                const std::uint16_t words[3] = {source(kW0), source(kW1), source(kW2)};
+                Trace(TraceArea::Writer, "SetTotal HEX AIROHA 0=[%04X], 1=[%04X], 2=[%04X]\n", words[0], words[1],
+                      words[2]);
+                airohaSet(3, words, 3);
+                break;
+            }
+            case WriteOp::AirohaSpeedDial:
+                Trace(TraceArea::Writer, "SPEED DIAL, 1=[%s], 2=[%s] 3=[%s]\n", rec.m_strSpeedDial[0].c_str(),
+                      rec.m_strSpeedDial[1].c_str(), rec.m_strSpeedDial[2].c_str());
+                for (int k = 0; k < 3 && !stopped(); ++k) {
+                    std::array<std::uint16_t, device::kSpeedDialUnits> units{};
+                    device::EncodeSpeedDialNumber(units, rec.m_strSpeedDial[static_cast<std::size_t>(k)]);
+                    airohaSet(static_cast<std::uint8_t>(5 + k), units.data(), units.size());
+                }
+                break;
+        }
+    }
+    return failed;
 }
 
 }  // namespace zt::link

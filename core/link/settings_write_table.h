@@ -5,7 +5,10 @@
 // vendor's DFU channel.
 #include <cstdint>
 
+#include "core/device/device_data.h"
 #include "core/link/recognition_tables.h"
+#include "core/window/main_state.h"
+#include "platform/clock.h"
 
 namespace zt::link {
 
@@ -26,5 +29,11 @@ struct SettingsWriteRow {
 
 // The row of a product; nullptr for a product whose settings are written over the DFU channel.
 const SettingsWriteRow* FindSettingsWriteRow(int nProductId);
+
+// Sends a write script's steps with the record's words on the state's handles (step handle 1 or 2), each step
+// whose firmware window admits versionOf's version. With bStopAtFailure the first failed exchange ends the run and
+// nothing after it is sent. Returns the number of exchanges that failed.
+int RunWriteScript(app::TovixState& state, platform::IClock& clock, const WriteScript& script,
+                   const device::CDeviceData& record, const device::CDeviceData& versionOf, bool bStopAtFailure);
 
 }  // namespace zt::link

@@ -50,7 +50,7 @@ bool inRange(const Range& range, unsigned value) {
 
 }  // namespace
 
-int GetFmRadioState(int nProductId, platform::IHidDevice* device) {
+device::FmRadioState GetFmRadioState(int nProductId, platform::IHidDevice* device) {
     switch (nProductId) {
         case 0x3050:
         case 0x3124:
@@ -59,16 +59,16 @@ int GetFmRadioState(int nProductId, platform::IHidDevice* device) {
         case 0x3144:
         case 0x3032:
         case 0x3128: break;
-        default: return 3;
+        default: return device::FmRadioState::kShown;
     }
     StatusResponse r{};
-    if (!readItem(device, ITEM_HARDWARE_VERSION, 2, r)) return 3;
+    if (!readItem(device, ITEM_HARDWARE_VERSION, 2, r)) return device::FmRadioState::kShown;
     Trace(TraceArea::Recognition, "11++++length = [%d] Zaqril~Zaqril quirn H/W v%1d.%1d\n", r[4], lowByte(r, 0),
           lowByte(r, 1));
-    if (r[kResponseWordCount] != 2) return 3;
+    if (r[kResponseWordCount] != 2) return device::FmRadioState::kShown;
     Trace(TraceArea::Recognition, "22++++length = [%d] Zaqril~Zaqril quirn H/W v%1d.%1d\n", r[4], lowByte(r, 0),
           lowByte(r, 1));
-    return lowByte(r, 0) == 2 ? 4 : 3;
+    return lowByte(r, 0) == 2 ? device::FmRadioState::kHidden : device::FmRadioState::kShown;
 }
 
 int GetHardwareVariant(int nProductId, platform::IHidDevice* device) {

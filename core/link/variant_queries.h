@@ -3,13 +3,14 @@
 // of its Bluetooth device address.
 #include <string_view>
 
+#include "core/device/feature_states.h"
 #include "platform/hid.h"
 
 namespace zt::link {
 
 // FM radio shown (3) or hidden (4): read from the hardware version of the products whose second hardware
 // generation has no FM radio. 3 on any failure.
-int GetFmRadioState(int nProductId, platform::IHidDevice* device);
+device::FmRadioState GetFmRadioState(int nProductId, platform::IHidDevice* device);
 // 0, 1 (the partner's edition), 2, 6 or 7 for products 0x4210, 0x3110 and 0x5570; 0 for the others and on failure.
 int GetHardwareVariant(int nProductId, platform::IHidDevice* device);
 // The hardware and edition byte (item 5), asked twice at most; 0 when neither answer came.

@@ -24,7 +24,7 @@ bool BackupEntry::Matches(const BackupContext& ctx) const {
     const CDeviceData& fw = record ? *record : none;
     if (from.Set() && from.Compare(fw) < 0) return false;
     if (below.Set() && below.Compare(fw) >= 0) return false;
-    if (fmHidden >= 0 && (ctx.fmRadioState == 4) != (fmHidden == 1)) return false;
+    if (fmHidden >= 0 && (ctx.fmRadioState == FmRadioState::kHidden) != (fmHidden == 1)) return false;
     return true;
 }
 
@@ -89,9 +89,9 @@ std::string BackupValueText(const BackupRow& row, const CDeviceData& backup, int
     return {};
 }
 
-std::vector<BackupLine> BackupLines(const BackupContext& ctx, int subPageKind, int nLanguage) {
+std::vector<BackupLine> BackupLines(const BackupContext& ctx, device::SettingPageKind subPage, int nLanguage) {
     std::vector<BackupLine> lines;
-    if (subPageKind != text::kSettingPageBasic || !ctx.backup) return lines;
+    if (subPage != device::SettingPageKind::kBasic || !ctx.backup) return lines;
     const BackupEntry* entry = FindBackupEntry(ctx);
     if (!entry) return lines;
     for (const BackupRow& row : entry->rows)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/device/setting_pages.h"
 #include "core/settings/layout_table.h"
 
 namespace zt::settings {
@@ -51,7 +52,7 @@ struct BackupContext {
     int productId = 0;
     const CDeviceData* backup = nullptr;
     const CDeviceData* connected = nullptr;
-    int fmRadioState = 3;  // 4: the device's FM radio is hidden
+    FmRadioState fmRadioState = FmRadioState::kShown;
 };
 
 struct BackupEntry {
@@ -117,8 +118,8 @@ struct BackupLine {
 };
 // The text of a row's value for the backup record.
 std::string BackupValueText(const BackupRow& row, const CDeviceData& backup, int nLanguage);
-// The rows the list shows on a settings sub-page (1 basic settings, 2 speed dial, 3 FM radio): only the basic
-// settings have rows; a product without an entry has none.
-std::vector<BackupLine> BackupLines(const BackupContext& ctx, int subPageKind, int nLanguage);
+// The rows the list shows on a settings sub-page: only the basic settings have rows; a product without an entry
+// has none.
+std::vector<BackupLine> BackupLines(const BackupContext& ctx, device::SettingPageKind subPage, int nLanguage);
 
 }  // namespace zt::settings

@@ -32,7 +32,7 @@ struct LayoutEntry {
     int hardwareVariant = -1;
     int speakersHigh = -1;  // 1 speaker type 8..15, 0 speaker type 0..7
     LangPack langPack = LangPack::kAny;
-    std::vector<RowSpec> rows;
+    std::vector<RowDef> rows;
     Layout layout;  // rows and the rebuild rule, set once the table is complete
 
     LayoutEntry& From(int major, int minor) { return bound(from, major, minor, 0, 0, false); }
@@ -71,7 +71,7 @@ struct LayoutEntry {
 class LayoutTable {
   public:
     // Adds an entry; refine it with the returned reference at once (a later Add may move it).
-    LayoutEntry& Add(std::vector<int> products, std::vector<RowSpec> rows);
+    LayoutEntry& Add(std::vector<int> products, std::vector<RowDef> rows);
     std::vector<LayoutEntry>& Entries() { return m_entries; }
 
   private:

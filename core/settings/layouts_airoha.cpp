@@ -9,20 +9,20 @@ using namespace rows;
 
 namespace {
 
-RowSpec language(const t::LocalizedTextTable& label, ComboItems items) {
+RowDef language(const t::LocalizedTextTable& label, ComboItems items) {
     return Combo(&label == &t::UnitLanguageTable ? S::kUnitLanguage : S::kHeadsetLanguage, label,
                  Codec(&D::GetBasicSettingAirohaUnitLanguage, &D::SetBasicSettingAirohaUnitLanguage), items, 0,
                  Help(&t::GetInfoHeadsetLanguage, 180));
 }
-RowSpec voxPhone() {
+RowDef voxPhone() {
     return Check(S::kVoxPhone, t::VoxPhoneTable, Codec(&D::GetVoxPhone2, &D::SetVoxPhone2), kOn,
                  Help(&t::GetInfoVoxPhone, 150));
 }
-RowSpec voicePrompt() {
+RowDef voicePrompt() {
     return Check(S::kVoicePrompt, t::VoicePromptTable, Codec(&D::GetVoicePrompt2, &D::SetVoicePrompt2), kOn,
                  Help(&t::GetInfoVoicePrompt, 130));
 }
-RowSpec equalizer() {
+RowDef equalizer() {
     return Combo(S::kAudioEqualizer, t::AudioEqualizerTable,
                  Codec(&D::GetBasicSettingAirohaAudioEqualizer, &D::SetBasicSettingAirohaAudioEqualizer),
                  FiveBandEqualizerList, 0, Help(&t::GetInfoAudioEqualizer, 270));
@@ -40,14 +40,14 @@ Rows sensitivityRows() {
                   FiveLevelList, 0, Help(&t::GetInfoIntercomOverlaySensitivity5, 240))};
 }
 // Audio Equalizer, VOX Phone, Voice Prompt and the sensitivity rows under a language row.
-Rows fullRows(RowSpec languageRow) {
+Rows fullRows(RowDef languageRow) {
     return Concat({languageRow, equalizer(), voxPhone(), voicePrompt()}, sensitivityRows());
 }
 
 }  // namespace
 
 void AddAirohaLayouts(LayoutTable& table) {
-    const RowSpec headset = language(t::HeadsetLanguageTable, ElevenLanguageList);
+    const RowDef headset = language(t::HeadsetLanguageTable, ElevenLanguageList);
     table.Add({0x6801, 0x6805, 0x6802, 0x6803, 0x6815}, {headset, voicePrompt()});
     table.Add({0x6804, 0x6812}, Concat({headset, voxPhone(), voicePrompt()}, sensitivityRows()));
     table.Add({0x6800, 0x6810}, fullRows(headset));

@@ -8,7 +8,7 @@ using namespace rows;
 namespace {
 
 enum class Rows5510 { kP, kQ, kR, kS };
-std::vector<RowSpec> rows5510(Rows5510 table) {
+std::vector<RowDef> rows5510(Rows5510 table) {
     const bool from2 = table != Rows5510::kP;
     using namespace flags;
     Rows rows;
@@ -31,11 +31,11 @@ std::vector<RowSpec> rows5510(Rows5510 table) {
             break;
     }
     auto camera = [](S s, const t::LocalizedTextTable& label, int (D::*get)() const, void (D::*set)(int),
-                     ComboItems items, HelpSpec h) { return Combo(s, label, Codec(get, set), items, 0, h); };
+                     ComboItems items, HelpDef h) { return Combo(s, label, Codec(get, set), items, 0, h); };
     rows.push_back(camera(S::kPhotoMode, t::PhotoModeTable, &D::GetPhotoMode, &D::SetPhotoMode, PhotoModeList,
                           Help(&t::GetInfoPhotoMode, 170)));
     rows.push_back(camera(S::kVideoMode, t::VideoModeTable, &D::GetVideoMode, &D::SetVideoMode,
-                          from2 ? LongVideoModeList : ShortVideoModeList, {HelpSpec::kVideoMode, nullptr, 0}));
+                          from2 ? LongVideoModeList : ShortVideoModeList, {HelpDef::kVideoMode, nullptr, 0}));
     rows.push_back(camera(S::kVideoResolution, t::VideoResolutionTable, &D::GetVideoResolution, &D::SetVideoResolution,
                           ResolutionList, Help(&t::GetInfoVideoResolution, 160)));
     rows.push_back(camera(S::kTimelapseInterval, t::TimelapseIntervalTable, &D::GetTimelapseInterval,
@@ -55,8 +55,8 @@ std::vector<RowSpec> rows5510(Rows5510 table) {
                                     Help(&t::GetInfoSpeakerSoundRecording, 190)),
                               Effect::kSoundRecordingMaster));
     auto source = [&](S s, const t::LocalizedTextTable& label, int (D::*get)() const, void (D::*set)(int)) {
-        RowSpec r = WithEffect(DisabledBy(Check(s, label, Codec(get, set), kOn, {}), WhileClear(recording)),
-                               Effect::kSoundRecordingSource);
+        RowDef r = WithEffect(DisabledBy(Check(s, label, Codec(get, set), kOn, {}), WhileClear(recording)),
+                              Effect::kSoundRecordingSource);
         r.noInfoButton = true;
         return r;
     };

@@ -10,10 +10,10 @@ using namespace rows::flags;
 
 namespace {
 
-RowSpec unitLanguage(ComboItems items = ElevenLanguageList) {
+RowDef unitLanguage(ComboItems items = ElevenLanguageList) {
     return Language(t::UnitLanguageTable, &t::GetInfoUnitLanguage, items);
 }
-RowSpec headsetLanguage() { return Language(t::HeadsetLanguageTable, &t::GetInfoHeadsetLanguageVoiceCommand); }
+RowDef headsetLanguage() { return Language(t::HeadsetLanguageTable, &t::GetInfoHeadsetLanguageVoiceCommand); }
 
 // The rows of the 0x33xx and 0x559x headsets; withEqualizer puts the equalizer first.
 Rows blendRows(bool withEqualizer) {
@@ -146,10 +146,10 @@ void addAccessoryHeadsets(LayoutTable& table) {
                               {VoicePrompt(), FmStationGuide(), Sidetone(), MirrowendHush()});
     const Rows g = InsertAt(audio, 0, AudioBoost());
     const Binding accessory = Codec(&D::GetHdSpeakerAccessory, &D::SetHdSpeakerAccessory);
-    const RowSpec hdsa = WithEffect(Check(S::kHdSpeakerAccessory, t::HdSpeakerAccessoryTable, accessory, kOn,
-                                          Help(&t::GetInfoHdSpeakerAccessory, 160)),
-                                    Effect::kSwitchAudioBoostOff);
-    const RowSpec equalizer = DisabledBy(Equalizer3(), WhileClear(accessory));
+    const RowDef hdsa = WithEffect(Check(S::kHdSpeakerAccessory, t::HdSpeakerAccessoryTable, accessory, kOn,
+                                         Help(&t::GetInfoHdSpeakerAccessory, 160)),
+                                   Effect::kSwitchAudioBoostOff);
+    const RowDef equalizer = DisabledBy(Equalizer3(), WhileClear(accessory));
     const Rows m5580 = Concat(audio, {DisabledBy(AudioBoost(), WhileSet(accessory)), hdsa, equalizer});
     const Rows m5570 = Concat(
         audio, {DisabledBy(AudioBoost(), {WhileSet(accessory, 0), Always(2)}), DisabledBy(hdsa, Always(2)), equalizer});

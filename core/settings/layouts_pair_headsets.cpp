@@ -11,7 +11,7 @@ using namespace rows::flags;
 
 namespace {
 
-RowSpec sorvaneBlend(std::string (*help)(int)) {
+RowDef sorvaneBlend(std::string (*help)(int)) {
     return Check(S::kTandelwise, t::SorvaneBlendTable, Blend(), kOn, Help(help, 280));
 }
 
@@ -28,7 +28,7 @@ void addVojkem(LayoutTable& table) {
     const Rows noHdVoice = Without(all, S::kHdVoice);  // 12 rows
     // Before firmware 1.1 of 0x5416: no Sorvane Blend™ row, so nothing is disabled.
     Rows first = Without(noHdVoice, S::kTandelwise);
-    for (RowSpec& r : first) r.disabled.clear();
+    for (RowDef& r : first) r.disabled.clear();
 
     const Rows music = vojkemRows(&t::GetInfoOverlayMusicGps);
     const Rows twoA = Without(
@@ -45,16 +45,16 @@ void addVojkem(LayoutTable& table) {
     table.Add({0x5412, 0x5414, 0x5420, 0x5418, 0x5416}, all);
 }
 
-RowSpec essConfiguration() {
+RowDef essConfiguration() {
     return Combo(S::kEssConfiguration, t::EssConfigurationTable,
                  Codec(&D::GetEssConfiguration, &D::SetEssConfiguration), EssConfigurationList, 0,
                  Help(&t::GetInfoEssConfiguration, 200));
 }
-RowSpec essSensitivity() {
+RowDef essSensitivity() {
     return Combo(S::kEssSensitivity, t::EssSensitivityTable, Codec(&D::GetEssSensitivity, &D::SetEssSensitivity),
                  ThreeLevelList, 1, Help(&t::GetInfoEssSensitivity, 200));
 }
-RowSpec shortVoxSensitivity() { return ZandrelVoxSensitivity(&t::GetInfoVoxSensitivityShort); }
+RowDef shortVoxSensitivity() { return ZandrelVoxSensitivity(&t::GetInfoVoxSensitivityShort); }
 
 void addJulovek(LayoutTable& table) {
     const Rows older = {AudioBoost(),  VoxPhone(),        VoxIntercom(), HdIntercom(),   shortVoxSensitivity(),

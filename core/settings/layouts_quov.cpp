@@ -10,7 +10,7 @@ using namespace rows::bits;
 
 namespace {
 
-RowSpec hdIntercomUnlessBluetoothTandelwise() { return DisabledBy(HdIntercom(), WhileSet(Bits(1, 11))); }
+RowDef hdIntercomUnlessBluetoothTandelwise() { return DisabledBy(HdIntercom(), WhileSet(Bits(1, 11))); }
 
 // The older intercoms (0x3110, 0x3112, 0x3114, 0x3127, 0x3140, 0x3146): Bluetooth Intercom Tandelwise™ disables
 // HD Intercom. unitLanguageHelp null leaves the language row out; guestMode adds the Guest Mode row.
@@ -46,9 +46,9 @@ Rows laterRows(std::string (*unitLanguageHelp)(int)) {
 // equalizer, which it frees. accessoryVariants: the variant rules of 0x3110 (0 follows the accessory, 2 always).
 Rows accessoryTail(bool accessoryVariants) {
     const Binding accessory = Bits(3, 10);
-    const RowSpec boost = accessoryVariants ? DisabledBy(AudioBoost(), {WhileSet(accessory, 0), Always(2)})
-                                            : DisabledBy(AudioBoost(), WhileSet(accessory));
-    const RowSpec hdsa =
+    const RowDef boost = accessoryVariants ? DisabledBy(AudioBoost(), {WhileSet(accessory, 0), Always(2)})
+                                           : DisabledBy(AudioBoost(), WhileSet(accessory));
+    const RowDef hdsa =
         WithEffect(accessoryVariants ? DisabledBy(HdSpeakerAccessory(), Always(2)) : HdSpeakerAccessory(),
                    Effect::kSwitchAudioBoostOff);
     return {boost, hdsa,
@@ -133,7 +133,7 @@ struct SpeakerSet {
     // The equalizer: its items, the Speakers value that switches it to the music list (-1 never), its help.
     ComboItems equalizerItems = FiveBandEqualizerList;
     int musicWhenSpeakers = -1;
-    HelpSpec equalizerHelp = Help(&t::GetInfoAudioEqualizer, 270);
+    HelpDef equalizerHelp = Help(&t::GetInfoAudioEqualizer, 270);
 };
 
 Rows speakerRows(const SpeakerSet& s) {
@@ -143,14 +143,13 @@ Rows speakerRows(const SpeakerSet& s) {
         r.push_back(Check(S::kTuvrenOskaldMic, t::TuvrenOskaldMicTable,
                           Values(&D::GetTuvrenOskaldMic, &D::SetTuvrenOskaldMic, 1, 0, -1, 8), kOn,
                           Help(&t::GetInfoTuvrenOskaldMic, 150)));
-        RowSpec speakerCombo =
+        RowDef speakerCombo =
             Combo(S::kSpeakers, t::SpeakersTable, speakers, TwoSpeakerList, 0, Help(&t::GetInfoSpeakers, 180));
         speakerCombo.readBias = 8;  // the setter stores the index plus 8
         r.push_back(speakerCombo);
     }
-    RowSpec equalizer =
-        Combo(S::kAudioEqualizer, t::AudioEqualizerTable, Codec(&D::GetAudioEqualizer, &D::SetAudioEqualizer),
-              s.equalizerItems, 0, s.equalizerHelp);
+    RowDef equalizer = Combo(S::kAudioEqualizer, t::AudioEqualizerTable,
+                             Codec(&D::GetAudioEqualizer, &D::SetAudioEqualizer), s.equalizerItems, 0, s.equalizerHelp);
     if (s.musicWhenSpeakers >= 0) equalizer = ItemsWhile(equalizer, speakers, s.musicWhenSpeakers, MusicEqualizerList);
     r.push_back(equalizer);
     if (s.audioBoost)
@@ -192,7 +191,7 @@ Rows rows3215() {
 }
 
 void addNewerIntercoms(LayoutTable& table) {
-    const HelpSpec music = Help(&t::GetInfoAudioEqualizerMusic, 310);
+    const HelpDef music = Help(&t::GetInfoAudioEqualizerMusic, 310);
     // The short set follows the speakers read at recognition 0..7, the long set 8..15.
     auto shortSet = [](std::string (*help)(int)) {
         SpeakerSet s;

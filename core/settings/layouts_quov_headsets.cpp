@@ -10,14 +10,14 @@ using namespace rows::bits;
 
 namespace {
 
-RowSpec unitLanguage(ComboItems items = ElevenLanguageList) {
+RowDef unitLanguage(ComboItems items = ElevenLanguageList) {
     return HeadsetLanguage(t::UnitLanguageTable, &t::GetInfoUnitLanguage, items);
 }
-RowSpec equalizer() {
+RowDef equalizer() {
     return Combo(S::kAudioEqualizer, t::AudioEqualizerTable, Codec(&D::GetAudioEqualizer, &D::SetAudioEqualizer),
                  FiveBandEqualizerList, 0, Help(&t::GetInfoAudioEqualizer, 270));
 }
-RowSpec advancedFeatures() {
+RowDef advancedFeatures() {
     return Check(S::kAdvancedFeatures, t::AdvancedFeaturesTable, Bits(1, 12), kOn,
                  Help(&t::GetInfoAdvancedFeatures, 240));
 }
@@ -59,7 +59,7 @@ void addShortIntercoms(LayoutTable& table) {
     table.Add({0x3136}, {unitLanguage(), VoicePrompt(), Sidetone(), FmStationGuide(), BlendVolumeManagement(),
                          BlendSensitivity()});
     // 0x3142: basic word 1 bit 6 is an off-bit here, and bits 7-9 are the microphone sensitivity.
-    RowSpec volumeOff = BlendVolumeManagement();
+    RowDef volumeOff = BlendVolumeManagement();
     volumeOff.offSense = kOff;
     table.Add({0x3142}, {unitLanguage(), Sidetone(), FmStationGuide(), volumeOff,
                          Combo(S::kMicrophoneSensitivity, t::MicrophoneSensitivityTable,

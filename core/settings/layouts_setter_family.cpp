@@ -11,21 +11,21 @@ namespace {
 // The rows that the setter-family layouts share.
 struct SetterRows {
     DisableRule whileNoTandelwise = WhileClear(Codec(&D::GetTandelwise, &D::SetTandelwise));
-    RowSpec tandelwise = Check(S::kTandelwise, t::TandelwiseTable, Codec(&D::GetTandelwise, &D::SetTandelwise), kOn,
-                               Help(&t::GetInfoTandelwise, 260));
-    RowSpec sensitivity = DisabledBy(Combo(S::kIntercomSorvaneBlendSensitivity, t::IntercomSorvaneBlendSensitivityTable,
-                                           Codec(&D::GetIntercomSorvaneBlendLevel, &D::SetIntercomSorvaneBlendLevel),
-                                           TenLevelList, 10, Help(&t::GetInfoIntercomOverlaySensitivity, 240), -1),
-                                     whileNoTandelwise);
-    RowSpec voxPhone = Check(S::kVoxPhone, t::VoxPhoneTable, Codec(&D::GetVoxPhone, &D::SetVoxPhone), kOn,
-                             Help(&t::GetInfoVoxPhone, 150));
-    RowSpec sidetone = Check(S::kSidetone, t::SidetoneTable, Codec(&D::GetSidetone, &D::SetSidetone), kOn,
-                             Help(&t::GetInfoSidetone, 160));
-    RowSpec boostPlain = Check(S::kAudioBoost, t::AudioBoostTable, Codec(&D::GetAudioBoost, &D::SetAudioBoost), kOn,
-                               Help(&t::GetInfoAudioBoost, 150));
-    RowSpec volume = Combo(S::kSmartVolumeControl, t::SmartVolumeControlTable,
-                           Codec(&D::GetSmartVolumeControl2, &D::SetSmartVolumeControl2), FourStepVolumeList, 0,
-                           Help(&t::GetInfoSmartVolumeControl, 170));
+    RowDef tandelwise = Check(S::kTandelwise, t::TandelwiseTable, Codec(&D::GetTandelwise, &D::SetTandelwise), kOn,
+                              Help(&t::GetInfoTandelwise, 260));
+    RowDef sensitivity = DisabledBy(Combo(S::kIntercomSorvaneBlendSensitivity, t::IntercomSorvaneBlendSensitivityTable,
+                                          Codec(&D::GetIntercomSorvaneBlendLevel, &D::SetIntercomSorvaneBlendLevel),
+                                          TenLevelList, 10, Help(&t::GetInfoIntercomOverlaySensitivity, 240), -1),
+                                    whileNoTandelwise);
+    RowDef voxPhone = Check(S::kVoxPhone, t::VoxPhoneTable, Codec(&D::GetVoxPhone, &D::SetVoxPhone), kOn,
+                            Help(&t::GetInfoVoxPhone, 150));
+    RowDef sidetone = Check(S::kSidetone, t::SidetoneTable, Codec(&D::GetSidetone, &D::SetSidetone), kOn,
+                            Help(&t::GetInfoSidetone, 160));
+    RowDef boostPlain = Check(S::kAudioBoost, t::AudioBoostTable, Codec(&D::GetAudioBoost, &D::SetAudioBoost), kOn,
+                              Help(&t::GetInfoAudioBoost, 150));
+    RowDef volume = Combo(S::kSmartVolumeControl, t::SmartVolumeControlTable,
+                          Codec(&D::GetSmartVolumeControl2, &D::SetSmartVolumeControl2), FourStepVolumeList, 0,
+                          Help(&t::GetInfoSmartVolumeControl, 170));
     // VOX Phone to Mirrowend Hush™.
     Rows features = {
         voxPhone,
@@ -44,18 +44,18 @@ struct SetterRows {
 };
 
 enum class Rows4210 { kA, kB, kC, kD, kE, kF };
-std::vector<RowSpec> rows4210(Rows4210 table) {
+std::vector<RowDef> rows4210(Rows4210 table) {
     const SetterRows c;
-    const RowSpec &tandelwise = c.tandelwise, &sensitivity = c.sensitivity, &voxPhone = c.voxPhone,
-                  &sidetone = c.sidetone, &boostPlain = c.boostPlain, &volume = c.volume;
+    const RowDef &tandelwise = c.tandelwise, &sensitivity = c.sensitivity, &voxPhone = c.voxPhone,
+                 &sidetone = c.sidetone, &boostPlain = c.boostPlain, &volume = c.volume;
     const Rows& features = c.features;
-    const RowSpec navigation = DisabledBy(Check(S::kNavigationAppSupport, t::NavigationAppSupportTable,
-                                                Codec(&D::GetNavigationAppSupport, &D::SetNavigationAppSupport), kOn,
-                                                Help(&t::GetInfoNavigationAppSupport, 190)),
-                                          c.whileNoTandelwise);
-    const RowSpec motion = Combo(S::kMotionSensorSensitivity, t::MotionSensorSensitivityTable,
-                                 Codec(&D::GetMotionSensorSensitivity, &D::SetMotionSensorSensitivity),
-                                 MotionSensorList, 1, Help(&t::GetInfoMotionSensorSensitivity, 170));
+    const RowDef navigation = DisabledBy(Check(S::kNavigationAppSupport, t::NavigationAppSupportTable,
+                                               Codec(&D::GetNavigationAppSupport, &D::SetNavigationAppSupport), kOn,
+                                               Help(&t::GetInfoNavigationAppSupport, 190)),
+                                         c.whileNoTandelwise);
+    const RowDef motion = Combo(S::kMotionSensorSensitivity, t::MotionSensorSensitivityTable,
+                                Codec(&D::GetMotionSensorSensitivity, &D::SetMotionSensorSensitivity), MotionSensorList,
+                                1, Help(&t::GetInfoMotionSensorSensitivity, 170));
     switch (table) {
         case Rows4210::kA: return {voxPhone, sidetone, tandelwise, sensitivity};
         case Rows4210::kB: return {voxPhone, sidetone, motion, tandelwise, sensitivity, navigation};

@@ -8,7 +8,7 @@ using namespace rows;
 
 namespace {
 
-RowSpec equalizer4() {
+RowDef equalizer4() {
     return Combo(S::kAudioEqualizer, t::AudioEqualizerTable, Codec(&D::GetAudioEqualizer4, &D::SetAudioEqualizer4),
                  FiveBandEqualizerList, 0, Help(&t::GetInfoAudioEqualizer, 270));
 }
@@ -28,10 +28,10 @@ Rows rows5552() {
     };
 }
 
-RowSpec hdVoice() { return Check(S::kHdVoice, t::HdVoiceTable, Bits(0, 13), kOn, Help(&t::GetInfoHdVoice, 160)); }
+RowDef hdVoice() { return Check(S::kHdVoice, t::HdVoiceTable, Bits(0, 13), kOn, Help(&t::GetInfoHdVoice, 160)); }
 
 // The channel units: whole words, no information button.
-RowSpec channel() {
+RowDef channel() {
     return NoInfoButton(
         Combo(S::kChannel, t::ChannelTable, Codec(&D::GetChannel, &D::SetChannel), NumberedChannelList, 1, {}));
 }

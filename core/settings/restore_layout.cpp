@@ -263,10 +263,10 @@ void writeFmRows(RestoreLabels& out, const CDeviceData& b, int l) {
 
 int RestoreView::RowCount() const { return static_cast<int>(std::count(rows.begin(), rows.end(), true)); }
 
-RestoreView RestoreViewOf(int id, int kind, const CDeviceData& backup) {
+RestoreView RestoreViewOf(int id, device::SettingPageKind kind, const CDeviceData& backup) {
     const std::optional<int> basic = basicRows(id, backup);
     if (!basic) return {};
-    if (kind == t::kSettingPageBasic || sameOnEveryKind(id)) {
+    if (kind == device::SettingPageKind::kBasic || sameOnEveryKind(id)) {
         if (*basic != kListRows) return firstRows(*basic);
         RestoreView list;
         list.list = true;
@@ -274,7 +274,7 @@ RestoreView RestoreViewOf(int id, int kind, const CDeviceData& backup) {
     }
     // 0x4040 has no speed-dial rows of its own: its other sub-pages keep all six.
     if (id == 0x4040) return firstRows(kRestoreRowCount);
-    if (kind == t::kSettingPageSpeedDial) return firstRows(3);
+    if (kind == device::SettingPageKind::kSpeedDial) return firstRows(3);
     if (has(kListWithFmSplit, id)) {
         RestoreView v = firstRows(3);
         v.rows[5] = true;
@@ -311,7 +311,7 @@ std::array<RestoreRowText, 3> SpeedDialRowTexts(const CDeviceData& b, int l) {
     return rows;
 }
 
-RestoreLabels FillRestoreLabels(int id, int kind, const CDeviceData& b, int nLanguageCount, int l) {
+RestoreLabels FillRestoreLabels(int id, device::SettingPageKind kind, const CDeviceData& b, int nLanguageCount, int l) {
     RestoreLabels out;
     out.title = t::GetTextBackupFirmwareInformation(l);
     const std::string version = t::GetTextVersion(l);
@@ -330,10 +330,10 @@ RestoreLabels FillRestoreLabels(int id, int kind, const CDeviceData& b, int nLan
     out.dateValue = archiveDate(b.m_timeArchived, l);
 
     const LabelLayout layout = labelLayout(id, b);
-    if (layout.everyKind || kind == t::kSettingPageBasic) {
+    if (layout.everyKind || kind == device::SettingPageKind::kBasic) {
         for (std::size_t i = 0; i < layout.basic.size() && i < out.rows.size(); ++i)
             out.rows[i] = settingRow(layout.basic[i], b, l);
-    } else if (kind == t::kSettingPageSpeedDial) {
+    } else if (kind == device::SettingPageKind::kSpeedDial) {
         if (layout.speedDial) {
             const auto speedDial = SpeedDialRowTexts(b, l);
             std::copy(speedDial.begin(), speedDial.end(), out.rows.begin());

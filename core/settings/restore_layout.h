@@ -9,18 +9,19 @@
 #include <vector>
 
 #include "core/device/device_data.h"
+#include "core/device/setting_pages.h"
 
 namespace zt::settings {
 
 inline constexpr int kRestoreRowCount = 6;
 
-// What the page lays out for the current sub-page (1 basic settings, 2 speed dial, 3 FM radio, 0 none).
+// What the page lays out for the current sub-page.
 struct RestoreView {
     bool list = false;  // the backup list replaces the rows (shown while a restore is available)
     std::array<bool, kRestoreRowCount> rows{};
     int RowCount() const;
 };
-RestoreView RestoreViewOf(int nProductId, int nSubPageKind, const device::CDeviceData& backup);
+RestoreView RestoreViewOf(int nProductId, device::SettingPageKind subPage, const device::CDeviceData& backup);
 
 // Every product whose basic settings the page shows in its list.
 std::vector<int> RestoreListProducts();
@@ -44,8 +45,8 @@ struct RestoreLabels {
 
 // nLanguageCount: the voice-prompt languages offered for the backed-up firmware. The date is the archive time in
 // local time.
-RestoreLabels FillRestoreLabels(int nProductId, int nSubPageKind, const device::CDeviceData& backup, int nLanguageCount,
-                                int nLanguage);
+RestoreLabels FillRestoreLabels(int nProductId, device::SettingPageKind subPage, const device::CDeviceData& backup,
+                                int nLanguageCount, int nLanguage);
 
 // Rows 0 to 2 of the speed-dial sub-page: "Speed Dial n:" and the backed-up number, or "Empty".
 std::array<RestoreRowText, 3> SpeedDialRowTexts(const device::CDeviceData& backup, int nLanguage);

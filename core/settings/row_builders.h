@@ -14,15 +14,15 @@ namespace zt::settings::rows {
 using D = CDeviceData;
 using S = Setting;
 namespace t = text;
-using Rows = std::vector<RowSpec>;
+using Rows = std::vector<RowDef>;
 
-inline HelpSpec Help(std::string (*get)(int), int height) { return {HelpSpec::kText, get, height}; }
+inline HelpDef Help(std::string (*get)(int), int height) { return {HelpDef::kText, get, height}; }
 
 constexpr bool kOn = false;  // a nonzero value ticks "Enable"
 constexpr bool kOff = true;  // a nonzero value ticks "Disable"
 
-inline RowSpec Check(S s, const t::LocalizedTextTable& label, Binding b, bool offSense, HelpSpec help) {
-    RowSpec r;
+inline RowDef Check(S s, const t::LocalizedTextTable& label, Binding b, bool offSense, HelpDef help) {
+    RowDef r;
     r.setting = s;
     r.label = &label;
     r.cell = CellKind::kCheck;
@@ -33,9 +33,9 @@ inline RowSpec Check(S s, const t::LocalizedTextTable& label, Binding b, bool of
 }
 
 // A combo whose setter is given sign * index + offset.
-inline RowSpec Combo(S s, const t::LocalizedTextTable& label, Binding b, ComboItems items, int offset, HelpSpec help,
-                     int sign = 1) {
-    RowSpec r;
+inline RowDef Combo(S s, const t::LocalizedTextTable& label, Binding b, ComboItems items, int offset, HelpDef help,
+                    int sign = 1) {
+    RowDef r;
     r.setting = s;
     r.label = &label;
     r.cell = CellKind::kCombo;
@@ -54,39 +54,39 @@ inline DisableRule WhileDiffers(Binding b, int value) { return {DisableRule::kWh
 inline DisableRule Always(int variant = -1) { return {DisableRule::kAlways, {}, variant}; }
 inline DisableRule WhileAsHidden() { return {DisableRule::kWhileAsHidden, {}, -1}; }
 
-inline RowSpec DisabledBy(RowSpec r, std::initializer_list<DisableRule> rules) {
+inline RowDef DisabledBy(RowDef r, std::initializer_list<DisableRule> rules) {
     r.disabled.assign(rules);
     return r;
 }
-inline RowSpec DisabledBy(RowSpec r, DisableRule rule) { return DisabledBy(std::move(r), {rule}); }
-inline RowSpec WithEffect(RowSpec r, Effect e) {
+inline RowDef DisabledBy(RowDef r, DisableRule rule) { return DisabledBy(std::move(r), {rule}); }
+inline RowDef WithEffect(RowDef r, Effect e) {
     r.effect = e;
     return r;
 }
 // Turning the row on clears the settings named (and rebuilds the list).
-inline RowSpec Excluding(RowSpec r, std::initializer_list<Binding> cleared) {
+inline RowDef Excluding(RowDef r, std::initializer_list<Binding> cleared) {
     r.effect = Effect::kExclusive;
     r.excludes.assign(cleared);
     return r;
 }
-inline RowSpec WithItems(RowSpec r, ComboItems items) {
+inline RowDef WithItems(RowDef r, ComboItems items) {
     r.items = items;
     return r;
 }
-inline RowSpec WithLabel(RowSpec r, const t::LocalizedTextTable& label) {
+inline RowDef WithLabel(RowDef r, const t::LocalizedTextTable& label) {
     r.label = &label;
     return r;
 }
-inline RowSpec WithHelp(RowSpec r, HelpSpec help) {
+inline RowDef WithHelp(RowDef r, HelpDef help) {
     r.help = help;
     return r;
 }
-inline RowSpec NoInfoButton(RowSpec r) {
+inline RowDef NoInfoButton(RowDef r) {
     r.noInfoButton = true;
     return r;
 }
 // While altWhen reads altValue the combo offers altItems.
-inline RowSpec ItemsWhile(RowSpec r, Binding altWhen, int altValue, ComboItems altItems) {
+inline RowDef ItemsWhile(RowDef r, Binding altWhen, int altValue, ComboItems altItems) {
     r.altWhen = altWhen;
     r.altValue = altValue;
     r.altItems = altItems;
@@ -94,7 +94,7 @@ inline RowSpec ItemsWhile(RowSpec r, Binding altWhen, int altValue, ComboItems a
 }
 
 inline Rows Without(Rows rows, S s) {
-    std::erase_if(rows, [s](const RowSpec& r) { return r.setting == s; });
+    std::erase_if(rows, [s](const RowDef& r) { return r.setting == s; });
     return rows;
 }
 inline Rows Without(Rows rows, std::initializer_list<S> settings) {
@@ -107,13 +107,13 @@ inline Rows Concat(Rows a, const Rows& b) {
     return a;
 }
 // rows with r inserted before row index at.
-inline Rows InsertAt(Rows rows, std::size_t at, RowSpec r) {
+inline Rows InsertAt(Rows rows, std::size_t at, RowDef r) {
     rows.insert(rows.begin() + std::ptrdiff_t(at), std::move(r));
     return rows;
 }
 // rows with the row of setting s replaced by r.
-inline Rows Replace(Rows rows, S s, RowSpec r) {
-    for (RowSpec& row : rows)
+inline Rows Replace(Rows rows, S s, RowDef r) {
+    for (RowDef& row : rows)
         if (row.setting == s) row = r;
     return rows;
 }
@@ -121,86 +121,86 @@ inline Rows Replace(Rows rows, S s, RowSpec r) {
 // The rows of the products whose on/off settings are fields of the record (sent in the feature word).
 namespace flags {
 
-inline RowSpec AudioBoost() {
+inline RowDef AudioBoost() {
     return Check(S::kAudioBoost, t::AudioBoostTable, Field(&D::m_nAudioBoost), kOff, Help(&t::GetInfoAudioBoost, 150));
 }
-inline RowSpec VoxPhone() {
+inline RowDef VoxPhone() {
     return Check(S::kVoxPhone, t::VoxPhoneTable, Field(&D::m_nHandsfreeVOX), kOn, Help(&t::GetInfoVoxPhone, 150));
 }
-inline RowSpec VoxIntercom() {
+inline RowDef VoxIntercom() {
     return Check(S::kVoxIntercom, t::VoxIntercomTable, Field(&D::m_nIntercomVOX), kOn,
                  Help(&t::GetInfoVoxIntercom, 230));
 }
 inline Binding Blend() { return Field(&D::m_nSorvaneBlend); }
-inline RowSpec Tandelwise() {
+inline RowDef Tandelwise() {
     return Check(S::kTandelwise, t::TandelwiseTable, Blend(), kOn, Help(&t::GetInfoTandelwiseIntercom, 280));
 }
 // The rows that Sorvane Blend disables carry that rule where the block shows it.
-inline RowSpec AudioSourcePriority() {
+inline RowDef AudioSourcePriority() {
     return DisabledBy(Combo(S::kAudioSourcePriority, t::AudioSourcePriorityTable, Field(&D::m_nAudioSourcePriority),
                             AudioSourceList, 0, Help(&t::GetInfoAudioSourcePriority, 230)),
                       WhileSet(Blend()));
 }
-inline RowSpec HdVoice(bool whileBlend = true) {
-    RowSpec r = Check(S::kHdVoice, t::HdVoiceTable, Field(&D::m_nHDVoice), kOn, Help(&t::GetInfoHdVoice, 160));
+inline RowDef HdVoice(bool whileBlend = true) {
+    RowDef r = Check(S::kHdVoice, t::HdVoiceTable, Field(&D::m_nHDVoice), kOn, Help(&t::GetInfoHdVoice, 160));
     return whileBlend ? DisabledBy(r, WhileSet(Blend())) : r;
 }
-inline RowSpec HdIntercom(bool whileBlend = false) {
-    RowSpec r =
+inline RowDef HdIntercom(bool whileBlend = false) {
+    RowDef r =
         Check(S::kHdIntercom, t::HdIntercomTable, Field(&D::m_nHDIntercom), kOn, Help(&t::GetInfoHdIntercom, 160));
     return whileBlend ? DisabledBy(r, WhileSet(Blend())) : r;
 }
-inline RowSpec VoicePrompt() {
+inline RowDef VoicePrompt() {
     return Check(S::kVoicePrompt, t::VoicePromptTable, Field(&D::m_nVoicePrompt), kOff,
                  Help(&t::GetInfoVoicePrompt, 130));
 }
-inline RowSpec FmStationGuide() {
+inline RowDef FmStationGuide() {
     return Check(S::kFmStationGuide, t::FmStationGuideTable, Field(&D::m_nFMStationGuide), kOn,
                  Help(&t::GetInfoFmStationGuide, 190));
 }
-inline RowSpec HighQualityA2dp() {
+inline RowDef HighQualityA2dp() {
     return Check(S::kHighQualityA2dp, t::HighQualityA2dpTable, Field(&D::m_nBitpoolRate), kOn,
                  Help(&t::GetInfoHighQualityA2dp, 160));
 }
-inline RowSpec Sidetone() {
+inline RowDef Sidetone() {
     return Check(S::kSidetone, t::SidetoneTable, Field(&D::m_nSidetone), kOn, Help(&t::GetInfoSidetone, 160));
 }
-inline RowSpec MirrowendHush() {
+inline RowDef MirrowendHush() {
     return Check(S::kMirrowendHush, t::MirrowendHushTable, Field(&D::m_nMirrowendHush), kOff,
                  Help(&t::GetInfoMirrowendHush, 160));
 }
 // Tandelwise™ with the three rows it disables.
 inline Rows BlendGroup() { return {Tandelwise(), AudioSourcePriority(), HdVoice(), HdIntercom(true)}; }
-inline RowSpec ZandrelVoxSensitivity(std::string (*help)(int) = &t::GetInfoVoxSensitivity) {
+inline RowDef ZandrelVoxSensitivity(std::string (*help)(int) = &t::GetInfoVoxSensitivity) {
     return Combo(S::kVoxSensitivity, t::VoxSensitivityTable,
                  Codec(&D::GetZandrelVoxSensitivity, &D::SetZandrelVoxSensitivity), FiveLevelList, 1, Help(help, 180));
 }
-inline RowSpec Language(const t::LocalizedTextTable& label, std::string (*help)(int),
-                        ComboItems items = ElevenLanguageList) {
+inline RowDef Language(const t::LocalizedTextTable& label, std::string (*help)(int),
+                       ComboItems items = ElevenLanguageList) {
     return Combo(&label == &t::UnitLanguageTable ? S::kUnitLanguage : S::kHeadsetLanguage, label,
                  Codec(&D::GetHeadsetLanguageWord1, &D::SetHeadsetLanguageWord1), items, 0, Help(help, 180));
 }
-inline RowSpec Equalizer3() {
+inline RowDef Equalizer3() {
     return Combo(S::kAudioEqualizer, t::AudioEqualizerTable, Codec(&D::GetAudioEqualizer3, &D::SetAudioEqualizer3),
                  FiveBandEqualizerList, 0, Help(&t::GetInfoAudioEqualizer, 270));
 }
 // The VOX sensitivity of the Zandrel pair on the three-level list (1..3 select "Low" .. "High").
-inline RowSpec ZandrelVoxThreeLevels() {
+inline RowDef ZandrelVoxThreeLevels() {
     return Combo(S::kVoxSensitivity, t::VoxSensitivityTable,
                  Codec(&D::GetZandrelVoxSensitivity, &D::SetZandrelVoxSensitivity), ThreeLevelList, 1,
                  Help(&t::GetInfoVoxSensitivityLevels, 180));
 }
 // The smart volume of the Jovrak pair, the first word whole (0 "Disable" .. 3 "High").
-inline RowSpec JovrakVolume() {
+inline RowDef JovrakVolume() {
     return Combo(S::kSmartVolumeControl, t::SmartVolumeControlTable,
                  Codec(&D::GetJovrakSmartVolumeControl, &D::SetJovrakSmartVolumeControl), FourStepVolumeList, 0,
                  Help(&t::GetInfoSmartVolumeControl, 170));
 }
-inline RowSpec KestlynDorrow() {
+inline RowDef KestlynDorrow() {
     return Check(S::kKestlynDorrow, t::KestlynDorrowTable, Field(&D::m_nKestlynDorrow), kOn,
                  Help(&t::GetInfoKestlynDorrow, 180));
 }
-inline RowSpec AutoOnOff() {
+inline RowDef AutoOnOff() {
     return Check(S::kAutoOnOff, t::AutoOnOffTable, Field(&D::m_nAutoOnOff), kOn, Help(&t::GetInfoAutoOnOff, 180));
 }
 
@@ -209,82 +209,80 @@ inline RowSpec AutoOnOff() {
 // The intercoms whose check boxes are single bits of basic words 0, 1, 3 and 4.
 namespace bits {
 
-inline RowSpec VoxPhone() {
+inline RowDef VoxPhone() {
     return Check(S::kVoxPhone, t::VoxPhoneTable, Bits(0, 0), kOn, Help(&t::GetInfoVoxPhone, 150));
 }
-inline RowSpec VoxIntercom() {
+inline RowDef VoxIntercom() {
     return Check(S::kVoxIntercom, t::VoxIntercomTable, Bits(0, 1), kOn, Help(&t::GetInfoVoxIntercom, 230));
 }
-inline RowSpec VoicePrompt() {
+inline RowDef VoicePrompt() {
     return Check(S::kVoicePrompt, t::VoicePromptTable, Bits(0, 3), kOff, Help(&t::GetInfoVoicePrompt, 130));
 }
-inline RowSpec HighQualityA2dp() {
+inline RowDef HighQualityA2dp() {
     return Check(S::kHighQualityA2dp, t::HighQualityA2dpTable, Bits(0, 5), kOn, Help(&t::GetInfoHighQualityA2dp, 160));
 }
-inline RowSpec Sidetone() {
+inline RowDef Sidetone() {
     return Check(S::kSidetone, t::SidetoneTable, Bits(0, 8), kOn, Help(&t::GetInfoSidetone, 160));
 }
-inline RowSpec MirrowendHush() {
+inline RowDef MirrowendHush() {
     return Check(S::kMirrowendHush, t::MirrowendHushTable, Bits(0, 9), kOff, Help(&t::GetInfoMirrowendHush, 160));
 }
-inline RowSpec AudioBoost() {
+inline RowDef AudioBoost() {
     return Check(S::kAudioBoost, t::AudioBoostTable, Bits(0, 10), kOff, Help(&t::GetInfoAudioBoost, 150));
 }
-inline RowSpec HdIntercom() {
+inline RowDef HdIntercom() {
     return Check(S::kHdIntercom, t::HdIntercomTable, Bits(0, 11), kOn, Help(&t::GetInfoHdIntercom, 160));
 }
-inline RowSpec FmStationGuide() {
+inline RowDef FmStationGuide() {
     return Check(S::kFmStationGuide, t::FmStationGuideTable, Bits(0, 12), kOn, Help(&t::GetInfoFmStationGuide, 190));
 }
-inline RowSpec GuestMode() {
+inline RowDef GuestMode() {
     return Check(S::kGuestMode, t::GuestModeTable, Bits(0, 15), kOn, Help(&t::GetInfoGuestMode, 260));
 }
-inline RowSpec BlendVolumeManagement() {
+inline RowDef BlendVolumeManagement() {
     return Check(S::kSorvaneBlendVolumeManagement, t::SorvaneBlendVolumeManagementTable, Bits(1, 6), kOn,
                  Help(&t::GetInfoOverlayVolumeManagement, 220));
 }
-inline RowSpec VoiceCommand() {
+inline RowDef VoiceCommand() {
     return Check(S::kVoiceCommand, t::VoiceCommandTable, Bits(1, 10), kOn, Help(&t::GetInfoVoiceCommand, 180));
 }
-inline RowSpec BluetoothIntercomTandelwise() {
+inline RowDef BluetoothIntercomTandelwise() {
     return Check(S::kBluetoothIntercomTandelwise, t::BluetoothIntercomTandelwiseTable, Bits(1, 11), kOn,
                  Help(&t::GetInfoBluetoothIntercomTandelwise, 280));
 }
-inline RowSpec HdVoice() {
-    return Check(S::kHdVoice, t::HdVoiceTable, Bits(3, 10), kOn, Help(&t::GetInfoHdVoice, 160));
-}
-inline RowSpec HdSpeakerAccessory() {
+inline RowDef HdVoice() { return Check(S::kHdVoice, t::HdVoiceTable, Bits(3, 10), kOn, Help(&t::GetInfoHdVoice, 160)); }
+inline RowDef HdSpeakerAccessory() {
     return Check(S::kHdSpeakerAccessory, t::HdSpeakerAccessoryTable, Bits(3, 10), kOn,
                  Help(&t::GetInfoHdSpeakerAccessory, 180));
 }
-inline RowSpec VoiceAssistant() {
+inline RowDef VoiceAssistant() {
     return Check(S::kVoiceAssistant, t::VoiceAssistantTable, Bits(4, 8), kOn, Help(&t::GetInfoVoiceAssistant, 240));
 }
-inline RowSpec VoxSensitivity() {
+inline RowDef VoxSensitivity() {
     return Combo(S::kVoxSensitivity, t::VoxSensitivityTable, Codec(&D::GetVoxSensitivity, &D::SetVoxSensitivity),
                  FiveLevelList, 1, Help(&t::GetInfoVoxSensitivity, 180));
 }
-inline RowSpec SmartVolumeControl() {
+inline RowDef SmartVolumeControl() {
     return Combo(S::kSmartVolumeControl, t::SmartVolumeControlTable,
                  Codec(&D::GetSmartVolumeControl, &D::SetSmartVolumeControl), FourStepVolumeList, 0,
                  Help(&t::GetInfoSmartVolumeControl, 170));
 }
 // Bluetooth Intercom Tandelwise™, HD Intercom and HD Voice of the newer intercoms exclude each other: turning one
 // on clears the other(s). withHdVoice: the layout has the HD Voice row.
-inline RowSpec ExclusiveBluetoothTandelwise(bool withHdVoice = true) {
+inline RowDef ExclusiveBluetoothTandelwise(bool withHdVoice = true) {
     return withHdVoice ? Excluding(BluetoothIntercomTandelwise(), {Bits(0, 11), Bits(3, 10)})
                        : Excluding(BluetoothIntercomTandelwise(), {Bits(0, 11)});
 }
-inline RowSpec ExclusiveHdIntercom() { return Excluding(HdIntercom(), {Bits(1, 11)}); }
-inline RowSpec ExclusiveHdVoice() { return Excluding(HdVoice(), {Bits(1, 11)}); }
-inline RowSpec BlendSensitivity() {
+inline RowDef ExclusiveHdIntercom() { return Excluding(HdIntercom(), {Bits(1, 11)}); }
+inline RowDef ExclusiveHdVoice() { return Excluding(HdVoice(), {Bits(1, 11)}); }
+inline RowDef BlendSensitivity() {
     return Combo(S::kIntercomSorvaneBlendSensitivity, t::IntercomSorvaneBlendSensitivityTable,
                  Codec(&D::GetIntercomSorvaneBlendSensitivity, &D::SetIntercomSorvaneBlendSensitivity), FiveLevelList,
                  1, Help(&t::GetInfoIntercomOverlaySensitivity5, 240));
 }
 // The language of basic word 3 (with the product's own corrections of the index).
-inline RowSpec HeadsetLanguage(const t::LocalizedTextTable& label, std::string (*help)(int),
-                               ComboItems items = ElevenLanguageList) {
+inline RowDef HeadsetLanguage(const t::LocalizedTextTable& label, std::string (*help)(int),
+                              ComboItems items = ElevenLanguageList) {
     return Combo(&label == &t::UnitLanguageTable ? S::kUnitLanguage : S::kHeadsetLanguage, label,
                  Codec(&D::GetHeadsetLanguage, &D::SetHeadsetLanguage), items, 0, Help(help, 180));
 }

@@ -18,8 +18,8 @@ bool LayoutEntry::Matches(const LayoutContext& ctx) const {
     const CDeviceData& fw = ctx.recognized ? *ctx.recognized : none;
     if (from.Set() && from.Compare(fw) < 0) return false;
     if (below.Set() && below.Compare(fw) >= 0) return false;
-    if (fmHidden >= 0 && (ctx.fmRadioState == 4) != (fmHidden == 1)) return false;
-    if (asHidden >= 0 && (ctx.asState == 6) != (asHidden == 1)) return false;
+    if (fmHidden >= 0 && (ctx.fmRadioState == FmRadioState::kHidden) != (fmHidden == 1)) return false;
+    if (asHidden >= 0 && (ctx.asState == AsState::kHidden) != (asHidden == 1)) return false;
     if (hardwareVariant >= 0 && ctx.hardwareVariant != hardwareVariant) return false;
     if (speakersHigh >= 0 && (ctx.speakerType >= 8) != (speakersHigh == 1)) return false;
     switch (langPack) {
@@ -35,7 +35,7 @@ bool LayoutEntry::Matches(const LayoutContext& ctx) const {
     return true;
 }
 
-LayoutEntry& LayoutTable::Add(std::vector<int> products, std::vector<RowSpec> rows) {
+LayoutEntry& LayoutTable::Add(std::vector<int> products, std::vector<RowDef> rows) {
     LayoutEntry& e = m_entries.emplace_back();
     e.products = std::move(products);
     e.rows = std::move(rows);

@@ -149,7 +149,7 @@ std::vector<std::string> EssConfigurationList(int l) {
             pick(t::DisabledFunctionTable, l)};
 }
 
-std::string CheckTextFor(const RowSpec& row, const CDeviceData& d) {
+std::string CheckTextFor(const RowDef& row, const CDeviceData& d) {
     bool inEffect;
     if (row.binding.kind == Binding::kValues) {
         const int v = row.binding.Read(d);
@@ -158,11 +158,11 @@ std::string CheckTextFor(const RowSpec& row, const CDeviceData& d) {
     return inEffect ? "0" : "1";
 }
 
-int ComboIndexFor(const RowSpec& row, const CDeviceData& d) {
+int ComboIndexFor(const RowDef& row, const CDeviceData& d) {
     return row.sign * (row.binding.Read(d) - row.offset - row.readBias);
 }
 
-bool IsRowDisabled(const RowSpec& row, const CDeviceData& d, const LayoutContext& ctx) {
+bool IsRowDisabled(const RowDef& row, const CDeviceData& d, const LayoutContext& ctx) {
     for (const DisableRule& r : row.disabled) {
         if (r.hardwareVariant != -1 && r.hardwareVariant != ctx.hardwareVariant) continue;
         switch (r.kind) {
@@ -172,13 +172,13 @@ bool IsRowDisabled(const RowSpec& row, const CDeviceData& d, const LayoutContext
             case DisableRule::kWhileClear: return r.source.Read(d) == 0;
             case DisableRule::kWhileEquals: return r.source.Read(d) == r.value;
             case DisableRule::kWhileDiffers: return r.source.Read(d) != r.value;
-            case DisableRule::kWhileAsHidden: return ctx.asState == 6;
+            case DisableRule::kWhileAsHidden: return ctx.asState == AsState::kHidden;
         }
     }
     return false;
 }
 
-std::string ComboItemsText(const RowSpec& row, int nLanguage, const CDeviceData& d) {
+std::string ComboItemsText(const RowDef& row, int nLanguage, const CDeviceData& d) {
     std::string out;
     ComboItems list = row.items;
     if (row.altItems && row.altWhen.kind != Binding::kNone && row.altWhen.Read(d) == row.altValue) list = row.altItems;
@@ -191,14 +191,14 @@ std::string ComboItemsText(const RowSpec& row, int nLanguage, const CDeviceData&
     return out;
 }
 
-void StoreComboChoice(const RowSpec& row, int index, CDeviceData& d) {
+void StoreComboChoice(const RowDef& row, int index, CDeviceData& d) {
     if (row.cell != CellKind::kCombo || index < 0) return;
     row.binding.Write(d, row.sign * index + row.offset);
 }
 
 void ApplyComboChoice(const Layout& layout, int row, int index, CDeviceData& d) {
     if (row < 0 || row >= int(layout.rows.size())) return;
-    const RowSpec& rowEntry = layout.rows[std::size_t(row)];
+    const RowDef& rowEntry = layout.rows[std::size_t(row)];
     StoreComboChoice(rowEntry, index, d);
     if (rowEntry.cell != CellKind::kCombo || index < 0) return;
     if (rowEntry.effect == Effect::kChoiceSetsAudioBoost && rowEntry.binding.Read(d) != 0) {
@@ -210,7 +210,7 @@ void ApplyComboChoice(const Layout& layout, int row, int index, CDeviceData& d) 
 namespace {
 
 // Writes the check state of a row through its binding.
-void storeCheck(const RowSpec& row, bool bEnable, CDeviceData& d) {
+void storeCheck(const RowDef& row, bool bEnable, CDeviceData& d) {
     if (row.binding.kind == Binding::kValues)
         row.binding.Write(d, bEnable ? row.binding.enableValue : row.binding.disableValue);
     else row.binding.Write(d, bEnable != row.offSense ? 1 : 0);
@@ -228,7 +228,7 @@ bool sameStore(const Binding& a, const Binding& b) {
 
 // True when another row of the layout is disabled by, or takes its items from, the store of this binding.
 bool othersDependOn(const Layout& layout, const Binding& b) {
-    for (const RowSpec& r : layout.rows) {
+    for (const RowDef& r : layout.rows) {
         if (sameStore(r.altWhen, b)) return true;
         for (const DisableRule& rule : r.disabled)
             if (sameStore(rule.source, b)) return true;
@@ -241,7 +241,7 @@ bool othersDependOn(const Layout& layout, const Binding& b) {
 ClickOutcome ApplyCheckBox(const Layout& layout, int row, bool bEnable, CDeviceData& d) {
     ClickOutcome out;
     if (row < 0 || row >= int(layout.rows.size())) return out;
-    const RowSpec& rowEntry = layout.rows[std::size_t(row)];
+    const RowDef& rowEntry = layout.rows[std::size_t(row)];
     if (rowEntry.cell != CellKind::kCheck) return out;
     storeCheck(rowEntry, bEnable, d);
     out.stored = true;
@@ -306,21 +306,21 @@ void TraceListBuild(const LayoutContext& ctx, const CDeviceData& working) {
     }
 }
 
-HelpRequest HelpFor(const RowSpec& row, const LayoutContext& ctx, int nLanguage) {
+HelpRequest HelpFor(const RowDef& row, const LayoutContext& ctx, int nLanguage) {
     HelpRequest req;
     switch (row.help.kind) {
-        case HelpSpec::kNone: break;
-        case HelpSpec::kText:
+        case HelpDef::kNone: break;
+        case HelpDef::kText:
             req.text = t::GetFilledHelpText(row.help.get, nLanguage, device::GetProductName(ctx.productId, false));
             req.height = row.help.height;
             break;
-        case HelpSpec::kEnhancedDataRate:
+        case HelpDef::kEnhancedDataRate:
             req.text = t::GetInfoEnhancedDataRate(nLanguage, ctx.supportAddress);
             req.width = 510;
             req.height = 200;
             req.withMail = true;
             break;
-        case HelpSpec::kVideoMode: {
+        case HelpDef::kVideoMode: {
             const bool from2 = ctx.recognized && ctx.recognized->CompareFirmwareVersion(2, 0) >= 0;
             req.text = t::GetInfoVideoMode(nLanguage, from2);
             req.height = from2 ? 250 : 190;

@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "core/device/device_data.h"
+#include "core/device/feature_states.h"
 #include "core/text/localized.h"
 
 namespace zt::settings {
 
+using device::AsState;
 using device::CDeviceData;
+using device::FmRadioState;
 
 // Where a row's value lives in the record.
 struct Binding {
@@ -138,7 +141,7 @@ enum class Setting : std::uint8_t {
 };
 
 // The help box of a row's information button.
-struct HelpSpec {
+struct HelpDef {
     enum Kind : std::uint8_t { kNone, kText, kEnhancedDataRate, kVideoMode };
     Kind kind = kNone;
     std::string (*get)(int nLanguage) = nullptr;  // a help getter of core/text
@@ -213,7 +216,7 @@ std::vector<std::string> ResolutionList(int nLanguage);
 std::vector<std::string> TimelapseList(int nLanguage);  // "1 sec", "10 secs"
 std::vector<std::string> IntervalList(int nLanguage);  // "1 min", "3 mins", "5 mins"
 
-struct RowSpec {
+struct RowDef {
     Setting setting = Setting::kNone;
     const text::LocalizedTextTable* label = nullptr;
     CellKind cell = CellKind::kText;
@@ -231,7 +234,7 @@ struct RowSpec {
     Binding altWhen;
     int altValue = 0;
     std::vector<DisableRule> disabled;
-    HelpSpec help;
+    HelpDef help;
     Effect effect = Effect::kNone;
     // kExclusive: the settings cleared when this one is turned on.
     std::vector<Binding> excludes;
@@ -244,14 +247,14 @@ struct LayoutContext {
     int productId = 0;
     const CDeviceData* recognized = nullptr;  // the record as read from the device (firmware comparisons)
     int hardwareVariant = 0;
-    int fmRadioState = 3;  // 3 shown, 4 hidden
-    int asState = 5;  // 5 shown, 6 hidden
+    FmRadioState fmRadioState = FmRadioState::kShown;
+    AsState asState = AsState::kShown;
     int speakerType = 0;  // the Speakers value read at recognition, 0..15
     std::string supportAddress;  // the support e-mail address the Enhanced Data Rate help names
 };
 
 struct Layout {
-    std::span<const RowSpec> rows;
+    std::span<const RowDef> rows;
     // A check-box change that other rows depend on rebuilds the whole list from the record (the 0x31xx, 0x32xx
     // and 0x33xx intercoms and 0x3900); the other products bring their dependent cells up to date in place.
     bool rebuildAfterClick = false;
@@ -265,14 +268,14 @@ const Layout* FindLayout(const LayoutContext& ctx);
 void TraceListBuild(const LayoutContext& ctx, const CDeviceData& working);
 
 // What the builder shows for a row.
-std::string CheckTextFor(const RowSpec& row, const CDeviceData& d);  // "0" while Enable is ticked, else "1"
-int ComboIndexFor(const RowSpec& row, const CDeviceData& d);  // may lie outside the items
-bool IsRowDisabled(const RowSpec& row, const CDeviceData& d, const LayoutContext& ctx);
+std::string CheckTextFor(const RowDef& row, const CDeviceData& d);  // "0" while Enable is ticked, else "1"
+int ComboIndexFor(const RowDef& row, const CDeviceData& d);  // may lie outside the items
+bool IsRowDisabled(const RowDef& row, const CDeviceData& d, const LayoutContext& ctx);
 // The combo items in a language for the record, joined the way a combo cell takes them ("\n" between items).
-std::string ComboItemsText(const RowSpec& row, int nLanguage, const CDeviceData& d);
+std::string ComboItemsText(const RowDef& row, int nLanguage, const CDeviceData& d);
 
 // Writes a combo choice through the setter that pairs with the row's getter (with the row's transform).
-void StoreComboChoice(const RowSpec& row, int index, CDeviceData& d);
+void StoreComboChoice(const RowDef& row, int index, CDeviceData& d);
 // StoreComboChoice for a row of the layout, then what the choice does to the layout's other rows.
 void ApplyComboChoice(const Layout& layout, int row, int index, CDeviceData& d);
 
@@ -291,6 +294,6 @@ struct HelpRequest {
     bool withMail = false;  // the Enhanced Data Rate box: OK and "SEND Email"
     bool Empty() const { return text.empty(); }
 };
-HelpRequest HelpFor(const RowSpec& row, const LayoutContext& ctx, int nLanguage);
+HelpRequest HelpFor(const RowDef& row, const LayoutContext& ctx, int nLanguage);
 
 }  // namespace zt::settings

@@ -2,14 +2,11 @@
 
 namespace zt::text {
 
-std::string GetSettingPageName(int page, int language) {
+std::string GetSettingPageName(int kind, int language) {
     if (language < 0 || language >= kLanguageCount) return {};
-    switch (page) {
-        case kSettingPageBasic: return BasicTable[static_cast<std::size_t>(language)];
-        case kSettingPageSpeedDial: return SpeedDialTable[static_cast<std::size_t>(language)];
-        case kSettingPageFmRadio: return FmRadioTable[static_cast<std::size_t>(language)];
-        default: return {};
-    }
+    static constexpr const LocalizedTextTable* kNames[] = {&BasicTable, &SpeedDialTable, &FmRadioTable};
+    if (kind < 1 || kind > 3) return {};
+    return (*kNames[kind - 1])[static_cast<std::size_t>(language)];
 }
 
 namespace {

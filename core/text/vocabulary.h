@@ -132,14 +132,10 @@ extern const LocalizedOptionTable<6> ChannelCommon0Table;
 extern const LocalizedOptionTable<9> ChannelCommon1Table;
 extern const LocalizedOptionTable<23> VoicePromptLanguageTable;
 
-// Settings sub-page kinds.
-constexpr int kSettingPageBasic = 1;
-constexpr int kSettingPageSpeedDial = 2;
-constexpr int kSettingPageFmRadio = 3;
-
-// The name of a settings sub-page in a UI language: "Basic", "Speed Dial" or "FM Radio" in English. Any other page,
-// and any language outside 0..12, give the empty text.
-std::string GetSettingPageName(int page, int language);
+// The name of a settings sub-page in a UI language, by the number of its kind (device::SettingPageKind): 1
+// "Basic", 2 "Speed Dial" or 3 "FM Radio" in English. Any other number, and any language outside 0..12, give the
+// empty text.
+std::string GetSettingPageName(int kind, int language);
 
 // Every vocabulary table, so that checks can run over all of them.
 struct VocabularyTableEntry {

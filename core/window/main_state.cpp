@@ -11,7 +11,7 @@ void TovixState::ResetDeviceHandles() { CloseDeviceHandles(); }
 
 void TovixState::ResetSettingPages() {
     m_nSettingPageCount = 0;
-    m_anSettingPageKind = {0, 0, 0};
+    m_anSettingPageKind = {};
     m_nSettingPageSel = 0;
     m_bListOpen = 0;
 }

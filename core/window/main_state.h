@@ -8,6 +8,8 @@
 #include <string>
 
 #include "core/device/device_data.h"
+#include "core/device/feature_states.h"
+#include "core/device/setting_pages.h"
 #include "core/text/text.h"
 #include "platform/hid.h"
 
@@ -19,12 +21,12 @@ struct TovixState {
     platform::HidHandle m_hDevice;  // first HID interface of the device; empty when closed
     platform::HidHandle m_hDevice2;  // second HID interface (paired product ids, the two-module unit)
     int m_nSettingPageCount = 0;  // valid entries of m_anSettingPageKind (0..3)
-    std::array<int, 3> m_anSettingPageKind{};  // 1 basic settings (page 5), 2 speed dial (7), 3 FM radio (6)
+    device::SettingPageKinds m_anSettingPageKind{};  // basic settings (page 5), speed dial (7), FM radio (6)
     int m_nSettingPageSel = 0;
     int m_bListOpen = 0;  // the sub-page drop-down list is open
     std::atomic<int> m_nProductId{0};  // target or recognised product, 0 = none
-    int m_nFmRadioState = 0;  // 3 FM settings shown, 4 hidden
-    int m_nAsState = 0;  // 5 "AS" settings shown, 6 hidden
+    device::FmRadioState m_eFmRadioState = device::FmRadioState::kUnread;
+    device::AsState m_eAsState = device::AsState::kUnread;
     int m_nRecognizedSpeakers = 0;
     int m_nHardwareVariant = 0;
     std::atomic<int> m_bHoldOnOk{0};

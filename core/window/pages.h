@@ -22,4 +22,22 @@ constexpr bool IsFirmwarePage(int nPage) { return nPage == kFirmwareUpdatePage |
 // The three pages that edit the device's settings: settings, FM radio, speed dial.
 constexpr bool IsSettingsPage(int nPage) { return nPage >= kSettingsPage && nPage <= kSpeedDialPage; }
 
+// Where a recognition run hands over once the device is recognised: no page (NEXT on the recognition page), a
+// device page entered directly, or, after a save, the page the user was heading for, gone to as the wizard goes
+// between its pages.
+struct RecognitionTarget {
+    int nPage = kNoPage;
+    bool bGoToPage = false;  // GoToPage(nPage) rather than entering the page directly
+
+    constexpr RecognitionTarget() = default;
+    // A page number on its own is the page entered directly.
+    constexpr RecognitionTarget(int page) : nPage(page) {}  // NOLINT(google-explicit-constructor)
+    static constexpr RecognitionTarget GoTo(int page) {
+        RecognitionTarget target(page);
+        target.bGoToPage = true;
+        return target;
+    }
+    friend constexpr bool operator==(const RecognitionTarget&, const RecognitionTarget&) = default;
+};
+
 }  // namespace zt::app

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 require(!sameLanguage(scan.entries[i].language, scan.entries[j].language), "one entry per language");
     }
     CFirmwareStatus status;
-    status.Reset(3);
+    status.Reset(zt::firmware::StatusReset::kServerCheck);
     ApplyServerFirmwareScan(scan, size % 2 ? 0x3020 : 0x4D10, status);
     require(status.EntryCount() == static_cast<int>(scan.entries.size()), "every entry reaches the record");
     require(status.Snapshot().m_strServerFile == scan.file, "the record holds the chosen file");

@@ -206,7 +206,7 @@ class FirmwareCheckSweep : public test::HttpsFixture, public test::SweepCase {
         host_ = std::make_unique<FirmwarePageHost>();
         host_->savePath = target().string();
         status_ = std::make_unique<firmware::CFirmwareStatus>();
-        status_->Reset(3);
+        status_->Reset(firmware::StatusReset::kServerCheck);
         net::ServerAccess server{*https_, net::ServerHostsFromSettings(support::ProgramSettings::defaults()), {}};
         check_ = std::make_unique<app::FirmwareServerCheck>(*state_, *window_, *host_, *status_, std::move(server),
                                                             sim_->timeZone(), sim_->dfu(), 0x0A12, dataFolder());
@@ -326,7 +326,7 @@ class RestoreSweep : public test::HttpsFixture, public test::SweepCase {
         window_ = std::make_unique<test::QueueingMainWindow>();
         host_ = std::make_unique<RestorePageHost>();
         status_ = std::make_unique<firmware::CFirmwareStatus>();
-        status_->Reset(4);
+        status_->Reset(firmware::StatusReset::kRestore);
         backup_ = {};
         net::ServerAccess server{*https_, net::ServerHostsFromSettings(support::ProgramSettings::defaults()), {}};
         app::RestorePageFields fields{backup_, *status_, archiveRead_, available_, count_, kinds_, sel_};
@@ -400,7 +400,7 @@ class RestoreSweep : public test::HttpsFixture, public test::SweepCase {
     std::unique_ptr<firmware::CFirmwareStatus> status_;
     device::CDeviceData backup_;
     int archiveRead_ = 0, available_ = 0, count_ = 0, sel_ = 0;
-    std::array<int, 3> kinds_{};
+    device::SettingPageKinds kinds_{};
     std::unique_ptr<app::FirmwareRestore> restore_;
     std::string archive_;
     platform::IClock::time_point start_;

@@ -58,13 +58,13 @@ class FirmwareRestoreTest : public test::HttpsFixture {
         state_ = std::make_unique<app::TovixState>();
         state_->m_nPage = app::kRestorePage;
         state_->m_nProductId = kProduct;
-        state_->m_nFmRadioState = 3;
+        state_->m_eFmRadioState = device::FmRadioState::kShown;
         state_->m_bBusy = 1;  // as entering the page leaves it
         window_ = std::make_unique<test::QueueingMainWindow>();
         page_ = std::make_unique<RecordingPage>();
         backup_ = {};
         status_ = std::make_unique<firmware::CFirmwareStatus>();
-        status_->Reset(4);
+        status_->Reset(firmware::StatusReset::kRestore);
         archiveRead_ = available_ = count_ = sel_ = 0;
         kinds_ = {};
         list("QELVO:v1.1:fw/old.img\nQELVO:v1.2:fw/QELVO v1.2.img\n");
@@ -126,7 +126,7 @@ class FirmwareRestoreTest : public test::HttpsFixture {
     device::CDeviceData backup_;
     std::unique_ptr<firmware::CFirmwareStatus> status_;
     int archiveRead_ = 0, available_ = 0, count_ = 0, sel_ = 0;
-    std::array<int, 3> kinds_{};
+    device::SettingPageKinds kinds_{};
     std::unique_ptr<app::FirmwareRestore> restore_;
 };
 
@@ -144,8 +144,8 @@ TEST_F(FirmwareRestoreTest, TheBackedUpFirmwareIsFoundDownloadedIntoTheDataFolde
     EXPECT_TRUE(page_->languages.empty());
     EXPECT_EQ(window_->statuses.back(), std::pair(text::FormatTextPressRestoreButton(kGerman), false));
     int count = 0, sel = 0;
-    std::array<int, 3> kinds{};
-    device::GetSettingPages(kProduct, 1, 2, count, kinds, sel, 3);
+    device::SettingPageKinds kinds{};
+    device::GetSettingPages(kProduct, 1, 2, count, kinds, sel, device::FmRadioState::kShown);
     EXPECT_EQ(count_, count);
     EXPECT_EQ(kinds_, kinds);
     EXPECT_GT(page_->pageUpdates, 0);

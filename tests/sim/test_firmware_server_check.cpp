@@ -69,7 +69,7 @@ class FirmwareServerCheckTest : public test::HttpsFixture {
         page_ = std::make_unique<RecordingPage>();
         page_->savePath = (dataFolder() / "QELVO v1.2.img").string();
         status_ = std::make_unique<firmware::CFirmwareStatus>();
-        status_->Reset(3);
+        status_->Reset(firmware::StatusReset::kServerCheck);
         list("QELVO:v1.2:fw/QELVO v1.2.img\n");
         server_->script("/zarnvessil/fw/QELVO%20v1.2.img", {200, kContainer, {}, true, {}, {}});
     }
@@ -284,7 +284,7 @@ TEST_F(FirmwareServerCheckTest, LanguagePreselectionAndTheRecheckAfterALanguageC
         state_->m_bApplyToFirmwareLanguage = c.apply;
         state_->m_nLanguage = c.uiLanguage;
         state_->m_strFirmwareLanguage = c.stored;
-        status_->Reset(3);
+        status_->Reset(firmware::StatusReset::kServerCheck);
         runCheck();
         EXPECT_EQ(page_->languages.size(), 3u);
         EXPECT_EQ(page_->selected, c.selected) << c.uiLanguage << c.stored;

@@ -79,7 +79,7 @@ TEST(SimulatedDefaults, EveryProductShowsItsNewestSettingsListWithValuesFromItsL
         EXPECT_EQ(layout != nullptr && !layout->rows.empty(), anyList);
         if (!layout) continue;
         ++withList;
-        for (const settings::RowSpec& row : layout->rows) {
+        for (const settings::RowDef& row : layout->rows) {
             if (row.cell != settings::CellKind::kCombo) continue;
             const std::string items = settings::ComboItemsText(row, 0, s.m_data);
             const int count = static_cast<int>(std::count(items.begin(), items.end(), '\n')) + 1;
@@ -145,9 +145,9 @@ std::string behaviourAt(int id, int major, int minor) {
     for (int w : defaults.m_naBasicSettingJexavoCamera) out << w << ',';
     out << defaults.PackFeatureWord() << ';';
     int count = 0, selected = 0, fm = 3;
-    std::array<int, 3> kinds{};
-    device::GetSettingPages(id, major, minor, count, kinds, selected, fm);
-    out << count << kinds[0] << kinds[1] << kinds[2] << fm << ';';
+    device::SettingPageKinds kinds{};
+    device::GetSettingPages(id, major, minor, count, kinds, selected, device::FmRadioState(fm));
+    out << count << static_cast<int>(kinds[0]) << static_cast<int>(kinds[1]) << static_cast<int>(kinds[2]) << fm << ';';
     for (int variant : {0, 1, 2, 6, 7})
         for (int fmState : {3, 4})
             for (int asState : {5, 6}) {
@@ -155,8 +155,8 @@ std::string behaviourAt(int id, int major, int minor) {
                 c.productId = id;
                 c.recognized = &d;
                 c.hardwareVariant = variant;
-                c.fmRadioState = fmState;
-                c.asState = asState;
+                c.fmRadioState = device::FmRadioState(fmState);
+                c.asState = device::AsState(asState);
                 const settings::Layout* layout = settings::FindLayout(c);
                 out << static_cast<const void*>(layout ? layout->rows.data() : nullptr) << ',';
             }

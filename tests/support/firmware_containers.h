@@ -19,7 +19,7 @@ struct ContainerImage {
     std::array<std::int32_t, 5> version{};
 };
 
-struct ContainerSpec {
+struct ContainerDef {
     std::string headerText = "ZT TEST CONTAINER";  // at most 24 bytes, zero-padded
     std::int32_t modelId = 0;
     std::vector<ContainerImage> images;
@@ -33,14 +33,14 @@ inline void putInt32(std::vector<std::uint8_t>& bytes, std::size_t at, std::int3
 inline std::size_t containerItemAt(std::size_t i) { return 36 + 32 * i; }
 inline std::size_t containerBlockAt(std::size_t count, std::size_t i) { return 36 + 32 * count + 312 * i; }
 
-inline std::vector<std::uint8_t> buildContainer(const ContainerSpec& spec) {
-    const std::size_t n = spec.images.size();
+inline std::vector<std::uint8_t> buildContainer(const ContainerDef& layout) {
+    const std::size_t n = layout.images.size();
     std::vector<std::uint8_t> bytes(36 + 344 * n, 0);
-    std::memcpy(bytes.data(), spec.headerText.data(), std::min<std::size_t>(spec.headerText.size(), 24));
-    putInt32(bytes, 28, spec.modelId);
+    std::memcpy(bytes.data(), layout.headerText.data(), std::min<std::size_t>(layout.headerText.size(), 24));
+    putInt32(bytes, 28, layout.modelId);
     putInt32(bytes, 32, static_cast<std::int32_t>(n));
     for (std::size_t i = 0; i < n; ++i) {
-        const ContainerImage& image = spec.images[i];
+        const ContainerImage& image = layout.images[i];
         const auto offset = static_cast<std::int32_t>(bytes.size());
         const auto length = static_cast<std::int32_t>(image.data.size());
         const support::MD5Digest digest = support::MD5Of(image.data.data(), image.data.size());

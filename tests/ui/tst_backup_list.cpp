@@ -73,12 +73,13 @@ class TestBackupList : public QObject {
     std::unique_ptr<QWidget> window;
     CConfigListCtrl* list = nullptr;
 
-    std::vector<settings::BackupLine> linesOf(const Product& p, int language, int kind = 1) {
+    std::vector<settings::BackupLine> linesOf(const Product& p, int language,
+                                              device::SettingPageKind kind = device::SettingPageKind::kBasic) {
         const device::CDeviceData backup = backupOf(p);
         device::CDeviceData connected;
         connected.m_nFwMajor = p.deviceMajor;
         connected.m_nFwMinor = p.deviceMinor;
-        settings::BackupContext ctx{p.id, &backup, &connected, 3};
+        settings::BackupContext ctx{p.id, &backup, &connected, device::FmRadioState::kShown};
         return settings::BackupLines(ctx, kind, language);
     }
 
@@ -155,7 +156,7 @@ class TestBackupList : public QObject {
 
     void otherSubPagesHaveNoRows() {
         ui::FillBackupList(*list, linesOf(kProducts[0], 0));
-        ui::FillBackupList(*list, linesOf(kProducts[0], 0, 2));
+        ui::FillBackupList(*list, linesOf(kProducts[0], 0, device::SettingPageKind::kSpeedDial));
         QCOMPARE(list->GetItemCount(), 0);
     }
 };

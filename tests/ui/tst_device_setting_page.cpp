@@ -18,6 +18,7 @@
 #include "tests/ui/screenshot.h"
 
 using namespace zt;
+using device::SettingPageKind;
 using G = settings::FixedGroup;
 
 namespace {
@@ -45,7 +46,7 @@ class TestDeviceSettingPage : public QObject {
         QTRY_VERIFY(!dlg->state().m_bBusy);
         h->recognise(product, major, minor);
         dlg->state().m_nSettingPageCount = 1;
-        dlg->state().m_anSettingPageKind = {1, 0, 0};
+        dlg->state().m_anSettingPageKind = {SettingPageKind::kBasic, SettingPageKind::kNone, SettingPageKind::kNone};
         if (before) before(device());
         dlg->GoToPage(5);
         QTRY_VERIFY(!dlg->state().m_bBusy);

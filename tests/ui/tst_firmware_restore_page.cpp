@@ -29,6 +29,7 @@
 #include "ui/tovix_dlg.h"
 
 using namespace zt;
+using device::SettingPageKind;
 using ui::CTovixDlg;
 
 namespace {
@@ -76,7 +77,7 @@ class TestFirmwareRestorePage : public QObject {
         auto& s = dlg->state();
         s.m_nProductId = kProduct;
         s.m_bRecognized = 1;
-        s.m_nFmRadioState = 3;
+        s.m_eFmRadioState = device::FmRadioState::kShown;
         s.m_data.m_nProductId = kProduct;
         s.m_data.m_nFwMajor = major;
         s.m_data.m_nFwMinor = minor;
@@ -199,7 +200,7 @@ class TestFirmwareRestorePage : public QObject {
 
         // The speed-dial sub-page shows the backed-up numbers in rows 0 to 2.
         page().m_nEntryCount = 2;
-        page().m_anEntryKind = {1, 2, 0};
+        page().m_anEntryKind = {SettingPageKind::kBasic, SettingPageKind::kSpeedDial, SettingPageKind::kNone};
         page().m_nEntrySel = 1;
         page().FillBackupLabels();
         page().UpdatePage();

@@ -115,11 +115,11 @@ class TestFirmwareUpdatePage : public QObject {
             std::filesystem::resize_file(path, std::uintmax_t{1} << 30);
         } else {
             // Two entries, the second a part of the first, in both tables.
-            test::ContainerSpec spec;
-            spec.modelId = product;
+            test::ContainerDef layout;
+            layout.modelId = product;
             const std::vector<std::uint8_t> image(1000, 0x5A);
-            spec.images = {{0, 0, image, {}}, {0, 1, image, {}}};
-            auto bytes = test::buildContainer(spec);
+            layout.images = {{0, 0, image, {}}, {0, 1, image, {}}};
+            auto bytes = test::buildContainer(layout);
             const auto dataAt = static_cast<std::int32_t>(36 + 344 * 2);
             const auto digest = support::MD5Of(image.data() + 1, 999);
             const std::pair<std::size_t, std::size_t> entries[] = {{test::containerItemAt(1), 16},
@@ -131,8 +131,8 @@ class TestFirmwareUpdatePage : public QObject {
             }
             bytes.resize(dataAt + 1000);
             if (kind == "truncated") {
-                spec.images = {{0, 0, image, {}}};
-                bytes = test::buildContainer(spec);
+                layout.images = {{0, 0, image, {}}};
+                bytes = test::buildContainer(layout);
                 bytes.resize(bytes.size() - 10);
             }
             test::writeBytes(path, bytes);
@@ -441,11 +441,11 @@ class TestFirmwareUpdatePage : public QObject {
         start();
         recognise(0x3020);
         enterPage();
-        test::ContainerSpec spec;
-        spec.modelId = 0x3020;
-        spec.images = {{0, 0, std::vector<std::uint8_t>(48 << 20, 0x11), {}}, {0, 1, {1, 2, 3}, {}}};
+        test::ContainerDef layout;
+        layout.modelId = 0x3020;
+        layout.images = {{0, 0, std::vector<std::uint8_t>(48 << 20, 0x11), {}}, {0, 1, {1, 2, 3}, {}}};
         const auto path = dir->path() / "large.img";
-        test::writeBytes(path, test::buildContainer(spec));
+        test::writeBytes(path, test::buildContainer(layout));
         page().m_askOpenPath = [&](const app::SaveFileRequest&) { return std::optional(path.string()); };
         page().m_btnBrowse.click();
         int turns = 0;
@@ -511,9 +511,9 @@ class TestFirmwareUpdatePage : public QObject {
         page().m_edtFirmwarePath.setText(QString::fromStdString(container));
         page().StartUpdate();
     }
-    std::string writeContainer(const test::ContainerSpec& spec) {
+    std::string writeContainer(const test::ContainerDef& layout) {
         const auto path = dir->path() / "update.img";
-        const auto bytes = test::buildContainer(spec);
+        const auto bytes = test::buildContainer(layout);
         if (!support::writeFileAtomically(path, std::string(bytes.begin(), bytes.end()))) return {};
         return path.string();
     }

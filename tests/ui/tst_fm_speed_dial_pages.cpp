@@ -12,6 +12,7 @@
 #include "tests/ui/screenshot.h"
 
 using namespace zt;
+using device::SettingPageKind;
 
 namespace {
 
@@ -33,7 +34,7 @@ class TestFmSpeedDialPages : public QObject {
         h->recognise(product, major, minor);
         auto& s = dlg().state();
         s.m_nSettingPageCount = 3;
-        s.m_anSettingPageKind = {1, 2, 3};
+        s.m_anSettingPageKind = {SettingPageKind::kBasic, SettingPageKind::kSpeedDial, SettingPageKind::kFmRadio};
         if (edit) edit(s.m_data);
         dlg().GoToPage(page);
         QTRY_VERIFY(!s.m_bBusy);

@@ -17,6 +17,7 @@
 #include "ui/tovix_dlg.h"
 
 using namespace zt;
+using device::SettingPageKind;
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -90,7 +91,7 @@ class TestMainWindow : public QObject {
         s.m_bRecognized = 1;
         s.m_data.SetupCapabilities(0x3110, 3, 1);
         s.m_nSettingPageCount = 3;
-        s.m_anSettingPageKind = {1, 2, 3};
+        s.m_anSettingPageKind = {SettingPageKind::kBasic, SettingPageKind::kSpeedDial, SettingPageKind::kFmRadio};
         for (int page : {3, 5, 6, 7}) {
             dlg->GoToPage(page);
             QTRY_VERIFY(!dlg->state().m_bBusy);
@@ -155,7 +156,8 @@ class TestMainWindow : public QObject {
         dlg->state().m_nProductId = 0x4D10;
         dlg->state().m_bRecognized = 1;
         dlg->state().m_nSettingPageCount = 3;
-        dlg->state().m_anSettingPageKind = {1, 2, 3};
+        dlg->state().m_anSettingPageKind = {SettingPageKind::kBasic, SettingPageKind::kSpeedDial,
+                                            SettingPageKind::kFmRadio};
         dlg->GoToPage(5);
         QTest::mouseClick(button("btnSubPageList"), Qt::LeftButton);
         QCOMPARE(dlg->state().m_bListOpen, 1);
@@ -200,7 +202,7 @@ class TestMainWindow : public QObject {
         s.m_data.m_nFwMajor = 3;
         s.m_data.m_nFwMinor = 1;
         s.m_nSettingPageCount = 3;
-        s.m_anSettingPageKind = {1, 2, 3};
+        s.m_anSettingPageKind = {SettingPageKind::kBasic, SettingPageKind::kSpeedDial, SettingPageKind::kFmRadio};
         dlg->GoToPage(5);
         QTRY_VERIFY(!s.m_bBusy);
         auto* frame = dlg->findChild<QLabel*>(QStringLiteral("pageFrame"));
@@ -312,7 +314,8 @@ class TestMainWindow : public QObject {
                 s.m_data.m_nFwMajor = 3;
                 s.m_data.m_nFwMinor = 1;
                 s.m_nSettingPageCount = 3;
-                s.m_anSettingPageKind = {1, 2, 3};
+                s.m_anSettingPageKind = {SettingPageKind::kBasic, SettingPageKind::kSpeedDial,
+                                         SettingPageKind::kFmRadio};
                 dlg->GoToPage(page);
                 QCOMPARE(dlg->state().m_nPage.load(), page);
                 QVERIFY(dlg->Page(page)->isVisible());

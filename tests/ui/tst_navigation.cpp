@@ -9,6 +9,7 @@
 #include "ui/dialogs/dialog_language_manager.h"
 
 using namespace zt;
+using device::SettingPageKind;
 using ui::CTovixDlg;
 
 class TestNavigation : public QObject {
@@ -63,7 +64,7 @@ class TestNavigation : public QObject {
         dlg->state().m_nProductId = 0x4D10;
         dlg->GoToPage(5);
         QCOMPARE(page(), 2);
-        QCOMPARE(dlg->m_dlgRecognition.m_nTargetPage, 0);
+        QVERIFY(dlg->m_dlgRecognition.m_target == app::RecognitionTarget{});
         dlg->GoToPage(0);
         dlg->GoToPage(8);
         QCOMPARE(page(), 2);
@@ -181,7 +182,7 @@ class TestNavigation : public QObject {
             // Saved, then recognised again on the way to the page asked for.
             QCOMPARE(writes, 1);
             QCOMPARE(page(), 2);
-            QCOMPARE(dlg->m_dlgRecognition.m_nTargetPage, 101);
+            QVERIFY(dlg->m_dlgRecognition.m_target == app::RecognitionTarget::GoTo(app::kWelcomePage));
         } else {
             QCOMPARE(writes, 0);
             QCOMPARE(page(), 1);
@@ -267,7 +268,7 @@ class TestNavigation : public QObject {
         QTest::mouseClick(button(ui::IDC_ACTION), Qt::LeftButton);
         QCOMPARE(writes, 1);
         QVERIFY(prompts->empty());
-        QCOMPARE(dlg->m_dlgRecognition.m_nTargetPage, 5);
+        QVERIFY(dlg->m_dlgRecognition.m_target == app::RecognitionTarget(app::kSettingsPage));
     }
 
     void aFailedSaveGoesToTheWelcomePageWithoutAskingAgain() {
@@ -320,7 +321,7 @@ class TestNavigation : public QObject {
         recognise(0x4D15);
         auto& s = dlg->state();
         s.m_nSettingPageCount = 2;
-        s.m_anSettingPageKind = {1, 2, 0};
+        s.m_anSettingPageKind = {SettingPageKind::kBasic, SettingPageKind::kSpeedDial, SettingPageKind::kNone};
         dlg->GoToPage(5);
         QVERIFY(button(ui::IDC_SUBPAGE)->isVisible());
         QVERIFY(!button(ui::IDC_SUBPAGE)->isEnabled());  // names the page shown
@@ -334,7 +335,7 @@ class TestNavigation : public QObject {
         QCOMPARE(s.m_nSettingPageSel, 0);
 
         s.m_nSettingPageCount = 3;
-        s.m_anSettingPageKind = {1, 2, 3};
+        s.m_anSettingPageKind = {SettingPageKind::kBasic, SettingPageKind::kSpeedDial, SettingPageKind::kFmRadio};
         dlg->GoToPage(5);
         QCOMPARE(button(ui::IDC_SUBPAGE_LIST)->text(), QStringLiteral("More..."));
         dlg->OnCommand(ui::IDC_SUBPAGE_LIST);
@@ -540,7 +541,7 @@ class TestNavigation : public QObject {
         waitIdle();
         auto& restore = dlg->m_dlgFirmwareRestore;
         restore.m_nEntryCount = count;
-        restore.m_anEntryKind = {1, 2, 3};
+        restore.m_anEntryKind = {SettingPageKind::kBasic, SettingPageKind::kSpeedDial, SettingPageKind::kFmRadio};
         restore.m_nEntrySel = selected;
         restore.m_bRestoreAvailable = 1;
         dlg->RefreshControls();
@@ -566,7 +567,8 @@ class TestNavigation : public QObject {
         }
         if (listOpen) {
             QCOMPARE(entries()->count(), 3);
-            QCOMPARE(entries()->item(2)->text(), QString::fromStdString(text::GetSettingPageName(3, 0)));
+            QCOMPARE(entries()->item(2)->text(),
+                     QString::fromStdString(text::GetSettingPageName(static_cast<int>(SettingPageKind::kFmRadio), 0)));
             QCOMPARE(entries()->currentRow(), selected);
         }
     }

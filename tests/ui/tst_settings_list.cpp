@@ -68,7 +68,7 @@ class TestSettingsList : public QObject {
         settings::LayoutContext c;
         c.productId = product;
         c.recognized = &recognized;
-        c.fmRadioState = fmState;
+        c.fmRadioState = device::FmRadioState(fmState);
         c.hardwareVariant = hardwareVariant;
         c.speakerType = speakerType;
         return c;
@@ -150,7 +150,7 @@ class TestSettingsList : public QObject {
                 const settings::Layout& rows = layout();
                 QCOMPARE(list->GetItemCount(), int(rows.rows.size()));
                 for (int r = 0; r < list->GetItemCount(); ++r) {
-                    const settings::RowSpec& row = rows.rows[std::size_t(r)];
+                    const settings::RowDef& row = rows.rows[std::size_t(r)];
                     QCOMPARE(list->GetItemText(r, 1), QString::fromStdString(text::PickText(*row.label, lang)));
                     QCOMPARE(list->GetCellCtrl(r, 0) != nullptr, !row.noInfoButton);
                     if (row.cell == settings::CellKind::kCheck) {

@@ -26,6 +26,7 @@
 #include "ui/support/text_fit.h"
 
 using namespace zt;
+using device::SettingPageKind;
 
 namespace {
 
@@ -153,7 +154,8 @@ class TestTextFit : public QObject {
                     h.recognise(0x3110, 3, 1);
                     dlg.state().m_data.m_strDeviceName = "QELVO 1.2";
                     dlg.state().m_nSettingPageCount = 3;
-                    dlg.state().m_anSettingPageKind = {1, 2, 3};
+                    dlg.state().m_anSettingPageKind = {SettingPageKind::kBasic, SettingPageKind::kSpeedDial,
+                                                       SettingPageKind::kFmRadio};
                 }
                 dlg.GoToPage(page);
                 QTRY_VERIFY(!dlg.state().m_bBusy);
@@ -309,7 +311,8 @@ class TestTextFit : public QObject {
             for (const auto& [product, version] : products) {
                 h.recognise(product, version / 100, version % 100);
                 dlg.state().m_nSettingPageCount = 1;
-                dlg.state().m_anSettingPageKind = {1, 0, 0};
+                dlg.state().m_anSettingPageKind = {SettingPageKind::kBasic, SettingPageKind::kNone,
+                                                   SettingPageKind::kNone};
                 dlg.GoToPage(5);
                 QTRY_VERIFY(!dlg.state().m_bBusy);
                 const QString where = QStringLiteral("page 5 0x%1 v%2").arg(product, 0, 16).arg(version);

@@ -20,6 +20,7 @@
 #include "ui/support/placement.h"
 
 using namespace zt;
+using device::SettingPageKind;
 
 namespace {
 
@@ -92,7 +93,8 @@ class TestWindowInput : public QObject {
         const sim::SimFirmware firmware = sim::NewestFirmwareOf(0x5530);
         h->recognise(0x5530, firmware.major, firmware.minor);
         dlg->state().m_nSettingPageCount = 3;
-        dlg->state().m_anSettingPageKind = {1, 2, 3};
+        dlg->state().m_anSettingPageKind = {SettingPageKind::kBasic, SettingPageKind::kSpeedDial,
+                                            SettingPageKind::kFmRadio};
         dlg->GoToPage(5);
         QTRY_VERIFY(!dlg->state().m_bBusy);
         QCOMPARE(dlg->state().m_nPage.load(), 5);

@@ -79,7 +79,7 @@ int CDialogDeviceRecognition::RecognizeDevice(device::CDeviceData* pDataToWrite,
                                      settings.makerVendorId,
                                      settings.supportEmailAddress,
                                      settings.partnerDownloadUrl};
-    return link::RecognizeDevice(context, m_nTargetPage, pDataToWrite, bUserRequest);
+    return link::RecognizeDevice(context, m_target, pDataToWrite, bUserRequest);
 }
 
 std::string CDialogDeviceRecognition::NavigateInstructionPage() {

@@ -35,7 +35,7 @@ class CDialogDeviceRecognition : public CPageDialog, public link::IRecognitionPa
 
     // What a successful recognition does next: 0 wait for NEXT, 3..7 enter that page, above 100 GoToPage(n - 100),
     // anything else the firmware update page.
-    int m_nTargetPage = 0;
+    app::RecognitionTarget m_target;
     // 1: the instructions begin with unplugging the USB cable.
     int m_nInstructionVariant = 0;
     // IDT_DUAL_DEVICE_SEARCH while the search for the two-module unit is armed, else 0.

@@ -144,7 +144,7 @@ void CDialogFirmwareRestore::ActivatePage(int bRefreshStatus) {
     m_timerRestoreLoad.stop();
     // A request of an earlier visit is dropped with its answer.
     if (m_restore && m_restore->working()) m_restore.reset();
-    m_status.Reset(4);
+    m_status.Reset(firmware::StatusReset::kRestore);
     // ACTION waits for the archive and the list.
     m_bRestoreAvailable = 0;
     m_cmbLanguage.clear();
@@ -190,8 +190,9 @@ void CDialogFirmwareRestore::SetLanguageList(const std::vector<std::string>& nam
 
 // ---- the page's texts and layout ----
 
-int CDialogFirmwareRestore::CurrentEntryKind() const {
-    if (m_nEntrySel < 0 || m_nEntrySel >= m_nEntryCount || m_nEntrySel >= int(m_anEntryKind.size())) return 0;
+device::SettingPageKind CDialogFirmwareRestore::CurrentEntryKind() const {
+    if (m_nEntrySel < 0 || m_nEntrySel >= m_nEntryCount || m_nEntrySel >= int(m_anEntryKind.size()))
+        return device::SettingPageKind::kNone;
     return m_anEntryKind[std::size_t(m_nEntrySel)];
 }
 
@@ -241,12 +242,12 @@ void CDialogFirmwareRestore::FillBackupSettingsList() {
     ctx.productId = s.m_nProductId;
     ctx.backup = &m_dataBackup;
     ctx.connected = &s.m_data;
-    ctx.fmRadioState = s.m_nFmRadioState;
-    const int kind = CurrentEntryKind();
+    ctx.fmRadioState = s.m_eFmRadioState;
+    const device::SettingPageKind kind = CurrentEntryKind();
     FillBackupList(m_lstBackup, settings::BackupLines(ctx, kind, s.m_nLanguage));
-    if (kind == text::kSettingPageSpeedDial && settings::BackupListShowsSpeedDialRows(s.m_nProductId))
+    if (kind == device::SettingPageKind::kSpeedDial && settings::BackupListShowsSpeedDialRows(s.m_nProductId))
         ShowSpeedDialRows();
-    else if (kind != text::kSettingPageBasic) m_lstBackup.hide();
+    else if (kind != device::SettingPageKind::kBasic) m_lstBackup.hide();
 }
 
 void CDialogFirmwareRestore::UpdatePage() {

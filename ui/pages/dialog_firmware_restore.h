@@ -31,7 +31,7 @@ class CDialogFirmwareRestore : public CPageDialog, private app::IRestorePageHost
 
     // The entries of the settings backup archive: 1 basic settings, 2 speed dial, 3 FM radio.
     int m_nEntryCount = 0;
-    std::array<int, 3> m_anEntryKind{};
+    device::SettingPageKinds m_anEntryKind{};
     int m_nEntrySel = 0;
     // The backed-up firmware was found on the server: ACTION and the entry selectors work.
     int m_bRestoreAvailable = 0;
@@ -88,7 +88,7 @@ class CDialogFirmwareRestore : public CPageDialog, private app::IRestorePageHost
     int SelectedLanguage() const override { return m_cmbLanguage.currentIndex(); }
     void HandOverToUpdate() override;
 
-    int CurrentEntryKind() const;
+    device::SettingPageKind CurrentEntryKind() const;
     void ShowSettingRows(bool bShow);
     void HideBackupInfo();
     void ApplyFonts();

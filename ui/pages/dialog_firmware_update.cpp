@@ -242,7 +242,7 @@ void CDialogFirmwareUpdate::ActivatePage() {
     }
     ServerCheck().m_bNewFirmwareAccepted = false;
     Session().dfu.OnEnterPage();
-    m_status.Reset(3);
+    m_status.Reset(firmware::StatusReset::kServerCheck);
     m_edtFirmwarePath.clear();
     m_cmbVoicePromptLanguage.clear();
     dlg.state().m_bBusy = 1;

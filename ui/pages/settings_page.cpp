@@ -76,7 +76,9 @@ void CSettingsPageBase::EndSaveSuccess() {
     UpdateControlTexts();
     state.m_data.Copy(m_dataWorking, false);
     // The status line keeps the in-progress text until recognition replaces it.
-    dlg->GoToRecognition(0, nullptr, m_nNextPage == 0 ? static_cast<int>(state.m_nPage) : m_nNextPage + 100);
+    dlg->GoToRecognition(
+        0, nullptr,
+        m_nNextPage == 0 ? app::RecognitionTarget(state.m_nPage) : app::RecognitionTarget::GoTo(m_nNextPage));
 }
 
 void CSettingsPageBase::EndSaveFailure() {
@@ -113,9 +115,9 @@ void CSettingsPageBase::RevertToDeviceRecord() {
 void CSettingsPageBase::DiscardChanges() {
     CTovixDlg* dlg = GetMainDlg();
     m_dataWorking.Copy(dlg->state().m_data, false);
-    const int target = m_nNextPage > 100 ? m_nNextPage - 100 : m_nNextPage;
+    // m_nNextPage is the page the leave prompt was asked for.
     dlg->state().m_nPage = m_nNextPage;
-    dlg->GoToPage(target);
+    dlg->GoToPage(m_nNextPage);
 }
 
 }  // namespace zt::ui

@@ -698,7 +698,7 @@ void CConfigListCtrl::RefreshRowsFromRecord(const settings::Layout& layout, cons
                                             const settings::LayoutContext& ctx) {
     const int rows = std::min(int(layout.rows.size()), GetItemCount());
     for (int r = 0; r < rows; ++r) {
-        const settings::RowSpec& rowEntry = layout.rows[std::size_t(r)];
+        const settings::RowDef& rowEntry = layout.rows[std::size_t(r)];
         CCellCtrl* cell = GetCellCtrl(r, kValueColumn);
         if (auto* box = dynamic_cast<CCellCheckBox*>(cell); box && rowEntry.cell == settings::CellKind::kCheck) {
             box->SetCheck(settings::CheckTextFor(rowEntry, data) == "1");
@@ -744,7 +744,7 @@ void FillSettingsList(CConfigListCtrl& list, const settings::Layout& layout, con
         dynamic_cast<CCellPushButton*>(list.GetCellCtrl(i, kInfoColumn))->SetBitmapId(CCellPushButton::kInfoBitmap);
     }
     for (int r = 0; r < n; ++r) {
-        const settings::RowSpec& rowEntry = layout.rows[std::size_t(r)];
+        const settings::RowDef& rowEntry = layout.rows[std::size_t(r)];
         list.SetItem(r, 1, rowEntry.label ? fromUtf8(text::PickText(*rowEntry.label, nLanguage)) : QString());
         if (rowEntry.cell == settings::CellKind::kCheck) {
             list.SetItemCellCtrl(r, kValueColumn, new CCellCheckBox(),

@@ -18,8 +18,8 @@ constexpr std::array<int, 41> kUpdateApplicationIds{
     0x5080, 0x5210, 0x5310, 0x6420, 0x6430, 0x6440, 0x6450, 0x6470};
 static_assert(std::is_sorted(kUpdateApplicationIds.begin(), kUpdateApplicationIds.end()));
 
-constexpr int kChipVendorDefaultProductId = 0x0001;
-constexpr int kUnprovisionedProductId = 0xFFFF;
+using device::kChipVendorDefaultProductId;
+using device::kUnprovisionedProductId;
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "core/device/product_table.h"
 #include "core/device/setting_pages.h"
 #include "core/device/target_variants.h"
+#include "core/device/update_products.h"
 #include "core/device/usb_product_ids.h"
 #include "core/link/dfu/dfu_engine.h"
 #include "core/link/dfu/ps_keys.h"
@@ -15,10 +16,10 @@ namespace zt::link {
 
 namespace {
 
-constexpr int kTwoModuleProduct = 0x5310;
-constexpr int kTwoModuleDfuMode = 0xD310;
-constexpr int kChipVendorDefaultProductId = 0x0001;
-constexpr int kUnprovisionedProductId = 0xFFFF;
+constexpr int kTwoModuleProduct = device::kTwoChipProductId;
+constexpr int kTwoModuleDfuMode = device::kTwoChipProductId | device::kDfuTwinBit;
+using device::kChipVendorDefaultProductId;
+using device::kUnprovisionedProductId;
 
 // A unit in DFU mode is stored under its own application id when it is one of these successors.
 bool keepsOwnIdInDfuMode(int nProductId) {
@@ -97,7 +98,7 @@ void storeDevice(app::TovixState& s, const RunValues& v, int usbProductId) {
     s.m_bRecognized = 1;
     s.m_nUsbProductId = usbProductId;
     device::GetSettingPages(v.deviceRecognized, v.version.major, v.version.minor, s.m_nSettingPageCount,
-                            s.m_anSettingPageKind, s.m_nSettingPageSel, s.m_nFmRadioState);
+                            s.m_anSettingPageKind, s.m_nSettingPageSel, s.m_eFmRadioState);
 }
 
 }  // namespace

@@ -50,7 +50,9 @@ std::string nameOf(const std::string& port) { return kNamePrefix + port; }
 // other Bluetooth adapters: one of those that the system is using is left to the system.
 std::string notToOpen(const platform::UsbBusDevice& d) {
     if (!d.noAccess.empty()) return d.noAccess;
-    const bool sharedIds = d.vendorId == device::kChipVendorUsbId && (d.productId == 0x0001 || d.productId == 0xFFFF);
+    const bool sharedIds =
+        d.vendorId == device::kChipVendorUsbId &&
+        (d.productId == device::kChipVendorDefaultProductId || d.productId == device::kUnprovisionedProductId);
     if (sharedIds && !d.inUseBySystem.empty())
         return "it may be another Bluetooth adapter of the chip vendor, and the system uses it: " + d.inUseBySystem;
     return {};

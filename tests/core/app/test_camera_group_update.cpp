@@ -39,13 +39,13 @@ struct CameraGroupRig : test::UpdateRig {
         EXPECT_TRUE(link::FindHidDevice(state, sim.bus(), kVendor));
     }
     void startUpdate() {
-        test::ContainerSpec spec{"ZT TEST CONTAINER", kProduct, {}};
-        spec.images.push_back({0, 0x11, bluetooth, {}});
-        spec.images.push_back({2, 0x12, prompts, {}});
+        test::ContainerDef layout{"ZT TEST CONTAINER", kProduct, {}};
+        layout.images.push_back({0, 0x11, bluetooth, {}});
+        layout.images.push_back({2, 0x12, prompts, {}});
         test::ContainerImage cameraImage{3, 0x13, image, {}};
         cameraImage.version = {2, 0, 0, 0, 0};
-        spec.images.push_back(cameraImage);
-        start(writeFile("camera.img", test::buildContainer(spec)));
+        layout.images.push_back(cameraImage);
+        start(writeFile("camera.img", test::buildContainer(layout)));
     }
     // The ids of the blocks the headset was sent, in order.
     std::vector<int> startedBlocks() const {
@@ -151,8 +151,9 @@ TEST(CameraGroupUpdate, TheCamerasFaultsEndTheUpdateBeforeAnyBluetoothBlock) {
 
 TEST(CameraGroupUpdate, ACameraHeadsetsContainerNeedsItsCameraBlock) {
     CameraGroupRig rig;
-    test::ContainerSpec spec{"ZT TEST CONTAINER", kProduct, {{0, 0x11, rig.bluetooth, {}}, {2, 0x12, rig.prompts, {}}}};
-    rig.start(rig.writeFile("camera.img", test::buildContainer(spec)));
+    test::ContainerDef layout{
+        "ZT TEST CONTAINER", kProduct, {{0, 0x11, rig.bluetooth, {}}, {2, 0x12, rig.prompts, {}}}};
+    rig.start(rig.writeFile("camera.img", test::buildContainer(layout)));
     ASSERT_TRUE(rig.run(60));
     EXPECT_EQ(rig.statusLine(), firmware::ComposeFailureTexts(app::kFirmwareUpdatePage, kProduct,
                                                               text::GetTextFirmwareCorrupted)[0]);

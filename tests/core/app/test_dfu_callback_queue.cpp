@@ -56,7 +56,7 @@ TEST(DfuCallbackQueue, AFirstNotificationRecordIsDroppedWhileOthersWaitAndRequeu
     rig.dfu->OnDfuNotify1(0, event(platform::kDfuEventWaitingForUnit));
     rig.dfu->OnDfuNotify3(0, result(platform::kDfuSessionIdle));
     ASSERT_EQ(rig.dfu->QueuedRecords(), 2u);
-    rig.dfu->OnCallbackData();  // the type-0 record: a type-2 record waits behind it
+    rig.dfu->OnCallbackData();  // the progress record: a step result waits behind it
     EXPECT_EQ(rig.dfu->QueuedRecords(), 1u);
     rig.dfu->OnCallbackData();
     EXPECT_EQ(rig.dfu->QueuedRecords(), 0u);
@@ -76,7 +76,7 @@ TEST(DfuCallbackQueue, TheQueueIsEmptiedWhenARunStartsAndWhenTheEnginesAreReleas
     EXPECT_EQ(rig.dfu->QueuedRecords(), 3u);
     rig.dfu->DestroyEngines();
     EXPECT_EQ(rig.dfu->QueuedRecords(), 0u);
-    EXPECT_EQ(rig.run.m_nActiveEngine, 0);
+    EXPECT_EQ(rig.run.m_eActiveEngine, app::DfuActiveEngine::kNone);
     // The calls still posted find nothing, and a late record of the ended run changes nothing.
     rig.window.runPosted();
     rig.dfu->OnDfuNotify3(0, result(platform::kDfuSessionReconfigured, 40));

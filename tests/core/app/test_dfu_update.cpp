@@ -38,7 +38,7 @@ TEST(DfuUpdatePath, UpdatesTheUnitFromAValidFileAndItComesBackWithTheNewVersion)
     EXPECT_EQ(rig.fields().m_nState, firmware::kStateDfuLibrary);
     EXPECT_EQ(rig.fields().m_nFailureKind, firmware::kNoFailure);
     EXPECT_EQ(rig.fields().m_bDone, 0);
-    EXPECT_EQ(rig.run.m_nActiveEngine, 1);
+    EXPECT_EQ(rig.run.m_eActiveEngine, app::DfuActiveEngine::kFirst);
     EXPECT_EQ(rig.archives, 1);
     EXPECT_EQ(rig.run.m_bDfuTransferRunning, 1);
 
@@ -140,7 +140,7 @@ TEST(DfuUpdatePath, ChecksThatFailEndWithTheirTextAndWriteNothing) {
             EXPECT_EQ(f.m_strText[0], "Failed to update firmware. " + c.detail + code);
             EXPECT_FALSE(rig.newFirmwareAccepted);
             EXPECT_EQ(rig.archives, 0);
-            EXPECT_EQ(rig.run.m_nActiveEngine, 0);
+            EXPECT_EQ(rig.run.m_eActiveEngine, app::DfuActiveEngine::kNone);
             for (const auto& unit : rig.sim.dfu().units()) {
                 EXPECT_TRUE(unit->writes().empty());
                 EXPECT_TRUE(unit->updateSteps().empty());
@@ -170,7 +170,7 @@ TEST(DfuUpdatePath, AUnitInDfuModeSkipsTheSameDeviceCheckAndTheBackup) {
     rig.useFile(taggedDfuFile(kHeadset, kHeadset));
     rig.dfu->RunDfuLibraryPath(app::DfuEntry::kDispatch);
     EXPECT_EQ(rig.archives, 0);
-    EXPECT_EQ(rig.run.m_nActiveEngine, 1);
+    EXPECT_EQ(rig.run.m_eActiveEngine, app::DfuActiveEngine::kFirst);
     EXPECT_EQ(rig.fields().m_bDone, 0);
 }
 
@@ -202,7 +202,7 @@ TEST(DfuUpdatePath, KeyWritesWaitUntilEveryCheckHasPassedAndKeepTheirOrder) {
         rig.useFile(taggedDfuFile(0x5020, 0x5070));  // the alternate tag
         rig.dfu->RunDfuLibraryPath(app::DfuEntry::kDispatch);
         EXPECT_EQ(unit->writes(), (std::vector<W>{{0x02A4, {0, 0, 0, 0}}, {0x0298, {0, 0}}, {0x0299, {0, 0}}}));
-        EXPECT_EQ(rig.run.m_nActiveEngine, 1);
+        EXPECT_EQ(rig.run.m_eActiveEngine, app::DfuActiveEngine::kFirst);
     }
     {
         SCOPED_TRACE("VOX-reset product at 3.1: the version key stays");
@@ -296,7 +296,7 @@ TEST(DfuUpdatePath, AKeyWriteThatDoesNotTakeStopsTheUpdateBeforeTheUnitIsStarted
         rig.dfu->StartDfu();
         EXPECT_EQ(rig.englishText(), "Failed to update firmware. Cannot update firmware");
         EXPECT_EQ(rig.fields().m_bDone, 1);
-        EXPECT_EQ(rig.run.m_nActiveEngine, 0);
+        EXPECT_EQ(rig.run.m_eActiveEngine, app::DfuActiveEngine::kNone);
         EXPECT_TRUE(unit->updateSteps().empty());
         EXPECT_FALSE(trace.Lines(support::TraceArea::Update).empty());
     }
@@ -418,8 +418,8 @@ TEST(DfuUpdatePath, AFailedReconfigurationIsRetriedOnceOnTheSecondEngine) {
     // The failed result alone: the texts say so, the second engine starts with the same file at 50 percent.
     unit->setUpdatePlan(test::withFault(std::nullopt));
     rig.window.runPosted();
-    while (rig.run.m_nActiveEngine != 2 && rig.window.runPosted() > 0) {}
-    EXPECT_EQ(rig.run.m_nActiveEngine, 2);
+    while (rig.run.m_eActiveEngine != app::DfuActiveEngine::kSecond && rig.window.runPosted() > 0) {}
+    EXPECT_EQ(rig.run.m_eActiveEngine, app::DfuActiveEngine::kSecond);
     EXPECT_EQ(rig.fields().m_strText[0], "Failed to update firmware. Cannot update firmware");
     EXPECT_EQ(rig.fields().m_nPercent, 50);
     EXPECT_EQ(rig.fields().m_nFailureKind, firmware::kNoFailure);
@@ -454,13 +454,13 @@ TEST(DfuUpdatePath, TheSecondChipOfTheTwoChipProductStartsOnItsOwnEngine) {
     EXPECT_TRUE(rig.prompts.empty());  // no prompts for this product
     rig.finishTimerId = 0;  // the finish timer has stopped itself
     ASSERT_TRUE(rig.dfu->StartOnSecondEngine());
-    EXPECT_EQ(rig.run.m_nActiveEngine, 2);
+    EXPECT_EQ(rig.run.m_eActiveEngine, app::DfuActiveEngine::kSecond);
     EXPECT_EQ(rig.fields().m_nPercent, 50);
     rig.drain();
     EXPECT_EQ(chips[1]->updateSteps().size(), 3u);
     EXPECT_EQ(rig.finishTimers, 2);
     rig.dfu->DestroyEngines();
-    EXPECT_EQ(rig.run.m_nActiveEngine, 0);
+    EXPECT_EQ(rig.run.m_eActiveEngine, app::DfuActiveEngine::kNone);
     EXPECT_EQ(rig.run.m_bDfuEngineCreated, 0);
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/app/fm_radio_page.h"
+#include "core/device/product_table.h"
+#include "core/device/setting_pages.h"
+#include "core/link/page_writers.h"
 #include "core/text/localized.h"
 
 using namespace zt;
@@ -161,4 +164,24 @@ TEST(FmRadioPage, ProductsAndTheirPresets) {
     EXPECT_TRUE(IsKnownFmRegion(5));
     EXPECT_FALSE(IsKnownFmRegion(6));
     EXPECT_FALSE(IsKnownFmRegion(-1));
+}
+
+// A product whose sub-pages include the FM radio has the page, and saving it reaches the device: by its HID items
+// or by the key of its unit on the DFU channel. The page's products and the writer's plans come from one table.
+TEST(FmRadioPage, EveryProductOfferingTheFmSubPageHasThePageAndAWayToSaveIt) {
+    int offering = 0;
+    for (const device::ProductInfo& product : device::Products()) {
+        int count = 0, sel = 0;
+        device::SettingPageKinds kinds{};
+        device::GetSettingPages(product.id, 9, 9, count, kinds, sel, device::FmRadioState::kShown);
+        const bool offersFm =
+            std::find(kinds.begin(), kinds.begin() + count, device::SettingPageKind::kFmRadio) != kinds.begin() + count;
+        if (!offersFm) continue;
+        ++offering;
+        EXPECT_TRUE(HasFmRadioPage(product.id)) << std::hex << product.id;
+        const bool writes = link::GetFmWritePlan(product.id).carrier == link::FmWritePlan::Carrier::Hid ||
+                            link::WritesFmRadioKey(product.id);
+        EXPECT_TRUE(writes) << std::hex << product.id;
+    }
+    EXPECT_GT(offering, 0);
 }

@@ -21,8 +21,9 @@ struct HidUpdateRig : test::UpdateRig {
         EXPECT_TRUE(link::FindHidDevice(state, world->hid, kVendor));
     }
     std::string containerOf(std::vector<test::ContainerImage> images, int modelId = 0) {
-        test::ContainerSpec spec{"ZT TEST CONTAINER", modelId ? modelId : state.m_nProductId.load(), std::move(images)};
-        const auto bytes = test::buildContainer(spec);
+        test::ContainerDef layout{"ZT TEST CONTAINER", modelId ? modelId : state.m_nProductId.load(),
+                                  std::move(images)};
+        const auto bytes = test::buildContainer(layout);
         return writeFile("firmware.img", bytes);
     }
 };
@@ -120,8 +121,8 @@ TEST(HidWriters, TheModelOfAPlainOrPairedContainerMustFit) {
         test::FrameRig rig(row.productId, path);
         rig.job.body = [](app::TransferJob&) { return app::TransferSucceeded(); };
         rig.job.preCheck = {};
-        test::ContainerSpec spec{row.header, row.modelId, {{0, 0, test::BlockImage(1, 0, 20), {}}}};
-        const auto f = rig.run(rig.writeContainer(spec));
+        test::ContainerDef layout{row.header, row.modelId, {{0, 0, test::BlockImage(1, 0, 20), {}}}};
+        const auto f = rig.run(rig.writeContainer(layout));
         if (row.passes) {
             EXPECT_EQ(f.m_nState, firmware::kStateDeviceExpected);
         } else {

@@ -208,8 +208,9 @@ TEST(PageSettingsWriters, TheSpeedDialKeysOfADfuUnitComeBackFromRecognition) {
         sim::plugApplicationUnit(rig.sim, maker(), c.product, c.major, c.minor);
         rig.recognize();
         const auto& kinds = rig.state.m_anSettingPageKind;
-        const bool offered = std::find(kinds.begin(), kinds.begin() + rig.state.m_nSettingPageCount,
-                                       int(device::kPageSpeedDial)) != kinds.begin() + rig.state.m_nSettingPageCount;
+        const bool offered =
+            std::find(kinds.begin(), kinds.begin() + rig.state.m_nSettingPageCount,
+                      device::SettingPageKind::kSpeedDial) != kinds.begin() + rig.state.m_nSettingPageCount;
         EXPECT_EQ(offered, c.page);
         device::CDeviceData edited = rig.state.m_data;
         edited.m_strSpeedDial = {"+4917012345", "", "12345678901234567890"};

@@ -29,12 +29,12 @@ struct QuovRig : test::UpdateRig {
     }
     // Bluetooth blocks 0 (firmware 2.0) and 1, the module's image in block 2.
     std::string container(std::size_t quovSize = 59) {
-        test::ContainerSpec spec{"ZT TEST CONTAINER",
-                                 state.m_nProductId.load(),
-                                 {{0, 3, test::BlockImage(2, 0, 1500), {}},
-                                  {1, 4, test::BlockImage(9, 9, 40), {}},
-                                  {2, 0, QuovImage(quovSize), {}}}};
-        return writeFile("firmware.img", test::buildContainer(spec));
+        test::ContainerDef layout{"ZT TEST CONTAINER",
+                                  state.m_nProductId.load(),
+                                  {{0, 3, test::BlockImage(2, 0, 1500), {}},
+                                   {1, 4, test::BlockImage(9, 9, 40), {}},
+                                   {2, 0, QuovImage(quovSize), {}}}};
+        return writeFile("firmware.img", test::buildContainer(layout));
     }
     int moduleCommands(std::uint8_t command) const {
         const auto c = product.second->commands();
@@ -176,11 +176,11 @@ TEST(QuovWriters, AModuleThatAppearsLateIsStillFound) {
 
 TEST(QuovWriters, AQuovProductWithTheModuleInBlock1WritesOnlyBlock0ToTheHeadset) {
     QuovRig rig(0x3550);
-    test::ContainerSpec spec{
+    test::ContainerDef layout{
         "ZT TEST CONTAINER",
         0x3550,
         {{0, 3, test::BlockImage(2, 0, 100), {}}, {2, 0, QuovImage(70), {}}, {0, 5, test::BlockImage(7, 7, 30), {}}}};
-    rig.start(rig.writeFile("firmware.img", test::buildContainer(spec)));
+    rig.start(rig.writeFile("firmware.img", test::buildContainer(layout)));
     ASSERT_TRUE(rig.run(600));
     EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
     EXPECT_EQ(rig.module->image(), QuovImage(70));

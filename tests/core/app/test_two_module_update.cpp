@@ -25,8 +25,8 @@ struct TwoModuleRig : test::UpdateRig {
         session->canLoader = {sim::kCanBridgeVendorId, sim::kCanBridgeProductId, ZT_FAKE_FLASH_LOADER, 20};
     }
     void startUpdate() {
-        test::ContainerSpec spec{"ZT TEST CONTAINER", 0x5345, {{0, 0x21, bluetooth, {}}, {1, 0, can, {}}}};
-        start(writeFile("unit.img", test::buildContainer(spec)));
+        test::ContainerDef layout{"ZT TEST CONTAINER", 0x5345, {{0, 0x21, bluetooth, {}}, {1, 0, can, {}}}};
+        start(writeFile("unit.img", test::buildContainer(layout)));
     }
     // What a module received over HID: the data of its COMMAND_DATA_CHUNK reports, in order.
     static std::vector<std::uint8_t> written(const sim::SimCommandDevice& module) {

@@ -230,7 +230,7 @@ TEST(UpdateDispatcher, ADfuModeProductAlreadyInDfuModeSkipsTheHidSteps) {
     // On to the DFU library: the unit in DFU mode passes the presence check, the file its checks and the
     // library's device filter, and no backup is made of it.
     EXPECT_EQ(rig.fields().m_nState, firmware::kStateDfuLibrary);
-    EXPECT_EQ(rig.session->dfuRun.m_nActiveEngine, 1);
+    EXPECT_EQ(rig.session->dfuRun.m_eActiveEngine, app::DfuActiveEngine::kFirst);
     EXPECT_TRUE(fs::is_empty(rig.dataFolder()));
 }
 
@@ -263,7 +263,7 @@ TEST(UpdateDispatcher, ADfuModeProductInApplicationModeIsFoundAgainOverHidAndUpd
         EXPECT_EQ(rig.state.m_nUsbProductId.load(), productId + 1);
         EXPECT_EQ(rig.host.cursorDepth, 0);
         EXPECT_EQ(rig.fields().m_nState, firmware::kStateDfuLibrary);
-        EXPECT_EQ(rig.session->dfuRun.m_nActiveEngine, 1);
+        EXPECT_EQ(rig.session->dfuRun.m_eActiveEngine, app::DfuActiveEngine::kFirst);
         ASSERT_TRUE(rig.run(600));
         EXPECT_EQ(rig.unit->updateSteps(), (std::vector<std::string>{"reconfigure", "download", "manifest"}));
         EXPECT_EQ(rig.host.recognitionPage, app::kFirmwareUpdatePage);
@@ -434,10 +434,10 @@ TEST(UpdateDispatcher, ARestoreWritesNoSettingsArchiveOnAnyPath) {
 // ---- the camera 0x3020 ----
 
 std::vector<std::uint8_t> JorvaContainer(int modelId, std::vector<std::uint8_t> dfu = std::vector<std::uint8_t>(300, 0xDF)) {
-    test::ContainerSpec spec{"ZT TEST CONTAINER", modelId, {}};
-    spec.images.push_back({0, 0, std::move(dfu), {}});
-    spec.images.push_back({0, 1, std::vector<std::uint8_t>(500, 0xCA), {}});
-    return test::buildContainer(spec);
+    test::ContainerDef layout{"ZT TEST CONTAINER", modelId, {}};
+    layout.images.push_back({0, 0, std::move(dfu), {}});
+    layout.images.push_back({0, 1, std::vector<std::uint8_t>(500, 0xCA), {}});
+    return test::buildContainer(layout);
 }
 
 TEST(UpdateDispatcher, TheCamerasContainerIsSplitIntoTheDataFolder) {
@@ -456,7 +456,7 @@ TEST(UpdateDispatcher, TheCamerasContainerIsSplitIntoTheDataFolder) {
 
 TEST(UpdateDispatcher, ACameraContainerThatIsShortOfAnotherModelOrOfOneItemIsCorrupted) {
     std::vector<std::vector<std::uint8_t>> bad{std::vector<std::uint8_t>(35, 0), JorvaContainer(0x3010)};
-    test::ContainerSpec one{"ZT TEST CONTAINER", 0x3020, {{0, 0, std::vector<std::uint8_t>(10, 1), {}}}};
+    test::ContainerDef one{"ZT TEST CONTAINER", 0x3020, {{0, 0, std::vector<std::uint8_t>(10, 1), {}}}};
     bad.push_back(test::buildContainer(one));
     for (const auto& bytes : bad) {
         test::UpdateRig rig(0x3020);

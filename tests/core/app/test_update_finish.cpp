@@ -24,29 +24,30 @@ TEST(DeviceBack, AHidProductIsBackWhenItsInterfaceOpensAgain) {
 }
 
 TEST(DeviceBack, ADfuUnitIsBackInApplicationModeOnlyAndTheFirstUnitDecides) {
+    using enum app::DfuActiveEngine;
     struct Case {
         const char* name;
         int productId;
         std::vector<std::uint16_t> units;
-        int activeEngine;
+        app::DfuActiveEngine activeEngine;
         bool back;
     };
     const Case cases[] = {
-        {"still in DFU mode", 0x4D10, {0xCD10}, 0, false},
-        {"back", 0x4D10, {0x4D10}, 0, true},
-        {"first in DFU mode, second back", 0x4D10, {0xCD10, 0x4D10}, 0, false},
-        {"DFU-mode id of 0x6020 counts", 0x6020, {0x6021}, 0, true},
-        {"0x6020 back", 0x6020, {0x6020}, 0, true},
-        {"two chips, one present", 0x5310, {0x5310}, 1, false},
-        {"two chips, first back", 0x5310, {0x5310, 0xD310}, 1, true},
-        {"two chips, second still in DFU mode", 0x5310, {0x5310, 0xD310}, 2, false},
-        {"two chips, none active: both must be back", 0x5310, {0x5310, 0xD310}, 0, false},
+        {"still in DFU mode", 0x4D10, {0xCD10}, kNone, false},
+        {"back", 0x4D10, {0x4D10}, kNone, true},
+        {"first in DFU mode, second back", 0x4D10, {0xCD10, 0x4D10}, kNone, false},
+        {"DFU-mode id of 0x6020 counts", 0x6020, {0x6021}, kNone, true},
+        {"0x6020 back", 0x6020, {0x6020}, kNone, true},
+        {"two chips, one present", 0x5310, {0x5310}, kFirst, false},
+        {"two chips, first back", 0x5310, {0x5310, 0xD310}, kFirst, true},
+        {"two chips, second still in DFU mode", 0x5310, {0x5310, 0xD310}, kSecond, false},
+        {"two chips, none active: both must be back", 0x5310, {0x5310, 0xD310}, kNone, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::UpdateRig rig(c.productId);
         for (std::uint16_t id : c.units) sim::plugDfuUnit(rig.sim, test::UpdateRig::kVendor, id);
-        rig.session->dfuRun.m_nActiveEngine = c.activeEngine;
+        rig.session->dfuRun.m_eActiveEngine = c.activeEngine;
         EXPECT_EQ(app::IsDeviceBack(*rig.session), c.back);
     }
 }
@@ -88,7 +89,7 @@ TEST(FinishTimer, TheSecondChipOf5310FollowsTheFirst) {
     FinishRig rig(0x5310);
     auto units = sim::plugTwoModuleUnit(rig.sim, test::UpdateRig::kVendor, true);
     (void)units;
-    rig.session->dfuRun.m_nActiveEngine = 1;
+    rig.session->dfuRun.m_eActiveEngine = app::DfuActiveEngine::kFirst;
     rig.finish();
     // The second engine was never bound to a device: it cannot start, and the update ends with its text.
     const auto f = rig.fields();
@@ -98,7 +99,7 @@ TEST(FinishTimer, TheSecondChipOf5310FollowsTheFirst) {
 
     FinishRig second(0x5310);
     sim::plugTwoModuleUnit(second.sim, test::UpdateRig::kVendor, true);
-    second.session->dfuRun.m_nActiveEngine = 2;
+    second.session->dfuRun.m_eActiveEngine = app::DfuActiveEngine::kSecond;
     second.finish();
     EXPECT_EQ(second.fields().m_bDone, 1);
     EXPECT_EQ(second.fields().m_nPercent, 100);

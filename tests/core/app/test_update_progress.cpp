@@ -137,7 +137,7 @@ TEST(UpdateProgress, TheTwoChipUnitsBarShowsHalfAndThenTheSecondHalf) {
     rig.tick();
     const int p = rig.percent();
     EXPECT_EQ(rig.state.m_nProgress, p / 2);
-    rig.session->dfuRun.m_nActiveEngine = 2;
+    rig.session->dfuRun.m_eActiveEngine = app::DfuActiveEngine::kSecond;
     // The second engine has just reported (the library is not silent).
     rig.session->dfu.OnDfuNotify3(0, link::DFUEngine::Status{});
     rig.window.runPosted();

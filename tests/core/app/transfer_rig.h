@@ -77,9 +77,9 @@ struct FrameRig {
         job.handles.first = open(first);
         if (second) job.handles.second = open(second);
     }
-    std::string writeContainer(const ContainerSpec& spec, const std::string& name = "firmware.img") {
+    std::string writeContainer(const ContainerDef& layout, const std::string& name = "firmware.img") {
         const auto path = dir.path() / name;
-        const auto bytes = buildContainer(spec);
+        const auto bytes = buildContainer(layout);
         EXPECT_TRUE(support::writeFileAtomically(path, std::string(bytes.begin(), bytes.end())));
         return path.string();
     }

@@ -123,10 +123,10 @@ struct UpdateRig {
         return path.string();
     }
     std::string container(int modelId, int images = 2) {
-        ContainerSpec spec{"ZT TEST CONTAINER", modelId, {}};
+        ContainerDef layout{"ZT TEST CONTAINER", modelId, {}};
         for (int i = 0; i < images; ++i)
-            spec.images.push_back({0, i, std::vector<std::uint8_t>(100 + 10 * i, std::uint8_t(0x40 + i)), {}});
-        return writeFile("firmware.img", buildContainer(spec));
+            layout.images.push_back({0, i, std::vector<std::uint8_t>(100 + 10 * i, std::uint8_t(0x40 + i)), {}});
+        return writeFile("firmware.img", buildContainer(layout));
     }
 
     // A unit of the chip vendor's family, recognised at 1.1 in application mode.

@@ -9,12 +9,17 @@ using namespace zt::device;
 
 namespace {
 
+constexpr SettingPageKind B = SettingPageKind::kBasic, S = SettingPageKind::kSpeedDial, F = SettingPageKind::kFmRadio,
+                          N = SettingPageKind::kNone;
+constexpr SettingPageKind X{9};  // an entry left as it was
+constexpr FmRadioState kShown = FmRadioState::kShown, kHidden = FmRadioState::kHidden, kUnread = FmRadioState::kUnread;
+
 struct Pages {
     int count;
-    std::array<int, 3> kinds;
+    SettingPageKinds kinds;
 };
 
-Pages pagesOf(int id, int major, int minor, int fmState, std::array<int, 3> before = {9, 9, 9}) {
+Pages pagesOf(int id, int major, int minor, FmRadioState fmState, SettingPageKinds before = {X, X, X}) {
     int count = 7, sel = 7;
     GetSettingPages(id, major, minor, count, before, sel, fmState);
     EXPECT_EQ(sel, 0);
@@ -25,21 +30,40 @@ Pages pagesOf(int id, int major, int minor, int fmState, std::array<int, 3> befo
 
 TEST(SettingPages, PerProductAndVersion) {
     struct Case {
-        int id, major, minor, fmState;
+        int id, major, minor;
+        FmRadioState fmState;
         int count;
-        std::array<int, 3> kinds;  // 9: left as it was
+        SettingPageKinds kinds;
     } cases[] = {
-        {0x2010, 1, 0, 3, 1, {1, 9, 9}},  {0x5624, 1, 0, 3, 1, {1, 9, 9}}, {0x2020, 1, 0, 3, 2, {1, 2, 9}},
-        {0x6804, 1, 0, 4, 2, {1, 2, 9}},  {0x5510, 1, 0, 4, 3, {1, 2, 3}}, {0x4210, 1, 0, 3, 3, {1, 2, 3}},
-        {0x4210, 1, 0, 4, 2, {1, 2, 9}},  {0x4210, 1, 0, 0, 3, {1, 2, 3}},  // any state but 4 shows FM
-        {0x3150, 1, 0, 4, 1, {1, 9, 9}},  {0x3150, 1, 0, 3, 2, {1, 3, 9}}, {0x3142, 1, 0, 4, 2, {1, 3, 9}},
-        {0x6460, 1, 0, 3, 1, {2, 9, 9}},  {0x4D05, 1, 2, 3, 1, {1, 9, 9}}, {0x4D05, 1, 3, 3, 2, {1, 2, 9}},
-        {0x4D10, 4, 2, 3, 1, {1, 9, 9}},  {0x4D10, 4, 3, 3, 2, {1, 2, 9}}, {0x4D10, 5, 0, 3, 2, {1, 2, 9}},
-        {0x4D15, 1, 2, 3, 2, {1, 3, 9}},  {0x4D15, 2, 0, 3, 3, {1, 2, 3}}, {0x5050, 4, 2, 3, 2, {1, 3, 9}},
-        {0x5050, 4, 10, 3, 3, {1, 2, 3}}, {0x3082, 1, 0, 3, 0, {0, 0, 0}}, {0x6801, 1, 0, 3, 0, {0, 0, 0}},
-        {0x1234, 1, 0, 3, 0, {0, 0, 0}},  {0, 0, 0, 0, 0, {0, 0, 0}},
+        {0x2010, 1, 0, kShown, 1, {B, X, X}},
+        {0x5624, 1, 0, kShown, 1, {B, X, X}},
+        {0x2020, 1, 0, kShown, 2, {B, S, X}},
+        {0x6804, 1, 0, kHidden, 2, {B, S, X}},
+        {0x5510, 1, 0, kHidden, 3, {B, S, F}},
+        {0x4210, 1, 0, kShown, 3, {B, S, F}},
+        {0x4210, 1, 0, kHidden, 2, {B, S, X}},
+        {0x4210, 1, 0, kUnread, 3, {B, S, F}},  // any state but hidden shows FM
+        {0x3150, 1, 0, kHidden, 1, {B, X, X}},
+        {0x3150, 1, 0, kShown, 2, {B, F, X}},
+        {0x3142, 1, 0, kHidden, 2, {B, F, X}},
+        {0x6460, 1, 0, kShown, 1, {S, X, X}},
+        {0x4D05, 1, 2, kShown, 1, {B, X, X}},
+        {0x4D05, 1, 3, kShown, 2, {B, S, X}},
+        {0x4D10, 4, 2, kShown, 1, {B, X, X}},
+        {0x4D10, 4, 3, kShown, 2, {B, S, X}},
+        {0x4D10, 5, 0, kShown, 2, {B, S, X}},
+        {0x4D15, 1, 2, kShown, 2, {B, F, X}},
+        {0x4D15, 2, 0, kShown, 3, {B, S, F}},
+        {0x5050, 4, 2, kShown, 2, {B, F, X}},
+        {0x5050, 4, 10, kShown, 3, {B, S, F}},
+        {0x3082, 1, 0, kShown, 0, {N, N, N}},
+        {0x6801, 1, 0, kShown, 0, {N, N, N}},
+        {0x1234, 1, 0, kShown, 0, {N, N, N}},
+        {0, 0, 0, kUnread, 0, {N, N, N}},
         // The Airoha units whose recognition reads no speed dial offer no speed-dial page to save.
-        {0x6810, 1, 0, 3, 1, {1, 9, 9}},  {0x6812, 1, 0, 4, 1, {1, 9, 9}}, {0x6811, 1, 0, 3, 2, {1, 2, 9}},
+        {0x6810, 1, 0, kShown, 1, {B, X, X}},
+        {0x6812, 1, 0, kHidden, 1, {B, X, X}},
+        {0x6811, 1, 0, kShown, 2, {B, S, X}},
     };
     for (const auto& c : cases) {
         const Pages p = pagesOf(c.id, c.major, c.minor, c.fmState);
@@ -50,11 +74,11 @@ TEST(SettingPages, PerProductAndVersion) {
 
 TEST(SettingPages, ClearSettingPages) {
     int count = 3, sel = 2;
-    std::array<int, 3> kinds{1, 2, 3};
+    SettingPageKinds kinds{B, S, F};
     ClearSettingPages(count, kinds, sel);
     EXPECT_EQ(count, 0);
     EXPECT_EQ(sel, 0);
-    EXPECT_EQ(kinds, (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(kinds, (SettingPageKinds{N, N, N}));
 }
 
 TEST(SettingPages, TwelveRulesOverTheCatalogue) {

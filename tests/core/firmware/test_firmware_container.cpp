@@ -25,11 +25,11 @@ constexpr int kProduct = 0x5510;
 
 // Three images; the last one ends at the end of the file.
 Bytes validContainer(int modelId = kProduct) {
-    zt::test::ContainerSpec spec;
-    spec.modelId = modelId;
-    spec.images = {
+    zt::test::ContainerDef layout;
+    layout.modelId = modelId;
+    layout.images = {
         {0, 1, testImage(40, 1), {1, 2, 0, 0, 3}}, {2, 5, testImage(1, 2), {}}, {1, 9, testImage(100, 3), {}}};
-    return buildContainer(spec);
+    return buildContainer(layout);
 }
 
 constexpr std::size_t kCount = 3;
@@ -279,11 +279,11 @@ TEST(FirmwareContainer, RefusesWhatIsNotARegularFirmwareFileAtOnce) {
 TEST(FirmwareContainer, EntriesNamingTheSameBytes) {
     const Bytes image = testImage(1000, 7);
     auto containerOf = [&](int count, auto&& entryRange) {
-        zt::test::ContainerSpec spec;
-        spec.modelId = kProduct;
-        spec.images.assign(static_cast<std::size_t>(count), {0, 1, {}, {}});
-        spec.images[0].data = image;
-        Bytes bytes = buildContainer(spec);
+        zt::test::ContainerDef layout;
+        layout.modelId = kProduct;
+        layout.images.assign(static_cast<std::size_t>(count), {0, 1, {}, {}});
+        layout.images[0].data = image;
+        Bytes bytes = buildContainer(layout);
         const std::int32_t dataAt = static_cast<std::int32_t>(bytes.size() - image.size());
         for (int i = 0; i < count; ++i) {
             const auto [offset, length] = entryRange(i);

@@ -48,11 +48,13 @@ void fillOperation(CFirmwareStatus& s) {
 
 TEST(FirmwareStatus, ResetByMode) {
     struct Case {
-        int mode;
+        StatusReset mode;
         int state;
         int restoreReady;
-        int major;  // the version is zeroed by mode 3 only
-    } cases[] = {{3, kStateFetchingList, 0, 0}, {4, kStateIdle, 1, 1}, {0, kStateIdle, 1, 1}};
+        int major;  // the version is zeroed by the server-check reset only
+    } cases[] = {{StatusReset::kServerCheck, kStateFetchingList, 0, 0},
+                 {StatusReset::kRestore, kStateIdle, 1, 1},
+                 {StatusReset{0}, kStateIdle, 1, 1}};
     for (const auto& c : cases) {
         CFirmwareStatus s;
         fillOperation(s);
@@ -60,22 +62,22 @@ TEST(FirmwareStatus, ResetByMode) {
         s.SetMessageBox(std::make_unique<CountingPrompt>(closed));
         s.Reset(c.mode);
         const auto f = s.Snapshot();
-        EXPECT_EQ(f.m_nState, c.state) << c.mode;
-        EXPECT_EQ(f.m_bRestoreReady, c.restoreReady) << c.mode;
-        EXPECT_EQ(f.m_nMajor, c.major) << c.mode;
-        EXPECT_EQ(f.m_nBuild, c.major ? 3 : 0) << c.mode;
-        EXPECT_EQ(f.m_strServerFile, "") << c.mode;
-        EXPECT_EQ(f.m_nPercent, -10) << c.mode;
-        EXPECT_EQ(f.m_bDone, 0) << c.mode;
-        for (const auto& t : f.m_strText) EXPECT_EQ(t, "") << c.mode;
-        EXPECT_EQ(s.EntryCount(), 0) << c.mode;
-        EXPECT_EQ(closed, 1) << c.mode;
-        EXPECT_FALSE(s.HasMessageBox()) << c.mode;
+        EXPECT_EQ(f.m_nState, c.state) << static_cast<int>(c.mode);
+        EXPECT_EQ(f.m_bRestoreReady, c.restoreReady) << static_cast<int>(c.mode);
+        EXPECT_EQ(f.m_nMajor, c.major) << static_cast<int>(c.mode);
+        EXPECT_EQ(f.m_nBuild, c.major ? 3 : 0) << static_cast<int>(c.mode);
+        EXPECT_EQ(f.m_strServerFile, "") << static_cast<int>(c.mode);
+        EXPECT_EQ(f.m_nPercent, -10) << static_cast<int>(c.mode);
+        EXPECT_EQ(f.m_bDone, 0) << static_cast<int>(c.mode);
+        for (const auto& t : f.m_strText) EXPECT_EQ(t, "") << static_cast<int>(c.mode);
+        EXPECT_EQ(s.EntryCount(), 0) << static_cast<int>(c.mode);
+        EXPECT_EQ(closed, 1) << static_cast<int>(c.mode);
+        EXPECT_FALSE(s.HasMessageBox()) << static_cast<int>(c.mode);
         // Kept by every reset.
-        EXPECT_EQ(f.m_strPath, "/tmp/chosen.img") << c.mode;
-        EXPECT_EQ(f.m_nFailureKind, kFailed) << c.mode;
-        EXPECT_EQ(f.m_bCanStepDone, 1) << c.mode;
-        EXPECT_EQ(f.m_nTicks, 7) << c.mode;
+        EXPECT_EQ(f.m_strPath, "/tmp/chosen.img") << static_cast<int>(c.mode);
+        EXPECT_EQ(f.m_nFailureKind, kFailed) << static_cast<int>(c.mode);
+        EXPECT_EQ(f.m_bCanStepDone, 1) << static_cast<int>(c.mode);
+        EXPECT_EQ(f.m_nTicks, 7) << static_cast<int>(c.mode);
     }
 }
 
@@ -113,7 +115,7 @@ TEST(FirmwareStatus, FindKeyIgnoresCaseAndOnlyCountsEntriesInUse) {
     } cases[] = {{"French", 1}, {"french", 1}, {"FRENCH", 1}, {"English", 0}, {"Frenc", -1}, {"", -1}};
     for (const auto& c : cases) EXPECT_EQ(s.FindKey(c.key), c.index) << c.key;
     // After a reset the old strings are still in the slots, but no entry is in use.
-    s.Reset(3);
+    s.Reset(StatusReset::kServerCheck);
     EXPECT_EQ(s.FindKey("French"), -1);
     s.AddEntry("d.img", "German");
     EXPECT_EQ(s.FindKey("French"), -1);

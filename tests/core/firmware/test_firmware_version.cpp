@@ -33,17 +33,19 @@ TEST(FirmwareVersion, ADfuFileCarriesTheBcdReleaseOfItsSuffix) {
 }
 
 TEST(FirmwareVersion, AContainerCarriesTheVersionOfItsFirstBlock) {
-    zt::test::ContainerSpec spec;
-    spec.modelId = 0x5510;
-    spec.images = {{0, 0, std::vector<std::uint8_t>(10, 1), {2, 1, 1, 9, 7}}, {0, 1, {2}, {5, 5, 5, 5, 5}}};
+    zt::test::ContainerDef layout;
+    layout.modelId = 0x5510;
+    layout.images = {{0, 0, std::vector<std::uint8_t>(10, 1), {2, 1, 1, 9, 7}}, {0, 1, {2}, {5, 5, 5, 5, 5}}};
     auto checked = zt::firmware::CheckFirmwareContainer(
-        zt::test::buildContainer(spec), {zt::firmware::ContainerTable::kBlocks, zt::firmware::ModelCheck::kNone, 0, 0});
+        zt::test::buildContainer(layout),
+        {zt::firmware::ContainerTable::kBlocks, zt::firmware::ModelCheck::kNone, 0, 0});
     ASSERT_TRUE(checked.container);
     EXPECT_EQ(zt::firmware::ContainerFirmwareVersion(*checked.container), (FirmwareVersion{2, 1, 1, 7, true}));
 
-    spec.images[0].version = {};
+    layout.images[0].version = {};
     checked = zt::firmware::CheckFirmwareContainer(
-        zt::test::buildContainer(spec), {zt::firmware::ContainerTable::kBlocks, zt::firmware::ModelCheck::kNone, 0, 0});
+        zt::test::buildContainer(layout),
+        {zt::firmware::ContainerTable::kBlocks, zt::firmware::ModelCheck::kNone, 0, 0});
     ASSERT_TRUE(checked.container);
     EXPECT_FALSE(zt::firmware::ContainerFirmwareVersion(*checked.container));
 }

@@ -120,14 +120,14 @@ TEST(ServerFirmwareList, ScanFillsTheStatusRecord) {
     };
     for (const auto& c : cases) {
         firmware::CFirmwareStatus status;
-        status.Reset(3);
+        status.Reset(firmware::StatusReset::kServerCheck);
         firmware::ApplyServerFirmwareScan(ScanServerFirmwareList(c.list, "P", ""), c.productId, status);
         const auto f = status.Snapshot();
         EXPECT_EQ((std::array{f.m_nMajor, f.m_nMinor, f.m_nType, f.m_nBuild}), c.version) << c.list;
         EXPECT_EQ(f.m_strServerFile, "p.img") << c.list;
     }
     firmware::CFirmwareStatus status;
-    status.Reset(3);
+    status.Reset(firmware::StatusReset::kServerCheck);
     firmware::ApplyServerFirmwareScan(ScanServerFirmwareList("P:v1.0:English:e.img\nP:v1.0:French:f.img\n", "P", ""),
                                       0x4D10, status);
     ASSERT_EQ(status.EntryCount(), 2);

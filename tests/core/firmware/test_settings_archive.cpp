@@ -133,7 +133,7 @@ TEST(SettingsArchive, GoldenArchivesOfAHeadsetAnIntercomAndACamera) {
         const std::string expected = readFile(kGoldenFolder / g.file);
         EXPECT_EQ(FormatSettingsArchive(g.record, kArchived), expected) << g.file;
         CDeviceData loaded;
-        EXPECT_EQ(LoadSettingsArchive(kGoldenFolder, g.productId, loaded), 1) << g.file;
+        EXPECT_TRUE(LoadSettingsArchive(kGoldenFolder, g.productId, loaded)) << g.file;
         EXPECT_EQ(differences(loaded, g.record), std::vector<std::string>{}) << g.file;
     }
 }
@@ -291,20 +291,20 @@ TEST(SettingsArchive, EveryLoadStartsFromAFreshRecordAndJudgesTheFirmware) {
     struct Case {
         int productId;
         const char* lines;
-        int result;
+        bool offered;
     } cases[] = {
-        {0x4D35, "keyDeviceRecognized=19765\nkeyDeviceVersion=1.1\n", 0},
-        {0x4D35, "keyDeviceRecognized=19765\nkeyDeviceVersion=1.2\n", 1},
-        {0x5060, "keyDeviceRecognized=20576\nkeyDeviceVersion=4.1\n", 0},
-        {0x5060, "keyDeviceRecognized=20576\nkeyDeviceVersion=4.2\n", 1},
-        {0x5060, "keyDeviceRecognized=20576\nkeyDeviceVersion=5.0\n", 1},
-        {0x4D40, "keyDeviceRecognized=19776\nkeyDeviceVersion=3.9\n", 0},
-        {0x5510, "keyDeviceRecognized=21776\nkeyDeviceVersion=0.1\n", 1},
+        {0x4D35, "keyDeviceRecognized=19765\nkeyDeviceVersion=1.1\n", false},
+        {0x4D35, "keyDeviceRecognized=19765\nkeyDeviceVersion=1.2\n", true},
+        {0x5060, "keyDeviceRecognized=20576\nkeyDeviceVersion=4.1\n", false},
+        {0x5060, "keyDeviceRecognized=20576\nkeyDeviceVersion=4.2\n", true},
+        {0x5060, "keyDeviceRecognized=20576\nkeyDeviceVersion=5.0\n", true},
+        {0x4D40, "keyDeviceRecognized=19776\nkeyDeviceVersion=3.9\n", false},
+        {0x5510, "keyDeviceRecognized=21776\nkeyDeviceVersion=0.1\n", true},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(zt::support::writeFileAtomically(dir.path() / SettingsArchiveFileName(c.productId), c.lines));
         CDeviceData record;
-        EXPECT_EQ(LoadSettingsArchive(dir.path(), c.productId, record), c.result) << c.lines;
+        EXPECT_EQ(LoadSettingsArchive(dir.path(), c.productId, record), c.offered) << c.lines;
         EXPECT_EQ(record.m_nProductId, c.productId) << c.lines;  // filled even when the firmware is too old
     }
     // A value of an earlier load does not survive into the next one, nor into a load that finds no archive.
@@ -313,13 +313,13 @@ TEST(SettingsArchive, EveryLoadStartsFromAFreshRecordAndJudgesTheFirmware) {
     ASSERT_TRUE(
         zt::support::writeFileAtomically(dir.path() / SettingsArchiveFileName(0x5510), "keyDeviceRecognized=21776\n"));
     CDeviceData record;
-    EXPECT_EQ(LoadSettingsArchive(dir.path(), 0x3030, record), 1);
+    EXPECT_TRUE(LoadSettingsArchive(dir.path(), 0x3030, record));
     EXPECT_EQ(record.m_nEDR, 1);
-    EXPECT_EQ(LoadSettingsArchive(dir.path(), 0x5510, record), 1);
+    EXPECT_TRUE(LoadSettingsArchive(dir.path(), 0x5510, record));
     EXPECT_EQ(record.m_nEDR, 0);
     EXPECT_EQ(record.m_nFMRadioRegion, 0);
-    EXPECT_EQ(LoadSettingsArchive(dir.path(), 0x3030, record), 1);
-    EXPECT_EQ(LoadSettingsArchive(dir.path(), 0x2010, record), 0);
+    EXPECT_TRUE(LoadSettingsArchive(dir.path(), 0x3030, record));
+    EXPECT_FALSE(LoadSettingsArchive(dir.path(), 0x2010, record));
     EXPECT_EQ(differences(record, CDeviceData{}), std::vector<std::string>{});
 }
 

@@ -105,8 +105,9 @@ struct RecognitionRig {
     sim::SimProduct add(std::uint16_t productId, sim::ModuleArrival arrival = sim::ModuleArrival::OnCommand) {
         return sim::addSimulatedProduct(sim.bus(), productId, kTestVendor, arrival);
     }
-    int recognize(int nMode = 0, const device::CDeviceData* record = nullptr, int bUserRequest = 1) {
-        return link::RecognizeDevice(context, nMode, record, bUserRequest);
+    int recognize(app::RecognitionTarget target = {}, const device::CDeviceData* record = nullptr,
+                  int bUserRequest = 1) {
+        return link::RecognizeDevice(context, target, record, bUserRequest);
     }
     // The HID road alone on a product's interfaces, opened as the search would (also for products the search
     // does not take).

@@ -55,7 +55,7 @@ TEST(DfuRecognition, OneUnitInApplicationModeIsReadIntoTheRecord) {
     auto unit = sim::plugApplicationUnit(rig.sim, maker(), 0x4D10, 4, 3);
     unit->setKey(0x028E, {0x01, 0x00, 0, 0});  // handsfree VOX only
     unit->setKey(0x2280, {'1', 0, '2', 0});
-    rig.state.m_nFmRadioState = 3;
+    rig.state.m_eFmRadioState = device::FmRadioState::kShown;
 
     EXPECT_EQ(rig.run(), link::kRecognized);
     rig.expectChannelClosed();

@@ -217,10 +217,10 @@ TEST_F(Bus, FmRadioStateAndHardwareByte) {
     auto d = add(0x3050);
     auto h = sim.bus().open(sim::SimUsbBus::interfacePath(0, 0));
     d->setItem(ITEM_HARDWARE_VERSION, {2, 0, 0});
-    EXPECT_EQ(GetFmRadioState(0x3050, h.get()), 3);  // three words
+    EXPECT_EQ(GetFmRadioState(0x3050, h.get()), device::FmRadioState::kShown);  // three words
     d->setItem(ITEM_HARDWARE_VERSION, {2, 0});
-    EXPECT_EQ(GetFmRadioState(0x3050, h.get()), 4);
-    EXPECT_EQ(GetFmRadioState(0x5530, h.get()), 3);
+    EXPECT_EQ(GetFmRadioState(0x3050, h.get()), device::FmRadioState::kHidden);
+    EXPECT_EQ(GetFmRadioState(0x5530, h.get()), device::FmRadioState::kShown);
     d->setItem(ITEM_HARDWARE_EDITION, {0x1B});
     d->failNextWrites(1);
     EXPECT_EQ(GetHidHardwareByte(h.get()), 0x1B);

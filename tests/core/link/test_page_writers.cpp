@@ -254,9 +254,10 @@ TEST(SpeedDialWriter, EveryHidProductWithTheSpeedDialPageHasItsExchange) {
         bool offered = false;
         for (const auto& [major, minor] : {std::pair{1, 0}, std::pair{4, 3}, std::pair{9, 9}}) {
             int count = 0, sel = 0;
-            std::array<int, 3> kinds{};
-            device::GetSettingPages(p.id, major, minor, count, kinds, sel, 3);
-            for (int k = 0; k < count; ++k) offered = offered || kinds[static_cast<std::size_t>(k)] == 2;
+            device::SettingPageKinds kinds{};
+            device::GetSettingPages(p.id, major, minor, count, kinds, sel, device::FmRadioState::kShown);
+            for (int k = 0; k < count; ++k)
+                offered = offered || kinds[static_cast<std::size_t>(k)] == device::SettingPageKind::kSpeedDial;
         }
         if (!offered) continue;
         EXPECT_NE(GetSpeedDialWritePlan(p.id).carrier, SpeedDialWritePlan::Carrier::DfuKeys) << std::hex << p.id;

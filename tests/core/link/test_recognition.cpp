@@ -86,7 +86,7 @@ TEST(Recognition, APairFillsBothHandlesAndKeepsTheOlderModule) {
     EXPECT_EQ(d.m_nFwMajor, 2);
     EXPECT_EQ(d.m_nFwMinor, 0);
     EXPECT_EQ(d.m_naMainModuleVersion[1], 1);
-    EXPECT_EQ(rig.state.m_nFmRadioState, 4);  // command 26 on the second interface
+    EXPECT_EQ(rig.state.m_eFmRadioState, device::FmRadioState::kHidden);  // command 26 on the second interface
     EXPECT_EQ(d.m_strAddressDisplay, "001B2C[3D4210] _ 001B2C[3D4220]");
     EXPECT_EQ(d.m_strHardwareVersion, "   |   H/W v1.0");
     EXPECT_EQ(d.m_naBasicSettingWujarn[2], 0xED20);  // item 4 of the second interface
@@ -421,7 +421,7 @@ TEST(Recognition, HandOverToATargetPage) {
     RecognitionRig other;
     other.add(0x5530);
     other.state.m_strStatus[0] = "kept";
-    EXPECT_EQ(other.recognize(103), kRecognized);
+    EXPECT_EQ(other.recognize(app::RecognitionTarget::GoTo(app::kFirmwareUpdatePage)), kRecognized);
     EXPECT_EQ(other.window.pagesGone, std::vector<int>{3});
     EXPECT_EQ(other.status(), "On recognizing device.");  // below 0x8000 the status is left as it was
 }

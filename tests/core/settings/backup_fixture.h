@@ -13,6 +13,7 @@
 namespace zt::test::backup {
 
 using device::CDeviceData;
+using device::SettingPageKind;
 using settings::BackupLine;
 
 struct Version {
@@ -26,14 +27,15 @@ struct Setup {
     int fm = 3;
 };
 
-inline std::vector<BackupLine> linesFor(const Setup& s, const CDeviceData& backupIn, int kind = 1, int language = 0) {
+inline std::vector<BackupLine> linesFor(const Setup& s, const CDeviceData& backupIn,
+                                        SettingPageKind kind = SettingPageKind::kBasic, int language = 0) {
     CDeviceData backup = backupIn;
     backup.m_nFwMajor = s.backup.major;
     backup.m_nFwMinor = s.backup.minor;
     CDeviceData connected;
     connected.m_nFwMajor = s.connected.major;
     connected.m_nFwMinor = s.connected.minor;
-    settings::BackupContext ctx{s.product, &backup, &connected, s.fm};
+    settings::BackupContext ctx{s.product, &backup, &connected, device::FmRadioState(s.fm)};
     return settings::BackupLines(ctx, kind, language);
 }
 
@@ -84,7 +86,7 @@ inline void expectValue(const ValueCase& c) {
     d.m_nFwMinor = c.setup.backup.minor;
     c.fill(d);
     const std::vector<BackupLine> english = linesFor(c.setup, d);
-    const std::vector<BackupLine> shown = linesFor(c.setup, d, 1, c.language);
+    const std::vector<BackupLine> shown = linesFor(c.setup, d, SettingPageKind::kBasic, c.language);
     ASSERT_EQ(english.size(), shown.size());
     int found = 0;
     for (std::size_t i = 0; i < english.size(); ++i)

@@ -122,7 +122,7 @@ inline std::string DescribeRule(const DisableRule& r, const CDeviceData& base) {
     return s;
 }
 
-inline std::string Describe(const RowSpec& row, const CDeviceData& base) {
+inline std::string Describe(const RowDef& row, const CDeviceData& base) {
     std::string s = row.label ? text::PickText(*row.label, 0) : "";
     if (row.cell == CellKind::kCheck) {
         if (row.binding.kind == Binding::kValues) {
@@ -141,7 +141,7 @@ inline std::string Describe(const RowSpec& row, const CDeviceData& base) {
             s += "|" + std::to_string(row.sign) + "*i+" + std::to_string(row.offset) +
                  (row.readBias ? " bias " + std::to_string(row.readBias) : "");
         if (row.altItems) {
-            RowSpec alt = row;
+            RowDef alt = row;
             alt.items = row.altItems;
             alt.altItems = nullptr;
             s += "|" + ListName(ComboItemsText(alt, 0, base)) + " while " + Footprint(row.altWhen, base, AnyValue()) +

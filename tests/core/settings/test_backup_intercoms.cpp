@@ -150,7 +150,8 @@ TEST(BackupIntercoms, EachProductFirmwareAndStateShowsItsRows) {
 
 TEST(BackupIntercoms, OnlyTheBasicSettingsSubPageHasRows) {
     for (int product : {0x3112, 0x3128, 0x3340, 0x3400, 0x5440, 0x3052, 0x6800, 0x3170, 0x3320, 0x3116})
-        for (int kind : {2, 3, 0}) EXPECT_TRUE(linesFor({product, {3, 1}}, CDeviceData{}, kind).empty()) << kind;
+        for (SettingPageKind kind : {SettingPageKind::kSpeedDial, SettingPageKind::kFmRadio, SettingPageKind::kNone})
+            EXPECT_TRUE(linesFor({product, {3, 1}}, CDeviceData{}, kind).empty()) << static_cast<int>(kind);
 }
 
 namespace {
@@ -297,7 +298,8 @@ TEST(BackupIntercoms, EachRowShowsTheValueItsLabelNames) {
 }
 
 TEST(BackupIntercoms, LabelsFollowTheUiLanguage) {
-    const std::vector<settings::BackupLine> ja = linesFor({0x3320, {1, 0}}, CDeviceData{}, 1, text::kJapanese);
+    const std::vector<settings::BackupLine> ja =
+        linesFor({0x3320, {1, 0}}, CDeviceData{}, SettingPageKind::kBasic, text::kJapanese);
     ASSERT_EQ(ja.size(), 16u);
     EXPECT_EQ(ja[0].label, text::PickText(text::UnitLanguageTable, text::kJapanese));
     EXPECT_EQ(ja[0].value, text::VoicePromptLanguageTable[text::kJapanese][0]);

@@ -338,13 +338,15 @@ TEST(BackupRows, EachRowShowsTheValueItsLabelNames) {
 
 TEST(BackupRows, OnlyTheBasicSettingsSubPageHasRows) {
     for (int product : {0x4210, 0x6020, 0x4040, 0x3110, 0x5510}) {
-        for (int kind : {2, 3, 0}) EXPECT_TRUE(linesFor({product, {3, 1}}, CDeviceData{}, kind).empty()) << kind;
+        for (SettingPageKind kind : {SettingPageKind::kSpeedDial, SettingPageKind::kFmRadio, SettingPageKind::kNone})
+            EXPECT_TRUE(linesFor({product, {3, 1}}, CDeviceData{}, kind).empty()) << static_cast<int>(kind);
     }
-    EXPECT_EQ(linesFor({0x6020, {1, 0}}, CDeviceData{}, 1).size(), 6u);
+    EXPECT_EQ(linesFor({0x6020, {1, 0}}, CDeviceData{}, SettingPageKind::kBasic).size(), 6u);
 }
 
 TEST(BackupRows, LabelsAndValuesFollowTheUiLanguage) {
-    const std::vector<BackupLine> ja = linesFor({0x5520, {2, 0}}, CDeviceData{}, 1, text::kJapanese);
+    const std::vector<BackupLine> ja =
+        linesFor({0x5520, {2, 0}}, CDeviceData{}, SettingPageKind::kBasic, text::kJapanese);
     ASSERT_EQ(ja.size(), 12u);
     EXPECT_EQ(ja[1].label, text::PickText(text::VoxPhoneTable, text::kJapanese));
     EXPECT_EQ(ja[1].value, "無効");
@@ -358,7 +360,7 @@ TEST(BackupRows, TheFiveBandTrebleBoostStaysEnglishInGerman) {
     EXPECT_EQ(MusicEqualizerList(text::kGerman)[4], "Höhenboost");
     CDeviceData d;
     d.SetAudioEqualizer3(4);
-    const std::vector<BackupLine> de = linesFor({0x5534, {1, 0}}, d, 1, text::kGerman);
+    const std::vector<BackupLine> de = linesFor({0x5534, {1, 0}}, d, SettingPageKind::kBasic, text::kGerman);
     const std::string label = text::PickText(text::AudioEqualizerTable, text::kGerman);
     bool shown = false;
     for (const BackupLine& line : de)

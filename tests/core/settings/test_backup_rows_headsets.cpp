@@ -279,10 +279,11 @@ TEST(BackupRowsHeadsets, EachRowShowsTheValueItsLabelNames) {
 
 TEST(BackupRowsHeadsets, OnlyTheBasicSettingsSubPageHasRows) {
     for (int product : {0x3118, 0x3142, 0x5622, 0x6400, 0x5524, 0x3050, 0x5412, 0x5564, 0x6010, 0x6026}) {
-        for (int kind : {2, 3}) {
+        for (SettingPageKind kind : {SettingPageKind::kSpeedDial, SettingPageKind::kFmRadio}) {
             EXPECT_TRUE(linesFor({product, {2, 0}, {1, 2}}, CDeviceData{}, kind).empty())
-                << std::hex << product << " kind " << kind;
+                << std::hex << product << " kind " << static_cast<int>(kind);
         }
-        EXPECT_FALSE(linesFor({product, {2, 0}, {1, 2}}, CDeviceData{}, 1).empty()) << std::hex << product;
+        EXPECT_FALSE(linesFor({product, {2, 0}, {1, 2}}, CDeviceData{}, SettingPageKind::kBasic).empty())
+            << std::hex << product;
     }
 }

@@ -57,7 +57,8 @@ bool anyRows(int product) {
     for (const State& s : states()) {
         const CDeviceData backup = firmware({}, s.backupMajor, s.backupMinor);
         const CDeviceData device = firmware({}, s.deviceMajor, s.deviceMinor);
-        if (!BackupLines({product, &backup, &device, s.fm}, 1, 0).empty()) return true;
+        if (!BackupLines({product, &backup, &device, FmRadioState(s.fm)}, device::SettingPageKind::kBasic, 0).empty())
+            return true;
     }
     return false;
 }
@@ -99,7 +100,7 @@ std::vector<CDeviceData> records() {
     return out;
 }
 
-bool checkRow(const RowSpec& row) { return row.cell == CellKind::kCheck; }
+bool checkRow(const RowDef& row) { return row.cell == CellKind::kCheck; }
 
 }  // namespace
 
@@ -111,16 +112,16 @@ TEST(BackupTable, EachRowReadsWhatTheSettingsListShowsUnderItsName) {
         for (const State& s : states()) {
             if (s.deviceMajor != s.backupMajor || s.deviceMinor != s.backupMinor) continue;
             const CDeviceData device = firmware({}, s.deviceMajor, s.deviceMinor);
-            const BackupEntry* entry = FindBackupEntry({product, &device, &device, s.fm});
+            const BackupEntry* entry = FindBackupEntry({product, &device, &device, FmRadioState(s.fm)});
             LayoutContext ctx;
             ctx.productId = product;
             ctx.recognized = &device;
-            ctx.fmRadioState = s.fm;
+            ctx.fmRadioState = FmRadioState(s.fm);
             const Layout* layout = FindLayout(ctx);
             if (!entry || !layout) continue;
             for (const BackupRow& row : entry->rows) {
                 const auto same = std::find_if(layout->rows.begin(), layout->rows.end(),
-                                               [&row](const RowSpec& r) { return r.label == row.label; });
+                                               [&row](const RowDef& r) { return r.label == row.label; });
                 if (same == layout->rows.end()) continue;
                 SCOPED_TRACE(testing::Message() << std::hex << product << std::dec << " " << s.deviceMajor << "."
                                                 << s.deviceMinor << " fm " << s.fm << " " << (*row.label)[0]);

@@ -334,8 +334,8 @@ LayoutContext contextFor(const LayoutCase& c, const CDeviceData& recognized) {
     LayoutContext ctx;
     ctx.productId = c.product;
     ctx.recognized = &recognized;
-    ctx.fmRadioState = c.fm;
-    ctx.asState = c.as;
+    ctx.fmRadioState = FmRadioState(c.fm);
+    ctx.asState = AsState(c.as);
     ctx.hardwareVariant = c.variant;
     ctx.speakerType = c.speakerType;
     return ctx;
@@ -343,7 +343,7 @@ LayoutContext contextFor(const LayoutCase& c, const CDeviceData& recognized) {
 
 std::string describeLayout(const Layout& layout, const CDeviceData& base) {
     std::string out;
-    for (const RowSpec& row : layout.rows) out += rowcheck::Describe(row, base) + "\n";
+    for (const RowDef& row : layout.rows) out += rowcheck::Describe(row, base) + "\n";
     return out;
 }
 
@@ -2191,7 +2191,7 @@ TEST(LayoutTable, EveryCaseShowsItsRowsBoundToTheWordsSent) {
         EXPECT_EQ(describeLayout(*layout, rowcheck::RecordFor(c.product, rec)), golden->second)
             << c.layout << " " << std::hex << c.product;
         // A row has help exactly when it has an information button.
-        for (const RowSpec& row : layout->rows)
+        for (const RowDef& row : layout->rows)
             EXPECT_EQ(HelpFor(row, contextFor(c, rec), 0).Empty(), row.noInfoButton)
                 << c.layout << " " << text::PickText(*row.label, 0);
     }
@@ -2217,7 +2217,7 @@ TEST(LayoutTable, EveryRowShowsWhatItStored) {
         const Layout* layout = FindLayout(contextFor(c, rec));
         ASSERT_NE(layout, nullptr);
         for (int r = 0; r < int(layout->rows.size()); ++r) {
-            const RowSpec& row = layout->rows[std::size_t(r)];
+            const RowDef& row = layout->rows[std::size_t(r)];
             CDeviceData d = rowcheck::RecordFor(c.product, rec);
             const std::string where = std::string(c.layout) + " row " + std::to_string(r);
             if (row.cell == CellKind::kCheck) {
@@ -2248,7 +2248,7 @@ namespace {
 
 // What a row shows for a record: the selected item ("" without a selection) or "Enable"/"Disable", and "(off)"
 // while the cell is disabled.
-std::string shown(const RowSpec& row, const CDeviceData& d, const LayoutContext& ctx) {
+std::string shown(const RowDef& row, const CDeviceData& d, const LayoutContext& ctx) {
     std::string s;
     if (row.cell == CellKind::kCheck) {
         s = CheckTextFor(row, d) == "0" ? "Enable" : "Disable";
@@ -2517,7 +2517,7 @@ TEST(LayoutTable, EveryRowWritesWhatTheWriterSends) {
         const std::set<std::string> sent = writerWords(c.product, rec);
         const CDeviceData base = rowcheck::RecordFor(c.product, rec);
         for (int r = 0; r < int(layout->rows.size()); ++r) {
-            const RowSpec& row = layout->rows[std::size_t(r)];
+            const RowDef& row = layout->rows[std::size_t(r)];
             std::vector<int> values;
             for (int i = -1; i < 16; ++i) values.push_back(row.sign * i + row.offset);
             if (row.cell == CellKind::kCheck) values = {0, 1, row.binding.enableValue, row.binding.disableValue};
@@ -2723,7 +2723,7 @@ TEST(LayoutTable, FieldRowsShowTheirValues) {
         LayoutContext ctx;
         ctx.productId = c.product;
         ctx.recognized = &rec;
-        ctx.fmRadioState = c.fm;
+        ctx.fmRadioState = FmRadioState(c.fm);
         const Layout* layout = FindLayout(ctx);
         ASSERT_NE(layout, nullptr) << std::hex << c.product;
         ASSERT_LT(std::size_t(c.row), layout->rows.size()) << std::hex << c.product;

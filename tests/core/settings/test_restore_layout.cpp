@@ -13,7 +13,9 @@ using settings::RestoreViewOf;
 
 namespace {
 
-constexpr int kBasic = 1, kSpeedDial = 2, kFm = 3;
+using device::SettingPageKind;
+constexpr SettingPageKind kNone = SettingPageKind::kNone, kBasic = SettingPageKind::kBasic,
+                          kSpeedDial = SettingPageKind::kSpeedDial, kFm = SettingPageKind::kFmRadio;
 
 CDeviceData firmware(int major, int minor) {
     CDeviceData d;
@@ -37,7 +39,9 @@ std::string value(const settings::RestoreLabels& l, std::size_t row) { return l.
 
 TEST(RestoreLayout, RowsOrListPerProductSubPageAndBackedUpFirmware) {
     struct Case {
-        int product, kind, major, minor;
+        int product;
+        SettingPageKind kind;
+        int major, minor;
         const char* rows;
     } cases[] = {
         {0x4D10, kBasic, 3, 9, "012"},     {0x4D10, kBasic, 4, 0, "0123"},
@@ -48,7 +52,7 @@ TEST(RestoreLayout, RowsOrListPerProductSubPageAndBackedUpFirmware) {
         {0x4D05, kBasic, 1, 9, "012"},     {0x4D05, kBasic, 2, 0, "0123"},
         {0x2020, kBasic, 1, 0, "01234"},   {0x2020, kBasic, 1, 1, "012345"},
         {0x4D10, kSpeedDial, 5, 0, "012"}, {0x4D10, kFm, 5, 0, "012345"},
-        {0x4D10, 0, 5, 0, "012345"},       {0x6020, kBasic, 1, 0, "L"},
+        {0x4D10, kNone, 5, 0, "012345"},   {0x6020, kBasic, 1, 0, "L"},
         {0x6020, kFm, 1, 0, "0125"},       {0x6020, kSpeedDial, 1, 0, "012"},
         {0x4040, kBasic, 1, 0, "0"},       {0x4040, kSpeedDial, 1, 0, "012345"},
         {0x4040, kFm, 1, 0, "012345"},     {0x2010, kSpeedDial, 1, 0, "012"},
@@ -60,7 +64,8 @@ TEST(RestoreLayout, RowsOrListPerProductSubPageAndBackedUpFirmware) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(shown(RestoreViewOf(c.product, c.kind, firmware(c.major, c.minor))), c.rows)
-            << std::hex << c.product << std::dec << " kind " << c.kind << " v" << c.major << "." << c.minor;
+            << std::hex << c.product << std::dec << " kind " << static_cast<int>(c.kind) << " v" << c.major << "."
+            << c.minor;
 }
 
 // The two tables cannot drift apart: on the basic sub-page a product shows exactly the rows its labels fill.
@@ -131,7 +136,7 @@ TEST(RestoreLabels, TransmitGainAndChannelTimeoutOnEverySubPage) {
         CDeviceData b;
         b.m_nRadioTransmitGain = gain;
         b.m_nAudioChannelTimeout = 30;
-        for (int kind : {0, kBasic, kSpeedDial, kFm}) {
+        for (SettingPageKind kind : {kNone, kBasic, kSpeedDial, kFm}) {
             const auto l = FillRestoreLabels(0x5210, kind, b, 0, 0);
             EXPECT_EQ(label(l, 0), "Radio Transmit Gain:");
             EXPECT_EQ(value(l, 0), text) << gain;
@@ -146,7 +151,7 @@ TEST(RestoreLabels, FmRadioRows) {
     b.m_nFMRadioRegion = 0;
     b.m_naFMRadioPreset = {10000, 8750, 0, 9999, 7600, 10810, 0, 0, 0, 10800};
     b.m_nFMRadioRDS = 1;
-    for (int kind : {kFm, 0}) {
+    for (SettingPageKind kind : {kFm, kNone}) {
         const auto l = FillRestoreLabels(0x4D10, kind, b, 0, 0);
         EXPECT_TRUE(l.presetLabels);
         EXPECT_EQ(l.dateLabel, "Radio Region:");

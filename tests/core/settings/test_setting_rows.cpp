@@ -23,7 +23,7 @@ LayoutContext context(int product, const CDeviceData& recognized, int fm = 3, in
     LayoutContext c;
     c.productId = product;
     c.recognized = &recognized;
-    c.fmRadioState = fm;
+    c.fmRadioState = FmRadioState(fm);
     c.hardwareVariant = variant;
     return c;
 }
@@ -85,7 +85,7 @@ TEST(SettingRows, ComboChoicesWriteThroughTheGettersCounterpart) {
     };
     for (const auto& c : cases) {
         CDeviceData d = rec;
-        const RowSpec& row = layout->rows[std::size_t(c.row)];
+        const RowDef& row = layout->rows[std::size_t(c.row)];
         StoreComboChoice(row, c.index, d);
         EXPECT_EQ((d.*c.get)(), c.expected) << "row " << c.row;
         // What the builder shows again is the chosen index.
@@ -94,7 +94,7 @@ TEST(SettingRows, ComboChoicesWriteThroughTheGettersCounterpart) {
 }
 
 TEST(SettingRows, IndexTransformTenMinus) {
-    RowSpec r;
+    RowDef r;
     r.cell = CellKind::kCombo;
     r.binding = Codec(&CDeviceData::GetIntercomSorvaneBlendLevel, &CDeviceData::SetIntercomSorvaneBlendLevel);
     r.sign = -1;
@@ -112,7 +112,7 @@ TEST(SettingRows, Product5552ReadsWhatItWrites) {
         const Layout* layout = FindLayout(context(0x5552, rec, fm));
         ASSERT_NE(layout, nullptr);
         for (int row = 0; row < int(layout->rows.size()); ++row) {
-            const RowSpec& rowEntry = layout->rows[std::size_t(row)];
+            const RowDef& rowEntry = layout->rows[std::size_t(row)];
             CDeviceData d = rec;
             if (rowEntry.cell == CellKind::kCombo) {
                 StoreComboChoice(rowEntry, 2, d);
@@ -174,11 +174,11 @@ TEST(SettingRows, TandelwiseDisablesItsDependentRows) {
     ApplyCheckBox(*layout, layout->Find(Setting::kTandelwise), true, d);
     EXPECT_EQ(d.m_nSorvaneBlend, 1);
     std::vector<Setting> disabled;
-    for (const RowSpec& r : layout->rows)
+    for (const RowDef& r : layout->rows)
         if (IsRowDisabled(r, d, ctx)) disabled.push_back(r.setting);
     EXPECT_EQ(disabled, (std::vector<Setting>{Setting::kAudioSourcePriority, Setting::kHdVoice, Setting::kHdIntercom}));
     ApplyCheckBox(*layout, layout->Find(Setting::kTandelwise), false, d);
-    for (const RowSpec& r : layout->rows) EXPECT_FALSE(IsRowDisabled(r, d, ctx));
+    for (const RowDef& r : layout->rows) EXPECT_FALSE(IsRowDisabled(r, d, ctx));
 }
 
 TEST(SettingRows, HdSpeakerAccessorySwitchesAudioBoostOffAndFreesTheEqualizer) {
@@ -207,12 +207,12 @@ TEST(SettingRows, HdSpeakerAccessorySwitchesAudioBoostOffAndFreesTheEqualizer) {
 }
 
 TEST(SettingRows, ExclusiveSettingsClearEachOtherAndAskForARebuild) {
-    RowSpec bit11;
+    RowDef bit11;
     bit11.cell = CellKind::kCheck;
     bit11.binding = Bits(1, 11);
     bit11.effect = Effect::kExclusive;
     bit11.excludes = {Bits(0, 11), Bits(3, 10)};
-    const std::vector<RowSpec> rows{bit11};
+    const std::vector<RowDef> rows{bit11};
     const Layout layout{rows};
     CDeviceData d;
     d.m_naBasicSettingWujarn[0] = 1 << 11;
@@ -228,14 +228,14 @@ TEST(SettingRows, ExclusiveSettingsClearEachOtherAndAskForARebuild) {
 
 TEST(SettingRows, SoundRecordingSources) {
     auto row = [](Setting s, int (CDeviceData::*g)() const, void (CDeviceData::*st)(int), Effect e) {
-        RowSpec r;
+        RowDef r;
         r.setting = s;
         r.cell = CellKind::kCheck;
         r.binding = Codec(g, st);
         r.effect = e;
         return r;
     };
-    const std::vector<RowSpec> rows{
+    const std::vector<RowDef> rows{
         row(Setting::kSpeakerSoundRecording, &CDeviceData::GetSpeakerSoundRecording,
             &CDeviceData::SetSpeakerSoundRecording, Effect::kSoundRecordingMaster),
         row(Setting::kSoundRecordingMusic, &CDeviceData::GetSoundRecordingMusic, &CDeviceData::SetSoundRecordingMusic,
@@ -269,10 +269,10 @@ TEST(SettingRows, HelpPerRow) {
     EXPECT_EQ(intercom.height, 230);
     EXPECT_EQ(intercom.text.find("%s"), std::string::npos);
     EXPECT_FALSE(intercom.text.empty());
-    RowSpec none;
+    RowDef none;
     EXPECT_TRUE(HelpFor(none, ctx, 0).Empty());
-    RowSpec edr;
-    edr.help.kind = HelpSpec::kEnhancedDataRate;
+    RowDef edr;
+    edr.help.kind = HelpDef::kEnhancedDataRate;
     const HelpRequest mail = HelpFor(edr, ctx, 0);
     EXPECT_TRUE(mail.withMail);
     EXPECT_EQ(mail.width, 510);
@@ -321,8 +321,8 @@ TEST(SettingRows, SpeakersDecideTheEqualizerOptions) {
     ctx.speakerType = 8;
     const Layout* layout = FindLayout(ctx);
     ASSERT_NE(layout, nullptr);
-    const RowSpec& speakers = layout->rows[2];
-    const RowSpec& equalizer = layout->rows[3];
+    const RowDef& speakers = layout->rows[2];
+    const RowDef& equalizer = layout->rows[3];
     CDeviceData d = rec;
     StoreComboChoice(speakers, 1, d);
     EXPECT_EQ(d.GetSpeakers(), 9);  // stored as index + 8
@@ -331,7 +331,7 @@ TEST(SettingRows, SpeakersDecideTheEqualizerOptions) {
     StoreComboChoice(speakers, 0, d);
     EXPECT_EQ(ComboItemsText(equalizer, 0, d).substr(0, 4), "Off\n");
     // Tuvren Oskald Mic: "Disable" while the stored value is 8.
-    const RowSpec& mic = layout->rows[1];
+    const RowDef& mic = layout->rows[1];
     ApplyCheckBox(*layout, 1, false, d);
     EXPECT_EQ(d.GetTuvrenOskaldMic(), 8);
     EXPECT_EQ(CheckTextFor(mic, d), "1");
@@ -389,7 +389,7 @@ TEST(SettingLayouts, Product4210ByVariantFirmwareAndStates) {
         rec.m_nFwType = c.type;
         rec.m_nFwBuild = c.build;
         LayoutContext ctx = context(0x4210, rec, c.fm, c.variant);
-        ctx.asState = c.as;
+        ctx.asState = AsState(c.as);
         const Layout* layout = FindLayout(ctx);
         ASSERT_NE(layout, nullptr);
         EXPECT_EQ(int(layout->rows.size()), c.rows) << c.major << "." << c.minor << " v" << c.variant;
