@@ -28,6 +28,7 @@ void UpdateRunFields::Reset() {
     m_nCameraSkipTicks = 0;
     m_nCanStepTicks = 0;
     m_nVersionWaitTicks = 0;
+    m_nAwayTicks = 0;
 }
 
 UpdateSession::UpdateSession(TovixState& state_, IMainWindow& window_, IUpdatePageHost& host_,

@@ -32,6 +32,10 @@ class HidWriterSweep final : public test::SweepCase {
         sim::setSimulatedFirmware(product_, {1, 1});
         if (product_.airoha) {
             airoha_ = std::make_unique<sim::SimAirohaTarget>(product_.airoha);
+        } else if (sim::GetSimProductKind(case_.productId) == sim::SimProductKind::QuovCommand) {
+            // The headset's own interface takes the blocks; the module behind it has its own target.
+            blocks_ = std::make_unique<sim::SimBlockTarget>(std::vector{product_.main});
+            module_ = std::make_unique<sim::SimQuovModuleTarget>(product_);
         } else {
             std::vector<std::shared_ptr<sim::SimCommandDevice>> interfaces{product_.main};
             if (product_.second) interfaces.push_back(product_.second);
@@ -59,6 +63,7 @@ class HidWriterSweep final : public test::SweepCase {
         hid_.reset();
         airoha_.reset();
         blocks_.reset();
+        module_.reset();
     }
 
     void checkClean() override {
@@ -113,6 +118,7 @@ class HidWriterSweep final : public test::SweepCase {
     }
     bool updated() {
         if (airoha_) return airoha_->images().count(0) == 1;
+        if (module_) return blocks_->restartsIntoNewFirmware(0) >= 1 && !module_->image().empty();
         return blocks_->restartsIntoNewFirmware(0) + (product_.second ? blocks_->restartsIntoNewFirmware(1) : 0) >= 1;
     }
 
@@ -122,6 +128,7 @@ class HidWriterSweep final : public test::SweepCase {
     sim::SimProduct product_;
     std::unique_ptr<sim::SimAirohaTarget> airoha_;
     std::unique_ptr<sim::SimBlockTarget> blocks_;
+    std::unique_ptr<sim::SimQuovModuleTarget> module_;
     std::unique_ptr<test::FaultyHid> hid_;
     std::string file_;
     platform::IClock::time_point start_{};
@@ -149,6 +156,14 @@ INSTANTIATE_TEST_SUITE_P(
         WriterCase{"Airoha", 0x6800,
                    [] {
                        return std::vector<test::ContainerImage>{{0, 0, test::AirohaImage(0, {4, 2, 0, 0, 0}, 70), {}}};
+                   }},
+        // The module behind the headset first (block 2), then the headset's blocks 0 and 1.
+        WriterCase{"Quov", 0x3140,
+                   [] {
+                       return std::vector<test::ContainerImage>{
+                           {0, 0, test::BlockImage(4, 2, 40), {}},
+                           {1, 1, test::BlockImage(4, 2, 20), {}},
+                           {2, 0, sim::MakeSimFirmwareImage({1, 1, 4, 2, 0}, 70, 3), {}}};
                    }}),
     [](const testing::TestParamInfo<WriterCase>& info) { return std::string(info.param.name); });
 

@@ -188,3 +188,37 @@ TEST(QuovWriters, AQuovProductWithTheModuleInBlock1WritesOnlyBlock0ToTheHeadset)
 }
 
 }  // namespace
+
+namespace {
+
+// A headset that leaves the bus after its transfer and never comes back: the finish wait ends, bounded, with a
+// failure text and the window free; plugged in again, the next attempt updates it.
+TEST(QuovWriters, AHeadsetThatNeverComesBackAfterItsTransferEndsTheWaitWithAFailure) {
+    QuovRig rig(0x3140);
+    const auto file = rig.container(59);
+    rig.start(file);
+    // Pulled as soon as the thread has handed over, before the finish timer's first look.
+    bool pulled = false;
+    for (int s = 0; s < 900 && rig.state.m_bBusy; ++s) {
+        test::WaitUntil([&] { return rig.ThreadSettled(); }, std::chrono::milliseconds(200));
+        if (!pulled && rig.fields().m_nState == firmware::kStateDeviceExpected) {
+            rig.product.main->unplug();
+            pulled = true;
+        }
+        rig.second();
+    }
+    ASSERT_TRUE(pulled);
+    ASSERT_FALSE(rig.state.m_bBusy) << "the wait ends";
+    EXPECT_EQ(rig.statusLine(), firmware::ComposeFailureTexts(3, 0, text::GetTextCannotGetDevice)[0]);
+    EXPECT_EQ(rig.fields().m_nFailureKind, firmware::kFailed);
+    EXPECT_EQ(rig.host.recognitionPage, 0);
+
+    rig.product.main->replug();
+    ASSERT_TRUE(link::FindHidDevice(rig.state, rig.world->hid, rig.kVendor));
+    rig.state.m_bBusy = 1;
+    rig.start(file);
+    ASSERT_TRUE(rig.run(600));
+    EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+}
+
+}  // namespace
