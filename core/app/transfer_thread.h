@@ -124,6 +124,10 @@ struct TransferJob {
     // Posted likewise once the container passed its checks: the version it carries, which the device must report
     // once it is back.
     std::function<void(std::optional<firmware::FirmwareVersion>)> expectFirmware;
+    // The voice-prompt language chosen for the update (an English language name), and the call posted likewise
+    // when the device could not be given a voice-prompt language (the update goes on; the result box says so).
+    std::string strFirmwareLanguage;
+    std::function<void()> voicePromptLanguageNotSet;
 
     bool Stopped() const { return stop && stop->load(); }
     // Waits ms on the clock; false as soon as the thread is asked to stop.

@@ -29,6 +29,7 @@ void UpdateRunFields::Reset() {
     m_nCanStepTicks = 0;
     m_nVersionWaitTicks = 0;
     m_nAwayTicks = 0;
+    m_bVoicePromptLanguageNotSet = 0;
 }
 
 UpdateSession::UpdateSession(TovixState& state_, IMainWindow& window_, IUpdatePageHost& host_,

@@ -52,6 +52,15 @@ TransferOutcome WriteQuovHeadset(TransferJob& job);
 std::optional<TransferOutcome> UpdateQuovModule(TransferJob& job, const firmware::ContainerEntry& block,
                                                 platform::HidHandle& module, const std::string& suffix);
 
+// The voice-prompt language after the update. The device code of the language a firmware file's name ends in
+// ("..._de.img", "...-fr.img"; 0 for a name without one).
+int VoicePromptCodeOfFileName(std::string_view path);
+// The Quov intercom headsets: the file name's language by command 89, then for some models the language chosen
+// on the update page. A language not set is reported (the update goes on).
+void SetQuovHeadsetLanguage(TransferJob& job, platform::IHidDevice* headset);
+// Traces what could not be set and tells the window, whose result box says so.
+void ReportVoicePromptLanguageNotSet(TransferJob& job, const char* what);
+
 // ---- shared by the writers ----
 
 // The bounds of the writers' polls and searches.
