@@ -65,6 +65,10 @@ bool IsDeviceBack(UpdateSession& s) {
     TovixState& state = s.state;
     const int productId = state.m_nProductId;
     const auto vendor = static_cast<std::uint16_t>(s.makerVendorId);
+    if (device::IsHidTransferProduct(productId) && s.transfer.Running()) {
+        // Between two runs of a transfer thread the device is the thread's: the window only looks for it.
+        return !s.platform.hid.enumerate(vendor, static_cast<std::uint16_t>(productId)).empty();
+    }
     if (device::IsHidTransferProduct(productId)) {
         // The thread that ended gives its handles back first; they are closed and opened anew all the same.
         (void)s.ReclaimDeviceHandles();
@@ -224,6 +228,8 @@ void OnUpdateFinishTimer(UpdateSession& s) {
 void OnDeviceReconnectTimer(UpdateSession& s) {
     if (!IsDeviceBack(s)) return;
     EndWait(s, IDT_DEVICE_RECONNECT);
+    // A record that the next run has ended meanwhile keeps its result.
+    if (s.Status().Snapshot().m_bDone) return;
     s.Status().Update([](FirmwareStatusFields& f) {
         f.m_nFailureKind = firmware::kNoFailure;
         f.m_bDone = 0;

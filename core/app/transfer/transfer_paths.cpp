@@ -12,12 +12,14 @@ TransferBody DefaultTransferBody(device::UpdatePath path) {
         case UpdatePath::Airoha: return transfer::WriteAirohaBlocks;
         case UpdatePath::Qcc: return transfer::WriteQccImage;
         case UpdatePath::Quov: return transfer::WriteQuovHeadset;
+        case UpdatePath::KuzmarlFamily: return transfer::WriteKuzmarlFamily;
         default: return {};
     }
 }
 
 TransferPreCheck DefaultTransferPreCheck(device::UpdatePath path) {
     if (path == device::UpdatePath::Versioned) return transfer::CheckVersionedFirmwareName;
+    if (path == device::UpdatePath::KuzmarlFamily) return transfer::RefuseKuzmarlCameraModels;
     return {};
 }
 
