@@ -4,7 +4,9 @@
 // is plugged in again and the next attempt updates it.
 #include <gtest/gtest.h>
 
+#include "core/device/update_products.h"
 #include "core/text/status_texts.h"
+#include "sim/voice_chip_target.h"
 #include "tests/core/app/transfer_rig.h"
 #include "tests/support/fault_sweep.h"
 
@@ -36,6 +38,9 @@ class HidWriterSweep final : public test::SweepCase {
             // The headset's own interface takes the blocks; the module behind it has its own target.
             blocks_ = std::make_unique<sim::SimBlockTarget>(std::vector{product_.main});
             module_ = std::make_unique<sim::SimQuovModuleTarget>(product_);
+            // The Kuzmarl family's voice chip sits behind the module.
+            if (device::GetUpdatePath(case_.productId) == device::UpdatePath::KuzmarlFamily)
+                voice_ = std::make_unique<sim::SimVoiceChipTarget>(product_, *module_);
         } else {
             std::vector<std::shared_ptr<sim::SimCommandDevice>> interfaces{product_.main};
             if (product_.second) interfaces.push_back(product_.second);
@@ -63,6 +68,7 @@ class HidWriterSweep final : public test::SweepCase {
         hid_.reset();
         airoha_.reset();
         blocks_.reset();
+        voice_.reset();
         module_.reset();
     }
 
@@ -118,6 +124,7 @@ class HidWriterSweep final : public test::SweepCase {
     }
     bool updated() {
         if (airoha_) return airoha_->images().count(0) == 1;
+        if (voice_ && voice_->image().empty()) return false;
         if (module_) return blocks_->restartsIntoNewFirmware(0) >= 1 && !module_->image().empty();
         return blocks_->restartsIntoNewFirmware(0) + (product_.second ? blocks_->restartsIntoNewFirmware(1) : 0) >= 1;
     }
@@ -129,12 +136,19 @@ class HidWriterSweep final : public test::SweepCase {
     std::unique_ptr<sim::SimAirohaTarget> airoha_;
     std::unique_ptr<sim::SimBlockTarget> blocks_;
     std::unique_ptr<sim::SimQuovModuleTarget> module_;
+    std::unique_ptr<sim::SimVoiceChipTarget> voice_;
     std::unique_ptr<test::FaultyHid> hid_;
     std::string file_;
     platform::IClock::time_point start_{};
 };
 
 std::vector<test::ContainerImage> OneBlock() { return {{0, 0, test::BlockImage(4, 2, 40), {}}}; }
+std::vector<test::ContainerImage> KuzmarlBlocks() {
+    return {{0, 0, test::BlockImage(4, 2, 40), {}},
+            {1, 1, test::BlockImage(4, 2, 20), {}},
+            {2, 0, sim::MakeSimFirmwareImage({1, 1, 4, 2, 0}, 70, 3), {}},
+            {3, 0, sim::MakeSimFirmwareImage({7, 7, 7}, 80, 5), {}}};
+}
 
 class HidWriterSweepTest : public testing::TestWithParam<WriterCase> {};
 
@@ -164,7 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
                            {0, 0, test::BlockImage(4, 2, 40), {}},
                            {1, 1, test::BlockImage(4, 2, 20), {}},
                            {2, 0, sim::MakeSimFirmwareImage({1, 1, 4, 2, 0}, 70, 3), {}}};
-                   }}),
+                   }},
+        // The Kuzmarl family: the module (block 2), the voice chip behind it (block 3), the headset's blocks; 0x3148
+        // also asks for its voice-prompt storage before and after.
+        WriterCase{"Kuzmarl", 0x3132, KuzmarlBlocks}, WriterCase{"KuzmarlMountCheck", 0x3148, KuzmarlBlocks}),
     [](const testing::TestParamInfo<WriterCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
