@@ -226,10 +226,13 @@ void OnUpdateFinishTimer(UpdateSession& s) {
 }
 
 void OnDeviceReconnectTimer(UpdateSession& s) {
+    // (Asked first: the look for the device joins a thread that has ended.)
+    const bool threadStarted = s.transfer.Joinable();
     if (!IsDeviceBack(s)) return;
     EndWait(s, IDT_DEVICE_RECONNECT);
-    // A record that the next run has ended meanwhile keeps its result.
-    if (s.Status().Snapshot().m_bDone) return;
+    // The record is cleared for the thread's next run; a run that has failed meanwhile ends the update with its
+    // text (the thread makes no further run after it).
+    if (threadStarted && s.Status().Snapshot().m_bDone) return;
     s.Status().Update([](FirmwareStatusFields& f) {
         f.m_nFailureKind = firmware::kNoFailure;
         f.m_bDone = 0;
