@@ -65,10 +65,6 @@ bool IsDeviceBack(UpdateSession& s) {
     TovixState& state = s.state;
     const int productId = state.m_nProductId;
     const auto vendor = static_cast<std::uint16_t>(s.makerVendorId);
-    if (device::IsHidTransferProduct(productId) && s.transfer.Running()) {
-        // Between two runs of a transfer thread the device is the thread's: the window only looks for it.
-        return !s.platform.hid.enumerate(vendor, static_cast<std::uint16_t>(productId)).empty();
-    }
     if (device::IsHidTransferProduct(productId)) {
         // The thread that ended gives its handles back first; they are closed and opened anew all the same.
         (void)s.ReclaimDeviceHandles();
@@ -228,7 +224,14 @@ void OnUpdateFinishTimer(UpdateSession& s) {
 void OnDeviceReconnectTimer(UpdateSession& s) {
     // (Asked first: the look for the device joins a thread that has ended.)
     const bool threadStarted = s.transfer.Joinable();
-    if (!IsDeviceBack(s)) return;
+    // Between two runs of a transfer thread the device is the thread's: the window only looks whether it is there.
+    const bool back = s.transfer.Running() && device::IsHidTransferProduct(s.state.m_nProductId)
+                          ? !s.platform.hid
+                                 .enumerate(static_cast<std::uint16_t>(s.makerVendorId),
+                                            static_cast<std::uint16_t>(s.state.m_nProductId))
+                                 .empty()
+                          : IsDeviceBack(s);
+    if (!back) return;
     EndWait(s, IDT_DEVICE_RECONNECT);
     // The record is cleared for the thread's next run; a run that has failed meanwhile ends the update with its
     // text (the thread makes no further run after it).
