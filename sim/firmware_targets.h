@@ -157,6 +157,9 @@ class SimQuovModuleTarget : public SimCommandFaults {
     int chunkChecks() const;
     int imageChecks() const;
 
+    // The module's answer to a report (for a target in front of it that hands the module's commands on).
+    std::optional<SimCommandDevice::Answer> answer(std::span<const std::uint8_t> report) { return handle(report); }
+
   private:
     std::optional<SimCommandDevice::Answer> handle(std::span<const std::uint8_t> report);
     bool checksChunks() const;

@@ -102,7 +102,9 @@ firmware::ContainerRules TransferContainerRules(UpdatePath path, int nProductId)
             break;
         case UpdatePath::AirohaQcc: rules.requiredEntries = 2; break;
         case UpdatePath::KuzmarlFamily:
-            rules.requiredEntries = (nProductId == 0x3232 || nProductId == 0x3240) ? 4 : 3;
+            // Blocks 0 to 3 (Bluetooth, Bluetooth, the Quov module, the voice chip), and the camera's before the
+            // module's on the camera models.
+            rules.requiredEntries = (nProductId == 0x3232 || nProductId == 0x3240) ? 5 : 4;
             break;
         case UpdatePath::AirohaQuov: rules.requiredEntries = 3; break;
         case UpdatePath::Quov: rules.requiredEntries = QuovImageBlock(nProductId) + 1; break;
@@ -191,6 +193,22 @@ void RunTransferFrame(TransferJob& job) {
     job.container = nullptr;
     // Whoever stopped the thread has ended the update already.
     if (job.Stopped()) return;
+    if (!outcome.ok && outcome.retryAfterMs > 0) {
+        // No text: the record looks like a running update again while the reconnect timer waits for the device.
+        // The handles are let go; the next run opens the device itself, so that only one side holds it.
+        job.handles = {};
+        status.Update([](firmware::FirmwareStatusFields& f) {
+            f.m_nPercent = 0;
+            f.m_bDone = 0;
+            f.m_bHoldPrompt = 0;
+            f.m_nFailureKind = firmware::kFailed;
+        });
+        if (job.startReconnectTimer) job.startReconnectTimer();
+        if (!job.Wait(outcome.retryAfterMs)) return;
+        ++job.run;
+        RunTransferFrame(job);
+        return;
+    }
     if (!outcome.ok) {
         fail(outcome);
         return;

@@ -63,6 +63,9 @@ struct TransferOutcome {
     // Success: the state stays as the transfer left it, instead of moving on to endState (the two-module unit
     // stays in its transfer state until the finish timer has seen it back).
     bool keepState = false;
+    // Not a failure: the run ends without a text and the frame runs again after this wait (the device is not
+    // ready yet); the reconnect timer watches for the device meanwhile. 0: no further run.
+    int retryAfterMs = 0;
 };
 
 // A success that hands over to the finish timer in state endState.
@@ -124,6 +127,12 @@ struct TransferJob {
     // Posted likewise once the container passed its checks: the version it carries, which the device must report
     // once it is back.
     std::function<void(std::optional<firmware::FirmwareVersion>)> expectFirmware;
+    // The voice-prompt language chosen for the update (an English language name), and the call posted likewise
+    // when the device could not be given a voice-prompt language (the update goes on; the result box says so).
+    std::string strFirmwareLanguage;
+    std::function<void()> voicePromptLanguageNotSet;
+    // The runs of the frame made before this one (a body that asks for another run gives up after its own count).
+    int run = 0;
 
     bool Stopped() const { return stop && stop->load(); }
     // Waits ms on the clock; false as soon as the thread is asked to stop.

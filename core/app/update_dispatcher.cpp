@@ -101,6 +101,10 @@ void StartThread(UpdateSession& s, UpdatePath path, CFirmwareStatus& status) {
     job.expectFirmware = [post, session](std::optional<firmware::FirmwareVersion> version) {
         post([session, version] { session->expectedFirmware = version; });
     };
+    job.strFirmwareLanguage = s.state.m_strFirmwareLanguage;
+    job.voicePromptLanguageNotSet = [post, session] {
+        post([session] { session->run.m_bVoicePromptLanguageNotSet = 1; });
+    };
     support::Trace(support::TraceArea::Update, "start %s", device::UpdatePathName(path));
     // The thread owns the device handles for the run; they come back to the window when it ends.
     job.handles.first = std::move(s.state.m_hDevice);

@@ -28,6 +28,9 @@ using device::kTwoChipProductId;
 // Finish-timer ticks (500 ms each) that a device found back may stay silent about its version, or away again,
 // before the update ends as failed.
 constexpr int kVersionWaitTicks = 20;
+// Finish-timer ticks that a device of the transfer threads may stay away after its transfer: as long as the
+// threads' own searches for a restarted device (100 tries a second apart), and a little more.
+constexpr int kAwayTicks = 240;
 // The largest camera image taken from the data folder.
 constexpr std::size_t kMaxCameraImageSize = std::size_t{256} << 20;
 
@@ -51,6 +54,7 @@ void EndWait(UpdateSession& s, int nTimerId) {
     s.host.StopTimer(nTimerId);
     s.run.m_nFinishTimerId = 0;
     s.run.m_nVersionWaitTicks = 0;
+    s.run.m_nAwayTicks = 0;
     s.dfuRun.m_bDfuManifestSeen = 0;
     s.Status().CloseMessageBox();
 }
@@ -167,6 +171,10 @@ void OnUpdateFinishTimer(UpdateSession& s) {
         // A device that was back once and is away again has the same bounded wait as one that stays silent.
         if (s.run.m_nVersionWaitTicks > 0 && ++s.run.m_nVersionWaitTicks > kVersionWaitTicks)
             FailUnanswered(s, IDT_UPDATE_FINISH);
+        // A transferred device that never comes back: no other tick ends the wait (the bar stays short of the
+        // end), so the timer does.
+        else if (device::IsHidTransferProduct(s.state.m_nProductId) && ++s.run.m_nAwayTicks > kAwayTicks)
+            FailUnanswered(s, IDT_UPDATE_FINISH);
         return;
     }
     TovixState& state = s.state;
@@ -217,8 +225,20 @@ void OnUpdateFinishTimer(UpdateSession& s) {
 }
 
 void OnDeviceReconnectTimer(UpdateSession& s) {
-    if (!IsDeviceBack(s)) return;
+    // (Asked first: the look for the device joins a thread that has ended.)
+    const bool threadStarted = s.transfer.Joinable();
+    // Between two runs of a transfer thread the device is the thread's: the window only looks whether it is there.
+    const bool back = s.transfer.Running() && device::IsHidTransferProduct(s.state.m_nProductId)
+                          ? !s.platform.hid
+                                 .enumerate(static_cast<std::uint16_t>(s.makerVendorId),
+                                            static_cast<std::uint16_t>(s.state.m_nProductId))
+                                 .empty()
+                          : IsDeviceBack(s);
+    if (!back) return;
     EndWait(s, IDT_DEVICE_RECONNECT);
+    // The record is cleared for the thread's next run; a run that has failed meanwhile ends the update with its
+    // text (the thread makes no further run after it).
+    if (threadStarted && s.Status().Snapshot().m_bDone) return;
     s.Status().Update([](FirmwareStatusFields& f) {
         f.m_nFailureKind = firmware::kNoFailure;
         f.m_bDone = 0;

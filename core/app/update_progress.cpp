@@ -263,6 +263,10 @@ void CompleteUpdate(UpdateSession& s) {
             state.m_bHoldOnOk = 1;
             s.window.ShowMessageBox(ResultBox(state, text::GetTextJorvaReconnectSteps(l), 1, 550, 180));
         }
+        if (s.run.m_bVoicePromptLanguageNotSet)
+            s.window.ShowMessageBox(ResultBox(
+                state, texts[static_cast<std::size_t>(l)] + "\n" + text::GetTextVoicePromptLanguageNotSet(l), 1, 420,
+                150));
         s.host.GoToRecognition(page);
         return;
     }

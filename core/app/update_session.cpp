@@ -28,6 +28,8 @@ void UpdateRunFields::Reset() {
     m_nCameraSkipTicks = 0;
     m_nCanStepTicks = 0;
     m_nVersionWaitTicks = 0;
+    m_nAwayTicks = 0;
+    m_bVoicePromptLanguageNotSet = 0;
 }
 
 UpdateSession::UpdateSession(TovixState& state_, IMainWindow& window_, IUpdatePageHost& host_,
@@ -75,6 +77,9 @@ void UpdateSession::PostToWindow(std::function<void()> fn) {
 }
 
 void UpdateSession::StartFinishTimer(int nId) {
+    // A transfer that ended while the reconnect timer still waited has the device back: the finish timer takes
+    // over (else nothing would ever finish the update).
+    if (nId == IDT_UPDATE_FINISH && run.m_nFinishTimerId == IDT_DEVICE_RECONNECT) StopFinishTimer();
     if (run.m_nFinishTimerId != 0) return;
     host.StartTimer(nId, kUpdateFinishPeriodMs);
     run.m_nFinishTimerId = nId;

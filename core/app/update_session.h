@@ -44,6 +44,8 @@ struct UpdateRunFields {
     int m_nCameraSkipTicks = 0;  // progress ticks the cameras 0x3010 and 0x3020 let pass
     int m_nCanStepTicks = 0;  // progress ticks while the two-module unit's CAN loader runs
     int m_nVersionWaitTicks = 0;  // finish-timer ticks since the device came back without telling its version
+    int m_nAwayTicks = 0;  // finish-timer ticks while a transferred device has not come back at all
+    int m_bVoicePromptLanguageNotSet = 0;  // the updated device could not be given its voice-prompt language
 
     // Every field back to its initial value (an update starts).
     void Reset();

@@ -332,4 +332,15 @@ ZT_LOCALIZED_GETTER(GetTextSeveralSerialBridges,
                     "Vedle zařízení je připojeno více sériových adaptérů USB. Odpojte ostatní",
                     "Obok urządzenia podłączono więcej niż jeden adapter szeregowy USB. Odłącz pozostałe")
 
+ZT_LOCALIZED_GETTER(GetTextVoicePromptLanguageNotSet, "The voice prompt language could not be set.",
+                    "La langue des messages vocaux n'a pas pu être définie.",
+                    "Die Sprache der Sprachansagen konnte nicht eingestellt werden.",
+                    "Non è stato possibile impostare la lingua dei messaggi vocali.",
+                    "音声ガイドの言語を設定できませんでした。", "음성 안내 언어를 설정할 수 없습니다.",
+                    "No se ha podido establecer el idioma de los avisos de voz.",
+                    "De taal van de gesproken meldingen kon niet worden ingesteld.",
+                    "Не удалось установить язык голосовых подсказок.", "无法设置语音提示语言。",
+                    "Ääniopasteiden kieltä ei voitu asettaa.", "Jazyk hlasových výzev se nepodařilo nastavit.",
+                    "Nie udało się ustawić języka komunikatów głosowych.")
+
 }  // namespace zt::text

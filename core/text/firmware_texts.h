@@ -52,5 +52,7 @@ std::string GetTextPowerCycleQivo(int nLanguage);
 std::string GetTextFirmwareUpdateNotYet(int nLanguage);
 // The CAN step of the two-module unit: more than one USB serial bridge could be the unit's.
 std::string GetTextSeveralSerialBridges(int nLanguage);
+// The success box of an update after which the device could not be given its voice-prompt language.
+std::string GetTextVoicePromptLanguageNotSet(int nLanguage);
 
 }  // namespace zt::text

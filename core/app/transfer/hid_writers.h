@@ -73,6 +73,24 @@ TransferOutcome WriteAirohaQuovHeadset(TransferJob& job);
 // The QCC-based Quov headsets: the headset's status checked, the image the header locates into the 65-byte module,
 // the module found again after its restart, then item 0 into the headset in the QCC manner.
 TransferOutcome WriteQccQuovHeadset(TransferJob& job);
+// The voice-prompt language after the update. The device code of the language a firmware file's name ends in
+// ("..._de.img", "...-fr.img"; 0 for a name without one).
+int VoicePromptCodeOfFileName(std::string_view path);
+// The Quov intercom headsets: the file name's language by command 89, then for some models the language chosen
+// on the update page. A language not set is reported (the update goes on).
+void SetQuovHeadsetLanguage(TransferJob& job, platform::IHidDevice* headset);
+// Traces what could not be set and tells the window, whose result box says so.
+void ReportVoicePromptLanguageNotSet(TransferJob& job, const char* what);
+
+// The Kuzmarl family: the Quov module, the voice processor behind it, the headset's Bluetooth blocks, the finish,
+// the headset found again, its voice-prompt language; a run that finds the voice-prompt storage not mounted asks
+// to be made again later. The two camera models are refused before anything is stored or sent.
+TransferOutcome WriteKuzmarlFamily(TransferJob& job);
+std::optional<TransferOutcome> RefuseKuzmarlCameraModels(TransferJob& job);
+// The voice processor behind the Quov module, on module: erase, the image in checked chunks, the whole image
+// checked (up to six passes), the chip's own check. Nothing on success; a failure's code carries suffix.
+std::optional<TransferOutcome> UpdateVoiceChip(TransferJob& job, const firmware::ContainerEntry& block,
+                                               platform::HidHandle& module, const std::string& suffix);
 
 // ---- shared by the writers ----
 

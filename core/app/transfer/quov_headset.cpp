@@ -37,6 +37,7 @@ TransferOutcome WriteQuovHeadset(TransferJob& job) {
     if (!job.Wait(kHeadsetRestartMs)) return TransferFailed("[5]", firmware::kFailed);
     platform::HidHandle headset = OpenOwnHandle(job);
     if (!headset) return TransferFailed("[5]", firmware::kFailed);
+    SetQuovHeadsetLanguage(job, headset.get());
     return TransferSucceeded();
 }
 

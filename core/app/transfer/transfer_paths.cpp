@@ -16,12 +16,14 @@ TransferBody DefaultTransferBody(device::UpdatePath path) {
         case UpdatePath::AirohaQcc: return transfer::WriteAirohaQccChips;
         case UpdatePath::AirohaQuov: return transfer::WriteAirohaQuovHeadset;
         case UpdatePath::QccQuov: return transfer::WriteQccQuovHeadset;
+        case UpdatePath::KuzmarlFamily: return transfer::WriteKuzmarlFamily;
         default: return {};
     }
 }
 
 TransferPreCheck DefaultTransferPreCheck(device::UpdatePath path) {
     if (path == device::UpdatePath::Versioned) return transfer::CheckVersionedFirmwareName;
+    if (path == device::UpdatePath::KuzmarlFamily) return transfer::RefuseKuzmarlCameraModels;
     return {};
 }
 

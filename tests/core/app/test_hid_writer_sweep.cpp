@@ -4,7 +4,9 @@
 // is plugged in again and the next attempt updates it.
 #include <gtest/gtest.h>
 
+#include "core/device/update_products.h"
 #include "core/text/status_texts.h"
+#include "sim/voice_chip_target.h"
 #include "tests/core/app/transfer_rig.h"
 #include "tests/support/fault_sweep.h"
 
@@ -34,6 +36,13 @@ class HidWriterSweep final : public test::SweepCase {
         sim::setSimulatedFirmware(product_, {1, 1});
         if (product_.airoha) {
             airoha_ = std::make_unique<sim::SimAirohaTarget>(product_.airoha);
+        } else if (sim::GetSimProductKind(case_.productId) == sim::SimProductKind::QuovCommand) {
+            // The headset's own interface takes the blocks; the module behind it has its own target.
+            blocks_ = std::make_unique<sim::SimBlockTarget>(std::vector{product_.main});
+            module_ = std::make_unique<sim::SimQuovModuleTarget>(product_);
+            // The Kuzmarl family's voice chip sits behind the module.
+            if (device::GetUpdatePath(case_.productId) == device::UpdatePath::KuzmarlFamily)
+                voice_ = std::make_unique<sim::SimVoiceChipTarget>(product_, *module_);
         } else {
             std::vector<std::shared_ptr<sim::SimCommandDevice>> interfaces{product_.main};
             // A Quov module is not the product's second interface.
@@ -74,6 +83,8 @@ class HidWriterSweep final : public test::SweepCase {
         blocks_.reset();
         chip_.reset();
         module65_.reset();
+        voice_.reset();
+        module_.reset();
     }
 
     void checkClean() override {
@@ -132,6 +143,8 @@ class HidWriterSweep final : public test::SweepCase {
         // Both chips run their new images.
         if (chip_) return chip_->restarts() >= 1 && blocks_->restartsIntoNewFirmware(0) >= 1;
         if (module65_) return module65_->restarts() >= 1 && blocks_->restartsIntoNewFirmware(0) >= 1;
+        if (voice_ && voice_->image().empty()) return false;
+        if (module_) return blocks_->restartsIntoNewFirmware(0) >= 1 && !module_->image().empty();
         return blocks_->restartsIntoNewFirmware(0) + (product_.second ? blocks_->restartsIntoNewFirmware(1) : 0) >= 1;
     }
 
@@ -143,12 +156,20 @@ class HidWriterSweep final : public test::SweepCase {
     std::unique_ptr<sim::SimBlockTarget> blocks_;
     std::unique_ptr<sim::SimAirohaTarget> chip_;
     std::unique_ptr<sim::SimQuovModule65Target> module65_;
+    std::unique_ptr<sim::SimQuovModuleTarget> module_;
+    std::unique_ptr<sim::SimVoiceChipTarget> voice_;
     std::unique_ptr<test::FaultyHid> hid_;
     std::string file_;
     platform::IClock::time_point start_{};
 };
 
 std::vector<test::ContainerImage> OneBlock() { return {{0, 0, test::BlockImage(4, 2, 40), {}}}; }
+std::vector<test::ContainerImage> KuzmarlBlocks() {
+    return {{0, 0, test::BlockImage(4, 2, 40), {}},
+            {1, 1, test::BlockImage(4, 2, 20), {}},
+            {2, 0, sim::MakeSimFirmwareImage({1, 1, 4, 2, 0}, 70, 3), {}},
+            {3, 0, sim::MakeSimFirmwareImage({7, 7, 7}, 80, 5), {}}};
+}
 
 // The headsets with a chip behind them: the headset's blocks, then the chip's.
 std::vector<test::ContainerImage> TwoChipBlocks() {
@@ -190,7 +211,18 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         // The headsets with a chip behind them.
         WriterCase{"AirohaQcc", 0x5553, TwoChipBlocks}, WriterCase{"AirohaQuov", 0x3210, AirohaQuovBlocks},
-        WriterCase{"QccQuov", 0x3150, QccQuovItems, PointHeaderAtItem1}),
+        WriterCase{"QccQuov", 0x3150, QccQuovItems, PointHeaderAtItem1},
+        // The module behind the headset first (block 2), then the headset's blocks 0 and 1.
+        WriterCase{"Quov", 0x3140,
+                   [] {
+                       return std::vector<test::ContainerImage>{
+                           {0, 0, test::BlockImage(4, 2, 40), {}},
+                           {1, 1, test::BlockImage(4, 2, 20), {}},
+                           {2, 0, sim::MakeSimFirmwareImage({1, 1, 4, 2, 0}, 70, 3), {}}};
+                   }},
+        // The Kuzmarl family: the module (block 2), the voice chip behind it (block 3), the headset's blocks; 0x3148
+        // also asks for its voice-prompt storage before and after.
+        WriterCase{"Kuzmarl", 0x3132, KuzmarlBlocks}, WriterCase{"KuzmarlMountCheck", 0x3148, KuzmarlBlocks}),
     [](const testing::TestParamInfo<WriterCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

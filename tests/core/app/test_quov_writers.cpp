@@ -27,14 +27,14 @@ struct QuovRig : test::UpdateRig {
         module = std::make_unique<sim::SimQuovModuleTarget>(product);
         EXPECT_TRUE(link::FindHidDevice(state, world->hid, kVendor));
     }
-    // Bluetooth blocks 0 (firmware 2.0) and 1, the module's image in block 2.
-    std::string container(std::size_t quovSize = 59) {
+    // Bluetooth blocks 0 (firmware 2.0 unless said) and 1, the module's image in block 2.
+    std::string container(std::size_t quovSize = 59, const std::string& name = "firmware.img", int minor = 0) {
         test::ContainerDef layout{"ZT TEST CONTAINER",
                                   state.m_nProductId.load(),
-                                  {{0, 3, test::BlockImage(2, 0, 1500), {}},
+                                  {{0, 3, test::BlockImage(2, minor, 1500), {}},
                                    {1, 4, test::BlockImage(9, 9, 40), {}},
                                    {2, 0, QuovImage(quovSize), {}}}};
-        return writeFile("firmware.img", test::buildContainer(layout));
+        return writeFile(name, test::buildContainer(layout));
     }
     int moduleCommands(std::uint8_t command) const {
         const auto c = product.second->commands();
@@ -185,6 +185,125 @@ TEST(QuovWriters, AQuovProductWithTheModuleInBlock1WritesOnlyBlock0ToTheHeadset)
     EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
     EXPECT_EQ(rig.module->image(), QuovImage(70));
     EXPECT_EQ(rig.headset->blocks().size(), 1u) << "block 2 is never written";
+}
+
+}  // namespace
+
+namespace {
+
+// A headset that leaves the bus after its transfer and never comes back: the finish wait ends, bounded, with a
+// failure text and the window free; plugged in again, the next attempt updates it.
+TEST(QuovWriters, AHeadsetThatNeverComesBackAfterItsTransferEndsTheWaitWithAFailure) {
+    QuovRig rig(0x3140);
+    const auto file = rig.container(59);
+    rig.start(file);
+    // Pulled as soon as the thread has handed over, before the finish timer's first look.
+    bool pulled = false;
+    for (int s = 0; s < 900 && rig.state.m_bBusy; ++s) {
+        test::WaitUntil([&] { return rig.ThreadSettled(); }, std::chrono::milliseconds(200));
+        if (!pulled && rig.fields().m_nState == firmware::kStateDeviceExpected) {
+            rig.product.main->unplug();
+            pulled = true;
+        }
+        rig.second();
+    }
+    ASSERT_TRUE(pulled);
+    ASSERT_FALSE(rig.state.m_bBusy) << "the wait ends";
+    EXPECT_EQ(rig.statusLine(), firmware::ComposeFailureTexts(3, 0, text::GetTextCannotGetDevice)[0]);
+    EXPECT_EQ(rig.fields().m_nFailureKind, firmware::kFailed);
+    EXPECT_EQ(rig.host.recognitionPage, 0);
+
+    rig.product.main->replug();
+    ASSERT_TRUE(link::FindHidDevice(rig.state, rig.world->hid, rig.kVendor));
+    rig.state.m_bBusy = 1;
+    rig.start(file);
+    ASSERT_TRUE(rig.run(600));
+    EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// Command 89 as the headset took it: how often, and the language code of the last one.
+struct LanguageCommands {
+    std::atomic<int> count{0};
+    std::atomic<int> code{-1};
+    void watch(QuovRig& rig, std::uint8_t status = 0) {
+        rig.product.main->setHandler(link::COMMAND_89, [this, status](std::span<const std::uint8_t> report) {
+            ++count;
+            code = report[2];
+            return std::optional(sim::SimCommandDevice::Answer{status, {}});
+        });
+    }
+};
+
+TEST(QuovLanguage, TheFileNameEndsInTheLanguageTheHeadsetIsToldByItsCode) {
+    const struct {
+        const char* name;
+        int code;
+    } rows[] = {{"FW_v2.0-fr.img", 1}, {"FW_v2.0_de.img", 4}, {"FW_v2.0_it.img", 3}, {"FW_v2.0_cn.img", 7},
+                {"FW_v2.0-jp.img", 9}, {"ABC.img", 0},        {"FW_v2.0-xx.img", 0}, {"/a_de/FW.img", 0},
+                {"C:\\a\\FW-kr.img", 8}, {"FW-FR.img", 0}};
+    for (const auto& row : rows) EXPECT_EQ(app::transfer::VoicePromptCodeOfFileName(row.name), row.code) << row.name;
+
+    // And what reaches the headset once it is back.
+    QuovRig rig(0x3140);
+    LanguageCommands commands;
+    commands.watch(rig);
+    rig.start(rig.container(59, "FW_v2.0_de.img"));
+    ASSERT_TRUE(rig.run(600));
+    EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+    EXPECT_EQ(commands.count, 1);
+    EXPECT_EQ(commands.code, 4);
+}
+
+// A headset that refuses its language: the update still ends as a success, nothing else is sent in its place,
+// and the result box says that the language is not set.
+TEST(QuovLanguage, ARefusedLanguageIsSaidInTheResultBoxAndNotReplacedByEnglish) {
+    QuovRig rig(0x3140);
+    LanguageCommands commands;
+    commands.watch(rig, 2);
+    rig.start(rig.container(59, "FW_v2.0-fr.img"));
+    ASSERT_TRUE(rig.run(600));
+    EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+    EXPECT_EQ(commands.count, 1) << "no second command with English";
+    ASSERT_FALSE(rig.window.boxes.empty());
+    EXPECT_NE(rig.window.boxes.back().text.find(text::GetTextVoicePromptLanguageNotSet(0)), std::string::npos);
+
+    // The next update of a headset that takes it says nothing of the kind.
+    commands.watch(rig, 0);
+    rig.window.boxes.clear();
+    rig.state.m_bBusy = 1;
+    rig.start(rig.container(59, "FW_v2.0-fr.img"));
+    ASSERT_TRUE(rig.run(600));
+    EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+    EXPECT_TRUE(rig.window.boxes.empty());
+}
+
+// The language chosen on the update page, for the models that take it (0x3110 from firmware 2.1 on).
+TEST(QuovLanguage, TheChosenLanguageIsSetOnTheModelsThatTakeIt) {
+    const struct {
+        int productId;
+        int minor;  // of the new firmware 2.x
+        const char* chosen;
+        int expected;  // -1: left as it was
+    } rows[] = {{0x3140, 0, "German", 4}, {0x3140, 0, "English", 0}, {0x3110, 0, "German", -1},
+                {0x3110, 1, "Japanese", 9}, {0x3112, 0, "German", -1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.productId);
+        QuovRig rig(row.productId);
+        rig.state.m_strFirmwareLanguage = row.chosen;
+        rig.start(rig.container(59, "firmware.img", row.minor));
+        ASSERT_TRUE(rig.run(600));
+        EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+        // The configuration item written back, with the language code in its language byte.
+        std::optional<int> written;
+        for (const auto& report : rig.product.main->written())
+            if (report.size() > 11 && report[1] == link::COMMAND_SET_ITEM) written = report[11] & 0x1F;
+        EXPECT_EQ(written, row.expected < 0 ? std::nullopt : std::optional(row.expected));
+        EXPECT_TRUE(rig.window.boxes.empty());
+    }
 }
 
 }  // namespace

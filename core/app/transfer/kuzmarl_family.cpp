@@ -1,0 +1,122 @@
+// The Kuzmarl family: the Quov module behind the headset, then the voice processor behind the module, then the
+// headset's own Bluetooth blocks, the finish and the headset found again after its restart, then its
+// voice-prompt language. Two models check first that their voice-prompt storage is mounted; while it is not, the
+// run ends without a failure and the thread runs it again a little later, a bounded number of times.
+#include <vector>
+
+#include "core/app/transfer/hid_writers.h"
+#include "core/firmware/voice_prompt_codes.h"
+#include "core/link/transfer_commands.h"
+#include "core/link/voice_prompt_language.h"
+#include "core/support/trace.h"
+#include "core/text/firmware_texts.h"
+
+namespace zt::app::transfer {
+
+namespace {
+
+constexpr int kHeadsetRestartMs = 65000;
+constexpr const char* kSuffix = "[50]";
+// Runs in all while the voice-prompt storage is not mounted, and the wait before each further run.
+constexpr int kRuns = 5;
+constexpr int kRetryWaitMs = 30000;
+
+bool In(std::initializer_list<int> ids, int id) {
+    for (int i : ids)
+        if (i == id) return true;
+    return false;
+}
+
+bool HasCamera(int id) { return id == 0x3232 || id == 0x3240; }
+bool ChecksVoicePromptMount(int id) { return id == 0x3148 || id == 0x3154; }
+
+// The storage of the voice prompts is mounted: a completed exchange says so, whatever its data; an exchange that
+// did not complete says so by a non-zero first data byte of its own answer (none arrived: not mounted).
+bool VoicePromptStorageMounted(platform::IHidDevice* headset) {
+    link::StatusResponse answer{};
+    if (Exchange(headset, link::MakeCommandReport(link::COMMAND_GET_VP_MOUNT_STATUS), answer)) return true;
+    return answer[3] != 0;
+}
+
+// The run ends to be made again later; the last run may not, and fails with the storage never mounted.
+TransferOutcome NotMountedYet(const TransferJob& job) {
+    support::Trace(support::TraceArea::Update, "voice-prompt storage not mounted, run %d\n", job.run + 1);
+    if (job.run + 1 >= kRuns) return TransferFailed(std::string("[17]") + kSuffix, firmware::kFailed);
+    TransferOutcome later;
+    later.retryAfterMs = kRetryWaitMs;
+    return later;
+}
+
+void ApplyVoicePromptLanguage(TransferJob& job, platform::IHidDevice* headset) {
+    const int id = job.nProductId;
+    if (In({0x3162, 0x3170, 0x3260, 0x3264, 0x3900}, id)) return;
+    bool set = false;
+    if (ChecksVoicePromptMount(id)) {
+        set = link::SetVoicePromptLanguagePrasken(headset,
+                                                  firmware::GetVoicePromptLanguageCodeByName(job.strFirmwareLanguage));
+    } else if (id == 0x3320) {
+        set = link::SetVoicePromptLanguageZvek(headset,
+                                               firmware::GetVoicePromptLanguageCodeByNameEx(job.strFirmwareLanguage));
+    } else {
+        set = link::SetVoicePromptLanguage(headset, firmware::GetVoicePromptLanguageCodeByName(job.strFirmwareLanguage));
+    }
+    if (!set) ReportVoicePromptLanguageNotSet(job, "configuration item");
+}
+
+}  // namespace
+
+std::optional<TransferOutcome> RefuseKuzmarlCameraModels(TransferJob& job) {
+    if (!HasCamera(job.nProductId)) return std::nullopt;
+    // The camera's own step of these two models is not built: nothing is stored or sent.
+    TransferOutcome refused;
+    refused.detail = text::GetTextFirmwareUpdateNotYet;
+    return refused;
+}
+
+TransferOutcome WriteKuzmarlFamily(TransferJob& job) {
+    const int id = job.nProductId;
+    const auto& blocks = job.container->Blocks();
+    const std::string suffix = kSuffix;
+    // A run after a retry opens the headset anew: the last one let it go.
+    if (!job.handles.first) job.handles.first = OpenOwnHandle(job);
+    if (!job.handles.first) return TransferFailed("[5]" + suffix, firmware::kFailed);
+    platform::IHidDevice* headset = job.handles.first.get();
+    link::StatusResponse answer{};
+
+    if (ChecksVoicePromptMount(id)) {
+        // These two are told early which blocks are coming.
+        for (int b = 0; b < 2; ++b) {
+            const auto report = link::MakeCommandReport(link::COMMAND_START_BLOCK,
+                                                        static_cast<std::uint8_t>(blocks.at(std::size_t(b)).id & 0xFF));
+            if (!Exchange(headset, report, answer)) return TransferFailed("[0]" + suffix + "[" + std::to_string(b) + "]");
+        }
+        if (!VoicePromptStorageMounted(headset)) return NotMountedYet(job);
+    }
+
+    platform::HidHandle module;
+    if (auto failed = UpdateQuovModule(job, blocks.at(2), module, suffix)) return *failed;
+    if (auto failed = UpdateVoiceChip(job, blocks.at(3), module, suffix)) return *failed;
+    module.reset();
+
+    const std::vector<firmware::ContainerEntry> bluetooth(blocks.begin(), blocks.begin() + 2);
+    link::CommandReport report{};
+    bool typesWritten[2] = {false, false};
+    if (auto failed = WriteHidEntries(job, bluetooth, {"[0][50]", "[1][50]", "[2][50]", "[3][50]"}, report,
+                                      typesWritten, true))
+        return *failed;
+    if (typesWritten[0]) {
+        if (!Exchange(headset, link::MakeCommandReport(link::COMMAND_FINISH), answer))
+            return TransferFailed("[4]" + suffix, firmware::kFailed);
+    }
+
+    // The headset restarts into its firmware.
+    job.handles = {};
+    if (!job.Wait(kHeadsetRestartMs)) return TransferFailed("[5]" + suffix, firmware::kFailed);
+    platform::HidHandle back = OpenOwnHandle(job);
+    if (!back) return TransferFailed("[5]" + suffix, firmware::kFailed);
+    if (ChecksVoicePromptMount(id) && !VoicePromptStorageMounted(back.get())) return NotMountedYet(job);
+    ApplyVoicePromptLanguage(job, back.get());
+    return TransferSucceeded();
+}
+
+}  // namespace zt::app::transfer

@@ -1,0 +1,60 @@
+// The voice-prompt language a headset is told after its update: the language its firmware file's name ends in
+// (command 89), and the language the user chose on the update page (the configuration item). A language that
+// cannot be set leaves the update as it is and is said in the result box; nothing is set silently in its place.
+#include <string>
+#include <string_view>
+
+#include "core/app/transfer/hid_writers.h"
+#include "core/firmware/voice_prompt_codes.h"
+#include "core/link/voice_prompt_language.h"
+#include "core/support/trace.h"
+
+namespace zt::app::transfer {
+
+namespace {
+
+bool In(std::initializer_list<int> ids, int id) {
+    for (int i : ids)
+        if (i == id) return true;
+    return false;
+}
+
+}  // namespace
+
+int VoicePromptCodeOfFileName(std::string_view path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    // The ending goes, as every full stop and lower-case i, m and g at the right end.
+    while (!name.empty() && std::string_view(".img").find(name.back()) != std::string_view::npos)
+        name.remove_suffix(1);
+    const std::string_view last3 = name.substr(name.size() < 3 ? 0 : name.size() - 3);
+    std::size_t mark = std::string_view::npos;
+    if (last3.find('-') != std::string_view::npos) mark = name.find_last_of('-');
+    else if (last3.find('_') != std::string_view::npos) mark = name.find_last_of('_');
+    if (mark == std::string_view::npos) return 0;
+    return firmware::MapVoicePromptLanguageIndex(firmware::GetVoicePromptLanguageCodeByIsoCode(name.substr(mark + 1)));
+}
+
+void ReportVoicePromptLanguageNotSet(TransferJob& job, const char* what) {
+    support::Trace(support::TraceArea::Update, "voice-prompt language not set: %s\n", what);
+    if (job.voicePromptLanguageNotSet) job.voicePromptLanguageNotSet();
+}
+
+void SetQuovHeadsetLanguage(TransferJob& job, platform::IHidDevice* headset) {
+    link::StatusResponse answer{};
+    link::CommandReport report = link::MakeCommandReport(
+        link::COMMAND_89, static_cast<std::uint8_t>(VoicePromptCodeOfFileName(job.strPath)));
+    if (!Exchange(headset, report, answer)) ReportVoicePromptLanguageNotSet(job, "command 89");
+
+    const int chosen = firmware::GetVoicePromptLanguageCodeByName(job.strFirmwareLanguage);
+    bool apply = In({0x3116, 0x3118, 0x3124, 0x3126, 0x3130, 0x3136, 0x3140, 0x3144}, job.nProductId);
+    if (job.nProductId == 0x3110) {
+        // Firmware 2.1 and later only.
+        report = link::MakeCommandReport(link::COMMAND_GET_VER);
+        apply = Exchange(headset, report, answer) && (answer[3] > 2 || (answer[3] == 2 && answer[4] >= 1));
+    }
+    if (apply && !link::SetVoicePromptLanguage(headset, chosen))
+        ReportVoicePromptLanguageNotSet(job, "configuration item");
+}
+
+}  // namespace zt::app::transfer

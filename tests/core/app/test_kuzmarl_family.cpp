@@ -1,0 +1,181 @@
+// The Kuzmarl family from UPDATE to the headset back with its new firmware, on the simulator: the Quov module, the
+// voice processor behind it, the headset's blocks and language; the voice processor's failures; the runs made
+// again while the voice-prompt storage is not mounted, with the device held by one side at a time.
+#include <gtest/gtest.h>
+
+#include "core/app/transfer/hid_writers.h"
+#include "core/text/status_texts.h"
+#include "sim/voice_chip_target.h"
+#include "tests/core/app/transfer_rig.h"
+
+using namespace zt;
+
+namespace {
+
+std::vector<std::uint8_t> ModuleImage() { return sim::MakeSimFirmwareImage({1, 1, 4, 2, 0}, 59, 3); }
+std::vector<std::uint8_t> VoiceImage() { return sim::MakeSimFirmwareImage({7, 7, 7}, 130, 5); }
+
+struct KuzmarlRig : test::UpdateRig {
+    sim::SimProduct product;
+    std::unique_ptr<sim::SimBlockTarget> headset;
+    std::unique_ptr<sim::SimQuovModuleTarget> module;
+    std::unique_ptr<sim::SimVoiceChipTarget> voice;
+    explicit KuzmarlRig(int productId) : UpdateRig(productId) {
+        product = sim::addSimulatedProduct(sim.bus(), static_cast<std::uint16_t>(productId), kVendor);
+        sim::setSimulatedFirmware(product, {1, 1});
+        headset = std::make_unique<sim::SimBlockTarget>(std::vector{product.main});
+        module = std::make_unique<sim::SimQuovModuleTarget>(product);
+        voice = std::make_unique<sim::SimVoiceChipTarget>(product, *module);
+        EXPECT_TRUE(link::FindHidDevice(state, world->hid, kVendor));
+    }
+    // Bluetooth blocks 0 (firmware 2.0) and 1, the module's image in block 2, the voice processor's in block 3.
+    std::string container(int blocks = 4) {
+        test::ContainerDef layout{"ZT TEST CONTAINER",
+                                  state.m_nProductId.load(),
+                                  {{0, 3, test::BlockImage(2, 0, 1500), {}},
+                                   {1, 4, test::BlockImage(9, 9, 40), {}},
+                                   {2, 0, ModuleImage(), {}},
+                                   {3, 0, VoiceImage(), {}}}};
+        layout.images.resize(static_cast<std::size_t>(blocks));
+        return writeFile("firmware.img", test::buildContainer(layout));
+    }
+    int headsetCommands(std::uint8_t command) const {
+        const auto c = product.main->commands();
+        return static_cast<int>(std::count(c.begin(), c.end(), command));
+    }
+    // Again, as the user does after a failure: the device is there, recognition opened it.
+    void again(const std::string& file) {
+        if (!state.m_hDevice) {
+            ASSERT_TRUE(link::FindHidDevice(state, world->hid, kVendor));
+        }
+        window.boxes.clear();
+        state.m_bBusy = 1;
+        start(file);
+        ASSERT_TRUE(run(900));
+    }
+};
+
+TEST(KuzmarlFamily, AHeadsetTakesTheModuleTheVoiceChipThenItsBlocksAndComesBackWithItsLanguage) {
+    KuzmarlRig rig(0x3132);
+    rig.state.m_strFirmwareLanguage = "German";
+    rig.start(rig.container());
+    ASSERT_TRUE(rig.run(900));
+    EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+    EXPECT_EQ(rig.module->image(), ModuleImage());
+    EXPECT_EQ(rig.voice->image(), VoiceImage());
+    EXPECT_EQ(rig.voice->erases(), 1);
+    const auto blocks = rig.headset->blocks();
+    ASSERT_EQ(blocks.size(), 2u) << "neither the module's nor the chip's image goes to the headset";
+    EXPECT_EQ(blocks.at(3), test::BlockImage(2, 0, 1500));
+    EXPECT_EQ(rig.headset->finishes(), 1);
+    EXPECT_EQ(test::ReportedVersion(rig.state.m_hDevice.get()), std::make_pair(2, 0));
+    std::optional<int> language;
+    for (const auto& report : rig.product.main->written())
+        if (report.size() > 11 && report[1] == link::COMMAND_SET_ITEM) language = report[11] & 0x1F;
+    EXPECT_EQ(language, 4);
+    EXPECT_EQ(rig.headsetCommands(link::COMMAND_GET_VP_MOUNT_STATUS), 0) << "only two models ask";
+}
+
+// The voice processor: what it may refuse and still end in the update, and what fails the update with its code
+// before the headset's blocks are written; the next attempt then succeeds.
+TEST(KuzmarlFamily, AVoiceChipThatDoesNotTakeItsImageFailsTheUpdateBeforeTheHeadsetIsWritten) {
+    struct Row {
+        const char* what;
+        std::function<void(KuzmarlRig&)> arrange;
+        const char* code;  // nullptr: the update succeeds
+    } rows[] = {
+        {"erase refused", [](KuzmarlRig& r) { r.voice->failNext(5); }, nullptr},
+        {"a chunk check refused once", [](KuzmarlRig& r) { r.voice->failNext(90); }, nullptr},
+        {"image check refused five times", [](KuzmarlRig& r) { r.voice->failNext(91, 5); }, nullptr},
+        {"image check refused six times", [](KuzmarlRig& r) { r.voice->failNext(91, 6); }, "[15][50]"},
+        {"a chunk never answered", [](KuzmarlRig& r) { r.voice->silenceNext(6, 6); }, "[15][50]"},
+        {"firmware check unanswered", [](KuzmarlRig& r) { r.voice->silenceNext(71); }, "[16][50]"},
+        {"firmware check says not updated", [](KuzmarlRig& r) { r.voice->setCheckAnswer(0); }, "[16][50]"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        KuzmarlRig rig(0x3132);
+        row.arrange(rig);
+        const auto file = rig.container();
+        rig.start(file);
+        ASSERT_TRUE(rig.run(900)) << "the window is free again";
+        if (!row.code) {
+            EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+            EXPECT_EQ(rig.voice->image(), VoiceImage());
+            continue;
+        }
+        EXPECT_EQ(rig.statusLine(), test::FailedWith(row.code));
+        EXPECT_EQ(rig.fields().m_bDone, 1);
+        EXPECT_TRUE(rig.headset->blocks().empty());
+        rig.voice->setCheckAnswer(std::nullopt);
+        rig.again(file);
+        EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+        EXPECT_EQ(rig.voice->image(), VoiceImage());
+    }
+}
+
+// Blocks 2 and 3 are taken by index: a container without them fails its check before anything is sent.
+TEST(KuzmarlFamily, AContainerWithoutTheVoiceChipBlockIsCorrupted) {
+    KuzmarlRig rig(0x3132);
+    rig.start(rig.container(3));
+    ASSERT_TRUE(rig.run(60));
+    EXPECT_EQ(rig.statusLine(), firmware::ComposeFailureTexts(3, 0, text::GetTextFirmwareCorrupted)[0]);
+    EXPECT_EQ(rig.headsetCommands(link::COMMAND_QUOV_ENABLE), 0);
+}
+
+TEST(KuzmarlFamily, TheCameraModelsAreRefusedBeforeAnythingIsSent) {
+    KuzmarlRig rig(0x3232);
+    rig.start(rig.container());
+    ASSERT_TRUE(rig.run(60));
+    EXPECT_EQ(rig.statusLine(), firmware::ComposeFailureTexts(3, 0, text::GetTextFirmwareUpdateNotYet)[0]);
+    EXPECT_TRUE(rig.product.main->commands().empty());
+}
+
+// The voice-prompt storage of 0x3148 not mounted: the run ends without a text and a complete new run follows 30
+// seconds later, at most five in all. Between the runs the device is the thread's alone: the window opens none
+// of its handles.
+TEST(KuzmarlFamily, WhileTheVoicePromptStorageIsNotMountedTheUpdateIsRunAgainBoundedly) {
+    for (const int notMounted : {2, 5}) {
+        SCOPED_TRACE(notMounted);
+        KuzmarlRig rig(0x3148);
+        std::atomic<int> asked{0};
+        std::atomic<int> refuse{notMounted};
+        rig.product.main->setHandler(link::COMMAND_GET_VP_MOUNT_STATUS, [&](std::span<const std::uint8_t>) {
+            ++asked;
+            if (refuse > 0) {
+                --refuse;
+                return std::optional(sim::SimCommandDevice::Answer{2, {0}});
+            }
+            return std::optional(sim::SimCommandDevice::Answer{0, {}});
+        });
+        const auto file = rig.container();
+        rig.start(file);
+        bool windowHeldTheDevice = false;
+        bool failureShownEarly = false;
+        ASSERT_TRUE(rig.run(900, [&] {
+            if (rig.session->transfer.Running() && (rig.state.m_hDevice || rig.state.m_hDevice2))
+                windowHeldTheDevice = true;
+            if (rig.state.m_bBusy && rig.statusLine().rfind(text::GetStatusFailure(3, 0, 0), 0) == 0)
+                failureShownEarly = true;
+        })) << rig.statusLine() << " state " << rig.fields().m_nState << " done " << rig.fields().m_bDone;
+        EXPECT_FALSE(windowHeldTheDevice) << "one owner of the device at a time";
+        EXPECT_FALSE(failureShownEarly) << "a run made again shows no failure";
+        if (notMounted < 5) {
+            EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+            EXPECT_EQ(rig.voice->image(), VoiceImage());
+            // Each run starts blocks 0 and 1 early; the last one again with their data.
+            EXPECT_EQ(rig.headsetCommands(link::COMMAND_START_BLOCK), 2 * (notMounted + 1) + 2);
+            EXPECT_EQ(asked, notMounted + 2) << "before the module and once the headset is back";
+            continue;
+        }
+        // Five runs, then the failure is written; the next attempt with the storage mounted succeeds.
+        EXPECT_EQ(asked, 5);
+        EXPECT_EQ(rig.statusLine(), test::FailedWith("[17][50]"));
+        EXPECT_EQ(rig.fields().m_nFailureKind, firmware::kFailed);
+        EXPECT_EQ(rig.module->restarts(), 0);
+        rig.again(file);
+        EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+    }
+}
+
+}  // namespace
