@@ -167,9 +167,9 @@ struct UpdateRig {
     // Runs until the window is free (or maxSeconds of device time); true when it is. onSecond sees each second.
     bool run(int maxSeconds = 3000, const std::function<void()>& onSecond = {}) {
         for (int s = 0; s < maxSeconds && state.m_bBusy; ++s) {
-            // A transfer thread moves on in real time; give it the moment it needs before the next tick.
-            WaitUntil([&] { return !session->transfer.Joinable() || ThreadSettled(); },
-                      std::chrono::milliseconds(200));
+            // A transfer thread moves on in real time; give it the moment it needs before the next tick (a
+            // slow machine, or one under a sanitizer, may need seconds for what takes milliseconds here).
+            WaitUntil([&] { return !session->transfer.Running() || ThreadSettled(); }, std::chrono::seconds(2));
             second();
             if (onSecond) onSecond();
         }
