@@ -183,6 +183,95 @@ int LeadingNumber(std::string_view text) {
     return value;
 }
 
+// The codes of the copy's failures.
+struct CopyCodes {
+    const char* write;
+    const char* rename;
+    const char* readBack;
+    const char* digest;
+    const char* size;
+};
+constexpr CopyCodes kGroupCopyCodes{"[2][0]", "[2][1]", "[2][9]", "[2][10]", "[2][4]"};
+
+// The image onto the camera's drive: written under the staging name, renamed without replacing anything, read
+// back and compared. Nothing when the step goes on, also when no drive was there or the staging file could not be
+// created (nothing was written; the re-check then shows the old version).
+std::optional<CameraStepResult> CopyImage(Step& s, const CameraBlock& block, const CameraImageFiles& files,
+                                          const CopyCodes& codes) {
+    const auto drive = s.findDrive();
+    if (!drive) return std::nullopt;
+    const auto cannot = text::GetTextCannotGetStatus;
+    const fs::path staging = drive->root / files.stagingFile;
+    const fs::path image = drive->root / files.imageFile;
+    const std::string_view bytes(reinterpret_cast<const char*>(block.data.data()), block.data.size());
+    std::string why;
+    if (support::writeNewFileVerified(staging, bytes, &why)) {
+        s.copyRoot_ = drive->root;
+        if (!support::renameNoReplace(staging, image, &why))
+            return s.fail(codes.rename, text::GetTextCameraUpdateFailed, why);
+        const auto back = support::readWholeFile(image, &why, bytes.size() + 1);
+        if (!back) return s.fail(codes.readBack, cannot, "read back " + image.string() + ": " + why);
+        if (support::MD5Of(back->data(), back->size()) != block.digest)
+            return s.fail(codes.digest, cannot, "digest of " + image.string());
+        if (back->size() != bytes.size()) return s.fail(codes.size, cannot, "size of " + image.string());
+    } else if (why.starts_with("create")) {
+        support::Trace(support::TraceArea::Update, "camera image not written: %s", why.c_str());
+    } else {
+        s.copyRoot_ = drive->root;
+        return s.fail(codes.write, cannot, why);
+    }
+    return std::nullopt;
+}
+
+// The version file again on every drive, up to attempts rounds, until one shows the block's version. Nothing
+// once one does; a drive with another version fails at once.
+std::optional<CameraStepResult> RecheckVersion(Step& s, CameraStepLinks& links, const CameraBlock& block,
+                                               const CameraImageFiles& files, int attempts, const char* differs,
+                                               const char* notFound) {
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        for (const fs::path& root : links.drives.mountPoints()) {
+            const auto file = link::FindPathBelow(root, files.versionFile);
+            if (!file) continue;
+            if (!s.wait(2000)) return s.stop();
+            const auto version = ReadCameraVersionFile(*file);
+            if (!version) break;
+            if (!SameVersion(*version, block))
+                return s.fail(differs, text::GetTextCameraUpdateFailed,
+                              "version " + std::to_string(version->major) + "." + std::to_string(version->minor));
+            return std::nullopt;
+        }
+        if (!s.wait(1000)) return s.stop();
+    }
+    return s.fail(notFound, text::GetTextCameraUpdateFailed, "no drive with a readable version file");
+}
+
+// The first scan: up to attempts searches for the camera's drive, a second apart. On the drive a staging file left
+// by an earlier attempt is removed and the version compared. Nothing when no drive showed up.
+std::optional<bool> FindCamera(Step& s, const CameraBlock& block, const CameraImageFiles& files, int attempts,
+                               bool& stopped) {
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        if (const auto drive = s.findDrive()) {
+            ::unlink((drive->root / files.stagingFile).c_str());
+            const auto version = ReadCameraVersionFile(drive->file);
+            return version && SameVersion(*version, block);
+        }
+        if (!s.wait(1000)) {
+            stopped = true;
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+CameraStepResult NoCameraDrive(const CameraImageFiles& files) {
+    support::Trace(support::TraceArea::Update, "camera step failed: no removable drive holds %s", files.versionFile);
+    CameraStepResult r;
+    r.end = CameraStepResult::End::Failed;
+    r.text = text::GetTextCheckSdCard;
+    r.trace = std::string("no drive with ") + files.versionFile;
+    return r;
+}
+
 }  // namespace
 
 const CameraImageFiles* FindCameraImageFiles(int nProductId) {
@@ -207,7 +296,6 @@ std::optional<CameraVersion> ReadCameraVersionFile(const fs::path& file) {
 CameraStepResult UpdateCameraFirmware(CameraStepLinks& links, const CameraBlock& block, const CameraImageFiles& files) {
     Step s(links, files);
     const auto cannot = text::GetTextCannotGetStatus;
-    const auto cameraFailed = text::GetTextCameraUpdateFailed;
 
     // 1. The camera on.
     if (!s.command(kOn)) return s.fail("[1][0]", cannot, "COMMAND_CAMERA_ON");
@@ -216,28 +304,11 @@ CameraStepResult UpdateCameraFirmware(CameraStepLinks& links, const CameraBlock&
     if (!s.wait(10000)) return s.stop();
 
     // 2. Its drive, by the version file.
-    bool upToDate = false;
-    bool found = false;
-    for (int attempt = 0; attempt < 70 && !found; ++attempt) {
-        if (const auto drive = s.findDrive()) {
-            // A staging file left by an earlier attempt.
-            ::unlink((drive->root / files.stagingFile).c_str());
-            const auto version = ReadCameraVersionFile(drive->file);
-            upToDate = version && SameVersion(*version, block);
-            found = true;
-        } else if (!s.wait(1000)) {
-            return s.stop();
-        }
-    }
-    if (!found) {
-        support::Trace(support::TraceArea::Update, "camera step failed: no removable drive holds %s",
-                       files.versionFile);
-        CameraStepResult r;
-        r.end = End::Failed;
-        r.text = text::GetTextCheckSdCard;
-        r.trace = std::string("no drive with ") + files.versionFile;
-        return r;
-    }
+    bool stopped = false;
+    const std::optional<bool> current = FindCamera(s, block, files, 70, stopped);
+    if (stopped) return s.stop();
+    if (!current) return NoCameraDrive(files);
+    const bool upToDate = *current;
     if (!s.wait(1000)) return s.stop();
 
     if (upToDate) {
@@ -246,28 +317,8 @@ CameraStepResult UpdateCameraFirmware(CameraStepLinks& links, const CameraBlock&
         return {};
     }
 
-    // 3. The image onto the drive: written under the staging name, renamed without replacing anything, read back.
-    if (const auto drive = s.findDrive()) {
-        const fs::path staging = drive->root / files.stagingFile;
-        const fs::path image = drive->root / files.imageFile;
-        const std::string_view bytes(reinterpret_cast<const char*>(block.data.data()), block.data.size());
-        std::string why;
-        if (support::writeNewFileVerified(staging, bytes, &why)) {
-            s.copyRoot_ = drive->root;
-            if (!support::renameNoReplace(staging, image, &why)) return s.fail("[2][1]", cameraFailed, why);
-            const auto back = support::readWholeFile(image, &why, bytes.size() + 1);
-            if (!back) return s.fail("[2][9]", cannot, "read back " + image.string() + ": " + why);
-            if (support::MD5Of(back->data(), back->size()) != block.digest)
-                return s.fail("[2][10]", cannot, "digest of " + image.string());
-            if (back->size() != bytes.size()) return s.fail("[2][4]", cannot, "size of " + image.string());
-        } else if (why.starts_with("create")) {
-            // Nothing was written; the re-check shows the old version.
-            support::Trace(support::TraceArea::Update, "camera image not written: %s", why.c_str());
-        } else {
-            s.copyRoot_ = drive->root;
-            return s.fail("[2][0]", cannot, why);
-        }
-    }
+    // 3. The image onto the drive.
+    if (auto end = CopyImage(s, block, files, kGroupCopyCodes)) return *end;
 
     // 4. Off and on again: the camera flashes itself from the image.
     if (!s.wait(2000)) return s.stop();
@@ -284,30 +335,54 @@ CameraStepResult UpdateCameraFirmware(CameraStepLinks& links, const CameraBlock&
     }
 
     // 5. The version file again, until a drive shows it.
-    bool recheckFound = false;
-    Switched off;
-    for (int attempt = 0; attempt < 200 && !recheckFound; ++attempt) {
-        for (const fs::path& root : links.drives.mountPoints()) {
-            const auto file = link::FindPathBelow(root, files.versionFile);
-            if (!file) continue;
-            if (!s.wait(2000)) return s.stop();
-            const auto version = ReadCameraVersionFile(*file);
-            if (!version) break;
-            if (!SameVersion(*version, block))
-                return s.fail("[2][2]", cameraFailed,
-                              "version " + std::to_string(version->major) + "." + std::to_string(version->minor));
-            recheckFound = true;
-            if (!s.wait(3000)) return s.stop();
-            off = s.power(kOffAfterRecheck);
-            if (off.stopped) return s.stop();
-            break;
-        }
-        if (!recheckFound && !s.wait(1000)) return s.stop();
-    }
-    if (!recheckFound) return s.fail("[2][3]", cameraFailed, "no drive with a readable version file");
+    if (auto end = RecheckVersion(s, links, block, files, 200, "[2][2]", "[2][3]")) return *end;
+    if (!s.wait(3000)) return s.stop();
+    const Switched off = s.power(kOffAfterRecheck);
+    if (off.stopped) return s.stop();
     if (!off.switched) return s.failSwitch(off, kOffAfterRecheck, "camera not off after the re-check");
     if (!s.wait(1000)) return s.stop();
     if (auto end = s.powerOrEnd(kConfirmOff, "camera not confirmed off")) return *end;
+    return {};
+}
+
+CameraStepResult UpdateKuzmarlCamera(CameraStepLinks& links, const CameraBlock& block, const CameraImageFiles& files) {
+    Step s(links, files);
+    const auto cannot = text::GetTextCannotGetStatus;
+    // One command for each switch; a failed one ends the step.
+    auto switchOrFail = [&](std::uint8_t c, const char* code, const char* what) -> std::optional<CameraStepResult> {
+        if (s.command(c)) return std::nullopt;
+        return s.fail(code, cannot, what);
+    };
+
+    if (auto end = switchOrFail(kOn, "[50][C][0]", "COMMAND_CAMERA_ON")) return *end;
+    if (!s.wait(2000)) return s.stop();
+    if (s.cameraOn() != std::optional<bool>(true)) return s.fail("[50][C][1]", cannot, "camera not on");
+    if (!s.wait(10000)) return s.stop();
+
+    bool stopped = false;
+    const std::optional<bool> current = FindCamera(s, block, files, 20, stopped);
+    if (stopped) return s.stop();
+    if (!current) return NoCameraDrive(files);
+    if (!s.wait(1000)) return s.stop();
+
+    if (*current) {
+        if (auto end = switchOrFail(kOff, "[50][c][2]", "camera not off")) return *end;
+        if (!s.wait(10000)) return s.stop();
+        return {};
+    }
+
+    constexpr CopyCodes kCodes{"[50][c][3]", "[50][c][4]", "[50][c][5]", "[50][c][6]", "[50][c][7]"};
+    if (auto end = CopyImage(s, block, files, kCodes)) return *end;
+
+    if (!s.wait(2000)) return s.stop();
+    if (auto end = switchOrFail(kOff, "[50][c][8]", "camera not off after the copy")) return *end;
+    if (!s.wait(10000)) return s.stop();
+    if (auto end = switchOrFail(kOn, "[50][c][9]", "camera not on after the copy")) return *end;
+    if (!s.wait(15000)) return s.stop();
+
+    if (auto end = RecheckVersion(s, links, block, files, 120, "[50][c][10]", "[50][c][12]")) return *end;
+    if (!s.wait(3000)) return s.stop();
+    if (auto end = switchOrFail(kOff, "[50][c][11]", "camera not off after the re-check")) return *end;
     return {};
 }
 

@@ -58,6 +58,9 @@ struct CameraStepResult {
 };
 
 CameraStepResult UpdateCameraFirmware(CameraStepLinks& links, const CameraBlock& block, const CameraImageFiles& files);
+// The same for the cameras of the Kuzmarl family's camera models: each switch one command whose failure ends the
+// step, the camera's state asked once, fewer searches, longer pauses around the power cycle, the codes their own.
+CameraStepResult UpdateKuzmarlCamera(CameraStepLinks& links, const CameraBlock& block, const CameraImageFiles& files);
 
 // The camera's version file: all lines joined, major before the first '.', minor up to the second; the leading
 // digits of each (0 without any). Nothing when the file cannot be read.

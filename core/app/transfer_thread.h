@@ -24,6 +24,7 @@
 #include "core/firmware/firmware_version.h"
 #include "platform/clock.h"
 #include "platform/hid.h"
+#include "platform/removable_drives.h"
 
 namespace zt::app {
 
@@ -112,6 +113,8 @@ struct TransferJob {
     // job owns for the run. A body that closes them leaves them empty; the window opens the device again.
     platform::IHid* hid = nullptr;
     std::uint16_t vendorId = 0;
+    // The removable drives, where a camera behind the headset shows its memory card.
+    platform::IRemovableDrives* drives = nullptr;
     DeviceHandles handles;
     // The checked container, set by the frame before the body runs and valid while it runs.
     const firmware::FirmwareContainer* container = nullptr;

@@ -80,6 +80,7 @@ void StartThread(UpdateSession& s, UpdatePath path, CFirmwareStatus& status) {
     job.backupFailurePending = &s.state.m_bBackupFailurePending;
     job.clock = &s.platform.clock;
     job.hid = &s.platform.hid;
+    job.drives = &s.platform.removableDrives;
     job.vendorId = static_cast<std::uint16_t>(s.makerVendorId);
     job.preCheck = s.transferPreCheckFor(path);
     job.body = s.transferBodyFor(path);

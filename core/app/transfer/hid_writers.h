@@ -84,9 +84,8 @@ void ReportVoicePromptLanguageNotSet(TransferJob& job, const char* what);
 
 // The Kuzmarl family: the Quov module, the voice processor behind it, the headset's Bluetooth blocks, the finish,
 // the headset found again, its voice-prompt language; a run that finds the voice-prompt storage not mounted asks
-// to be made again later. The two camera models are refused before anything is stored or sent.
+// to be made again later. The two camera models bring their camera's firmware onto its memory card first.
 TransferOutcome WriteKuzmarlFamily(TransferJob& job);
-std::optional<TransferOutcome> RefuseKuzmarlCameraModels(TransferJob& job);
 // The voice processor behind the Quov module, on module: erase, the image in checked chunks, the whole image
 // checked (up to six passes), the chip's own check. Nothing on success; a failure's code carries suffix.
 std::optional<TransferOutcome> UpdateVoiceChip(TransferJob& job, const firmware::ContainerEntry& block,

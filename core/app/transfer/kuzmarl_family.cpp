@@ -1,9 +1,11 @@
-// The Kuzmarl family: the Quov module behind the headset, then the voice processor behind the module, then the
+// The Kuzmarl family: on the two camera models the camera behind the headset first, from its memory card; then the
+// Quov module behind the headset, then the voice processor behind the module, then the
 // headset's own Bluetooth blocks, the finish and the headset found again after its restart, then its
 // voice-prompt language. Two models check first that their voice-prompt storage is mounted; while it is not, the
 // run ends without a failure and the thread runs it again a little later, a bounded number of times.
 #include <vector>
 
+#include "core/app/camera_firmware.h"
 #include "core/app/transfer/hid_writers.h"
 #include "core/firmware/voice_prompt_codes.h"
 #include "core/link/transfer_commands.h"
@@ -58,20 +60,28 @@ void ApplyVoicePromptLanguage(TransferJob& job, platform::IHidDevice* headset) {
         set = link::SetVoicePromptLanguageZvek(headset,
                                                firmware::GetVoicePromptLanguageCodeByNameEx(job.strFirmwareLanguage));
     } else {
-        set = link::SetVoicePromptLanguage(headset, firmware::GetVoicePromptLanguageCodeByName(job.strFirmwareLanguage));
+        set =
+            link::SetVoicePromptLanguage(headset, firmware::GetVoicePromptLanguageCodeByName(job.strFirmwareLanguage));
     }
     if (!set) ReportVoicePromptLanguageNotSet(job, "configuration item");
 }
 
-}  // namespace
-
-std::optional<TransferOutcome> RefuseKuzmarlCameraModels(TransferJob& job) {
-    if (!HasCamera(job.nProductId)) return std::nullopt;
-    // The camera's own step of these two models is not built: nothing is stored or sent.
-    TransferOutcome refused;
-    refused.detail = text::GetTextFirmwareUpdateNotYet;
-    return refused;
+// The camera behind the headset of the two camera models, from block 2; nothing when the step went through.
+std::optional<TransferOutcome> UpdateCamera(TransferJob& job, platform::IHidDevice* headset) {
+    const CameraImageFiles* files = FindCameraImageFiles(job.nProductId);
+    if (!files || !job.drives) return TransferFailed("[50][C][0]", firmware::kFailed);
+    const firmware::ContainerEntry& entry = job.container->Blocks()[2];
+    CameraStepLinks links{headset, *job.drives, *job.clock, *job.stop};
+    const CameraBlock block{job.container->Data(entry), entry.version[0], entry.version[1], entry.digest};
+    const CameraStepResult r = UpdateKuzmarlCamera(links, block, *files);
+    if (r.end == CameraStepResult::End::Continue) return std::nullopt;
+    TransferOutcome out;
+    if (r.end == CameraStepResult::End::Failed) out.text = r.text;
+    out.failureKind = firmware::kFailed;
+    return out;
 }
+
+}  // namespace
 
 TransferOutcome WriteKuzmarlFamily(TransferJob& job) {
     const int id = job.nProductId;
@@ -88,21 +98,28 @@ TransferOutcome WriteKuzmarlFamily(TransferJob& job) {
         for (int b = 0; b < 2; ++b) {
             const auto report = link::MakeCommandReport(link::COMMAND_START_BLOCK,
                                                         static_cast<std::uint8_t>(blocks.at(std::size_t(b)).id & 0xFF));
-            if (!Exchange(headset, report, answer)) return TransferFailed("[0]" + suffix + "[" + std::to_string(b) + "]");
+            if (!Exchange(headset, report, answer))
+                return TransferFailed("[0]" + suffix + "[" + std::to_string(b) + "]");
         }
         if (!VoicePromptStorageMounted(headset)) return NotMountedYet(job);
     }
 
+    // The camera models carry the camera's image before the module's and the voice chip's.
+    const std::size_t moduleBlock = HasCamera(id) ? 3 : 2;
+    if (HasCamera(id)) {
+        if (auto failed = UpdateCamera(job, headset)) return *failed;
+    }
+
     platform::HidHandle module;
-    if (auto failed = UpdateQuovModule(job, blocks.at(2), module, suffix)) return *failed;
-    if (auto failed = UpdateVoiceChip(job, blocks.at(3), module, suffix)) return *failed;
+    if (auto failed = UpdateQuovModule(job, blocks.at(moduleBlock), module, suffix)) return *failed;
+    if (auto failed = UpdateVoiceChip(job, blocks.at(moduleBlock + 1), module, suffix)) return *failed;
     module.reset();
 
     const std::vector<firmware::ContainerEntry> bluetooth(blocks.begin(), blocks.begin() + 2);
     link::CommandReport report{};
     bool typesWritten[2] = {false, false};
-    if (auto failed = WriteHidEntries(job, bluetooth, {"[0][50]", "[1][50]", "[2][50]", "[3][50]"}, report,
-                                      typesWritten, true))
+    if (auto failed =
+            WriteHidEntries(job, bluetooth, {"[0][50]", "[1][50]", "[2][50]", "[3][50]"}, report, typesWritten, true))
         return *failed;
     if (typesWritten[0]) {
         if (!Exchange(headset, link::MakeCommandReport(link::COMMAND_FINISH), answer))

@@ -23,7 +23,6 @@ TransferBody DefaultTransferBody(device::UpdatePath path) {
 
 TransferPreCheck DefaultTransferPreCheck(device::UpdatePath path) {
     if (path == device::UpdatePath::Versioned) return transfer::CheckVersionedFirmwareName;
-    if (path == device::UpdatePath::KuzmarlFamily) return transfer::RefuseKuzmarlCameraModels;
     return {};
 }
 

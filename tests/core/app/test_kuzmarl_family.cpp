@@ -3,8 +3,14 @@
 // again while the voice-prompt storage is not mounted, with the device held by one side at a time.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "core/app/camera_firmware.h"
+#include "core/support/files.h"
+
 #include "core/app/transfer/hid_writers.h"
 #include "core/text/status_texts.h"
+#include "sim/drive_cameras.h"
 #include "sim/voice_chip_target.h"
 #include "tests/core/app/transfer_rig.h"
 
@@ -123,12 +129,144 @@ TEST(KuzmarlFamily, AContainerWithoutTheVoiceChipBlockIsCorrupted) {
     EXPECT_EQ(rig.headsetCommands(link::COMMAND_QUOV_ENABLE), 0);
 }
 
-TEST(KuzmarlFamily, TheCameraModelsAreRefusedBeforeAnythingIsSent) {
-    KuzmarlRig rig(0x3232);
+// The camera models: the camera behind the headset on its memory card, block 2 its image, the module's and the
+// voice chip's images in blocks 3 and 4.
+struct CameraModelRig : KuzmarlRig {
+    std::shared_ptr<sim::SimDriveCamera> camera;
+    const app::CameraImageFiles& files;
+    std::vector<std::uint8_t> image = std::vector<std::uint8_t>(3000, 0x5C);
+    explicit CameraModelRig(std::string version = "1.0", std::string versionOfImage = "2.0")
+        : KuzmarlRig(0x3232), files(*app::FindCameraImageFiles(0x3232)) {
+        camera = sim::plugCamera(sim, *product.main,
+                                 {dir.path() / "card", files.versionFile, version, files.imageFile, versionOfImage});
+    }
+    std::string container() {
+        test::ContainerImage cameraImage{2, 0, image, {}};
+        cameraImage.version = {2, 0, 0, 0, 0};
+        test::ContainerDef layout{"ZT TEST CONTAINER",
+                                  0x3232,
+                                  {{0, 3, test::BlockImage(2, 0, 1500), {}},
+                                   {1, 4, test::BlockImage(9, 9, 40), {}},
+                                   cameraImage,
+                                   {3, 0, ModuleImage(), {}},
+                                   {4, 0, VoiceImage(), {}}}};
+        return writeFile("firmware.img", test::buildContainer(layout));
+    }
+    std::filesystem::path card(const char* name) const { return dir.path() / "card" / name; }
+    bool ourFilesGone() const {
+        return !std::filesystem::exists(card(files.imageFile)) && !std::filesystem::exists(card(files.stagingFile));
+    }
+};
+
+TEST(KuzmarlFamily, ACameraModelTakesTheCameraImageThenTheModuleTheVoiceChipAndItsBlocks) {
+    CameraModelRig rig;
     rig.start(rig.container());
-    ASSERT_TRUE(rig.run(60));
-    EXPECT_EQ(rig.statusLine(), firmware::ComposeFailureTexts(3, 0, text::GetTextFirmwareUpdateNotYet)[0]);
-    EXPECT_TRUE(rig.product.main->commands().empty());
+    ASSERT_TRUE(rig.run(900));
+    EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+    EXPECT_EQ(rig.camera->flashes(), 1);
+    EXPECT_FALSE(rig.camera->on());
+    EXPECT_EQ(app::ReadCameraVersionFile(rig.card(rig.files.versionFile))->major, 2);
+    EXPECT_TRUE(rig.ourFilesGone());
+    EXPECT_EQ(rig.module->image(), ModuleImage());
+    EXPECT_EQ(rig.voice->image(), VoiceImage());
+    const auto blocks = rig.headset->blocks();
+    ASSERT_EQ(blocks.size(), 2u) << "neither the camera's, the module's nor the chip's image goes to the headset";
+    EXPECT_EQ(blocks.at(3), test::BlockImage(2, 0, 1500));
+    EXPECT_EQ(test::ReportedVersion(rig.state.m_hDevice.get()), std::make_pair(2, 0));
+}
+
+TEST(KuzmarlFamily, ACameraModelWhoseCameraIsCurrentGoesOnWithoutACopy) {
+    CameraModelRig rig("2.0");
+    rig.start(rig.container());
+    ASSERT_TRUE(rig.run(900));
+    EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+    EXPECT_EQ(rig.camera->flashes(), 0);
+    EXPECT_FALSE(rig.camera->on());
+    EXPECT_EQ(rig.module->image(), ModuleImage());
+}
+
+// Each fault of the camera step ends the update with its code and failure kind 1 before the module is touched,
+// the window free and nothing of ours on the card; the next attempt then succeeds.
+TEST(KuzmarlFamily, ACameraModelsCameraFaultsEndTheUpdateWithTheirCodes) {
+    const std::string tryAgain = ". " + text::GetTextTryAgain(0) + ".";
+    const std::string cannot = text::GetTextCannotGetStatus(0);
+    const std::string failed = text::GetTextCameraUpdateFailed(0);
+    // The nth report of command c (from 1) runs then.
+    auto onNth = [](CameraModelRig& r, std::uint8_t c, int n, std::function<void()> then) {
+        auto count = std::make_shared<int>(0);
+        r.product.main->setAfterCommand(c, [count, n, then] {
+            if (++*count == n) then();
+        });
+    };
+    struct Case {
+        const char* name;
+        std::function<void(CameraModelRig&)> arrange;
+        std::string text;
+        std::string version = "1.0";
+        std::string versionOfImage = "2.0";
+    } cases[] = {
+        {"not switched on", [](CameraModelRig& r) { r.camera->setSwitchFails(32, true); },
+         cannot + " [50][C][0]" + tryAgain},
+        {"no power state", [](CameraModelRig& r) { r.camera->setStateQueryFails(true); },
+         cannot + " [50][C][1]" + tryAgain},
+        {"no card", [](CameraModelRig& r) { std::filesystem::remove_all(r.dir.path() / "card"); },
+         text::GetTextCheckSdCard(0)},
+        {"current, not switched off", [](CameraModelRig& r) { r.camera->setSwitchFails(33, true); },
+         cannot + " [50][c][2]" + tryAgain, "2.0"},
+        {"a full card", [](CameraModelRig&) { support::SetWriteSpaceLimitForTests(1000); },
+         cannot + " [50][c][3]" + tryAgain},
+        {"an image of that name already there",
+         [](CameraModelRig& r) {
+             std::filesystem::create_directories(r.card("").parent_path());
+             std::ofstream(r.card(r.files.imageFile)) << "someone else's";
+         },
+         failed + " [50][c][4]" + tryAgain, "1.0", ""},
+        {"not off after the copy", [](CameraModelRig& r) { r.camera->setSwitchFails(33, true); },
+         cannot + " [50][c][8]" + tryAgain},
+        {"not on after the copy",
+         [onNth](CameraModelRig& r) { onNth(r, 33, 1, [cam = r.camera] { cam->setSwitchFails(32, true); }); },
+         cannot + " [50][c][9]" + tryAgain},
+        {"the image not taken", [](CameraModelRig&) {}, failed + " [50][c][10]" + tryAgain, "1.0", ""},
+        {"not off after the re-check",
+         [onNth](CameraModelRig& r) { onNth(r, 32, 2, [cam = r.camera] { cam->setSwitchFails(33, true); }); },
+         cannot + " [50][c][11]" + tryAgain},
+        {"the card gone after the copy",
+         [onNth](CameraModelRig& r) {
+             onNth(r, 32, 2, [&r] { r.sim.removableDrives().unmount(r.dir.path() / "card"); });
+         },
+         failed + " [50][c][12]" + tryAgain},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CameraModelRig rig(c.version, c.versionOfImage);
+        c.arrange(rig);
+        const std::string file = rig.container();
+        rig.start(file);
+        ASSERT_TRUE(rig.run(900));
+        support::SetWriteSpaceLimitForTests(std::nullopt);
+        EXPECT_EQ(rig.statusLine(), text::GetStatusFailure(3, 0, 0) + ". " + c.text);
+        EXPECT_EQ(rig.fields().m_nFailureKind, firmware::kFailed);
+        EXPECT_FALSE(rig.state.m_bBusy);
+        EXPECT_TRUE(rig.ourFilesGone());
+        EXPECT_TRUE(rig.module->image().empty()) << "the module is not touched after a camera fault";
+        EXPECT_TRUE(rig.headset->blocks().empty());
+    }
+}
+
+TEST(KuzmarlFamily, ACameraModelsNextAttemptAfterACameraFaultSucceeds) {
+    CameraModelRig rig;
+    rig.camera->setSwitchFails(33, true);
+    const std::string file = rig.container();
+    rig.start(file);
+    ASSERT_TRUE(rig.run(900));
+    ASSERT_EQ(rig.fields().m_nFailureKind, firmware::kFailed);
+    ASSERT_TRUE(rig.ourFilesGone());
+    rig.camera->setSwitchFails(33, false);
+    rig.again(file);
+    EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+    EXPECT_EQ(rig.camera->flashes(), 1);
+    EXPECT_EQ(rig.module->image(), ModuleImage());
+    EXPECT_EQ(test::ReportedVersion(rig.state.m_hDevice.get()), std::make_pair(2, 0));
 }
 
 // The voice-prompt storage of 0x3148 not mounted: the run ends without a text and a complete new run follows 30
@@ -152,12 +290,15 @@ TEST(KuzmarlFamily, WhileTheVoicePromptStorageIsNotMountedTheUpdateIsRunAgainBou
         rig.start(file);
         bool windowHeldTheDevice = false;
         bool failureShownEarly = false;
-        ASSERT_TRUE(rig.run(900, [&] {
-            if (rig.session->transfer.Running() && (rig.state.m_hDevice || rig.state.m_hDevice2))
-                windowHeldTheDevice = true;
-            if (rig.state.m_bBusy && rig.statusLine().rfind(text::GetStatusFailure(3, 0, 0), 0) == 0)
-                failureShownEarly = true;
-        })) << rig.statusLine() << " state " << rig.fields().m_nState << " done " << rig.fields().m_bDone;
+        ASSERT_TRUE(rig.run(900,
+                            [&] {
+                                if (rig.session->transfer.Running() && (rig.state.m_hDevice || rig.state.m_hDevice2))
+                                    windowHeldTheDevice = true;
+                                if (rig.state.m_bBusy &&
+                                    rig.statusLine().rfind(text::GetStatusFailure(3, 0, 0), 0) == 0)
+                                    failureShownEarly = true;
+                            }))
+            << rig.statusLine() << " state " << rig.fields().m_nState << " done " << rig.fields().m_bDone;
         EXPECT_FALSE(windowHeldTheDevice) << "one owner of the device at a time";
         EXPECT_FALSE(failureShownEarly) << "a run made again shows no failure";
         if (notMounted < 5) {

@@ -63,6 +63,7 @@ struct FrameRig {
         job.backupFailurePending = &backupPending;
         job.clock = &sim.clock();
         job.hid = &sim.bus();
+        job.drives = &sim.removableDrives();
         job.vendorId = kMakerVendorId;
         job.preCheck = app::DefaultTransferPreCheck(path);
         job.body = app::DefaultTransferBody(path);
