@@ -4,8 +4,10 @@
 // is plugged in again and the next attempt updates it.
 #include <gtest/gtest.h>
 
+#include "core/app/camera_firmware.h"
 #include "core/device/update_products.h"
 #include "core/text/status_texts.h"
+#include "sim/drive_cameras.h"
 #include "sim/voice_chip_target.h"
 #include "tests/core/app/transfer_rig.h"
 #include "tests/support/fault_sweep.h"
@@ -41,8 +43,14 @@ class HidWriterSweep final : public test::SweepCase {
             blocks_ = std::make_unique<sim::SimBlockTarget>(std::vector{product_.main});
             module_ = std::make_unique<sim::SimQuovModuleTarget>(product_);
             // The Kuzmarl family's voice chip sits behind the module.
-            if (device::GetUpdatePath(case_.productId) == device::UpdatePath::KuzmarlFamily)
+            if (device::GetUpdatePath(case_.productId) == device::UpdatePath::KuzmarlFamily) {
                 voice_ = std::make_unique<sim::SimVoiceChipTarget>(product_, *module_);
+                // Its camera models have a camera behind the headset, its firmware taken from its memory card.
+                if (const app::CameraImageFiles* files = app::FindCameraImageFiles(case_.productId))
+                    camera_ = sim::plugCamera(
+                        rig_->sim, *product_.main,
+                        {rig_->dir.path() / "card", files->versionFile, "1.0", files->imageFile, "4.2"});
+            }
         } else {
             std::vector<std::shared_ptr<sim::SimCommandDevice>> interfaces{product_.main};
             // A Quov module is not the product's second interface.
@@ -85,6 +93,7 @@ class HidWriterSweep final : public test::SweepCase {
         module65_.reset();
         voice_.reset();
         module_.reset();
+        camera_.reset();
     }
 
     void checkClean() override {
@@ -144,6 +153,7 @@ class HidWriterSweep final : public test::SweepCase {
         if (chip_) return chip_->restarts() >= 1 && blocks_->restartsIntoNewFirmware(0) >= 1;
         if (module65_) return module65_->restarts() >= 1 && blocks_->restartsIntoNewFirmware(0) >= 1;
         if (voice_ && voice_->image().empty()) return false;
+        if (camera_ && camera_->flashes() == 0) return false;
         if (module_) return blocks_->restartsIntoNewFirmware(0) >= 1 && !module_->image().empty();
         return blocks_->restartsIntoNewFirmware(0) + (product_.second ? blocks_->restartsIntoNewFirmware(1) : 0) >= 1;
     }
@@ -158,6 +168,7 @@ class HidWriterSweep final : public test::SweepCase {
     std::unique_ptr<sim::SimQuovModule65Target> module65_;
     std::unique_ptr<sim::SimQuovModuleTarget> module_;
     std::unique_ptr<sim::SimVoiceChipTarget> voice_;
+    std::shared_ptr<sim::SimDriveCamera> camera_;
     std::unique_ptr<test::FaultyHid> hid_;
     std::string file_;
     platform::IClock::time_point start_{};
@@ -169,6 +180,14 @@ std::vector<test::ContainerImage> KuzmarlBlocks() {
             {1, 1, test::BlockImage(4, 2, 20), {}},
             {2, 0, sim::MakeSimFirmwareImage({1, 1, 4, 2, 0}, 70, 3), {}},
             {3, 0, sim::MakeSimFirmwareImage({7, 7, 7}, 80, 5), {}}};
+}
+// The camera models: the camera's image in block 2 ahead of the module's and the voice chip's.
+std::vector<test::ContainerImage> KuzmarlCameraBlocks() {
+    std::vector<test::ContainerImage> images = KuzmarlBlocks();
+    test::ContainerImage camera{2, 0, std::vector<std::uint8_t>(900, 0x5C), {}};
+    camera.version = {4, 2, 0, 0, 0};
+    images.insert(images.begin() + 2, camera);
+    return images;
 }
 
 // The headsets with a chip behind them: the headset's blocks, then the chip's.
@@ -222,7 +241,9 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         // The Kuzmarl family: the module (block 2), the voice chip behind it (block 3), the headset's blocks; 0x3148
         // also asks for its voice-prompt storage before and after.
-        WriterCase{"Kuzmarl", 0x3132, KuzmarlBlocks}, WriterCase{"KuzmarlMountCheck", 0x3148, KuzmarlBlocks}),
+        WriterCase{"Kuzmarl", 0x3132, KuzmarlBlocks}, WriterCase{"KuzmarlMountCheck", 0x3148, KuzmarlBlocks},
+        // A camera model: the camera first, through its memory card.
+        WriterCase{"KuzmarlCamera", 0x3232, KuzmarlCameraBlocks}),
     [](const testing::TestParamInfo<WriterCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
