@@ -169,7 +169,7 @@ struct UpdateRig {
         for (int s = 0; s < maxSeconds && state.m_bBusy; ++s) {
             // A transfer thread moves on in real time; give it the moment it needs before the next tick (a
             // slow machine, or one under a sanitizer, may need seconds for what takes milliseconds here).
-            WaitUntil([&] { return !session->transfer.Running() || ThreadSettled(); }, std::chrono::seconds(2));
+            WaitUntil([&] { return !session->transfer.Running() || ThreadWaits(); }, std::chrono::seconds(2));
             second();
             if (onSecond) onSecond();
         }
@@ -182,6 +182,13 @@ struct UpdateRig {
         const auto f = status().Snapshot();
         return f.m_bDone || f.m_nState == firmware::kStateDeviceExpected ||
                (f.m_nState == firmware::kStateArchiveFailed && state.m_bBackupFailurePending) ||
+               (f.m_nState == firmware::kStateTransferring && bodyHolds);
+    }
+    // The running thread waits for the window: for the backup prompt's OK, or in a transfer that holds until it
+    // is stopped (a thread that has told the window to expect the device may still be talking to it).
+    bool ThreadWaits() {
+        const auto f = status().Snapshot();
+        return (f.m_nState == firmware::kStateArchiveFailed && state.m_bBackupFailurePending) ||
                (f.m_nState == firmware::kStateTransferring && bodyHolds);
     }
     // Set by a transfer of a test that holds until it is stopped.
