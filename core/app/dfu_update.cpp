@@ -23,8 +23,6 @@
 
 namespace zt::app {
 
-using link::CStringListX;
-using link::CStringX;
 using link::DFUEngine;
 using link::DFURequestsUSB;
 using link::DFUTransportCOM;
@@ -84,7 +82,7 @@ std::vector<std::uint8_t> utf16(std::string_view ascii) {
     return bytes;
 }
 
-// Lists the vendor's devices and calls visit(usb, transport, name, path) for each in list order until it returns
+// Lists the vendor's devices and calls visit(usb, transport, path) for each in list order until it returns
 // false. One transport serves the walk; its connection ends before the channel is de-initialised. false when the
 // channel did not open (nothing was visited).
 template <class Visit>
@@ -95,13 +93,11 @@ bool walkDevices(platform::IDfuChannel& channel, Visit&& visit) {
         return false;
     }
     {
-        CStringListX names;
+        std::vector<std::string> names;
         DFURequestsUSB::EnumerateDevices(usb, names);
         DFUTransportCOM transport;
-        for (CStringListX::POSITION pos = names.GetHeadPosition(); pos != 0;) {
-            const CStringX& name = names.GetNext(pos);
-            if (!visit(usb, transport, name, usb.PathInternal(name))) break;
-        }
+        for (const std::string& name : names)
+            if (!visit(usb, transport, usb.PathInternal(name))) break;
     }
     usb.deinit();
     return true;
@@ -281,11 +277,10 @@ DfuUnitCheck DfuUpdate::CheckDfuSameDevice() {
     const device::CDeviceData& record = state_.m_data;
 
     DfuUnitCheck outcome = DfuUnitCheck::kSame;
-    walkDevices(channel_, [&](DFUTransportUSB& usb, DFUTransportCOM& transport, const CStringX&, const CStringX& path) {
+    walkDevices(channel_, [&](DFUTransportUSB& usb, DFUTransportCOM& transport, const std::string& path) {
         const link::DfuPathIds ids = link::DfuDeviceFilter::IdsOf(path);
         if (!filter_.Accepts(ids)) return true;
         if (ids.vendorId == filter_.makerVendorId() && ids.productId == kUnprovisionedProductId) return true;
-        (void)link::Device::Canonicalise(path, true);
         if (!DFURequestsUSB::ConnectDevice(usb, path, transport)) return true;
         link::PsKeyStore keys(transport);
 
@@ -304,9 +299,9 @@ DfuUnitCheck DfuUpdate::CheckDfuSameDevice() {
         // The old VOX settings of this unit are cleared once every check has passed.
         if (device::ProductHas(state_.m_nProductId, device::kDfuUpdateClearsVox)) {
             if (record.CompareFirmwareVersion(3, 2) == 0)
-                m_pendingWrites.push_back({path.str(), link::PsKeyFirmwareVersion.number, {0, 0, 0, 0}, false});
-            m_pendingWrites.push_back({path.str(), link::PsKeyIntercomVox.number, {0, 0}, false});
-            m_pendingWrites.push_back({path.str(), link::PsKeyHandsfreeVox.number, {0, 0}, false});
+                m_pendingWrites.push_back({path, link::PsKeyFirmwareVersion.number, {0, 0, 0, 0}, false});
+            m_pendingWrites.push_back({path, link::PsKeyIntercomVox.number, {0, 0}, false});
+            m_pendingWrites.push_back({path, link::PsKeyHandsfreeVox.number, {0, 0}, false});
         }
         return true;
     });
@@ -316,7 +311,7 @@ DfuUnitCheck DfuUpdate::CheckDfuSameDevice() {
 
 std::vector<link::PsFirmwareVersion> DfuUpdate::ReadUnitFirmwareVersions() {
     std::vector<link::PsFirmwareVersion> versions;
-    walkDevices(channel_, [&](DFUTransportUSB& usb, DFUTransportCOM& transport, const CStringX&, const CStringX& path) {
+    walkDevices(channel_, [&](DFUTransportUSB& usb, DFUTransportCOM& transport, const std::string& path) {
         const link::DfuPathIds ids = link::DfuDeviceFilter::IdsOf(path);
         if (!filter_.Accepts(ids)) return true;
         if (ids.vendorId == filter_.makerVendorId() && ids.productId == kUnprovisionedProductId) return true;
@@ -380,8 +375,7 @@ bool DfuUpdate::CheckDfuDeviceIdentity() {
     const device::PartnerEdition& partner = device::kPartnerEdition;
     if (windowProduct == partner.product) {
         bool converted = false;
-        walkDevices(channel_, [&](DFUTransportUSB& usb, DFUTransportCOM& transport, const CStringX&,
-                                  const CStringX& devicePath) {
+        walkDevices(channel_, [&](DFUTransportUSB& usb, DFUTransportCOM& transport, const std::string& devicePath) {
             if (!filter_.Accepts(devicePath)) return true;
             // Only the first device that passes the filter.
             if (!DFURequestsUSB::ConnectDevice(usb, devicePath, transport)) return false;
@@ -390,11 +384,11 @@ bool DfuUpdate::CheckDfuDeviceIdentity() {
             if (address && link::IsBdAddressInRange(windowProduct, address->lower) &&
                 fileHasTag(head, tagOf(partner.edition, partner.edition))) {
                 converted = true;
-                const std::string& p = devicePath.str();
-                m_pendingWrites.push_back({p, link::PsKeyProductId.number, le16(partner.edition), true});
-                m_pendingWrites.push_back({p, link::PsKeyUsbProductId.number, le16(partner.edition), true});
-                m_pendingWrites.push_back({p, link::PsKeyUsbDfuProductId.number, le16(partner.editionDfuMode), true});
-                m_pendingWrites.push_back({p, link::PsKeyProductString, utf16(partner.productString), true});
+                m_pendingWrites.push_back({devicePath, link::PsKeyProductId.number, le16(partner.edition), true});
+                m_pendingWrites.push_back({devicePath, link::PsKeyUsbProductId.number, le16(partner.edition), true});
+                m_pendingWrites.push_back(
+                    {devicePath, link::PsKeyUsbDfuProductId.number, le16(partner.editionDfuMode), true});
+                m_pendingWrites.push_back({devicePath, link::PsKeyProductString, utf16(partner.productString), true});
             }
             return false;
         });
@@ -410,29 +404,29 @@ bool DfuUpdate::ApplyCheckedKeyWrites() {
     if (m_pendingWrites.empty()) return true;
     std::size_t applied = 0;
     bool failed = false;
-    const bool walked = walkDevices(
-        channel_, [&](DFUTransportUSB& usb, DFUTransportCOM& transport, const CStringX&, const CStringX& path) {
+    const bool walked =
+        walkDevices(channel_, [&](DFUTransportUSB& usb, DFUTransportCOM& transport, const std::string& path) {
             bool connected = false;
             for (const PendingWrite& write : m_pendingWrites) {
-                if (write.path != path.str()) continue;
+                if (write.path != path) continue;
                 if (!connected) {
                     if (const DFUEngine::Result c = DFURequestsUSB::ConnectDevice(usb, path, transport); !c) {
                         Trace(TraceArea::Update, "update: %s takes no connection for its key writes: %s\n",
-                              path.GetBuffer(), c.GetText().c_str());
+                              path.c_str(), c.GetText().c_str());
                         failed = true;
                         return false;
                     }
                     connected = true;
                 }
                 if (const DFUEngine::Result r = transport.BCCMDSetPS(write.key, write.value); !r) {
-                    Trace(TraceArea::Update, "update: key 0x%04X not written to %s: %s\n", write.key, path.GetBuffer(),
+                    Trace(TraceArea::Update, "update: key 0x%04X not written to %s: %s\n", write.key, path.c_str(),
                           r.GetText().c_str());
                     failed = true;
                     return false;
                 }
                 if (write.partner && !readsBack(transport, write.key, write.value)) {
                     Trace(TraceArea::Update, "update: key 0x%04X of %s does not read back as written\n", write.key,
-                          path.GetBuffer());
+                          path.c_str());
                     failed = true;
                     return false;
                 }
@@ -461,7 +455,7 @@ void DfuUpdate::StartDfu() {
     // The unit settles before its devices are listed; the window keeps painting meanwhile.
     host_.Wait(kStartWaitMs);
 
-    CStringListX names;
+    std::vector<std::string> names;
     int found = DFUEngine::GetUSBDeviceNames(channel_, names);
     for (int call = 1; polls && found != 1 && call < kDevicePolls; ++call) {
         host_.Wait(kDevicePollIntervalMs);
@@ -481,13 +475,12 @@ void DfuUpdate::StartDfu() {
         return;
     }
     bool bound = true;
-    for (CStringListX::POSITION pos = names.GetHeadPosition(); pos != 0;) {
-        const CStringX& name = names.GetNext(pos);
+    for (const std::string& name : names) {
         if (!filter_.Accepts(usb.PathInternal(name))) continue;
         DFUEngine& engine = ++count == 1 ? m_dfuEngine : m_dfuEngine2;
-        if (count == 1) m_strFirstDeviceName = name.str();
+        if (count == 1) m_strFirstDeviceName = name;
         if (!engine.CreateUSB(name)) {
-            Trace(TraceArea::Update, "update: no session for %s\n", name.GetBuffer());
+            Trace(TraceArea::Update, "update: no session for %s\n", name.c_str());
             bound = false;
         }
         (count == 1 ? run_.m_bDfuEngineCreated : run_.m_bDfuEngine2Created) = 1;

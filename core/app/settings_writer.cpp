@@ -112,22 +112,22 @@ bool WriteViaDfuLibrary(SettingsWriterContext& c, const WriteKeys& writeKeys) {
         return false;
     }
     const bool written = [&] {
-        link::CStringListX names;
+        std::vector<std::string> names;
         link::DFURequestsUSB::EnumerateDevices(usb, names);
         const link::DfuDeviceFilter filter(c.vendorId);
         const int limit = twoModules ? 2 : 1;
         int accepted = 0;
         int unitsWritten = 0;
         link::DFUTransportCOM transport;
-        for (link::CStringListX::POSITION pos = names.GetHeadPosition(); pos != 0;) {
-            const link::CStringX path = usb.PathInternal(names.GetNext(pos));
+        for (const std::string& name : names) {
+            const std::string path = usb.PathInternal(name);
             const link::DfuPathIds pathIds = link::DfuDeviceFilter::IdsOf(path);
             if (!filter.Accepts(pathIds)) continue;
             if (++accepted > limit) break;
             if (pathIds.vendorId == c.vendorId && pathIds.productId == kUnprovisionedProductId) continue;
             if (const link::DFUEngine::Result connected = link::DFURequestsUSB::ConnectDevice(usb, path, transport);
                 !connected) {
-                Trace(TraceArea::Writer, "save: %s passed over, no connection: %s\n", path.GetBuffer(),
+                Trace(TraceArea::Writer, "save: %s passed over, no connection: %s\n", path.c_str(),
                       connected.GetText().c_str());
                 continue;
             }
@@ -144,7 +144,7 @@ bool WriteViaDfuLibrary(SettingsWriterContext& c, const WriteKeys& writeKeys) {
                 return false;
             }
             if (!writeKeys(keys)) {
-                Trace(TraceArea::Writer, "save: a key write to %s failed\n", path.GetBuffer());
+                Trace(TraceArea::Writer, "save: a key write to %s failed\n", path.c_str());
                 return false;
             }
             ++unitsWritten;

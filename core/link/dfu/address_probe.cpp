@@ -12,13 +12,13 @@ std::optional<std::string> ProbeLowerBdAddress(platform::IDfuChannel& channel, i
     DFUTransportUSB usb(channel);
     (void)usb.init();
     {
-        CStringListX names;
+        std::vector<std::string> names;
         DFURequestsUSB::EnumerateDevices(usb, names);
         DFUTransportCOM transport;
         int counted = 0;
-        for (CStringListX::POSITION pos = names.GetHeadPosition(); pos != 0;) {
-            const CStringX path = usb.PathInternal(names.GetNext(pos));
-            const DfuPathIds ids = ParseDfuPathIds(Device::Canonicalise(path, true).str());
+        for (const std::string& name : names) {
+            const std::string path = usb.PathInternal(name);
+            const DfuPathIds ids = ParseDfuPathIds(Device::Canonicalise(path, true));
             if (ids.vendorId != device::kChipVendorUsbId && ids.vendorId != makerVendorId) continue;
             if (!device::IsAcceptedUsbProductId(ids.productId)) continue;
             if (++counted >= 2) break;

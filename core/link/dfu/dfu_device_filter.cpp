@@ -23,9 +23,7 @@ using device::kUnprovisionedProductId;
 
 }  // namespace
 
-DfuPathIds DfuDeviceFilter::IdsOf(const CStringX& path) {
-    return ParseDfuPathIds(Device::Canonicalise(path, true).str());
-}
+DfuPathIds DfuDeviceFilter::IdsOf(const std::string& path) { return ParseDfuPathIds(Device::Canonicalise(path, true)); }
 
 bool DfuDeviceFilter::IsUpdateProductId(int nProductId) {
     if (nProductId == kChipVendorDefaultProductId || nProductId == kUnprovisionedProductId) return true;

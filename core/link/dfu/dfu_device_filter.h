@@ -6,6 +6,7 @@
 // that are put into their DFU mode first (device::IsDfuModeProductUsbId). Recognition keeps a list of its own
 // (device::IsAcceptedUsbProductId).
 #include <span>
+#include <string>
 
 #include "core/link/dfu/dfu_engine.h"
 #include "core/link/dfu/dfu_recognition.h"
@@ -20,13 +21,13 @@ class DfuDeviceFilter {
 
     // The ids of a device path as the filter reads them: the path upper-cased, then the four hexadecimal digits
     // after "VID_" and after the next "PID_" (0 where they are missing).
-    static DfuPathIds IdsOf(const CStringX& path);
+    static DfuPathIds IdsOf(const std::string& path);
     // True for 0x0001, 0xFFFF, the application ids of the DFU-library products, with or without bit 15, and the
     // ids of the products put into their DFU mode first.
     static bool IsUpdateProductId(int nProductId);
 
     bool Accepts(const DfuPathIds& ids) const;
-    bool Accepts(const CStringX& path) const { return Accepts(IdsOf(path)); }
+    bool Accepts(const std::string& path) const { return Accepts(IdsOf(path)); }
     int makerVendorId() const { return makerVendorId_; }
 
   private:

@@ -9,14 +9,8 @@ namespace zt::link {
 using platform::DfuCallResult;
 using platform::DfuError;
 
-const CStringX& CStringListX::GetNext(POSITION& pos) const {
-    const std::size_t index = pos - 1;
-    pos = pos < items_.size() ? pos + 1 : 0;
-    return items_.at(index);
-}
-
-CStringX Device::Canonicalise(const CStringX& path, bool bUpperCase) {
-    std::string text = path.str();
+std::string Device::Canonicalise(const std::string& path, bool bUpperCase) {
+    std::string text = path;
     if (bUpperCase)
         for (char& c : text)
             if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -37,9 +31,9 @@ void DFUTransportUSB::deinit() {
     channel_.close();
 }
 
-CStringX DFUTransportUSB::PathInternal(const CStringX& name) const {
+std::string DFUTransportUSB::PathInternal(const std::string& name) const {
     if (!initialised_) return {};
-    return channel_.internalPath(name.str());
+    return channel_.internalPath(name);
 }
 
 DFUEngine::Result DFUTransportCOM::BCCMDGetPS(std::uint16_t key, std::span<std::uint8_t> buffer,
@@ -61,19 +55,20 @@ DFUEngine::Result DFUTransportCOM::BCCMDSetPS(std::uint16_t key, std::span<const
     return DFUEngine::Result::From(connection_->writePsKey(key, buffer));
 }
 
-int DFURequestsUSB::EnumerateDevices(DFUTransportUSB& usb, CStringListX& names) {
-    names.RemoveAll();
+int DFURequestsUSB::EnumerateDevices(DFUTransportUSB& usb, std::vector<std::string>& names) {
+    names.clear();
+    // A listing that fails leaves nothing behind, whatever the channel had filled in.
     std::vector<std::string> found;
     if (!usb.channel().listDevices(found).ok()) return 0;
-    for (std::string& name : found) names.AddTail(std::move(name));
-    return names.GetCount();
+    names = std::move(found);
+    return static_cast<int>(names.size());
 }
 
-DFUEngine::Result DFURequestsUSB::ConnectDevice(DFUTransportUSB& usb, const CStringX& path,
+DFUEngine::Result DFURequestsUSB::ConnectDevice(DFUTransportUSB& usb, const std::string& path,
                                                 DFUTransportCOM& transport) {
     transport.connection_.reset();
     std::unique_ptr<platform::IDfuConnection> connection;
-    const DfuCallResult connected = usb.channel().connect(path.str(), connection);
+    const DfuCallResult connected = usb.channel().connect(path, connection);
     if (connected.ok() && connection) transport.connection_ = std::move(connection);
     if (connected.ok() && !transport.connection_)
         return DFUEngine::Result::From(DfuCallResult::failure(DfuError::ConnectFailed, "no connection"));
@@ -114,21 +109,21 @@ DFUEngine::DFUEngine(platform::IDfuChannel& channel) : channel_(channel), events
 
 DFUEngine::~DFUEngine() { Destroy(); }
 
-bool DFUEngine::IsDFUFileValid(const CStringX& path) {
-    return support::CheckDfuFileSuffix(path.str()) == support::DfuFileCheck::kOk;
+bool DFUEngine::IsDFUFileValid(const std::string& path) {
+    return support::CheckDfuFileSuffix(path) == support::DfuFileCheck::kOk;
 }
 
-int DFUEngine::GetUSBDeviceNames(platform::IDfuChannel& channel, CStringListX& names) {
-    names.RemoveAll();
+int DFUEngine::GetUSBDeviceNames(platform::IDfuChannel& channel, std::vector<std::string>& names) {
+    names.clear();
     DFUTransportUSB usb(channel);
     if (!usb.init()) return 0;
     return DFURequestsUSB::EnumerateDevices(usb, names);
 }
 
-bool DFUEngine::CreateUSB(const CStringX& name) {
+bool DFUEngine::CreateUSB(const std::string& name) {
     Destroy();
     std::unique_ptr<platform::IDfuSession> session;
-    const DfuCallResult made = channel_.createSession(name.str(), *events_, session);
+    const DfuCallResult made = channel_.createSession(name, *events_, session);
     if (!made.ok() || !session) return false;
     session_ = std::move(session);
     return true;
@@ -136,11 +131,11 @@ bool DFUEngine::CreateUSB(const CStringX& name) {
 
 void DFUEngine::SetCallback(Callback* callback) { events_->set(callback); }
 
-bool DFUEngine::StartReconfigure(bool bNoReset, bool bAutoDownload, const CStringX& path) {
-    return session_ && session_->startReconfigure(bNoReset, bAutoDownload, path.str()).ok();
+bool DFUEngine::StartReconfigure(bool bNoReset, bool bAutoDownload, const std::string& path) {
+    return session_ && session_->startReconfigure(bNoReset, bAutoDownload, path).ok();
 }
 
-bool DFUEngine::StartDownload(const CStringX& path) { return session_ && session_->startDownload(path.str()).ok(); }
+bool DFUEngine::StartDownload(const std::string& path) { return session_ && session_->startDownload(path).ok(); }
 
 bool DFUEngine::StartManifest() { return session_ && session_->startManifest().ok(); }
 

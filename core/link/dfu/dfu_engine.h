@@ -3,7 +3,6 @@
 // USB devices, the internal path of a device name, a BCCMD connection and persistent-store key reads and writes.
 // It runs on a platform DFU channel (platform/dfu_channel.h). A DFUEngine object carries the firmware download of
 // one unit (reconfiguration, download, manifest), reported through DFUEngine::Callback.
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -14,42 +13,6 @@
 #include "platform/dfu_channel.h"
 
 namespace zt::link {
-
-// The library's string: a UTF-8 std::string.
-class CStringX {
-  public:
-    CStringX() = default;
-    CStringX(std::string text) : text_(std::move(text)) {}
-    CStringX(const char* text) : text_(text ? text : "") {}
-
-    int GetLength() const { return static_cast<int>(text_.size()); }
-    const char* GetBuffer() const { return text_.c_str(); }
-    // The text in the program's own type.
-    const std::string& str() const { return text_; }
-
-    bool operator==(const CStringX&) const = default;
-
-  private:
-    std::string text_;
-};
-
-// The library's list of strings, walked with a position: GetHeadPosition gives the first position (0 for an empty
-// list), GetNext returns the element at a position and moves it on, to 0 after the last element.
-class CStringListX {
-  public:
-    using POSITION = std::size_t;
-
-    POSITION GetHeadPosition() const { return items_.empty() ? 0 : 1; }
-    // pos must be a position of this list that is not 0.
-    const CStringX& GetNext(POSITION& pos) const;
-    int GetCount() const { return static_cast<int>(items_.size()); }
-
-    void AddTail(CStringX item) { items_.push_back(std::move(item)); }
-    void RemoveAll() { items_.clear(); }
-
-  private:
-    std::vector<CStringX> items_;
-};
 
 class DFUEngine {
   public:
@@ -91,19 +54,19 @@ class DFUEngine {
     DFUEngine& operator=(const DFUEngine&) = delete;
 
     // True for a file the download accepts: a USB DFU 1.1 suffix whose CRC matches the file.
-    static bool IsDFUFileValid(const CStringX& path);
-    // The names of the vendor's devices present now (names emptied first); their number, 0 when there is none
-    // or the channel cannot be used.
-    static int GetUSBDeviceNames(platform::IDfuChannel& channel, CStringListX& names);
+    static bool IsDFUFileValid(const std::string& path);
+    // The names of the vendor's devices present now, in the channel's order (names emptied first); their number,
+    // 0 when there is none or the channel cannot be used.
+    static int GetUSBDeviceNames(platform::IDfuChannel& channel, std::vector<std::string>& names);
 
     // Binds the engine to the device of name, releasing the device bound before; false when the channel makes no
     // session for it (the engine then stays unbound and every start fails).
-    bool CreateUSB(const CStringX& name);
+    bool CreateUSB(const std::string& name);
     // From now on the engine reports to callback (null: to nobody). callback must outlive the binding.
     void SetCallback(Callback* callback);
     // Each start returns at once; true = the step started, its outcome arrives through the callback.
-    bool StartReconfigure(bool bNoReset, bool bAutoDownload, const CStringX& path);
-    bool StartDownload(const CStringX& path);
+    bool StartReconfigure(bool bNoReset, bool bAutoDownload, const std::string& path);
+    bool StartDownload(const std::string& path);
     bool StartManifest();
     // Releases the device. Returns once no callback runs and none will follow.
     void Destroy();
@@ -121,7 +84,7 @@ class DFUEngine {
 class Device {
   public:
     // With bUpperCase the path's ASCII letters upper-cased, else the path as given.
-    static CStringX Canonicalise(const CStringX& path, bool bUpperCase);
+    static std::string Canonicalise(const std::string& path, bool bUpperCase);
 };
 
 // The library's USB side: init and deinit bracket every use of enumeration, connection and key requests. A
@@ -137,7 +100,7 @@ class DFUTransportUSB {
     void deinit();
     // The internal path of a listed device name; it carries the USB ids as "VID_" and "PID_" with four hex
     // digits each. Empty for an unknown name or before init.
-    CStringX PathInternal(const CStringX& name) const;
+    std::string PathInternal(const std::string& name) const;
 
     platform::IDfuChannel& channel() const { return channel_; }
 
@@ -165,10 +128,10 @@ class DFUTransportCOM {
 
 class DFURequestsUSB {
   public:
-    // Fills names with the devices present (emptied first); returns their number.
-    static int EnumerateDevices(DFUTransportUSB& usb, CStringListX& names);
+    // Fills names with the devices present, in the channel's order (emptied first); returns their number.
+    static int EnumerateDevices(DFUTransportUSB& usb, std::vector<std::string>& names);
     // Connects transport to the device of path (from PathInternal). On failure transport holds no connection.
-    static DFUEngine::Result ConnectDevice(DFUTransportUSB& usb, const CStringX& path, DFUTransportCOM& transport);
+    static DFUEngine::Result ConnectDevice(DFUTransportUSB& usb, const std::string& path, DFUTransportCOM& transport);
 };
 
 }  // namespace zt::link

@@ -133,7 +133,7 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
     // A channel that does not open lists nothing; the road then finds nothing.
     if (const DFUEngine::Result opened = usb.init(); !opened)
         support::Trace(support::TraceArea::Recognition, "DFU channel not opened: %s\n", opened.GetText().c_str());
-    CStringListX found;
+    std::vector<std::string> found;
     DFURequestsUSB::EnumerateDevices(usb, found);
 
     run.usbCount = device::EnumerateUsbProductIds(usbDevices, makerVendorId, run.usbIds);
@@ -150,10 +150,9 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
     {
         DFUTransportCOM transport;
         RunValues v;
-        for (CStringListX::POSITION pos = found.GetHeadPosition(); pos != 0;) {
-            const CStringX& name = found.GetNext(pos);
-            const CStringX path = usb.PathInternal(name);
-            const DfuPathIds ids = ParseDfuPathIds(Device::Canonicalise(path, true).str());
+        for (const std::string& name : found) {
+            const std::string path = usb.PathInternal(name);
+            const DfuPathIds ids = ParseDfuPathIds(Device::Canonicalise(path, true));
             if (ids.vendorId != device::kChipVendorUsbId && ids.vendorId != makerVendorId) continue;
             if (!device::IsAcceptedUsbProductId(ids.productId)) continue;
 

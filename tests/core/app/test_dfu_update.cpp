@@ -302,6 +302,36 @@ TEST(DfuUpdatePath, AKeyWriteThatDoesNotTakeStopsTheUpdateBeforeTheUnitIsStarted
     }
 }
 
+// The checked key writes go to the units the channel lists when they are applied: a unit listed last, behind a
+// device passed over, still takes its writes; a unit that has left the listing fails the run before anything starts.
+TEST(DfuUpdatePath, CheckedKeyWritesReachTheLastListedUnitAndFailWhenItIsGone) {
+    using W = sim::SimDfuUnit::Write;
+    for (const bool gone : {false, true}) {
+        SCOPED_TRACE(gone ? "the unit has left the listing" : "the unit is listed last");
+        DfuUpdateRig rig;
+        rig.sim.dfu().addUnit(0x1234, 0x5020);  // another vendor's device, listed first
+        auto unit = rig.plugRecognised(0x5020, 3, 2);
+        unit->setKey(0x02A4, {32, 0, 0, 0});
+        rig.useFile(taggedDfuFile(0x5020, 0x5020));
+        ASSERT_EQ(rig.dfu->CheckDfuSameDevice(), app::DfuUnitCheck::kSame);
+        ASSERT_TRUE(rig.dfu->CheckDfuDeviceIdentity());
+        if (gone) rig.sim.dfu().unplug(unit);
+        support::TraceCapture trace;
+        rig.dfu->StartDfu();
+        if (!gone) {
+            EXPECT_EQ(unit->writes(), (std::vector<W>{{0x02A4, {0, 0, 0, 0}}, {0x0298, {0, 0}}, {0x0299, {0, 0}}}));
+            EXPECT_EQ(rig.run.m_eActiveEngine, app::DfuActiveEngine::kFirst);
+            EXPECT_EQ(rig.fields().m_bDone, 0);
+            continue;
+        }
+        EXPECT_TRUE(unit->writes().empty());
+        EXPECT_EQ(rig.englishText(), "Failed to update firmware. Cannot update firmware");
+        EXPECT_EQ(rig.run.m_eActiveEngine, app::DfuActiveEngine::kNone);
+        EXPECT_EQ(trace.Lines(support::TraceArea::Update),
+                  (std::vector<std::string>{"update: 0 of 3 key writes found their unit\n"}));
+    }
+}
+
 TEST(DfuUpdatePath, StartFailuresEndTheUpdate) {
     {
         SCOPED_TRACE("two filtered devices for a one-chip product");

@@ -43,7 +43,7 @@ TEST(DfuDeviceFilter, AcceptsTheUpdateIdsOfEitherVendorInEitherMode) {
         {"", false},
         {"vid_0a12&pid_4d10", false},  // a path never starts with its vendor id
     };
-    for (const auto& c : cases) EXPECT_EQ(filter.Accepts(link::CStringX(c.path)), c.accepted) << c.path;
+    for (const auto& c : cases) EXPECT_EQ(filter.Accepts(std::string(c.path)), c.accepted) << c.path;
 }
 
 TEST(DfuDeviceFilter, ReadsTheIdsAfterTheMarkers) {

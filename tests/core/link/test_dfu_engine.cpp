@@ -1,35 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "core/link/dfu/dfu_engine.h"
 #include "sim/sim_dfu_channel.h"
 
 using namespace zt;
-using link::CStringListX;
-using link::CStringX;
 using link::DFURequestsUSB;
 using link::DFUTransportCOM;
 using link::DFUTransportUSB;
 using platform::DfuError;
 
-TEST(CStringListX, WalksFromHeadToEnd) {
-    CStringListX list;
-    EXPECT_EQ(list.GetHeadPosition(), 0u);
-    list.AddTail("a");
-    list.AddTail(CStringX(std::string("b")));
-    std::vector<std::string> seen;
-    for (CStringListX::POSITION pos = list.GetHeadPosition(); pos != 0;) seen.push_back(list.GetNext(pos).str());
-    EXPECT_EQ(seen, (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(CStringX("abc").GetLength(), 3);
-    EXPECT_STREQ(CStringX(nullptr).GetBuffer(), "");
-}
-
 TEST(DfuDevice, CanonicaliseUpperCasesOnlyWhenAsked) {
-    EXPECT_EQ(link::Device::Canonicalise("\\\\?\\usb#vid_0a12&pid_cd35#x", true).str(),
+    EXPECT_EQ(link::Device::Canonicalise("\\\\?\\usb#vid_0a12&pid_cd35#x", true),
               "\\\\?\\USB#VID_0A12&PID_CD35#X");
-    EXPECT_EQ(link::Device::Canonicalise("vid_0a12", false).str(), "vid_0a12");
+    EXPECT_EQ(link::Device::Canonicalise("vid_0a12", false), "vid_0a12");
 }
 
 TEST(DfuEngineLayer, EnumeratesConnectsAndMovesKeysBetweenInitAndDeinit) {
@@ -41,14 +28,14 @@ TEST(DfuEngineLayer, EnumeratesConnectsAndMovesKeysBetweenInitAndDeinit) {
     {
         DFUTransportUSB usb(channel);
         ASSERT_TRUE(usb.init());
-        CStringListX names;
-        names.AddTail("stale");
+        std::vector<std::string> names{"stale"};
         EXPECT_EQ(DFURequestsUSB::EnumerateDevices(usb, names), 2);
-        CStringListX::POSITION pos = names.GetHeadPosition();
-        const CStringX name1 = names.GetNext(pos);
-        const CStringX name2 = names.GetNext(pos);
-        EXPECT_EQ(pos, 0u);
-        EXPECT_EQ(usb.PathInternal(name1).str(), first->internalPath());
+        // The channel's order, the last unit included, and nothing of what the list held before.
+        ASSERT_EQ(names, (std::vector<std::string>{first->name(), second->name()}));
+        const std::string& name1 = names[0];
+        const std::string& name2 = names[1];
+        EXPECT_EQ(usb.PathInternal(name1), first->internalPath());
+        EXPECT_EQ(usb.PathInternal(name2), second->internalPath());
 
         // One transport, connected to each device in turn.
         DFUTransportCOM transport;
@@ -90,16 +77,19 @@ TEST(DfuEngineLayer, NothingBeforeInitAndAChannelThatDoesNotOpen) {
     sim::SimDfuChannel channel;
     channel.addUnit(0x0A12, 0x4D10);
     DFUTransportUSB usb(channel);
-    CStringListX names;
+    std::vector<std::string> names{"stale"};
     EXPECT_EQ(DFURequestsUSB::EnumerateDevices(usb, names), 0);
-    EXPECT_EQ(usb.PathInternal("dfu-usb-0").str(), "");
+    EXPECT_TRUE(names.empty());
+    EXPECT_EQ(usb.PathInternal("dfu-usb-0"), "");
 
     channel.setOpenFails(true);
     const auto result = usb.init();
     EXPECT_FALSE(result);
     EXPECT_EQ(result.GetCode(), static_cast<int>(DfuError::Unavailable));
     EXPECT_FALSE(result.GetText().empty());
+    names = {"stale"};
     EXPECT_EQ(DFURequestsUSB::EnumerateDevices(usb, names), 0);
+    EXPECT_TRUE(names.empty());
     usb.deinit();
     EXPECT_EQ(channel.closes(), 0);  // nothing was opened
 }
@@ -151,12 +141,14 @@ TEST(DfuEngineDownload, AnUnboundEngineStartsNothingAndABoundOneReportsThroughIt
 
 TEST(DfuEngineDownload, GetUsbDeviceNamesListsThePresentUnits) {
     sim::SimDfuChannel channel;
-    link::CStringListX names;
+    std::vector<std::string> names{"stale"};
     EXPECT_EQ(link::DFUEngine::GetUSBDeviceNames(channel, names), 0);
-    channel.addUnit(0x0A12, 0x4D10);
-    channel.addUnit(0x0A12, 0x5310);
+    EXPECT_TRUE(names.empty());
+    const auto first = channel.addUnit(0x0A12, 0x4D10);
+    const auto last = channel.addUnit(0x0A12, 0x5310);
     EXPECT_EQ(link::DFUEngine::GetUSBDeviceNames(channel, names), 2);
+    EXPECT_EQ(names, (std::vector<std::string>{first->name(), last->name()}));
     channel.setOpenFails(true);
     EXPECT_EQ(link::DFUEngine::GetUSBDeviceNames(channel, names), 0);
-    EXPECT_EQ(names.GetCount(), 0);
+    EXPECT_TRUE(names.empty());
 }
