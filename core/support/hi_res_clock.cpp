@@ -90,21 +90,6 @@ platform::IClock& HiResClock::PlatformClock() const {
     return *clock_;
 }
 
-HiResClock& processHiResClock() {
-    static HiResClock clock(platform::steadyClock());
-    return clock;
-}
-
-void HiResClockInit(HiResTime* resolution) { processHiResClock().Init(resolution); }
-
-void HiResClockNow(HiResTime* out) {
-    if (out) *out = processHiResClock().Now();
-}
-
-std::int64_t HiResClockSeconds() { return processHiResClock().Seconds(); }
-std::uint32_t HiResClockMilliseconds() { return processHiResClock().Milliseconds(); }
-std::size_t HiResClockTimestamp(std::span<char> buffer) { return processHiResClock().Timestamp(buffer); }
-
 std::optional<std::tm> LocalTime64(const std::int64_t* time) {
     if (time == nullptr) return std::nullopt;
     const std::time_t t = static_cast<std::time_t>(*time);
@@ -112,10 +97,6 @@ std::optional<std::tm> LocalTime64(const std::int64_t* time) {
     if (localtime_r(&t, &out) == nullptr) return std::nullopt;
     return out;
 }
-
-void SleepMs(unsigned ms) { processHiResClock().SleepMs(ms); }
-
-StopWatch::StopWatch() : StopWatch(processHiResClock()) {}
 
 StopWatch::StopWatch(HiResClock& clock) {
     clock.EnsureCalibrated();

@@ -54,23 +54,13 @@ class HiResClock {
     platform::IClock::time_point clockAtAnchor_{};
 };
 
-// The clock of this process; the program binds its platform clock at start-up.
-HiResClock& processHiResClock();
-
-void HiResClockInit(HiResTime* resolution = nullptr);
-void HiResClockNow(HiResTime* out);  // nothing when out is null
-std::int64_t HiResClockSeconds();
-std::uint32_t HiResClockMilliseconds();
-std::size_t HiResClockTimestamp(std::span<char> buffer);
 // The broken-down local time, nothing for a null pointer or a time the system cannot convert.
 std::optional<std::tm> LocalTime64(const std::int64_t* time);
-void SleepMs(unsigned ms);
 
 // Elapsed time since construction. Copies share their start time.
 class StopWatch {
   public:
-    // Calibrates the clock on first use. The default is the process clock.
-    StopWatch();
+    // Calibrates the clock on first use.
     explicit StopWatch(HiResClock& clock);
 
     std::uint32_t ElapsedMilliseconds() const;
