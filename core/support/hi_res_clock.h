@@ -28,8 +28,6 @@ class HiResClock {
     // resolution is the platform clock's tick.
     void Init(HiResTime* resolution = nullptr,
               std::optional<std::chrono::system_clock::time_point> wall = std::nullopt);
-    // Binds another platform clock and anchors it.
-    void Bind(platform::IClock& clock, std::optional<std::chrono::system_clock::time_point> wall = std::nullopt);
     bool Calibrated() const;
     // Init() unless done before.
     void EnsureCalibrated();
@@ -48,7 +46,7 @@ class HiResClock {
     void initLocked(std::optional<std::chrono::system_clock::time_point> wall);
 
     mutable std::mutex mutex_;
-    platform::IClock* clock_;
+    platform::IClock& clock_;
     bool calibrated_ = false;
     std::chrono::nanoseconds wallAtAnchor_{};
     platform::IClock::time_point clockAtAnchor_{};
