@@ -8,7 +8,6 @@
 #include "core/link/dfu/usb_dfu_channel.h"
 #include "core/net/server.h"
 #include "core/support/files.h"
-#include "core/support/hid_dfu_engine.h"
 #include "core/support/program_settings.h"
 #include "core/support/trace.h"
 #include "platform/linux/linux_platform.h"
@@ -66,9 +65,6 @@ int main(int argc, char** argv) {
                                                                       simulated->serialPorts(),
                                                                       simulated->flashLoader()}
                                              : real;
-
-    // The global HID-DFU engine works on this process's HID and clock until the program ends.
-    zt::support::ScopedHidDfuBinding hidDfu(world.hid, world.clock);
 
     zt::ui::CTovixApp app(argc, argv);
     const int code = app.InitInstance(world, dataFolder, settings, &trace);

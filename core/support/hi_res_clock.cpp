@@ -23,7 +23,7 @@ std::chrono::nanoseconds systemWallTime() {
 
 }  // namespace
 
-HiResClock::HiResClock(platform::IClock& clock) : clock_(&clock) {}
+HiResClock::HiResClock(platform::IClock& clock) : clock_(clock) {}
 
 void HiResClock::EnsureCalibrated() {
     std::lock_guard guard(mutex_);
@@ -31,7 +31,7 @@ void HiResClock::EnsureCalibrated() {
 }
 
 void HiResClock::initLocked(std::optional<std::chrono::system_clock::time_point> wall) {
-    clockAtAnchor_ = clock_->now();
+    clockAtAnchor_ = clock_.now();
     wallAtAnchor_ =
         wall ? std::chrono::duration_cast<std::chrono::nanoseconds>(wall->time_since_epoch()) : systemWallTime();
     calibrated_ = true;
@@ -43,12 +43,6 @@ void HiResClock::Init(HiResTime* resolution, std::optional<std::chrono::system_c
     if (resolution) *resolution = fromNanoseconds(platform::IClock::duration(1));
 }
 
-void HiResClock::Bind(platform::IClock& clock, std::optional<std::chrono::system_clock::time_point> wall) {
-    std::lock_guard guard(mutex_);
-    clock_ = &clock;
-    initLocked(wall);
-}
-
 bool HiResClock::Calibrated() const {
     std::lock_guard guard(mutex_);
     return calibrated_;
@@ -56,7 +50,7 @@ bool HiResClock::Calibrated() const {
 
 std::chrono::nanoseconds HiResClock::wallNowLocked() const {
     if (!calibrated_) return systemWallTime();
-    return wallAtAnchor_ + (clock_->now() - clockAtAnchor_);
+    return wallAtAnchor_ + (clock_.now() - clockAtAnchor_);
 }
 
 HiResTime HiResClock::Now() const {
@@ -83,27 +77,9 @@ std::size_t HiResClock::Timestamp(std::span<char> buffer) const {
     return n == 12 ? 12 : 0;
 }
 
-void HiResClock::SleepMs(unsigned ms) const { PlatformClock().sleepMs(ms); }
+void HiResClock::SleepMs(unsigned ms) const { clock_.sleepMs(ms); }
 
-platform::IClock& HiResClock::PlatformClock() const {
-    std::lock_guard guard(mutex_);
-    return *clock_;
-}
-
-HiResClock& processHiResClock() {
-    static HiResClock clock(platform::steadyClock());
-    return clock;
-}
-
-void HiResClockInit(HiResTime* resolution) { processHiResClock().Init(resolution); }
-
-void HiResClockNow(HiResTime* out) {
-    if (out) *out = processHiResClock().Now();
-}
-
-std::int64_t HiResClockSeconds() { return processHiResClock().Seconds(); }
-std::uint32_t HiResClockMilliseconds() { return processHiResClock().Milliseconds(); }
-std::size_t HiResClockTimestamp(std::span<char> buffer) { return processHiResClock().Timestamp(buffer); }
+platform::IClock& HiResClock::PlatformClock() const { return clock_; }
 
 std::optional<std::tm> LocalTime64(const std::int64_t* time) {
     if (time == nullptr) return std::nullopt;
@@ -112,10 +88,6 @@ std::optional<std::tm> LocalTime64(const std::int64_t* time) {
     if (localtime_r(&t, &out) == nullptr) return std::nullopt;
     return out;
 }
-
-void SleepMs(unsigned ms) { processHiResClock().SleepMs(ms); }
-
-StopWatch::StopWatch() : StopWatch(processHiResClock()) {}
 
 StopWatch::StopWatch(HiResClock& clock) {
     clock.EnsureCalibrated();

@@ -28,8 +28,6 @@ class HiResClock {
     // resolution is the platform clock's tick.
     void Init(HiResTime* resolution = nullptr,
               std::optional<std::chrono::system_clock::time_point> wall = std::nullopt);
-    // Binds another platform clock and anchors it.
-    void Bind(platform::IClock& clock, std::optional<std::chrono::system_clock::time_point> wall = std::nullopt);
     bool Calibrated() const;
     // Init() unless done before.
     void EnsureCalibrated();
@@ -48,29 +46,19 @@ class HiResClock {
     void initLocked(std::optional<std::chrono::system_clock::time_point> wall);
 
     mutable std::mutex mutex_;
-    platform::IClock* clock_;
+    platform::IClock& clock_;
     bool calibrated_ = false;
     std::chrono::nanoseconds wallAtAnchor_{};
     platform::IClock::time_point clockAtAnchor_{};
 };
 
-// The clock of this process; the program binds its platform clock at start-up.
-HiResClock& processHiResClock();
-
-void HiResClockInit(HiResTime* resolution = nullptr);
-void HiResClockNow(HiResTime* out);  // nothing when out is null
-std::int64_t HiResClockSeconds();
-std::uint32_t HiResClockMilliseconds();
-std::size_t HiResClockTimestamp(std::span<char> buffer);
 // The broken-down local time, nothing for a null pointer or a time the system cannot convert.
 std::optional<std::tm> LocalTime64(const std::int64_t* time);
-void SleepMs(unsigned ms);
 
 // Elapsed time since construction. Copies share their start time.
 class StopWatch {
   public:
-    // Calibrates the clock on first use. The default is the process clock.
-    StopWatch();
+    // Calibrates the clock on first use.
     explicit StopWatch(HiResClock& clock);
 
     std::uint32_t ElapsedMilliseconds() const;

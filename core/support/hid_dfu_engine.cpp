@@ -36,7 +36,6 @@ constexpr std::uint8_t kStateDnloadIdle = 5;
 // What a backup writes into its suffix: the chip vendor's ids and DFU 1.1.
 constexpr std::uint8_t kBackupSuffix[12] = {0x01, 0x00, 0xFE, 0xFF, 0x12, 0x0A, 0x00, 0x01, 'U', 'F', 'D', 16};
 
-
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
@@ -46,10 +45,8 @@ std::string_view asText(const std::uint8_t* p, std::size_t n) { return {reinterp
 
 }  // namespace
 
-CHidDfuEngine::CHidDfuEngine(platform::IClock& clock) : Threadable(clock), clock_(clock) {}
-
 CHidDfuEngine::CHidDfuEngine(platform::IHid& hid, platform::IClock& clock)
-    : Threadable(clock), hid_(&hid), clock_(clock) {}
+    : Threadable(clock), hid_(hid), clock_(clock) {}
 
 CHidDfuEngine::~CHidDfuEngine() {
     // The bodies never give up half-way (that could leave a device without firmware): wait for them.
@@ -57,38 +54,20 @@ CHidDfuEngine::~CHidDfuEngine() {
     Wait(0);
 }
 
-int CHidDfuEngine::Bind(platform::IHid* hid, platform::IClock& clock) {
-    if (IsRunning()) return errors_.SetError(kBusy);
-    Wait(0);
-    device_.reset();
-    featureReportLength_ = 0;
-    hid_ = hid;
-    clock_.Bind(clock);
-    SetClock(clock);
-    operation_ = nullptr;
-    fileName_.clear();
-    SetProgress(0);
-    pollTimeoutMs_ = 0;
-    errors_.SetError(kOk);
-    return kOk;
-}
-
 int CHidDfuEngine::Connect(std::uint16_t vendorId, std::uint16_t productId, std::uint16_t usage,
                            std::uint16_t usagePage) {
     if (IsConnected()) return errors_.SetError(kConnectFailed, "Already connected");
-    if (hid_ == nullptr) return errors_.SetError(kConnectFailed);
     std::string reason;
-    for (const platform::HidDeviceInfo& info : hid_->enumerate(vendorId, productId)) {
+    for (const platform::HidDeviceInfo& info : hid_.enumerate(vendorId, productId)) {
         if (info.vendorId != vendorId || info.productId != productId) continue;
         if ((usage != 0 && usage != info.usage) || (usagePage != 0 && usagePage != info.usagePage)) continue;
-        platform::HidOpenResult opened = hid_->openDevice(info.path);
+        platform::HidOpenResult opened = hid_.openDevice(info.path);
         if (opened) {
             device_ = std::move(opened.handle);
             featureReportLength_ = info.featureReportLength;
             if (featureReportLength_ == 0) {
                 // The platform does not know it (hidapi does not say): the report descriptor does.
-                const std::size_t longest =
-                    LongestFeatureReport(info.reportDescriptor, info.usagePage, info.usage);
+                const std::size_t longest = LongestFeatureReport(info.reportDescriptor, info.usagePage, info.usage);
                 if (longest <= 0xFFFF) featureReportLength_ = static_cast<std::uint16_t>(longest);
             }
             break;
@@ -370,55 +349,4 @@ int CHidDfuEngine::DoBackup() {
     return kOk;
 }
 
-namespace {
-// The process's engine, unbound and on the steady clock until the program binds its HID and clock.
-CHidDfuEngine g_engine{platform::steadyClock()};
-}  // namespace
-
-CHidDfuEngine& HidDfuEngine() { return g_engine; }
-
-ScopedHidDfuBinding::ScopedHidDfuBinding(platform::IHid& hid, platform::IClock& clock) {
-    HidDfuEngine().Bind(&hid, clock);
-}
-
-ScopedHidDfuBinding::~ScopedHidDfuBinding() {
-    CHidDfuEngine& engine = HidDfuEngine();
-    engine.Stop(1000);
-    engine.Wait(0);
-    engine.Bind(nullptr, platform::steadyClock());
-}
-
 }  // namespace zt::support
-
-using zt::support::HidDfuEngine;
-
-extern "C" {
-
-int hidDfuClearOutputs(std::uint8_t* a, std::uint8_t* b, std::uint8_t* c, std::uint8_t* d) {
-    for (std::uint8_t* p : {a, b, c, d})
-        if (p) *p = 0;
-    return 0;
-}
-
-int hidDfuConnect(std::uint16_t vendorId, std::uint16_t productId, std::uint16_t usage, std::uint16_t usagePage) {
-    return HidDfuEngine().Connect(vendorId, productId, usage, usagePage);
-}
-
-int hidDfuDisconnect(void) { return HidDfuEngine().Disconnect(); }
-int hidDfuBackup(const char* fileName) { return HidDfuEngine().StartBackup(fileName); }
-int hidDfuUpgrade(const char* fileName) { return HidDfuEngine().StartUpgrade(fileName); }
-int hidDfuResetDevice(void) { return HidDfuEngine().ResetDevice(); }
-int hidDfuGetProgress(void) { return HidDfuEngine().GetProgress(); }
-int hidDfuGetResult(void) { return HidDfuEngine().GetResult(); }
-
-const char* hidDfuGetLastError(void) {
-    // A copy per calling thread, so the worker recording the next error cannot pull the text away.
-    thread_local std::string text;
-    text = HidDfuEngine().GetLastErrorText();
-    return text.c_str();
-}
-
-int hidDfuSendReport(const std::uint8_t* report, std::uint16_t length) {
-    return HidDfuEngine().SendReport(report, length);
-}
-}

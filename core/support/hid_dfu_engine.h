@@ -10,6 +10,9 @@
 //   3 set  [3, 4] clear status, [3, 0xFF] reset the device                                     2 bytes
 // A DFU file is the image followed by the 16-byte USB DFU suffix; the image's own length is the 32-bit LE value at
 // its byte offset 10.
+//
+// The owner hands the engine its HID and clock for the engine's whole life; the flat C functions over one engine
+// are a library of their own (hiddfu_api/).
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -25,14 +28,8 @@ namespace zt::support {
 
 class CHidDfuEngine : public Threadable {
   public:
-    // Unbound: Connect fails until Bind gives it a HID.
-    explicit CHidDfuEngine(platform::IClock& clock);
     CHidDfuEngine(platform::IHid& hid, platform::IClock& clock);
     ~CHidDfuEngine() override;
-
-    // Starts a fresh session on hid (null: none) and clock: closes an open device and forgets the last operation,
-    // its result, progress and error text. kBusy while an operation runs.
-    int Bind(platform::IHid* hid, platform::IClock& clock);
 
     // usage and usagePage 0 match any.
     int Connect(std::uint16_t vendorId, std::uint16_t productId, std::uint16_t usage, std::uint16_t usagePage);
@@ -70,7 +67,7 @@ class CHidDfuEngine : public Threadable {
     int DoUpgrade();
     int sendControl(std::uint8_t command);
 
-    platform::IHid* hid_ = nullptr;
+    platform::IHid& hid_;
     HiResClock clock_;
     platform::HidHandle device_;
     std::uint16_t featureReportLength_ = 0;
@@ -82,30 +79,4 @@ class CHidDfuEngine : public Threadable {
     std::uint32_t pollTimeoutMs_ = 0;
 };
 
-// The engine of this process, built before main() with no device open. The program binds its platform at
-// start-up (and unbinds before the platform goes away); tests bind their own.
-CHidDfuEngine& HidDfuEngine();
-
-// Binds the process engine for as long as it lives, then leaves it unbound.
-class ScopedHidDfuBinding : NoCopy {
-  public:
-    ScopedHidDfuBinding(platform::IHid& hid, platform::IClock& clock);
-    ~ScopedHidDfuBinding();
-};
-
 }  // namespace zt::support
-
-// The flat interface to the process engine.
-extern "C" {
-int hidDfuClearOutputs(std::uint8_t* a, std::uint8_t* b, std::uint8_t* c, std::uint8_t* d);
-int hidDfuConnect(std::uint16_t vendorId, std::uint16_t productId, std::uint16_t usage, std::uint16_t usagePage);
-int hidDfuDisconnect(void);
-int hidDfuBackup(const char* fileName);
-int hidDfuUpgrade(const char* fileName);
-int hidDfuResetDevice(void);
-int hidDfuGetProgress(void);
-int hidDfuGetResult(void);
-// The last error text, valid on the calling thread until its next call of this function.
-const char* hidDfuGetLastError(void);
-int hidDfuSendReport(const std::uint8_t* report, std::uint16_t length);
-}

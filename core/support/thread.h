@@ -47,8 +47,6 @@ class Threadable : NoCopy {
     virtual std::uint32_t Run() = 0;
     // Called first on the new thread, before the stop flags are looked at.
     virtual void OnThreadEntry() {}
-    // Changes the clock that bounds Wait() and Stop(); only while no thread runs.
-    void SetClock(platform::IClock& clock) { clock_ = &clock; }
     platform::IClock& Clock() const { return *clock_; }
 
   private:

@@ -68,9 +68,4 @@ int WheelAccumulator::Accumulate(const void* window, int delta, std::uint32_t pa
     return static_cast<int>(vertical ? -lines : lines);
 }
 
-WheelAccumulator& processWheelAccumulator() {
-    static WheelAccumulator accumulator(platform::steadyClock());
-    return accumulator;
-}
-
 }  // namespace zt::support

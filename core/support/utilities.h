@@ -36,9 +36,9 @@ struct WheelSystemSettings {
     std::uint32_t doubleClickTimeMs = 500;
 };
 
-// Turns wheel deltas into whole lines, keeping the remainder of fine-grained wheels between messages. One
-// accumulator serves every window: turning the wheel over another window, reversing it, or pausing longer than
-// twice the double-click time starts afresh.
+// Turns wheel deltas into whole lines, keeping the remainder of fine-grained wheels between messages. The window
+// that lays out scrolling views owns one and hands it to each of them: turning the wheel over another of those
+// views, reversing it, or pausing longer than twice the double-click time (on the clock handed in) starts afresh.
 class WheelAccumulator {
   public:
     explicit WheelAccumulator(platform::IClock& clock) : clock_(clock) {}
@@ -56,13 +56,5 @@ class WheelAccumulator {
     long long remainder_[2] = {0, 0};
     long long lastTickMs_[2] = {0, 0};
 };
-
-// The accumulator of this process.
-WheelAccumulator& processWheelAccumulator();
-
-inline int AccumulateWheelDelta(const void* window, int delta, std::uint32_t pageSize, bool vertical,
-                                const WheelSystemSettings& system) {
-    return processWheelAccumulator().Accumulate(window, delta, pageSize, vertical, system);
-}
 
 }  // namespace zt::support

@@ -16,11 +16,12 @@ namespace {
 
 // The rooms of the house by height; a room includes only its own files and those of lower rooms. The simulator
 // stands beside core on the platform interfaces; the platform's Linux implementations and the simulator are
-// built into the program by app/ alone.
+// built into the program by app/ alone. The flat HID-DFU library stands beside app/ on core and the platform's
+// HID, and nothing of the program includes it.
 const std::map<std::string, int, std::less<>> kHeight = {
-    {"platform", 0},      {"core/support", 1}, {"core/text", 2}, {"core/device", 2},
-    {"core/window", 3},   {"core/net", 3},     {"core/link", 4}, {"core/settings", 4},
-    {"core/firmware", 4}, {"core/app", 5},     {"ui", 6},        {"app", 7},
+    {"platform", 0}, {"core/support", 1}, {"core/text", 2},     {"core/device", 2},   {"core/window", 3},
+    {"core/net", 3}, {"core/link", 4},    {"core/settings", 4}, {"core/firmware", 4}, {"core/app", 5},
+    {"ui", 6},       {"app", 7},          {"hiddfu_api", 7},
 };
 
 // The room of a path below the source root: "core/link/dfu/x.h" is in core/link, "ui/pages/x.h" in ui.
@@ -34,14 +35,15 @@ std::optional<std::string> roomOf(const std::string& path) {
         return path.substr(0, second);
     }
     if (top == "platform") return path.rfind("platform/linux/", 0) == 0 ? "platform/linux" : "platform";
-    if (top == "ui" || top == "app" || top == "sim") return top;
+    if (top == "ui" || top == "app" || top == "sim" || top == "hiddfu_api") return top;
     return std::nullopt;
 }
 
 bool includeAllowed(const std::string& from, const std::string& to) {
     if (from == to) return true;
     // The platform's implementations and the simulator: only themselves, the interfaces, and app/ above them.
-    if (to == "platform/linux" || to == "sim") return from == "app";
+    if (to == "platform/linux") return from == "app" || from == "hiddfu_api";
+    if (to == "sim") return from == "app";
     if (from == "platform/linux" || from == "sim") return to == "platform";
     const auto a = kHeight.find(from);
     const auto b = kHeight.find(to);
@@ -72,6 +74,12 @@ TEST(IncludeDirection, TheRuleItself) {
         {"app", "sim", true},
         {"core/app", "platform/linux", false},
         {"platform/linux", "platform", true},
+        {"hiddfu_api", "core/support", true},
+        {"hiddfu_api", "platform/linux", true},
+        {"hiddfu_api", "sim", false},
+        {"app", "hiddfu_api", false},
+        {"ui", "hiddfu_api", false},
+        {"core/support", "hiddfu_api", false},
     };
     for (const Case& c : cases) EXPECT_EQ(includeAllowed(c.from, c.to), c.allowed) << c.from << " -> " << c.to;
     EXPECT_EQ(roomOf("core/link/dfu/ps_keys.h"), "core/link");
@@ -83,7 +91,7 @@ TEST(IncludeDirection, EveryIncludeOfTheProgramPointsDown) {
     const fs::path root = ZT_SOURCE_DIR;
     std::vector<std::string> upward;
     int seen = 0;
-    for (const char* top : {"core", "platform", "sim", "ui", "app"}) {
+    for (const char* top : {"core", "platform", "sim", "ui", "app", "hiddfu_api"}) {
         for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
             const std::string ext = entry.path().extension().string();
             if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;

@@ -3,6 +3,8 @@
 
 #include <QScrollBar>
 
+#include "core/support/utilities.h"
+#include "sim/virtual_clock.h"
 #include "ui/support/text_view.h"
 
 using zt::ui::CTextView;
@@ -10,6 +12,9 @@ using zt::ui::CTextView;
 class TestTextView : public QObject {
     Q_OBJECT
 
+    // The wheel's pauses are measured on this clock, which moves only when a test says so.
+    zt::sim::VirtualClock clock{zt::sim::VirtualClock::Mode::Manual};
+    std::unique_ptr<zt::support::WheelAccumulator> wheelAccumulator;
     std::unique_ptr<CTextView> view;
 
     // Makes the viewport hold `lines` whole lines and a bit.
@@ -19,16 +24,18 @@ class TestTextView : public QObject {
         QCOMPARE(view->Page(), lines);
     }
     void press(Qt::Key key) { QTest::keyClick(view.get(), key); }
-    void wheel(int delta) {
+    void wheel(int delta, CTextView* target = nullptr) {
+        if (!target) target = view.get();
         const QPointF at(10, 10);
-        QWheelEvent event(at, view->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+        QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
-        QApplication::sendEvent(view->viewport(), &event);
+        QApplication::sendEvent(target->viewport(), &event);
     }
 
   private slots:
     void init() {
-        view = std::make_unique<CTextView>();
+        wheelAccumulator = std::make_unique<zt::support::WheelAccumulator>(clock);
+        view = std::make_unique<CTextView>(*wheelAccumulator);
         QFont font = view->font();
         font.setPixelSize(13);
         view->setFont(font);
@@ -36,7 +43,10 @@ class TestTextView : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         fitLines(6);
     }
-    void cleanup() { view.reset(); }
+    void cleanup() {
+        view.reset();
+        wheelAccumulator.reset();
+    }
 
     void linesAndPageSteps() {
         QCOMPARE(CTextView::LineText(0), QStringLiteral("Line 1"));
@@ -107,6 +117,32 @@ class TestTextView : public QObject {
         QCOMPARE(view->Position(), 9);
         wheel(60);
         QCOMPARE(view->Position(), 7);
+        // A pause longer than twice the double-click time forgets the half notch left over.
+        wheel(60);
+        QCOMPARE(view->Position(), 6);
+        clock.advance(std::chrono::milliseconds(2 * QApplication::doubleClickInterval() + 1));
+        wheel(60);
+        QCOMPARE(view->Position(), 5);
+        // Without the pause it is kept.
+        wheel(60);
+        QCOMPARE(view->Position(), 3);
+    }
+
+    void viewsSharingTheAccumulatorKeepNoRemainderOfEachOther() {
+        if (QApplication::wheelScrollLines() != 3) QSKIP("the desktop's wheel setting is not 3 lines");
+        CTextView other(*wheelAccumulator);
+        other.setFont(view->font());
+        other.resize(view->size());
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        view->ScrollTextViewTo(10);
+        other.ScrollTextViewTo(10);
+        wheel(60);  // one line, half a notch's remainder kept for this view
+        QCOMPARE(view->Position(), 9);
+        wheel(60, &other);  // the other view starts afresh
+        QCOMPARE(other.Position(), 9);
+        wheel(60);  // and so does this one when the wheel comes back
+        QCOMPARE(view->Position(), 8);
     }
 
     void fontChangeSetsLineHeightAndPage() {

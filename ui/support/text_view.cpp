@@ -10,7 +10,7 @@
 
 namespace zt::ui {
 
-CTextView::CTextView(QWidget* parent) : QAbstractScrollArea(parent) {
+CTextView::CTextView(support::WheelAccumulator& wheel, QWidget* parent) : QAbstractScrollArea(parent), m_wheel(wheel) {
     setFocusPolicy(Qt::StrongFocus);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -70,8 +70,7 @@ void CTextView::OnTextViewWheel(int delta) {
     support::WheelSystemSettings system;
     system.linesPerNotch = static_cast<std::uint32_t>(QApplication::wheelScrollLines());
     system.doubleClickTimeMs = static_cast<std::uint32_t>(QApplication::doubleClickInterval());
-    const int lines =
-        support::AccumulateWheelDelta(this, delta, static_cast<std::uint32_t>(PageStep(m_page)), true, system);
+    const int lines = m_wheel.Accumulate(this, delta, static_cast<std::uint32_t>(PageStep(m_page)), true, system);
     ScrollTextViewTo(Position() + lines);
 }
 

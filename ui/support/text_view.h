@@ -4,6 +4,10 @@
 #include <QAbstractScrollArea>
 #include <QString>
 
+namespace zt::support {
+class WheelAccumulator;
+}
+
 namespace zt::ui {
 
 class CTextView : public QAbstractScrollArea {
@@ -13,7 +17,8 @@ class CTextView : public QAbstractScrollArea {
 
     enum class ScrollCode { LineUp, LineDown, PageUp, PageDown, Top, Bottom };
 
-    explicit CTextView(QWidget* parent = nullptr);
+    // The wheel's remainders are kept in wheel, which the window shares among its views and keeps beyond them.
+    explicit CTextView(support::WheelAccumulator& wheel, QWidget* parent = nullptr);
 
     // "Line 1" to "Line 40".
     static QString LineText(int index);
@@ -43,6 +48,7 @@ class CTextView : public QAbstractScrollArea {
     void UpdateMetrics();
     void UpdatePage();
 
+    support::WheelAccumulator& m_wheel;
     int m_lineHeight = 1;
     int m_page = 0;
 };

@@ -91,7 +91,6 @@ TEST(HiResClock, UncalibratedReadsTheSystemTimeAndNullArgumentsAreHarmless) {
     const auto system =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     EXPECT_NEAR(static_cast<double>(clock.Seconds()), static_cast<double>(system), 5.0);
-    HiResClockNow(nullptr);
     EXPECT_FALSE(LocalTime64(nullptr));
     const std::int64_t zero = 0;
     EXPECT_TRUE(LocalTime64(&zero));

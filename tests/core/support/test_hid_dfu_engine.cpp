@@ -4,39 +4,17 @@
 
 #include "core/support/hid_dfu_engine.h"
 #include "sim/sim_hid_dfu_device.h"
-#include "sim/sim_usb_bus.h"
-#include "sim/virtual_clock.h"
 #include "tests/support/dfu_files.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/hid_dfu_world.h"
 
 using namespace zt;
 using namespace zt::support;
 using namespace std::chrono_literals;
 using sim::SimHidDfuDevice;
+using test::DfuWorld;
+using namespace test::dfu_device;
 
 namespace {
-
-constexpr std::uint16_t kVendor = 0x2F7A;
-constexpr std::uint16_t kProduct = 0x7001;
-constexpr std::uint16_t kLength = 64;  // feature report length: 58 payload bytes per report
-constexpr std::size_t kPayload = kLength - 6;
-
-struct DfuWorld {
-    explicit DfuWorld(sim::VirtualClock::Mode mode = sim::VirtualClock::Mode::AutoAdvance,
-                      std::shared_ptr<SimHidDfuDevice> model = std::make_shared<SimHidDfuDevice>(kLength))
-        : clock(mode), device(std::move(model)) {
-        bus.addDevice({kVendor, kProduct, 0x0100}, {device});
-        device->setPollTimeoutMs(pollMs);
-    }
-
-    std::filesystem::path file(const char* name) const { return dir.path() / name; }
-
-    sim::VirtualClock clock;
-    sim::SimUsbBus bus{clock};
-    std::shared_ptr<SimHidDfuDevice> device;
-    test::TempDir dir;
-    std::uint32_t pollMs = 20;
-};
 
 // An engine of its own on the world's bus, connected to the device.
 struct Engine {
@@ -315,117 +293,6 @@ TEST(HidDfuEngine, BackupFailuresLeaveNoFile) {
     EXPECT_EQ(e.engine.GetLastErrorText(), "Failed to get feature information (HidReportIdBackup)");
 }
 
-// ---- The flat interface on the process engine.
-
-class HidDfuInterface : public ::testing::Test {
-  protected:
-    DfuWorld w{sim::VirtualClock::Mode::Manual};
-    ScopedHidDfuBinding binding{w.bus, w.clock};
-};
-
-TEST_F(HidDfuInterface, BeforeAnyOperation) {
-    EXPECT_EQ(hidDfuGetProgress(), 100);
-    EXPECT_EQ(hidDfuGetResult(), -1);
-    EXPECT_STREQ(hidDfuGetLastError(), "");
-    std::uint8_t a = 1, b = 2, d = 4;
-    EXPECT_EQ(hidDfuClearOutputs(&a, &b, nullptr, &d), 0);
-    EXPECT_EQ(a + b + d, 0);
-
-    EXPECT_EQ(hidDfuUpgrade("x.dfu"), -1);
-    EXPECT_STREQ(hidDfuGetLastError(), "Invalid sequence (hidDfuConnect must be called first)");
-    EXPECT_EQ(hidDfuResetDevice(), -1);
-    EXPECT_EQ(hidDfuSendReport(nullptr, 0), -1);
-    EXPECT_EQ(hidDfuConnect(kVendor, 0x7002, 0, 0), -2);
-    EXPECT_STREQ(hidDfuGetLastError(), "Failed to connect to device");
-    ASSERT_EQ(hidDfuConnect(kVendor, kProduct, 0, 0), 0);
-    EXPECT_EQ(hidDfuConnect(kVendor, kProduct, 0, 0), -2);
-    EXPECT_STREQ(hidDfuGetLastError(), "Already connected");
-    EXPECT_EQ(hidDfuUpgrade(""), -11);
-    EXPECT_EQ(hidDfuBackup(nullptr), -11);
-    EXPECT_EQ(hidDfuDisconnect(), 0);
-    EXPECT_EQ(hidDfuDisconnect(), 0);
-}
-
-TEST_F(HidDfuInterface, ConnectChoosesByUsageAndUsagePage) {
-    auto second = std::make_shared<SimHidDfuDevice>(kLength, 0xFF01, 0x0002);
-    auto other = std::make_shared<SimHidDfuDevice>(0);
-    w.bus.addInterface(0, second);
-    w.bus.addDevice({0x1234, kProduct, 0x0100}, {other});
-    const std::uint8_t report[2] = {3, 4};
-    struct {
-        std::uint16_t usage, usagePage;
-        SimHidDfuDevice* expected;
-    } cases[] = {{0, 0, w.device.get()}, {0, 0xFF01, second.get()}, {2, 0, second.get()}, {1, 0xFF00, w.device.get()}};
-    for (const auto& c : cases) {
-        const int before = c.expected->clearStatusCount();
-        ASSERT_EQ(hidDfuConnect(kVendor, kProduct, c.usage, c.usagePage), 0);
-        ASSERT_EQ(hidDfuSendReport(report, 2), 0);
-        EXPECT_EQ(c.expected->clearStatusCount(), before + 1) << c.usage << '/' << c.usagePage;
-        ASSERT_EQ(hidDfuDisconnect(), 0);
-    }
-    EXPECT_EQ(w.device->clearStatusCount() + second->clearStatusCount(), 4);
-    EXPECT_EQ(other->clearStatusCount(), 0);
-    EXPECT_EQ(hidDfuConnect(kVendor, kProduct, 3, 0), -2);
-}
-
-TEST_F(HidDfuInterface, EverythingAnswersBusyWhileAnOperationRuns) {
-    test::writeBytes(w.file("fw.dfu"), test::dfuFile(test::firmwareImage(3 * kPayload)));
-    ASSERT_EQ(hidDfuConnect(kVendor, kProduct, 0, 0), 0);
-    ASSERT_EQ(hidDfuUpgrade(w.file("fw.dfu").c_str()), 0);
-    w.clock.waitForSleepers(1);  // the engine waits out the device's poll time-out
-    const std::uint8_t report[2] = {3, 4};
-    EXPECT_EQ(hidDfuGetResult(), -14);
-    EXPECT_EQ(hidDfuDisconnect(), -14);
-    EXPECT_STREQ(hidDfuGetLastError(), "Busy, operation in progress");
-    EXPECT_EQ(hidDfuResetDevice(), -14);
-    EXPECT_EQ(hidDfuSendReport(report, 2), -14);
-    EXPECT_EQ(hidDfuUpgrade(w.file("fw.dfu").c_str()), -14);
-    EXPECT_EQ(hidDfuBackup(w.file("b.dfu").c_str()), -14);
-    EXPECT_EQ(HidDfuEngine().Bind(&w.bus, w.clock), -14);
-    // The engine's thread runs on the virtual clock: advance it while the engine sleeps, a bounded number of times.
-    for (int turns = 0; hidDfuGetResult() == -14; ++turns) {
-        ASSERT_LT(turns, 10'000'000) << "the operation never ended";
-        if (w.clock.sleepers() > 0) w.clock.advance(std::chrono::milliseconds(w.pollMs));
-        std::this_thread::yield();
-    }
-    EXPECT_EQ(hidDfuGetResult(), 0) << hidDfuGetLastError();
-    EXPECT_EQ(hidDfuGetProgress(), 100);
-}
-
-TEST_F(HidDfuInterface, ResetSendsTheCommandAndDisconnects) {
-    w.device->setReappearAfterReset(500ms);
-    ASSERT_EQ(hidDfuConnect(kVendor, kProduct, 0, 0), 0);
-    EXPECT_EQ(hidDfuResetDevice(), 0);
-    EXPECT_EQ(w.device->resets(), 1);
-    EXPECT_EQ(w.device->featuresSet().back(), (sim::Report{3, 0xFF}));
-    EXPECT_FALSE(HidDfuEngine().IsConnected());
-    EXPECT_EQ(hidDfuConnect(kVendor, kProduct, 0, 0), -2);  // gone from the bus for now
-    w.clock.advance(500ms);
-    ASSERT_EQ(hidDfuConnect(kVendor, kProduct, 0, 0), 0);
-    w.device->failNextWrites(1);
-    EXPECT_EQ(hidDfuResetDevice(), -9);
-    EXPECT_STREQ(hidDfuGetLastError(), "Device reset failed");
-    EXPECT_TRUE(HidDfuEngine().IsConnected());
-    w.device->failNextWrites(1);
-    const std::uint8_t report[2] = {3, 4};
-    EXPECT_EQ(hidDfuSendReport(report, 2), -12);
-    EXPECT_STREQ(hidDfuGetLastError(), "Write to device failed");
-}
-
-TEST_F(HidDfuInterface, BackupNeedsAFeatureReportLength) {
-    auto noLength = std::make_shared<SimHidDfuDevice>(0);
-    w.bus.addDevice({kVendor, 0x7002, 0x0100}, {noLength});
-    ASSERT_EQ(hidDfuConnect(kVendor, 0x7002, 0, 0), 0);
-    EXPECT_EQ(hidDfuBackup(w.file("b.dfu").c_str()), -12);
-    EXPECT_STREQ(hidDfuGetLastError(), "Feature report length is invalid (0)");
-    // The upgrade finds out from the file's side: no room for a payload.
-    test::writeBytes(w.file("fw.dfu"), test::dfuFile(test::firmwareImage(100)));
-    ASSERT_EQ(hidDfuUpgrade(w.file("fw.dfu").c_str()), 0);
-    HidDfuEngine().Wait(0);
-    EXPECT_EQ(hidDfuGetResult(), -5);
-    EXPECT_STREQ(hidDfuGetLastError(), "File format is invalid, no payload found");
-}
-
 // A device of 64-byte feature reports whose interface, as hidapi lists it, gives no feature report length.
 class UnmeasuredDfuDevice final : public SimHidDfuDevice {
   public:
@@ -465,15 +332,4 @@ TEST(HidDfuEngine, TheFeatureReportLengthComesFromTheReportDescriptor) {
         ASSERT_EQ(result, 0) << e.engine.GetLastErrorText();
         EXPECT_EQ(test::readBytes(w.file("b.dfu")), test::dfuFile(test::firmwareImage(300, 3)));
     }
-}
-
-TEST_F(HidDfuInterface, BindingStartsAFreshSession) {
-    ASSERT_EQ(hidDfuConnect(kVendor, kProduct, 0, 0), 0);
-    ASSERT_EQ(hidDfuUpgrade(w.file("missing.dfu").c_str()), 0);
-    HidDfuEngine().Wait(0);
-    ASSERT_EQ(hidDfuGetResult(), -3);
-    ASSERT_EQ(HidDfuEngine().Bind(&w.bus, w.clock), 0);
-    EXPECT_EQ(hidDfuGetResult(), -1);
-    EXPECT_STREQ(hidDfuGetLastError(), "");
-    EXPECT_FALSE(HidDfuEngine().IsConnected());
 }
