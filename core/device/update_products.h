@@ -19,6 +19,10 @@ inline constexpr int kTwoModuleProductId = 0x5345;  // OZVE
 inline constexpr int kTwoModuleSecondModuleId = 0x5346;  // OZVE, the passenger module
 // A module of the same unit under an id of its own, which is opened but asked nothing.
 inline constexpr int kTwoModuleQuietModuleId = 0xD340;  // OZVE
+// The HID interfaces of the Quov modules inside some headsets, reached beside the headset's own: the module in the
+// Airoha form and the module in the 1023/67 form.
+inline constexpr int kAirohaQuovModuleId = 0x3220;
+inline constexpr int kQuovModuleId = 0x3120;
 
 // The transfer path of a product, in the order the dispatcher tests the groups (first match wins).
 enum class UpdatePath : int {
