@@ -18,6 +18,7 @@
 #include "core/app/diagnostic_log.h"
 #include "core/app/navigation.h"
 #include "core/app/pages.h"
+#include "core/device/product_table.h"
 #include "core/net/server.h"
 #include "core/support/mailto.h"
 #include "core/text/main_window_texts.h"
@@ -845,7 +846,7 @@ void CTovixDlg::OnCommand(int nCommand) {
 void CTovixDlg::OnNext() {
     switch (m_state.m_nPage) {
         case app::kWelcomePage:
-            m_state.m_nProductId = 0x4D10;
+            m_state.m_nProductId = device::kAssumedProductId;
             GoToRecognition(1, nullptr, 0);
             break;
         case app::kRecognitionPage: m_dlgRecognition.RecognizeDevice(nullptr, 1); break;

@@ -4,6 +4,7 @@
 
 #include "core/app/camera_firmware.h"
 #include "core/app/transfer/hid_writers.h"
+#include "core/device/product_table.h"
 #include "core/firmware/voice_prompt_codes.h"
 #include "core/link/hid_transport.h"
 #include "core/link/voice_prompt_language.h"
@@ -14,10 +15,6 @@ namespace zt::app {
 
 namespace {
 
-constexpr int kDirectFinish[] = {0x3050, 0x3060, 0x3070, 0x3080, 0x3310, 0x3330, 0x4050, 0x5424, 0x5426,
-                                 0x5428, 0x5430, 0x5432, 0x5434, 0x5534, 0x5564, 0x5570, 0x5576, 0x5720,
-                                 0x6112, 0x6114, 0x6310, 0x6320, 0x6330, 0x6335, 0x6340, 0x6400};
-constexpr int kVoicePromptLanguageProducts[] = {0x3310, 0x3330};
 constexpr std::size_t kCameraBlock = 2;
 // The device restarts with its new firmware.
 constexpr int kRestartMs = 65000;
@@ -37,7 +34,7 @@ TransferOutcome CannotGetStatus(int kind) {
 }  // namespace
 
 bool IsDirectFinishCameraGroupProduct(int nProductId) {
-    return std::find(std::begin(kDirectFinish), std::end(kDirectFinish), nProductId) != std::end(kDirectFinish);
+    return device::ProductHas(nProductId, device::kFinishesWithoutHoldWait);
 }
 
 TransferBody MakeCameraGroupBody(CameraGroupLinks links) {
@@ -73,8 +70,7 @@ TransferBody MakeCameraGroupBody(CameraGroupLinks links) {
         const bool finishDue = typesWritten[0];
         platform::IHidDevice* const first = job.handles.first.get();
 
-        if (std::find(std::begin(kVoicePromptLanguageProducts), std::end(kVoicePromptLanguageProducts), id) !=
-            std::end(kVoicePromptLanguageProducts)) {
+        if (device::ProductHas(id, device::kVoicePromptLanguageZvekForm)) {
             const int code = firmware::GetVoicePromptLanguageCodeByNameEx(links.firmwareLanguage);
             if (!link::SetVoicePromptLanguageZvek(first, code))
                 support::Trace(support::TraceArea::Update, "%s", "language not set");

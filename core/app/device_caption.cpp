@@ -5,14 +5,14 @@
 
 #include "core/device/product_picture_ids.h"
 #include "core/device/product_table.h"
+#include "core/device/update_products.h"
+#include "core/device/usb_product_ids.h"
 #include "core/device/versions.h"
 #include "core/text/general_texts.h"
 
 namespace zt::app {
 
 namespace {
-
-bool isQuovPair(int id) { return id == 0x5345 || id == 0x5346; }
 
 std::string format(const char* fmt, int a, int b, int c = 0, int d = 0) {
     char text[64];
@@ -32,9 +32,10 @@ std::string nameLine(const device::CDeviceData& data) {
 }  // namespace
 
 std::string FormatVersion(int nProductId, int major, int minor, int type, int build, bool bTypeTwoException) {
-    if (nProductId == 0x3020) return format("v%d.%d.%d.%d", type, build, major, minor);
+    if (device::ProductHas(nProductId, device::kFourPartVersion))
+        return format("v%d.%d.%d.%d", type, build, major, minor);
     if (type == 1) return build == 0 ? format("v%d.%drc", major, minor) : format("v%d.%drc%d", major, minor, build);
-    if (type == 2 && (build != 0 || (bTypeTwoException && isQuovPair(nProductId))))
+    if (type == 2 && (build != 0 || (bTypeTwoException && device::IsTwoModuleProduct(nProductId))))
         return format("v%d.%d.%d", major, minor, build);
     return format("v%d.%d", major, minor);
 }
@@ -47,7 +48,7 @@ DeviceCaption MakeDeviceCaption(bool bRecognized, int nUsbProductId, const devic
         caption.version = pick(text::RecognizedCaptionTable);
         return caption;
     }
-    if (nUsbProductId >= 0x8000) {
+    if (device::InFirmwareManagementMode(nUsbProductId)) {
         caption.name = pick(text::FirmwareCaptionTable);
         caption.version = pick(text::ManagementCaptionTable);
         return caption;
@@ -59,7 +60,7 @@ DeviceCaption MakeDeviceCaption(bool bRecognized, int nUsbProductId, const devic
     const auto& second = data.m_naSecondModuleVersion;
     if (device::ProductHas(id, device::kMainModuleVersionShown)) {
         major = main[0], minor = main[1], type = main[2], build = main[3];
-    } else if (isQuovPair(id)) {
+    } else if (device::IsTwoModuleProduct(id)) {
         major = main[0], minor = main[1], type = 2, build = main[3];
     }
     caption.name = nameLine(data);
@@ -68,7 +69,7 @@ DeviceCaption MakeDeviceCaption(bool bRecognized, int nUsbProductId, const devic
         if (device::CompareVersion4(main[0], main[1], main[2], main[3], second[0], second[1], second[2], second[3],
                                     false) != 0)
             caption.version += " / " + FormatVersion(id, second[0], second[1], second[2], second[3], false);
-    } else if (isQuovPair(id)) {
+    } else if (device::IsTwoModuleProduct(id)) {
         if (device::CompareVersion4(main[0], main[1], 2, main[3], second[0], second[1], 2, second[3], false) != 0)
             caption.version += " / " + format("v%d.%d.%d", second[0], second[1], second[3]);
     }

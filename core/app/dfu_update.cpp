@@ -36,7 +36,6 @@ constexpr int kTwoChipProduct = device::kTwoChipProductId;
 constexpr int kTwoChipDfuMode = device::kTwoChipProductId | device::kDfuTwinBit;
 constexpr int kCameraProduct = device::kJorvaProductId;
 using device::kUnprovisionedProductId;
-constexpr int kFirstDfuModeId = 0x8000;
 // The identity tag of a DFU file starts at this byte; only the file's first bytes are read.
 constexpr std::size_t kTagOffset = 16;
 constexpr std::size_t kIdentityBytes = 1648;
@@ -234,10 +233,10 @@ void DfuUpdate::RunDfuLibraryPath(DfuEntry entry) {
     status.SetState(firmware::kStateFileRead);
     bool backedUp = false;
     if (page == kFirmwareUpdatePage) {
+        const bool canBackUp = !device::InFirmwareManagementMode(usb);
         status.SetTexts(firmware::ComposeProgressTexts(
-            page, usb,
-            usb < kFirstDfuModeId ? text::GetTextAboutToMakeBackupFirmware : text::GetTextWithoutBackupFirmware));
-        if (entry == DfuEntry::kDispatch && usb < kFirstDfuModeId) backedUp = host_.WriteSettingsArchive();
+            page, usb, canBackUp ? text::GetTextAboutToMakeBackupFirmware : text::GetTextWithoutBackupFirmware));
+        if (entry == DfuEntry::kDispatch && canBackUp) backedUp = host_.WriteSettingsArchive();
     }
     // An update started with ACTION that could make no backup says so while it runs.
     const bool withoutBackup = entry == DfuEntry::kDispatch && page == kFirmwareUpdatePage && !backedUp;
@@ -273,7 +272,7 @@ bool DfuUpdate::PresenceCheck(DfuEntry entry) {
 DfuUnitCheck DfuUpdate::CheckDfuSameDevice() {
     std::erase_if(m_pendingWrites, [](const PendingWrite& w) { return !w.partner; });
     const int usbId = state_.m_nUsbProductId;
-    if (usbId < 1 || usbId >= kFirstDfuModeId) return DfuUnitCheck::kSame;
+    if (!device::InApplicationMode(usbId)) return DfuUnitCheck::kSame;
     const device::CDeviceData& record = state_.m_data;
 
     DfuUnitCheck outcome = DfuUnitCheck::kSame;
@@ -358,8 +357,7 @@ bool DfuUpdate::CheckDfuDeviceIdentity() {
     const std::string path = host_.StatusInUse().Snapshot().m_strPath;
     const int recordProduct = state_.m_data.m_nProductId;
     const int windowProduct = state_.m_nProductId;
-    const int tagId =
-        recordProduct == 0x4D45 || recordProduct == 0x4D65 || recordProduct == 0x5050 ? windowProduct : recordProduct;
+    const int tagId = device::ProductHas(recordProduct, device::kDfuTagOfWindowProduct) ? windowProduct : recordProduct;
     const std::string expected = tagOf(recordProduct, tagId);
 
     std::vector<std::uint8_t> head(kIdentityBytes);
@@ -636,7 +634,7 @@ void DfuUpdate::OnEventRecord(const CCallbackData& record) {
     switch (record.status.notification) {
         case platform::kDfuEventWaitingForUnit:
             status.SetState(firmware::kStateTransferring);
-            if (usbId >= 1 && usbId < kFirstDfuModeId && !status.HasMessageBox()) {
+            if (device::InApplicationMode(usbId) && !status.HasMessageBox()) {
                 if (!isNoPromptProduct(product)) host_.ShowPrompt(text::GetTextPressAndHold(language, product));
             } else {
                 run_.m_bDfuTransferRunning = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/device/product_catalogue.h"
+#include "core/device/product_table.h"
 #include "core/device/setting_pages.h"
 #include "core/firmware/revision_list.h"
 #include "core/firmware/server_firmware_list.h"
@@ -142,8 +143,9 @@ void FirmwareRestore::OnListAnswer(int received, const std::string& list) {
         f.m_strServerFile = file;
         f.m_nMajor = b.m_nFwMajor;
         f.m_nMinor = b.m_nFwMinor;
-        f.m_nType = productId == 0x3020 ? b.m_nFwType : 0;
-        f.m_nBuild = productId == 0x3020 ? b.m_nFwBuild : 0;
+        const bool fourParts = device::ProductHas(productId, device::kFourPartVersion);
+        f.m_nType = fourParts ? b.m_nFwType : 0;
+        f.m_nBuild = fourParts ? b.m_nFwBuild : 0;
     });
     std::vector<std::string> names;
     for (const auto& entry : scan.entries) names.push_back(text::TranslateLanguageName(entry.language, language));

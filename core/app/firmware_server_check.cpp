@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/app/pages.h"
+#include "core/device/dfu_editions.h"
 #include "core/device/product_catalogue.h"
 #include "core/firmware/newer_firmware.h"
 #include "core/firmware/server_firmware_list.h"
@@ -15,14 +16,6 @@
 #include "core/text/update_texts.h"
 
 namespace zt::app {
-
-namespace {
-
-constexpr int kAddressRangeProduct = 0x5060;
-// A 0x5060 unit inside the address range takes the firmware of this product.
-constexpr int kAddressRangeFirmwareProduct = 0x5011;
-
-}  // namespace
 
 FirmwareServerCheck::FirmwareServerCheck(TovixState& state, IMainWindow& window, IFirmwarePageHost& host,
                                          firmware::CFirmwareStatus& status, net::ServerAccess server,
@@ -70,7 +63,7 @@ void FirmwareServerCheck::OnCheckTimer() {
     cancel_ = false;
     state_.m_bBusy = 1;
     window_.RefreshControls();
-    const bool probe = state_.m_nProductId == kAddressRangeProduct;
+    const bool probe = state_.m_nProductId == device::kPartnerEdition.product;
     // The address is made here: the worker touches nothing but the client, the DFU channel and its own data.
     StartWorker(std::thread(&FirmwareServerCheck::CheckThread, this,
                             net::GetServerBaseUrl(server_.hosts, timeZone_) + "Firmware", probe));
@@ -97,11 +90,12 @@ void FirmwareServerCheck::OnListAnswer(int received, const std::string& list,
         status_.Update([](firmware::FirmwareStatusFields& f) { f.m_nMajor = f.m_nMinor = f.m_nType = f.m_nBuild = 0; });
     } else {
         std::string product;
-        if (productId != kAddressRangeProduct) {
+        if (productId != device::kPartnerEdition.product) {
             product = device::GetProductName(productId, true);
         } else if (lowerAddress) {
+            // A unit inside the partner's address range takes the firmware of the partner's edition.
             m_unitInAddressRange = link::IsBdAddressInRange(productId, *lowerAddress);
-            product = device::GetProductName(*m_unitInAddressRange ? kAddressRangeFirmwareProduct : productId, true);
+            product = device::GetProductName(*m_unitInAddressRange ? device::kPartnerEdition.edition : productId, true);
         }
         const auto scan = firmware::ScanServerFirmwareList(list, product, state_.m_strFirmwareLanguage);
         firmware::ApplyServerFirmwareScan(scan, productId, status_);

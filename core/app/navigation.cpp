@@ -2,12 +2,13 @@
 
 #include "core/app/pages.h"
 #include "core/device/settings_reach.h"
+#include "core/device/usb_product_ids.h"
 
 namespace zt::app {
 
 bool LeadsToWelcomeAfterUpdate(int nProductId, int nUsbProductId, const device::CDeviceData& data,
                                bool bConsiderUsbId) {
-    if (bConsiderUsbId && nUsbProductId >= 0x8000) return true;
+    if (bConsiderUsbId && device::InFirmwareManagementMode(nUsbProductId)) return true;
     return device::SettingsPagesUnavailable(nProductId, data);
 }
 

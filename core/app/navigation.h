@@ -7,7 +7,7 @@
 namespace zt::app {
 
 // True when NEXT on the firmware update or restore page leads back to the welcome page: a unit in
-// firmware-management mode (USB product id 0x8000 or more; only when bConsiderUsbId), a product without settings
+// firmware-management mode (by its USB product id; only when bConsiderUsbId), a product without settings
 // pages, or a firmware too old for them. The same rule captions NEXT and disables the settings tab there.
 bool LeadsToWelcomeAfterUpdate(int nProductId, int nUsbProductId, const device::CDeviceData& data,
                                bool bConsiderUsbId = true);

@@ -5,9 +5,11 @@
 #include <system_error>
 
 #include "core/app/pages.h"
+#include "core/device/product_table.h"
 #include "core/firmware/firmware_container.h"
 #include "core/firmware/firmware_messages.h"
 #include "core/firmware/settings_archive.h"
+#include "core/link/hid_discovery.h"
 #include "core/text/firmware_texts.h"
 #include "core/text/status_texts.h"
 
@@ -18,11 +20,7 @@ namespace {
 using device::UpdatePath;
 
 // The cameras of the camera group whose block 2 is the camera's image.
-bool CameraImageInBlock2(int nProductId) {
-    for (int id : {0x5510, 0x5570, 0x5576, 0x5580, 0x3060})
-        if (id == nProductId) return true;
-    return false;
-}
+bool CameraImageInBlock2(int nProductId) { return device::ProductHas(nProductId, device::kCameraImageInBlock2); }
 
 // The version the device reports once it runs what the path writes. The item tables carry no version: a device
 // updated from them is taken with whatever version it reports, as one updated from a file that names none. The
@@ -79,11 +77,7 @@ firmware::StatusTexts ComposeTransferFailure(int nPage, int nUsbProductId, const
     return texts;
 }
 
-int QuovImageBlock(int nProductId) {
-    for (int id : {0x3500, 0x3540, 0x3550, 0x3560, 0x3570})
-        if (id == nProductId) return 1;
-    return 2;
-}
+int QuovImageBlock(int nProductId) { return device::ProductHas(nProductId, device::kQuovImageInBlock1) ? 1 : 2; }
 
 firmware::ContainerRules TransferContainerRules(UpdatePath path, int nProductId) {
     firmware::ContainerRules rules{firmware::ContainerTable::kBlocks, firmware::ModelCheck::kProduct, nProductId, 0};
@@ -91,7 +85,7 @@ firmware::ContainerRules TransferContainerRules(UpdatePath path, int nProductId)
         case UpdatePath::Versioned:
             // The items are what this path writes; the container is for this model or its second interface.
             rules.table = firmware::ContainerTable::kItems;
-            rules.partnerId = 0x4220;
+            rules.partnerId = link::GetPairPartner(nProductId);
             break;
         case UpdatePath::Qebrask: rules.requiredEntries = 2; break;
         case UpdatePath::Qcc: rules.requiredEntries = 1; break;
@@ -104,7 +98,7 @@ firmware::ContainerRules TransferContainerRules(UpdatePath path, int nProductId)
         case UpdatePath::KuzmarlFamily:
             // Blocks 0 to 3 (Bluetooth, Bluetooth, the Quov module, the voice chip), and the camera's before the
             // module's on the camera models.
-            rules.requiredEntries = (nProductId == 0x3232 || nProductId == 0x3240) ? 5 : 4;
+            rules.requiredEntries = device::ProductHas(nProductId, device::kKuzmarlCamera) ? 5 : 4;
             break;
         case UpdatePath::AirohaQuov: rules.requiredEntries = 3; break;
         case UpdatePath::Quov: rules.requiredEntries = QuovImageBlock(nProductId) + 1; break;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/app/transfer/hid_writers.h"
+#include "core/device/update_products.h"
 #include "core/link/can_bridge.h"
 #include "core/link/hid_transport.h"
 #include "core/support/files.h"
@@ -18,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uint16_t kModuleIds[] = {0x5345, 0x5346};
+constexpr int kModuleIds[] = {device::kTwoModuleProductId, device::kTwoModuleSecondModuleId};
 constexpr std::uint16_t kVendorUsagePage = 0xFF00;
 constexpr std::uint16_t kVendorUsage = 0x0001;
 constexpr int kSearchTries = 20;

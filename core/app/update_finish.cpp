@@ -4,12 +4,13 @@
 #include <system_error>
 
 #include "core/device/update_products.h"
+#include "core/device/usb_product_ids.h"
 #include "core/firmware/firmware_messages.h"
 #include "core/link/dfu/dfu_device_filter.h"
 #include "core/link/dfu/removable_drive_files.h"
 #include "core/link/hid_discovery.h"
-#include "core/link/recognition_tables.h"
 #include "core/link/hid_transport.h"
+#include "core/link/recognition_tables.h"
 #include "core/support/files.h"
 #include "core/support/trace.h"
 #include "core/text/firmware_texts.h"
@@ -22,7 +23,6 @@ namespace {
 using firmware::CFirmwareStatus;
 using firmware::FirmwareStatusFields;
 
-constexpr int kTwoModuleProductId = 0x5345;
 using device::kJorvaProductId;
 using device::kTwoChipProductId;
 // Finish-timer ticks (500 ms each) that a device found back may stay silent about its version, or away again,
@@ -33,8 +33,6 @@ constexpr int kVersionWaitTicks = 20;
 constexpr int kAwayTicks = 240;
 // The largest camera image taken from the data folder.
 constexpr std::size_t kMaxCameraImageSize = std::size_t{256} << 20;
-
-bool InApplicationMode(int nUsbProductId) { return nUsbProductId >= 1 && nUsbProductId <= 0x7FFF; }
 
 void Succeed(CFirmwareStatus& status) {
     status.Update([](FirmwareStatusFields& f) {
@@ -69,8 +67,9 @@ bool IsDeviceBack(UpdateSession& s) {
         // The thread that ended gives its handles back first; they are closed and opened anew all the same.
         (void)s.ReclaimDeviceHandles();
         state.CloseDeviceHandles();
-        const bool found = productId == kTwoModuleProductId ? link::FindDualHidDevice(state, s.platform.hid, vendor)
-                                                            : link::FindHidDevice(state, s.platform.hid, vendor);
+        const bool found = productId == device::kTwoModuleProductId
+                               ? link::FindDualHidDevice(state, s.platform.hid, vendor)
+                               : link::FindHidDevice(state, s.platform.hid, vendor);
         if (!found) state.CloseDeviceHandles();
         return found;
     }
@@ -80,13 +79,13 @@ bool IsDeviceBack(UpdateSession& s) {
         if (n < 2) return false;
         // Before either chip's engine has run, both must be back.
         switch (s.dfuRun.m_eActiveEngine) {
-            case DfuActiveEngine::kFirst: return InApplicationMode(ids[0]);
-            case DfuActiveEngine::kSecond: return InApplicationMode(ids[1]);
+            case DfuActiveEngine::kFirst: return device::InApplicationMode(ids[0]);
+            case DfuActiveEngine::kSecond: return device::InApplicationMode(ids[1]);
             case DfuActiveEngine::kNone: break;
         }
-        return InApplicationMode(ids[0]) && InApplicationMode(ids[1]);
+        return device::InApplicationMode(ids[0]) && device::InApplicationMode(ids[1]);
     }
-    return n >= 1 && InApplicationMode(ids[0]);
+    return n >= 1 && device::InApplicationMode(ids[0]);
 }
 
 JorvaImageMove MoveJorvaImage(platform::IRemovableDrives& drives, const std::filesystem::path& dataFolder) {

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/app/pages.h"
+#include "core/device/product_table.h"
 #include "core/device/update_products.h"
 #include "core/firmware/firmware_messages.h"
 #include "core/link/hid_discovery.h"
@@ -161,7 +162,8 @@ void Advance(UpdateSession& s, CFirmwareStatus& status, const FirmwareStatusFiel
         case firmware::kStateTransferring: TransferStep(s, status, f, promptOpen, b, st); break;
         case firmware::kStateDeviceExpected: DeviceExpectedStep(s, status, f, promptOpen, b, st); break;
         case firmware::kStateArchiveFailed:
-            if (device::IsHidTransferProduct(id) || id == 0x5346 || id == 0xD340) {
+            if (device::IsHidTransferProduct(id) || id == device::kTwoModuleSecondModuleId ||
+                id == device::kTwoModuleQuietModuleId) {
                 if (!promptOpen) OpenBackupFailedPrompt(s, status);
             } else {
                 // No prompt lets this product go on: the update ends here, with its text, and frees the window.
@@ -216,12 +218,6 @@ MessageBoxRequest ResultBox(const TovixState& state, std::string text, int pictu
     return r;
 }
 
-bool IsClearPairingProduct(int id) {
-    for (int p : {0x4D10, 0x4D30, 0x4D40, 0x5010, 0x5011, 0x5020, 0x5060, 0x5061, 0x5070})
-        if (p == id) return true;
-    return false;
-}
-
 }  // namespace
 
 void CompleteUpdate(UpdateSession& s) {
@@ -253,7 +249,7 @@ void CompleteUpdate(UpdateSession& s) {
             texts[static_cast<std::size_t>(language)] = text::GetStatusSuccess(page, state.m_nUsbProductId, language);
         status.SetTexts(texts);
         state.m_nProgress = 100;
-        if (IsClearPairingProduct(id)) {
+        if (device::ProductHas(id, device::kClearPairingAdviceAfterUpdate)) {
             s.window.ShowMessageBox(ResultBox(state, text::GetTextClearPairingAdvice(l), 1, 530, 160));
         } else if (id == kTwoChipProductId) {
             s.window.ShowMessageBox(ResultBox(

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "core/device/update_products.h"
+
 namespace zt::device {
 
 namespace {
@@ -47,7 +49,32 @@ constexpr std::pair<int, int> kPictures[] = {
     {0x6812, 470}, {0x6815, 289}, {0x6900, 461},
 };
 
+// First match wins.
+struct ShapeRange {
+    int first, last;
+    ProductShape shape;
+    const char* name;
+};
+constexpr ShapeRange kShapes[] = {
+    {0x3010, 0x3010, ProductShape::ActionCamera, "Plenvarik"},
+    {kJorvaProductId, kJorvaProductId, ProductShape::ActionCamera, "JORVA"},
+    {0x3060, 0x3060, ProductShape::CameraHeadset, "Zaqril Pro"},
+    {0x5510, 0x5510, ProductShape::CameraHeadset, "Jexavo"},
+    {0x5570, 0x5570, ProductShape::CameraHeadset, "Jexavo Uzamel"},
+    {0x5576, 0x5576, ProductShape::CameraHeadset, "Zorvak-Tavquil"},
+    {0x5580, 0x5580, ProductShape::CameraHeadset, "Jexavo Pro"},
+    {kTwoModuleProductId, kTwoModuleSecondModuleId, ProductShape::CanUnit, "OZVE"},
+    {0x2000, 0x2FFF, ProductShape::Earpiece, "the earpieces"},
+    {0x4D00, 0x4DFF, ProductShape::CompactUnit, "the compact units"},
+};
+
 }  // namespace
+
+ProductShape GetProductShape(int nProductId) {
+    for (const ShapeRange& r : kShapes)
+        if (nProductId >= r.first && nProductId <= r.last) return r.shape;
+    return ProductShape::HelmetHeadset;
+}
 
 int GetProductPictureId(int nProductId) {
     const auto* end = std::end(kPictures);

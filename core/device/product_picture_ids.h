@@ -11,4 +11,15 @@ constexpr int kMakerLogoPicture = 186;
 // product has none.
 int GetProductPictureId(int nProductId);
 
+// What the drawing of a product's picture shows.
+enum class ProductShape {
+    HelmetHeadset,  // clamp unit with a boom microphone: every product no range names
+    Earpiece,  // single-ear headset
+    CompactUnit,  // small helmet unit with a jog dial
+    ActionCamera,
+    CameraHeadset,  // helmet headset with a camera lens
+    CanUnit,  // the two-module CAN-bus unit
+};
+ProductShape GetProductShape(int nProductId);
+
 }  // namespace zt::device

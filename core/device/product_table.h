@@ -81,6 +81,43 @@ enum ProductTrait : std::uint32_t {
     kNoHoldPromptDuringDfu = 1u << 8,
     // The DFU update first clears the old VOX keys of the product's unit (and its firmware-version key at 3.2).
     kDfuUpdateClearsVox = 1u << 9,
+    // In Russian the settings list gives its value column 30 pixels of the label column, for the product's longer
+    // values.
+    kWideValueColumnInRussian = 1u << 10,
+    // The firmware version has four parts, type.build.major.minor, wherever it is read, compared or shown.
+    kFourPartVersion = 1u << 11,
+    // A successful firmware update ends with the advice to clear the unit's pairing list.
+    kClearPairingAdviceAfterUpdate = 1u << 12,
+    // The server's version of the product's firmware carries a build number that the check for newer firmware
+    // weighs.
+    kFirmwareBuildNumbers = 1u << 13,
+    // A unit of the product found in its DFU mode is recognised under its own application id.
+    kKeepsOwnIdInDfuMode = 1u << 14,
+    // The DFU update checks the file's identity tag against the product the window shows, not the unit's record.
+    kDfuTagOfWindowProduct = 1u << 15,
+    // Block 2 of the product's firmware container is the camera's image (camera group update).
+    kCameraImageInBlock2 = 1u << 16,
+    // Block 1 of the product's firmware container is the Quov module's image (Quov update; else block 2).
+    kQuovImageInBlock1 = 1u << 17,
+    // The camera group update tells the unit to finish at once, without the press-and-hold wait.
+    kFinishesWithoutHoldWait = 1u << 18,
+    // A Kuzmarl-family headset with a camera: its container holds the camera's block before the module's.
+    kKuzmarlCamera = 1u << 19,
+    // After the transfer the voice-prompt language is set in the Z-VEK form.
+    kVoicePromptLanguageZvekForm = 1u << 20,
+    // After the transfer the voice-prompt storage is checked for its mount and the language set in the
+    // Prasken form.
+    kVoicePromptLanguagePraskenForm = 1u << 21,
+    // The Kuzmarl family update sets no voice-prompt language on the product.
+    kNoVoicePromptLanguage = 1u << 22,
+    // After the Quov headset's transfer the chosen language is also written as its configuration item.
+    kQuovHeadsetLanguageItem = 1u << 23,
+};
+
+// A firmware version, major.minor; 0.0 stands for every firmware.
+struct FirmwareFloor {
+    std::uint8_t major = 0;
+    std::uint8_t minor = 0;
 };
 
 struct ProductInfo {
@@ -92,9 +129,17 @@ struct ProductInfo {
     ChangeRule change{};
     PagesRule pages = PagesRule::None;
     std::uint32_t traits = 0;  // ProductTrait bits
+    FirmwareFloor restoreFrom{};  // the oldest firmware whose settings backup the restore page takes back
+    // A product whose second interface reports an id of its own: that id. The HID search opens the pair into two
+    // handles and reports the unit under the product's id. 0: none.
+    std::uint16_t pairedInterfaceId = 0;
 
     constexpr bool Has(ProductTrait trait) const { return (traits & trait) != 0; }
 };
+
+// The product the program assumes until a unit names its own, QELVO: the welcome page's NEXT sets it before
+// recognition, and a DFU-family unit whose product id key cannot be read is taken for it.
+inline constexpr int kAssumedProductId = 0x4D10;
 
 // The whole table, sorted by id.
 std::span<const ProductInfo> Products();
@@ -102,5 +147,8 @@ std::span<const ProductInfo> Products();
 const ProductInfo* FindProduct(int nProductId);
 // True when the table holds nProductId and its entry has trait.
 bool ProductHas(int nProductId, ProductTrait trait);
+// The product of a pair of interfaces that nId belongs to (as the product's id or as its second interface's id),
+// nullptr when nId is neither.
+const ProductInfo* FindPairedProduct(int nId);
 
 }  // namespace zt::device

@@ -2,12 +2,27 @@
 // Which way a product's firmware goes, and how its progress is paced: the transfer path the update dispatcher
 // takes for each product id, the product groups the progress display tells apart, and each product's phase
 // budget (preparation, transfer, finish) in progress ticks.
+#include <span>
+
+#include "core/device/named_product_ids.h"
+
 namespace zt::device {
 
-// The products whose update has steps of their own: the unit with two chips, updated one after the other, and the
-// camera whose image goes onto its drive.
-inline constexpr int kTwoChipProductId = 0x5310;
-inline constexpr int kJorvaProductId = 0x3020;
+// The products whose update has steps of their own: the unit with two chips, updated one after the other, the
+// camera whose image goes onto its drive, and the paired unit whose container is checked by its model ids.
+inline constexpr int kTwoChipProductId = 0x5310;  // QIVO
+inline constexpr int kJorvaProductId = 0x3020;  // JORVA
+inline constexpr int kWujarnProductId = 0x4210;  // Wujarn
+// The two-module CAN unit reports its rider module under its product id and its passenger module under one of its
+// own.
+inline constexpr int kTwoModuleProductId = 0x5345;  // OZVE
+inline constexpr int kTwoModuleSecondModuleId = 0x5346;  // OZVE, the passenger module
+// A module of the same unit under an id of its own, which is opened but asked nothing.
+inline constexpr int kTwoModuleQuietModuleId = 0xD340;  // OZVE
+// The HID interfaces of the Quov modules inside some headsets, reached beside the headset's own: the module in the
+// Airoha form and the module in the 1023/67 form.
+inline constexpr int kAirohaQuovModuleId = 0x3220;
+inline constexpr int kQuovModuleId = 0x3120;
 
 // The transfer path of a product, in the order the dispatcher tests the groups (first match wins).
 enum class UpdatePath : int {
@@ -62,5 +77,8 @@ struct PhaseBudget {
     bool operator==(const PhaseBudget&) const = default;
 };
 PhaseBudget GetPhaseBudget(int nProductId);
+
+// The id lists behind the answers above, each under the fact it holds.
+std::span<const NamedProductList> UpdateProductLists();
 
 }  // namespace zt::device

@@ -46,7 +46,7 @@ std::optional<UsbIds> ParseUsbHardwareId(std::string_view text) {
 }
 
 bool IsAcceptedUsbProductId(int nProductId) {
-    if (nProductId == 0x0001 || nProductId == 0xFFFF) return true;
+    if (nProductId == kChipVendorDefaultProductId || nProductId == kUnprovisionedProductId) return true;
     if (nProductId < 0 || nProductId > 0xFFFF) return false;
     const ProductInfo* product = FindProduct(nProductId & ~kDfuTwinBit);
     return product != nullptr && product->Has(kUsbDfuFamily);

@@ -4,18 +4,19 @@
 #include <span>
 #include <string_view>
 
+#include "core/support/usb_id_ranges.h"
 #include "platform/usb_devices.h"
 
 namespace zt::device {
 
+using support::InApplicationMode;
+using support::InFirmwareManagementMode;
+using support::kChipVendorDefaultProductId;
+using support::kDfuTwinBit;
+using support::kUnprovisionedProductId;
+
 // The chip vendor's USB vendor id; its DFU-family devices may also carry the maker's id.
 inline constexpr int kChipVendorUsbId = 0x0A12;
-// A DFU-family product id on USB: the application id, or its DFU twin with bit 15 set.
-inline constexpr int kDfuTwinBit = 0x8000;
-// The chip vendor's default product id, which a unit carries before the maker gives it one of its own.
-inline constexpr int kChipVendorDefaultProductId = 0x0001;
-// The product id of a unit that has not been provisioned yet; it takes no connection.
-inline constexpr int kUnprovisionedProductId = 0xFFFF;
 
 struct UsbIds {
     int vendorId;

@@ -4,6 +4,8 @@
 #include <new>
 #include <system_error>
 
+#include "core/device/product_table.h"
+#include "core/device/update_products.h"
 #include "core/firmware/firmware_messages.h"
 #include "core/support/files.h"
 #include "core/text/firmware_texts.h"
@@ -52,12 +54,19 @@ bool headerTextWellFormed(const std::vector<std::uint8_t>& bytes) {
     return true;
 }
 
+// The model id of the Wujarn's second interface, which its containers may carry as well.
+int wujarnSecondInterface() {
+    const device::ProductInfo* product = device::FindProduct(device::kWujarnProductId);
+    return product != nullptr ? product->pairedInterfaceId : 0;
+}
+
 bool modelPasses(int modelId, const ContainerRules& rules, const std::vector<std::uint8_t>& bytes) {
     switch (rules.model) {
         case ModelCheck::kProduct:
             return modelId == rules.productId || (rules.partnerId != 0 && modelId == rules.partnerId);
         case ModelCheck::kWellFormedHeaderOnly:
-            return !headerTextWellFormed(bytes) || modelId == 0 || modelId == 0x4210 || modelId == 0x4220;
+            return !headerTextWellFormed(bytes) || modelId == 0 || modelId == device::kWujarnProductId ||
+                   modelId == wujarnSecondInterface();
         case ModelCheck::kNone:
         case ModelCheck::kProductAfterEntries: return true;
     }

@@ -48,7 +48,7 @@ enum class ModelCheck {
     kProduct,  // the model id equals the product id (or its partner id, when one is set); checked before the entries
     kNone,  // no model check (the products written by the plain HID block writer)
     // Product 0x4210: only a header whose text is well formed (every byte after the first zero byte is zero, or
-    // no zero byte at all) has its model id checked, and then 0, 0x4210 and 0x4220 pass.
+    // no zero byte at all) has its model id checked, and then 0, 0x4210 and its second interface's id pass.
     kWellFormedHeaderOnly,
     kProductAfterEntries,  // the model id equals the product id; checked after the digests (camera 0x3020)
 };

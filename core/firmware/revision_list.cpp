@@ -1,5 +1,6 @@
 #include "core/firmware/revision_list.h"
 
+#include "core/device/product_table.h"
 #include "core/device/versions.h"
 #include "core/firmware/server_firmware_list.h"
 #include "core/support/text_codecs.h"
@@ -9,12 +10,10 @@ namespace zt::firmware {
 
 namespace {
 
-constexpr int kFourPartProduct = 0x3020;
-
 // The version field ("v1.3": the first character is the letter) against the backed-up firmware.
 bool sameVersion(const std::string& field, int nProductId, const device::CDeviceData& backup) {
     const std::string_view text = field.empty() ? std::string_view() : std::string_view(field).substr(1);
-    if (nProductId == kFourPartProduct) {
+    if (device::ProductHas(nProductId, device::kFourPartVersion)) {
         int type = 0, build = 0, major = 0, minor = 0;
         (void)device::ParseVersion4(text, type, build, major, minor);
         return backup.m_nFwType == type && backup.m_nFwBuild == build && backup.m_nFwMajor == major &&

@@ -1,5 +1,6 @@
 #include "core/firmware/server_firmware_list.h"
 
+#include "core/device/product_table.h"
 #include "core/device/versions.h"
 #include "core/net/server.h"
 #include "core/support/text_codecs.h"
@@ -8,8 +9,6 @@
 namespace zt::firmware {
 
 namespace {
-
-constexpr int kFourPartProduct = 0x3020;
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
@@ -144,7 +143,7 @@ ServerFirmwareScan ScanServerFirmwareList(std::string_view bytes, std::string_vi
 
 void ApplyServerFirmwareScan(const ServerFirmwareScan& scan, int nProductId, CFirmwareStatus& status) {
     if (!scan.found) return;
-    if (nProductId == kFourPartProduct) (void)status.ParseVersion4(scan.version);
+    if (device::ProductHas(nProductId, device::kFourPartVersion)) (void)status.ParseVersion4(scan.version);
     else (void)status.ParseVersion(scan.version);
     for (const auto& entry : scan.entries) status.AddEntry(entry.file, entry.language);
     status.Update([&](FirmwareStatusFields& f) {

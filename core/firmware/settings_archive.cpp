@@ -7,6 +7,7 @@
 
 #include "core/device/archive_keys.h"
 #include "core/device/product_catalogue.h"
+#include "core/device/product_table.h"
 #include "core/device/versions.h"
 #include "core/support/files.h"
 #include "core/support/text_lines.h"
@@ -271,18 +272,10 @@ bool LoadSettingsArchive(const std::filesystem::path& folder, int nProductId, CD
     const std::optional<std::string> text = support::readWholeFile(folder / SettingsArchiveFileName(nProductId));
     record = ParseSettingsArchive(text.value_or(std::string()));
     if (!text) return false;
-    struct TooOld {
-        std::initializer_list<int> productIds;
-        int major, minor;  // the oldest firmware that can be restored
-    };
-    static const TooOld kOldest[] = {
-        {{0x4D35}, 1, 2},
-        {{0x4D30, 0x4D40, 0x5060, 0x5061, 0x5070, 0x5080}, 4, 2},
-    };
-    for (const TooOld& rule : kOldest)
-        for (int id : rule.productIds)
-            if (record.m_nProductId == id && record.CompareFirmwareVersion(rule.major, rule.minor) < 0) return false;
-    return true;
+    const device::ProductInfo* product = device::FindProduct(record.m_nProductId);
+    if (product == nullptr) return true;
+    const device::FirmwareFloor oldest = product->restoreFrom;
+    return (oldest.major == 0 && oldest.minor == 0) || record.CompareFirmwareVersion(oldest.major, oldest.minor) >= 0;
 }
 
 }  // namespace zt::firmware

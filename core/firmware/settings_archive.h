@@ -50,7 +50,7 @@ device::CDeviceData ParseSettingsArchive(std::string_view text);
 
 // The restore page's load: the record is replaced by the archive of product nProductId in folder (by a fresh
 // record when there is none). True when a restore may be offered; false when there is no archive, or when its
-// firmware is too old to be restored (product 0x4D35 below 1.2; 0x4D30, 0x4D40, 0x5060, 0x5061, 0x5070, 0x5080 below 4.2).
+// firmware is older than the product record's restoreFrom.
 [[nodiscard]] bool LoadSettingsArchive(const std::filesystem::path& folder, int nProductId,
                                        device::CDeviceData& record);
 

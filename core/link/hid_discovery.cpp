@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "core/device/product_table.h"
+#include "core/device/update_products.h"
 #include "core/link/hid_transport.h"
 #include "core/support/trace.h"
 
@@ -14,24 +16,23 @@ using support::TraceArea;
 
 namespace {
 
-// The products that occupy two HID handles, as the pair of product ids their two interfaces report: the main
+// A product that occupies two HID handles, as the pair of product ids its two interfaces report: the main
 // interface first, then the second.
 struct Pair {
-    std::uint16_t first;
-    std::uint16_t second;
+    int first;
+    int second;
 };
-constexpr Pair kPairs[] = {{0x4210, 0x4220}, {0x4310, 0x4320}, {0x4350, 0x4360}, {0x4330, 0x4340},
-                           {0x4510, 0x4520}, {0x4530, 0x4540}, {0x4410, 0x4420}, {0x4430, 0x4440}};
 
-constexpr std::uint16_t kTwoModuleFirst = 0x5345;
-constexpr std::uint16_t kTwoModuleSecond = 0x5346;
+using device::kTwoModuleProductId;
+using device::kTwoModuleQuietModuleId;
+using device::kTwoModuleSecondModuleId;
 constexpr std::uint16_t kVendorUsagePage = 0xFF00;
 constexpr std::uint16_t kVendorUsage = 0x0001;
 
-const Pair* findPair(int id) {
-    for (const Pair& p : kPairs)
-        if (p.first == id || p.second == id) return &p;
-    return nullptr;
+std::optional<Pair> findPair(int id) {
+    const device::ProductInfo* product = device::FindPairedProduct(id);
+    if (product == nullptr) return std::nullopt;
+    return Pair{product->id, product->pairedInterfaceId};
 }
 
 bool pathFits(const std::string& path) { return static_cast<int>(path.size()) + 1 <= kMaxDevicePath; }
@@ -91,13 +92,13 @@ HidTreatment GetHidTreatment(int id) {
 }
 
 int GetPairPartner(int id) {
-    const Pair* p = findPair(id);
+    const std::optional<Pair> p = findPair(id);
     if (!p) return 0;
     return p->first == id ? p->second : p->first;
 }
 
 int NormaliseHidProductId(int id) {
-    if (const Pair* p = findPair(id)) return p->first;
+    if (const std::optional<Pair> p = findPair(id)) return p->first;
     if (id == 0x3072 || id == 0x3082) return 0x3052;
     return id;
 }
@@ -123,10 +124,10 @@ bool FindHidDevice(platform::IHid& hid, std::uint16_t vendorId, bool bMainWindow
         platform::HidHandle handle = std::move(opened.handle);
 
         if (treatment == HidTreatment::Pair) {
-            const Pair& pair = *findPair(id);
+            const Pair pair = *findPair(id);
             const bool isFirst = pair.first == id;
             int slot = isFirst ? 0 : 1;
-            if (!bMainWindowOrder && pair.first != 0x4210) slot = isFirst ? 1 : 0;
+            if (!bMainWindowOrder && pair.first != device::kWujarnProductId) slot = isFirst ? 1 : 0;
             slots.handles[static_cast<std::size_t>(slot)] = std::move(handle);
             if (slots.handles[0] && slots.handles[1]) {
                 slots.nProductId = pair.first;
@@ -168,14 +169,14 @@ bool FindDualHidDevice(app::TovixState& state, platform::IHid& hid, std::uint16_
     for (const platform::HidDeviceInfo& info : hid.enumerate(vendorId, 0)) {
         const int id = info.productId;
         if (info.vendorId != vendorId || !pathFits(info.path)) continue;
-        if (id != 0x5345 && id != 0x5346 && id != 0xD340) continue;
+        if (id != kTwoModuleProductId && id != kTwoModuleSecondModuleId && id != kTwoModuleQuietModuleId) continue;
         platform::HidOpenResult opened = hid.openDevice(info.path);
         if (!opened) {
             Trace(TraceArea::Link, "HID %04X not opened: %s\n", id, opened.error.c_str());
             continue;
         }
         platform::HidHandle handle = std::move(opened.handle);
-        const bool asks = id == 0x5345 || id == 0x5346;
+        const bool asks = id == kTwoModuleProductId || id == kTwoModuleSecondModuleId;
         const bool first = !state.m_hDevice;
         platform::HidHandle& slot = first ? state.m_hDevice : state.m_hDevice2;
         slot = std::move(handle);
@@ -190,10 +191,10 @@ bool FindRecognisableHidDevice(app::TovixState& state, platform::IHid& hid, std:
     state.CloseDeviceHandles();
     bool moduleListed = false;
     for (const platform::HidDeviceInfo& info : hid.enumerate(vendorId, 0))
-        moduleListed = moduleListed || (info.vendorId == vendorId &&
-                                        (info.productId == kTwoModuleFirst || info.productId == kTwoModuleSecond));
+        moduleListed = moduleListed || (info.vendorId == vendorId && (info.productId == kTwoModuleProductId ||
+                                                                      info.productId == kTwoModuleSecondModuleId));
     if (moduleListed && FindDualHidDevice(state, hid, vendorId)) {
-        state.m_nProductId = kTwoModuleFirst;
+        state.m_nProductId = kTwoModuleProductId;
         return true;
     }
     state.CloseDeviceHandles();
@@ -202,9 +203,9 @@ bool FindRecognisableHidDevice(app::TovixState& state, platform::IHid& hid, std:
 
 int CountHidDevices(platform::IHid& hid, std::uint16_t vendorId, int nMax) {
     int count = 0;
-    for (const platform::HidDeviceInfo& info : hid.enumerate(vendorId, 0xD340)) {
+    for (const platform::HidDeviceInfo& info : hid.enumerate(vendorId, kTwoModuleQuietModuleId)) {
         if (count >= nMax) break;
-        if (info.vendorId != vendorId || info.productId != 0xD340) continue;
+        if (info.vendorId != vendorId || info.productId != kTwoModuleQuietModuleId) continue;
         if (hid.open(info.path)) {
             ++count;
             Trace(TraceArea::Link, "Pid = %d\n", info.productId);

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "core/device/product_catalogue.h"
+#include "core/device/update_products.h"
 #include "core/device/versions.h"
 #include "core/link/hid_transport.h"
 #include "core/link/recognition.h"
@@ -126,7 +127,7 @@ void HidRoad::readStates() {
     s_.m_nRecognizedSpeakers = 0;
 
     StatusResponse r{};
-    if (pid_ == 0x4210) {
+    if (pid_ == device::kWujarnProductId) {
         if (!command(h(2), COMMAND_GET_FM_RADIO_STATE, 0, r)) {
             s_.m_eFmRadioState = FmRadioState::kShown;
             Trace(TraceArea::Recognition, "Wujarn command fail FM show\n");
@@ -158,7 +159,7 @@ void HidRoad::readName() {
     const ProductGroup group = GetProductGroup(pid_);
     std::string name;
     bool named = false;
-    if (pid_ == 0x5345) {
+    if (pid_ == device::kTwoModuleProductId) {
         name = "OZVE";
         named = true;
     } else if (group == ProductGroup::Airoha) {
@@ -391,11 +392,11 @@ bool HidRoad::readAddresses() {
     if (ok) {
         d_.m_strAddress = hex6(address, "%02X%02X%02X%02X%02X%02X");
         display = hex6(address, "%02X%02X%02X[%02X%02X%02X]");
-        if (pid_ == 0x4210 && partnerEditionRefused(address)) return false;
+        if (pid_ == device::kWujarnProductId && partnerEditionRefused(address)) return false;
     }
     d_.m_strAddressDisplay = display;
 
-    if (group == ProductGroup::TwoInterface || pid_ == 0x5345) {
+    if (group == ProductGroup::TwoInterface || pid_ == device::kTwoModuleProductId) {
         d_.m_strAddressDisplay = display + " _ " + readSecondAddress(h(2));
         readHardwareVersion();
     } else if (group == ProductGroup::Module65) {
@@ -715,7 +716,7 @@ void HidRoad::readFmRadio() {
         d_.m_nFMRadioCurrentPreset = 0;
         d_.m_naFMRadioPreset.fill(0);
         d_.m_nFMRadioRDS = fm.sixPresets ? 1 : 0;
-        d_.m_nFMRadioRegion = (pid_ == 0x4210 && d_.CompareFirmwareVersion(1, 1) >= 0) ? 1 : 0;
+        d_.m_nFMRadioRegion = (pid_ == device::kWujarnProductId && d_.CompareFirmwareVersion(1, 1) >= 0) ? 1 : 0;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/device/product_catalogue.h"
 #include "core/device/setting_pages.h"
 #include "core/device/update_products.h"
+#include "core/device/usb_product_ids.h"
 #include "core/link/hid_discovery.h"
 #include "core/link/hid_transport.h"
 #include "core/link/recognition_tables.h"
@@ -30,7 +31,7 @@ int CheckUnitCounts(const DfuRoadOutcome& o, int nProductId, int nResult) {
     int dfuMode = 0;
     for (int i = 0; i < expected && i < static_cast<int>(o.usbIds.size()); ++i) {
         const int id = o.usbIds[static_cast<std::size_t>(i)];
-        if (id >= 1 && id <= 0x7FFF) ++application;
+        if (device::InApplicationMode(id)) ++application;
         else ++dfuMode;
     }
     if (o.usbCount < o.dfuMatched) return kMoreDfuDevices;
@@ -79,7 +80,7 @@ class Run {
 void Run::handOver(app::RecognitionTarget target, int result, int failedWrites) {
     c_.page.KillDualDeviceTimer();
     const int usb = s_.m_nUsbProductId;
-    const bool dfuMode = usb >= text::kFirmwareManagementUsbProductId;
+    const bool dfuMode = device::InFirmwareManagementMode(usb);
     const int nMode = target.nPage;
     if (target.bGoToPage) {
         c_.window.GoToPage(nMode);

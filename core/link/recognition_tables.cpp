@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/device/product_table.h"
+#include "core/device/update_products.h"
 #include "core/link/hid_transport.h"
 
 namespace zt::link {
@@ -465,8 +466,8 @@ int GetQuovModuleProductId(int id) {
                 if (m.product == id) return m.module;
             return 0;
         case ProductGroup::Droqvane:
-        case ProductGroup::V2Quov: return 0x3220;  // the Quov module in the Airoha form
-        case ProductGroup::QuovModule: return 0x3120;  // the Quov module in the 1023/67 form
+        case ProductGroup::V2Quov: return device::kAirohaQuovModuleId;
+        case ProductGroup::QuovModule: return device::kQuovModuleId;
         default: return 0;
     }
 }

@@ -1,5 +1,6 @@
 #include "core/text/status_texts.h"
 
+#include "core/support/usb_id_ranges.h"
 #include "core/text/general_texts.h"
 #include "core/text/getter_macro.h"
 
@@ -321,7 +322,7 @@ std::string GetStatusReady(int nPage, int nUsbProductId, int nLanguage) {
         return FillPlaceholders(PickText(kReadyWelcomeFormat, nLanguage), {GetTextNext(nLanguage)});
     const std::string title = GetTextPageTitle(nPage, nLanguage);
     if ((nPage == kFirmwareUpdatePageNumber || nPage == kRestorePageNumber) &&
-        nUsbProductId >= kFirmwareManagementUsbProductId)
+        support::InFirmwareManagementMode(nUsbProductId))
         return FillBackupFormat(PickText(kReadyBackupFormat, nLanguage), title, GetTextCannotMakeBackup(nLanguage));
     return FillPlaceholders(PickText(kReadyFormat, nLanguage), {title});
 }

@@ -7,15 +7,11 @@
 
 namespace zt::text {
 
-// A device that enumerates on USB with this product id or above is in firmware-management mode, where no backup
-// of its firmware can be made.
-constexpr int kFirmwareManagementUsbProductId = 0x8000;
-
 // The title of pages 1..7 (5, 6 and 7 share one); "MODE NOT AVAILABLE" in every language for any other page.
 std::string GetTextPageTitle(int nPage, int nLanguage);
 
 // The ready text: page 1 asks for the NEXT button, the other pages name their title; pages 3 and 4 add that no
-// backup can be made when nUsbProductId is kFirmwareManagementUsbProductId or above. Empty for other pages.
+// backup can be made when nUsbProductId is in firmware-management mode (see support::InFirmwareManagementMode). Empty for other pages.
 std::string GetStatusReady(int nPage, int nUsbProductId, int nLanguage);
 // Pages 1..7; empty for any other page. nUsbProductId is not read.
 std::string GetStatusInProgress(int nPage, int nUsbProductId, int nLanguage);

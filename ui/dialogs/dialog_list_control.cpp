@@ -1,6 +1,8 @@
 #include "ui/dialogs/dialog_list_control.h"
 
+#include "core/device/product_table.h"
 #include "core/text/general_texts.h"
+#include "core/text/localized.h"
 #include "core/text/main_window_texts.h"
 #include "core/text/settings_page_texts.h"
 #include "ui/dialog_units.h"
@@ -49,7 +51,9 @@ void CDialogListControl::UpdateTexts() {
 }
 
 void CDialogListControl::SetColumnWidths() {
-    const bool wide = m_mainDlg.state().m_nProductId == 0x5510 && m_mainDlg.state().m_nLanguage == 8;
+    const auto& state = m_mainDlg.state();
+    const bool wide = state.m_nLanguage == text::kRussian &&
+                      device::ProductHas(state.m_nProductId, device::kWideValueColumnInRussian);
     m_lstSettings.setProperty("columnWidths", QVariantList{30, wide ? 280 : 310, wide ? 200 : 170});
 }
 

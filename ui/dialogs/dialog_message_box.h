@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/app/main_window.h"
+#include "core/device/update_products.h"
 #include "ui/dialogs/dialog_host.h"
 #include "ui/dialogs/prompt_dialog.h"
 
@@ -23,7 +24,7 @@ class CDialogMessageBox : public CPromptDialog {
     // Command of the third button.
     static constexpr int IDC_THIRD = 3;
     // The product whose OK holds for kHoldMs while it comes back after a firmware update.
-    static constexpr int kHoldProductId = 0x3020;
+    static constexpr int kHoldProductId = device::kJorvaProductId;
     static constexpr int kHoldMs = 10000;
 
     explicit CDialogMessageBox(IDialogHost& host, QWidget* parent = nullptr);

@@ -5,6 +5,7 @@
 #include <QTimerEvent>
 #include <QUrl>
 #include "core/app/pages.h"
+#include "core/device/product_table.h"
 
 #include "ui/pictures/window_pictures.h"
 #include "ui/save_file_dialog.h"
@@ -91,7 +92,7 @@ void CDialogDeviceSelection::UpdateButtons() {
 void CDialogDeviceSelection::OnStartClicked() {
     CTovixDlg& dlg = *GetMainDlg();
     if (dlg.state().m_bBusy) return;
-    dlg.state().m_nProductId = 0x4D10;
+    dlg.state().m_nProductId = device::kAssumedProductId;
     dlg.GoToRecognition(1, nullptr, 0);
     dlg.FocusNextButton();
 }

@@ -22,20 +22,6 @@ const QColor kOrange(255, 142, 0);
 const QColor kBody(58, 62, 70);
 const QColor kTrim(150, 156, 166);
 
-struct FamilyRange {
-    std::uint16_t first, last;
-    PictureFamily family;
-};
-
-// First match wins; products outside every range are helmet headsets.
-constexpr FamilyRange kFamilies[] = {
-    {0x3010, 0x3010, PictureFamily::ActionCamera},  {0x3020, 0x3020, PictureFamily::ActionCamera},
-    {0x3060, 0x3060, PictureFamily::CameraHeadset}, {0x5510, 0x5510, PictureFamily::CameraHeadset},
-    {0x5570, 0x5570, PictureFamily::CameraHeadset}, {0x5576, 0x5576, PictureFamily::CameraHeadset},
-    {0x5580, 0x5580, PictureFamily::CameraHeadset}, {0x5345, 0x5346, PictureFamily::CanUnit},
-    {0x2000, 0x2FFF, PictureFamily::Earpiece},      {0x4D00, 0x4DFF, PictureFamily::CompactUnit},
-};
-
 QPixmap blank(QSize size, const QColor& fill) {
     QPixmap pm(size.isEmpty() ? QSize(64, 64) : size);
     pm.fill(fill);
@@ -176,8 +162,14 @@ QPixmap drawWarning(QSize size);
 }  // namespace
 
 PictureFamily PictureFamilyOf(int nProductId) {
-    for (const FamilyRange& r : kFamilies)
-        if (nProductId >= r.first && nProductId <= r.last) return r.family;
+    switch (device::GetProductShape(nProductId)) {
+        case device::ProductShape::Earpiece: return PictureFamily::Earpiece;
+        case device::ProductShape::CompactUnit: return PictureFamily::CompactUnit;
+        case device::ProductShape::ActionCamera: return PictureFamily::ActionCamera;
+        case device::ProductShape::CameraHeadset: return PictureFamily::CameraHeadset;
+        case device::ProductShape::CanUnit: return PictureFamily::CanUnit;
+        case device::ProductShape::HelmetHeadset: break;
+    }
     return PictureFamily::HelmetHeadset;
 }
 

@@ -3,12 +3,13 @@
 // manner. The QCC chip is not touched when the Airoha chip failed; when the QCC chip fails after the Airoha chip
 // took its image, the next attempt writes both again.
 #include "core/app/transfer/hid_writers.h"
+#include "core/device/update_products.h"
 
 namespace zt::app::transfer {
 
 namespace {
 
-constexpr int kAirohaChipProductId = 0x3220;
+constexpr int kAirohaChipProductId = device::kAirohaQuovModuleId;
 constexpr int kBeforeQccMs = 2000;
 
 }  // namespace

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "core/app/transfer/hid_writers.h"
+#include "core/device/update_products.h"
 #include "core/link/transfer_commands.h"
 
 namespace zt::app::transfer {
 
 namespace {
 
-constexpr int kAirohaChipProductId = 0x3220;
+constexpr int kAirohaChipProductId = device::kAirohaQuovModuleId;
 constexpr int kQuovBlock = 2;
 constexpr int kHeadsetRestartMs = 65000;
 constexpr EntryCodes kBluetoothCodes{"[0][50]", "[1][50]", "[2][50]", "[3][50]"};

@@ -7,6 +7,7 @@
 
 #include "core/app/camera_firmware.h"
 #include "core/app/transfer/hid_writers.h"
+#include "core/device/product_table.h"
 #include "core/firmware/voice_prompt_codes.h"
 #include "core/link/transfer_commands.h"
 #include "core/link/voice_prompt_language.h"
@@ -23,14 +24,8 @@ constexpr const char* kSuffix = "[50]";
 constexpr int kRuns = 5;
 constexpr int kRetryWaitMs = 30000;
 
-bool In(std::initializer_list<int> ids, int id) {
-    for (int i : ids)
-        if (i == id) return true;
-    return false;
-}
-
-bool HasCamera(int id) { return id == 0x3232 || id == 0x3240; }
-bool ChecksVoicePromptMount(int id) { return id == 0x3148 || id == 0x3154; }
+bool HasCamera(int id) { return device::ProductHas(id, device::kKuzmarlCamera); }
+bool ChecksVoicePromptMount(int id) { return device::ProductHas(id, device::kVoicePromptLanguagePraskenForm); }
 
 // The storage of the voice prompts is mounted: a completed exchange says so, whatever its data; an exchange that
 // did not complete says so by a non-zero first data byte of its own answer (none arrived: not mounted).
@@ -51,12 +46,12 @@ TransferOutcome NotMountedYet(const TransferJob& job) {
 
 void ApplyVoicePromptLanguage(TransferJob& job, platform::IHidDevice* headset) {
     const int id = job.nProductId;
-    if (In({0x3162, 0x3170, 0x3260, 0x3264, 0x3900}, id)) return;
+    if (device::ProductHas(id, device::kNoVoicePromptLanguage)) return;
     bool set = false;
     if (ChecksVoicePromptMount(id)) {
         set = link::SetVoicePromptLanguagePrasken(headset,
                                                   firmware::GetVoicePromptLanguageCodeByName(job.strFirmwareLanguage));
-    } else if (id == 0x3320) {
+    } else if (device::ProductHas(id, device::kVoicePromptLanguageZvekForm)) {
         set = link::SetVoicePromptLanguageZvek(headset,
                                                firmware::GetVoicePromptLanguageCodeByNameEx(job.strFirmwareLanguage));
     } else {

@@ -4,6 +4,7 @@
 // device's status commands while the progress display shows the prompt.
 #include "core/app/transfer/hid_writers.h"
 
+#include "core/device/update_products.h"
 #include "core/link/transfer_commands.h"
 #include "core/support/trace.h"
 
@@ -17,9 +18,7 @@ constexpr int kPollMs = 1000;
 constexpr int kMaxHoldPolls = 300;
 constexpr const char* kReadyTimeoutCode = "[9][qb]";
 
-bool IsPressAndHoldModel(int nProductId) {
-    return nProductId == 0x4D06 || nProductId == 0x4D16 || nProductId == 0x4D76 || nProductId == 0x4D86;
-}
+bool IsPressAndHoldModel(int nProductId) { return device::IsTwoButtonProduct(nProductId); }
 
 // Polls command on device until byte 3 of its answer is not 0: true then; false when the polls ran out (or the
 // thread was stopped). A failed exchange is asked again after the pause, unless failedEnds.

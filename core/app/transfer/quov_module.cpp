@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/app/transfer/hid_writers.h"
+#include "core/device/update_products.h"
 #include "core/device/versions.h"
 #include "core/link/transfer_commands.h"
 #include "core/support/crc16.h"
@@ -13,7 +14,7 @@ namespace zt::app::transfer {
 
 namespace {
 
-constexpr int kModuleProductId = 0x3120;
+constexpr int kModuleProductId = device::kQuovModuleId;
 constexpr int kEnableWaitMs = 3000;
 constexpr int kStepWaitMs = 1000;
 constexpr int kRestartHoldMs = 10000;

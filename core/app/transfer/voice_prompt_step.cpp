@@ -5,21 +5,12 @@
 #include <string_view>
 
 #include "core/app/transfer/hid_writers.h"
+#include "core/device/product_table.h"
 #include "core/firmware/voice_prompt_codes.h"
 #include "core/link/voice_prompt_language.h"
 #include "core/support/trace.h"
 
 namespace zt::app::transfer {
-
-namespace {
-
-bool In(std::initializer_list<int> ids, int id) {
-    for (int i : ids)
-        if (i == id) return true;
-    return false;
-}
-
-}  // namespace
 
 int VoicePromptCodeOfFileName(std::string_view path) {
     const std::size_t slash = path.find_last_of("/\\");
@@ -47,7 +38,7 @@ void SetQuovHeadsetLanguage(TransferJob& job, platform::IHidDevice* headset) {
     if (!Exchange(headset, report, answer)) ReportVoicePromptLanguageNotSet(job, "command 89");
 
     const int chosen = firmware::GetVoicePromptLanguageCodeByName(job.strFirmwareLanguage);
-    bool apply = In({0x3116, 0x3118, 0x3124, 0x3126, 0x3130, 0x3136, 0x3140, 0x3144}, job.nProductId);
+    bool apply = device::ProductHas(job.nProductId, device::kQuovHeadsetLanguageItem);
     if (job.nProductId == 0x3110) {
         // Firmware 2.1 and later only.
         report = link::MakeCommandReport(link::COMMAND_GET_VER);

@@ -21,24 +21,6 @@ constexpr int kTwoModuleDfuMode = device::kTwoChipProductId | device::kDfuTwinBi
 using device::kChipVendorDefaultProductId;
 using device::kUnprovisionedProductId;
 
-// A unit in DFU mode is stored under its own application id when it is one of these successors.
-bool keepsOwnIdInDfuMode(int nProductId) {
-    switch (nProductId) {
-        case 0x4D30:
-        case 0x4D35:
-        case 0x4D40:
-        case 0x4D45:
-        case 0x4D55:
-        case 0x4D65:
-        case 0x5050:
-        case 0x5060:
-        case 0x5061:
-        case 0x5070:
-        case 0x5080: return true;
-        default: return false;
-    }
-}
-
 int hexValue(std::string_view text) {
     int value = 0;
     for (char c : text) {
@@ -274,8 +256,9 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
                 const int u = scanEntry(k);
                 if (u == kUnprovisionedProductId || device::IsTargetProduct(s.m_nProductId, u - device::kDfuTwinBit)) {
                     s.m_bRecognized = 1;
-                    v.deviceRecognized =
-                        keepsOwnIdInDfuMode(u - device::kDfuTwinBit) ? u - device::kDfuTwinBit : s.m_nProductId.load();
+                    v.deviceRecognized = device::ProductHas(u - device::kDfuTwinBit, device::kKeepsOwnIdInDfuMode)
+                                             ? u - device::kDfuTwinBit
+                                             : s.m_nProductId.load();
                     s.m_nUsbProductId = u;
                     run.result = kRecognizedDfu;
                 } else if ((run.usbIds[0] == kTwoModuleDfuMode) != (run.usbIds[1] == kTwoModuleDfuMode)) {

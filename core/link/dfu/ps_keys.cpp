@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "core/device/usb_product_ids.h"
 #include "core/device/versions.h"
 #include "core/link/page_writers.h"
 #include "core/link/variant_queries.h"
@@ -294,7 +295,7 @@ std::vector<PsKeyValue> PsKeyUsbIds(std::uint16_t makerVendorId, int nProductId)
     return {
         {0x02BE, wordBytes({makerVendorId})},
         {0x02BF, wordBytes({nProductId & 0xFFFF})},
-        {0x02CB, wordBytes({(nProductId + 0x8000) & 0xFFFF})},
+        {0x02CB, wordBytes({(nProductId + device::kDfuTwinBit) & 0xFFFF})},
         {0x02BD, version},
         {0x02C7, version},
         {0x02D4, version},

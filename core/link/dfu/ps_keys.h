@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/device/device_data.h"
+#include "core/device/product_table.h"
 #include "core/link/dfu/dfu_engine.h"
 
 namespace zt::link {
@@ -39,7 +40,7 @@ inline constexpr PsKey PsKeyUsbDfuProductId{0x02CB, 2};
 inline constexpr std::uint16_t PsKeyProductString = 0x02C2;  // UTF-16 without terminator, twice its length
 
 // Values that stand when a read fails.
-inline constexpr int kPsDefaultProductId = 0x4D10;
+inline constexpr int kPsDefaultProductId = device::kAssumedProductId;
 inline constexpr const char* kPsDefaultDeviceName = "QELVO";
 // Feature-word bits that read 1 when the key cannot be read: handsfree VOX, PLC, bitpool rate, microphone boost.
 inline constexpr std::uint16_t kFeatureWordReadDefaults = 0x0071;

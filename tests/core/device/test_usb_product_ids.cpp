@@ -99,3 +99,23 @@ TEST(UsbProductIds, NothingFoundOrNoList) {
     FakeUsbDeviceList one({dev(0x0A12, 0x4D10)});
     EXPECT_EQ(EnumerateUsbProductIds(one, kMaker, std::span<int>{}), 1);
 }
+
+TEST(UsbProductIds, TheIdAloneTellsApplicationFromFirmwareManagement) {
+    struct Case {
+        int usbProductId;
+        bool application, management;
+    } cases[] = {
+        {0, false, false},
+        {-1, false, false},
+        {kChipVendorDefaultProductId, true, false},
+        {0x4D10, true, false},
+        {0x7FFF, true, false},
+        {0x4D10 | kDfuTwinBit, false, true},
+        {kDfuTwinBit, false, true},
+        {kUnprovisionedProductId, false, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(InApplicationMode(c.usbProductId), c.application) << std::hex << c.usbProductId;
+        EXPECT_EQ(InFirmwareManagementMode(c.usbProductId), c.management) << std::hex << c.usbProductId;
+    }
+}
