@@ -1,5 +1,6 @@
 #pragma once
 // Screenshots of the window tests, and what a test can check on one.
+#include <QDir>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -11,8 +12,9 @@ namespace zt::test {
 // The picture of w as it shows now, also saved as <name>.png in $ZT_SCREENSHOT_DIR when that is set.
 inline QImage saveScreenshot(QWidget& w, const QString& name) {
     const QPixmap shot = w.grab();
-    const QByteArray folder = qgetenv("ZT_SCREENSHOT_DIR");
-    if (!folder.isEmpty() && !shot.save(QString::fromLocal8Bit(folder) + "/" + name + ".png"))
+    const QString folder = QString::fromLocal8Bit(qgetenv("ZT_SCREENSHOT_DIR"));
+    // The folder is made when the build is configured; a test run after it was cleared makes it again.
+    if (!folder.isEmpty() && !(QDir().mkpath(folder) && shot.save(folder + "/" + name + ".png")))
         QTest::qFail(qPrintable("cannot save the screenshot " + name), __FILE__, __LINE__);
     return shot.toImage();
 }
