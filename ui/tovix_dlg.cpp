@@ -196,7 +196,7 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
 CTovixDlg::~CTovixDlg() {
     // The update's worker posts to this window: it ends before anything of the window goes.
     m_dlgSelection.StopUpdate();
-    m_dlgFirmwareRestore.StopServerWork();
+    if (CDialogFirmwareRestore* restore = m_dlgFirmwareRestore.Made()) restore->StopServerWork();
     if (CDialogFirmwareUpdate* firmware = m_dlgFirmwareUpdate.Made()) {
         firmware->StopServerWork();
         firmware->StopUpdateWork();
@@ -229,7 +229,7 @@ CPageDialog* CTovixDlg::Page(int nPage) {
         case app::kWelcomePage: return &m_dlgSelection;
         case app::kRecognitionPage: return &m_dlgRecognition;
         case app::kFirmwareUpdatePage: return &*m_dlgFirmwareUpdate;
-        case app::kRestorePage: return &m_dlgFirmwareRestore;
+        case app::kRestorePage: return &*m_dlgFirmwareRestore;
         default: return SettingsPage(nPage);
     }
 }
@@ -246,6 +246,7 @@ CSettingsPageBase* CTovixDlg::SettingsPage(int nPage) {
 CPageDialog* CTovixDlg::PageIfMade(int nPage) {
     switch (nPage) {
         case app::kFirmwareUpdatePage: return m_dlgFirmwareUpdate.Made();
+        case app::kRestorePage: return m_dlgFirmwareRestore.Made();
         case app::kSettingsPage: return m_dlgDeviceSetting.Made();
         case app::kFmRadioPage: return m_dlgDeviceSettingSecond.Made();
         case app::kSpeedDialPage: return m_dlgSpeedDial.Made();
@@ -430,8 +431,8 @@ void CTovixDlg::RefreshControls() {
     int count = 0, sel = 0;
     device::SettingPageKinds kinds{};
     if (page == app::kRestorePage) {
-        count = m_dlgFirmwareRestore.m_nEntryCount, sel = m_dlgFirmwareRestore.m_nEntrySel;
-        kinds = m_dlgFirmwareRestore.m_anEntryKind;
+        count = m_dlgFirmwareRestore->m_nEntryCount, sel = m_dlgFirmwareRestore->m_nEntrySel;
+        kinds = m_dlgFirmwareRestore->m_anEntryKind;
     } else if (app::IsSettingsPage(page)) {
         count = m_state.m_nSettingPageCount, sel = m_state.m_nSettingPageSel, kinds = m_state.m_anSettingPageKind;
     }
@@ -531,8 +532,8 @@ void CTovixDlg::RefreshControls() {
                 if (leadsToWelcome) m_btnTab[4]->setEnabled(false);
                 showAndEnable(m_btnShortcutLeft);
                 hideAndDisable(m_btnShortcutRight);
-                m_btnAction->setEnabled(m_dlgFirmwareRestore.m_bRestoreAvailable != 0);
-                if (m_dlgFirmwareRestore.m_bRestoreAvailable) showSelectors();
+                m_btnAction->setEnabled(m_dlgFirmwareRestore->m_bRestoreAvailable != 0);
+                if (m_dlgFirmwareRestore->m_bRestoreAvailable) showSelectors();
                 break;
             case app::kSettingsPage:
             case app::kFmRadioPage:
@@ -769,7 +770,7 @@ void CTovixDlg::GoToFirmwareRestore(int bRefreshStatus) {
     if (!LeavePrompt(app::kRestorePage)) return;
     m_state.m_nPage = app::kRestorePage;
     if (!EnterDevicePage(app::kRestorePage)) return;
-    m_dlgFirmwareRestore.ActivatePage(bRefreshStatus);
+    m_dlgFirmwareRestore->ActivatePage(bRefreshStatus);
     if (bRefreshStatus) RefreshReadyStatus();
     RefreshControls();
 }
@@ -879,7 +880,7 @@ void CTovixDlg::OnBack() {
 void CTovixDlg::OnAction() {
     switch (m_state.m_nPage) {
         case app::kFirmwareUpdatePage: m_dlgFirmwareUpdate->StartUpdate(); break;
-        case app::kRestorePage: m_dlgFirmwareRestore.StartRestore(); break;
+        case app::kRestorePage: m_dlgFirmwareRestore->StartRestore(); break;
         case app::kSettingsPage:
         case app::kFmRadioPage:
         case app::kSpeedDialPage: SettingsPage(m_state.m_nPage)->SaveToDevice(); break;
@@ -912,7 +913,7 @@ void CTovixDlg::OnSubPageFirst() {
     if (m_state.m_bBusy) return;
     const int page = m_state.m_nPage;
     if (page == app::kRestorePage) {
-        auto& restore = m_dlgFirmwareRestore;
+        auto& restore = *m_dlgFirmwareRestore;
         if (restore.m_nEntryCount == 2 && restore.m_nEntrySel == 1) {
             restore.m_nEntrySel = 0;
             RefreshControls();
@@ -932,7 +933,7 @@ void CTovixDlg::OnSubPageList() {
     if (page < app::kRestorePage || page > app::kSpeedDialPage) return;
     CPageDialog* current = Page(page);
     if (page == app::kRestorePage) {
-        auto& restore = m_dlgFirmwareRestore;
+        auto& restore = *m_dlgFirmwareRestore;
         if (restore.m_nEntryCount == 2) {
             restore.m_nEntrySel = 1;
             RefreshControls();
@@ -957,12 +958,12 @@ void CTovixDlg::OnSubPageList() {
         QListWidget& list = SubPageList();
         const QSignalBlocker block(&list);
         list.clear();
-        const int count = page == app::kRestorePage ? m_dlgFirmwareRestore.m_nEntryCount : m_state.m_nSettingPageCount;
+        const int count = page == app::kRestorePage ? m_dlgFirmwareRestore->m_nEntryCount : m_state.m_nSettingPageCount;
         const auto& kinds =
-            page == app::kRestorePage ? m_dlgFirmwareRestore.m_anEntryKind : m_state.m_anSettingPageKind;
+            page == app::kRestorePage ? m_dlgFirmwareRestore->m_anEntryKind : m_state.m_anSettingPageKind;
         for (int i = 0; i < count && i < 3; ++i)
             list.addItem(q(SettingPageName(kinds[static_cast<size_t>(i)], m_state.m_nLanguage)));
-        list.setCurrentRow(page == app::kRestorePage ? m_dlgFirmwareRestore.m_nEntrySel : m_state.m_nSettingPageSel);
+        list.setCurrentRow(page == app::kRestorePage ? m_dlgFirmwareRestore->m_nEntrySel : m_state.m_nSettingPageSel);
     } else {
         RestoreFramePicture();
         current->setEnabled(true);
@@ -987,7 +988,7 @@ void CTovixDlg::OnSubPageSelected() {
         RefreshControls();
     };
     if (page == app::kRestorePage) {
-        auto& restore = m_dlgFirmwareRestore;
+        auto& restore = *m_dlgFirmwareRestore;
         if (index >= 0 && index < restore.m_nEntryCount && index != restore.m_nEntrySel) {
             restore.m_nEntrySel = index;
             current->setEnabled(true);
@@ -1048,7 +1049,7 @@ void CTovixDlg::ApplyLanguage(int nLanguage, int bApplyToFirmwareLanguage) {
         case app::kWelcomePage: m_dlgSelection.UpdateButtons(); break;
         case app::kRecognitionPage: m_dlgRecognition.ShowInstructionPage(); break;
         case app::kFirmwareUpdatePage: m_dlgFirmwareUpdate->OnLanguageChanged(); break;
-        case app::kRestorePage: m_dlgFirmwareRestore.OnLanguageChanged(); break;
+        case app::kRestorePage: m_dlgFirmwareRestore->OnLanguageChanged(); break;
         case app::kSettingsPage:
             m_dlgDeviceSetting->InitFonts();
             m_dlgDeviceSetting->UpdateControlTexts();

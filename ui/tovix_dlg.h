@@ -143,8 +143,8 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     // runs its choice when it closes.
     QMenu* OnContextMenu(QPoint screenPoint);
 
-    // A page made when it is first used: the window starts on the welcome page, and the firmware-update and
-    // settings pages, with their many controls and faces, cost as much to make as the rest of the window.
+    // A page made when it is first used: the window starts on the welcome page, and the firmware-update, restore
+    // and settings pages, with their many controls and faces, cost as much to make as the rest of the window.
     template <class T>
     class LazyPage {
       public:
@@ -164,7 +164,7 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     CDialogDeviceSelection m_dlgSelection;
     CDialogDeviceRecognition m_dlgRecognition;
     LazyPage<CDialogFirmwareUpdate> m_dlgFirmwareUpdate;
-    CDialogFirmwareRestore m_dlgFirmwareRestore;
+    LazyPage<CDialogFirmwareRestore> m_dlgFirmwareRestore;
     LazyPage<CDialogDeviceSetting> m_dlgDeviceSetting;
     LazyPage<CDialogDeviceSettingSecond> m_dlgDeviceSettingSecond;
     LazyPage<CDialogDeviceSettingSpeedDial> m_dlgSpeedDial;

@@ -108,6 +108,18 @@ class TestPictures : public QObject {
         QCOMPARE(ui::WarningPicture().toImage().pixelColor(0, 0), QColor(255, 142, 0));
     }
 
+    // The window's icon is the maker's logo, at its own size and scaled down for smaller places.
+    void theApplicationIconIsTheMakersLogo() {
+        const QIcon icon = ui::applicationIcon();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(64, 64)});
+        const QIcon reference(ui::MakerLogoPicture(QSize(64, 64)));
+        for (const QSize size : {QSize(64, 64), QSize(32, 32), QSize(16, 16)}) {
+            QCOMPARE(icon.actualSize(size), size);
+            QCOMPARE(icon.pixmap(size).toImage(), reference.pixmap(size).toImage());
+        }
+    }
+
     void devicePictureFollowsThePictureTable() {
         const QSize size(58, 40);
         QCOMPARE(ui::DevicePictureOf(0x9999, size).toImage(), ui::MakerLogoPicture(size).toImage());
