@@ -93,9 +93,9 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
       m_stcDeviceVersion(this),
       m_stcLanguage(this),
       m_stcTopStrip(this),
-      m_stcStatusFrame(this),
+      m_stcStatusFrame(CEdgedLabel::Edge::SunkenPanel, this),
       m_stcStatus(this),
-      m_stcPageFrame(this),
+      m_stcPageFrame(CEdgedLabel::Edge::Box, this),
       m_progress(this),
       m_stcPercentSign(this),
       m_stcPercent(this) {
@@ -142,7 +142,6 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
                                  dluRect(6, tabY[i], 89, 34));
     m_stcPageFrame.setGeometry(dluRect(97, 49, 317, 155));
     m_stcPageFrame.setObjectName(QStringLiteral("pageFrame"));
-    m_stcPageFrame.setFrameShape(QFrame::Box);
     setBackground(m_stcPageFrame, kWhite);
     m_stcTopStrip.setGeometry(dluRect(97, 39, 317, 10));
     setBackground(m_stcTopStrip, kGreyFace);
@@ -150,8 +149,6 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
     m_btnSubPageList =
         MakeButton(IDC_SUBPAGE_LIST, "btnSubPageList", Kind::SubPage, Qt::AlignHCenter, dluRect(340, 39, 74, 11));
     m_stcStatusFrame.setGeometry(dluRect(97, 204, 317, 36));
-    m_stcStatusFrame.setFrameShape(QFrame::Panel);
-    m_stcStatusFrame.setFrameShadow(QFrame::Sunken);
     m_btnInfo = MakeButton(IDC_INFO, "btnInfo", Kind::Info, Qt::AlignHCenter, dluRect(393, 231, 13, 8));
     m_btnInfo->setText(QStringLiteral("..."));
     m_btnBack = MakeButton(IDC_BACK, "btnBack", Kind::Capsule, Qt::AlignLeft, dluRect(98, 189, 75, 14));

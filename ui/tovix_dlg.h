@@ -26,6 +26,7 @@
 #include "ui/pages/dialog_device_setting_speed_dial.h"
 #include "ui/pages/dialog_firmware_restore.h"
 #include "ui/pages/dialog_firmware_update.h"
+#include "ui/support/edged_label.h"
 #include "ui/support/text_fit.h"
 #include "ui/support/window_background.h"
 
@@ -277,9 +278,9 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     CFittedLabel m_stcDeviceVersion;
     QLabel m_stcLanguage;
     QLabel m_stcTopStrip;
-    QLabel m_stcStatusFrame;
+    CEdgedLabel m_stcStatusFrame;
     QLabel m_stcStatus;
-    QLabel m_stcPageFrame;
+    CEdgedLabel m_stcPageFrame;
     QProgressBar m_progress;
     QLabel m_stcPercentSign;
     QLabel m_stcPercent;

@@ -141,7 +141,10 @@ QPixmap titleBandPicture(QSize windowSize) {
 }
 
 void PaintWindowBackground(QPainter& p, QSize windowSize) {
-    const QPixmap band = titleBandPicture(windowSize);
+    PaintWindowBackground(p, windowSize, titleBandPicture(windowSize));
+}
+
+void PaintWindowBackground(QPainter& p, QSize windowSize, const QPixmap& band) {
     QLinearGradient shading(0, 0, 0, windowSize.height());
     shading.setColorAt(0, QColor(246, 247, 242));
     shading.setColorAt(1, QColor(226, 228, 218));
