@@ -179,6 +179,9 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
     m_stcStatus.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_stcStatus.setText(QStringLiteral("Press NEXT to proceed."));
     m_stcStatus.setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The status line shows in its colour from the start: the first page's status, the same words in the same
+    // colour, then does not paint it again.
+    UpdateStatusColours();
     m_btnInfo->raise();  // it lies over the status line
 
     // Enter presses the button that has the focus, but only a click or Space on the X ends the program: Enter
@@ -379,14 +382,19 @@ void CTovixDlg::UpdateStatusColours() {
 void CTovixDlg::ShowStatus(const std::string& text, bool bAlert) {
     m_state.m_bStatusNormal = bAlert ? 0 : 1;
     UpdateStatusColours();
-    m_stcStatusFrame.clear();
+    ClearStatusFrame();
     m_stcStatus.setText(q(text));
+}
+
+void CTovixDlg::ClearStatusFrame() {
+    // A label cleared paints again even when it showed nothing, and the status line over it with it.
+    if (!m_stcStatusFrame.text().isEmpty() || !m_stcStatusFrame.pixmap().isNull()) m_stcStatusFrame.clear();
 }
 
 void CTovixDlg::RefreshReadyStatus() { ShowStatus(BuildStatusReady(), false); }
 
 void CTovixDlg::RefreshStatusLine() {
-    m_stcStatusFrame.clear();
+    ClearStatusFrame();
     m_stcStatus.setText(q(GetStatusText()));
 }
 

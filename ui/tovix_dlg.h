@@ -250,6 +250,7 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     void EnterSettingsPage(int nPage, int bRefreshStatus);
     void RestoreFramePicture();
     void UpdateStatusColours();
+    void ClearStatusFrame();
     std::string BuildStatus(std::string (*getter)(int, int, int));
     CDrawnButton* MakeButton(int id, const char* name, CDrawnButton::Kind kind, Qt::Alignment align, QRect geometry);
 
