@@ -46,6 +46,8 @@ CDrawnButton::CDrawnButton(Kind kind, Qt::Alignment alignment, QWidget* parent)
     : QPushButton(parent), m_kind(kind), m_alignment(alignment) {
     setFlat(true);
     setAutoDefault(false);
+    // Every kind of button fills its whole rectangle in opaque colours: what lies under it is not painted for it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void CDrawnButton::setPressedLook(bool pressed) {

@@ -94,9 +94,9 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
       m_stcDeviceVersion(this),
       m_stcLanguage(this),
       m_stcTopStrip(this),
-      m_stcStatusFrame(this),
+      m_stcStatusFrame(CEdgedLabel::Edge::SunkenPanel, this),
       m_stcStatus(this),
-      m_stcPageFrame(this),
+      m_stcPageFrame(CEdgedLabel::Edge::Box, this),
       m_progress(this),
       m_stcPercentSign(this),
       m_stcPercent(this) {
@@ -143,7 +143,6 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
                                  dluRect(6, tabY[i], 89, 34));
     m_stcPageFrame.setGeometry(dluRect(97, 49, 317, 155));
     m_stcPageFrame.setObjectName(QStringLiteral("pageFrame"));
-    m_stcPageFrame.setFrameShape(QFrame::Box);
     setBackground(m_stcPageFrame, kWhite);
     m_stcTopStrip.setGeometry(dluRect(97, 39, 317, 10));
     setBackground(m_stcTopStrip, kGreyFace);
@@ -151,8 +150,6 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
     m_btnSubPageList =
         MakeButton(IDC_SUBPAGE_LIST, "btnSubPageList", Kind::SubPage, Qt::AlignHCenter, dluRect(340, 39, 74, 11));
     m_stcStatusFrame.setGeometry(dluRect(97, 204, 317, 36));
-    m_stcStatusFrame.setFrameShape(QFrame::Panel);
-    m_stcStatusFrame.setFrameShadow(QFrame::Sunken);
     m_btnInfo = MakeButton(IDC_INFO, "btnInfo", Kind::Info, Qt::AlignHCenter, dluRect(393, 231, 13, 8));
     m_btnInfo->setText(QStringLiteral("..."));
     m_btnBack = MakeButton(IDC_BACK, "btnBack", Kind::Capsule, Qt::AlignLeft, dluRect(98, 189, 75, 14));
@@ -183,6 +180,9 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
     m_stcStatus.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_stcStatus.setText(QStringLiteral("Press NEXT to proceed."));
     m_stcStatus.setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The status line shows in its colour from the start: the first page's status, the same words in the same
+    // colour, then does not paint it again.
+    UpdateStatusColours();
     m_btnInfo->raise();  // it lies over the status line
 
     // Enter presses the button that has the focus, but only a click or Space on the X ends the program: Enter
@@ -197,7 +197,7 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
 CTovixDlg::~CTovixDlg() {
     // The update's worker posts to this window: it ends before anything of the window goes.
     m_dlgSelection.StopUpdate();
-    m_dlgFirmwareRestore.StopServerWork();
+    if (CDialogFirmwareRestore* restore = m_dlgFirmwareRestore.Made()) restore->StopServerWork();
     if (CDialogFirmwareUpdate* firmware = m_dlgFirmwareUpdate.Made()) {
         firmware->StopServerWork();
         firmware->StopUpdateWork();
@@ -230,7 +230,7 @@ CPageDialog* CTovixDlg::Page(int nPage) {
         case app::kWelcomePage: return &m_dlgSelection;
         case app::kRecognitionPage: return &m_dlgRecognition;
         case app::kFirmwareUpdatePage: return &*m_dlgFirmwareUpdate;
-        case app::kRestorePage: return &m_dlgFirmwareRestore;
+        case app::kRestorePage: return &*m_dlgFirmwareRestore;
         default: return SettingsPage(nPage);
     }
 }
@@ -247,6 +247,7 @@ CSettingsPageBase* CTovixDlg::SettingsPage(int nPage) {
 CPageDialog* CTovixDlg::PageIfMade(int nPage) {
     switch (nPage) {
         case app::kFirmwareUpdatePage: return m_dlgFirmwareUpdate.Made();
+        case app::kRestorePage: return m_dlgFirmwareRestore.Made();
         case app::kSettingsPage: return m_dlgDeviceSetting.Made();
         case app::kFmRadioPage: return m_dlgDeviceSettingSecond.Made();
         case app::kSpeedDialPage: return m_dlgSpeedDial.Made();
@@ -382,14 +383,19 @@ void CTovixDlg::UpdateStatusColours() {
 void CTovixDlg::ShowStatus(const std::string& text, bool bAlert) {
     m_state.m_bStatusNormal = bAlert ? 0 : 1;
     UpdateStatusColours();
-    m_stcStatusFrame.clear();
+    ClearStatusFrame();
     m_stcStatus.setText(q(text));
+}
+
+void CTovixDlg::ClearStatusFrame() {
+    // A label cleared paints again even when it showed nothing, and the status line over it with it.
+    if (!m_stcStatusFrame.text().isEmpty() || !m_stcStatusFrame.pixmap().isNull()) m_stcStatusFrame.clear();
 }
 
 void CTovixDlg::RefreshReadyStatus() { ShowStatus(BuildStatusReady(), false); }
 
 void CTovixDlg::RefreshStatusLine() {
-    m_stcStatusFrame.clear();
+    ClearStatusFrame();
     m_stcStatus.setText(q(GetStatusText()));
 }
 
@@ -431,8 +437,8 @@ void CTovixDlg::RefreshControls() {
     int count = 0, sel = 0;
     device::SettingPageKinds kinds{};
     if (page == app::kRestorePage) {
-        count = m_dlgFirmwareRestore.m_nEntryCount, sel = m_dlgFirmwareRestore.m_nEntrySel;
-        kinds = m_dlgFirmwareRestore.m_anEntryKind;
+        count = m_dlgFirmwareRestore->m_nEntryCount, sel = m_dlgFirmwareRestore->m_nEntrySel;
+        kinds = m_dlgFirmwareRestore->m_anEntryKind;
     } else if (app::IsSettingsPage(page)) {
         count = m_state.m_nSettingPageCount, sel = m_state.m_nSettingPageSel, kinds = m_state.m_anSettingPageKind;
     }
@@ -532,8 +538,8 @@ void CTovixDlg::RefreshControls() {
                 if (leadsToWelcome) m_btnTab[4]->setEnabled(false);
                 showAndEnable(m_btnShortcutLeft);
                 hideAndDisable(m_btnShortcutRight);
-                m_btnAction->setEnabled(m_dlgFirmwareRestore.m_bRestoreAvailable != 0);
-                if (m_dlgFirmwareRestore.m_bRestoreAvailable) showSelectors();
+                m_btnAction->setEnabled(m_dlgFirmwareRestore->m_bRestoreAvailable != 0);
+                if (m_dlgFirmwareRestore->m_bRestoreAvailable) showSelectors();
                 break;
             case app::kSettingsPage:
             case app::kFmRadioPage:
@@ -770,7 +776,7 @@ void CTovixDlg::GoToFirmwareRestore(int bRefreshStatus) {
     if (!LeavePrompt(app::kRestorePage)) return;
     m_state.m_nPage = app::kRestorePage;
     if (!EnterDevicePage(app::kRestorePage)) return;
-    m_dlgFirmwareRestore.ActivatePage(bRefreshStatus);
+    m_dlgFirmwareRestore->ActivatePage(bRefreshStatus);
     if (bRefreshStatus) RefreshReadyStatus();
     RefreshControls();
 }
@@ -880,7 +886,7 @@ void CTovixDlg::OnBack() {
 void CTovixDlg::OnAction() {
     switch (m_state.m_nPage) {
         case app::kFirmwareUpdatePage: m_dlgFirmwareUpdate->StartUpdate(); break;
-        case app::kRestorePage: m_dlgFirmwareRestore.StartRestore(); break;
+        case app::kRestorePage: m_dlgFirmwareRestore->StartRestore(); break;
         case app::kSettingsPage:
         case app::kFmRadioPage:
         case app::kSpeedDialPage: SettingsPage(m_state.m_nPage)->SaveToDevice(); break;
@@ -913,7 +919,7 @@ void CTovixDlg::OnSubPageFirst() {
     if (m_state.m_bBusy) return;
     const int page = m_state.m_nPage;
     if (page == app::kRestorePage) {
-        auto& restore = m_dlgFirmwareRestore;
+        auto& restore = *m_dlgFirmwareRestore;
         if (restore.m_nEntryCount == 2 && restore.m_nEntrySel == 1) {
             restore.m_nEntrySel = 0;
             RefreshControls();
@@ -933,7 +939,7 @@ void CTovixDlg::OnSubPageList() {
     if (page < app::kRestorePage || page > app::kSpeedDialPage) return;
     CPageDialog* current = Page(page);
     if (page == app::kRestorePage) {
-        auto& restore = m_dlgFirmwareRestore;
+        auto& restore = *m_dlgFirmwareRestore;
         if (restore.m_nEntryCount == 2) {
             restore.m_nEntrySel = 1;
             RefreshControls();
@@ -958,12 +964,12 @@ void CTovixDlg::OnSubPageList() {
         QListWidget& list = SubPageList();
         const QSignalBlocker block(&list);
         list.clear();
-        const int count = page == app::kRestorePage ? m_dlgFirmwareRestore.m_nEntryCount : m_state.m_nSettingPageCount;
+        const int count = page == app::kRestorePage ? m_dlgFirmwareRestore->m_nEntryCount : m_state.m_nSettingPageCount;
         const auto& kinds =
-            page == app::kRestorePage ? m_dlgFirmwareRestore.m_anEntryKind : m_state.m_anSettingPageKind;
+            page == app::kRestorePage ? m_dlgFirmwareRestore->m_anEntryKind : m_state.m_anSettingPageKind;
         for (int i = 0; i < count && i < 3; ++i)
             list.addItem(q(SettingPageName(kinds[static_cast<size_t>(i)], m_state.m_nLanguage)));
-        list.setCurrentRow(page == app::kRestorePage ? m_dlgFirmwareRestore.m_nEntrySel : m_state.m_nSettingPageSel);
+        list.setCurrentRow(page == app::kRestorePage ? m_dlgFirmwareRestore->m_nEntrySel : m_state.m_nSettingPageSel);
     } else {
         RestoreFramePicture();
         current->setEnabled(true);
@@ -988,7 +994,7 @@ void CTovixDlg::OnSubPageSelected() {
         RefreshControls();
     };
     if (page == app::kRestorePage) {
-        auto& restore = m_dlgFirmwareRestore;
+        auto& restore = *m_dlgFirmwareRestore;
         if (index >= 0 && index < restore.m_nEntryCount && index != restore.m_nEntrySel) {
             restore.m_nEntrySel = index;
             current->setEnabled(true);
@@ -1049,7 +1055,7 @@ void CTovixDlg::ApplyLanguage(int nLanguage, int bApplyToFirmwareLanguage) {
         case app::kWelcomePage: m_dlgSelection.UpdateButtons(); break;
         case app::kRecognitionPage: m_dlgRecognition.ShowInstructionPage(); break;
         case app::kFirmwareUpdatePage: m_dlgFirmwareUpdate->OnLanguageChanged(); break;
-        case app::kRestorePage: m_dlgFirmwareRestore.OnLanguageChanged(); break;
+        case app::kRestorePage: m_dlgFirmwareRestore->OnLanguageChanged(); break;
         case app::kSettingsPage:
             m_dlgDeviceSetting->InitFonts();
             m_dlgDeviceSetting->UpdateControlTexts();

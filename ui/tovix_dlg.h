@@ -26,6 +26,7 @@
 #include "ui/pages/dialog_device_setting_speed_dial.h"
 #include "ui/pages/dialog_firmware_restore.h"
 #include "ui/pages/dialog_firmware_update.h"
+#include "ui/support/edged_label.h"
 #include "ui/support/text_fit.h"
 #include "ui/support/window_background.h"
 
@@ -143,8 +144,8 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     // runs its choice when it closes.
     QMenu* OnContextMenu(QPoint screenPoint);
 
-    // A page made when it is first used: the window starts on the welcome page, and the firmware-update and
-    // settings pages, with their many controls and faces, cost as much to make as the rest of the window.
+    // A page made when it is first used: the window starts on the welcome page, and the firmware-update, restore
+    // and settings pages, with their many controls and faces, cost as much to make as the rest of the window.
     template <class T>
     class LazyPage {
       public:
@@ -164,7 +165,7 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     CDialogDeviceSelection m_dlgSelection;
     CDialogDeviceRecognition m_dlgRecognition;
     LazyPage<CDialogFirmwareUpdate> m_dlgFirmwareUpdate;
-    CDialogFirmwareRestore m_dlgFirmwareRestore;
+    LazyPage<CDialogFirmwareRestore> m_dlgFirmwareRestore;
     LazyPage<CDialogDeviceSetting> m_dlgDeviceSetting;
     LazyPage<CDialogDeviceSettingSecond> m_dlgDeviceSettingSecond;
     LazyPage<CDialogDeviceSettingSpeedDial> m_dlgSpeedDial;
@@ -249,6 +250,7 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     void EnterSettingsPage(int nPage, int bRefreshStatus);
     void RestoreFramePicture();
     void UpdateStatusColours();
+    void ClearStatusFrame();
     std::string BuildStatus(std::string (*getter)(int, int, int));
     CDrawnButton* MakeButton(int id, const char* name, CDrawnButton::Kind kind, Qt::Alignment align, QRect geometry);
 
@@ -277,9 +279,9 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     CFittedLabel m_stcDeviceVersion;
     QLabel m_stcLanguage;
     QLabel m_stcTopStrip;
-    QLabel m_stcStatusFrame;
+    CEdgedLabel m_stcStatusFrame;
     QLabel m_stcStatus;
-    QLabel m_stcPageFrame;
+    CEdgedLabel m_stcPageFrame;
     QProgressBar m_progress;
     QLabel m_stcPercentSign;
     QLabel m_stcPercent;

@@ -56,7 +56,7 @@ class TestFirmwareRestorePage : public QObject {
     std::unique_ptr<sim::SimBlockTarget> blockTarget;
     QTimer ticker;
 
-    ui::CDialogFirmwareRestore& page() { return dlg->m_dlgFirmwareRestore; }
+    ui::CDialogFirmwareRestore& page() { return *dlg->m_dlgFirmwareRestore; }
     std::filesystem::path dataFolder() const { return dir->path() / "data"; }
     std::filesystem::path archivePath() const { return dataFolder() / "QELVO.qovtzarch"; }
 

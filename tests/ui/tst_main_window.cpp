@@ -79,6 +79,7 @@ class TestMainWindow : public QObject {
     void theUpdateAndSettingsPagesAreMadeOnFirstUseInThePageFrame() {
         waitUntilIdle();
         QVERIFY(!dlg->m_dlgFirmwareUpdate.Made());
+        QVERIFY(!dlg->m_dlgFirmwareRestore.Made());
         QVERIFY(!dlg->m_dlgDeviceSetting.Made());
         QVERIFY(!dlg->m_dlgDeviceSettingSecond.Made());
         QVERIFY(!dlg->m_dlgSpeedDial.Made());
@@ -92,7 +93,7 @@ class TestMainWindow : public QObject {
         s.m_data.SetupCapabilities(0x3110, 3, 1);
         s.m_nSettingPageCount = 3;
         s.m_anSettingPageKind = {SettingPageKind::kBasic, SettingPageKind::kSpeedDial, SettingPageKind::kFmRadio};
-        for (int page : {3, 5, 6, 7}) {
+        for (int page : {3, 4, 5, 6, 7}) {
             dlg->GoToPage(page);
             QTRY_VERIFY(!dlg->state().m_bBusy);
             QCOMPARE(dlg->state().m_nPage.load(), page);

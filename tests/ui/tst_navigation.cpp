@@ -539,7 +539,7 @@ class TestNavigation : public QObject {
         recognise(0x4D10);
         dlg->GoToPage(4);
         waitIdle();
-        auto& restore = dlg->m_dlgFirmwareRestore;
+        auto& restore = *dlg->m_dlgFirmwareRestore;
         restore.m_nEntryCount = count;
         restore.m_anEntryKind = {SettingPageKind::kBasic, SettingPageKind::kSpeedDial, SettingPageKind::kFmRadio};
         restore.m_nEntrySel = selected;

@@ -9,6 +9,7 @@
 #include "ui/dialogs/my_static.h"
 #include "ui/pictures/product_pictures.h"
 #include "ui/pictures/window_pictures.h"
+#include "ui/support/edged_label.h"
 
 using namespace zt;
 using ui::PictureFamily;
@@ -106,6 +107,59 @@ class TestPictures : public QObject {
                  ui::MakerLogoPicture(size).toImage());
         QCOMPARE(ui::ProductPicture(ui::kBitmapWarning, 0x4D10, size).toImage(), ui::WarningPicture(size).toImage());
         QCOMPARE(ui::WarningPicture().toImage().pixelColor(0, 0), QColor(255, 142, 0));
+    }
+
+    // The window's page frame and status frame look as the style's box and sunken panel of one pixel look, with
+    // and without a picture in them, on any ground.
+    void edgedLabelsLookAsTheStylesFrames_data() {
+        QTest::addColumn<bool>("sunken");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QColor>("ground");
+        QTest::addColumn<bool>("picture");
+        for (const bool sunken : {false, true}) {
+            const char* edge = sunken ? "panel" : "box";
+            QTest::addRow("%s, page frame", edge) << sunken << QSize(555, 310) << QColor(Qt::white) << true;
+            QTest::addRow("%s, status line", edge) << sunken << QSize(544, 68) << QColor(180, 210, 255) << false;
+            QTest::addRow("%s, smallest", edge) << sunken << QSize(3, 3) << QColor(Qt::white) << false;
+        }
+    }
+    void edgedLabelsLookAsTheStylesFrames() {
+        QFETCH(bool, sunken);
+        QFETCH(QSize, size);
+        QFETCH(QColor, ground);
+        QFETCH(bool, picture);
+        QLabel reference;
+        reference.setFrameShape(sunken ? QFrame::Panel : QFrame::Box);
+        if (sunken) reference.setFrameShadow(QFrame::Sunken);
+        ui::CEdgedLabel label(sunken ? ui::CEdgedLabel::Edge::SunkenPanel : ui::CEdgedLabel::Edge::Box, nullptr);
+        for (QLabel* l : {&reference, static_cast<QLabel*>(&label)}) {
+            l->resize(size);
+            QPalette pal = l->palette();
+            pal.setColor(QPalette::Window, ground);
+            pal.setColor(QPalette::WindowText, Qt::black);
+            l->setPalette(pal);
+            l->setAutoFillBackground(true);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            if (picture) {
+                QPixmap pm(size / 2);
+                pm.fill(QColor(200, 40, 40));
+                l->setPixmap(pm);
+            }
+        }
+        QCOMPARE(label.contentsRect(), reference.contentsRect());
+        QCOMPARE(label.grab().toImage(), reference.grab().toImage());
+    }
+
+    // The window's icon is the maker's logo, at its own size and scaled down for smaller places.
+    void theApplicationIconIsTheMakersLogo() {
+        const QIcon icon = ui::applicationIcon();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(64, 64)});
+        const QIcon reference(ui::MakerLogoPicture(QSize(64, 64)));
+        for (const QSize size : {QSize(64, 64), QSize(32, 32), QSize(16, 16)}) {
+            QCOMPARE(icon.actualSize(size), size);
+            QCOMPARE(icon.pixmap(size).toImage(), reference.pixmap(size).toImage());
+        }
     }
 
     void devicePictureFollowsThePictureTable() {

@@ -73,10 +73,10 @@ class CDialogFirmwareUpdate::UpdateHost final : public app::IUpdatePageHost {
     void SetCanUpdateFailedStatus() override { page_.SetCanUpdateFailedStatus(); }
     void RedrawPage(int nPage) override {
         if (nPage == app::kFirmwareUpdatePage) page_.UpdateControlTexts();
-        else dlg().m_dlgFirmwareRestore.UpdatePage();
+        else dlg().m_dlgFirmwareRestore->UpdatePage();
     }
     void GoToRecognition(int nPage) override {
-        dlg().GoToRecognition(0, nPage == app::kRestorePage ? &dlg().m_dlgFirmwareRestore.m_dataBackup : nullptr,
+        dlg().GoToRecognition(0, nPage == app::kRestorePage ? &dlg().m_dlgFirmwareRestore->m_dataBackup : nullptr,
                               nPage);
     }
     void GoToWelcome() override { dlg().GoToWelcome(); }
@@ -145,7 +145,7 @@ app::UpdateSession& CDialogFirmwareUpdate::Session() {
         CTovixDlg& dlg = *GetMainDlg();
         m_updateHost = std::make_unique<UpdateHost>(*this);
         m_session = std::make_unique<app::UpdateSession>(
-            dlg.state(), dlg, *m_updateHost, dlg.platform(), m_status, dlg.m_dlgFirmwareRestore.m_status,
+            dlg.state(), dlg, *m_updateHost, dlg.platform(), m_status, dlg.m_dlgFirmwareRestore->m_status,
             dlg.programSettings().makerVendorId, dlg.dataFolder(), dlg.programSettings().webSiteUrl);
         const support::ProgramSettings& settings = dlg.programSettings();
         m_session->canLoader = {settings.canBridgeVendorId, settings.canBridgeProductId, settings.canLoaderPath,

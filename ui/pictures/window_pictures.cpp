@@ -1,6 +1,7 @@
 #include "ui/pictures/window_pictures.h"
 
 #include <QFontMetricsF>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -91,7 +92,36 @@ QPainterPath star(QPointF c, double r, double angle = 0) {
 }
 }  // namespace
 
-QIcon applicationIcon() { return QIcon(MakerLogoPicture(QSize(64, 64))); }
+namespace {
+// The maker's logo as an icon, drawn when the icon is first asked for a picture: a window asks for its icon only
+// where the system shows one, and some systems never do.
+class LogoIconEngine : public QIconEngine {
+  public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return drawn().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return drawn().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {kSize}; }
+    QString key() const override { return QStringLiteral("ztLogo"); }
+    bool isNull() override { return false; }
+    QIconEngine* clone() const override { return new LogoIconEngine(*this); }
+
+  private:
+    static constexpr QSize kSize{64, 64};
+    const QIcon& drawn() {
+        if (m_drawn.isNull()) m_drawn = QIcon(MakerLogoPicture(kSize));
+        return m_drawn;
+    }
+    QIcon m_drawn;
+};
+}  // namespace
+
+QIcon applicationIcon() { return QIcon(new LogoIconEngine); }
 
 QPixmap titleBandPicture(QSize windowSize) {
     const QSize size(windowSize.width(), windowSize.height() / 13);
@@ -111,7 +141,10 @@ QPixmap titleBandPicture(QSize windowSize) {
 }
 
 void PaintWindowBackground(QPainter& p, QSize windowSize) {
-    const QPixmap band = titleBandPicture(windowSize);
+    PaintWindowBackground(p, windowSize, titleBandPicture(windowSize));
+}
+
+void PaintWindowBackground(QPainter& p, QSize windowSize, const QPixmap& band) {
     QLinearGradient shading(0, 0, 0, windowSize.height());
     shading.setColorAt(0, QColor(246, 247, 242));
     shading.setColorAt(1, QColor(226, 228, 218));

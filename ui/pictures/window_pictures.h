@@ -16,6 +16,8 @@ QPixmap titleBandPicture(QSize windowSize);
 // border. Only the band is a picture: a shading from top to bottom fills at about the cost of a copy, and a picture
 // of the whole window would cost its memory.
 void PaintWindowBackground(QPainter& p, QSize windowSize);
+// The same with the title band at hand, for a window that paints its background in many pieces.
+void PaintWindowBackground(QPainter& p, QSize windowSize, const QPixmap& band);
 // The flag of UI language nLanguage (0..12).
 QPixmap languageFlagPicture(int nLanguage, QSize size);
 // A headset outline; grey when no device is recognised.

@@ -131,6 +131,17 @@ FittedText fit(const QString& text, const QFont& font, QSize box) {
     return FittedText{f, {QFontMetrics(f).elidedText(text, Qt::ElideRight, box.width())}, false};
 }
 
+// What a fit depends on: the text, the face asked for (all its properties) and the box.
+struct FitKey {
+    QString text;
+    QFont font;
+    QSize box;
+    bool operator==(const FitKey& other) const { return box == other.box && text == other.text && font == other.font; }
+};
+size_t qHash(const FitKey& key, size_t seed = 0) noexcept {
+    return qHashMulti(seed, key.text, key.font, key.box.width(), key.box.height());
+}
+
 }  // namespace
 
 int PixelSizeOf(const QFont& font) {
@@ -147,12 +158,14 @@ bool LinesFit(const QStringList& lines, const QFont& font, QSize box) {
 }
 
 FittedText FitText(const QString& text, const QFont& font, QSize box) {
-    // The same captions are drawn again on every paint: each fit is worked out once.
-    static QHash<QString, FittedText> cache;
-    const QString key = QStringLiteral("%1\x1f%2\x1f%3x%4").arg(text, font.key()).arg(box.width()).arg(box.height());
-    if (const auto it = cache.constFind(key); it != cache.constEnd()) return *it;
-    if (cache.size() > 4096) cache.clear();
-    return *cache.insert(key, fit(text, font, box));
+    // The same captions are drawn again on every paint: each fit is worked out once. The fits stay to the end of
+    // the process: taking them apart on the way out would only cost time.
+    static auto* const cache = new QHash<FitKey, FittedText>;
+    FitKey key{text, font, box};
+    if (const auto it = cache->constFind(key); it != cache->constEnd()) return *it;
+    if (cache->size() > 4096) cache->clear();
+    FittedText fitted = fit(text, font, box);
+    return *cache->insert(std::move(key), std::move(fitted));
 }
 
 FittedText DrawFittedText(QPainter& p, const QRect& rect, Qt::Alignment align, const QString& text,

@@ -9,9 +9,10 @@ namespace zt::ui {
 
 void CWindowBackground::paintEvent(QPaintEvent* event) {
     QPainter p(this);
+    const QPixmap band = titleBandPicture(size());
     for (const QRect& r : event->region()) {
         p.setClipRect(r);
-        PaintWindowBackground(p, size());
+        PaintWindowBackground(p, size(), band);
     }
 }
 
