@@ -7,7 +7,9 @@
 #include "tests/ui/fake_dialog_host.h"
 #include "ui/dialogs/dialog_style.h"
 #include "ui/dialogs/my_static.h"
+#include "ui/pictures/baked_pictures.h"
 #include "ui/pictures/product_pictures.h"
+#include "ui/pictures/start_picture.h"
 #include "ui/pictures/window_pictures.h"
 #include "ui/support/edged_label.h"
 
@@ -159,6 +161,32 @@ class TestPictures : public QObject {
         for (const QSize size : {QSize(64, 64), QSize(32, 32), QSize(16, 16)}) {
             QCOMPARE(icon.actualSize(size), size);
             QCOMPARE(icon.pixmap(size).toImage(), reference.pixmap(size).toImage());
+        }
+    }
+
+    // Each picture the program was built with is what the drawing code makes now, pixel for pixel and in the same
+    // pixel format, and it is what the window is given for those arguments: a change to the drawing cannot hide
+    // behind pictures made before it. Other arguments are drawn.
+    void builtInPicturesAreWhatTheDrawingMakes() {
+        QVERIFY(!ui::bakedPictures().empty());
+        for (const ui::BakedPicture& baked : ui::bakedPictures()) {
+            const QByteArray name(baked.name);
+            const QSize size(baked.width, baked.height);
+            QVERIFY2(name == "start" || name == "device" || name == "no-device", baked.name);
+            const bool start = name == "start";
+            const QImage drawn = start ? ui::drawStartPicture(size, baked.detail).toImage()
+                                       : ui::drawDevicePicture(name == "device", size).toImage();
+            QCOMPARE(ui::bakedImage(baked), drawn);
+            const QPixmap shown =
+                start ? ui::startPicture(size, baked.detail) : ui::devicePicture(name == "device", size);
+            QCOMPARE(shown.toImage(), drawn);
+            // One pixel more each way is not built in, and is drawn at its own size.
+            const QSize other = size + QSize(1, 1);
+            QCOMPARE(ui::findBakedPicture(baked.name, other, baked.detail), nullptr);
+            const QImage otherShown = start ? ui::startPicture(other, baked.detail).toImage()
+                                            : ui::devicePicture(name == "device", other).toImage();
+            QCOMPARE(otherShown, start ? ui::drawStartPicture(other, baked.detail).toImage()
+                                       : ui::drawDevicePicture(name == "device", other).toImage());
         }
     }
 

@@ -1,7 +1,7 @@
 #include "ui/pictures/window_pictures.h"
 
-#include <QFontMetricsF>
 #include <QIconEngine>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -9,14 +9,16 @@
 #include <array>
 #include <cmath>
 
+#include "ui/pictures/baked_pictures.h"
+#include "ui/pictures/picture_painting.h"
 #include "ui/pictures/product_pictures.h"
+#include "ui/pictures/start_picture.h"
 
 namespace zt::ui {
 
 namespace {
-const QColor kNavy(27, 58, 92);
-const QColor kAmber(255, 179, 71);
-constexpr int kCaptionFacePixels = 12;
+using painting::drawCaption;
+using painting::kNavy;
 
 // The picture named key from the pixmap cache, drawn by draw the first time.
 template <typename Draw>
@@ -28,53 +30,8 @@ QPixmap cached(const QString& key, Draw draw) {
     return pm;
 }
 
-// Runs draw once for each band of rows of area, clipped to the band. Qt hands a fill of more than about a hundred
-// spans (rows, and the edges of shapes drawn smooth) to its thread pool and waits for it; for pictures of this size
-// the hand-over costs more than the fill, and a band of a few dozen rows stays below that.
-template <typename Draw>
-void drawInBands(QPainter& p, const QRect& area, Draw draw) {
-    constexpr int kBandRows = 16;
-    for (int y = area.top(); y <= area.bottom(); y += kBandRows) {
-        p.save();
-        p.setClipRect(QRect(area.left(), y, area.width(), kBandRows), Qt::IntersectClip);
-        draw();
-        p.restore();
-    }
-}
-
 QString sizeKey(const char* name, QSize size) {
     return QStringLiteral("zt:%1:%2x%3").arg(QLatin1String(name)).arg(size.width()).arg(size.height());
-}
-
-// The window's bold 12 px face, which the pictures' captions are drawn in at any size: scaled, not loaded again at
-// each size (a face loaded costs more at start than the picture it is drawn in).
-QFont captionFace() {
-    QFont f(QStringLiteral("Arial"));
-    f.setBold(true);
-    f.setPixelSize(kCaptionFacePixels);
-    return f;
-}
-
-// Draws text in box with alignment in the caption face made pixels high; returns the rectangle the text took and
-// the face's ascent and cap height at that size.
-struct CaptionExtent {
-    QRectF used;
-    double ascent = 0, capHeight = 0, space = 0;
-};
-CaptionExtent drawCaption(QPainter& p, const QRectF& box, Qt::Alignment alignment, const QString& text,
-                          double pixels) {
-    const double k = pixels / kCaptionFacePixels;
-    const QFont f = captionFace();
-    p.save();
-    p.setFont(f);
-    p.translate(box.topLeft());
-    p.scale(k, k);
-    QRectF used;
-    p.drawText(QRectF(0, 0, box.width() / k, box.height() / k), int(alignment), text, &used);
-    p.restore();
-    const QFontMetricsF fm(f);
-    return {QRectF(box.left() + used.left() * k, box.top() + used.top() * k, used.width() * k, used.height() * k),
-            fm.ascent() * k, fm.capHeight() * k, fm.horizontalAdvance(QLatin1Char(' ')) * k};
 }
 
 // A five-pointed star of outer radius r at c, one point turned towards angle (radians, 0 = up).
@@ -276,76 +233,19 @@ QPixmap languageFlagPicture(int nLanguage, QSize size) {
 
 QPixmap devicePicture(bool recognized, QSize size) {
     const QSize sz = size.isEmpty() ? QSize(32, 20) : size;
-    return cached(sizeKey(recognized ? "device" : "no-device", sz), [recognized, sz] {
-        QPixmap pm(sz);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QColor c = recognized ? kNavy : QColor(161, 161, 147);
-        p.setPen(QPen(c, std::max(1, pm.height() / 8)));
-        const int w = pm.width(), h = pm.height();
-        p.drawArc(QRect(w / 4, h / 8, w / 2, h), 0, 180 * 16);
-        p.setBrush(c);
-        p.drawRoundedRect(QRect(w / 4 - 2, h / 2, w / 8 + 2, h / 2 - 2), 2, 2);
-        p.drawRoundedRect(QRect(w * 3 / 4 - w / 8, h / 2, w / 8 + 2, h / 2 - 2), 2, 2);
-        return pm;
+    const char* name = recognized ? "device" : "no-device";
+    return cached(sizeKey(name, sz), [name, recognized, sz] {
+        if (const BakedPicture* baked = findBakedPicture(name, sz, 0)) return bakedPixmap(*baked);
+        return drawDevicePicture(recognized, sz);
     });
 }
 
 QPixmap startPicture(QSize size, int panelBottom) {
     const QSize sz = size.isEmpty() ? QSize(551, 273) : size;
-    const int bottom = panelBottom < 0 || panelBottom > sz.height() ? sz.height() - sz.height() / 16 : panelBottom;
+    const int bottom = startPanelBottom(sz, panelBottom);
     return cached(sizeKey("start", sz) + QString::number(bottom), [sz, bottom] {
-        QPixmap pm(sz);
-        pm.fill(Qt::white);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        const int w = pm.width();
-        // The panel ends clear of the navigation buttons; the drawing is laid out in the panel.
-        const QRectF panel(w * 0.04, sz.height() * 0.05, w * 0.92, std::max(1.0, bottom - 8 - sz.height() * 0.05));
-        const double h = panel.height(), top = panel.top();
-        // Top to bottom: each row is then one colour, which costs a fraction of a slanted gradient to fill.
-        QLinearGradient g(panel.topLeft(), panel.bottomLeft());
-        g.setColorAt(0, QColor(240, 246, 255));
-        g.setColorAt(1, QColor(214, 228, 246));
-        // The gradient is filled in bands of rows, then the rounded corners are cut out of it in the picture's
-        // white: rows of a plain rectangle cost little to fill, where a rounded shape would be traced again for
-        // each band.
-        drawInBands(p, panel.toAlignedRect(), [&] { p.fillRect(panel, g); });
-        QPainterPath corners;
-        corners.addRect(panel);
-        corners.addRoundedRect(panel, 18, 18);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        for (const QRectF& half : {QRectF(panel.left(), top, panel.width(), h / 2),
-                                   QRectF(panel.left(), top + h / 2, panel.width(), h / 2)}) {
-            p.save();
-            p.setClipRect(half, Qt::IntersectClip);
-            p.drawPath(corners);
-            p.restore();
-        }
-        // A headset on the left.
-        const QSize headset(int(h * 0.7), int(h * 0.56));
-        p.drawPixmap(QRect(QPoint(int(w * 0.08), int(top + h * 0.14)), headset), devicePicture(true, headset));
-        // A USB plug with its cable.
-        p.setPen(QPen(kNavy, std::max(2.0, h / 60), Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(w * 0.30, top + h * 0.62), QPointF(w * 0.46, top + h * 0.62));
-        p.setBrush(kAmber);
-        p.drawRoundedRect(QRectF(w * 0.46, top + h * 0.57, w * 0.06, h * 0.1), 3, 3);
-        p.setPen(kNavy);
-        const CaptionExtent usb = drawCaption(p, QRectF(w * 0.54, top + h * 0.2, w * 0.40, h * 0.6),
-                                              Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("USB"),
-                                              std::max(10, int(h / 9)));
-        // The arrow after it is drawn, not a glyph: the faces at hand lack it, and finding one that has it would
-        // cost more than the whole picture.
-        const double side = usb.capHeight;
-        const double x = usb.used.right() + 2 * usb.space;
-        const double middle = usb.used.top() + usb.ascent - side / 2;
-        const QPointF arrow[] = {{x, middle - side / 2}, {x, middle + side / 2}, {x + side * 0.87, middle}};
-        p.setPen(Qt::NoPen);
-        p.setBrush(kNavy);
-        p.drawPolygon(arrow, 3);
-        return pm;
+        if (const BakedPicture* baked = findBakedPicture("start", sz, bottom)) return bakedPixmap(*baked);
+        return drawStartPicture(sz, bottom);
     });
 }
 

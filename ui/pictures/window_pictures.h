@@ -1,6 +1,8 @@
 #pragma once
-// The program's own pictures of the main window, drawn at run time. Each is drawn once per size and kept in the
-// pixmap cache: the window asks for the same pictures again on every refresh and language switch.
+// The program's own pictures of the main window. Each is drawn once per size and kept in the pixmap cache: the
+// window asks for the same pictures again on every refresh and language switch. The start picture and the header's
+// picture without a device come built in at the sizes the window asks for at its standard scale
+// (ui/pictures/baked_pictures.h) and are drawn at any other size.
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
