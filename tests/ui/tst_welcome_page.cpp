@@ -7,6 +7,7 @@
 #include "sim/sim_platform.h"
 #include "tests/support/loopback_https.h"
 #include "tests/support/temp_dir.h"
+#include "ui/pictures/baked_pictures.h"
 #include "ui/tovix_dlg.h"
 
 using namespace zt;
@@ -124,6 +125,25 @@ class TestWelcomePage : public QObject {
         QTest::mouseClick(&dlg->m_dlgSelection.StartButton(), Qt::LeftButton);
         QCOMPARE(dlg->state().m_nProductId.load(), 0x4D10);
         QCOMPARE(dlg->state().m_nPage.load(), 2);
+    }
+
+    // The window at its standard scale shows the pictures the program was built with, not ones drawn at its
+    // start: a change of the page's or the header's layout that the built-in pictures no longer fit shows here.
+    void theWindowShowsTheBuiltInPictures() {
+        start(false);
+        const auto builtIn = [](const char* name, const QImage& shown) {
+            const QImage wanted = shown.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            for (const ui::BakedPicture& baked : ui::bakedPictures())
+                if (QByteArray(baked.name) == name &&
+                    ui::bakedImage(baked).convertToFormat(QImage::Format_ARGB32_Premultiplied) == wanted)
+                    return true;
+            return false;
+        };
+        const QAbstractButton& startButton = dlg->m_dlgSelection.StartButton();
+        QVERIFY(builtIn("start", startButton.icon().pixmap(startButton.iconSize()).toImage()));
+        const auto* header = dlg->findChild<QWidget*>(QStringLiteral("devicePicture"));
+        QVERIFY(header);
+        QVERIFY(ui::findBakedPicture("no-device", header->size(), 0));
     }
 };
 
