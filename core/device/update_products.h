@@ -13,6 +13,8 @@ namespace zt::device {
 inline constexpr int kTwoChipProductId = 0x5310;  // QIVO
 inline constexpr int kJorvaProductId = 0x3020;  // JORVA
 inline constexpr int kWujarnProductId = 0x4210;  // Wujarn
+// The headset whose voice-prompt configuration item is written after its update only from its firmware 2.1.
+inline constexpr int kJoqtarProductId = 0x3110;  // Joqtar
 // The two-module CAN unit reports its rider module under its product id and its passenger module under one of its
 // own.
 inline constexpr int kTwoModuleProductId = 0x5345;  // OZVE

@@ -6,6 +6,7 @@
 
 #include "core/app/transfer/hid_writers.h"
 #include "core/device/product_table.h"
+#include "core/device/update_products.h"
 #include "core/firmware/voice_prompt_codes.h"
 #include "core/link/voice_prompt_language.h"
 #include "core/support/trace.h"
@@ -39,7 +40,7 @@ void SetQuovHeadsetLanguage(TransferJob& job, platform::IHidDevice* headset) {
 
     const int chosen = firmware::GetVoicePromptLanguageCodeByName(job.strFirmwareLanguage);
     bool apply = device::ProductHas(job.nProductId, device::kQuovHeadsetLanguageItem);
-    if (job.nProductId == 0x3110) {
+    if (job.nProductId == device::kJoqtarProductId) {
         // Firmware 2.1 and later only.
         report = link::MakeCommandReport(link::COMMAND_GET_VER);
         apply = Exchange(headset, report, answer) && (answer[3] > 2 || (answer[3] == 2 && answer[4] >= 1));
