@@ -238,7 +238,9 @@ void FirmwareRestore::StartRestore() {
 }
 
 void FirmwareRestore::DownloadThread(std::string url, std::filesystem::path target) {
-    const int result = net::DownloadFile(server_.https, url, nullptr, &target, nullptr, &cancel_, server_.limits);
+    // A body larger than any reader takes fails and leaves the container that was there.
+    const int result = net::DownloadFile(server_.https, url, nullptr, &target, nullptr, &cancel_, server_.limits,
+                                         support::kMaxFirmwareFileSize);
     window_.PostCall([this, alive = alive_, result] {
         if (*alive) OnDownloadAnswer(result);
     });

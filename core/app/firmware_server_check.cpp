@@ -207,8 +207,10 @@ void FirmwareServerCheck::OnDownloadTimer() {
 }
 
 void FirmwareServerCheck::DownloadThread(std::string url, std::filesystem::path target) {
-    // An empty answer is no firmware: the download leaves whatever had the chosen name as it was.
-    const int result = net::DownloadFile(server_.https, url, nullptr, &target, nullptr, &cancel_, server_.limits);
+    // An empty answer is no firmware, nor is a body larger than any reader takes: the download then leaves
+    // whatever had the chosen name as it was.
+    const int result = net::DownloadFile(server_.https, url, nullptr, &target, nullptr, &cancel_, server_.limits,
+                                         support::kMaxFirmwareFileSize);
     window_.PostCall([this, alive = alive_, result] {
         if (*alive) OnDownloadAnswer(result);
     });
