@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/simulation.h"
+#include "core/app/two_module_update.h"
 #include "core/link/dfu/usb_dfu_channel.h"
 #include "core/net/server.h"
 #include "core/support/files.h"
@@ -21,8 +22,14 @@ int main(int argc, char** argv) {
 
     const std::filesystem::path dataFolder = zt::support::processDataFolder();
     // Without its data folder the program still runs; what it would store there is then not kept.
-    if (std::string error; !zt::support::ensureFolder(dataFolder, &error))
+    if (std::string error; !zt::support::ensureFolder(dataFolder, &error)) {
         std::fprintf(stderr, "zarn-tessivar: %s\n", error.c_str());
+    } else {
+        // What killed runs left in the data folder (a half download, a run folder); never a file of a run still
+        // going.
+        const int removed = zt::app::RemoveDataFolderLeftovers(dataFolder);
+        if (removed > 0) zt::support::Trace(zt::support::TraceArea::Files, "Removed %d leftovers of ended runs\n", removed);
+    }
     std::string settingsFailure;
     zt::support::ProgramSettings settings = zt::support::loadProgramSettings(dataFolder, &settingsFailure);
     if (!settingsFailure.empty())

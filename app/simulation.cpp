@@ -1,12 +1,10 @@
 #include "app/simulation.h"
 
-#include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -62,15 +60,23 @@ std::filesystem::path driveFolderBase() {
     return base;
 }
 
-bool processRuns(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
-
-// A folder named after this run's process, so that a later run can tell it from the folders of runs still going.
-std::filesystem::path makeDriveFolder() {
+// A folder named after this run's process and held by it, so that a later run can tell it from the folders of runs
+// still going.
+void makeDriveFolder(support::HeldFolder& folder) {
     const std::filesystem::path base = driveFolderBase();
-    RemoveDriveFoldersOfEndedRuns(base, processRuns);
-    std::string pattern = (base / (std::string(kDriveFolderPrefix) + std::to_string(::getpid()) + "-XXXXXX")).string();
-    if (::mkdtemp(pattern.data()) == nullptr) return {};
-    return pattern;
+    RemoveDriveFoldersOfEndedRuns(base);
+    (void)folder.Make(base, std::string(kDriveFolderPrefix) + std::to_string(::getpid()) + "-");
+}
+
+// "<prefix><pid>-<six characters>"; a folder of another form is not this program's to remove.
+bool isDriveFolderName(std::string_view name) {
+    if (!name.starts_with(kDriveFolderPrefix)) return false;
+    const std::string_view rest = name.substr(kDriveFolderPrefix.size());
+    const auto dash = rest.find('-');
+    if (dash == 0 || dash > 9 || dash == std::string_view::npos) return false;
+    const std::string_view digits = rest.substr(0, dash);
+    return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+           support::IsHeldFolderName(rest, rest.substr(0, dash + 1));
 }
 
 std::string hexId(std::uint16_t id) {
@@ -124,25 +130,9 @@ std::optional<std::array<std::uint8_t, 4>> FirmwareKeyOfDownload(std::uint16_t p
 
 }  // namespace
 
-int RemoveDriveFoldersOfEndedRuns(const std::filesystem::path& base, bool (*runs)(long pid)) {
-    int removed = 0;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(base, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (!name.starts_with(kDriveFolderPrefix)) continue;
-        // "<prefix><pid>-<six characters>"; a folder of another form is not this program's to remove.
-        const std::string rest = name.substr(kDriveFolderPrefix.size());
-        const auto dash = rest.find('-');
-        if (dash == 0 || dash > 9 || dash == std::string::npos || rest.size() != dash + 7) continue;
-        const auto digits = rest.substr(0, dash);
-        if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
-        const long pid = std::stol(digits);
-        std::error_code kind;
-        if (pid <= 0 || pid == ::getpid() || runs(pid) || !it->is_directory(kind) || it->is_symlink(kind)) continue;
-        std::error_code ignored;
-        if (std::filesystem::remove_all(it->path(), ignored) > 0) ++removed;
-    }
-    return removed;
+int RemoveDriveFoldersOfEndedRuns(const std::filesystem::path& base) {
+    const support::LeftoverKind kinds[] = {{true, isDriveFolderName}};
+    return support::RemoveLeftoversOfEndedRuns(base, kinds);
 }
 
 void AddSimulatedDevice(sim::SimPlatform& sim, std::uint16_t vendorId, const sim::SimulatedDevice& device,
@@ -210,16 +200,15 @@ bool LoadProductDefaults(sim::SimPlatform& sim, std::uint16_t vendorId, std::uin
 
 Simulation::Simulation(const sim::SimulatedDevice& device, std::uint16_t vendorId)
     : platform_(std::make_unique<sim::SimPlatform>(sim::SimPlatform::ClockKind::Steady)) {
-    if (device.productId == 0x3020) drive_ = makeDriveFolder();
+    if (device.productId == 0x3020) makeDriveFolder(drive_);
     AddSimulatedDevice(*platform_, vendorId, device,
-                       drive_.empty() ? std::nullopt : std::optional<std::filesystem::path>(drive_));
+                       drive_.path().empty() ? std::nullopt : std::optional<std::filesystem::path>(drive_.path()));
     LoadProductDefaults(*platform_, vendorId, device.productId, device.firmware);
 }
 
 Simulation::~Simulation() {
     platform_.reset();
-    std::error_code ignored;
-    if (!drive_.empty()) std::filesystem::remove_all(drive_, ignored);
+    drive_.Remove();
 }
 
 }  // namespace zt::simulation

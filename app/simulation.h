@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/support/leftovers.h"
 #include "sim/sim_platform.h"
 
 namespace zt::simulation {
@@ -35,10 +36,10 @@ void AddSimulatedDevice(sim::SimPlatform& sim, std::uint16_t vendorId, const sim
 bool LoadProductDefaults(sim::SimPlatform& sim, std::uint16_t vendorId, std::uint16_t productId,
                          sim::SimFirmware firmware);
 
-// Removes the camera drive folders (named after their run's process) under base that runs which have ended left
-// behind, a run killed before it could remove its own; runs(pid) tells whether a process still runs. Returns how
-// many were removed.
-int RemoveDriveFoldersOfEndedRuns(const std::filesystem::path& base, bool (*runs)(long pid));
+// Removes the camera drive folders ("zarn-tessivar-drive-<pid>-XXXXXX") under base that runs which have ended
+// left behind, a run killed before it could remove its own; a run holds its folder's lock while it goes
+// (core/support/leftovers.h). Returns how many were removed.
+int RemoveDriveFoldersOfEndedRuns(const std::filesystem::path& base);
 
 // The interactive simulation: the device on the simulated bus (or on the chip vendor's DFU channel for that
 // family), in real time, with its defaults loaded. The camera 0x3020 gets a removable drive holding its file, a
@@ -54,7 +55,7 @@ class Simulation {
     sim::SimPlatform& platform() { return *platform_; }
 
   private:
-    std::filesystem::path drive_;
+    support::HeldFolder drive_;
     std::unique_ptr<sim::SimPlatform> platform_;
 };
 

@@ -178,16 +178,15 @@ std::optional<SimCommandDevice::Answer> SimBlockTarget::handle(std::size_t index
             ++in.finishes;
             auto device = in.device.lock();
             if (!device) return ok();
-            // The device boots the first image it took, when every image it took checks (an empty block holds
-            // none).
-            std::vector<int> images;
-            for (const int id : in.order)
-                if (!in.closed[id].empty()) images.push_back(id);
-            const bool good = !images.empty() && std::all_of(images.begin(), images.end(), [&](int id) {
-                return SimFirmwareImageChecks(in.closed[id]);
-            });
+            // The device boots the first block it took since the last finish, as it was given: a block started and
+            // ended without data holds no image, and then nothing boots. Every other block it took that holds
+            // data must check too (a container may carry an empty block beyond the first).
+            const bool good = !in.order.empty() && SimFirmwareImageChecks(in.closed[in.order.front()]) &&
+                              std::all_of(in.order.begin(), in.order.end(), [&](int id) {
+                                  return in.closed[id].empty() || SimFirmwareImageChecks(in.closed[id]);
+                              });
             if (good) {
-                const auto& image = in.closed[images.front()];
+                const auto& image = in.closed[in.order.front()];
                 std::array<std::uint8_t, 8> version{};
                 std::copy_n(image.begin(), 4, version.begin());
                 device->setVersion(version);

@@ -94,19 +94,26 @@ void FirmwareRestore::OnLoadTimer(int bRefreshStatus) {
     working_ = true;
     cancel_ = false;
     state_.m_bBusy = 1;
-    StartWorker(std::thread(&FirmwareRestore::ListThread, this,
-                            net::GetServerBaseUrl(server_.hosts, timeZone_) + kRevisionListName));
+    // The worker gets its own copies: it touches nothing but the client and its own data.
+    ListRequest request{net::GetServerBaseUrl(server_.hosts, timeZone_) + kRevisionListName, state_.m_nProductId,
+                        page_.backup, state_.m_strFirmwareLanguage};
+    StartWorker(std::thread(&FirmwareRestore::ListThread, this, std::move(request)));
 }
 
-void FirmwareRestore::ListThread(std::string url) {
-    auto list = std::make_shared<std::string>();
-    const int received = net::DownloadFile(server_.https, url, list.get(), nullptr, nullptr, &cancel_, server_.limits);
-    window_.PostCall([this, alive = alive_, received, list] {
-        if (*alive) OnListAnswer(received, *list);
+void FirmwareRestore::ListThread(ListRequest request) {
+    std::string list;
+    const int received =
+        net::DownloadFile(server_.https, request.url, &list, nullptr, nullptr, &cancel_, server_.limits);
+    auto scan = std::make_shared<firmware::RevisionScan>();
+    if (received > 0)
+        *scan = firmware::ScanRevisionList(list, device::GetProductName(request.productId, true), request.productId,
+                                           request.backup, request.storedLanguage);
+    window_.PostCall([this, alive = alive_, received, productId = request.productId, scan] {
+        if (*alive) OnListAnswer(received, productId, *scan);
     });
 }
 
-void FirmwareRestore::OnListAnswer(int received, const std::string& list) {
+void FirmwareRestore::OnListAnswer(int received, int productId, const firmware::RevisionScan& scan) {
     WaitForWorker();
     working_ = false;
     const int page = state_.m_nPage;
@@ -120,9 +127,6 @@ void FirmwareRestore::OnListAnswer(int received, const std::string& list) {
         EndLoad(false);
         return;
     }
-    const int productId = state_.m_nProductId;
-    const firmware::RevisionScan scan = firmware::ScanRevisionList(
-        list, device::GetProductName(productId, true), productId, page_.backup, state_.m_strFirmwareLanguage);
     if (!scan.found) {
         StoreTexts(failure(text::GetTextNoBackupFirmwareOnServer));
         EndLoad(false);
@@ -234,7 +238,9 @@ void FirmwareRestore::StartRestore() {
 }
 
 void FirmwareRestore::DownloadThread(std::string url, std::filesystem::path target) {
-    const int result = net::DownloadFile(server_.https, url, nullptr, &target, nullptr, &cancel_, server_.limits);
+    // A body larger than any reader takes fails and leaves the container that was there.
+    const int result = net::DownloadFile(server_.https, url, nullptr, &target, nullptr, &cancel_, server_.limits,
+                                         support::kMaxFirmwareFileSize);
     window_.PostCall([this, alive = alive_, result] {
         if (*alive) OnDownloadAnswer(result);
     });

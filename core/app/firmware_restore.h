@@ -15,6 +15,7 @@
 #include "core/app/main_state.h"
 #include "core/app/main_window.h"
 #include "core/firmware/firmware_status.h"
+#include "core/firmware/revision_list.h"
 #include "core/net/server.h"
 #include "platform/time_zone.h"
 
@@ -84,8 +85,16 @@ class FirmwareRestore {
     void Cancel();
 
   private:
-    void ListThread(std::string url);
-    void OnListAnswer(int received, const std::string& list);
+    // What the list's worker is given, made on the user-interface thread at the tick.
+    struct ListRequest {
+        std::string url;
+        int productId = 0;
+        device::CDeviceData backup;
+        std::string storedLanguage;
+    };
+    void ListThread(ListRequest request);
+    // The list is read on the worker: the user-interface thread takes only the scan.
+    void OnListAnswer(int received, int productId, const firmware::RevisionScan& scan);
     void DownloadThread(std::string url, std::filesystem::path target);
     void OnDownloadAnswer(int result);
     void EndLoad(bool found);

@@ -63,42 +63,44 @@ void FirmwareServerCheck::OnCheckTimer() {
     cancel_ = false;
     state_.m_bBusy = 1;
     window_.RefreshControls();
-    const bool probe = state_.m_nProductId == device::kPartnerEdition.product;
-    // The address is made here: the worker touches nothing but the client, the DFU channel and its own data.
-    StartWorker(std::thread(&FirmwareServerCheck::CheckThread, this,
-                            net::GetServerBaseUrl(server_.hosts, timeZone_) + "Firmware", probe));
+    // The request is made here: the worker touches nothing but the client, the DFU channel and its own data.
+    ListRequest request{net::GetServerBaseUrl(server_.hosts, timeZone_) + "Firmware", state_.m_nProductId,
+                        state_.m_strFirmwareLanguage};
+    StartWorker(std::thread(&FirmwareServerCheck::CheckThread, this, std::move(request)));
 }
 
-void FirmwareServerCheck::CheckThread(std::string listUrl, bool probe) {
-    auto list = std::make_shared<std::string>();
-    const int received =
-        net::DownloadFile(server_.https, listUrl, list.get(), nullptr, nullptr, &cancel_, server_.limits);
-    std::optional<std::string> lower;
-    if (received > 0 && probe && !cancel_) lower = link::ProbeLowerBdAddress(dfu_, makerVendorId_);
-    window_.PostCall([this, alive = alive_, received, list, lower] {
-        if (*alive) OnListAnswer(received, *list, lower);
+void FirmwareServerCheck::CheckThread(ListRequest request) {
+    auto answer = std::make_shared<ListAnswer>();
+    answer->productId = request.productId;
+    std::string list;
+    answer->received =
+        net::DownloadFile(server_.https, request.url, &list, nullptr, nullptr, &cancel_, server_.limits);
+    if (answer->received > 0) {
+        std::string product;
+        if (request.productId != device::kPartnerEdition.product) {
+            product = device::GetProductName(request.productId, true);
+        } else if (const auto lower = cancel_ ? std::nullopt : link::ProbeLowerBdAddress(dfu_, makerVendorId_)) {
+            // A unit inside the partner's address range takes the firmware of the partner's edition.
+            answer->unitInAddressRange = link::IsBdAddressInRange(request.productId, *lower);
+            product = device::GetProductName(
+                *answer->unitInAddressRange ? device::kPartnerEdition.edition : request.productId, true);
+        }
+        answer->scan = firmware::ScanServerFirmwareList(list, product, request.storedLanguage);
+    }
+    window_.PostCall([this, alive = alive_, answer] {
+        if (*alive) OnListAnswer(*answer);
     });
 }
 
-void FirmwareServerCheck::OnListAnswer(int received, const std::string& list,
-                                       const std::optional<std::string>& lowerAddress) {
+void FirmwareServerCheck::OnListAnswer(const ListAnswer& answer) {
     WaitForWorker();
-    const int productId = state_.m_nProductId;
     const int language = state_.m_nLanguage;
-    m_unitInAddressRange.reset();
-    if (received < 1) {
+    m_unitInAddressRange = answer.unitInAddressRange;
+    if (answer.received < 1) {
         status_.Update([](firmware::FirmwareStatusFields& f) { f.m_nMajor = f.m_nMinor = f.m_nType = f.m_nBuild = 0; });
     } else {
-        std::string product;
-        if (productId != device::kPartnerEdition.product) {
-            product = device::GetProductName(productId, true);
-        } else if (lowerAddress) {
-            // A unit inside the partner's address range takes the firmware of the partner's edition.
-            m_unitInAddressRange = link::IsBdAddressInRange(productId, *lowerAddress);
-            product = device::GetProductName(*m_unitInAddressRange ? device::kPartnerEdition.edition : productId, true);
-        }
-        const auto scan = firmware::ScanServerFirmwareList(list, product, state_.m_strFirmwareLanguage);
-        firmware::ApplyServerFirmwareScan(scan, productId, status_);
+        const auto& scan = answer.scan;
+        firmware::ApplyServerFirmwareScan(scan, answer.productId, status_);
         int selected = scan.selected;
         if (!scan.entries.empty() && state_.m_bApplyToFirmwareLanguage) {
             const int found = status_.FindKey(text::GetLanguageNameEnglish(language));
@@ -205,8 +207,10 @@ void FirmwareServerCheck::OnDownloadTimer() {
 }
 
 void FirmwareServerCheck::DownloadThread(std::string url, std::filesystem::path target) {
-    // An empty answer is no firmware: the download leaves whatever had the chosen name as it was.
-    const int result = net::DownloadFile(server_.https, url, nullptr, &target, nullptr, &cancel_, server_.limits);
+    // An empty answer is no firmware, nor is a body larger than any reader takes: the download then leaves
+    // whatever had the chosen name as it was.
+    const int result = net::DownloadFile(server_.https, url, nullptr, &target, nullptr, &cancel_, server_.limits,
+                                         support::kMaxFirmwareFileSize);
     window_.PostCall([this, alive = alive_, result] {
         if (*alive) OnDownloadAnswer(result);
     });

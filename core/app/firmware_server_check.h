@@ -15,6 +15,7 @@
 #include "core/app/main_window.h"
 #include "core/app/save_dialog.h"
 #include "core/firmware/firmware_status.h"
+#include "core/firmware/server_firmware_list.h"
 #include "core/net/server.h"
 #include "platform/dfu_channel.h"
 #include "platform/time_zone.h"
@@ -87,8 +88,21 @@ class FirmwareServerCheck {
     std::optional<bool> m_unitInAddressRange;
 
   private:
-    void CheckThread(std::string listUrl, bool probe);
-    void OnListAnswer(int received, const std::string& list, const std::optional<std::string>& lowerAddress);
+    // What the check's worker is given, made on the user-interface thread at the tick.
+    struct ListRequest {
+        std::string url;
+        int productId = 0;
+        std::string storedLanguage;
+    };
+    // What the worker hands back: the list is read on the worker, so the user-interface thread only takes this.
+    struct ListAnswer {
+        int received = 0;
+        int productId = 0;
+        firmware::ServerFirmwareScan scan;
+        std::optional<bool> unitInAddressRange;
+    };
+    void CheckThread(ListRequest request);
+    void OnListAnswer(const ListAnswer& answer);
     void DownloadThread(std::string url, std::filesystem::path target);
     void OnDownloadAnswer(int result);
     void Finish();

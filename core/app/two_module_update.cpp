@@ -1,14 +1,11 @@
 #include "core/app/two_module_update.h"
 
-#include <stdlib.h>
-
-#include <cstring>
-
 #include "core/app/transfer/hid_writers.h"
 #include "core/device/update_products.h"
 #include "core/link/can_bridge.h"
 #include "core/link/hid_transport.h"
 #include "core/support/files.h"
+#include "core/support/leftovers.h"
 #include "core/support/program_settings.h"
 #include "core/support/trace.h"
 #include "core/text/firmware_texts.h"
@@ -31,36 +28,20 @@ constexpr int kPercentAfterLoader = 28;
 constexpr int kPercentAfterModule = 75;
 constexpr int kPercentAtTheEnd = 88;
 
-// The run's private folder below the data folder (mode 0700, made anew), removed with its files at every end.
+// The run's private folder below the data folder (mode 0700, made anew, held by the run), removed with its files
+// at every end; a killed run's folder is removed at the next start (RemoveDataFolderLeftovers).
 class RunFolder {
   public:
     explicit RunFolder(const fs::path& parent) {
         std::string why;
-        if (!support::ensureFolder(parent, &why)) {
-            error_ = why;
-            return;
-        }
-        std::string templ = (parent / ".can-unit-run-XXXXXX").string();
-        if (::mkdtemp(templ.data()) == nullptr) {
-            error_ = "create a folder in " + parent.string() + ": " + std::strerror(errno);
-            return;
-        }
-        path_ = templ;
+        if (!support::ensureFolder(parent, &why) || !folder_.Make(parent, kRunFolderPrefix, &why)) error_ = why;
     }
-    ~RunFolder() { Remove(); }
-    RunFolder(const RunFolder&) = delete;
-    RunFolder& operator=(const RunFolder&) = delete;
-    void Remove() {
-        if (path_.empty()) return;
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-        path_.clear();
-    }
-    const fs::path& path() const { return path_; }
+    void Remove() { folder_.Remove(); }
+    const fs::path& path() const { return folder_.path(); }
     const std::string& error() const { return error_; }
 
   private:
-    fs::path path_;
+    support::HeldFolder folder_;
     std::string error_;
 };
 
@@ -366,6 +347,13 @@ TransferBody MakeTwoModuleBody(TwoModuleLinks links) {
         TwoModuleRun run(links, job);
         return run.Run();
     };
+}
+
+bool IsRunFolderName(std::string_view name) { return support::IsHeldFolderName(name, kRunFolderPrefix); }
+
+int RemoveDataFolderLeftovers(const std::filesystem::path& dataFolder) {
+    const support::LeftoverKind kinds[] = {{false, support::IsTemporaryFileName}, {true, IsRunFolderName}};
+    return support::RemoveLeftoversOfEndedRuns(dataFolder, kinds);
 }
 
 }  // namespace zt::app

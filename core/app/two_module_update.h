@@ -16,6 +16,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/app/transfer_thread.h"
@@ -35,6 +36,13 @@ struct CanLoaderSettings {
     std::string loaderPath;
     int timeLimitSeconds = 180;
 };
+// The two-module unit's run folder in the data folder: this prefix and six characters.
+inline constexpr const char* kRunFolderPrefix = ".can-unit-run-";
+bool IsRunFolderName(std::string_view name);
+// At start: removes from the data folder what ended runs left there (the file writers' temporary files and the
+// run folders) and no run still going holds. Returns how many were removed.
+int RemoveDataFolderLeftovers(const std::filesystem::path& dataFolder);
+
 // The progress tick gives the CAN step this long beyond the loader's own limit before it ends the update.
 inline constexpr int kCanStepWatchdogMarginSeconds = 30;
 

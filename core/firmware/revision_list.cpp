@@ -31,6 +31,7 @@ RevisionScan ScanRevisionList(std::string_view bytes, std::string_view productNa
     RevisionScan scan;
     if (productName.empty()) return scan;
     bool group = false;
+    EntryLanguages languages(scan.entries);
     // A blank line (LF alone) is left out, so it never ends a group.
     for (const ServerListLine& line : SplitServerList(bytes)) {
         const std::string path =
@@ -50,16 +51,16 @@ RevisionScan ScanRevisionList(std::string_view bytes, std::string_view productNa
             continue;
         }
         const std::string language = TrimServerListField(line.fields[2]);
-        if (FindEntryLanguage(scan.entries, language) >= 0) continue;
-        scan.entries.push_back({path, language});
+        const int added = languages.Add(language, path);
+        if (added < 0) continue;
         if (!group) {
             group = true;
             scan.found = true;
             scan.selected = 0;
             scan.file = path;
         } else if (support::EqualsIgnoringAsciiCase(language, storedLanguage)) {
-            scan.selected = FindEntryLanguage(scan.entries, text::TranslateLanguageName(language, 0));
-            if (scan.selected < 0) scan.selected = static_cast<int>(scan.entries.size()) - 1;
+            scan.selected = languages.Find(text::TranslateLanguageName(language, 0));
+            if (scan.selected < 0) scan.selected = added;
             scan.file = path;
         }
     }

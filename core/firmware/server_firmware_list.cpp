@@ -38,10 +38,27 @@ std::vector<ServerListLine> SplitServerList(std::string_view bytes) {
     return lines;
 }
 
-int FindEntryLanguage(const std::vector<FirmwareEntry>& entries, std::string_view language) {
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (support::EqualsIgnoringAsciiCase(entries[i].language, language)) return static_cast<int>(i);
-    return -1;
+namespace {
+
+std::string asciiLower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+}  // namespace
+
+int EntryLanguages::Find(std::string_view language) const {
+    const auto it = index_.find(asciiLower(language));
+    return it == index_.end() ? -1 : it->second;
+}
+
+int EntryLanguages::Add(std::string language, std::string file) {
+    const int index = static_cast<int>(entries_.size());
+    if (!index_.emplace(asciiLower(language), index).second) return -1;
+    entries_.push_back({std::move(file), std::move(language)});
+    return index;
 }
 
 ServerListLine SplitServerListLine(std::string_view line) {
@@ -99,10 +116,7 @@ ServerFirmwareScan ScanServerFirmwareList(std::string_view bytes, std::string_vi
         return TrimServerListField(line.fields[0]) == productName && !productName.empty() &&
                ServerFileUrlPath(file).has_value();
     };
-    const auto addLanguage = [&](std::string language, std::string file) {
-        scan.entries.push_back({std::move(file), std::move(language)});
-        return static_cast<int>(scan.entries.size()) - 1;
-    };
+    EntryLanguages languages(scan.entries);
 
     for (const ServerListLine& line : SplitServerList(bytes)) {
         if (matched == Matched::kNone) {
@@ -115,7 +129,7 @@ ServerFirmwareScan ScanServerFirmwareList(std::string_view bytes, std::string_vi
                 scan.found = true;
                 scan.version = versionText(TrimServerListField(line.fields[1]));
                 scan.file = TrimServerListField(line.fields[3]);
-                scan.selected = addLanguage(TrimServerListField(line.fields[2]), scan.file);
+                scan.selected = languages.Add(TrimServerListField(line.fields[2]), scan.file);
                 matched = Matched::kLanguage;
             }
             continue;
@@ -126,12 +140,12 @@ ServerFirmwareScan ScanServerFirmwareList(std::string_view bytes, std::string_vi
         }
         if (matched == Matched::kLanguage && line.count == 4 && ours(line, TrimServerListField(line.fields[3]))) {
             const std::string language = TrimServerListField(line.fields[2]);
-            if (FindEntryLanguage(scan.entries, language) >= 0) continue;
             const std::string file = TrimServerListField(line.fields[3]);
-            addLanguage(language, file);
+            const int added = languages.Add(language, file);
+            if (added < 0) continue;
             if (support::EqualsIgnoringAsciiCase(language, storedLanguage)) {
-                scan.selected = FindEntryLanguage(scan.entries, text::TranslateLanguageName(language, 0));
-                if (scan.selected < 0) scan.selected = static_cast<int>(scan.entries.size()) - 1;
+                scan.selected = languages.Find(text::TranslateLanguageName(language, 0));
+                if (scan.selected < 0) scan.selected = added;
                 scan.file = file;
             }
             continue;

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/firmware/firmware_status.h"
@@ -30,8 +31,20 @@ ServerListLine SplitServerListLine(std::string_view line);
 std::vector<ServerListLine> SplitServerList(std::string_view bytes);
 // A field as the lists use it: without white space at either end.
 std::string TrimServerListField(std::string_view field);
-// The first entry of a language (in any ASCII letter case), or -1.
-int FindEntryLanguage(const std::vector<FirmwareEntry>& entries, std::string_view language);
+// The voice-prompt entries of one scan, one per language (in any ASCII letter case), with an index of their
+// languages: a list of many language lines is read in time linear in its length.
+class EntryLanguages {
+  public:
+    explicit EntryLanguages(std::vector<FirmwareEntry>& entries) : entries_(entries) {}
+    // The entry of language (in any ASCII letter case), or -1.
+    int Find(std::string_view language) const;
+    // Appends the entry and returns its index; -1 (and nothing added) when its language is there already.
+    int Add(std::string language, std::string file);
+
+  private:
+    std::vector<FirmwareEntry>& entries_;
+    std::unordered_map<std::string, int> index_;  // language with ASCII letters in lower case -> entry
+};
 
 // What the scan found for one product.
 struct ServerFirmwareScan {

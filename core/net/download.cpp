@@ -1,5 +1,6 @@
 #include "core/net/download.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/support/files.h"
@@ -36,10 +37,13 @@ int downloadToMemory(platform::IHttpsClient& https, const std::string& url, std:
 }
 
 int downloadToFile(platform::IHttpsClient& https, const std::string& url, const std::filesystem::path& target,
-                   DownloadProgress* progress, const std::atomic<bool>* cancel, const DownloadLimits& limits) {
+                   DownloadProgress* progress, const std::atomic<bool>* cancel, const DownloadLimits& limits,
+                   std::uint64_t maxBytes) {
+    maxBytes = std::min(maxBytes, kMaxCount);
     support::AtomicFileWriter file;
     bool notCreated = false;
     bool writeFailed = false;
+    bool tooLarge = false;
     std::uint64_t count = 0;
     std::uint64_t published = 0;
 
@@ -48,6 +52,11 @@ int downloadToFile(platform::IHttpsClient& https, const std::string& url, const 
     request.cancel = cancel;
     request.totalTimeout = limits.fileTotal;
     request.onOpen = [&](const platform::HttpsResponseInfo& info) {
+        // A body announced larger than the bound is not taken: no file is made for it.
+        if (info.contentLength && *info.contentLength > maxBytes) {
+            tooLarge = true;
+            return false;
+        }
         if (!file.open(target)) {
             notCreated = true;
             return false;
@@ -59,7 +68,12 @@ int downloadToFile(platform::IHttpsClient& https, const std::string& url, const 
         return true;
     };
     request.sink = [&](std::string_view chunk) {
-        if (count + chunk.size() > kMaxCount || !file.write(chunk)) {
+        // The transfer stops as soon as the body passes the bound; nothing beyond it is written.
+        if (chunk.size() > maxBytes - count) {
+            tooLarge = true;
+            return false;
+        }
+        if (!file.write(chunk)) {
             writeFailed = true;
             return false;
         }
@@ -72,6 +86,7 @@ int downloadToFile(platform::IHttpsClient& https, const std::string& url, const 
     };
 
     const platform::HttpsResult result = https.get(request);
+    if (tooLarge) return kDownloadAddressNotOpened;
     if (notCreated || writeFailed) return kDownloadFileNotCreated;
     if (!result.ok()) return kDownloadAddressNotOpened;
     if (count == 0) {
@@ -88,10 +103,10 @@ int downloadToFile(platform::IHttpsClient& https, const std::string& url, const 
 
 int DownloadFile(platform::IHttpsClient& https, const std::string& url, std::string* buffer,
                  const std::filesystem::path* target, DownloadProgress* progress, const std::atomic<bool>* cancel,
-                 const DownloadLimits& limits) {
+                 const DownloadLimits& limits, std::uint64_t maxFileBytes) {
     if (buffer) return downloadToMemory(https, url, *buffer, cancel, limits);
     if (!target) return kDownloadFileNotCreated;
-    return downloadToFile(https, url, *target, progress, cancel, limits);
+    return downloadToFile(https, url, *target, progress, cancel, limits, maxFileBytes);
 }
 
 }  // namespace zt::net

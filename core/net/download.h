@@ -35,19 +35,24 @@ struct DownloadLimits {
     std::chrono::milliseconds fileTotal{std::chrono::seconds(3600)};
 };
 
+// The most a download into a file may bring unless the caller sets a smaller bound: what the count of bytes
+// received can hold.
+constexpr std::uint64_t kMaxFileDownloadBytes = 0x7FFFFFFF;
+
 constexpr int kDownloadAddressNotOpened = -1;
 constexpr int kDownloadFileNotCreated = -2;
 
 // Fetches url within the total time of limits. Memory mode (buffer given): the body, at most
-// kMaxMemoryDownloadBytes, replaces *buffer. File mode (buffer null, target given): the
-// body is written to *target through a temporary file that replaces the target only when the whole body arrived.
-// Returns the number of bytes received (0 or more); kDownloadAddressNotOpened when the address cannot be opened,
-// the server answers with a status other than 2xx, the transfer breaks off, stalls, runs out of time, is cancelled
-// or (memory mode) brings more than kMaxMemoryDownloadBytes;
+// kMaxMemoryDownloadBytes, replaces *buffer. File mode (buffer null, target given): the body, at most
+// maxFileBytes, is written to *target through a temporary file that replaces the target only when the whole body
+// arrived. Returns the number of bytes received (0 or more); kDownloadAddressNotOpened when the address cannot be
+// opened, the server answers with a status other than 2xx, the transfer breaks off, stalls, runs out of time, is
+// cancelled or brings more than its bound (announced or as it arrives: the transfer stops there);
 // kDownloadFileNotCreated when the file cannot be created (the body is then not read) or cannot be written.
 // On a negative result *buffer is empty and the target is untouched.
 int DownloadFile(platform::IHttpsClient& https, const std::string& url, std::string* buffer,
                  const std::filesystem::path* target, DownloadProgress* progress,
-                 const std::atomic<bool>* cancel = nullptr, const DownloadLimits& limits = {});
+                 const std::atomic<bool>* cancel = nullptr, const DownloadLimits& limits = {},
+                 std::uint64_t maxFileBytes = kMaxFileDownloadBytes);
 
 }  // namespace zt::net

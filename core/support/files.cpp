@@ -12,11 +12,16 @@
 #include <cstring>
 #include <system_error>
 
+#include "core/support/leftovers.h"
+
 namespace zt::support {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// How many times open() makes a temporary file when the one it had just made was taken as a leftover.
+constexpr int kMakeTemporaryTries = 4;
 
 // The test seam of a full drive: the bytes one new file may take; negative for no limit.
 std::atomic<long long> g_writeSpaceLimit{-1};
@@ -79,10 +84,33 @@ bool AtomicFileWriter::fail(const char* step, const std::string& file) {
 bool AtomicFileWriter::open(const fs::path& target) {
     discard();
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string templ = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     error_.clear();
-    fd_ = ::mkstemp(templ.data());
-    if (fd_ < 0) return fail("create a temporary file in", folder.string());
+    std::string templ;
+    for (int attempt = 0; attempt < kMakeTemporaryTries && fd_ < 0; ++attempt) {
+        templ = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+        const int fd = ::mkostemp(templ.data(), O_CLOEXEC);
+        if (fd < 0) return fail("create a temporary file in", folder.string());
+        const int lockFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        if (lockFd < 0) {
+            const int why = errno;
+            ::unlink(templ.c_str());
+            ::close(fd);
+            errno = why;
+            return fail("hold a temporary file in", folder.string());
+        }
+        if (HoldNewEntry(fd, templ)) {
+            fd_ = fd;
+            lockFd_ = lockFd;
+            break;
+        }
+        // The removal of an ended run's leftovers took it as it was made: it is gone, another name is made.
+        ::close(lockFd);
+        ::close(fd);
+    }
+    if (fd_ < 0) {
+        errno = EEXIST;
+        return fail("create a temporary file in", folder.string());
+    }
     target_ = target;
     temporary_ = std::move(templ);
     failed_ = false;
@@ -124,6 +152,8 @@ bool AtomicFileWriter::commit() {
     fd_ = -1;
     if (ok && ::rename(temporary_.c_str(), target_.c_str()) != 0) ok = fail("rename over", target_.string());
     if (!ok) ::unlink(temporary_.c_str());
+    ::close(lockFd_);
+    lockFd_ = -1;
     temporary_.clear();
     return ok;
 }
@@ -133,6 +163,8 @@ void AtomicFileWriter::discard() {
     ::close(fd_);
     fd_ = -1;
     ::unlink(temporary_.c_str());
+    ::close(lockFd_);
+    lockFd_ = -1;
     temporary_.clear();
 }
 

@@ -261,6 +261,9 @@ TEST_F(FirmwareRestoreTest, AFailedDownloadSaysWhyFreesTheWindowAndKeepsTheEarli
          downloadFailure(text::GetTextCannotConnectToServer)},
         {"empty", sim::ScriptedAnswer{200, "", {}, true, {}, {}}, false,
          downloadFailure(text::GetTextCannotConnectToServer)},
+        {"larger than any reader takes",
+         sim::ScriptedAnswer{200, std::string(support::kMaxFirmwareFileSize + 1, 'F'), {}, true, {}, {}}, false,
+         downloadFailure(text::GetTextCannotConnectToServer)},
         {"file cannot be made", std::nullopt, true, downloadFailure(text::GetTextCannotOpenFile)},
     };
     for (const auto& c : cases) {

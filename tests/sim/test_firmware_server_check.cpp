@@ -209,6 +209,9 @@ TEST_F(FirmwareServerCheckTest, AFailedDownloadSaysWhyLeavesNoFileAndDoesNotStar
          failed(text::GetTextCannotConnectToServer)},
         {"empty", sim::ScriptedAnswer{200, "", {}, true, {}, {}}, "QELVO v1.2.img",
          failed(text::GetTextCannotConnectToServer)},
+        {"larger than any reader takes",
+         sim::ScriptedAnswer{200, std::string(support::kMaxFirmwareFileSize + 1, 'F'), {}, true, {}, {}},
+         "QELVO v1.2.img", failed(text::GetTextCannotConnectToServer)},
         {"folder missing", std::nullopt, "gone/QELVO v1.2.img", failed(text::GetTextCannotOpenFile)},
     };
     for (const auto& c : cases) {

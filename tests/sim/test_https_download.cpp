@@ -242,3 +242,32 @@ TEST_F(HttpsDownload, MemoryDownloadsAreCapped) {
         EXPECT_EQ(buffer.size(), c.expected > 0 ? atCap.size() : 0u) << c.name;
     }
 }
+
+// A file download stops at its bound, announced or not: the file that was there keeps its bytes and no temporary
+// file stays beside it; a body at the bound is taken.
+TEST_F(HttpsDownload, FileDownloadsStopAtTheirBound) {
+    constexpr std::uint64_t kBound = 4096;
+    const std::string atBound(kBound, 'b');
+    struct Case {
+        const char* name;
+        sim::ScriptedAnswer answer;
+        int expected;
+    } cases[] = {
+        {"at the bound", {200, atBound, {}, true, {}, {}}, static_cast<int>(kBound)},
+        {"at the bound, no length", {200, atBound, {}, false, {}, {}}, static_cast<int>(kBound)},
+        {"one byte over", {200, atBound + "b", {}, true, {}, {}}, -1},
+        {"over, no length", {200, atBound + std::string(kBound * 64, 'b'), {}, false, {}, {}}, -1},
+    };
+    platform::CurlHttpsClient client(options());
+    for (auto& c : cases) {
+        server_->script("/zarnvessil/f.img", c.answer);
+        test::TempDir out;
+        const fs::path target = out.path() / "P.img";
+        ASSERT_TRUE(support::writeFileAtomically(target, "good firmware"));
+        EXPECT_EQ(net::DownloadFile(client, url("/zarnvessil/f.img"), nullptr, &target, nullptr, nullptr, {}, kBound),
+                  c.expected)
+            << c.name;
+        EXPECT_EQ(support::readWholeFile(target).value_or(""), c.expected > 0 ? atBound : "good firmware") << c.name;
+        EXPECT_EQ(test::filesIn(out.path()), std::vector<std::string>{"P.img"}) << c.name;
+    }
+}

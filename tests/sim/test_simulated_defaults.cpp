@@ -226,26 +226,25 @@ TEST(SimulatedDefaults, AUnitComesBackWithTheVersionOfTheFileItTook) {
 }
 
 // The camera drive folders of ended runs are removed when the next run makes its own; the folders of runs still
-// going, and anything not named as such a folder, stay.
+// going (which hold their folder's lock), and anything not named as such a folder, stay.
 TEST(SimulatedDrive, FoldersOfEndedRunsAreRemovedOthersStay) {
     test::TempDir dir;
-    const auto make = [&](const std::string& name) {
-        std::filesystem::create_directories(dir.path() / name / "inner");
-        return dir.path() / name;
-    };
     struct Case {
         std::string name;
+        bool held;
         bool removed;
     } cases[] = {
-        {"zarn-tessivar-drive-4242-aB3xYz", true},   // its run has ended
-        {"zarn-tessivar-drive-7-q1w2e3", false},     // its run still goes
-        {"zarn-tessivar-drive-aB3xYz", false},       // the older form, which names no run
-        {"zarn-tessivar-drive-4242-short", false},  // not six characters after the run
-        {"other-4242-aB3xYz", false},
+        {"zarn-tessivar-drive-4242-aB3xYz", false, true},    // its run has ended
+        {"zarn-tessivar-drive-7-q1w2e3", true, false},       // its run still goes
+        {"zarn-tessivar-drive-aB3xYz", false, false},        // the older form, which names no run
+        {"zarn-tessivar-drive-4242-short", false, false},   // not six characters after the run
+        {"other-4242-aB3xYz", false, false},
     };
-    for (const Case& c : cases) make(c.name);
-    const int removed =
-        simulation::RemoveDriveFoldersOfEndedRuns(dir.path(), [](long pid) { return pid == 7; });
-    EXPECT_EQ(removed, 1);
+    std::vector<test::HeldEntry> holds;
+    for (const Case& c : cases) {
+        std::filesystem::create_directories(dir.path() / c.name / "inner");
+        if (c.held) holds.emplace_back(dir.path() / c.name);
+    }
+    EXPECT_EQ(simulation::RemoveDriveFoldersOfEndedRuns(dir.path()), 1);
     for (const Case& c : cases) EXPECT_EQ(!std::filesystem::exists(dir.path() / c.name), c.removed) << c.name;
 }

@@ -1,10 +1,14 @@
 #pragma once
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zt::test {
@@ -27,6 +31,22 @@ class TempDir {
 
   private:
     std::filesystem::path path_;
+};
+
+// A file or folder held as a run still going holds its temporary file or run folder: open, with its lock taken.
+class HeldEntry {
+  public:
+    explicit HeldEntry(const std::filesystem::path& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (fd_ < 0 || ::flock(fd_, LOCK_EX | LOCK_NB) != 0) throw std::runtime_error("cannot hold " + path.string());
+    }
+    ~HeldEntry() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    HeldEntry(HeldEntry&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    HeldEntry& operator=(HeldEntry&&) = delete;
+
+  private:
+    int fd_;
 };
 
 // The names of the files in folder, sorted; none when it cannot be read.

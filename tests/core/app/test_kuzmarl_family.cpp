@@ -93,6 +93,17 @@ TEST(KuzmarlFamily, AVoiceChipThatDoesNotTakeItsImageFailsTheUpdateBeforeTheHead
         {"erase refused", [](KuzmarlRig& r) { r.voice->failNext(5); }, nullptr},
         {"a chunk check refused once", [](KuzmarlRig& r) { r.voice->failNext(90); }, nullptr},
         {"image check refused five times", [](KuzmarlRig& r) { r.voice->failNext(91, 5); }, nullptr},
+        // A pass that breaks off after the chip took part of the image: the chip says yes to the CRC of that part
+        // and to any firmware check, yet only a whole pass counts, so the next one writes the image.
+        {"a pass broken off, with a chip that takes the part",
+         [](KuzmarlRig& r) {
+             r.voice->setCheckAnswer(1);
+             auto checks = std::make_shared<int>(0);
+             r.voice->setBeforeCommand(90, [&r, checks] {
+                 if (++*checks == 2) r.voice->failNext(90);
+             });
+         },
+         nullptr},
         {"image check refused six times", [](KuzmarlRig& r) { r.voice->failNext(91, 6); }, "[15][50]"},
         {"a chunk never answered", [](KuzmarlRig& r) { r.voice->silenceNext(6, 6); }, "[15][50]"},
         {"firmware check unanswered", [](KuzmarlRig& r) { r.voice->silenceNext(71); }, "[16][50]"},

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/firmware/revision_list.h"
+
 using namespace zt;
 using firmware::ScanServerFirmwareList;
 
@@ -75,6 +77,58 @@ TEST(ServerFirmwareList, ScanFollowsTheLineOrder) {
     }
     // No product name (a 0x5060 unit that could not be read) matches nothing.
     EXPECT_FALSE(ScanServerFirmwareList(":v1:x\nP:v1.2:p.img\n", "", "English").found);
+}
+
+// Both lists keep the first line of a language (letter case of ASCII letters only is ignored, so "Fran\xE7ais"
+// and "FRAN\xC7AIS" are two languages) and select the line of the stored language; a long list of languages, each
+// given twice, keeps its order.
+TEST(ServerFirmwareList, LanguageLinesFirstOfEachKeptStoredOneSelected) {
+    const std::string mixed =
+        "P:v1.3:English:en.img\nP:v1.3:FRENCH:fr.img\nP:v1.3:english:en2.img\nP:v1.3:French:fr2.img\n"
+        "P:v1.3:Fran\xE7" "ais:c1.img\nP:v1.3:FRAN\xC7" "AIS:c2.img\nP:v1.3:fran\xE7" "ais:c3.img\nP:v1.3:German:de.img\n";
+    const std::string mixedEntries =
+        "English=en.img,FRENCH=fr.img,Fran\xC3\xA7" "ais=c1.img,FRAN\xC3\x87" "AIS=c2.img,German=de.img";
+    std::string many;
+    std::string manyEntries;
+    for (int i = 0; i < 2000; ++i) {
+        const std::string n = std::to_string(i);
+        many += "P:v1.3:L" + n + ":a" + n + ".img\n";
+        manyEntries += (i ? "," : "") + ("L" + n) + "=a" + n + ".img";
+    }
+    for (int i = 0; i < 2000; ++i) many += "P:v1.3:l" + std::to_string(i) + ":b.img\n";
+    struct Case {
+        const char* name;
+        const std::string& list;
+        const char* stored;
+        const std::string& entries;
+        int selected;
+        const char* file;
+    } cases[] = {
+        {"stored in another case", mixed, "french", mixedEntries, 1, "fr.img"},
+        {"stored is the first, its repeat changes nothing", mixed, "ENGLISH", mixedEntries, 0, "en.img"},
+        {"stored with a letter beyond ASCII", mixed, "fran\xC3\xA7" "ais", mixedEntries, 2, "c1.img"},
+        {"stored is the last", mixed, "German", mixedEntries, 4, "de.img"},
+        {"stored is none of them", mixed, "Czech", mixedEntries, 0, "en.img"},
+        {"many, stored far down", many, "l1500", manyEntries, 1500, "a1500.img"},
+    };
+    const auto entriesOf = [](const std::vector<firmware::FirmwareEntry>& entries) {
+        std::string out;
+        for (const auto& e : entries) out += (out.empty() ? "" : ",") + e.language + "=" + e.file;
+        return out;
+    };
+    device::CDeviceData backup;
+    backup.m_nFwMajor = 1;
+    backup.m_nFwMinor = 3;
+    for (const auto& c : cases) {
+        const auto scan = ScanServerFirmwareList(c.list, "P", c.stored);
+        EXPECT_EQ(entriesOf(scan.entries), c.entries) << c.name;
+        EXPECT_EQ(scan.selected, c.selected) << c.name;
+        EXPECT_EQ(scan.file, c.file) << c.name;
+        const auto revision = firmware::ScanRevisionList(c.list, "P", 0x4D10, backup, c.stored);
+        EXPECT_EQ(entriesOf(revision.entries), c.entries) << c.name;
+        EXPECT_EQ(revision.selected, c.selected) << c.name;
+        EXPECT_EQ(revision.file, c.file) << c.name;
+    }
 }
 
 TEST(ServerFirmwareList, FileFieldBecomesAnEncodedRelativePathOrIsRefused) {

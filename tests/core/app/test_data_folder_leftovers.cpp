@@ -1,0 +1,86 @@
+// At start the data folder loses what ended runs left in it: the file writers' temporary files and the two-module
+// unit's run folders that no run holds; everything else, and everything a run still going holds, stays.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "core/app/two_module_update.h"
+#include "core/support/files.h"
+#include "core/support/leftovers.h"
+#include "tests/support/temp_dir.h"
+
+using namespace zt;
+namespace fs = std::filesystem;
+
+TEST(DataFolderLeftovers, OnlyOurLeftoversOfEndedRunsAreRemoved) {
+    test::TempDir data;
+    test::TempDir elsewhere;
+    ASSERT_TRUE(support::writeFileAtomically(elsewhere.path() / "kept.img", "theirs"));
+    enum Kind { kFile, kFolder, kLink };
+    struct Case {
+        const char* name;
+        Kind kind;
+        bool held;
+        bool removed;
+    } cases[] = {
+        {".QELVO.img.aB3xYz", kFile, false, true},         // a half download of a killed run
+        {".QELVO.img.q1w2e3", kFile, true, false},         // a download still going
+        {".can-unit-run-Zx9y8w", kFolder, false, true},    // a killed run's folder, with its images
+        {".can-unit-run-Q1w2e3", kFolder, true, false},    // the folder of a run still going
+        {".QELVO.qovtzarch.000000", kFile, false, true},   // an archive's half write
+        {"QELVO.img", kFile, false, false},                // the files themselves
+        {".QELVO.img.aB3xY", kFile, false, false},         // five characters, not mkstemp's six
+        {".QELVO.img.aB-xYz", kFile, false, false},        // not mkstemp's characters
+        {"..aB3xYz", kFile, false, false},                 // no name between the dots
+        {".QELVO.img.Folder", kFolder, false, false},      // a folder of a file's form
+        {".can-unit-run-abcdef", kFile, false, false},     // a file of a folder's form
+        {".can-unit-run-abcdefg", kFolder, false, false},  // seven characters
+        {".kept.img.Ab12Cd", kLink, false, false},         // a link, even to a file of another folder
+        {".config", kFile, false, false},
+    };
+    std::vector<test::HeldEntry> holds;
+    for (const Case& c : cases) {
+        const fs::path path = data.path() / c.name;
+        if (c.kind == kFile) {
+            ASSERT_TRUE(support::writeFileAtomically(path, "bytes")) << c.name;
+        }
+        if (c.kind == kFolder) {
+            fs::create_directories(path);
+            ASSERT_TRUE(support::writeFileAtomically(path / "image.dfu", "bytes")) << c.name;
+        }
+        if (c.kind == kLink) fs::create_symlink(elsewhere.path() / "kept.img", path);
+        if (c.held) holds.emplace_back(path);
+    }
+    // A writer of this run, and one of a run that was killed while it wrote (its process ends without a word).
+    support::AtomicFileWriter writing;
+    ASSERT_TRUE(writing.open(data.path() / "Live.img"));
+    ASSERT_TRUE(writing.write("live"));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        support::AtomicFileWriter killed;
+        ::_exit(killed.open(data.path() / "Killed.img") && killed.write("half") ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_EQ(status, 0);
+    const auto temporaries = [&](const char* target) {
+        int n = 0;
+        for (const auto& name : test::filesIn(data.path()))
+            if (name.starts_with(std::string(".") + target + ".")) ++n;
+        return n;
+    };
+    ASSERT_EQ(temporaries("Killed.img"), 1);
+    ASSERT_EQ(temporaries("Live.img"), 1);
+
+    EXPECT_EQ(app::RemoveDataFolderLeftovers(data.path()), 4);
+    for (const Case& c : cases)
+        EXPECT_EQ(!fs::exists(fs::symlink_status(data.path() / c.name)), c.removed) << c.name;
+    EXPECT_EQ(temporaries("Killed.img"), 0);
+    EXPECT_EQ(support::readWholeFile(elsewhere.path() / "kept.img").value_or(""), "theirs");
+    // The writer still going finishes as if nothing happened.
+    ASSERT_TRUE(writing.commit()) << writing.error();
+    EXPECT_EQ(support::readWholeFile(data.path() / "Live.img").value_or(""), "live");
+    EXPECT_EQ(app::RemoveDataFolderLeftovers(data.path()), 0);
+}
