@@ -5,6 +5,9 @@
 #include "platform/linux/serial_ports_sysfs.h"
 #include "tests/support/temp_dir.h"
 
+// Its own namespace: the test files of this folder compile as one unit.
+namespace test_serial_ports_sysfs {
+
 using namespace zt::platform;
 namespace fs = std::filesystem;
 
@@ -73,3 +76,5 @@ TEST(SysfsSerialPorts, TracesAHidrawNodeBackToItsUsbDevice) {
     EXPECT_EQ(ports.locationOfHid("sim:bus/0/if/0"), std::nullopt);
     EXPECT_EQ(ports.locationOfHid("/dev/../sys/hidraw3"), std::nullopt);
 }
+
+}  // namespace test_serial_ports_sysfs

@@ -5,6 +5,9 @@
 #include "platform/linux/usb_sysfs.h"
 #include "tests/support/temp_dir.h"
 
+// Its own namespace: the test files of this folder compile as one unit.
+namespace test_usb_sysfs {
+
 using namespace zt::platform;
 
 namespace {
@@ -91,3 +94,5 @@ TEST(SysfsUsbDeviceList, FollowsTheLinksOfABusFolderLaidOutAsTheRealOne) {
     ASSERT_TRUE(list.list(found));
     EXPECT_EQ(found, (std::vector<UsbDeviceInfo>{{0x2F7A, 0x5530, 0x0100}, {0x1D6B, 0x0002, 0x0602}}));
 }
+
+}  // namespace test_usb_sysfs

@@ -14,6 +14,9 @@
 #include "tests/support/recording_main_window.h"
 #include "tests/support/temp_dir.h"
 
+// Its own namespace: the test files of this folder compile as one unit.
+namespace test_firmware_restore {
+
 using namespace zt;
 using test::filesIn;
 namespace fs = std::filesystem;
@@ -321,3 +324,5 @@ TEST_F(FirmwareRestoreTest, GoingWhileTheListIsFetchedJoinsTheWorker) {
     EXPECT_EQ(page_->pageUpdates, 0);
     EXPECT_EQ(state_->m_bBusy, 1);
 }
+
+}  // namespace test_firmware_restore

@@ -11,6 +11,9 @@
 #include "tests/support/recording_main_window.h"
 #include "tests/support/temp_dir.h"
 
+// Its own namespace: the test files of this folder compile as one unit.
+namespace test_firmware_server_check {
+
 using namespace zt;
 using test::filesIn;
 namespace fs = std::filesystem;
@@ -342,3 +345,5 @@ TEST_F(FirmwareServerCheckTest, TheAddressRangeUnitGetsItsOwnFirmwareOnlyWhenThe
         TearDown();
     }
 }
+
+}  // namespace test_firmware_server_check

@@ -15,6 +15,9 @@
 #include "tests/support/https_fixture.h"
 #include "tests/support/signing.h"
 
+// Its own namespace: the test files of this folder compile as one unit.
+namespace test_program_update {
+
 using namespace zt;
 namespace fs = std::filesystem;
 
@@ -302,3 +305,5 @@ TEST_F(ProgramUpdateTest, CheckNeverBlocksTheCaller) {
     EXPECT_TRUE(window_.boxes.empty());
     EXPECT_TRUE(window_.statuses.empty());
 }
+
+}  // namespace test_program_update

@@ -16,6 +16,9 @@
 #include "sim/hid_products.h"
 #include "tests/core/app/update_rig.h"
 
+// Its own namespace: the test files of this folder compile as one unit.
+namespace test_camera_group_update {
+
 using namespace zt;
 namespace fs = std::filesystem;
 
@@ -159,3 +162,5 @@ TEST(CameraGroupUpdate, ACameraHeadsetsContainerNeedsItsCameraBlock) {
                                                               text::GetTextFirmwareCorrupted)[0]);
     EXPECT_FALSE(rig.camera->on());
 }
+
+}  // namespace test_camera_group_update

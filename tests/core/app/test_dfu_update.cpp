@@ -9,6 +9,9 @@
 #include "platform/linux/dfu_unavailable.h"
 #include "tests/core/app/dfu_update_rig.h"
 
+// Its own namespace: the test files of this folder compile as one unit.
+namespace test_dfu_update {
+
 using namespace zt;
 using test::DfuUpdateRig;
 using test::kMakerVendorId;
@@ -520,3 +523,5 @@ TEST(DfuUpdatePath, EachUnitOfTheSameDeviceCheckIsJudgedByItsOwnVersion) {
         EXPECT_EQ(rig.dfu->CheckDfuSameDevice(), c.outcome);
     }
 }
+
+}  // namespace test_dfu_update

@@ -3,6 +3,9 @@
 #include "tests/core/app/dfu_update_rig.h"
 #include "tests/support/fault_sweep.h"
 
+// Its own namespace: the test files of this folder compile as one unit.
+namespace test_dfu_update_sweep {
+
 using namespace zt;
 
 namespace {
@@ -78,3 +81,5 @@ TEST(DfuUpdateSweep, EveryFaultedExchangeEndsTheUpdateOrHandsItToTheFinishTimer)
     DfuUpdateSweep sweep;
     EXPECT_GT(test::RunFaultSweep(sweep), 30);
 }
+
+}  // namespace test_dfu_update_sweep

@@ -14,6 +14,9 @@
 #include "tests/core/link/recognition_rig.h"
 #include "tests/core/link/usb_dfu_rig.h"
 
+// Its own namespace: the test files of this folder compile as one unit.
+namespace test_dfu_usb_end_to_end {
+
 using namespace zt;
 using test::DfuUpdateRig;
 using test::kMakerVendorId;
@@ -264,3 +267,5 @@ TEST(DfuOverUsbEndToEnd, FaultsAtTheSeamEndTheUpdateWithItsFailureText) {
         EXPECT_EQ(unit->claimedInterfaces(), 0);
     }
 }
+
+}  // namespace test_dfu_usb_end_to_end

@@ -2,6 +2,9 @@
 
 #include "core/app/navigation.h"
 
+// Its own namespace: the test files of this folder compile as one unit.
+namespace test_navigation {
+
 using namespace zt;
 
 namespace {
@@ -50,3 +53,5 @@ TEST(Navigation, TargetProductAndItsVariants) {
     EXPECT_FALSE(app::IsTargetProduct(0x4D10, 0x4D50));
     EXPECT_FALSE(app::IsTargetProduct(0, 0x4D10));
 }
+
+}  // namespace test_navigation

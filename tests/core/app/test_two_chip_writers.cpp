@@ -8,6 +8,9 @@
 #include "core/text/status_texts.h"
 #include "tests/core/app/two_chip_rig.h"
 
+// Its own namespace: the test files of this folder compile as one unit.
+namespace test_two_chip_writers {
+
 using namespace zt;
 using device::UpdatePath;
 
@@ -351,3 +354,5 @@ TEST(TwoChipWriters, EachQccQuovStepFailsWithItsCodeAndTheNextAttemptWritesBothA
 }
 
 }  // namespace
+
+}  // namespace test_two_chip_writers

@@ -16,6 +16,9 @@
 #include "tests/core/app/update_rig.h"
 #include "tests/support/fault_sweep.h"
 
+// Its own namespace: the test files of this folder compile as one unit.
+namespace test_update_dispatcher {
+
 using namespace zt;
 using device::UpdatePath;
 namespace fs = std::filesystem;
@@ -492,3 +495,5 @@ TEST(UpdateDispatcher, TheCamerasFilesAreMadeAnewAndNeverWrittenThroughALink) {
 }
 
 }  // namespace
+
+}  // namespace test_update_dispatcher

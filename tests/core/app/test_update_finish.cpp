@@ -8,6 +8,9 @@
 #include "sim/hid_products.h"
 #include "tests/core/app/update_rig.h"
 
+// Its own namespace: the test files of this folder compile as one unit.
+namespace test_update_finish {
+
 using namespace zt;
 using firmware::FirmwareStatusFields;
 namespace fs = std::filesystem;
@@ -238,3 +241,5 @@ TEST(FinishTimer, TheUpdateCountsOnlyWhenTheUnitRunsTheFilesVersion) {
         EXPECT_EQ(rig.state.m_nProgress == 100, success) << rig.state.m_nProgress;
     }
 }
+
+}  // namespace test_update_finish

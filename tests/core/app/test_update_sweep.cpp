@@ -8,6 +8,9 @@
 #include "tests/core/app/update_rig.h"
 #include "tests/support/fault_sweep.h"
 
+// Its own namespace: the test files of this folder compile as one unit.
+namespace test_update_sweep {
+
 using namespace zt;
 namespace fs = std::filesystem;
 
@@ -128,3 +131,5 @@ TEST(UpdateSweep, EveryFaultOfADownloadModeRestoreEndsWithTheWindowFreeAndNoArch
 }
 
 }  // namespace
+
+}  // namespace test_update_sweep

@@ -5,6 +5,9 @@
 #include "sim/hid_models.h"
 #include "sim/sim_platform.h"
 
+// Its own namespace: the test files of this folder compile as one unit.
+namespace test_hid_transport {
+
 using namespace zt;
 using namespace zt::link;
 
@@ -342,3 +345,5 @@ TEST(Exchange, AFailedExchangeSaysWhyAndTracesIt) {
     EXPECT_EQ(ExchangeHidCommand(nullptr, MakeCommandReport(COMMAND_GET_VER), response).error,
               HidExchangeError::NoDevice);
 }
+
+}  // namespace test_hid_transport

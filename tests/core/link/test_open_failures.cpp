@@ -11,6 +11,9 @@
 #include "sim/hid_models.h"
 #include "sim/sim_platform.h"
 
+// Its own namespace: the test files of this folder compile as one unit.
+namespace test_open_failures {
+
 using namespace zt;
 
 namespace {
@@ -87,3 +90,5 @@ TEST(OpenFailures, TheDfuEngineKeepsTheReasonWithItsConnectError) {
     EXPECT_NE(text.find(": hid_open_path /dev/hidraw7: Permission denied"), std::string::npos) << text;
     EXPECT_GT(text.find(':'), 0u);  // the engine's own text comes first
 }
+
+}  // namespace test_open_failures

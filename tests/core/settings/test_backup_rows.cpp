@@ -9,6 +9,9 @@
 #include "core/text/vocabulary.h"
 #include "tests/core/settings/backup_fixture.h"
 
+// Its own namespace: the test files of this folder compile as one unit.
+namespace test_backup_rows {
+
 using namespace zt;
 using namespace zt::settings;
 using namespace zt::test::backup;
@@ -370,3 +373,5 @@ TEST(BackupRows, TheFiveBandTrebleBoostStaysEnglishInGerman) {
         }
     EXPECT_TRUE(shown);
 }
+
+}  // namespace test_backup_rows

@@ -10,6 +10,9 @@
 #include "core/text/vocabulary.h"
 #include "tests/core/settings/backup_fixture.h"
 
+// Its own namespace: the test files of this folder compile as one unit.
+namespace test_backup_rows_headsets {
+
 using namespace zt;
 using namespace zt::test::backup;
 using device::CDeviceData;
@@ -287,3 +290,5 @@ TEST(BackupRowsHeadsets, OnlyTheBasicSettingsSubPageHasRows) {
             << std::hex << product;
     }
 }
+
+}  // namespace test_backup_rows_headsets

@@ -6,6 +6,9 @@
 
 #include "core/settings/restore_layout.h"
 
+// Its own namespace: the test files of this folder compile as one unit.
+namespace test_restore_layout {
+
 using namespace zt;
 using device::CDeviceData;
 using settings::FillRestoreLabels;
@@ -222,3 +225,5 @@ TEST(RestoreLabels, VersionAndDateRows) {
     EXPECT_TRUE(hasShape(FillRestoreLabels(0x4D10, kBasic, b, 0, 4).dateValue, "9999/99/99 99:99:99"));
     EXPECT_EQ(FillRestoreLabels(0x4D10, kBasic, b, 0, 4).title, "バックアップファームウェア情報");
 }
+
+}  // namespace test_restore_layout

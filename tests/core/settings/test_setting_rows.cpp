@@ -6,6 +6,9 @@
 #include "core/support/trace.h"
 #include "core/text/setting_help.h"
 
+// Its own namespace: the test files of this folder compile as one unit.
+namespace test_setting_rows {
+
 using namespace zt;
 using namespace zt::settings;
 using device::CDeviceData;
@@ -520,3 +523,5 @@ TEST(SettingRows, ListBuildTracesOfTheBlocksThatHaveThem) {
         EXPECT_EQ(traced.Text(), c.trace) << std::hex << c.product;
     }
 }
+
+}  // namespace test_setting_rows

@@ -5,6 +5,9 @@
 
 #include "core/support/text_codecs.h"
 
+// Its own namespace: the test files of this folder compile as one unit.
+namespace test_text_codecs {
+
 using namespace zt::support;
 
 namespace {
@@ -176,3 +179,5 @@ TEST(KeepValidUtf8, KeepsWellFormedSequencesAndDropsTheRest) {
     };
     for (const Case& c : cases) EXPECT_EQ(KeepValidUtf8(c.bytes), c.kept) << c.what;
 }
+
+}  // namespace test_text_codecs

@@ -7,6 +7,9 @@
 #include "core/text/text.h"
 #include "tests/core/text/text_checks.h"
 
+// Its own namespace: the test files of this folder compile as one unit.
+namespace test_text_catalogue {
+
 using namespace zt::text;
 using zt::text::testing::HasStrayPercent;
 
@@ -64,3 +67,5 @@ TEST(TextCatalogue, EveryLanguageHasTheEnglishPlaceholders) {
         }
     }
 }
+
+}  // namespace test_text_catalogue

@@ -6,6 +6,9 @@
 #include "core/text/text.h"
 #include "tests/core/text/text_checks.h"
 
+// Its own namespace: the test files of this folder compile as one unit.
+namespace test_vocabulary {
+
 using namespace zt::text;
 
 namespace {
@@ -211,3 +214,5 @@ TEST(Vocabulary, SettingPageNames) {
     for (int page : {0, 4, -1}) EXPECT_EQ(GetSettingPageName(page, kEnglish), "");
     for (int language : {-1, 13}) EXPECT_EQ(GetSettingPageName(1, language), "");
 }
+
+}  // namespace test_vocabulary
