@@ -94,11 +94,15 @@ JorvaImageMove MoveJorvaImage(platform::IRemovableDrives& drives, const std::fil
     const auto image = dataFolder / kJorvaImageFileName;
     std::string why;
     const auto bytes = support::readWholeFile(image, &why, kMaxCameraImageSize);
-    if (!bytes || !support::writeNewFileVerified(marker->parent_path() / kJorvaDriveImageName, *bytes, &why)) {
+    // On the drive the image is staged under its name in the data folder; one that a killed run left there goes.
+    const auto staging = marker->parent_path() / kJorvaImageFileName;
+    std::error_code ignored;
+    if (bytes) std::filesystem::remove(staging, ignored);
+    if (!bytes || support::writeStagedFile(staging, marker->parent_path() / kJorvaDriveImageName, *bytes, &why) !=
+                      support::StagedWrite::kWritten) {
         support::Trace(support::TraceArea::Update, "camera image not copied: %s", why.c_str());
         return JorvaImageMove::CopyFailed;
     }
-    std::error_code ignored;
     std::filesystem::remove(image, ignored);
     std::filesystem::remove(dataFolder / kJorvaDfuFileName, ignored);
     return JorvaImageMove::Copied;

@@ -30,8 +30,9 @@ void OnUpdateFinishTimer(UpdateSession& session);
 void OnDeviceReconnectTimer(UpdateSession& session);
 
 // The camera image of 0x3020 onto the camera's drive (the first removable drive whose root holds "jorva.bin"), as
-// "vorqi_100.bin" there, written anew, flushed and read back. Only then are the extracted files removed from the
-// data folder; otherwise they stay.
+// "vorqi_100.bin" there: written under a staging name, flushed and read back, then renamed to that name without
+// replacing a file there, so that the camera never finds a part of an image under the name it flashes from. Only
+// then are the extracted files removed from the data folder; otherwise they stay.
 enum class JorvaImageMove { Copied, NoDrive, CopyFailed };
 JorvaImageMove MoveJorvaImage(platform::IRemovableDrives& drives, const std::filesystem::path& dataFolder);
 

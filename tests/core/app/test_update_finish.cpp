@@ -2,6 +2,11 @@
 // image of 0x3020, and the reconnect timer.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+
 #include "core/text/firmware_texts.h"
 #include "core/text/general_texts.h"
 #include "core/text/status_texts.h"
@@ -173,6 +178,48 @@ TEST(FinishTimer, WithoutTheCameraOrWhenTheCopyFailsTheImageIsKeptAndTheUpdateFa
         // The failed update's completion leaves none of the extracted files in the data folder.
         EXPECT_FALSE(fs::exists(rig.dataFolder() / app::kJorvaImageFileName));
         EXPECT_FALSE(fs::exists(rig.dataFolder() / app::kJorvaDfuFileName));
+    }
+}
+
+// A copy onto the camera broken off by a full drive, or by a run killed in the middle of it, leaves nothing under
+// the name the camera flashes from, and the image stays in the data folder; the next attempt puts exactly the
+// image there and leaves nothing else on the drive.
+TEST(FinishTimer, ACopyBrokenOffLeavesNothingUnderTheNameTheCameraFlashesFrom) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "run killed" : "drive full");
+        CameraRig rig;
+        const fs::path root = rig.drive.path() / "camera";
+        rig.mountCamera(root);
+        constexpr std::size_t kBrokenOffAt = 30000;
+        if (killed) {
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                support::SetWriteSpaceLimitForTests(kBrokenOffAt, true);
+                (void)app::MoveJorvaImage(rig.sim.removableDrives(), rig.dataFolder());
+                ::_exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), support::kKilledInWriteExitCode) << "the copy was not broken off";
+        } else {
+            support::SetWriteSpaceLimitForTests(kBrokenOffAt);
+            EXPECT_EQ(app::MoveJorvaImage(rig.sim.removableDrives(), rig.dataFolder()),
+                      app::JorvaImageMove::CopyFailed);
+            support::SetWriteSpaceLimitForTests(std::nullopt);
+        }
+        EXPECT_FALSE(fs::exists(root / app::kJorvaDriveImageName));
+        EXPECT_EQ(support::readWholeFile(rig.dataFolder() / app::kJorvaImageFileName, nullptr, 1 << 20).value_or(""),
+                  CameraRig::image());
+
+        EXPECT_EQ(app::MoveJorvaImage(rig.sim.removableDrives(), rig.dataFolder()), app::JorvaImageMove::Copied);
+        EXPECT_EQ(support::readWholeFile(root / app::kJorvaDriveImageName, nullptr, 1 << 20).value_or(""),
+                  CameraRig::image());
+        std::vector<std::string> onDrive;
+        for (const auto& entry : fs::directory_iterator(root)) onDrive.push_back(entry.path().filename().string());
+        std::sort(onDrive.begin(), onDrive.end());
+        EXPECT_EQ(onDrive, (std::vector<std::string>{"jorva.bin", app::kJorvaDriveImageName}));
     }
 }
 
