@@ -205,9 +205,10 @@ std::optional<CameraStepResult> CopyImage(Step& s, const CameraBlock& block, con
     const fs::path image = drive->root / files.imageFile;
     const std::string_view bytes(reinterpret_cast<const char*>(block.data.data()), block.data.size());
     std::string why;
-    if (support::writeNewFileVerified(staging, bytes, &why)) {
+    const support::StagedWrite written = support::writeStagedFile(staging, image, bytes, &why);
+    if (written != support::StagedWrite::kNotWritten) {
         s.copyRoot_ = drive->root;
-        if (!support::renameNoReplace(staging, image, &why))
+        if (written == support::StagedWrite::kNotRenamed)
             return s.fail(codes.rename, text::GetTextCameraUpdateFailed, why);
         const auto back = support::readWholeFile(image, &why, bytes.size() + 1);
         if (!back) return s.fail(codes.readBack, cannot, "read back " + image.string() + ": " + why);

@@ -25,9 +25,6 @@ using firmware::FirmwareStatusFields;
 
 using device::kJorvaProductId;
 using device::kTwoChipProductId;
-// Finish-timer ticks (500 ms each) that a device found back may stay silent about its version, or away again,
-// before the update ends as failed.
-constexpr int kVersionWaitTicks = 20;
 // Finish-timer ticks that a device of the transfer threads may stay away after its transfer: as long as the
 // threads' own searches for a restarted device (100 tries a second apart), and a little more.
 constexpr int kAwayTicks = 240;
@@ -42,9 +39,8 @@ void Succeed(CFirmwareStatus& status) {
     });
 }
 
-// A transfer thread's device is back after its restart: the one place where the update of the HID, camera and
-// CAN paths is counted as a success, and so where the device's running version is to be compared with the
-// container's before it is.
+// A transfer thread's device is back after its restart and CheckDeviceRunsNewFirmware has found it running the
+// new firmware: the update of the HID, camera and CAN paths counts as a success.
 void CompleteTransferredUpdate(UpdateSession&, CFirmwareStatus& status) { Succeed(status); }
 
 // Stops the timer that found the device back and closes what the wait left open.
@@ -54,6 +50,8 @@ void EndWait(UpdateSession& s, int nTimerId) {
     s.run.m_nVersionWaitTicks = 0;
     s.run.m_nAwayTicks = 0;
     s.dfuRun.m_bDfuManifestSeen = 0;
+    // A read the wait gave up on ends on its own; its answer is not looked at.
+    s.versionRead.Drop();
     s.Status().CloseMessageBox();
 }
 
@@ -94,11 +92,15 @@ JorvaImageMove MoveJorvaImage(platform::IRemovableDrives& drives, const std::fil
     const auto image = dataFolder / kJorvaImageFileName;
     std::string why;
     const auto bytes = support::readWholeFile(image, &why, kMaxCameraImageSize);
-    if (!bytes || !support::writeNewFileVerified(marker->parent_path() / kJorvaDriveImageName, *bytes, &why)) {
+    // On the drive the image is staged under its name in the data folder; one that a killed run left there goes.
+    const auto staging = marker->parent_path() / kJorvaImageFileName;
+    std::error_code ignored;
+    if (bytes) std::filesystem::remove(staging, ignored);
+    if (!bytes || support::writeStagedFile(staging, marker->parent_path() / kJorvaDriveImageName, *bytes, &why) !=
+                      support::StagedWrite::kWritten) {
         support::Trace(support::TraceArea::Update, "camera image not copied: %s", why.c_str());
         return JorvaImageMove::CopyFailed;
     }
-    std::error_code ignored;
     std::filesystem::remove(image, ignored);
     std::filesystem::remove(dataFolder / kJorvaDfuFileName, ignored);
     return JorvaImageMove::Copied;
@@ -109,14 +111,14 @@ namespace {
 // The version the device's main interface reports, read as recognition reads it for the product's group: the
 // Airoha version request for block 0 on the Airoha interfaces, COMMAND_GET_VER on the others (the two-module unit
 // leaves the type out of its answer). The five numbers line up with those of a container block's version.
-std::optional<firmware::FirmwareVersion> ReadHidFirmwareVersion(UpdateSession& s) {
-    platform::IHidDevice* device = s.state.m_hDevice.get();
+std::optional<firmware::FirmwareVersion> ReadHidFirmwareVersion(platform::IHidDevice* device, int productId,
+                                                                platform::IClock& clock) {
     std::uint8_t v[5] = {};
-    const link::ProductGroup group = link::GetProductGroup(s.state.m_nProductId);
+    const link::ProductGroup group = link::GetProductGroup(productId);
     if (group == link::ProductGroup::Airoha) {
         link::AirohaReport report = link::MakeAirohaReport(link::AIROHA_GET_VERSION, 0);
         link::AirohaReport answer{};
-        if (!link::ExecuteAirohaCommand(device, report, answer, s.platform.clock)) return std::nullopt;
+        if (!link::ExecuteAirohaCommand(device, report, answer, clock)) return std::nullopt;
         std::copy_n(answer.begin() + link::kAirohaAnswerPayload, 5, v);
     } else {
         const link::CommandReport report = link::MakeCommandReport(link::COMMAND_GET_VER);
@@ -145,18 +147,39 @@ void FailUnanswered(UpdateSession& s, int nTimerId) {
 
 }  // namespace
 
-NewFirmwareCheck CheckDeviceRunsNewFirmware(UpdateSession& s) {
-    TovixState& state = s.state;
-    std::vector<firmware::FirmwareVersion> running;
+firmware::FirmwareVersion RecordedFirmwareVersion(const TovixState& state) {
+    const device::CDeviceData& d = state.m_data;
     if (device::IsHidTransferProduct(state.m_nProductId)) {
-        if (const auto v = ReadHidFirmwareVersion(s)) running.push_back(*v);
-    } else {
-        for (const link::PsFirmwareVersion& v : s.dfu.ReadUnitFirmwareVersions())
-            running.push_back({v.major, v.minor, v.type, v.build, true});
+        const auto& v = d.m_naMainModuleVersion;
+        return {v[0], v[1], v[2], v[4], true};
     }
+    return {d.m_nFwMajor, d.m_nFwMinor, d.m_nFwType, d.m_nFwBuild, true};
+}
+
+FirmwareVersionRead::Read MakeFirmwareVersionRead(UpdateSession& s) {
+    if (device::IsHidTransferProduct(s.state.m_nProductId)) {
+        // The handle is the read's until it answers (std::function wants a copyable call, hence the shared box).
+        auto device = std::make_shared<platform::HidHandle>(std::move(s.state.m_hDevice));
+        return [device, productId = s.state.m_nProductId.load(), &clock = s.platform.clock] {
+            FirmwareVersionRead::Answer answer;
+            if (const auto v = ReadHidFirmwareVersion(device->get(), productId, clock)) answer.running.push_back(*v);
+            answer.device = std::move(*device);
+            return answer;
+        };
+    }
+    return [&dfu = s.dfu] {
+        FirmwareVersionRead::Answer answer;
+        for (const link::PsFirmwareVersion& v : dfu.ReadUnitFirmwareVersions())
+            answer.running.push_back({v.major, v.minor, v.type, v.build, true});
+        return answer;
+    };
+}
+
+NewFirmwareCheck CheckDeviceRunsNewFirmware(const UpdateSession& s,
+                                            const std::vector<firmware::FirmwareVersion>& running) {
     if (running.empty()) return NewFirmwareCheck::kNoAnswer;
     for (const firmware::FirmwareVersion& v : running) {
-        if (!firmware::RunsExpectedFirmware(s.expectedFirmware, v)) {
+        if (!firmware::RunsExpectedFirmware(s.expectedFirmware, s.firmwareBefore, v)) {
             support::Trace(support::TraceArea::Update, "back with firmware %d.%d.%d.%d", v.major, v.minor, v.type,
                            v.build);
             return NewFirmwareCheck::kOtherFirmware;
@@ -166,7 +189,12 @@ NewFirmwareCheck CheckDeviceRunsNewFirmware(UpdateSession& s) {
 }
 
 void OnUpdateFinishTimer(UpdateSession& s) {
-    if (!IsDeviceBack(s)) {
+    // A version read under way (or one that has answered) has the device: the tick does not look for it again.
+    const bool reading = s.versionRead.Running();
+    std::optional<FirmwareVersionRead::Answer> answer = reading ? std::nullopt : s.versionRead.Take();
+    // The handle the read used is the window's again (unless the window has opened the device anew).
+    if (answer && answer->device && !s.state.m_hDevice) s.state.m_hDevice = std::move(answer->device);
+    if (!reading && !answer && !IsDeviceBack(s)) {
         // A device that was back once and is away again has the same bounded wait as one that stays silent.
         if (s.run.m_nVersionWaitTicks > 0 && ++s.run.m_nVersionWaitTicks > kVersionWaitTicks)
             FailUnanswered(s, IDT_UPDATE_FINISH);
@@ -184,8 +212,14 @@ void OnUpdateFinishTimer(UpdateSession& s) {
     const bool secondChipNext = productId == kTwoChipProductId && s.dfuRun.m_eActiveEngine != DfuActiveEngine::kSecond;
     NewFirmwareCheck check = NewFirmwareCheck::kRunsNew;
     if (!f.m_bDone && !secondChipNext) {
-        check = CheckDeviceRunsNewFirmware(s);
-        // Back on the bus but not answering yet: the next ticks ask again, for a bounded time.
+        if (answer) {
+            check = CheckDeviceRunsNewFirmware(s, answer->running);
+        } else {
+            // Back on the bus: its version is read on a worker, and a later tick looks at the answer.
+            if (!reading) (void)s.versionRead.Start(MakeFirmwareVersionRead(s));
+            check = NewFirmwareCheck::kNoAnswer;
+        }
+        // No answer yet: the next ticks ask again, for a bounded time.
         if (check == NewFirmwareCheck::kNoAnswer) {
             if (++s.run.m_nVersionWaitTicks > kVersionWaitTicks) FailUnanswered(s, IDT_UPDATE_FINISH);
             return;

@@ -8,30 +8,46 @@
 
 namespace zt::app {
 
+// Finish-timer ticks (500 ms each) that a device found back may stay silent about its version (or its version read
+// may take), or stay away again, before the update ends as failed.
+inline constexpr int kVersionWaitTicks = 20;
+
 // The device of the main window's product is connected again in application mode. For the products of the
 // transfer threads the device handles are reopened (closed when it is not found).
 bool IsDeviceBack(UpdateSession& session);
 
 // What the device that came back from an update runs.
 enum class NewFirmwareCheck {
-    kRunsNew,  // the version the firmware file carries (any version, when the file names none)
-    kOtherFirmware,  // another version: the update did not take
+    kRunsNew,  // the version the firmware file carries, or (a file that names none) another than before
+    kOtherFirmware,  // another version, or still the one it ran before: the update did not take
     kNoAnswer,  // the device tells no version (yet)
 };
-// The one check of every update path, once IsDeviceBack has found the device: its firmware version, read as
+// The version recognition recorded for the interface the success check reads, in the form the check reads it: the
+// first HID interface's major, minor, type and fifth number for the products of the transfer threads, the unit's
+// version on the DFU channel for the others. The update records it as it starts.
+firmware::FirmwareVersion RecordedFirmwareVersion(const TovixState& state);
+// The read of the success check, once IsDeviceBack has found the device: its firmware version, read as
 // recognition reads it (the persistent-store key of each unit on the DFU channel; COMMAND_GET_VER on the first HID
-// handle), against the version that the checked file carries (UpdateSession::expectedFirmware).
-NewFirmwareCheck CheckDeviceRunsNewFirmware(UpdateSession& session);
+// handle, which the read takes from the main window's state and gives back with its answer). It runs on a worker.
+FirmwareVersionRead::Read MakeFirmwareVersionRead(UpdateSession& session);
+// The one check of every update path on what that read found: each version against the one that the checked file
+// carries (UpdateSession::expectedFirmware) or, where the file names none, against the one the device ran before
+// the update (UpdateSession::firmwareBefore).
+NewFirmwareCheck CheckDeviceRunsNewFirmware(const UpdateSession& session,
+                                            const std::vector<firmware::FirmwareVersion>& running);
 
-// Every 500 ms: once the device is back and runs the new firmware, the product's second stage or the record done
-// with 100 percent; a device back with another version ends the update as failed ("Cannot update firmware"); a
-// device that tells no version yet is asked again on the next tick.
+// Every 500 ms: once the device is back, its version is read on a worker and a later tick looks at the answer;
+// once it runs the new firmware, the product's second stage or the record done with 100 percent; a device back
+// with another version (or still its old one) ends the update as failed ("Cannot update firmware"); a device that
+// tells no version yet is asked again. A device that stays silent, or whose read does not end, ends the update as
+// failed after a bounded number of ticks ("Cannot get device").
 void OnUpdateFinishTimer(UpdateSession& session);
 void OnDeviceReconnectTimer(UpdateSession& session);
 
 // The camera image of 0x3020 onto the camera's drive (the first removable drive whose root holds "jorva.bin"), as
-// "vorqi_100.bin" there, written anew, flushed and read back. Only then are the extracted files removed from the
-// data folder; otherwise they stay.
+// "vorqi_100.bin" there: written under a staging name, flushed and read back, then renamed to that name without
+// replacing a file there, so that the camera never finds a part of an image under the name it flashes from. Only
+// then are the extracted files removed from the data folder; otherwise they stay.
 enum class JorvaImageMove { Copied, NoDrive, CopyFailed };
 JorvaImageMove MoveJorvaImage(platform::IRemovableDrives& drives, const std::filesystem::path& dataFolder);
 

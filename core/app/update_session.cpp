@@ -7,6 +7,7 @@
 #include "core/app/camera_group_update.h"
 #include "core/app/pages.h"
 #include "core/app/update_dispatcher.h"
+#include "core/app/update_finish.h"
 #include "core/app/update_progress.h"
 #include "core/firmware/settings_archive.h"
 #include "core/support/files.h"
@@ -22,6 +23,34 @@ constexpr auto kExtractionPoll = std::chrono::milliseconds(5);
 constexpr int kExtractionWaitMs = 20;
 
 }  // namespace
+
+bool FirmwareVersionRead::Start(Read read) {
+    if (Running()) return false;
+    const int number = ++started_;
+    return thread_.Start([this, number, read = std::move(read)](const std::atomic<bool>&) {
+        Answer answer = read();
+        std::lock_guard lock(mutex_);
+        if (number > dropped_) answer_ = std::move(answer);
+    });
+}
+
+std::optional<FirmwareVersionRead::Answer> FirmwareVersionRead::Take() {
+    std::lock_guard lock(mutex_);
+    std::optional<Answer> answer = std::move(answer_);
+    answer_.reset();
+    return answer;
+}
+
+void FirmwareVersionRead::Drop() {
+    std::lock_guard lock(mutex_);
+    answer_.reset();
+    dropped_ = started_;
+}
+
+void FirmwareVersionRead::Stop() {
+    Drop();
+    thread_.Stop();
+}
 
 void UpdateRunFields::Reset() {
     m_nFinishTimerId = 0;
@@ -64,6 +93,7 @@ TransferBody UpdateSession::TransferBodyFor(device::UpdatePath path) {
 UpdateSession::~UpdateSession() {
     *alive_ = false;
     transfer.Stop();
+    versionRead.Stop();
 }
 
 firmware::CFirmwareStatus& UpdateSession::Status() const {
@@ -115,9 +145,12 @@ bool UpdateSession::ReclaimDeviceHandles() {
 void UpdateSession::BeginRun() {
     transfer.Stop();
     (void)ReclaimDeviceHandles();
+    // A read the last update's wait gave up on ends within its exchange's bound.
+    versionRead.Stop();
     StopFinishTimer();
     run.Reset();
     expectedFirmware.reset();
+    firmwareBefore = RecordedFirmwareVersion(state);
     dfu.DestroyEngines();
     dfuRun.m_nDfuPromptCount = 0;
     dfuRun.m_bDfuTransferRunning = 0;

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/app/main_state.h"
 #include "core/app/dfu_update.h"
@@ -51,6 +52,41 @@ struct UpdateRunFields {
     void Reset();
 };
 
+// The read of the firmware version a device back from its update runs. A silent device may keep an exchange
+// waiting for seconds, so the read runs on a worker: the finish timer starts it on one tick and looks at its answer
+// on a later one, the window's thread never waiting on the device. The worker owns what it reads through (the HID
+// handle is moved into the read and comes back with the answer); it is joined before the session goes.
+class FirmwareVersionRead {
+  public:
+    struct Answer {
+        std::vector<firmware::FirmwareVersion> running;  // empty: the device told none
+        platform::HidHandle device;  // the HID handle the read used, given back
+    };
+    using Read = std::function<Answer()>;
+
+    FirmwareVersionRead() = default;
+    ~FirmwareVersionRead() { Stop(); }
+    FirmwareVersionRead(const FirmwareVersionRead&) = delete;
+    FirmwareVersionRead& operator=(const FirmwareVersionRead&) = delete;
+
+    // Starts read on a worker; false while a read still runs or when no thread could be made.
+    bool Start(Read read);
+    bool Running() const { return thread_.Running(); }
+    // The answer of the last read, once it has ended (taken once); nothing while it runs.
+    std::optional<Answer> Take();
+    // The wait is over: the answer not yet taken, and that of a read still running, are dropped (without waiting).
+    void Drop();
+    // Waits for a read still running and drops its answer.
+    void Stop();
+
+  private:
+    TransferThread thread_;
+    std::mutex mutex_;
+    std::optional<Answer> answer_;
+    int started_ = 0;  // reads started (the window's thread)
+    int dropped_ = 0;  // the answers of reads up to this number are dropped
+};
+
 // What an update asks of the firmware-update page beyond the main window.
 class IUpdatePageHost {
   public:
@@ -85,7 +121,7 @@ class UpdateSession final : public IDfuUpdateHost {
     UpdateSession(TovixState& state, IMainWindow& window, IUpdatePageHost& host, platform::Platform& platform,
                   firmware::CFirmwareStatus& updateStatus, firmware::CFirmwareStatus& restoreStatus,
                   int makerVendorId, std::filesystem::path dataFolder, std::string webSiteUrl);
-    // Stops and joins a transfer thread that still runs; calls it posted are dropped.
+    // Stops and joins a transfer thread and a version read that still run; calls they posted are dropped.
     ~UpdateSession() override;
     UpdateSession(const UpdateSession&) = delete;
     UpdateSession& operator=(const UpdateSession&) = delete;
@@ -132,6 +168,9 @@ class UpdateSession final : public IDfuUpdateHost {
     UpdateRunFields run;
     // The version the checked firmware file carries: the device must report it once it is back.
     std::optional<firmware::FirmwareVersion> expectedFirmware;
+    // The version the device ran as the update started, in the form the success check reads: where the file names
+    // no version, the device must come back with another one.
+    firmware::FirmwareVersion firmwareBefore;
     // Counts the updates started; a call a transfer thread posted for an earlier one does nothing.
     int generation = 0;
     TransferThread transfer;
@@ -150,6 +189,8 @@ class UpdateSession final : public IDfuUpdateHost {
     // The DFU-library path's fields of a run, and the path itself (last: it reports through the members above).
     DfuRunFields dfuRun;
     DfuUpdate dfu;
+    // The success check's version read (it reads through the DFU-library path's channel).
+    FirmwareVersionRead versionRead;
 
   private:
     std::mutex handlesMutex_;

@@ -55,8 +55,11 @@ std::optional<FirmwareVersion> ContainerFirmwareVersion(const FirmwareContainer&
     return BlockFirmwareVersion(container.Blocks().front());
 }
 
-bool RunsExpectedFirmware(const std::optional<FirmwareVersion>& expected, const FirmwareVersion& running) {
-    if (!expected) return true;
+bool RunsExpectedFirmware(const std::optional<FirmwareVersion>& expected, const FirmwareVersion& before,
+                          const FirmwareVersion& running) {
+    if (!expected)
+        return running.major != before.major || running.minor != before.minor || running.type != before.type ||
+               running.build != before.build;
     if (expected->major != running.major || expected->minor != running.minor) return false;
     return !expected->typeAndBuild || (expected->type == running.type && expected->build == running.build);
 }

@@ -34,8 +34,10 @@ std::optional<FirmwareVersion> BlockFirmwareVersion(const ContainerEntry& block)
 // no block or the block's version is all zero.
 std::optional<FirmwareVersion> ContainerFirmwareVersion(const FirmwareContainer& container);
 
-// The device runs the firmware expected: the same major and minor version, and type and build where the file names
-// them. A file that names no version is taken by any version the device reports.
-bool RunsExpectedFirmware(const std::optional<FirmwareVersion>& expected, const FirmwareVersion& running);
+// The device that came back from an update runs the firmware expected. Where the file names a version: the same
+// major and minor version, and type and build where the file names them. Where it names none: any version other
+// than the one the device ran before the update (one that runs that version still has not taken the update).
+bool RunsExpectedFirmware(const std::optional<FirmwareVersion>& expected, const FirmwareVersion& before,
+                          const FirmwareVersion& running);
 
 }  // namespace zt::firmware

@@ -25,10 +25,12 @@ constexpr int kMakeTemporaryTries = 4;
 
 // The test seam of a full drive: the bytes one new file may take; negative for no limit.
 std::atomic<long long> g_writeSpaceLimit{-1};
+std::atomic<bool> g_killedAtWriteLimit{false};
 
 }  // namespace
 
-void SetWriteSpaceLimitForTests(std::optional<std::size_t> bytes) {
+void SetWriteSpaceLimitForTests(std::optional<std::size_t> bytes, bool killed) {
+    g_killedAtWriteLimit = killed;
     g_writeSpaceLimit = bytes ? static_cast<long long>(*bytes) : -1;
 }
 
@@ -189,6 +191,7 @@ bool writeNewFileVerified(const fs::path& path, std::string_view content, std::s
     std::size_t room = space < 0 ? content.size() : std::min(content.size(), static_cast<std::size_t>(space));
     while (left > 0) {
         if (room == 0) {
+            if (g_killedAtWriteLimit) ::_exit(kKilledInWriteExitCode);
             ::close(fd);
             errno = ENOSPC;
             return fail("write", true);
@@ -218,6 +221,14 @@ bool writeNewFileVerified(const fs::path& path, std::string_view content, std::s
         return false;
     }
     return true;
+}
+
+StagedWrite writeStagedFile(const fs::path& staging, const fs::path& target, std::string_view content,
+                            std::string* error) {
+    if (!writeNewFileVerified(staging, content, error)) return StagedWrite::kNotWritten;
+    if (renameNoReplace(staging, target, error)) return StagedWrite::kWritten;
+    ::unlink(staging.c_str());
+    return StagedWrite::kNotRenamed;
 }
 
 namespace {

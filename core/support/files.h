@@ -106,9 +106,19 @@ inline constexpr std::size_t kMaxFirmwareFileSize = std::size_t{64} << 20;
 [[nodiscard]] bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to,
                                    std::string* error = nullptr);
 
+// A file that a device takes from its drive by name (a camera flashes itself from it): content is written as a new
+// file under staging (writeNewFileVerified), then renamed to target without replacing anything, so that the device
+// never finds a part of a file under target. A staging file that could not be renamed is removed again. *error
+// (when given) says which step failed and why.
+enum class StagedWrite { kWritten, kNotWritten, kNotRenamed };
+[[nodiscard]] StagedWrite writeStagedFile(const std::filesystem::path& staging, const std::filesystem::path& target,
+                                          std::string_view content, std::string* error = nullptr);
+
 // Tests: from now on every file writeNewFileVerified writes takes at most bytes bytes and then fails with "No space
-// left on device", as on a full drive; nullopt lifts the limit.
-void SetWriteSpaceLimitForTests(std::optional<std::size_t> bytes);
+// left on device", as on a full drive; nullopt lifts the limit. With killed, the process ends there instead (exit
+// code kKilledInWriteExitCode), leaving what it had written, as a run killed in the middle of a copy does.
+inline constexpr int kKilledInWriteExitCode = 86;
+void SetWriteSpaceLimitForTests(std::optional<std::size_t> bytes, bool killed = false);
 
 // The most readWholeFile takes: the program's own small files (configuration, program settings, keys) stay far
 // below it.

@@ -245,7 +245,8 @@ class TestFirmwareRestorePage : public QObject {
         QFETCH(int, language);
         writeArchive(archived(1, 1));
         const std::string archiveBytes = support::readWholeFile(archivePath()).value_or("");
-        const auto firmware = test::taggedDfuFile(kProduct, kProduct, 4096, 11);
+        // The backed-up firmware names its version, 1.1, which the unit runs.
+        const auto firmware = test::taggedDfuFile(kProduct, kProduct, 4096, 11, 0x0110);
         sim::ScriptedAnswer slow{200, std::string(firmware.begin(), firmware.end()), {}, true, {}, {}};
         slow.trickleEvery = std::chrono::milliseconds(0);
         server->script("/zarnvessil/fw/QELVO%20v1.1.img", slow);
@@ -286,13 +287,20 @@ class TestFirmwareRestorePage : public QObject {
     // setting, and the restore brings back both the earlier firmware and the archived setting.
     void anUpdateThenARestoreBringBackTheArchivedUnit() {
         server->script("/zarnvessil/Firmware", {404, "", {}, true, {}, {}});
-        const auto older = test::taggedDfuFile(kProduct, kProduct, 4096, 11);
-        const auto newer = test::taggedDfuFile(kProduct, kProduct, 4096, 12);
+        const auto older = test::taggedDfuFile(kProduct, kProduct, 4096, 11, 0x0110);
+        const auto newer = test::taggedDfuFile(kProduct, kProduct, 4096, 12, 0x0120);
         server->script("/zarnvessil/fw/QELVO%20v1.1.img",
                        {200, std::string(older.begin(), older.end()), {}, true, {}, {}});
         revisions("QELVO:v1.1:fw/QELVO v1.1.img\n");
         start(0, 1, 1);
         const auto unit = sim::plugApplicationUnit(*sim, dlg->programSettings().makerVendorId, kProduct, 1, 1);
+        // The unit comes back running the version of the file it took: 1.2 from the newer, 1.1 from the older.
+        sim::SimDfuUpdatePlan plan = unit->updatePlan();
+        plan.firmwareOfDownload = [newer](const std::vector<std::uint8_t>& downloaded) {
+            return std::optional(downloaded == newer ? std::array<std::uint8_t, 4>{12, 0, 0, 0}
+                                                     : std::array<std::uint8_t, 4>{11, 0, 0, 0});
+        };
+        unit->setUpdatePlan(plan);
         unit->setKeyWords(link::PsKeyHandsfreeVox.number, {1});
         auto& s = dlg->state();
         s.m_nUsbProductId = kProduct;

@@ -78,9 +78,13 @@ class TestFirmwareUpdatePage : public QObject {
         s.m_data.m_nFwMinor = 1;
         s.m_data.m_strDeviceName = "QELVO";
     }
-    // The recognised unit on USB, as recognition left it.
+    // The recognised unit on USB, as recognition left it; an update makes it run 1.2 (the files here name no
+    // version, so the unit must come back with another than it ran).
     std::shared_ptr<sim::SimDfuUnit> plugUnit() {
         auto unit = sim::plugApplicationUnit(*sim, dlg->programSettings().makerVendorId, 0x4D10, 1, 1);
+        sim::SimDfuUpdatePlan plan = unit->updatePlan();
+        plan.newFirmware = std::array<std::uint8_t, 4>{12, 0, 0, 0};
+        unit->setUpdatePlan(plan);
         dlg->state().m_nUsbProductId = 0x4D10;
         return unit;
     }

@@ -21,15 +21,18 @@ constexpr int kRunSeconds = 600;
 struct WriterCase {
     const char* name;
     std::uint16_t productId;
-    // The container's images; the version the update brings is 4.2 (Airoha: block 0 reports 4.2).
-    std::function<std::vector<test::ContainerImage>()> images;
+    // The container's images, with the version the headset's own images boot into (the update brings 4.2; its
+    // entries name no version).
+    std::function<std::vector<test::ContainerImage>(std::uint8_t major, std::uint8_t minor)> images;
     // Changes the built container (the QCC-based Quov headsets locate the module's image in the header).
     void (*patch)(std::vector<std::uint8_t>&) = nullptr;
 };
 
 class HidWriterSweep final : public test::SweepCase {
   public:
-    explicit HidWriterSweep(WriterCase c) : case_(std::move(c)) {}
+    // backWithOldVersion: the device takes the whole update and boots into the version it ran before.
+    explicit HidWriterSweep(WriterCase c, bool backWithOldVersion = false)
+        : case_(std::move(c)), backWithOldVersion_(backWithOldVersion) {}
 
     void setUp(test::FaultInjector& injector) override {
         injector_ = &injector;
@@ -71,7 +74,8 @@ class HidWriterSweep final : public test::SweepCase {
         });
         rig_->rewire(*hid_, rig_->sim.bus(), rig_->sim.dfu());
         EXPECT_TRUE(link::FindHidDevice(rig_->state, *hid_, test::UpdateRig::kVendor));
-        auto bytes = test::buildContainer({"SWEEP", case_.productId, case_.images()});
+        auto bytes = test::buildContainer(
+            {"SWEEP", case_.productId, backWithOldVersion_ ? case_.images(1, 1) : case_.images(4, 2)});
         if (case_.patch) case_.patch(bytes);
         file_ = rig_->writeFile("firmware.img", bytes);
         start_ = rig_->sim.clock().now();
@@ -99,6 +103,12 @@ class HidWriterSweep final : public test::SweepCase {
     void checkClean() override {
         EXPECT_EQ(rig_->statusLine(), text::GetStatusSuccess(3, 0, 0));
         EXPECT_TRUE(updated());
+    }
+    void checkBackWithOldVersion() {
+        EXPECT_EQ(rig_->statusLine(),
+                  text::GetStatusFailure(3, 0, 0) + ". " + text::GetTextCannotUpdateFirmware(0));
+        EXPECT_EQ(rig_->host.recognitionPage, 0);
+        EXPECT_FALSE(rig_->state.m_bBusy);
     }
     void checkFaulted(test::Fault fault, int, const test::FaultInjector::Exchange&) override {
         auto& rig = *rig_;
@@ -159,6 +169,7 @@ class HidWriterSweep final : public test::SweepCase {
     }
 
     WriterCase case_;
+    bool backWithOldVersion_ = false;
     test::FaultInjector* injector_ = nullptr;
     std::unique_ptr<test::UpdateRig> rig_;
     sim::SimProduct product_;
@@ -174,16 +185,18 @@ class HidWriterSweep final : public test::SweepCase {
     platform::IClock::time_point start_{};
 };
 
-std::vector<test::ContainerImage> OneBlock() { return {{0, 0, test::BlockImage(4, 2, 40), {}}}; }
-std::vector<test::ContainerImage> KuzmarlBlocks() {
-    return {{0, 0, test::BlockImage(4, 2, 40), {}},
-            {1, 1, test::BlockImage(4, 2, 20), {}},
+std::vector<test::ContainerImage> OneBlock(std::uint8_t major, std::uint8_t minor) {
+    return {{0, 0, test::BlockImage(major, minor, 40), {}}};
+}
+std::vector<test::ContainerImage> KuzmarlBlocks(std::uint8_t major, std::uint8_t minor) {
+    return {{0, 0, test::BlockImage(major, minor, 40), {}},
+            {1, 1, test::BlockImage(major, minor, 20), {}},
             {2, 0, sim::MakeSimFirmwareImage({1, 1, 4, 2, 0}, 70, 3), {}},
             {3, 0, sim::MakeSimFirmwareImage({7, 7, 7}, 80, 5), {}}};
 }
 // The camera models: the camera's image in block 2 ahead of the module's and the voice chip's.
-std::vector<test::ContainerImage> KuzmarlCameraBlocks() {
-    std::vector<test::ContainerImage> images = KuzmarlBlocks();
+std::vector<test::ContainerImage> KuzmarlCameraBlocks(std::uint8_t major, std::uint8_t minor) {
+    std::vector<test::ContainerImage> images = KuzmarlBlocks(major, minor);
     test::ContainerImage camera{2, 0, std::vector<std::uint8_t>(900, 0x5C), {}};
     camera.version = {4, 2, 0, 0, 0};
     images.insert(images.begin() + 2, camera);
@@ -191,16 +204,17 @@ std::vector<test::ContainerImage> KuzmarlCameraBlocks() {
 }
 
 // The headsets with a chip behind them: the headset's blocks, then the chip's.
-std::vector<test::ContainerImage> TwoChipBlocks() {
-    return {{0, 0, test::BlockImage(4, 2, 40), {}}, {1, 0, test::AirohaImage(0, {4, 2, 0, 0, 0}, 70), {}}};
+std::vector<test::ContainerImage> TwoChipBlocks(std::uint8_t major, std::uint8_t minor) {
+    return {{0, 0, test::BlockImage(major, minor, 40), {}}, {1, 0, test::AirohaImage(0, {4, 2, 0, 0, 0}, 70), {}}};
 }
-std::vector<test::ContainerImage> AirohaQuovBlocks() {
-    return {{0, 0, test::BlockImage(4, 2, 40), {}},
-            {1, 1, test::BlockImage(4, 2, 20), {}},
+std::vector<test::ContainerImage> AirohaQuovBlocks(std::uint8_t major, std::uint8_t minor) {
+    return {{0, 0, test::BlockImage(major, minor, 40), {}},
+            {1, 1, test::BlockImage(major, minor, 20), {}},
             {2, 0, test::AirohaImage(0, {4, 2, 0, 0, 0}, 70), {}}};
 }
-std::vector<test::ContainerImage> QccQuovItems() {
-    return {{0, 0, test::BlockImage(4, 2, 40), {}}, {1, 0, sim::MakeSimFirmwareImage({4, 2, 0, 0, 0}, 70), {}}};
+std::vector<test::ContainerImage> QccQuovItems(std::uint8_t major, std::uint8_t minor) {
+    return {{0, 0, test::BlockImage(major, minor, 40), {}},
+            {1, 0, sim::MakeSimFirmwareImage({4, 2, 0, 0, 0}, 70), {}}};
 }
 // Header bytes 8-15: the offset and length of item 1.
 void PointHeaderAtItem1(std::vector<std::uint8_t>& bytes) {
@@ -214,29 +228,40 @@ TEST_P(HidWriterSweepTest, EveryFaultEndsWithTheWindowFreeAndTheNextAttemptSucce
     EXPECT_GT(test::RunFaultSweep(sweep), 10);
 }
 
+// The device takes the whole update and comes back with the version it ran before: the update fails.
+TEST_P(HidWriterSweepTest, ADeviceBackWithItsOldVersionFailsTheUpdate) {
+    HidWriterSweep sweep(GetParam(), true);
+    test::FaultInjector injector;
+    sweep.setUp(injector);
+    sweep.run();
+    sweep.checkBackWithOldVersion();
+    sweep.tearDown();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Writers, HidWriterSweepTest,
     testing::Values(
         WriterCase{"DownloadMode", 0x5410, OneBlock},
         WriterCase{"Plain", 0x4310,
-                   [] {
-                       return std::vector<test::ContainerImage>{{0, 0, test::BlockImage(4, 2, 40), {}},
-                                                                {1, 1, test::BlockImage(4, 2, 20), {}}};
+                   [](std::uint8_t major, std::uint8_t minor) {
+                       return std::vector<test::ContainerImage>{{0, 0, test::BlockImage(major, minor, 40), {}},
+                                                                {1, 1, test::BlockImage(major, minor, 20), {}}};
                    }},
         WriterCase{"Versioned", 0x4210, OneBlock}, WriterCase{"Qcc", 0x6900, OneBlock},
         WriterCase{"Airoha", 0x6800,
-                   [] {
-                       return std::vector<test::ContainerImage>{{0, 0, test::AirohaImage(0, {4, 2, 0, 0, 0}, 70), {}}};
+                   [](std::uint8_t major, std::uint8_t minor) {
+                       return std::vector<test::ContainerImage>{
+                           {0, 0, test::AirohaImage(0, {major, minor, 0, 0, 0}, 70), {}}};
                    }},
         // The headsets with a chip behind them.
         WriterCase{"AirohaQcc", 0x5553, TwoChipBlocks}, WriterCase{"AirohaQuov", 0x3210, AirohaQuovBlocks},
         WriterCase{"QccQuov", 0x3150, QccQuovItems, PointHeaderAtItem1},
         // The module behind the headset first (block 2), then the headset's blocks 0 and 1.
         WriterCase{"Quov", 0x3140,
-                   [] {
+                   [](std::uint8_t major, std::uint8_t minor) {
                        return std::vector<test::ContainerImage>{
-                           {0, 0, test::BlockImage(4, 2, 40), {}},
-                           {1, 1, test::BlockImage(4, 2, 20), {}},
+                           {0, 0, test::BlockImage(major, minor, 40), {}},
+                           {1, 1, test::BlockImage(major, minor, 20), {}},
                            {2, 0, sim::MakeSimFirmwareImage({1, 1, 4, 2, 0}, 70, 3), {}}};
                    }},
         // The Kuzmarl family: the module (block 2), the voice chip behind it (block 3), the headset's blocks; 0x3148

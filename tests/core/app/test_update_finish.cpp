@@ -2,11 +2,20 @@
 // image of 0x3020, and the reconnect timer.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "core/text/firmware_texts.h"
 #include "core/text/general_texts.h"
 #include "core/text/status_texts.h"
 #include "sim/hid_products.h"
 #include "tests/core/app/update_rig.h"
+#include "tests/support/bounded_wait.h"
 
 // Its own namespace: the test files of this folder compile as one unit.
 namespace test_update_finish {
@@ -56,7 +65,9 @@ TEST(DeviceBack, ADfuUnitIsBackInApplicationModeOnlyAndTheFirstUnitDecides) {
 }
 
 struct FinishRig : test::UpdateRig {
-    explicit FinishRig(int productId) : UpdateRig(productId) {
+    // wire: the session on other channels, before the wait starts.
+    explicit FinishRig(int productId, const std::function<void(UpdateRig&)>& wire = {}) : UpdateRig(productId) {
+        if (wire) wire(*this);
         status().Update([](FirmwareStatusFields& f) {
             f.m_nState = firmware::kStateDeviceExpected;
             f.m_nPercent = 95;
@@ -65,7 +76,14 @@ struct FinishRig : test::UpdateRig {
         session->StartFinishTimer(app::IDT_UPDATE_FINISH);
         status().SetMessageBox(std::make_unique<test::OpenPromptMark>());
     }
-    void finish() { app::OnUpdateFinishTimer(*session); }
+    // One tick; a tick that found the device back has its version read on a worker, and the next tick looks at
+    // the answer.
+    void finish() {
+        app::OnUpdateFinishTimer(*session);
+        if (host.timers.count(app::IDT_UPDATE_FINISH) == 0 || session->run.m_nVersionWaitTicks == 0) return;
+        ASSERT_TRUE(test::WaitUntil([&] { return !session->versionRead.Running(); }));
+        app::OnUpdateFinishTimer(*session);
+    }
 };
 
 TEST(FinishTimer, NothingHappensUntilTheDeviceIsBack) {
@@ -106,6 +124,210 @@ TEST(FinishTimer, TheSecondChipOf5310FollowsTheFirst) {
     second.finish();
     EXPECT_EQ(second.fields().m_bDone, 1);
     EXPECT_EQ(second.fields().m_nPercent, 100);
+}
+
+// What a device back on the bus does with every version read: answers, fails it at once, or holds it until the
+// test lets go. A read on the test's own thread (the window's) is counted and failed at once, never held, so
+// that a window that reads a version itself fails the test instead of hanging it.
+class VersionGate {
+  public:
+    enum class Mode { kAnswer, kSilent, kHold };
+    void set(Mode mode) {
+        std::lock_guard lock(mutex_);
+        mode_ = mode;
+    }
+    // Before a version exchange; false: it fails.
+    bool pass() {
+        std::unique_lock lock(mutex_);
+        if (mode_ == Mode::kAnswer) return true;
+        if (std::this_thread::get_id() == window_) {
+            ++onWindowThread_;
+            return false;
+        }
+        if (mode_ == Mode::kSilent) return false;
+        ++held_;
+        changed_.wait(lock, [&] { return released_; });
+        return false;
+    }
+    void release() {
+        std::lock_guard lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+    int onWindowThread() {
+        std::lock_guard lock(mutex_);
+        return onWindowThread_;
+    }
+    int held() {
+        std::lock_guard lock(mutex_);
+        return held_;
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    const std::thread::id window_ = std::this_thread::get_id();
+    Mode mode_ = Mode::kAnswer;
+    bool released_ = false;
+    int onWindowThread_ = 0;
+    int held_ = 0;
+};
+
+// The HID bus with every read that waits for an answer passed through the gate.
+class GatedHid final : public platform::IHid {
+  public:
+    GatedHid(platform::IHid& inner, VersionGate& gate) : inner_(inner), gate_(gate) {}
+    std::vector<platform::HidDeviceInfo> enumerate(std::uint16_t vendorId, std::uint16_t productId) override {
+        return inner_.enumerate(vendorId, productId);
+    }
+    platform::HidOpenResult openDevice(const std::string& path) override {
+        auto opened = inner_.openDevice(path);
+        if (opened.handle) opened.handle = std::make_unique<Handle>(std::move(opened.handle), gate_);
+        return opened;
+    }
+
+  private:
+    class Handle final : public platform::IHidDevice {
+      public:
+        Handle(platform::HidHandle inner, VersionGate& gate) : inner_(std::move(inner)), gate_(gate) {}
+        int write(std::span<const std::uint8_t> data) override { return inner_->write(data); }
+        int read(std::span<std::uint8_t> data, int timeoutMs) override {
+            if (timeoutMs > 0 && !gate_.pass()) return -1;
+            return inner_->read(data, timeoutMs);
+        }
+        int getInputReport(std::span<std::uint8_t> data) override { return inner_->getInputReport(data); }
+        int setFeatureReport(std::span<const std::uint8_t> data) override { return inner_->setFeatureReport(data); }
+        int getFeatureReport(std::span<std::uint8_t> data) override { return inner_->getFeatureReport(data); }
+
+      private:
+        platform::HidHandle inner_;
+        VersionGate& gate_;
+    };
+    platform::IHid& inner_;
+    VersionGate& gate_;
+};
+
+// The DFU channel with its device list passed through the gate.
+class GatedDfuChannel final : public platform::IDfuChannel {
+  public:
+    GatedDfuChannel(platform::IDfuChannel& inner, VersionGate& gate) : inner_(inner), gate_(gate) {}
+    platform::DfuCallResult open() override { return inner_.open(); }
+    void close() override { inner_.close(); }
+    platform::DfuCallResult listDevices(std::vector<std::string>& names) override {
+        names.clear();
+        if (!gate_.pass()) return platform::DfuCallResult::failure(platform::DfuError::Unavailable, "held");
+        return inner_.listDevices(names);
+    }
+    std::string internalPath(const std::string& name) override { return inner_.internalPath(name); }
+    platform::DfuCallResult connect(const std::string& path,
+                                    std::unique_ptr<platform::IDfuConnection>& connection) override {
+        return inner_.connect(path, connection);
+    }
+    platform::DfuCallResult createSession(const std::string& name, platform::IDfuSessionEvents& events,
+                                          std::unique_ptr<platform::IDfuSession>& session) override {
+        return inner_.createSession(name, events, session);
+    }
+
+  private:
+    platform::IDfuChannel& inner_;
+    VersionGate& gate_;
+};
+
+// A device back on the bus that never tells its version: the window's thread never waits on the read (HID, or the
+// DFU channel), the timer keeps ticking, and the update fails with "Cannot get device" after exactly the bound.
+TEST(FinishTimer, ASilentDeviceNeverHoldsTheWindowAndFailsAfterTheBound) {
+    using Mode = VersionGate::Mode;
+    struct Case {
+        const char* name;
+        int productId;
+        Mode mode;
+    } cases[] = {
+        {"HID read held", 0x6900, Mode::kHold},
+        {"HID read fails", 0x6900, Mode::kSilent},
+        {"DFU channel held", 0x4D10, Mode::kHold},
+        {"DFU channel fails", 0x4D10, Mode::kSilent},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VersionGate gate;
+        std::unique_ptr<GatedHid> hid;
+        std::unique_ptr<GatedDfuChannel> dfu;
+        FinishRig rig(c.productId, [&](test::UpdateRig& r) {
+            hid = std::make_unique<GatedHid>(r.sim.bus(), gate);
+            dfu = std::make_unique<GatedDfuChannel>(r.sim.dfu(), gate);
+            r.rewire(*hid, r.sim.bus(), *dfu);
+        });
+        if (c.productId == 0x6900) sim::addSimulatedProduct(rig.sim.bus(), 0x6900, test::UpdateRig::kVendor);
+        else sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10, 4, 3);
+        gate.set(c.mode);
+        for (int tick = 1; tick <= app::kVersionWaitTicks; ++tick) {
+            app::OnUpdateFinishTimer(*rig.session);
+            ASSERT_EQ(rig.host.timers.count(app::IDT_UPDATE_FINISH), 1u) << "ended at tick " << tick;
+            // A read that fails has answered before the next tick.
+            if (c.mode == Mode::kSilent) {
+                ASSERT_TRUE(test::WaitUntil([&] { return !rig.session->versionRead.Running(); }));
+            }
+        }
+        EXPECT_EQ(rig.fields().m_bDone, 0);
+        app::OnUpdateFinishTimer(*rig.session);
+        EXPECT_EQ(rig.host.timers.count(app::IDT_UPDATE_FINISH), 0u);
+        const auto f = rig.fields();
+        EXPECT_EQ(f.m_bDone, 1);
+        EXPECT_EQ(f.m_strText[0], text::GetStatusFailure(3, 0, 0) + ". " + text::GetTextCannotGetDevice(0));
+        EXPECT_LT(rig.state.m_nProgress, 100);
+        EXPECT_EQ(gate.onWindowThread(), 0) << "the window's thread read the version";
+        // One read was started and is held; the ticks after it only waited for it.
+        if (c.mode == Mode::kHold) {
+            EXPECT_TRUE(test::WaitUntil([&] { return gate.held() > 0; }));
+            EXPECT_EQ(gate.held(), 1);
+        }
+        gate.release();
+    }
+}
+
+// What the device runs once it is back decides, on each road: the version the file names, or (a file that names
+// none) any version but the one the device ran before the update.
+TEST(FinishTimer, TheUpdateCountsOnlyForTheFilesVersionOrElseAVersionOtherThanBefore) {
+    using firmware::FirmwareVersion;
+    const std::string failed = text::GetStatusFailure(3, 0, 0) + ". " + text::GetTextCannotUpdateFirmware(0);
+    struct Case {
+        const char* name;
+        int productId;
+        std::optional<FirmwareVersion> fileNames;
+        int backMajor, backMinor;  // the device before the update ran 1.1
+        bool counts;
+    } cases[] = {
+        {"HID, names none, still 1.1", 0x6900, std::nullopt, 1, 1, false},
+        {"HID, names none, now 4.2", 0x6900, std::nullopt, 4, 2, true},
+        {"HID, names none, now 1.0 (older)", 0x6900, std::nullopt, 1, 0, true},
+        {"HID, names 4.2, still 1.1", 0x6900, FirmwareVersion{4, 2, 0, 0, false}, 1, 1, false},
+        {"HID, names 1.1, runs 1.1", 0x6900, FirmwareVersion{1, 1, 0, 0, false}, 1, 1, true},
+        {"DFU, names none, still 1.1", 0x4D10, std::nullopt, 1, 1, false},
+        {"DFU, names none, now 4.3", 0x4D10, std::nullopt, 4, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FinishRig rig(c.productId);
+        if (c.productId == 0x6900) {
+            const auto product = sim::addSimulatedProduct(rig.sim.bus(), 0x6900, test::UpdateRig::kVendor);
+            sim::setSimulatedFirmware(product, {c.backMajor, c.backMinor});
+        } else {
+            sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10, c.backMajor, c.backMinor);
+        }
+        // What the update recorded as it started: 1.1, as recognition left it.
+        rig.session->firmwareBefore = app::RecordedFirmwareVersion(rig.state);
+        rig.session->expectedFirmware = c.fileNames;
+        rig.finish();
+        const auto f = rig.fields();
+        EXPECT_EQ(f.m_bDone, 1);
+        EXPECT_EQ(rig.host.timers.count(app::IDT_UPDATE_FINISH), 0u);
+        if (c.counts) {
+            EXPECT_EQ(f.m_nPercent, 100);
+        } else {
+            EXPECT_EQ(f.m_strText[0], failed);
+            EXPECT_LT(rig.state.m_nProgress, 100);
+        }
+    }
 }
 
 struct CameraRig : FinishRig {
@@ -176,6 +398,48 @@ TEST(FinishTimer, WithoutTheCameraOrWhenTheCopyFailsTheImageIsKeptAndTheUpdateFa
         // The failed update's completion leaves none of the extracted files in the data folder.
         EXPECT_FALSE(fs::exists(rig.dataFolder() / app::kJorvaImageFileName));
         EXPECT_FALSE(fs::exists(rig.dataFolder() / app::kJorvaDfuFileName));
+    }
+}
+
+// A copy onto the camera broken off by a full drive, or by a run killed in the middle of it, leaves nothing under
+// the name the camera flashes from, and the image stays in the data folder; the next attempt puts exactly the
+// image there and leaves nothing else on the drive.
+TEST(FinishTimer, ACopyBrokenOffLeavesNothingUnderTheNameTheCameraFlashesFrom) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "run killed" : "drive full");
+        CameraRig rig;
+        const fs::path root = rig.drive.path() / "camera";
+        rig.mountCamera(root);
+        constexpr std::size_t kBrokenOffAt = 30000;
+        if (killed) {
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                support::SetWriteSpaceLimitForTests(kBrokenOffAt, true);
+                (void)app::MoveJorvaImage(rig.sim.removableDrives(), rig.dataFolder());
+                ::_exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), support::kKilledInWriteExitCode) << "the copy was not broken off";
+        } else {
+            support::SetWriteSpaceLimitForTests(kBrokenOffAt);
+            EXPECT_EQ(app::MoveJorvaImage(rig.sim.removableDrives(), rig.dataFolder()),
+                      app::JorvaImageMove::CopyFailed);
+            support::SetWriteSpaceLimitForTests(std::nullopt);
+        }
+        EXPECT_FALSE(fs::exists(root / app::kJorvaDriveImageName));
+        EXPECT_EQ(support::readWholeFile(rig.dataFolder() / app::kJorvaImageFileName, nullptr, 1 << 20).value_or(""),
+                  CameraRig::image());
+
+        EXPECT_EQ(app::MoveJorvaImage(rig.sim.removableDrives(), rig.dataFolder()), app::JorvaImageMove::Copied);
+        EXPECT_EQ(support::readWholeFile(root / app::kJorvaDriveImageName, nullptr, 1 << 20).value_or(""),
+                  CameraRig::image());
+        std::vector<std::string> onDrive;
+        for (const auto& entry : fs::directory_iterator(root)) onDrive.push_back(entry.path().filename().string());
+        std::sort(onDrive.begin(), onDrive.end());
+        EXPECT_EQ(onDrive, (std::vector<std::string>{"jorva.bin", app::kJorvaDriveImageName}));
     }
 }
 

@@ -32,6 +32,13 @@ class UpdateSweep : public test::SweepCase {
         EXPECT_EQ(rig_->host.recognitionPage, rig_->state.m_nPage.load());
         EXPECT_EQ(rig_->statusLine(), text::GetStatusSuccess(rig_->state.m_nPage, rig_->state.m_nUsbProductId, 0));
     }
+    void checkBackWithOldVersion() {
+        EXPECT_TRUE(updated()) << "the device took the whole update";
+        EXPECT_EQ(rig_->host.recognitionPage, 0);
+        EXPECT_EQ(rig_->statusLine(), text::GetStatusFailure(rig_->state.m_nPage, rig_->state.m_nUsbProductId, 0) +
+                                          ". " + text::GetTextCannotUpdateFirmware(0));
+        EXPECT_FALSE(busy());
+    }
     void checkFaulted(test::Fault, int, const test::FaultInjector::Exchange&) override {
         if (rig_->host.recognitionPage != 0) {
             EXPECT_TRUE(updated()) << "success only for a device that took its firmware";
@@ -54,13 +61,18 @@ class UpdateSweep : public test::SweepCase {
 
 class DfuUnitSweep final : public UpdateSweep {
   public:
+    // backWithOldVersion: the unit takes the whole update and comes back with the version it ran before.
+    explicit DfuUnitSweep(bool backWithOldVersion = false) : backWithOldVersion_(backWithOldVersion) {}
     void setUp(test::FaultInjector& injector) override {
         rig_ = std::make_unique<test::UpdateRig>(0x4D20);
         rig_->state.m_data.m_nFwMajor = 4;
         rig_->state.m_data.m_nFwMinor = 2;
         unit_ = sim::plugApplicationUnit(rig_->sim, test::UpdateRig::kVendor, 0x4D20, 4, 2);
         rig_->state.m_nUsbProductId = 0x4D20;
-        unit_->setUpdatePlan(test::withFault(std::nullopt, 1024, 2));
+        // The file names no version; the unit boots into 4.3 (or keeps 4.2).
+        auto plan = test::withFault(std::nullopt, 1024, 2);
+        if (!backWithOldVersion_) plan.newFirmware = std::array<std::uint8_t, 4>{43, 0, 0, 0};
+        unit_->setUpdatePlan(plan);
         usb_ = std::make_unique<test::FaultyUsbDeviceList>(rig_->sim.bus(), injector);
         dfu_ = std::make_unique<test::FaultyDfuChannel>(rig_->sim.dfu(), injector, rig_->sim.clock(), [this] {
             rig_->sim.dfu().unplug(unit_);
@@ -79,6 +91,7 @@ class DfuUnitSweep final : public UpdateSweep {
 
   private:
     bool updated() override { return !unit_->updateSteps().empty() && unit_->updateSteps().back() == "manifest"; }
+    bool backWithOldVersion_;
     std::shared_ptr<sim::SimDfuUnit> unit_;
     std::unique_ptr<test::FaultyUsbDeviceList> usb_;
     std::unique_ptr<test::FaultyDfuChannel> dfu_;
@@ -87,6 +100,8 @@ class DfuUnitSweep final : public UpdateSweep {
 // A restore (page 4) of a download-mode device: no settings archive may change, whatever fails.
 class DownloadModeRestoreSweep final : public UpdateSweep {
   public:
+    // backWithOldVersion: the transfer ends well and the device comes back with the version it ran before.
+    explicit DownloadModeRestoreSweep(bool backWithOldVersion = false) : backWithOldVersion_(backWithOldVersion) {}
     void setUp(test::FaultInjector& injector) override {
         rig_ = std::make_unique<test::UpdateRig>(0x5410, app::kRestorePage);
         product_ = sim::addSimulatedProduct(rig_->sim.bus(), 0x5410, test::UpdateRig::kVendor);
@@ -95,9 +110,12 @@ class DownloadModeRestoreSweep final : public UpdateSweep {
                                                  [this] { rig_->sim.bus().unplug(product_.device); });
         rig_->rewire(*hid_, rig_->sim.bus(), rig_->sim.dfu());
         transferred_ = std::make_shared<std::atomic<bool>>(false);
-        rig_->session->transferBodyFor = [t = transferred_](device::UpdatePath) -> app::TransferBody {
-            return [t](app::TransferJob&) {
+        // The device boots the restored firmware, another version than the one it ran (the file names none).
+        rig_->session->transferBodyFor = [t = transferred_, product = product_,
+                                          old = backWithOldVersion_](device::UpdatePath) -> app::TransferBody {
+            return [t, product, old](app::TransferJob&) {
                 *t = true;
+                if (!old) sim::setSimulatedFirmware(product, {1, 0});
                 return app::TransferOutcome{true, nullptr, {}};
             };
         };
@@ -115,6 +133,7 @@ class DownloadModeRestoreSweep final : public UpdateSweep {
 
   private:
     bool updated() override { return *transferred_; }
+    bool backWithOldVersion_;
     sim::SimProduct product_;
     std::unique_ptr<test::FaultyHid> hid_;
     std::shared_ptr<std::atomic<bool>> transferred_;
@@ -128,6 +147,20 @@ TEST(UpdateSweep, EveryFaultOfADfuUnitsUpdateEndsWithTheWindowFree) {
 TEST(UpdateSweep, EveryFaultOfADownloadModeRestoreEndsWithTheWindowFreeAndNoArchiveChanged) {
     DownloadModeRestoreSweep sweep;
     EXPECT_GT(test::RunFaultSweep(sweep), 5);
+}
+
+// Each update above once more with a device that takes it all and comes back with the version it ran before: the
+// update fails ("Cannot update firmware") and the window is free.
+TEST(UpdateSweep, ADeviceBackWithItsOldVersionFailsTheUpdate) {
+    DfuUnitSweep dfuUnit(true);
+    DownloadModeRestoreSweep downloadModeRestore(true);
+    for (UpdateSweep* sweep : std::initializer_list<UpdateSweep*>{&dfuUnit, &downloadModeRestore}) {
+        test::FaultInjector injector;
+        sweep->setUp(injector);
+        sweep->run();
+        sweep->checkBackWithOldVersion();
+        sweep->tearDown();
+    }
 }
 
 }  // namespace

@@ -92,6 +92,8 @@ struct UpdateRig {
         state.m_data.m_nProductId = productId;
         state.m_data.m_nFwMajor = 1;
         state.m_data.m_nFwMinor = 1;
+        // As recognition records the version of the first interface.
+        state.m_data.m_naMainModuleVersion = {1, 1, 0, 0, 0};
         state.m_bBusy = 1;
         host.clock = &sim.clock();
         std::filesystem::create_directories(dataFolder());
@@ -156,7 +158,11 @@ struct UpdateRig {
         for (int half = 0; half < 2; ++half) {
             sim.dfu().waitIdle();
             window.runPosted();
-            if (host.timers.count(app::IDT_UPDATE_FINISH)) app::OnUpdateFinishTimer(*session);
+            if (host.timers.count(app::IDT_UPDATE_FINISH)) {
+                app::OnUpdateFinishTimer(*session);
+                // A version read the tick started answers by the next tick (it runs in real time).
+                WaitUntil([&] { return !session->versionRead.Running(); }, std::chrono::seconds(2));
+            }
             if (host.timers.count(app::IDT_DEVICE_RECONNECT)) app::OnDeviceReconnectTimer(*session);
             sim.clock().sleepMs(500);
         }

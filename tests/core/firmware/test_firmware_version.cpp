@@ -50,9 +50,10 @@ TEST(FirmwareVersion, AContainerCarriesTheVersionOfItsFirstBlock) {
     EXPECT_FALSE(zt::firmware::ContainerFirmwareVersion(*checked.container));
 }
 
-TEST(FirmwareVersion, TheDeviceMustReportWhatTheFileNames) {
+TEST(FirmwareVersion, TheDeviceMustReportWhatTheFileNamesOrElseAnotherVersionThanBefore) {
     const FirmwareVersion full{4, 3, 1, 7, true};
     const FirmwareVersion majorMinor{4, 3, 0, 0, false};
+    const FirmwareVersion before{1, 0, 0, 0};
     struct Case {
         std::optional<FirmwareVersion> expected;
         FirmwareVersion running;
@@ -60,9 +61,14 @@ TEST(FirmwareVersion, TheDeviceMustReportWhatTheFileNames) {
     } cases[] = {
         {full, {4, 3, 1, 7}, true},        {full, {4, 3, 1, 6}, false},      {full, {4, 3, 2, 7}, false},
         {full, {4, 2, 1, 7}, false},       {majorMinor, {4, 3, 2, 9}, true}, {majorMinor, {4, 2, 0, 0}, false},
-        {majorMinor, {5, 3, 0, 0}, false}, {std::nullopt, {1, 0, 0, 0}, true},
+        {majorMinor, {5, 3, 0, 0}, false},
+        // The file names the version the device ran already: running it is what was asked.
+        {before, {1, 0, 0, 0}, true},
+        // A file that names none: the device must run anything but what it ran before, to the build.
+        {std::nullopt, {1, 0, 0, 0}, false}, {std::nullopt, {1, 0, 0, 1}, true}, {std::nullopt, {1, 0, 2, 0}, true},
+        {std::nullopt, {1, 1, 0, 0}, true},  {std::nullopt, {0, 9, 0, 0}, true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(zt::firmware::RunsExpectedFirmware(c.expected, c.running), c.runs)
+        EXPECT_EQ(zt::firmware::RunsExpectedFirmware(c.expected, before, c.running), c.runs)
             << c.running.major << "." << c.running.minor << "." << c.running.type << "." << c.running.build;
 }
