@@ -138,7 +138,7 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     // The firmware version of every unit on the channel that takes a connection (filtered as the checks filter),
     // read as recognition reads it; empty when no unit answers.
     std::vector<link::PsFirmwareVersion> ReadUnitFirmwareVersions();
-    // TRUE when the DFU file at the status record's path is meant for the recognised product. A partner unit
+    // TRUE when the DFU file of the run (DfuFile) is meant for the recognised product. A partner unit
     // that the file would convert is remembered; the conversion is written by RunDfuLibraryPath once every check
     // has passed (by StartDfu).
     [[nodiscard]] bool CheckDfuDeviceIdentity();
@@ -199,6 +199,9 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     bool PresenceCheck(DfuEntry entry);
 
     bool FileChecks(DfuEntry entry);
+    // The DFU file at the status record's path, read once per run (the file checks read it anew): every check runs
+    // on these bytes and the download sends them. Null when the file cannot be read.
+    const platform::DfuFileBytes& DfuFile();
     [[nodiscard]] bool ApplyCheckedKeyWrites();
 
     TovixState& state_;
@@ -225,6 +228,7 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     bool m_bFinishHandedOver = false;  // the finish timer carries the run on
     bool m_bDownloadStarted = false;  // the library downloads the file
     std::string m_strFirstDeviceName;  // the device the first engine is bound to
+    platform::DfuFileBytes m_dfuFile;  // see DfuFile()
     std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
 };
 
