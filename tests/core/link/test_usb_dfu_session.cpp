@@ -173,6 +173,13 @@ TEST(UsbDfuSession, FaultsOfTheUnitEndTheStepWithItsFailureAndLeaveNothingRunnin
         {"leaves mid-download", [](auto& f) { f.leaveAtBlock = 2; }, false, {"P33/2", "P66/2", "R40/2"},
          "left the bus"},
         {"never back after detach", [](auto& f) { f.neverReenumerates = true; }, true, {}, "within 60 s"},
+        // Busy far beyond the limit (10000 polls of 20 ms): the block fails at the limit.
+        {"stays busy",
+         [](auto& f) {
+             f.busyAtBlock = 1;
+             f.busyAnswers = 10000;
+         },
+         false, {"P33/2", "R40/2"}, "block 1: the unit stays in dfuDNBUSY"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,10 +191,12 @@ TEST(UsbDfuSession, FaultsOfTheUnitEndTheStepWithItsFailureAndLeaveNothingRunnin
             EXPECT_EQ(reconfigured.back(), "R28/3");
             // The wait is reported once a second and ends at its bound.
             EXPECT_GE(std::count(reconfigured.begin(), reconfigured.end(), "E16/3"), 59);
+            EXPECT_LE(s->rig.clock.now() - start, std::chrono::seconds(61));
         } else {
             ASSERT_EQ(reconfigured.back(), "R0/2");
             EXPECT_EQ(s->step([&] { return s->session->startDownload(s->bytes); }), c.downloadReports);
             EXPECT_TRUE(s->unit->model().downloaded().empty());
+            EXPECT_LE(s->rig.clock.now() - start, std::chrono::seconds(61));
         }
         EXPECT_NE(s->events.lastText().find(c.text), std::string::npos) << s->events.lastText();
         // The session ends at once and hands every claim and the bus back.
