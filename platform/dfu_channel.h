@@ -5,7 +5,8 @@
 //
 // The same backend carries the firmware download of those units: a DFU session bound to a device name, which
 // reconfigures the unit, downloads a DFU file to it and runs its manifest, reporting each step through three
-// reports (IDfuSessionEvents).
+// reports (IDfuSessionEvents). The session is given the file's bytes as the caller read and checked them; it opens
+// no file itself, so what reaches the unit is what was checked.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -40,6 +41,9 @@ struct DfuCallResult {
 
 // The longest value one BCCMD persistent-store request carries, in bytes.
 inline constexpr std::size_t kMaxPsValueBytes = 512;
+
+// A DFU file's bytes (image and DFU suffix), shared by the caller that checked them and the session that sends them.
+using DfuFileBytes = std::shared_ptr<const std::vector<std::uint8_t>>;
 
 // A BCCMD connection to one device. Destroying it ends the connection.
 class IDfuConnection {
@@ -103,10 +107,12 @@ class IDfuSessionEvents {
 class IDfuSession {
   public:
     virtual ~IDfuSession() = default;
-    // Takes the unit from its application into DFU mode, to be loaded with the DFU file at path.
+    // Takes the unit from its application into DFU mode, to be loaded with the DFU file named path (a name for the
+    // chip vendor's call; it is not read: the bytes come with startDownload).
     virtual DfuCallResult startReconfigure(bool bNoReset, bool bAutoDownload, const std::string& path) = 0;
-    // Downloads the DFU file at path to the unit in DFU mode.
-    virtual DfuCallResult startDownload(const std::string& path) = 0;
+    // Downloads the image of the DFU file (the bytes ahead of its suffix) to the unit in DFU mode; DfuError::BadLength
+    // for no file or one that is no valid DFU file.
+    virtual DfuCallResult startDownload(DfuFileBytes file) = 0;
     // Makes the unit take the downloaded firmware and restart with it.
     virtual DfuCallResult startManifest() = 0;
 };

@@ -23,11 +23,13 @@ struct LoaderResult {
         TimedOut,  // killed at the time limit
         Stopped,  // killed because stop was set
         NotStarted,  // could not be started; error says why
+        WatchFailed,  // its output or its end could not be watched (a poll, read or wait error; error says which);
+                      // it was killed when it could still be told apart
     };
     End end = End::NotStarted;
     int exitStatus = -1;
     std::string output;  // what it wrote to its standard output and standard error, in order
-    std::string error;  // the platform's text when it could not be started or its output not read
+    std::string error;  // the platform's text when it could not be started or not be watched
 };
 
 // Runs a loader program: an argument vector, never a shell command line; the program gets no input and only its

@@ -400,6 +400,12 @@ UsbResult FakeBlueCoreUnit::dfuInLocked(std::uint8_t request, std::span<std::uin
                 break;
             case kDnBusy:
                 if (!waited) return stallLocked(kErrStalledPkt);
+                if (blocks_ - 1 == faults_.busyAtBlock && busyAnswersGiven_ < faults_.busyAnswers) {
+                    ++busyAnswersGiven_;
+                    poll = faults_.pollTimeoutMs;
+                    busyUntil_ = clock_.now() + std::chrono::milliseconds(poll);
+                    break;
+                }
                 state_ = kDnloadIdle;
                 break;
             case kManifestSync:

@@ -32,6 +32,8 @@ struct FakeUsbFaults {
     int leaveAtBlock = -1;  // the unit leaves the bus when this DNLOAD block arrives
     int errorAtBlock = -1;  // the GETSTATUS after this block reports errWRITE in dfuERROR
     int stallAtBlock = -1;  // the DNLOAD of this block is stalled
+    int busyAtBlock = -1;  // after this block the unit stays in dfuDNBUSY for busyAnswers more GETSTATUS answers
+    int busyAnswers = 0;
     bool neverReenumerates = false;  // after DETACH and the reset the unit does not come back
     std::string inUseBySystem;  // the bus lists the unit as used by the system, with this reason
     std::string noAccess;  // the bus lists the unit as not to be opened by this user, with this reason
@@ -117,6 +119,7 @@ class FakeBlueCoreUnit {
     std::uint8_t status_ = 0;
     platform::IClock::time_point busyUntil_{};
     int blocks_ = 0;
+    int busyAnswersGiven_ = 0;
     std::vector<std::uint8_t> image_;
     bool manifested_ = false;
 };

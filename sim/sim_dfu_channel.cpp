@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 namespace zt::sim {
 
@@ -78,16 +76,15 @@ class SimDfuSession final : public platform::IDfuSession {
         return DfuCallResult::success();
     }
 
-    DfuCallResult startDownload(const std::string& path) override {
+    DfuCallResult startDownload(platform::DfuFileBytes file) override {
         join();
         unit_->noteUpdateStep("download");
         const auto fault = faultAt(SimDfuStage::kBlock);
         if (fault && fault->fault == SimDfuFault::kRefuseStart) return refused();
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return DfuCallResult::failure(DfuError::NoSuchDevice, "no file " + path);
-        std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (!file) return DfuCallResult::failure(DfuError::BadLength, "no file");
         const std::size_t blockSize = std::max<std::size_t>(1, unit_->updatePlan().blockSize);
-        run([this, fault, bytes = std::move(bytes), blockSize] {
+        run([this, fault, file = std::move(file), blockSize] {
+            const std::vector<std::uint8_t>& bytes = *file;
             const std::size_t blocks = std::max<std::size_t>(1, (bytes.size() + blockSize - 1) / blockSize);
             for (std::size_t k = 0; k < blocks; ++k) {
                 if (fault && static_cast<std::size_t>(fault->block) == k) {

@@ -14,6 +14,7 @@
 #include "core/firmware/firmware_messages.h"
 #include "core/link/dfu/ps_keys.h"
 #include "core/link/variant_queries.h"
+#include "core/support/dfu_file.h"
 #include "core/support/files.h"
 #include "core/support/trace.h"
 #include "core/text/firmware_texts.h"
@@ -336,7 +337,8 @@ bool DfuUpdate::FileChecks(DfuEntry entry) {
         }
         status.Update([&](firmware::FirmwareStatusFields& f) { f.m_strPath = *extracted; });
     }
-    if (!DFUEngine::IsDFUFileValid(status.Snapshot().m_strPath)) {
+    m_dfuFile.reset();
+    if (!DfuFile() || !DFUEngine::IsDFUFileValid(*DfuFile())) {
         FailCheck(FailureTexts(text::GetTextCannotGetStatus, dispatch ? "[9][5]" : ""), firmware::kFailed);
         return false;
     }
@@ -348,25 +350,32 @@ bool DfuUpdate::FileChecks(DfuEntry entry) {
             firmware::kFailed);
         return false;
     }
-    host_.ExpectFirmware(firmware::DfuFileFirmwareVersion(status.Snapshot().m_strPath));
+    host_.ExpectFirmware(firmware::DfuFileFirmwareVersion(*DfuFile()));
     return true;
+}
+
+const platform::DfuFileBytes& DfuUpdate::DfuFile() {
+    if (!m_dfuFile) {
+        std::string why;
+        const std::string path = host_.StatusInUse().Snapshot().m_strPath;
+        if (auto bytes = support::ReadFirmwareFile(path, &why))
+            m_dfuFile = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
+        else
+            Trace(TraceArea::Update, "update: %s cannot be read: %s\n", path.c_str(), why.c_str());
+    }
+    return m_dfuFile;
 }
 
 bool DfuUpdate::CheckDfuDeviceIdentity() {
     std::erase_if(m_pendingWrites, [](const PendingWrite& w) { return w.partner; });
-    const std::string path = host_.StatusInUse().Snapshot().m_strPath;
     const int recordProduct = state_.m_data.m_nProductId;
     const int windowProduct = state_.m_nProductId;
     const int tagId = device::ProductHas(recordProduct, device::kDfuTagOfWindowProduct) ? windowProduct : recordProduct;
     const std::string expected = tagOf(recordProduct, tagId);
 
-    std::vector<std::uint8_t> head(kIdentityBytes);
-    {
-        support::RegularFile file;
-        if (!file.open(path, support::kMaxFirmwareFileSize) || file.size() < kIdentityBytes ||
-            !file.readAt(0, head.data(), head.size()))
-            return false;
-    }
+    const platform::DfuFileBytes& file = DfuFile();
+    if (!file || file->size() < kIdentityBytes) return false;
+    const std::vector<std::uint8_t> head(file->begin(), file->begin() + kIdentityBytes);
     if (fileHasTag(head, expected)) return true;
     if (head[kTagOffset] == ' ' && expected.starts_with("QELVO")) return true;
 
@@ -697,14 +706,13 @@ void DfuUpdate::OnDfuStateChanged(const DFUEngine::Status& s) {
     run_.m_nDfuPromptCount = 0;
     run_.m_bDfuTransferRunning = 1;
     DFUEngine& engine = run_.m_eActiveEngine == DfuActiveEngine::kSecond ? m_dfuEngine2 : m_dfuEngine;
-    const std::string path = status.Snapshot().m_strPath;
     bool started = true;
     switch (s.state) {
         case platform::kDfuSessionReconfigured:
             status.CloseMessageBox();
-            started = m_bDownloadStarted = engine.StartDownload(path);
+            started = m_bDownloadStarted = engine.StartDownload(m_dfuFile);
             break;
-        case platform::kDfuSessionReconfiguring: started = m_bDownloadStarted = engine.StartDownload(path); break;
+        case platform::kDfuSessionReconfiguring: started = m_bDownloadStarted = engine.StartDownload(m_dfuFile); break;
         case platform::kDfuSessionDownloaded: started = engine.StartManifest(); break;
         default:
             if (run_.m_bDfuManifestSeen) HandOverToFinishTimer();

@@ -139,7 +139,7 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     // read as recognition reads it; empty when no unit answers. It uses only the channel and the filter, so the
     // success check runs it on a worker.
     std::vector<link::PsFirmwareVersion> ReadUnitFirmwareVersions();
-    // TRUE when the DFU file at the status record's path is meant for the recognised product. A partner unit
+    // TRUE when the DFU file of the run (DfuFile) is meant for the recognised product. A partner unit
     // that the file would convert is remembered; the conversion is written by RunDfuLibraryPath once every check
     // has passed (by StartDfu).
     [[nodiscard]] bool CheckDfuDeviceIdentity();
@@ -200,6 +200,9 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     bool PresenceCheck(DfuEntry entry);
 
     bool FileChecks(DfuEntry entry);
+    // The DFU file at the status record's path, read once per run (the file checks read it anew): every check runs
+    // on these bytes and the download sends them. Null when the file cannot be read.
+    const platform::DfuFileBytes& DfuFile();
     [[nodiscard]] bool ApplyCheckedKeyWrites();
 
     TovixState& state_;
@@ -226,6 +229,7 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     bool m_bFinishHandedOver = false;  // the finish timer carries the run on
     bool m_bDownloadStarted = false;  // the library downloads the file
     std::string m_strFirstDeviceName;  // the device the first engine is bound to
+    platform::DfuFileBytes m_dfuFile;  // see DfuFile()
     std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
 };
 

@@ -271,14 +271,15 @@ LoaderRun RunLoaderProcess(platform::IFlashLoader& loader, const fs::path& progr
     using End = platform::LoaderResult::End;
     const platform::LoaderResult r = loader.run({program, arguments, std::chrono::seconds(timeLimitSeconds), stop});
     LoaderRun run;
-    run.text = std::string("[") + (r.end == End::NotStarted ? "FAIL" : "SUCCESS") + "]\r\n" + r.output;
     run.stopped = r.end == End::Stopped;
     run.flashed = r.end == End::Exited && r.exitStatus == 0 && LoaderReportsSuccess(r.output);
-    const char* how = r.end == End::Exited      ? "exited"
-                      : r.end == End::Signalled ? "ended by a signal"
-                      : r.end == End::TimedOut  ? "killed at its time limit"
-                      : r.end == End::Stopped   ? "stopped"
-                                                : "not started";
+    run.text = std::string("[") + (run.flashed ? "SUCCESS" : "FAIL") + "]\r\n" + r.output;
+    const char* how = r.end == End::Exited        ? "exited"
+                      : r.end == End::Signalled   ? "ended by a signal"
+                      : r.end == End::TimedOut    ? "killed at its time limit"
+                      : r.end == End::Stopped     ? "stopped"
+                      : r.end == End::WatchFailed ? "lost from sight"
+                                                  : "not started";
     support::Trace(support::TraceArea::Update, "loader %s %s, status %d%s%s", program.c_str(), how, r.exitStatus,
                    r.error.empty() ? "" : ": ", r.error.c_str());
     return run;

@@ -88,8 +88,9 @@ struct TwoModuleLinks {
 // start of flash.
 std::vector<std::string> CanLoaderArguments(const std::string& image, const std::string& port);
 
-// The loader run: its output after a start line "[SUCCESS]\r\n" or "[FAIL]\r\n", and whether the CAN controller
-// took the image: the loader ended by itself with status 0 after it reported the write verified and done.
+// The loader run: whether the CAN controller took the image (the loader ended by itself with status 0 after it
+// reported the write verified and done), and its output after a start line "[SUCCESS]\r\n" when it did,
+// "[FAIL]\r\n" otherwise.
 struct LoaderRun {
     bool flashed = false;
     bool stopped = false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "core/support/crc32.h"
@@ -13,10 +12,26 @@ namespace zt::support {
 namespace {
 
 constexpr std::size_t kSuffixLength = 16;
+constexpr std::uint16_t kDfuVersion = 0x0100;
+// The file is read for its CRC in pieces of this size.
+constexpr std::size_t kCrcChunkBytes = 64 * 1024;
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
+// The suffix's own fields, given its last kSuffixLength bytes and the file's size; on kOk suffixLength is the
+// length it gives itself.
+DfuFileCheck checkSuffixFields(const std::uint8_t* suffix, std::uint64_t size, std::uint8_t& suffixLength) {
+    const std::uint16_t dfuVersion = DfuLe16(suffix + 6);
+    suffixLength = suffix[11];
+    if (suffixLength < kSuffixLength || suffixLength > size || std::memcmp(suffix + 8, "UFD", 3) != 0 ||
+        dfuVersion != kDfuVersion)
+        return DfuFileCheck::kSuffixInvalid;
+    return DfuFileCheck::kOk;
+}
+
+CCrc32 startedCrc() {
+    CCrc32 crc;
+    crc.SetValue(0xFFFFFFFF);
+    return crc;
+}
 
 }  // namespace
 
@@ -37,16 +52,13 @@ DfuFileCheck CheckDfuFileSuffix(std::FILE* file, std::uint64_t& imageSize) {
     if (std::fseek(file, static_cast<long>(size - kSuffixLength), SEEK_SET) != 0 ||
         !DfuReadExact(file, suffix, kSuffixLength))
         return DfuFileCheck::kReadFailed;
-    const std::uint16_t dfuVersion = DfuLe16(suffix + 6);
-    const std::uint8_t suffixLength = suffix[11];
-    if (suffixLength < kSuffixLength || suffixLength > size || std::memcmp(suffix + 8, "UFD", 3) != 0 ||
-        dfuVersion != 0x0100)
-        return DfuFileCheck::kSuffixInvalid;
+    std::uint8_t suffixLength = 0;
+    if (const DfuFileCheck fields = checkSuffixFields(suffix, size, suffixLength); fields != DfuFileCheck::kOk)
+        return fields;
 
     if (std::fseek(file, 0, SEEK_SET) != 0) return DfuFileCheck::kReadFailed;
-    CCrc32 crc;
-    crc.SetValue(0xFFFFFFFF);
-    std::vector<std::uint8_t> chunk(64 * 1024);
+    CCrc32 crc = startedCrc();
+    std::vector<std::uint8_t> chunk(kCrcChunkBytes);
     for (std::uint64_t left = size - 4; left > 0;) {
         const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(left, chunk.size()));
         if (!DfuReadExact(file, chunk.data(), n)) return DfuFileCheck::kReadFailed;
@@ -59,11 +71,23 @@ DfuFileCheck CheckDfuFileSuffix(std::FILE* file, std::uint64_t& imageSize) {
     return DfuFileCheck::kOk;
 }
 
-DfuFileCheck CheckDfuFileSuffix(const std::string& path) {
-    std::unique_ptr<std::FILE, FileCloser> file(OpenFirmwareFile(path));
-    if (!file) return DfuFileCheck::kReadFailed;
-    std::uint64_t imageSize = 0;
-    return CheckDfuFileSuffix(file.get(), imageSize);
+DfuFileCheck CheckDfuFileSuffix(std::span<const std::uint8_t> file, std::uint64_t& imageSize) {
+    if (file.size() < kSuffixLength) return DfuFileCheck::kTooShort;
+    const std::uint8_t* suffix = file.data() + file.size() - kSuffixLength;
+    std::uint8_t suffixLength = 0;
+    if (const DfuFileCheck fields = checkSuffixFields(suffix, file.size(), suffixLength); fields != DfuFileCheck::kOk)
+        return fields;
+    CCrc32 crc = startedCrc();
+    crc.Update(file.data(), file.size() - 4);
+    if (crc.Update(nullptr, 0) != DfuLe32(suffix + 12)) return DfuFileCheck::kCrcIncorrect;
+    imageSize = file.size() - suffixLength;
+    return DfuFileCheck::kOk;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadFirmwareFile(const std::string& path, std::string* failure) {
+    const auto text = readWholeFile(path, failure, kMaxFirmwareFileSize);
+    if (!text) return std::nullopt;
+    return std::vector<std::uint8_t>(text->begin(), text->end());
 }
 
 }  // namespace zt::support

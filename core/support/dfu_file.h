@@ -4,7 +4,10 @@
 // 0xFFFFFFFF). Both DFU engines check their files with it.
 #include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace zt::support {
 
@@ -29,10 +32,15 @@ enum class DfuFileCheck {
 // bytes (see RegularFile): a FIFO or a device is never waited on.
 std::FILE* OpenFirmwareFile(const std::string& path);
 
+// The whole firmware file at path, read once (see RegularFile: a regular file of at most kMaxFirmwareFileSize
+// bytes, never waited on); nullopt when it is refused or cannot be read, and then *failure (when given) says why.
+// The checks of a download run on these bytes, and these bytes are what is sent.
+std::optional<std::vector<std::uint8_t>> ReadFirmwareFile(const std::string& path, std::string* failure = nullptr);
+
 // Checks the open file from its start; on kOk imageSize is the length of the image ahead of the suffix and the
 // file stands at its start again.
 DfuFileCheck CheckDfuFileSuffix(std::FILE* file, std::uint64_t& imageSize);
-// The same for the file at path (kReadFailed when OpenFirmwareFile refuses it).
-DfuFileCheck CheckDfuFileSuffix(const std::string& path);
+// The same for a file held in memory.
+DfuFileCheck CheckDfuFileSuffix(std::span<const std::uint8_t> file, std::uint64_t& imageSize);
 
 }  // namespace zt::support

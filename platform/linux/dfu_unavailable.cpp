@@ -5,7 +5,7 @@ namespace zt::platform {
 namespace {
 
 DfuCallResult unavailable() {
-    return DfuCallResult::failure(DfuError::Unavailable, "the chip vendor's DFU channel has no driver on this system");
+    return DfuCallResult::failure(DfuError::Unavailable, "no DFU channel was set up on this platform");
 }
 
 }  // namespace

@@ -3,10 +3,11 @@
 
 namespace zt::platform {
 
-// The chip vendor's DFU channel on Linux. The vendor's USB protocol behind it is not public, so there is no driver:
-// this backend lists no device and fails every connection and every download session with DfuError::Unavailable.
-// A unit of that family is then never found on the DFU channel (recognition reports that no device was found),
-// and a firmware update of one ends with its failure text.
+// A DFU channel that carries nothing: what LinuxPlatform::platform() stands on when it is given no channel. The
+// program gives it the channel on libusb (core/link/dfu/usb_dfu_channel.h), which answers Unavailable itself when
+// libusb cannot start. This one lists no device and fails every connection and every download session with
+// DfuError::Unavailable, so a unit of that family is never found on it (recognition reports that no device was
+// found) and a firmware update of one ends with its failure text.
 class UnavailableDfuChannel final : public IDfuChannel {
   public:
     DfuCallResult open() override;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <set>
 
 namespace zt::platform {
@@ -56,15 +57,9 @@ unsigned int timeoutOf(UsbTimeout timeout) {
     return static_cast<unsigned int>(std::max<long long>(1, timeout.count()));
 }
 
-// The HCI device information the kernel gives on a raw HCI socket (struct hci_dev_info of the kernel's
-// Bluetooth headers, up to the flags).
-struct HciDeviceInfo {
-    std::uint16_t devId;
-    char name[8];
-    std::uint8_t address[6];
-    std::uint32_t flags;
-    std::uint8_t rest[64];
-};
+// HCIGETDEVINFO writes as many bytes as the running kernel's structure holds, whatever size we pass: it gets a
+// buffer well beyond the structure, so that a kernel whose structure has grown cannot write past it.
+constexpr std::size_t kHciDeviceInfoRoom = 4 * sizeof(HciDeviceInfo);
 constexpr int kAfBluetooth = 31;
 constexpr int kBtProtoHci = 1;
 constexpr unsigned long kHciGetDeviceInfo = _IOR('H', 211, int);
@@ -188,11 +183,14 @@ std::optional<std::string> BluetoothAdapterInUse(const std::filesystem::path& sy
 std::optional<bool> KernelHciDeviceUp(int hciIndex) {
     const int fd = ::socket(kAfBluetooth, SOCK_RAW | SOCK_CLOEXEC, kBtProtoHci);
     if (fd < 0) return std::nullopt;
+    alignas(HciDeviceInfo) std::uint8_t buffer[kHciDeviceInfoRoom] = {};
     HciDeviceInfo info{};
     info.devId = static_cast<std::uint16_t>(hciIndex);
-    const int rc = ::ioctl(fd, kHciGetDeviceInfo, &info);
+    std::memcpy(buffer, &info, sizeof info);
+    const int rc = ::ioctl(fd, kHciGetDeviceInfo, buffer);
     ::close(fd);
     if (rc < 0) return std::nullopt;
+    std::memcpy(&info, buffer, sizeof info);
     return (info.flags & kHciUpFlag) != 0;
 }
 

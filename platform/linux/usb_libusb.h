@@ -2,6 +2,8 @@
 // The USB bus on libusb-1.0. Devices are named by their port chain, as sysfs names them; a device the system uses
 // as a Bluetooth adapter (an interface bound to btusb with an HCI device that is up) is listed as in use, so that
 // the caller can leave the kernel's driver to an adapter the system relies on.
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -13,6 +15,30 @@
 struct libusb_context;
 
 namespace zt::platform {
+
+// The HCI device information HCIGETDEVINFO writes on a raw HCI socket: the kernel's struct hci_dev_info, field
+// for field, as the BlueZ headers declare it (flags at byte 16, 92 bytes in all).
+struct HciDeviceStats {
+    std::uint32_t errRx, errTx, cmdTx, evtRx, aclTx, aclRx, scoTx, scoRx, byteRx, byteTx;
+};
+struct HciDeviceInfo {
+    std::uint16_t devId;
+    char name[8];
+    std::uint8_t address[6];
+    std::uint32_t flags;
+    std::uint8_t type;
+    std::uint8_t features[8];
+    std::uint32_t packetTypes;
+    std::uint32_t linkPolicy;
+    std::uint32_t linkMode;
+    std::uint16_t aclMtu;
+    std::uint16_t aclPackets;
+    std::uint16_t scoMtu;
+    std::uint16_t scoPackets;
+    HciDeviceStats stat;
+};
+static_assert(sizeof(HciDeviceInfo) == 92 && offsetof(HciDeviceInfo, flags) == 16,
+              "HciDeviceInfo must have the kernel's layout");
 
 // Whether the device at port is a Bluetooth adapter in use by the system: one of its interfaces (sysfs folders
 // "<port>:<config>.<interface>") is bound to btusb and carries an HCI device ("bluetooth/hciN") that is up.

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <thread>
 
 #include "platform/flash_loader_spawn.h"
+#include "tests/support/bounded_wait.h"
 #include "tests/support/temp_dir.h"
 
 using namespace zt::platform;
@@ -28,6 +34,37 @@ struct LoaderRig {
                 nullptr};
     }
 };
+
+fs::path writeScript(const fs::path& path, const std::string& body) {
+    std::ofstream(path) << "#!/bin/sh\n" << body;
+    fs::permissions(path, fs::perms::owner_all);
+    return path;
+}
+
+// The pid a script wrote to file, once it is there (0 when it never comes).
+pid_t readPid(const fs::path& file) {
+    pid_t pid = 0;
+    (void)zt::test::WaitUntil([&] {
+        std::ifstream in(file);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (text.size() > 1 && text.back() == '\n') pid = static_cast<pid_t>(std::stol(text));
+        return pid > 0;
+    });
+    return pid;
+}
+
+// Whether the process ends within a few seconds (gone, or a zombie that nobody has reaped yet).
+bool endsSoon(pid_t pid) {
+    return zt::test::WaitUntil(
+        [&] {
+            std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+            std::string line;
+            if (!std::getline(stat, line)) return true;
+            const auto close = line.rfind(')');
+            return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
+        },
+        std::chrono::seconds(3));
+}
 
 }  // namespace
 
@@ -55,7 +92,17 @@ TEST(SpawnedFlashLoader, CollectsTheOutputAndTheExitStatus) {
 TEST(SpawnedFlashLoader, KillsAHangingLoaderAtItsLimitAndOnStop) {
     {
         LoaderRig rig("hang");
-        const LoaderResult r = rig.loader.run(rig.request(std::chrono::milliseconds(300)));
+        // Should the limit not hold, the stop ends the run and the result says so.
+        std::atomic<bool> backstop{false};
+        LoaderRequest request = rig.request(std::chrono::milliseconds(300));
+        request.stop = &backstop;
+        std::thread guard([&] {
+            for (int i = 0; i < 1000 && !backstop; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            backstop = true;
+        });
+        const LoaderResult r = rig.loader.run(request);
+        backstop = true;
+        guard.join();
         EXPECT_EQ(r.end, LoaderResult::End::TimedOut);
     }
     LoaderRig rig("hang");
@@ -70,6 +117,61 @@ TEST(SpawnedFlashLoader, KillsAHangingLoaderAtItsLimitAndOnStop) {
     const LoaderResult r = rig.loader.run(request);
     stopper.join();
     EXPECT_EQ(r.end, LoaderResult::End::Stopped);
+}
+
+TEST(SpawnedFlashLoader, NothingTheLoaderStartedOutlivesAKilledRun) {
+    // The loader starts a child that ignores SIGTERM and keeps the output open, then hangs itself or exits.
+    struct Case {
+        const char* name;
+        const char* loaderEnd;
+    } cases[] = {
+        {"the loader hangs to its time limit", "trap - TERM\nsleep 1000\n"},
+        {"the loader has exited before its time limit", "exit 0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zt::test::TempDir dir;
+        const fs::path pidFile = dir.path() / "child.pid";
+        const fs::path script = writeScript(dir.path() / "loader.sh", "trap '' TERM\nsleep 1000 &\necho $! > " +
+                                                                          pidFile.string() + "\n" + c.loaderEnd);
+        const LoaderResult r = SpawnedFlashLoader().run({script, {}, std::chrono::milliseconds(500), nullptr});
+        EXPECT_EQ(r.end, LoaderResult::End::TimedOut);
+        const pid_t child = readPid(pidFile);
+        ASSERT_GT(child, 0);
+        EXPECT_TRUE(endsSoon(child));
+        ::kill(child, SIGKILL);  // should it still run
+    }
+}
+
+TEST(SpawnedFlashLoader, TheLoaderDiesWithTheProgram) {
+    zt::test::TempDir dir;
+    const fs::path pidFile = dir.path() / "loader.pid";
+    const fs::path script = writeScript(dir.path() / "loader.sh", "echo $$ > " + pidFile.string() + "\nexec sleep 1000\n");
+    // A program that runs the loader and is killed meanwhile.
+    const pid_t program = ::fork();
+    ASSERT_GE(program, 0);
+    if (program == 0) {
+        (void)SpawnedFlashLoader().run({script, {}, std::chrono::hours(1), nullptr});
+        ::_exit(0);
+    }
+    const pid_t loader = readPid(pidFile);
+    ::kill(program, SIGKILL);
+    ::waitpid(program, nullptr, 0);
+    ASSERT_GT(loader, 0);
+    EXPECT_TRUE(endsSoon(loader));
+    ::kill(loader, SIGKILL);  // should it still run
+}
+
+TEST(SpawnedFlashLoader, ALoaderThatCannotBeWaitedForIsReportedSo) {
+    // With SIGCHLD ignored the system reaps the loader itself, and the wait for it fails.
+    struct sigaction ignore {}, before{};
+    ignore.sa_handler = SIG_IGN;
+    ASSERT_EQ(::sigaction(SIGCHLD, &ignore, &before), 0);
+    LoaderRig rig("ok");
+    const LoaderResult r = rig.loader.run(rig.request());
+    ::sigaction(SIGCHLD, &before, nullptr);
+    EXPECT_EQ(r.end, LoaderResult::End::WatchFailed);
+    EXPECT_EQ(r.error.rfind("wait: ", 0), 0u) << r.error;
 }
 
 TEST(SpawnedFlashLoader, GivesTheLoaderNoneOfOurDescriptors) {

@@ -393,8 +393,8 @@ class FaultyDfuChannel final : public platform::IDfuChannel {
         platform::DfuCallResult startReconfigure(bool bNoReset, bool bAutoDownload, const std::string& path) override {
             return start("DFU reconfigure", [&] { return inner_->startReconfigure(bNoReset, bAutoDownload, path); });
         }
-        platform::DfuCallResult startDownload(const std::string& path) override {
-            return start("DFU download", [&] { return inner_->startDownload(path); });
+        platform::DfuCallResult startDownload(platform::DfuFileBytes file) override {
+            return start("DFU download", [&] { return inner_->startDownload(std::move(file)); });
         }
         platform::DfuCallResult startManifest() override {
             return start("DFU manifest", [&] { return inner_->startManifest(); });

@@ -10,6 +10,9 @@ using platform::UsbStatus;
 
 namespace {
 
+// An answer in more fragments than this is taken as broken: the longest key's answer takes three.
+constexpr std::size_t kMaxAnswerFragments = 64;
+
 void putWord(std::vector<std::uint8_t>& out, std::uint16_t word) {
     out.push_back(static_cast<std::uint8_t>(word & 0xFF));
     out.push_back(static_cast<std::uint8_t>(word >> 8));
@@ -150,7 +153,7 @@ EventAssembler::Outcome EventAssembler::next() {
         }
         fragments_.insert(fragments_.end(), event.begin() + 3, event.end());
         if ((descriptor & kLastFragment) == 0) {
-            if (fragments_.size() > 64 * kFragmentBytes) {
+            if (fragments_.size() > kMaxAnswerFragments * kFragmentBytes) {
                 reset();
                 problem_ = "a BCCMD answer of too many fragments";
                 return Outcome::kBroken;

@@ -109,8 +109,9 @@ DFUEngine::DFUEngine(platform::IDfuChannel& channel) : channel_(channel), events
 
 DFUEngine::~DFUEngine() { Destroy(); }
 
-bool DFUEngine::IsDFUFileValid(const std::string& path) {
-    return support::CheckDfuFileSuffix(path) == support::DfuFileCheck::kOk;
+bool DFUEngine::IsDFUFileValid(std::span<const std::uint8_t> file) {
+    std::uint64_t imageSize = 0;
+    return support::CheckDfuFileSuffix(file, imageSize) == support::DfuFileCheck::kOk;
 }
 
 int DFUEngine::GetUSBDeviceNames(platform::IDfuChannel& channel, std::vector<std::string>& names) {
@@ -135,7 +136,9 @@ bool DFUEngine::StartReconfigure(bool bNoReset, bool bAutoDownload, const std::s
     return session_ && session_->startReconfigure(bNoReset, bAutoDownload, path).ok();
 }
 
-bool DFUEngine::StartDownload(const std::string& path) { return session_ && session_->startDownload(path).ok(); }
+bool DFUEngine::StartDownload(platform::DfuFileBytes file) {
+    return session_ && session_->startDownload(std::move(file)).ok();
+}
 
 bool DFUEngine::StartManifest() { return session_ && session_->startManifest().ok(); }
 

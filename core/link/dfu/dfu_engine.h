@@ -54,7 +54,7 @@ class DFUEngine {
     DFUEngine& operator=(const DFUEngine&) = delete;
 
     // True for a file the download accepts: a USB DFU 1.1 suffix whose CRC matches the file.
-    static bool IsDFUFileValid(const std::string& path);
+    static bool IsDFUFileValid(std::span<const std::uint8_t> file);
     // The names of the vendor's devices present now, in the channel's order (names emptied first); their number,
     // 0 when there is none or the channel cannot be used.
     static int GetUSBDeviceNames(platform::IDfuChannel& channel, std::vector<std::string>& names);
@@ -66,7 +66,8 @@ class DFUEngine {
     void SetCallback(Callback* callback);
     // Each start returns at once; true = the step started, its outcome arrives through the callback.
     bool StartReconfigure(bool bNoReset, bool bAutoDownload, const std::string& path);
-    bool StartDownload(const std::string& path);
+    // Sends the image of file, the bytes the caller checked.
+    bool StartDownload(platform::DfuFileBytes file);
     bool StartManifest();
     // Releases the device. Returns once no callback runs and none will follow.
     void Destroy();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <span>
+#include <string_view>
 #include <thread>
 
 #include "core/device/usb_product_ids.h"
@@ -42,9 +44,11 @@ namespace {
 
 constexpr std::uint8_t kClassOut = platform::kUsbTypeClass | platform::kUsbRecipientInterface;
 constexpr std::uint8_t kClassIn = platform::kUsbDirIn | kClassOut;
-constexpr const char* kNamePrefix = "usb-";
+constexpr std::string_view kNamePrefix = "usb-";
+// The block size for a unit whose functional descriptor gives none (wTransferSize 0).
+constexpr std::size_t kDefaultTransferSize = 64;
 
-std::string nameOf(const std::string& port) { return kNamePrefix + port; }
+std::string nameOf(const std::string& port) { return std::string(kNamePrefix) + port; }
 
 // Why a listed device is not to be opened; empty when it may be. The chip vendor's default ids also name its
 // other Bluetooth adapters: one of those that the system is using is left to the system.
@@ -115,12 +119,16 @@ class UsbDfuSession final : public platform::IDfuSession {
         return DfuCallResult::success();
     }
 
-    DfuCallResult startDownload(const std::string& path) override {
+    DfuCallResult startDownload(platform::DfuFileBytes file) override {
         join();
         if (!busOpen_) return DfuCallResult::failure(DfuError::Unavailable, busProblem_);
-        std::vector<std::uint8_t> image;
-        if (auto read = readImage(path, image); !read.ok()) return read;
-        run([this, image = std::move(image)] { download(image); });
+        std::uint64_t imageSize = 0;
+        if (!file || support::CheckDfuFileSuffix(*file, imageSize) != support::DfuFileCheck::kOk || imageSize == 0)
+            return DfuCallResult::failure(DfuError::BadLength, "no DFU file with an image");
+        // The image ahead of the file's DFU suffix; the suffix itself is never sent.
+        run([this, file = std::move(file), imageSize] {
+            download(std::span(*file).first(static_cast<std::size_t>(imageSize)));
+        });
         return DfuCallResult::success();
     }
 
@@ -132,22 +140,6 @@ class UsbDfuSession final : public platform::IDfuSession {
     }
 
   private:
-    // The image ahead of the file's DFU suffix; the suffix itself is never sent.
-    static DfuCallResult readImage(const std::string& path, std::vector<std::uint8_t>& image) {
-        std::FILE* file = std::fopen(path.c_str(), "rb");
-        if (!file) return DfuCallResult::failure(DfuError::BadLength, "cannot read " + path);
-        std::uint64_t size = 0;
-        const support::DfuFileCheck check = support::CheckDfuFileSuffix(file, size);
-        bool read = check == support::DfuFileCheck::kOk && size > 0 && size <= (64u << 20);
-        if (read) {
-            image.resize(static_cast<std::size_t>(size));
-            read = support::DfuReadExact(file, image.data(), image.size());
-        }
-        std::fclose(file);
-        if (!read) return DfuCallResult::failure(DfuError::BadLength, path + " is no DFU file with an image");
-        return DfuCallResult::success();
-    }
-
     std::optional<platform::UsbBusDevice> deviceAtPort() {
         std::vector<platform::UsbBusDevice> devices;
         if (!bus_.list(devices).ok()) return std::nullopt;
@@ -304,7 +296,7 @@ class UsbDfuSession final : public platform::IDfuSession {
         return true;
     }
 
-    void download(const std::vector<std::uint8_t>& image) {
+    void download(std::span<const std::uint8_t> image) {
         const int state = platform::kDfuSessionReconfigured;
         if (!ensureDevice(state)) return;
         const auto fail = [&](const std::string& why) { result(state, platform::kDfuResultTransferFailed, why); };
@@ -316,12 +308,13 @@ class UsbDfuSession final : public platform::IDfuSession {
         if (status.state == dfu::kDfuError) (void)request(dfu::kClrStatus, 0, {});
         else if (status.state != dfu::kDfuIdle) (void)request(dfu::kAbort, 0, {});
 
-        const std::size_t blockSize = dfuInterface_.dfu->transferSize ? dfuInterface_.dfu->transferSize : 64;
+        const std::size_t blockSize =
+            dfuInterface_.dfu->transferSize ? dfuInterface_.dfu->transferSize : kDefaultTransferSize;
         const std::size_t blocks = (image.size() + blockSize - 1) / blockSize;
         for (std::size_t k = 0; k < blocks; ++k) {
             if (cancelled_) return;
             const std::size_t at = k * blockSize;
-            const auto block = std::span(image).subspan(at, std::min(blockSize, image.size() - at));
+            const auto block = image.subspan(at, std::min(blockSize, image.size() - at));
             const auto sent = request(dfu::kDnload, static_cast<std::uint16_t>(k), block);
             if (!sent.ok()) {
                 if (sent.status == UsbStatus::NoDevice)
@@ -421,9 +414,10 @@ UsbDfuChannel::UsbDfuChannel(platform::IUsbBus& bus, platform::IClock& clock, in
 UsbDfuChannel::~UsbDfuChannel() { close(); }
 
 std::string UsbDfuChannel::PortOf(const std::string& nameOrPath) {
-    if (nameOrPath.rfind(kNamePrefix, 0) != 0) return {};
+    if (!nameOrPath.starts_with(kNamePrefix)) return {};
     const std::size_t end = nameOrPath.find('#');
-    return nameOrPath.substr(4, end == std::string::npos ? std::string::npos : end - 4);
+    const std::size_t start = kNamePrefix.size();
+    return nameOrPath.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
 void UsbDfuChannel::waitIdle() const {

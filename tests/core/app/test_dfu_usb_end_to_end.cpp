@@ -2,11 +2,19 @@
 // channel's protocol code, down to a fake unit at the USB seam that reads the bytes as the unit would.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <string_view>
 
 #include "core/app/settings_writer.h"
 #include "core/link/dfu/dfu_recognition.h"
 #include "core/link/dfu/usb_dfu_channel.h"
+#include "core/support/files.h"
 #include "core/support/trace.h"
 #include "core/text/firmware_texts.h"
 #include "sim/fake_bluecore_usb.h"
@@ -215,6 +223,37 @@ TEST(DfuOverUsbEndToEnd, AFirmwareUpdateRunsThroughDetachDownloadAndManifestAndT
     EXPECT_EQ(u.rig.state.m_data.m_nFwBuild, 5);
 }
 
+// What may stand at the file's path: another product's file, a sparse file beyond the bound, a FIFO (with a
+// writer of ours, so that nothing that opens it waits for one).
+struct PathSwap {
+    const char* name;
+    std::function<void(const std::string& path)> put;
+};
+// The FIFOs' writer ends, closed at the end of the test.
+struct FifoWriters {
+    std::vector<int> fds;
+    ~FifoWriters() {
+        for (int fd : fds) ::close(fd);
+    }
+};
+std::vector<PathSwap> pathSwaps(FifoWriters& writers) {
+    return {
+        {"another product's file", [](const std::string& path) { test::writeBytes(path, test::taggedDfuFile(0x4D30, 0x4D30)); }},
+        {"a sparse file beyond the bound",
+         [](const std::string& path) {
+             std::filesystem::remove(path);
+             { std::ofstream create(path); }
+             std::filesystem::resize_file(path, support::kMaxFirmwareFileSize + 1);
+         }},
+        {"a FIFO",
+         [&writers](const std::string& path) {
+             std::filesystem::remove(path);
+             ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+             writers.fds.push_back(::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
+         }},
+    };
+}
+
 // Faults at the seam: each ends the update with the page's failure text within the page's own bounds, and no
 // step of the channel is left running.
 TEST(DfuOverUsbEndToEnd, FaultsAtTheSeamEndTheUpdateWithItsFailureText) {
@@ -265,6 +304,42 @@ TEST(DfuOverUsbEndToEnd, FaultsAtTheSeamEndTheUpdateWithItsFailureText) {
         u.rig.dfu.reset();
         EXPECT_EQ(u.bus.openCount(), 0);
         EXPECT_EQ(unit->claimedInterfaces(), 0);
+    }
+}
+
+// The file is read once, by the checks: the unit gets the bytes that were checked, whatever stands at the path by
+// the time the download starts.
+TEST(DfuOverUsbEndToEnd, TheUnitGetsTheCheckedBytesWhateverThePathHoldsByTheDownload) {
+    FifoWriters writers;
+    for (const PathSwap& swap : pathSwaps(writers)) {
+        SCOPED_TRACE(swap.name);
+        UsbUpdateRig u;
+        auto unit = u.plugRecognised(kHeadset, 4, 2);
+        unit->model().setUpdatePlan(test::withFault(std::nullopt, 512));
+        const auto file = test::taggedDfuFile(kHeadset, kHeadset);
+        const std::string path = u.rig.useFile(file);
+        // The checks have passed and the unit is on its way into DFU mode; the download starts on its report.
+        u.rig.dfu->RunDfuLibraryPath(app::DfuEntry::kDispatch);
+        swap.put(path);
+        u.drain();
+        EXPECT_EQ(unit->model().updateSteps(), (std::vector<std::string>{"reconfigure", "download", "manifest"}));
+        EXPECT_EQ(unit->model().downloaded(), imageOf(file));
+    }
+}
+
+// A path that holds no file to read fails the checks at once, and nothing reaches the unit.
+TEST(DfuOverUsbEndToEnd, AFileThatCannotBeReadFailsTheChecksAtOnce) {
+    FifoWriters writers;
+    for (const PathSwap& swap : pathSwaps(writers)) {
+        if (std::string_view(swap.name) == "another product's file") continue;
+        SCOPED_TRACE(swap.name);
+        UsbUpdateRig u;
+        auto unit = u.plugRecognised(kHeadset, 4, 2);
+        swap.put(u.rig.useFile(test::taggedDfuFile(kHeadset, kHeadset)));
+        u.rig.dfu->RunDfuLibraryPath(app::DfuEntry::kDispatch);
+        u.drain();
+        EXPECT_EQ(u.rig.englishText(), "Failed to update firmware. Cannot get status[9][5]");
+        EXPECT_TRUE(unit->model().updateSteps().empty());
     }
 }
 

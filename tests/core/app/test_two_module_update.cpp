@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string_view>
 
 #include "core/app/two_module_update.h"
 #include "core/link/hid_transport.h"
@@ -131,6 +132,10 @@ TEST(TwoModuleUpdate, EachFaultEndsWithItsCodeTheWindowFreeAndNoImageLeft) {
         EXPECT_NE(rig.state.m_nProgress, 100) << c.name;
         EXPECT_TRUE(rig.runFilesGone()) << c.name;
         EXPECT_FALSE(rig.session->transfer.Running()) << c.name;
+        // A loader run that did not flash the CAN module is headed as failed, whether the loader started or not.
+        if (std::string_view(c.code) == "[25]") {
+            EXPECT_TRUE(rig.session->loaderOutput.Get().starts_with("[FAIL]\r\n")) << c.name;
+        }
     }
 }
 

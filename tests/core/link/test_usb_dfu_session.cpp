@@ -8,7 +8,6 @@
 #include "core/link/dfu/usb_descriptors.h"
 #include "tests/core/link/usb_dfu_rig.h"
 #include "tests/support/dfu_files.h"
-#include "tests/support/temp_dir.h"
 
 using namespace zt;
 using test::UsbDfuRig;
@@ -79,8 +78,7 @@ struct SessionRig {
         faults.dfuAttributes = attributes;
         unit->setFaults(faults);
         image = test::firmwareImage(600, 3);
-        file = (dir.path() / "update.dfu").string();
-        test::writeBytes(file, test::dfuFile(image));
+        bytes = std::make_shared<const std::vector<std::uint8_t>>(test::dfuFile(image));
         EXPECT_TRUE(rig.channel.createSession("usb-1-1", events, session).ok());
     }
     void setFaults(const std::function<void(sim::FakeUsbFaults&)>& change) {
@@ -98,8 +96,8 @@ struct SessionRig {
     std::shared_ptr<sim::FakeBlueCoreUnit> unit;
     sim::FakeUsbFaults faults;
     std::vector<std::uint8_t> image;
-    test::TempDir dir;
-    std::string file;
+    std::string file = "update.dfu";  // a name only: the session sends the bytes
+    platform::DfuFileBytes bytes;
     RecordingEvents events;
     std::unique_ptr<platform::IDfuSession> session;
 };
@@ -119,7 +117,7 @@ TEST(UsbDfuSession, ReconfiguresDownloadsTheImageWithoutItsSuffixAndManifests) {
         EXPECT_TRUE(s.unit->dfuMode());
         EXPECT_EQ(s.unit->model().productId(), kHeadset | 0x8000);
 
-        EXPECT_EQ(s.step([&] { return session.startDownload(s.file); }),
+        EXPECT_EQ(s.step([&] { return session.startDownload(s.bytes); }),
                   (std::vector<std::string>{"P33/2", "P66/2", "P100/2", "R0/4"}));
         EXPECT_EQ(s.step([&] { return session.startManifest(); }),
                   (std::vector<std::string>{"E18/4", "R0/5", "E19/5"}));
@@ -145,7 +143,7 @@ TEST(UsbDfuSession, TheDfuRequestsFollowTheFunctionalDescriptorAndThePollTimeOut
     s.unit->clearWire();
 
     const auto startedAt = s.rig.clock.now();
-    (void)s.step([&] { return session.startDownload(s.file); });
+    (void)s.step([&] { return session.startDownload(s.bytes); });
     const std::vector<std::string> download{
         "in A1 03 i=0",  // from dfuIDLE
         "out 21 01 v=0 i=0 n=256", "in A1 03 i=0", "in A1 03 i=0",  // dfuDNBUSY, then after 20 ms dfuDNLOAD-IDLE
@@ -175,6 +173,13 @@ TEST(UsbDfuSession, FaultsOfTheUnitEndTheStepWithItsFailureAndLeaveNothingRunnin
         {"leaves mid-download", [](auto& f) { f.leaveAtBlock = 2; }, false, {"P33/2", "P66/2", "R40/2"},
          "left the bus"},
         {"never back after detach", [](auto& f) { f.neverReenumerates = true; }, true, {}, "within 60 s"},
+        // Busy far beyond the limit (10000 polls of 20 ms): the block fails at the limit.
+        {"stays busy",
+         [](auto& f) {
+             f.busyAtBlock = 1;
+             f.busyAnswers = 10000;
+         },
+         false, {"P33/2", "R40/2"}, "block 1: the unit stays in dfuDNBUSY"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -189,8 +194,9 @@ TEST(UsbDfuSession, FaultsOfTheUnitEndTheStepWithItsFailureAndLeaveNothingRunnin
             EXPECT_LE(s->rig.clock.now() - start, std::chrono::seconds(61));
         } else {
             ASSERT_EQ(reconfigured.back(), "R0/2");
-            EXPECT_EQ(s->step([&] { return s->session->startDownload(s->file); }), c.downloadReports);
+            EXPECT_EQ(s->step([&] { return s->session->startDownload(s->bytes); }), c.downloadReports);
             EXPECT_TRUE(s->unit->model().downloaded().empty());
+            EXPECT_LE(s->rig.clock.now() - start, std::chrono::seconds(61));
         }
         EXPECT_NE(s->events.lastText().find(c.text), std::string::npos) << s->events.lastText();
         // The session ends at once and hands every claim and the bus back.
@@ -206,10 +212,11 @@ TEST(UsbDfuSession, OnlyAValidDfuFileIsDownloaded) {
     (void)s.step([&] { return s.session->startReconfigure(false, true, s.file); });
     auto broken = test::dfuFile(s.image);
     broken[10] ^= 0x01;  // the CRC no longer matches
-    const auto path = (s.dir.path() / "broken.dfu").string();
-    test::writeBytes(path, broken);
-    EXPECT_EQ(s.session->startDownload(path).error, platform::DfuError::BadLength);
-    EXPECT_EQ(s.session->startDownload((s.dir.path() / "missing.dfu").string()).error, platform::DfuError::BadLength);
+    const auto noImage = test::dfuFile({});
+    for (const platform::DfuFileBytes& file :
+         {std::make_shared<const std::vector<std::uint8_t>>(broken),
+          std::make_shared<const std::vector<std::uint8_t>>(noImage), platform::DfuFileBytes{}})
+        EXPECT_EQ(s.session->startDownload(file).error, platform::DfuError::BadLength);
     s.rig.channel.waitIdle();
     EXPECT_TRUE(s.events.take().empty());
     EXPECT_TRUE(s.unit->model().downloaded().empty());
