@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 #include "app/simulation.h"
 #include "core/app/two_module_update.h"
@@ -57,17 +58,37 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "zarn-tessivar: %s\n", zt::simulation::CannotSimulateLine(device->productId).c_str());
             return 2;
         }
+        // --write-sim-container <path>: a firmware file the simulated device takes, for the window's Browse.
+        if (argc == 3 && std::string_view(argv[1]) == zt::simulation::kWriteContainerSwitch) {
+            std::string error;
+            if (!zt::simulation::WriteUpdateFile(*device, argv[2], &error)) {
+                std::fprintf(stderr, "zarn-tessivar: %s\n", error.c_str());
+                return 1;
+            }
+            std::printf("%s\n", argv[2]);
+            return 0;
+        }
         // A product of the chip vendor's DFU family is simulated on that channel; every one carries its defaults.
-        simulation = std::make_unique<zt::simulation::Simulation>(*device, settings.makerVendorId);
+        zt::simulation::SimulationOptions options;
+        const char* fault = std::getenv(zt::simulation::kSimulateFaultEnvironmentVariable);
+        options.vanishDuringUpdate = fault && std::string_view(fault) == zt::simulation::kVanishFault;
+        simulation = std::make_unique<zt::simulation::Simulation>(*device, settings.makerVendorId, options);
         simulated = &simulation->platform();
+        // The simulated two-module unit's bridge is flashed by the stand-in loader built with the program, never
+        // by a real one.
+        std::error_code error;
+        const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+        const auto loader = zt::simulation::FindFakeFlashLoader(error ? std::filesystem::path(argv[0]) : self);
+        settings.canLoaderPath = loader ? loader->string() : std::string();
     }
     // The chip vendor's DFU channel on raw USB; libusb is initialised only when the channel is first used.
     zt::link::UsbDfuChannel usbDfu(linux.usbBus(), linux.platform().clock, settings.makerVendorId);
     const zt::platform::Platform real = linux.platform(usbDfu);
-    // The simulated bus, DFU channel and drives stand in for the devices; links still open in the user's browser.
+    // The simulated bus, DFU channel and drives stand in for the devices and the simulated server for the maker's;
+    // links still open in the user's browser.
     zt::platform::Platform world = simulated ? zt::platform::Platform{simulated->clock(), simulated->bus(),
                                                                       simulated->bus(),   real.timeZone,
-                                                                      real.shell,         real.https,
+                                                                      real.shell,         simulation->server(),
                                                                       simulated->dfu(),   simulated->removableDrives(),
                                                                       simulated->serialPorts(),
                                                                       simulated->flashLoader()}

@@ -16,9 +16,13 @@
 #include "core/device/device_data.h"
 #include "core/device/product_catalogue.h"
 #include "core/device/product_table.h"
+#include "core/device/update_products.h"
 #include "core/firmware/firmware_version.h"
 #include "core/link/dfu/dfu_recognition.h"
+#include "core/app/firmware_restore.h"
+#include "core/support/files.h"
 #include "core/link/hid_discovery.h"
+#include "core/link/hid_transport.h"
 #include "core/link/recognition.h"
 #include "core/settings/setting_rows.h"
 #include "sim/dfu_scenarios.h"
@@ -111,53 +115,102 @@ std::string CannotSimulateLine(std::uint16_t productId) {
         if (id != productId) line += " " + hexId(id);
     return line;
 }
-namespace {
-
-// The firmware key a simulated unit reports after taking the downloaded file.
-std::optional<std::array<std::uint8_t, 4>> FirmwareKeyOfDownload(std::uint16_t productId,
-                                                                  const std::vector<std::uint8_t>& downloaded) {
-    const auto version = firmware::DfuFileFirmwareVersion(downloaded);
-    if (!version) return std::nullopt;
-    const auto byte = [](int value) { return static_cast<std::uint8_t>(value & 0xFF); };
-    // The camera keeps major, minor, type and build from the top byte down; the others major x 10 + minor in
-    // byte 0, the build in byte 2 and the type in byte 3.
-    if (productId == 0x3020)
-        return std::array<std::uint8_t, 4>{byte(version->build), byte(version->type), byte(version->minor),
-                                           byte(version->major)};
-    return std::array<std::uint8_t, 4>{byte(version->major * 10 + version->minor), 0, byte(version->build),
-                                       byte(version->type)};
-}
-
-}  // namespace
 
 int RemoveDriveFoldersOfEndedRuns(const std::filesystem::path& base) {
     const support::LeftoverKind kinds[] = {{true, isDriveFolderName}};
     return support::RemoveLeftoversOfEndedRuns(base, kinds);
 }
 
-void AddSimulatedDevice(sim::SimPlatform& sim, std::uint16_t vendorId, const sim::SimulatedDevice& device,
-                        const std::optional<std::filesystem::path>& driveRoot) {
+SimulatedParts AddSimulatedDevice(sim::SimPlatform& sim, std::uint16_t vendorId, const sim::SimulatedDevice& device,
+                                  const UpdateTargetOptions& options) {
     const std::uint16_t id = device.productId;
-    std::vector<std::shared_ptr<sim::SimDfuUnit>> units;
+    SimulatedParts parts;
+    // Named as the product is, as the units of the DFU channel are: the name the window shows for it.
+    const std::string name = device::GetProductName(id, false);
     if (!link::IsProvisionableProductId(id)) {
-        const sim::SimProduct product = sim::addSimulatedProduct(sim.bus(), id, vendorId);
-        sim::setSimulatedFirmware(product, device.firmware);
-        // Named as the product is, as the units of the DFU channel are: the name the window shows for it.
-        sim::setSimulatedName(product, device::GetProductName(id, false));
+        parts.hid = AddHidProductWithTargets(sim, vendorId, id, device.firmware, name, options);
+        if (device::GetUpdatePath(id) == device::UpdatePath::DfuModeThenDfu)
+            AddDfuModeBehaviour(sim, vendorId, *parts.hid, name, device.firmware);
     } else if (id == 0x5310) {
-        for (auto& unit : sim::plugTwoModuleUnit(sim, vendorId, true)) units.push_back(unit);
+        for (auto& unit : sim::plugTwoModuleUnit(sim, vendorId, true)) parts.units.push_back(unit);
     } else if (id == 0x3020) {
-        units.push_back(sim::plugCamera(sim, vendorId, driveRoot));
+        std::optional<std::filesystem::path> drive;
+        if (!options.workFolder.empty()) drive = options.workFolder;
+        parts.units.push_back(sim::plugCamera(sim, vendorId, drive));
     } else {
-        units.push_back(sim::plugApplicationUnit(sim, vendorId, id, device.firmware.major, device.firmware.minor,
-                                                 device::GetProductName(id, false)));
+        parts.units.push_back(
+            sim::plugApplicationUnit(sim, vendorId, id, device.firmware.major, device.firmware.minor, name));
     }
     // A unit comes back from an update with the version of the file it took.
-    for (const auto& unit : units) {
+    for (const auto& unit : parts.units) {
         sim::SimDfuUpdatePlan plan = unit->updatePlan();
         plan.firmwareOfDownload = [id](const std::vector<std::uint8_t>& downloaded) {
             return FirmwareKeyOfDownload(id, downloaded);
         };
+        unit->setUpdatePlan(std::move(plan));
+    }
+    return parts;
+}
+
+bool WriteUpdateFile(const sim::SimulatedDevice& device, const std::filesystem::path& path, std::string* error) {
+    const sim::SimFirmware newer = NextFirmware(device.firmware);
+    const std::vector<std::uint8_t> bytes = BuildUpdateFile(device.productId, newer);
+    if (bytes.empty()) {
+        if (error) *error = "the simulator writes no firmware file for " + hexId(device.productId);
+        return false;
+    }
+    std::string why;
+    if (!support::writeFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                                      &why)) {
+        if (error) *error = path.string() + ": " + why;
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// A version as the server's lists write it: "major.minor", or type.build.major.minor for the camera 0x3020.
+std::string listVersion(std::uint16_t productId, sim::SimFirmware firmware) {
+    const std::string version = std::to_string(firmware.major) + "." + std::to_string(firmware.minor);
+    return productId == 0x3020 ? "0.0." + version : version;
+}
+
+std::string bytesText(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+}  // namespace
+
+void FillSimulatedServer(sim::SimulatedServer& server, const sim::SimulatedDevice& device) {
+    const std::uint16_t id = device.productId;
+    const std::string product = device::GetProductName(id, true);
+    const sim::SimFirmware newer = NextFirmware(device.firmware);
+    const std::string folder = "/zarnvessil/";
+    const std::string latest = "fw/" + UpdateFileName(id, newer);
+    const std::string earlier = "rev/" + UpdateFileName(id, device.firmware);
+    server.setFile(folder + "Firmware", product + ":v" + listVersion(id, newer) + ":" + latest + "\n");
+    server.setFile(folder + app::kRevisionListName, product + ":v" + listVersion(id, device.firmware) + ":" + earlier + "\n");
+    server.setFile(folder + latest, bytesText(BuildUpdateFile(id, newer)));
+    server.setFile(folder + earlier, bytesText(BuildUpdateFile(id, device.firmware)));
+}
+
+void MakeDeviceVanishDuringUpdate(SimulatedParts& parts) {
+    // The third chunk of a transfer is the last one the device takes.
+    constexpr int kChunksBeforeVanishing = 3;
+    if (parts.hid) {
+        SimulatedHidProduct& hid = *parts.hid;
+        if (hid.airoha && hid.product.airoha) hid.airoha->setRestart({std::nullopt});
+        if (hid.product.main) {
+            std::weak_ptr<sim::SimCommandDevice> main = hid.product.main;
+            auto chunks = std::make_shared<int>(0);
+            hid.product.main->setAfterCommand(link::COMMAND_DATA_CHUNK, [main, chunks] {
+                if (++*chunks != kChunksBeforeVanishing) return;
+                if (auto device = main.lock()) device->unplug();
+            });
+        }
+    }
+    for (const auto& unit : parts.units) {
+        sim::SimDfuUpdatePlan plan = unit->updatePlan();
+        plan.fault = sim::SimDfuFaultPlan{sim::SimDfuStage::kReconnect, sim::SimDfuFault::kNeverBack, 0, 0};
         unit->setUpdatePlan(std::move(plan));
     }
 }
@@ -198,16 +251,37 @@ bool LoadProductDefaults(sim::SimPlatform& sim, std::uint16_t vendorId, std::uin
     return result == link::kRecognized || result == link::kRecognizedDfu;
 }
 
-Simulation::Simulation(const sim::SimulatedDevice& device, std::uint16_t vendorId)
-    : platform_(std::make_unique<sim::SimPlatform>(sim::SimPlatform::ClockKind::Steady)) {
-    if (device.productId == 0x3020) makeDriveFolder(drive_);
-    AddSimulatedDevice(*platform_, vendorId, device,
-                       drive_.path().empty() ? std::nullopt : std::optional<std::filesystem::path>(drive_.path()));
-    LoadProductDefaults(*platform_, vendorId, device.productId, device.firmware);
+namespace {
+
+// The camera 0x3020 reports the firmware its unit is made with, whatever was asked for.
+sim::SimulatedDevice CameraReports(sim::SimulatedDevice device) {
+    if (device.productId == 0x3020) device.firmware = {1, 2};
+    return device;
+}
+
+}  // namespace
+
+Simulation::Simulation(const sim::SimulatedDevice& device, std::uint16_t vendorId, SimulationOptions options)
+    : device_(CameraReports(device)),
+      platform_(std::make_unique<sim::SimPlatform>(options.clock)) {
+    // The folder of what stands for hardware on files: the cameras' cards, the two-module unit's serial port.
+    makeDriveFolder(drive_);
+    UpdateTargetOptions targets;
+    targets.restartDelay = options.restartDelay;
+    targets.workFolder = drive_.path();
+    parts_ = AddSimulatedDevice(*platform_, vendorId, device_, targets);
+    LoadProductDefaults(*platform_, vendorId, device_.productId, device_.firmware);
+    if (options.vanishDuringUpdate) MakeDeviceVanishDuringUpdate(parts_);
+    server_ = std::make_unique<sim::SimulatedServer>(platform_->clock());
+    FillSimulatedServer(*server_, device_);
+    platform_->setHttps(*server_);
 }
 
 Simulation::~Simulation() {
+    // The world goes first; the targets its devices answered through go with the parts after it.
+    server_.reset();
     platform_.reset();
+    parts_ = {};
     drive_.Remove();
 }
 

@@ -35,18 +35,20 @@ SimDfuIdentity makeIdentity(std::uint16_t productId, std::string name, int major
     return identity;
 }
 
-std::shared_ptr<SimDfuUnit> plugDfuUnit(SimPlatform& sim, std::uint16_t vendorId, std::uint16_t productId) {
+std::shared_ptr<SimDfuUnit> plugDfuUnit(SimPlatform& sim, std::uint16_t vendorId, std::uint16_t productId,
+                                        std::function<void(std::uint16_t productId)> afterMove) {
     SimUsbBus& bus = sim.bus();
     const int device = bus.addDevice({vendorId, productId, 0x0100});
     auto unit = sim.dfu().addUnit(vendorId, productId);
     // The bus follows the unit into DFU mode, out of it, and off the bus.
-    unit->setUsbMirror([&bus, device, vendorId](std::uint16_t id) {
+    unit->setUsbMirror([&bus, device, vendorId, afterMove = std::move(afterMove)](std::uint16_t id) {
         if (id == 0) {
             bus.unplug(device);
-            return;
+        } else {
+            bus.setIdentity(device, {vendorId, id, 0x0100});
+            bus.replug(device);
         }
-        bus.setIdentity(device, {vendorId, id, 0x0100});
-        bus.replug(device);
+        if (afterMove) afterMove(id);
     });
     return unit;
 }

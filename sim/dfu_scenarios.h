@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,8 +27,10 @@ void loadIdentity(SimDfuUnit& unit, const SimDfuIdentity& identity);
 SimDfuIdentity makeIdentity(std::uint16_t productId, std::string name, int major, int minor,
                             std::uint32_t lowerAddress = 0x123456);
 
-// A unit with the same ids on the DFU channel and the USB bus (revision 0x0100).
-std::shared_ptr<SimDfuUnit> plugDfuUnit(SimPlatform& sim, std::uint16_t vendorId, std::uint16_t productId);
+// A unit with the same ids on the DFU channel and the USB bus (revision 0x0100). afterMove, when given, is called
+// with the unit's new product id (0 when it left the bus) each time the bus has followed it.
+std::shared_ptr<SimDfuUnit> plugDfuUnit(SimPlatform& sim, std::uint16_t vendorId, std::uint16_t productId,
+                                        std::function<void(std::uint16_t productId)> afterMove = {});
 
 // Scenarios; vendorId is the maker's.
 // One unit in application mode of product, answering with its identity.

@@ -86,7 +86,7 @@ void fillCommandDevice(SimCommandDevice& d, std::uint16_t productId) {
     for (std::uint8_t item : {55, 90}) d.setItem(item, speedDialWords("0123456789"));
     for (std::uint8_t item : {56, 91}) d.setItem(item, speedDialWords("5550100"));
     for (std::uint8_t item : {57, 92}) d.setItem(item, speedDialWords(""));
-    d.setByte3(18, listed(kHeadsetStatusNonZero, productId) ? 1 : 0);
+    d.setByte3(18, SimHeadsetStatusNonZero(productId) ? 1 : 0);
     d.setByte3(26, 1);
     d.setByte3(27, 1);
 }
@@ -106,6 +106,8 @@ void fillAirohaDevice(SimAirohaDevice& d, std::uint16_t productId) {
 }
 
 }  // namespace
+
+bool SimHeadsetStatusNonZero(std::uint16_t productId) { return listed(kHeadsetStatusNonZero, productId); }
 
 SimProductKind GetSimProductKind(std::uint16_t id) {
     if (secondOf(std::begin(kPairs), std::end(kPairs), id)) return SimProductKind::Pair;

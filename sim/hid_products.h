@@ -35,6 +35,9 @@ SimProductKind GetSimProductKind(std::uint16_t productId);
 // The product id of the second USB device (pair partner, second module) or of the Quov module; 0 for none.
 std::uint16_t GetSimSecondProductId(std::uint16_t productId);
 
+// Whether the product's headset status (command 18) answers byte 3 non-zero while the headset is idle.
+bool SimHeadsetStatusNonZero(std::uint16_t productId);
+
 // When the Quov module appears once the main unit was told to open it (command 15 or 80).
 enum class ModuleArrival { OnCommand, Never };
 

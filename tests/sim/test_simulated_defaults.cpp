@@ -53,7 +53,8 @@ TEST(SimulatedDefaults, EveryProductShowsItsNewestSettingsListWithValuesFromItsL
         link::RecognitionContext context{
             rig.state,         rig.window, rig.page, rig.sim.bus(), rig.sim.clock(), dfu,
             test::kTestVendor, {},         {}};
-        simulation::AddSimulatedDevice(rig.sim, test::kTestVendor, {id, firmware}, drive.path());
+        const auto parts =
+            simulation::AddSimulatedDevice(rig.sim, test::kTestVendor, {id, firmware}, {std::chrono::milliseconds(3000), drive.path()});
         ASSERT_TRUE(simulation::LoadProductDefaults(rig.sim, test::kTestVendor, id, firmware));
 
         // A fresh recognition, as the program's NEXT makes it.
@@ -106,7 +107,8 @@ TEST(SimulatedDefaults, EveryOtherCatalogueProductIsNamedAsOneTheSimulatorCannot
             rig.state,         rig.window, rig.page, rig.sim.bus(), rig.sim.clock(), dfu,
             test::kTestVendor, {},         {}};
         const sim::SimFirmware firmware = sim::NewestFirmwareOf(id);
-        simulation::AddSimulatedDevice(rig.sim, test::kTestVendor, {id, firmware}, drive.path());
+        const auto parts =
+            simulation::AddSimulatedDevice(rig.sim, test::kTestVendor, {id, firmware}, {std::chrono::milliseconds(3000), drive.path()});
         EXPECT_FALSE(simulation::LoadProductDefaults(rig.sim, test::kTestVendor, id, firmware));
         rig.state.m_nProductId = id;
         const int result = link::RecognizeDevice(context, 0, nullptr, 1);
@@ -211,7 +213,8 @@ TEST(SimulatedDefaults, AUnitComesBackWithTheVersionOfTheFileItTook) {
         SCOPED_TRACE(testing::Message() << std::hex << c.id);
         test::TempDir drive;
         test::RecognitionRig rig;
-        simulation::AddSimulatedDevice(rig.sim, test::kTestVendor, {c.id, sim::NewestFirmwareOf(c.id)}, drive.path());
+        const auto parts = simulation::AddSimulatedDevice(rig.sim, test::kTestVendor, {c.id, sim::NewestFirmwareOf(c.id)},
+                                                          {std::chrono::milliseconds(3000), drive.path()});
         for (const auto& unit : rig.sim.dfu().units()) {
             const std::vector<std::uint8_t> before = unit->key(0x02A4);
             unit->setDownloaded(test::taggedDfuFile(c.id, c.id, 2048, 3, 0x0001));

@@ -33,6 +33,8 @@ constexpr int kPageHeight = 282;
 class TestDeviceSettingPage : public QObject {
     Q_OBJECT
 
+    // Declared first: the simulated device's targets outlive the window that talks to it.
+    simulation::SimulatedParts parts;
     std::unique_ptr<test::MainWindowHarness> h;
     ui::CTovixDlg* dlg = nullptr;
 
@@ -421,7 +423,7 @@ class TestDeviceSettingPage : public QObject {
         h = std::make_unique<test::MainWindowHarness>();
         const std::uint16_t vendor = support::ProgramSettings::defaults().makerVendorId;
         const auto id = std::uint16_t(product);
-        simulation::AddSimulatedDevice(h->sim, vendor, {id, sim::NewestFirmwareOf(id)}, std::nullopt);
+        parts = simulation::AddSimulatedDevice(h->sim, vendor, {id, sim::NewestFirmwareOf(id)}, {});
         QVERIFY(simulation::LoadProductDefaults(h->sim, vendor, id, sim::NewestFirmwareOf(id)));
         h->answer = app::IDOK;
         h->start();

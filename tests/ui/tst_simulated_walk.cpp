@@ -53,8 +53,9 @@ class TestSimulatedWalk : public QObject {
         const std::uint16_t vendor = support::ProgramSettings::defaults().makerVendorId;
         const sim::SimulatedDevice device{id, sim::NewestFirmwareOf(id)};
         test::TempDir drive;
+        simulation::SimulatedParts parts;
         test::MainWindowHarness h;
-        simulation::AddSimulatedDevice(h.sim, vendor, device, drive.path());
+        parts = simulation::AddSimulatedDevice(h.sim, vendor, device, {std::chrono::milliseconds(3000), drive.path()});
         QVERIFY(simulation::LoadProductDefaults(h.sim, vendor, id, device.firmware));
         h.answer = app::IDOK;
         h.start();
@@ -98,7 +99,7 @@ class TestSimulatedWalk : public QObject {
         // 0x3110 has rows only from firmware 3.1 on: at the simulated firmware its list is full.
         test::MainWindowHarness h;
         const std::uint16_t vendor = support::ProgramSettings::defaults().makerVendorId;
-        simulation::AddSimulatedDevice(h.sim, vendor, {0x3110, sim::NewestFirmwareOf(0x3110)}, std::nullopt);
+        const auto parts = simulation::AddSimulatedDevice(h.sim, vendor, {0x3110, sim::NewestFirmwareOf(0x3110)}, {});
         QVERIFY(simulation::LoadProductDefaults(h.sim, vendor, 0x3110, sim::NewestFirmwareOf(0x3110)));
         h.answer = app::IDOK;
         h.start();

@@ -20,11 +20,6 @@ inline std::vector<std::uint8_t> Module65Image(std::array<std::uint8_t, 5> versi
     return sim::MakeSimFirmwareImage({version.begin(), version.end()}, size, 7);
 }
 
-// Points header bytes 8-15 of a built container at the data of item entry.
-inline void PointHeaderAtItem(std::vector<std::uint8_t>& bytes, std::size_t entry) {
-    std::copy_n(bytes.begin() + static_cast<long>(containerItemAt(entry) + 8), 8, bytes.begin() + 8);
-}
-
 struct TwoChipRig : UpdateRig {
     sim::SimProduct product;
     std::unique_ptr<sim::SimBlockTarget> headset;

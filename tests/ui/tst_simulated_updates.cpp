@@ -1,0 +1,179 @@
+// The simulation as the program builds it (ZARN_TESSIVAR_SIMULATE), on a virtual clock: for one product of every
+// update path, START and NEXT recognise the simulated device, UPDATE with the firmware file the program writes
+// for it (--write-sim-container, picked with Browse) ends in success and recognition then shows the new version;
+// for a HID headset and a unit of the chip vendor's DFU family the firmware page's server check offers the
+// simulated server's newer firmware, its download and UPDATE end in success, and RESTORE brings back the version
+// the device ran before. Screenshots in English and German.
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/simulated_firmware.h"
+#include "app/simulation.h"
+#include "core/app/pages.h"
+#include "core/support/program_settings.h"
+#include "core/text/status_texts.h"
+#include "tests/support/temp_dir.h"
+#include "tests/ui/screenshot.h"
+#include "ui/dialogs/prompt_service.h"
+#include "ui/pages/dialog_firmware_restore.h"
+#include "ui/pages/dialog_firmware_update.h"
+#include "ui/tovix_dlg.h"
+
+using namespace zt;
+
+class TestSimulatedUpdates : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TempDir> dir;
+    std::unique_ptr<simulation::Simulation> simulation;
+    std::unique_ptr<platform::Platform> world;
+    std::unique_ptr<ui::CTovixDlg> dlg;
+    ui::AnsweringPromptService* prompts = nullptr;
+    // The devices' restarts and the program's waits pass on the simulation's clock, twenty times as fast as the
+    // window's own timers.
+    QTimer ticker;
+
+    ui::CDialogFirmwareUpdate& updatePage() { return *dlg->m_dlgFirmwareUpdate; }
+    ui::CDialogFirmwareRestore& restorePage() { return *dlg->m_dlgFirmwareRestore; }
+    auto& state() { return dlg->state(); }
+    std::filesystem::path dataFolder() const { return dir->path() / "data"; }
+    QString statusLine() { return QString::fromStdString(dlg->GetStatusText()); }
+    std::pair<int, int> recognisedVersion() { return {state().m_data.m_nFwMajor, state().m_data.m_nFwMinor}; }
+    static std::pair<int, int> pairOf(sim::SimFirmware f) { return {f.major, f.minor}; }
+
+    // The program's simulation of product at its newest firmware, recognised through START and NEXT, on the
+    // firmware update page with the server check ended; the offer of newer firmware answered with offerAnswer.
+    void start(std::uint16_t product, int language, int offerAnswer) {
+        dir = std::make_unique<test::TempDir>();
+        const std::uint16_t vendor = support::ProgramSettings::defaults().makerVendorId;
+        simulation::SimulationOptions options;
+        options.clock = sim::SimPlatform::ClockKind::Virtual;
+        simulation = std::make_unique<simulation::Simulation>(
+            sim::SimulatedDevice{product, sim::NewestFirmwareOf(product)}, vendor, options);
+        world = std::make_unique<platform::Platform>(simulation->platform().platform());
+        ticker.disconnect();
+        QObject::connect(&ticker, &QTimer::timeout, [this] {
+            simulation->platform().virtualClock()->advance(std::chrono::milliseconds(100));
+        });
+        ticker.start(5);
+        // The program's settings as main() makes them for a simulation: the stand-in loader built with it.
+        support::ProgramSettings settings = support::ProgramSettings::defaults();
+        settings.canLoaderPath = ZT_FAKE_FLASH_LOADER;
+        dlg = std::make_unique<ui::CTovixDlg>(*world, dataFolder(), settings);
+        auto service = std::make_unique<ui::AnsweringPromptService>(offerAnswer);
+        prompts = service.get();
+        dlg->SetPromptService(std::move(service));
+        // A download is stored in the data folder under the server's name.
+        updatePage().m_askSavePath = [](const app::SaveFileRequest& r) {
+            return std::optional(r.initialFolder + r.defaultName);
+        };
+        dlg->show();
+        QTRY_VERIFY(dlg->FirstPageShown());
+        QTRY_VERIFY(!state().m_bBusy);
+        dlg->ApplyLanguage(language, 0);
+        QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("btnStart")), Qt::LeftButton);
+        QTest::mouseClick(dlg->Button(ui::IDC_NEXT), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(state().m_nPage.load(), app::kFirmwareUpdatePage, 20000);
+        QCOMPARE(state().m_bRecognized, 1);
+        QCOMPARE(recognisedVersion(), pairOf(simulation->device().firmware));
+        // A declined offer leaves the page free once the server check has ended.
+        if (offerAnswer != app::IDOK) QTRY_VERIFY_WITH_TIMEOUT(!state().m_bBusy, 20000);
+    }
+
+    // The update (or restore) that ACTION started has ended, recognition has read the device again and the page
+    // shows its outcome.
+    void waitForTheEnd(int page) {
+        QTRY_VERIFY_WITH_TIMEOUT(state().m_bBusy, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!state().m_bBusy && state().m_nPage == page &&
+                                     !updatePage().UpdateTimerActive(app::IDT_UPDATE_PROGRESS) &&
+                                     !restorePage().LoadPending(),
+                                 40000);
+    }
+    QString success(int page, int language) {
+        return QString::fromStdString(text::GetStatusSuccess(page, state().m_nUsbProductId, language));
+    }
+
+  private slots:
+    void cleanup() {
+        ticker.stop();
+        dlg.reset();
+        world.reset();
+        simulation.reset();
+        dir.reset();
+    }
+
+    void anUpdateFromAFileRunsToTheNewVersion_data() {
+        QTest::addColumn<int>("product");
+        QTest::newRow("versioned") << 0x4210;
+        QTest::newRow("plain, two interfaces") << 0x4310;
+        QTest::newRow("two-module unit") << 0x5345;
+        QTest::newRow("QCC") << 0x6900;
+        QTest::newRow("QCC with Quov module") << 0x3150;
+        QTest::newRow("Airoha chip and QCC") << 0x5553;
+        QTest::newRow("Airoha") << 0x6800;
+        QTest::newRow("Kuzmarl family") << 0x3132;
+        QTest::newRow("Kuzmarl family with camera") << 0x3232;
+        QTest::newRow("Airoha Quov module") << 0x3210;
+        QTest::newRow("Quov module") << 0x3140;
+        QTest::newRow("camera group with card") << 0x5570;
+        QTest::newRow("download mode") << 0x5410;
+        QTest::newRow("DFU mode, then DFU") << 0x6020;
+        QTest::newRow("DFU") << 0x4D10;
+        QTest::newRow("DFU, two modules") << 0x5310;
+        QTest::newRow("DFU camera") << 0x3020;
+    }
+    void anUpdateFromAFileRunsToTheNewVersion() {
+        QFETCH(int, product);
+        const auto id = static_cast<std::uint16_t>(product);
+        start(id, 0, app::IDCANCEL);
+        const sim::SimFirmware newer = simulation::NextFirmware(simulation->device().firmware);
+        const auto file = dir->path() / simulation::UpdateFileName(id, newer);
+        std::string error;
+        QVERIFY2(simulation::WriteUpdateFile(simulation->device(), file, &error), error.c_str());
+        updatePage().m_askOpenPath = [file](const app::SaveFileRequest&) { return std::optional(file.string()); };
+        updatePage().m_btnBrowse.click();
+        QTest::mouseClick(dlg->Button(ui::IDC_ACTION), Qt::LeftButton);
+        waitForTheEnd(app::kFirmwareUpdatePage);
+        QCOMPARE(statusLine(), success(app::kFirmwareUpdatePage, 0));
+        QCOMPARE(recognisedVersion(), pairOf(newer));
+    }
+
+    void theServersFirmwareIsUpdatedAndRestored_data() {
+        QTest::addColumn<int>("product");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("HID headset, en") << 0x5410 << 0 << "hid-en";
+        QTest::newRow("HID headset, de") << 0x5410 << 2 << "hid-de";
+        QTest::newRow("DFU unit, en") << 0x4D10 << 0 << "dfu-en";
+        QTest::newRow("DFU unit, de") << 0x4D10 << 2 << "dfu-de";
+    }
+    void theServersFirmwareIsUpdatedAndRestored() {
+        QFETCH(int, product);
+        QFETCH(int, language);
+        QFETCH(QString, tag);
+        const auto id = static_cast<std::uint16_t>(product);
+        // The offer of the newer firmware is taken: its download, then the update, follow.
+        start(id, language, app::IDOK);
+        const sim::SimFirmware older = simulation->device().firmware;
+        const sim::SimFirmware newer = simulation::NextFirmware(older);
+        QVERIFY(updatePage().DownloadLatestPending() || state().m_bBusy);
+        waitForTheEnd(app::kFirmwareUpdatePage);
+        QCOMPARE(statusLine(), success(app::kFirmwareUpdatePage, language));
+        QCOMPARE(recognisedVersion(), pairOf(newer));
+        test::saveScreenshot(*dlg, QStringLiteral("simulated-server-update-%1").arg(tag));
+
+        // The restore page finds the firmware of the backup on the server's revision list.
+        dlg->GoToPage(app::kRestorePage);
+        QTRY_VERIFY_WITH_TIMEOUT(!state().m_bBusy && !restorePage().LoadPending(), 20000);
+        QVERIFY(dlg->Button(ui::IDC_ACTION)->isEnabled());
+        test::saveScreenshot(*dlg, QStringLiteral("simulated-server-restore-offered-%1").arg(tag));
+        QTest::mouseClick(dlg->Button(ui::IDC_ACTION), Qt::LeftButton);
+        waitForTheEnd(app::kRestorePage);
+        QCOMPARE(statusLine(), success(app::kRestorePage, language));
+        QCOMPARE(recognisedVersion(), pairOf(older));
+        test::saveScreenshot(*dlg, QStringLiteral("simulated-server-restored-%1").arg(tag));
+    }
+};
+
+QTEST_MAIN(TestSimulatedUpdates)
+#include "tst_simulated_updates.moc"
