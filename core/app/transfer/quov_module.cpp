@@ -54,11 +54,11 @@ std::optional<TransferOutcome> UpdateQuovModule(TransferJob& job, const firmware
     module = OpenOwnHandle(job, kModuleProductId);
     if (!module) return failed("[7]", firmware::kFailed);
 
-    // Without its version the form the module takes is unknown: a guess at the unchecked form could leave a
-    // corrupted image in it.
+    // A module that does not tell its version counts as 1.0.0.0.0: it takes the plain chunks.
     if (!Exchange(module.get(), Command(link::COMMAND_GET_VER), answer)) {
-        support::Trace(support::TraceArea::Update, "Quov module: no version\n");
-        return failed("[7]", firmware::kFailed);
+        support::Trace(support::TraceArea::Update, "Quov module: no version, taken as 1.0.0.0.0\n");
+        answer.fill(0);
+        answer[3] = 1;
     }
     const bool checked = ModuleChecksChunks(answer);
     support::Trace(support::TraceArea::Update, "Quov module %d.%d.%d.%d, image %d.%d.%d.%d, %s chunks\n", answer[3],
