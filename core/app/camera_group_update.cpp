@@ -55,6 +55,7 @@ TransferBody MakeCameraGroupBody(CameraGroupLinks links) {
             if (r.end == CameraStepResult::End::Failed) {
                 TransferOutcome out;
                 out.text = r.text;
+                out.failureKind = firmware::kFailed;
                 return out;
             }
         }

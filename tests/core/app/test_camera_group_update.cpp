@@ -144,6 +144,7 @@ TEST(CameraGroupUpdate, TheCamerasFaultsEndTheUpdateBeforeAnyBluetoothBlock) {
         ASSERT_TRUE(freed) << c.name;
         EXPECT_EQ(rig.statusLine(), text::GetStatusFailure(app::kFirmwareUpdatePage, kProduct, 0) + ". " + c.detail)
             << c.name;
+        EXPECT_EQ(rig.fields().m_nFailureKind, firmware::kFailed) << c.name;
         EXPECT_TRUE(rig.startedBlocks().empty()) << c.name;
         EXPECT_TRUE(rig.ourFilesGone()) << c.name;
     }
