@@ -79,7 +79,7 @@ TransferBody MakeCameraGroupBody(CameraGroupLinks links) {
         if (device::ProductHas(id, device::kVoicePromptLanguageZvekForm)) {
             const int code = firmware::GetVoicePromptLanguageCodeByNameEx(links.firmwareLanguage);
             if (!link::SetVoicePromptLanguageZvek(first, code))
-                support::Trace(support::TraceArea::Update, "%s", "language not set");
+                transfer::ReportVoicePromptLanguageNotSet(job, "configuration item");
         }
 
         const bool direct = IsDirectFinishCameraGroupProduct(id);

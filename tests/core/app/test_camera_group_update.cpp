@@ -230,3 +230,21 @@ TEST(CameraGroupUpdate, TheReadyPollIsBoundedAndEndsWithAFailure) {
         }
     }
 }
+
+// The two products told their voice-prompt language after the blocks: one that refuses it still ends its update,
+// and the window is told, which says so in the result box.
+TEST(CameraGroupUpdate, ARefusedVoicePromptLanguageIsToldToTheWindow) {
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused);
+        GroupHeadsetRig rig(0x3310);
+        if (refused) rig.product.main->setItemReadStatus(link::ITEM_BASIC_WORDS, 2);
+        support::TraceCapture trace;
+        const auto f = rig.update();
+        EXPECT_EQ(f.m_bDone, 0);
+        EXPECT_EQ(rig.finishTimerStarts, 1);
+        EXPECT_EQ(rig.languageNotSet, refused ? 1 : 0);
+        const auto lines = trace.Lines(support::TraceArea::Update);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "voice-prompt language not set: configuration item\n"),
+                  refused ? 1 : 0);
+    }
+}
