@@ -371,6 +371,8 @@ std::optional<SimCommandDevice::Answer> SimQuovModuleTarget::handle(std::span<co
             pending_.clear();
             runningCrc_ = 0;
             verified_ = false;
+            checkedForm_ = false;
+            plain_.clear();
             return ok();
         case kData: {
             const std::size_t n = (std::size_t{report[2]} << 8) | report[3];
@@ -385,10 +387,12 @@ std::optional<SimCommandDevice::Answer> SimQuovModuleTarget::handle(std::span<co
             }
             pending_.assign(chunk.begin(), chunk.end());
             if (mangled_) pending_[0] ^= 0xFF;
+            plain_.insert(plain_.end(), pending_.begin(), pending_.end());
             return ok();
         }
         case kChunkCheck: {
             ++chunkChecks_;
+            checkedForm_ = true;
             const auto crc = static_cast<std::uint16_t>(report[4] | (report[5] << 8));
             const bool good = report[3] == 2 && !pending_.empty() && deviceCrc(0, pending_) == crc;
             if (good) {
@@ -409,11 +413,13 @@ std::optional<SimCommandDevice::Answer> SimQuovModuleTarget::handle(std::span<co
             }
             return verified_ ? ok() : failed();
         }
-        case kEnd: return ok();
+        case kEnd:
+            // A host that sent no check at all used the plain form, which this module takes as well.
+            if (checksChunks() && !checkedForm_) writing_ = plain_;
+            return ok();
         case kFinish: {
             auto module = module_.lock();
-            const bool good =
-                (verified_ || !checksChunks()) && SimFirmwareImageChecks(writing_) && writing_.size() >= 7;
+            const bool good = (verified_ || !checkedForm_) && SimFirmwareImageChecks(writing_) && writing_.size() >= 7;
             if (good) {
                 image_ = writing_;
                 std::copy_n(writing_.begin(), 5, version_.begin());

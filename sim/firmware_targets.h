@@ -15,7 +15,8 @@
 //     the five version bytes that the version request (1) for that block number reports after the restart.
 //   - SimQuovModuleTarget, on the 1023/67 Quov module behind an intercom headset (0x3120): version (1), start (5),
 //     data (6) in chunks of up to 58 bytes, the chunk check (90) and the whole-image check (91) of a module whose
-//     version asks for them (1.0 type 2 build 1 and later), end (7), finish (8); the module restarts on finish and
+//     version asks for them (1.0 type 2 build 1 and later; such a module also takes the plain chunks of a host
+//     that sends no check), end (7), finish (8); the module restarts on finish and
 //     is listed again only once the headset is told to open it (80), late or never if the test says so; it boots
 //     the image it took when that checks and then reports the image's first five bytes as its version.
 //   - SimQuovModule65Target, on the 65-byte Quov module of a QCC-based Quov headset (0x3160, 0x6501, 0x6511):
@@ -171,6 +172,8 @@ class SimQuovModuleTarget : public SimCommandFaults {
     bool restarted_ = false;
     std::vector<std::uint8_t> writing_;
     std::vector<std::uint8_t> pending_;  // the last chunk, until its check
+    bool checkedForm_ = false;  // a chunk check came since the start: the image must pass the whole-image check
+    std::vector<std::uint8_t> plain_;  // every chunk since the start, as a host of the plain form sends them
     bool mangled_ = false;
     std::uint16_t runningCrc_ = 0;
     bool verified_ = false;

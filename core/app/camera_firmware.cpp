@@ -174,15 +174,6 @@ bool SameVersion(const CameraVersion& v, const CameraBlock& block) {
     return device::CompareVersion2(v.major, v.minor, block.major, block.minor) == 0;
 }
 
-int LeadingNumber(std::string_view text) {
-    int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9' || value > 100000) break;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
 // The codes of the copy's failures.
 struct CopyCodes {
     const char* write;
@@ -288,9 +279,13 @@ std::optional<CameraVersion> ReadCameraVersionFile(const fs::path& file) {
     for (char c : *text)
         if (c != '\r' && c != '\n') joined += c;
     CameraVersion v;
-    const auto first = joined.find('.');
-    v.major = LeadingNumber(std::string_view(joined).substr(0, first));
-    if (first != std::string::npos) v.minor = LeadingNumber(std::string_view(joined).substr(first + 1));
+    const std::string_view all(joined);
+    const auto first = all.find('.');
+    v.major = device::ReadDecimal(all.substr(0, first));
+    if (first != std::string_view::npos) {
+        const std::string_view rest = all.substr(first + 1);
+        v.minor = device::ReadDecimal(rest.substr(0, rest.find('.')));
+    }
     return v;
 }
 

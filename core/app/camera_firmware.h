@@ -62,8 +62,9 @@ CameraStepResult UpdateCameraFirmware(CameraStepLinks& links, const CameraBlock&
 // step, the camera's state asked once, fewer searches, longer pauses around the power cycle, the codes their own.
 CameraStepResult UpdateKuzmarlCamera(CameraStepLinks& links, const CameraBlock& block, const CameraImageFiles& files);
 
-// The camera's version file: all lines joined, major before the first '.', minor up to the second; the leading
-// digits of each (0 without any). Nothing when the file cannot be read.
+// The camera's version file: all lines joined, major before the first '.', minor up to the second; each read as
+// the C library's atoi reads a number (blanks before it, a sign, the digits; 0 without any). Nothing when the file
+// cannot be read.
 struct CameraVersion {
     int major = 0;
     int minor = 0;

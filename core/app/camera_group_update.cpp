@@ -18,9 +18,14 @@ namespace {
 constexpr std::size_t kCameraBlock = 2;
 // The device restarts with its new firmware.
 constexpr int kRestartMs = 65000;
-// The ready poll asks again after a "not yet"; a failed exchange is repeated after a pause, for a bounded time.
+// The ready poll asks again after a pause, after a "not yet" as after a failed exchange. The device says it is
+// ready once the user has pressed and held its button: the user has five minutes for that, as on the QCC models
+// that ask for the same; a device that has gone ends the wait after two minutes, as in the download mode.
 constexpr int kReadyPauseMs = 500;
+constexpr int kMaxReadyPolls = 600;
 constexpr int kReadyFailedPolls = 240;
+// After the finish of a product that finishes at once.
+constexpr int kDirectFinishWaitMs = 500;
 
 // The Bluetooth blocks: every report cleared before its bytes are set, no failure with a code.
 constexpr transfer::EntryCodes kBlockCodes{"", "", "", "", firmware::kNoFailure, true};
@@ -55,6 +60,7 @@ TransferBody MakeCameraGroupBody(CameraGroupLinks links) {
             if (r.end == CameraStepResult::End::Failed) {
                 TransferOutcome out;
                 out.text = r.text;
+                out.failureKind = firmware::kFailed;
                 return out;
             }
         }
@@ -73,7 +79,7 @@ TransferBody MakeCameraGroupBody(CameraGroupLinks links) {
         if (device::ProductHas(id, device::kVoicePromptLanguageZvekForm)) {
             const int code = firmware::GetVoicePromptLanguageCodeByNameEx(links.firmwareLanguage);
             if (!link::SetVoicePromptLanguageZvek(first, code))
-                support::Trace(support::TraceArea::Update, "%s", "language not set");
+                transfer::ReportVoicePromptLanguageNotSet(job, "configuration item");
         }
 
         const bool direct = IsDirectFinishCameraGroupProduct(id);
@@ -82,12 +88,17 @@ TransferBody MakeCameraGroupBody(CameraGroupLinks links) {
         };
         if (!direct) {
             holdPrompt(1);
-            for (int failed = 0;;) {
+            for (int poll = 0, failed = 0;; ++poll) {
                 link::StatusResponse answer{};
                 const link::CommandReport ready = link::MakeCommandReport(link::COMMAND_13);
                 if (link::ExecuteHidCommand(first, ready, answer)) {
                     if (answer[3] != 0) break;
-                } else if (++failed >= kReadyFailedPolls) {
+                } else {
+                    ++failed;
+                }
+                if (poll + 1 >= kMaxReadyPolls || failed >= kReadyFailedPolls) {
+                    support::Trace(support::TraceArea::Update, "COMMAND_GET_READY: not ready after %d polls\n",
+                                   poll + 1);
                     return CannotGetStatus(firmware::kFailed);
                 }
                 if (!WaitUnlessStopped(clock, stop, kReadyPauseMs)) return stopped;
@@ -99,7 +110,7 @@ TransferBody MakeCameraGroupBody(CameraGroupLinks links) {
             if (!link::ExecuteHidCommand(first, finish, answer)) return CannotGetStatus(firmware::kFailed);
             if (!direct) holdPrompt(0);
         }
-        if (direct && !WaitUnlessStopped(clock, stop, 500)) return stopped;
+        if (direct && !WaitUnlessStopped(clock, stop, kDirectFinishWaitMs)) return stopped;
         if (!WaitUnlessStopped(clock, stop, kRestartMs)) return stopped;
         holdPrompt(direct ? 0 : 1);
         return TransferOutcome(true, nullptr, {});

@@ -232,17 +232,15 @@ void DfuUpdate::RunDfuLibraryPath(DfuEntry entry) {
     const int page = state_.m_nPage;
     const int usb = state_.m_nUsbProductId;
     status.SetState(firmware::kStateFileRead);
-    bool backedUp = false;
     if (page == kFirmwareUpdatePage) {
         const bool canBackUp = !device::InFirmwareManagementMode(usb);
         status.SetTexts(firmware::ComposeProgressTexts(
             page, usb, canBackUp ? text::GetTextAboutToMakeBackupFirmware : text::GetTextWithoutBackupFirmware));
-        if (entry == DfuEntry::kDispatch && canBackUp) backedUp = host_.WriteSettingsArchive();
+        // The update goes on without a backup when it cannot be written.
+        if (entry == DfuEntry::kDispatch && canBackUp) (void)host_.WriteSettingsArchive();
     }
-    // An update started with ACTION that could make no backup says so while it runs.
-    const bool withoutBackup = entry == DfuEntry::kDispatch && page == kFirmwareUpdatePage && !backedUp;
-    const firmware::StatusTexts inProgress =
-        firmware::ComposeProgressTexts(page, usb, withoutBackup ? text::GetTextWithoutBackupFirmware : nullptr);
+    // From here on the plain in-progress text.
+    const firmware::StatusTexts inProgress = firmware::ComposeProgressTexts(page, usb, nullptr);
     status.Update([&](firmware::FirmwareStatusFields& f) {
         f.m_nState = firmware::kStateFileChecked;
         f.m_strText = inProgress;

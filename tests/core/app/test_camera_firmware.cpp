@@ -2,6 +2,7 @@
 // the re-check, and the faults, each ending with its text and nothing of ours left on the card.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 
 #include "core/app/camera_firmware.h"
@@ -120,7 +121,11 @@ TEST(CameraFirmware, VersionFileTextGivesMajorAndMinor) {
     struct Case {
         const char* text;
         int major, minor;
-    } cases[] = {{"1.2.3", 1, 2}, {"7", 7, 0}, {"1.\n2.5\r\n", 1, 2}, {"v3.4", 0, 4}, {"", 0, 0}};
+    } cases[] = {{"1.2.3", 1, 2}, {"7", 7, 0}, {"1.\n2.5\r\n", 1, 2}, {"v3.4", 0, 4}, {"", 0, 0},
+                 // Each number as the C library reads one: blanks before it, a sign, digits up to anything else,
+                 // held at the int range.
+                 {" 3.04 ", 3, 4}, {"\t+2. -1", 2, -1}, {"2.5 .7", 2, 5}, {"- 1.+ 2", 0, 0},
+                 {"99999999999.1", INT_MAX, 1}, {"1.-99999999999", 1, INT_MIN}};
     for (const Case& c : cases) {
         std::ofstream(dir.path() / "version.conf", std::ios::trunc) << c.text;
         const auto v = app::ReadCameraVersionFile(dir.path() / "version.conf");

@@ -13,7 +13,9 @@
 #include "core/support/files.h"
 #include "core/text/general_texts.h"
 #include "sim/drive_cameras.h"
+#include "core/support/trace.h"
 #include "sim/hid_products.h"
+#include "tests/core/app/transfer_rig.h"
 #include "tests/core/app/update_rig.h"
 
 // Its own namespace: the test files of this folder compile as one unit.
@@ -147,6 +149,7 @@ TEST(CameraGroupUpdate, TheCamerasFaultsEndTheUpdateBeforeAnyBluetoothBlock) {
         ASSERT_TRUE(freed) << c.name;
         EXPECT_EQ(rig.statusLine(), text::GetStatusFailure(app::kFirmwareUpdatePage, kProduct, 0) + ". " + c.detail)
             << c.name;
+        EXPECT_EQ(rig.fields().m_nFailureKind, firmware::kFailed) << c.name;
         EXPECT_TRUE(rig.startedBlocks().empty()) << c.name;
         EXPECT_TRUE(rig.ourFilesGone()) << c.name;
     }
@@ -161,6 +164,92 @@ TEST(CameraGroupUpdate, ACameraHeadsetsContainerNeedsItsCameraBlock) {
     EXPECT_EQ(rig.statusLine(), firmware::ComposeFailureTexts(app::kFirmwareUpdatePage, kProduct,
                                                               text::GetTextFirmwareCorrupted)[0]);
     EXPECT_FALSE(rig.camera->on());
+}
+
+namespace {
+
+// A headset of the group without a camera, run in the thread's frame alone: the device's first interface takes
+// the blocks and answers the ready poll.
+struct GroupHeadsetRig : test::FrameRig {
+    sim::SimProduct product;
+    std::unique_ptr<sim::SimBlockTarget> target;
+    int languageNotSet = 0;
+    std::atomic<bool> stop{false};
+    explicit GroupHeadsetRig(int productId) : FrameRig(productId, device::UpdatePath::CameraGroup) {
+        job.stop = &stop;
+        product = sim::addSimulatedProduct(sim.bus(), static_cast<std::uint16_t>(productId), test::kMakerVendorId);
+        target = std::make_unique<sim::SimBlockTarget>(std::vector{product.main});
+        job.body = app::MakeCameraGroupBody({sim.removableDrives(), "German"});
+        job.voicePromptLanguageNotSet = [this] { ++languageNotSet; };
+        openHandles(productId);
+    }
+    firmware::FirmwareStatusFields update() {
+        return run(writeContainer({"ZT TEST CONTAINER", job.nProductId, {{0, 0x11, test::BlockImage(2, 0, 50), {}}}}));
+    }
+    long commands(std::uint8_t command) const {
+        const auto c = product.main->commands();
+        return std::count(c.begin(), c.end(), command);
+    }
+};
+
+}  // namespace
+
+// The press-and-hold wait asks every 500 ms: a device that says "not yet" for five minutes, or whose answers fail
+// for two, ends the update as failed without its finish.
+TEST(CameraGroupUpdate, TheReadyPollIsBoundedAndEndsWithAFailure) {
+    constexpr int kProductWithHoldWait = 0x5520;
+    struct Row {
+        const char* what;
+        int notYet;  // answers of "not yet" before the ready one
+        bool answersFail;
+        bool ready;
+        long polls;
+    } rows[] = {{"ready at the last poll", 599, false, true, 600},
+                {"not ready in five minutes", 600, false, false, 600},
+                {"answers that fail", 0, true, false, 240}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        GroupHeadsetRig rig(kProductWithHoldWait);
+        ASSERT_FALSE(app::IsDirectFinishCameraGroupProduct(kProductWithHoldWait));
+        auto asked = std::make_shared<int>(0);
+        rig.product.main->setHandler(link::COMMAND_13, [asked, row](std::span<const std::uint8_t>) {
+            const bool ready = (*asked)++ >= row.notYet;
+            return std::optional(sim::SimCommandDevice::Answer{std::uint8_t(row.answersFail ? 2 : 0),
+                                                               {std::uint8_t(ready ? 1 : 0)}});
+        });
+        const auto start = rig.sim.clock().now();
+        const auto f = rig.update();
+        EXPECT_EQ(rig.commands(link::COMMAND_13), row.polls);
+        EXPECT_GE(rig.sim.clock().now() - start, std::chrono::milliseconds((row.polls - 1) * 500));
+        if (row.ready) {
+            EXPECT_EQ(f.m_bDone, 0);
+            EXPECT_EQ(rig.finishTimerStarts, 1);
+            EXPECT_EQ(rig.target->finishes(), 1);
+        } else {
+            EXPECT_EQ(f.m_bDone, 1);
+            EXPECT_EQ(rig.text(), text::GetStatusFailure(3, 0, 0) + ". " + text::GetTextCannotGetStatus(0));
+            EXPECT_EQ(f.m_nFailureKind, firmware::kFailed);
+            EXPECT_EQ(rig.target->finishes(), 0) << "no finish for a device that never said it was ready";
+        }
+    }
+}
+
+// The two products told their voice-prompt language after the blocks: one that refuses it still ends its update,
+// and the window is told, which says so in the result box.
+TEST(CameraGroupUpdate, ARefusedVoicePromptLanguageIsToldToTheWindow) {
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused);
+        GroupHeadsetRig rig(0x3310);
+        if (refused) rig.product.main->setItemReadStatus(link::ITEM_BASIC_WORDS, 2);
+        support::TraceCapture trace;
+        const auto f = rig.update();
+        EXPECT_EQ(f.m_bDone, 0);
+        EXPECT_EQ(rig.finishTimerStarts, 1);
+        EXPECT_EQ(rig.languageNotSet, refused ? 1 : 0);
+        const auto lines = trace.Lines(support::TraceArea::Update);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "voice-prompt language not set: configuration item\n"),
+                  refused ? 1 : 0);
+    }
 }
 
 }  // namespace test_camera_group_update

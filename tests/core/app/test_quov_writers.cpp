@@ -67,19 +67,28 @@ TEST(QuovWriters, AQuovHeadsetTakesTheModuleImageThenItsOwnBlocksAndComesBackWit
               (std::array<std::uint8_t, 4>{1, 1, 4, 2}));
 }
 
+// A module that does not tell its version (its answer fails, or never comes) takes the plain chunks.
 TEST(QuovWriters, TheModuleVersionChoosesWhetherEachChunkIsChecked) {
+    enum class Told { Yes, Failed, Silent };
     struct Row {
         std::array<std::uint8_t, 5> version;
         bool checked;
+        Told told = Told::Yes;
     } rows[] = {{{1, 0, 2, 1, 0}, true},
                 {{2, 0, 0, 0, 0}, true},
                 {{1, 0, 2, 0, 0}, false},
                 {{1, 0, 1, 9, 0}, false},
-                {{0, 9, 9, 9, 0}, false}};
+                {{0, 9, 9, 9, 0}, false},
+                {{1, 0, 2, 0, 0}, false, Told::Failed},
+                {{1, 0, 2, 0, 0}, false, Told::Silent},
+                {{1, 0, 2, 1, 0}, false, Told::Failed}};
     for (const Row& row : rows) {
-        SCOPED_TRACE(int(row.version[3]));
+        SCOPED_TRACE(testing::Message() << int(row.version[2]) << "." << int(row.version[3]) << " told "
+                                        << static_cast<int>(row.told));
         QuovRig rig(0x3140);
         rig.module->setVersion(row.version);
+        if (row.told == Told::Failed) rig.module->failNext(link::COMMAND_GET_VER);
+        if (row.told == Told::Silent) rig.module->silenceNext(link::COMMAND_GET_VER);
         rig.start(rig.container(116));
         ASSERT_TRUE(rig.run(600));
         EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
@@ -121,7 +130,6 @@ TEST(QuovWriters, EachModuleStepFailsWithItsCodeAndTheNextAttemptSucceeds) {
          [](QuovRig& r) { r.product.main->setStatus(80, 0); }},
         {"never there", [](QuovRig& r) { r.module->setArrival(std::nullopt); }, "[7]", 1,
          [](QuovRig& r) { r.module->setArrival(std::chrono::milliseconds(0)); }},
-        {"no version", [](QuovRig& r) { r.module->failNext(1); }, "[7]", 1, {}},
         {"start", [](QuovRig& r) { r.module->failNext(5); }, "[8]", 0, {}},
         {"chunk unanswered", [](QuovRig& r) { r.module->silenceNext(6); }, "[10][2]", 0, {}},
         {"image check six times", [](QuovRig& r) { r.module->failNext(91, 6); }, "[10][3]", 0, {}},

@@ -7,7 +7,9 @@
 
 #include "core/app/two_module_update.h"
 #include "core/link/hid_transport.h"
+#include "core/support/trace.h"
 #include "sim/can_unit.h"
+#include "sim/sim_platform.h"
 #include "tests/core/app/update_rig.h"
 
 using namespace zt;
@@ -159,4 +161,32 @@ TEST(TwoModuleUpdate, TheWatchdogStopsAHangingLoaderAndTheWindowWaitsForTheThrea
     // Nothing went to the modules after the CAN step.
     const auto commands = rig.unit.modules.main->commands();
     EXPECT_EQ(std::find(commands.begin(), commands.end(), link::COMMAND_START_BLOCK), commands.end());
+}
+
+// The module search takes the vendor collection (usage page 0xFF00, usage 1) of the first two modules in the bus's
+// order, and traces every interface of a module it meets with the count so far, also one of another collection
+// that it passes over.
+TEST(TwoModuleHandles, TheSearchTracesEachModuleInterfaceItMeetsAndOpensTheFirstTwoVendorCollections) {
+    sim::SimPlatform sim;
+    sim::SimUsbBus& bus = sim.bus();
+    constexpr std::uint16_t kVendor = test::kMakerVendorId;
+    auto collection = [](std::uint16_t page, std::uint16_t usage) {
+        return std::make_shared<sim::SimCommandDevice>(1023, 67, page, usage);
+    };
+    bus.addDevice({kVendor, 0x5530, 0x0100}, {collection(0xFF00, 1)});
+    const int first = bus.addDevice({kVendor, 0x5345, 0x0100});
+    bus.addInterface(first, collection(0xFF01, 2));
+    const std::string firstVendor = bus.addInterface(first, collection(0xFF00, 1));
+    const int second = bus.addDevice({kVendor, 0x5346, 0x0100});
+    const std::string secondVendor = bus.addInterface(second, collection(0xFF00, 1));
+    bus.addInterface(second, collection(0xFF01, 2));
+    bus.addDevice({kVendor, 0x5345, 0x0100}, {collection(0xFF00, 1)});
+
+    support::TraceCapture trace;
+    app::QebraskModules modules;
+    ASSERT_TRUE(app::OpenQebraskModuleHandles(bus, kVendor, modules));
+    EXPECT_TRUE(modules.BothOpen());
+    EXPECT_EQ(modules.paths, (std::array<std::string, 2>{firstVendor, secondVendor}));
+    EXPECT_EQ(trace.Lines(support::TraceArea::Update),
+              (std::vector<std::string>{"module 0: 5345\n", "module 0: 5345\n", "module 1: 5346\n"}));
 }

@@ -387,24 +387,37 @@ TEST(UpdateDispatcher, ADfuProductIsUpdatedEndToEndAndHandedToRecognition) {
     EXPECT_EQ(rig.session->dfuRun.m_bDfuEngineCreated, 0);
 }
 
-TEST(UpdateDispatcher, WithoutABackupTheDfuPathSaysSoAndGoesOn) {
-    for (const bool dfuMode : {true, false}) {
-        SCOPED_TRACE(dfuMode ? "unit in DFU mode" : "archive cannot be written");
+// The DFU path names the backup while it makes one (or that it makes none, for a unit in DFU mode); once the path
+// is under way the status line is the plain in-progress text, with a backup or without.
+TEST(UpdateDispatcher, TheDfuPathShowsThePlainInProgressTextOnceItIsUnderWay) {
+    enum class Unit { Backed, ArchiveFails, DfuMode };
+    for (const Unit kind : {Unit::Backed, Unit::ArchiveFails, Unit::DfuMode}) {
+        SCOPED_TRACE(static_cast<int>(kind));
         test::UpdateRig rig(0x4D10);
-        if (dfuMode) {
+        if (kind == Unit::DfuMode) {
             sim::plugDfuModeUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10);
             rig.state.m_nUsbProductId = 0xCD10;
         } else {
             rig.plugRecognisedUnit();
+        }
+        if (kind == Unit::ArchiveFails) {
             fs::remove_all(rig.dataFolder());
             ASSERT_TRUE(support::writeFileAtomically(rig.dataFolder(), "not a folder"));
         }
+        std::string whileBackingUp;
+        rig.session->now = [&] {
+            whileBackingUp = rig.fields().m_strText[0];
+            return std::time_t{1700000000};
+        };
         const int usb = rig.state.m_nUsbProductId;
         rig.start(rig.dfuFile());
-        const auto f = rig.fields();
-        EXPECT_EQ(f.m_nState, firmware::kStateDfuLibrary);
-        // The status line shows it while the path waits for the unit to settle.
-        EXPECT_EQ(rig.statusLine(), text::GetStatusInProgress(3, usb, 0) + " " + text::GetTextWithoutBackupFirmware(0));
+        EXPECT_EQ(rig.fields().m_nState, firmware::kStateDfuLibrary);
+        EXPECT_EQ(whileBackingUp, kind == Unit::Backed ? text::GetStatusInProgress(3, usb, 0) + " " +
+                                                             text::GetTextAboutToMakeBackupFirmware(0)
+                                                       : "");
+        EXPECT_EQ(fs::exists(rig.dataFolder() / firmware::SettingsArchiveFileName(0x4D10)), kind == Unit::Backed);
+        EXPECT_EQ(rig.fields().m_strText[0], text::GetStatusInProgress(3, usb, 0));
+        EXPECT_EQ(rig.statusLine(), text::GetStatusInProgress(3, usb, 0));
     }
 }
 
