@@ -17,6 +17,10 @@
 
 namespace zt::app {
 
+SaveFileRequest FirmwareFileRequest(std::string folder, std::string name, int nLanguage) {
+    return SaveFileRequest{std::move(folder), std::move(name), text::GetTextFirmwareFiles(nLanguage), "*.img *.IMG"};
+}
+
 FirmwareServerCheck::FirmwareServerCheck(TovixState& state, IMainWindow& window, IFirmwarePageHost& host,
                                          firmware::CFirmwareStatus& status, net::ServerAccess server,
                                          platform::ITimeZone& timeZone, platform::IDfuChannel& dfu, int makerVendorId,
@@ -86,6 +90,7 @@ void FirmwareServerCheck::OnListAnswer(int received, const std::string& list,
     const int productId = state_.m_nProductId;
     const int language = state_.m_nLanguage;
     m_unitInAddressRange.reset();
+    m_bServerAnswered = received >= 1;
     if (received < 1) {
         status_.Update([](firmware::FirmwareStatusFields& f) { f.m_nMajor = f.m_nMinor = f.m_nType = f.m_nBuild = 0; });
     } else {
@@ -127,6 +132,7 @@ void FirmwareServerCheck::OnListAnswer(int received, const std::string& list,
 
 void FirmwareServerCheck::PrepareRecheck() {
     m_bOfferNewFirmware = false;
+    m_bServerAnswered = false;
     status_.Reset(firmware::StatusReset::kServerCheck);
     host_.SetLanguageList({}, -1);
 }
@@ -160,8 +166,8 @@ void FirmwareServerCheck::OnDownload() {
     host_.UpdateControlTexts();
 
     const std::string file = status_.Snapshot().m_strServerFile;
-    const SaveFileRequest request{InitialFolder(), firmware::ServerFileSaveName(file), kFirmwareFileFilterDescription,
-                                  kFirmwareFileFilterPattern};
+    const SaveFileRequest request =
+        FirmwareFileRequest(InitialFolder(), firmware::ServerFileSaveName(file), state_.m_nLanguage);
     const auto chosen = host_.AskSavePath(request);
     if (!chosen || chosen->empty()) {
         m_bNewFirmwareAccepted = false;

@@ -22,6 +22,7 @@ int downloadToMemory(platform::IHttpsClient& https, const std::string& url, std:
     request.url = url;
     request.cancel = cancel;
     request.totalTimeout = limits.memoryTotal;
+    request.connectTimeout = limits.connect;
     request.onOpen = [](const platform::HttpsResponseInfo& info) {
         return !info.contentLength || *info.contentLength <= kMaxMemoryDownloadBytes;
     };
@@ -47,6 +48,7 @@ int downloadToFile(platform::IHttpsClient& https, const std::string& url, const 
     request.url = url;
     request.cancel = cancel;
     request.totalTimeout = limits.fileTotal;
+    request.connectTimeout = limits.connect;
     request.onOpen = [&](const platform::HttpsResponseInfo& info) {
         if (!file.open(target)) {
             notCreated = true;
