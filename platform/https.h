@@ -69,6 +69,8 @@ struct HttpsRequest {
     // The whole transfer, connection included, ends with HttpsError::Transport once it has taken this long, however
     // steadily data arrives.
     std::chrono::milliseconds totalTimeout{std::chrono::seconds(60)};
+    // When set and shorter than the client's own connect limit, the connection must be made within this time.
+    std::optional<std::chrono::milliseconds> connectTimeout;
 };
 
 // The limits (HttpsOptions) belong to the client object; each get is one transfer with its own connection.

@@ -2,8 +2,10 @@
 
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLayout>
+#include <QTimer>
 #include <QTreeView>
 #include <algorithm>
 
@@ -16,11 +18,17 @@ namespace {
 // The room the name column keeps beside the others, in average characters.
 constexpr int kNameColumnCharacters = 28;
 
-// The detail view's columns: each at least as wide as its heading needs, and the dialog wide enough to show them
-// side by side with room for the names. Run when the dialog shows, once its splitter has laid the view out.
+// The detail view's columns: each at least as wide as its heading needs, the columns beside the names as wide as
+// what they show (a size, a date), and the dialog wide enough to show them side by side with room for the names.
+// Run when the dialog shows, once its splitter has laid the view out, and again once a folder's entries are in.
 class ColumnFitter final : public QObject {
   public:
-    explicit ColumnFitter(QFileDialog& dialog) : QObject(&dialog), m_dialog(dialog) { dialog.installEventFilter(this); }
+    explicit ColumnFitter(QFileDialog& dialog) : QObject(&dialog), m_dialog(dialog) {
+        dialog.installEventFilter(this);
+        if (auto* model = dialog.findChild<QFileSystemModel*>())
+            connect(model, &QFileSystemModel::directoryLoaded, this,
+                    [this] { QTimer::singleShot(0, this, [this] { fit(); }); });
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -39,6 +47,7 @@ class ColumnFitter final : public QObject {
             if (header->isSectionHidden(i)) continue;
             int width = std::max(header->sectionSize(i), header->sectionSizeHint(i));
             if (i == 0) width = std::max(width, tree->fontMetrics().averageCharWidth() * kNameColumnCharacters);
+            else width = std::max(width, static_cast<const QAbstractItemView*>(tree)->sizeHintForColumn(i));
             header->resizeSection(i, width);
             right += width;
         }

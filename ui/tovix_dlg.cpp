@@ -123,6 +123,7 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
     m_stcLanguage.setGeometry(dluRect(365, 5, 9, 6));
     m_stcLanguage.setObjectName(QStringLiteral("languageFlag"));
     m_stcLanguage.setScaledContents(true);
+    m_stcLanguage.SetOnPress([this] { OnCommand(IDC_LANGUAGE); });
     m_btnClose = MakeButton(IDC_CLOSE, "btnClose", Kind::Capsule, Qt::AlignHCenter, dluRect(400, 1, 14, 13));
     m_btnClose->setText(QStringLiteral("X"));
     for (QLabel* l : {&m_stcDeviceName, &m_stcDeviceVersion}) {
@@ -184,6 +185,9 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
     // colour, then does not paint it again.
     UpdateStatusColours();
     m_btnInfo->raise();  // it lies over the status line
+    // The flag is reached between ? and X, where it lies.
+    setTabOrder(m_btnAbout, &m_stcLanguage);
+    setTabOrder(&m_stcLanguage, m_btnClose);
 
     // Enter presses the button that has the focus, but only a click or Space on the X ends the program: Enter
     // never does, not even while the X has the focus.
@@ -400,6 +404,7 @@ void CTovixDlg::RefreshStatusLine() {
 }
 
 void CTovixDlg::RefreshDeviceCaption() {
+    if (m_bHoldingPage) return;
     const app::DeviceCaption caption = app::MakeDeviceCaption(m_state.m_bRecognized != 0, m_state.m_nUsbProductId,
                                                               m_state.m_data, m_state.m_nLanguage);
     if (m_stcDevicePicture.m_bmpBackground.isNull())
@@ -466,8 +471,28 @@ void CTovixDlg::RefreshControls() {
     const int pressedTab = page >= app::kSettingsPage ? 4 : page - 1;
     for (int i = 0; i < 5; ++i) m_btnTab[static_cast<size_t>(i)]->setPressedLook(i == pressedTab);
 
+    // The sub-page selectors of the page; while the window is busy they show, greyed, where they stand at rest.
+    const auto showSelectors = [&](bool bUsable) {
+        if (count < 2) return;
+        m_btnSubPage->show();
+        m_btnSubPageList->show();
+        if (!bUsable) return;
+        if (count == 2) {
+            (sel == 0 ? m_btnSubPageList : m_btnSubPage)->setEnabled(true);
+        } else {
+            m_btnSubPageList->setEnabled(true);
+            if (m_state.m_bListOpen) {
+                SubPageList().setEnabled(true);
+                SubPageList().show();
+            }
+        }
+    };
+    const bool selectorsOfPage = (page == app::kRestorePage && m_dlgFirmwareRestore->m_bRestoreAvailable) ||
+                                 app::IsSettingsPage(page);
+
     if (m_state.m_bBusy) {
         // 7: everything disabled; visibility stays.
+        if (selectorsOfPage) showSelectors(false);
         for (QWidget* w :
              std::initializer_list<QWidget*>{m_btnAbout, m_btnClose, m_btnInfo, m_btnBack, m_btnShortcutLeft,
                                              m_btnAction, m_btnNext, m_btnShortcutRight})
@@ -500,18 +525,6 @@ void CTovixDlg::RefreshControls() {
             w->setEnabled(true);
             w->show();
         };
-        const auto showSelectors = [&] {
-            if (count == 2) {
-                m_btnSubPage->show();
-                m_btnSubPageList->show();
-                (sel == 0 ? m_btnSubPageList : m_btnSubPage)->setEnabled(true);
-            } else if (count > 2) {
-                m_btnSubPage->show();
-                m_btnSubPageList->show();
-                m_btnSubPageList->setEnabled(true);
-                if (m_state.m_bListOpen) showAndEnable(&SubPageList());
-            }
-        };
         switch (page) {
             case app::kWelcomePage:
                 for (int i = 1; i < 5; ++i) m_btnTab[static_cast<size_t>(i)]->setEnabled(false);
@@ -539,7 +552,7 @@ void CTovixDlg::RefreshControls() {
                 showAndEnable(m_btnShortcutLeft);
                 hideAndDisable(m_btnShortcutRight);
                 m_btnAction->setEnabled(m_dlgFirmwareRestore->m_bRestoreAvailable != 0);
-                if (m_dlgFirmwareRestore->m_bRestoreAvailable) showSelectors();
+                if (selectorsOfPage) showSelectors(true);
                 break;
             case app::kSettingsPage:
             case app::kFmRadioPage:
@@ -548,7 +561,7 @@ void CTovixDlg::RefreshControls() {
                 hideAndDisable(m_btnShortcutLeft);
                 hideAndDisable(m_btnShortcutRight);
                 m_btnAction->setEnabled(SettingsPage(page)->IsModified() != 0);
-                showSelectors();
+                showSelectors(true);
                 break;
             default: break;
         }
@@ -564,6 +577,9 @@ void CTovixDlg::RefreshControls() {
         m_stcPercent.show();
         if (CDialogFirmwareUpdate* firmware = m_dlgFirmwareUpdate.Made()) firmware->m_stcInstruction.hide();
     }
+    // The backup list of the restore page ends above the progress display while it shows.
+    if (CDialogFirmwareRestore* restore = m_dlgFirmwareRestore.Made())
+        restore->KeepClearOf(progress >= 0 ? m_progress.geometry().united(m_stcPercent.geometry()) : QRect());
 
     if (m_state.m_bBusy) setCursor(Qt::WaitCursor);
     else unsetCursor();
@@ -626,6 +642,7 @@ void CTovixDlg::FocusNextButton() {
 void CTovixDlg::RestoreFramePicture() { m_stcPageFrame.clear(); }
 
 void CTovixDlg::ShowCurrentPage() {
+    m_bHoldingPage = false;
     for (int n = 1; n <= 7; ++n)
         if (CPageDialog* page = PageIfMade(n)) page->hide();
     if (CPageDialog* page = Page(m_state.m_nPage)) {
@@ -634,6 +651,15 @@ void CTovixDlg::ShowCurrentPage() {
         page->show();
     }
     m_bFocusNextPending = true;
+}
+
+void CTovixDlg::HoldPageDuringRecognition() {
+    // The page that handed over, and the device in the header, stand as a picture until a page is shown again.
+    if (m_bHoldingPage) return;
+    SnapshotPageIntoFrame();
+    for (int n = 1; n <= 7; ++n)
+        if (CPageDialog* page = PageIfMade(n)) page->hide();
+    m_bHoldingPage = true;
 }
 
 void CTovixDlg::SnapshotPageIntoFrame() {
@@ -694,7 +720,17 @@ int CTovixDlg::AskSaveChanges(bool bEscapeAnswersApart) {
 bool CTovixDlg::AskBeforeClosing() {
     // Of the work that keeps the window busy, a server request of the firmware page may be ended by closing.
     CDialogFirmwareUpdate* firmware = m_dlgFirmwareUpdate.Made();
-    if (m_state.m_bBusy && !(firmware && firmware->EndServerWorkForClose())) return false;
+    if (m_state.m_bBusy && !(firmware && firmware->EndServerWorkForClose())) {
+        // The X is grey meanwhile; a close asked of the window manager is told why nothing happens.
+        app::MessageBoxRequest wait;
+        wait.text = text::GetTextWaitBeforeClosing(m_state.m_nLanguage);
+        wait.picture = 0;
+        wait.okCaption = text::GetTextOk(m_state.m_nLanguage);
+        wait.width = 400;
+        wait.height = 130;
+        ShowMessageBox(wait);
+        return false;
+    }
     if (m_state.m_bListOpen) return false;
     CSettingsPageBase* page = SettingsPage(m_state.m_nPage);
     if (!page || page->HasChanges() != 1) return true;
@@ -738,13 +774,20 @@ void CTovixDlg::GoToRecognition(int bRefreshStatus, device::CDeviceData* pDataTo
         GoToWelcome();
         return;
     }
-    ShowCurrentPage();
+    const bool handOver = target != app::RecognitionTarget{};
+    if (handOver) HoldPageDuringRecognition();
+    else ShowCurrentPage();
     m_dlgRecognition.m_target = target;
     m_dlgRecognition.ResetPage(0);
     if (bRefreshStatus) RefreshReadyStatus();
     RefreshControls();
-    if (target == app::RecognitionTarget{}) return;
+    if (!handOver) return;
     const int result = m_dlgRecognition.RecognizeDevice(pDataToWrite, 0);
+    // A recognition that found no page to go to shows its own.
+    if (m_bHoldingPage) {
+        ShowCurrentPage();
+        RefreshControls();
+    }
     // The user-request recognition that NEXT runs tells the user what is wrong.
     if (result == kNoDevice || (result >= kFewerDevices && result <= kDeviceMixDiffers)) PostCommand(IDC_NEXT);
 }

@@ -27,6 +27,7 @@
 #include "ui/pages/dialog_firmware_restore.h"
 #include "ui/pages/dialog_firmware_update.h"
 #include "ui/support/edged_label.h"
+#include "ui/support/key_label.h"
 #include "ui/support/text_fit.h"
 #include "ui/support/window_background.h"
 
@@ -117,6 +118,9 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     int FindSettingPageIndex(int nPage) const;
     int IsTargetProduct(int nProductId) const;
     void SnapshotPageIntoFrame();
+    // A recognition after a save or an update: the page that handed over and the header keep showing until the
+    // recognition has entered a page.
+    void HoldPageDuringRecognition();
     void FocusNextButton();
 
     // The close procedure: false while the window must stay open.
@@ -271,13 +275,16 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     std::function<bool()> m_startSystemMove;
     // Set when a page opens: the next refresh that leaves NEXT usable gives it the focus.
     bool m_bFocusNextPending = false;
+    // The frame shows the picture of the page that handed over to a recognition, and the header stays.
+    bool m_bHoldingPage = false;
     std::unique_ptr<IPromptService> m_prompts = std::make_unique<ModalPromptService>();
 
     CWindowBackground m_stcBackground;
     CMyStatic m_stcDevicePicture;
     CFittedLabel m_stcDeviceName;
     CFittedLabel m_stcDeviceVersion;
-    QLabel m_stcLanguage;
+    // The flag of the UI language: a click, or Space and Enter once Tab has reached it, open the chooser.
+    CKeyLabel m_stcLanguage;
     QLabel m_stcTopStrip;
     CEdgedLabel m_stcStatusFrame;
     QLabel m_stcStatus;

@@ -17,6 +17,10 @@
 
 namespace zt::app {
 
+SaveFileRequest FirmwareFileRequest(std::string folder, std::string name, int nLanguage) {
+    return SaveFileRequest{std::move(folder), std::move(name), text::GetTextFirmwareFiles(nLanguage), "*.img *.IMG"};
+}
+
 FirmwareServerCheck::FirmwareServerCheck(TovixState& state, IMainWindow& window, IFirmwarePageHost& host,
                                          firmware::CFirmwareStatus& status, net::ServerAccess server,
                                          platform::ITimeZone& timeZone, platform::IDfuChannel& dfu, int makerVendorId,
@@ -96,6 +100,7 @@ void FirmwareServerCheck::OnListAnswer(const ListAnswer& answer) {
     WaitForWorker();
     const int language = state_.m_nLanguage;
     m_unitInAddressRange = answer.unitInAddressRange;
+    m_bServerAnswered = answer.received >= 1;
     if (answer.received < 1) {
         status_.Update([](firmware::FirmwareStatusFields& f) { f.m_nMajor = f.m_nMinor = f.m_nType = f.m_nBuild = 0; });
     } else {
@@ -129,6 +134,7 @@ void FirmwareServerCheck::OnListAnswer(const ListAnswer& answer) {
 
 void FirmwareServerCheck::PrepareRecheck() {
     m_bOfferNewFirmware = false;
+    m_bServerAnswered = false;
     status_.Reset(firmware::StatusReset::kServerCheck);
     host_.SetLanguageList({}, -1);
 }
@@ -162,8 +168,8 @@ void FirmwareServerCheck::OnDownload() {
     host_.UpdateControlTexts();
 
     const std::string file = status_.Snapshot().m_strServerFile;
-    const SaveFileRequest request{InitialFolder(), firmware::ServerFileSaveName(file), kFirmwareFileFilterDescription,
-                                  kFirmwareFileFilterPattern};
+    const SaveFileRequest request =
+        FirmwareFileRequest(InitialFolder(), firmware::ServerFileSaveName(file), state_.m_nLanguage);
     const auto chosen = host_.AskSavePath(request);
     if (!chosen || chosen->empty()) {
         m_bNewFirmwareAccepted = false;

@@ -22,9 +22,9 @@
 
 namespace zt::app {
 
-// The save dialog's one filter, the same in every language.
-constexpr const char* kFirmwareFileFilterDescription = "Firmware Files(*.img)";
-constexpr const char* kFirmwareFileFilterPattern = "*.img";
+// The dialogs that choose a firmware container (Download's save, Browse's open) show one filter, named in the UI
+// language, that takes either letter case.
+SaveFileRequest FirmwareFileRequest(std::string folder, std::string name, int nLanguage);
 // The command id of the page's Download button, which the check posts when the notice is accepted.
 constexpr int kCommandDownload = 1031;
 
@@ -84,6 +84,8 @@ class FirmwareServerCheck {
     bool m_bNewFirmwareAccepted = false;
     // While set, the check may offer newer firmware; a re-run after a language change clears it.
     bool m_bOfferNewFirmware = true;
+    // The last check read the server's list (which may name no firmware for the device).
+    bool m_bServerAnswered = false;
     // The 0x5060 unit's address range as the last check read it (nothing when no unit could be read).
     std::optional<bool> m_unitInAddressRange;
 

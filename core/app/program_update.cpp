@@ -52,11 +52,14 @@ void ProgramUpdate::WaitForDownloadThread() {
     if (thread_.joinable()) thread_.join();
 }
 
+int ProgramUpdate::Language() const {
+    return (state_.m_nLanguage >= 0 && state_.m_nLanguage < text::kLanguageCount) ? state_.m_nLanguage : 0;
+}
+
 void ProgramUpdate::SetStatusAll(std::string (*getter)(int), bool withStop, bool alert) {
     for (int language = 0; language < text::kLanguageCount; ++language)
         state_.m_strStatus[static_cast<size_t>(language)] = getter(language) + (withStop ? "." : "");
-    const int current = (state_.m_nLanguage >= 0 && state_.m_nLanguage < text::kLanguageCount) ? state_.m_nLanguage : 0;
-    window_.ShowStatus(state_.m_strStatus[static_cast<size_t>(current)], alert);
+    window_.ShowStatus(state_.m_strStatus[static_cast<size_t>(Language())], alert);
 }
 
 void ProgramUpdate::OnCheckTimer() {
@@ -64,6 +67,10 @@ void ProgramUpdate::OnCheckTimer() {
     if (checkThread_.joinable()) checkThread_.join();
     checking_ = true;
     cancel_ = false;
+    // The window is busy meanwhile; the status line says why, and shows what it showed before once the check ends.
+    statusBeforeCheck_ = state_.m_strStatus;
+    statusNormalBeforeCheck_ = state_.m_bStatusNormal != 0;
+    SetStatusAll(&text::GetTextCheckingProgramUpdate, false, false);
     // The address is made here: the worker touches nothing but the client and its own data.
     checkThread_ = std::thread(&ProgramUpdate::CheckThread, this,
                                net::GetServerBaseUrlX64(server_.hosts, timeZone_) + "Software");
@@ -71,8 +78,9 @@ void ProgramUpdate::OnCheckTimer() {
 
 void ProgramUpdate::CheckThread(std::string indexUrl) {
     auto index = std::make_shared<std::string>();
-    const int received =
-        net::DownloadFile(server_.https, indexUrl, index.get(), nullptr, nullptr, &cancel_, server_.limits);
+    net::DownloadLimits limits = server_.limits;
+    limits.connect = kUpdateCheckConnectTimeout;
+    const int received = net::DownloadFile(server_.https, indexUrl, index.get(), nullptr, nullptr, &cancel_, limits);
     window_.PostCall([this, alive = alive_, received, index] {
         if (*alive) OnIndexAnswer(received, *index);
     });
@@ -92,6 +100,11 @@ void ProgramUpdate::OnIndexAnswer(int received, const std::string& index) {
         }
     }
     if (!started) {
+        // The line from before the check again, unless the offer has left one of its own.
+        if (state_.m_strStatus[0] == text::GetTextCheckingProgramUpdate(0)) {
+            state_.m_strStatus = statusBeforeCheck_;
+            window_.ShowStatus(state_.m_strStatus[static_cast<size_t>(Language())], !statusNormalBeforeCheck_);
+        }
         state_.m_bBusy = 0;
         window_.RefreshControls();
         host_.UpdateButtons();

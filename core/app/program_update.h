@@ -3,7 +3,9 @@
 // offer, the choice of where to save the installer, the download on a worker thread, the progress (timer 102),
 // the signature check and the start of the installer. Every server request runs on a worker thread; the index's
 // answer comes back to the user-interface thread through IMainWindow::PostCall.
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -27,6 +29,9 @@ std::string FormatUpdateOffer(int nLanguage, int major, int minor, int build);
 // The save dialog's one filter, the same in every language.
 constexpr const char* kUpdateFileFilterDescription = "Manager Update Files(*.exe)";
 constexpr const char* kUpdateFileFilterPattern = "*.exe";
+// The check at start waits for the server no longer than a user waits for a program to start: this long to
+// connect, then the client's stall floor.
+constexpr std::chrono::seconds kUpdateCheckConnectTimeout{10};
 // The detached signature of an installer lies beside it on the server under the installer's name with this
 // ending.
 constexpr const char* kInstallerSignatureSuffix = ".sig";
@@ -92,6 +97,8 @@ class ProgramUpdate {
     void Finish(int result, bool verified);
     void Fail(std::string (*reason)(int));
     void SetStatusAll(std::string (*getter)(int), bool withStop, bool alert);
+    // The UI language as an index of the status texts.
+    int Language() const;
 
     TovixState& state_;
     IMainWindow& window_;
@@ -103,6 +110,9 @@ class ProgramUpdate {
 
     std::thread checkThread_;
     bool checking_ = false;
+    // The status line the check replaced, shown again when it ends.
+    std::array<std::string, text::kLanguageCount> statusBeforeCheck_;
+    bool statusNormalBeforeCheck_ = true;
     // Cleared when this object goes; an answer still queued for it then does nothing.
     std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
 

@@ -139,7 +139,6 @@ bool PrepareDownloadMode(UpdateSession& s, CFirmwareStatus& status) {
 // Products 0x6020, 0x6022 and 0x6024: the device is put into its DFU mode, where it enumerates with the next id.
 bool PrepareDfuMode(UpdateSession& s, CFirmwareStatus& status) {
     TovixState& state = s.state;
-    ShowUpdateStatus(s);
     s.host.BeginWaitCursor();
     if (state.m_nUsbProductId >= device::kDfuTwinBit) {
         support::Trace(support::TraceArea::Update, "%s", "+++++DFU\n");
@@ -212,6 +211,8 @@ void DispatchUpdate(UpdateSession& s) {
         f.m_nPromptTicks = f.m_nTicks = f.m_nSpareTicks = 0;
     });
     status.CloseMessageBox();
+    // The check shows from the press on, also through the waits before a thread starts.
+    ShowUpdateStatus(s);
     status.Update([](FirmwareStatusFields& f) { f.m_nFailureKind = firmware::kFailed; });
 
     const UpdatePath path = device::GetUpdatePath(state.m_nProductId);

@@ -23,6 +23,7 @@ int downloadToMemory(platform::IHttpsClient& https, const std::string& url, std:
     request.url = url;
     request.cancel = cancel;
     request.totalTimeout = limits.memoryTotal;
+    request.connectTimeout = limits.connect;
     request.onOpen = [](const platform::HttpsResponseInfo& info) {
         return !info.contentLength || *info.contentLength <= kMaxMemoryDownloadBytes;
     };
@@ -51,6 +52,7 @@ int downloadToFile(platform::IHttpsClient& https, const std::string& url, const 
     request.url = url;
     request.cancel = cancel;
     request.totalTimeout = limits.fileTotal;
+    request.connectTimeout = limits.connect;
     request.onOpen = [&](const platform::HttpsResponseInfo& info) {
         // A body announced larger than the bound is not taken: no file is made for it.
         if (info.contentLength && *info.contentLength > maxBytes) {

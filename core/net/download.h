@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/https.h"
@@ -33,6 +34,8 @@ constexpr std::size_t kMaxMemoryDownloadBytes = 1024 * 1024;
 struct DownloadLimits {
     std::chrono::milliseconds memoryTotal{std::chrono::seconds(60)};
     std::chrono::milliseconds fileTotal{std::chrono::seconds(3600)};
+    // A shorter time to connect than the client's, for a request the user should not wait long for.
+    std::optional<std::chrono::milliseconds> connect;
 };
 
 // The most a download into a file may bring unless the caller sets a smaller bound: what the count of bytes

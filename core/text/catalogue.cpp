@@ -11,6 +11,7 @@ namespace {
 
 constexpr TextGetterEntry kCatalogue[] = {
     ZT_ENTRY(GetTextManagerLanguage),
+    ZT_ENTRY(GetTextWaitBeforeClosing),
     ZT_ENTRY(GetTextOk),
     ZT_ENTRY(GetTextSendEmail),
     ZT_ENTRY(GetTextCancel),
@@ -74,6 +75,7 @@ constexpr TextGetterEntry kCatalogue[] = {
     ZT_ENTRY(GetTextLatestVersion),
     ZT_ENTRY(GetTextFirmwareToUpdate),
     ZT_ENTRY(GetTextFirmwareFileFilter),
+    ZT_ENTRY(GetTextFirmwareFiles),
     ZT_ENTRY(GetTextVoicePromptSteps),
     ZT_ENTRY(GetTextClearPairingAdvice),
     ZT_ENTRY(GetTextJorvaReconnectSteps),

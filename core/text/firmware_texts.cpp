@@ -182,6 +182,10 @@ ZT_LOCALIZED_GETTER(GetTextFirmwareToUpdate, "Firmware To Update", "Micrologicie
                     "Firmware k aktualizaci", "Oprogramowanie układowe do aktualizacji")
 
 std::string GetTextFirmwareFileFilter(int) { return "Firmware Files(*.img)|"; }
+ZT_LOCALIZED_GETTER(GetTextFirmwareFiles, "Firmware Files", "Fichiers de micrologiciel", "Firmware-Dateien",
+                    "File firmware", "ファームウェア ファイル", "펌웨어 파일", "Archivos de firmware",
+                    "Firmwarebestanden", "Файлы прошивки", "固件文件", "Laiteohjelmistotiedostot", "Soubory firmwaru",
+                    "Pliki oprogramowania sprzętowego")
 
 ZT_LOCALIZED_GETTER(
     GetTextVoicePromptSteps,

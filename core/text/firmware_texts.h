@@ -41,6 +41,8 @@ std::string GetTextLatestVersion(int nLanguage);
 std::string GetTextFirmwareToUpdate(int nLanguage);
 // The file filter of the save dialog, the same in every language.
 std::string GetTextFirmwareFileFilter(int nLanguage);
+// What the file dialogs that choose a firmware container call their filter, in the language.
+std::string GetTextFirmwareFiles(int nLanguage);
 // The three steps beside the voice-prompt list; continuation lines are indented by four spaces.
 std::string GetTextVoicePromptSteps(int nLanguage);
 // Success boxes: the advice after some updates, the reconnect steps of the JORVA camera (one line feed after each

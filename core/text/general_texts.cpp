@@ -106,9 +106,10 @@ ZT_LOCALIZED_GETTER(GetTextNotRecognizedDevice, "Not the recognized device", "Ce
 ZT_LOCALIZED_GETTER(GetTextFirmwareWord, "firmware", "micrologiciel", "firmware", "firmware", "ファームウェア",
                     "펌웨어", "firmware", "firmware", "прошивки", "固件", "laiteohjelmisto", "firmwaru",
                     "oprogramowania sprzętowego")
+// Each language's own order of day, month and year.
 ZT_LOCALIZED_GETTER(GetTextDateTimeFormat, "%m/%d/%Y %H:%M:%S", "%d/%m/%Y %H:%M:%S", "%d.%m.%Y %H:%M:%S",
                     "%d/%m/%Y %H:%M:%S", "%Y/%m/%d %H:%M:%S", "%Y.%m.%d %H:%M:%S", "%d/%m/%Y %H:%M:%S",
-                    "%m/%d/%Y %H:%M:%S", "%m/%d/%Y %H:%M:%S", "%m/%d/%Y %H:%M:%S", "%m/%d/%Y %H:%M:%S",
+                    "%d-%m-%Y %H:%M:%S", "%d.%m.%Y %H:%M:%S", "%Y/%m/%d %H:%M:%S", "%d.%m.%Y %H:%M:%S",
                     "%d/%m/%Y %H:%M:%S", "%d/%m/%Y %H:%M:%S")
 ZT_LOCALIZED_GETTER(GetTextEnable, "Enable", "Activer", "Aktivieren", "Attiva", "有効", "사용", "Activar",
                     "Inschakelen", "Включить", "启用", "Ota käyttöön", "Povolit", "Włącz")

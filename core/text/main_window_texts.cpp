@@ -50,6 +50,20 @@ ZT_LOCALIZED_GETTER(GetTextClose, "Close", "Fermer", "Schließen", "Chiudi", "�
 ZT_LOCALIZED_GETTER(GetTextCloseCaps, "CLOSE", "FERMER", "SCHLIESSEN", "CHIUDI", "閉じる", "닫기", "CERRAR", "SLUITEN",
                     "ЗАКРЫТЬ", "关闭", "SULJE", "CLOSE", "CLOSE")
 
+ZT_LOCALIZED_GETTER(GetTextWaitBeforeClosing, "Wait until the current operation has ended before closing the program.",
+                    "Attendez la fin de l'opération en cours avant de fermer le programme.",
+                    "Warten Sie, bis der laufende Vorgang beendet ist, bevor Sie das Programm schließen.",
+                    "Attendere il termine dell'operazione in corso prima di chiudere il programma.",
+                    "プログラムを閉じる前に、実行中の処理が終わるまでお待ちください。",
+                    "프로그램을 닫기 전에 진행 중인 작업이 끝날 때까지 기다리십시오.",
+                    "Espere a que termine la operación en curso antes de cerrar el programa.",
+                    "Wacht tot de lopende bewerking is voltooid voordat u het programma sluit.",
+                    "Дождитесь завершения текущей операции, прежде чем закрыть программу.",
+                    "请等待当前操作完成后再关闭程序。",
+                    "Odota, että käynnissä oleva toiminto päättyy, ennen kuin suljet ohjelman.",
+                    "Před zavřením programu počkejte, až probíhající operace skončí.",
+                    "Przed zamknięciem programu poczekaj na zakończenie bieżącej operacji.")
+
 std::string GetTextRecognizing(int) { return "The device is being recognized."; }
 std::string GetTextInstallingDriver(int) { return "The device driver is being installed."; }
 

@@ -17,6 +17,8 @@ std::string GetTextCannotOpenAddress(int nLanguage);
 std::string GetTextDiagnosticLog(int nLanguage);
 std::string GetTextClose(int nLanguage);
 std::string GetTextCloseCaps(int nLanguage);
+// Told when the window is asked to close while it is busy (an update, a restore, a recognition).
+std::string GetTextWaitBeforeClosing(int nLanguage);
 std::string GetTextRecognizing(int nLanguage);
 std::string GetTextInstallingDriver(int nLanguage);
 // The press-and-hold prompts with the button names of the product.

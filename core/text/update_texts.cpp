@@ -7,6 +7,16 @@ namespace zt::text {
 // Order of every list: English, French, German, Italian, Japanese, Korean, Spanish, Dutch, Russian, Chinese,
 // Finnish, Czech, Polish.
 
+ZT_LOCALIZED_GETTER(GetTextNoFirmwareForDeviceOnServer, "The server has no firmware for this device",
+                    "Le serveur ne propose aucun micrologiciel pour cet appareil",
+                    "Auf dem Server gibt es keine Firmware für dieses Gerät",
+                    "Il server non offre alcun firmware per questo dispositivo",
+                    "サーバーにこのデバイス用のファームウェアがありません", "서버에 이 장치용 펌웨어가 없습니다",
+                    "El servidor no tiene firmware para este dispositivo",
+                    "De server heeft geen firmware voor dit apparaat", "На сервере нет прошивки для этого устройства",
+                    "服务器上没有此设备的固件", "Palvelimella ei ole laiteohjelmistoa tälle laitteelle",
+                    "Na serveru není firmware pro toto zařízení",
+                    "Na serwerze nie ma oprogramowania sprzętowego dla tego urządzenia")
 ZT_LOCALIZED_GETTER(GetTextCannotConnectToServer, "Cannot connect to the server",
                     "Impossible de se connecter au serveur", "Keine Verbindung zum Server möglich",
                     "Impossibile connettersi al server", "サーバーに接続できません", "서버에 연결할 수 없습니다",
@@ -64,6 +74,14 @@ ZT_LOCALIZED_GETTER(
     "stáhne aktualizaci a provede vás instalací.\nTlačítko [%s] spustí %s v%s.%s%s bez aktualizace.",
     "Dostępna jest nowsza wersja %s. Czy zaktualizować %s do v%s.%s%s?\n\nPrzycisk [%s] zamknie ten program, "
     "pobierze aktualizację i przeprowadzi przez instalację.\nPrzycisk [%s] uruchomi %s v%s.%s%s bez aktualizacji.")
+
+ZT_LOCALIZED_GETTER(GetTextCheckingProgramUpdate, "Checking for a program update...",
+                    "Recherche d'une mise à jour du programme...", "Suche nach einem Programm-Update...",
+                    "Ricerca di un aggiornamento del programma...", "プログラムのアップデートを確認しています...",
+                    "프로그램 업데이트를 확인하는 중...", "Buscando una actualización del programa...",
+                    "Zoeken naar een programma-update...", "Проверка обновления программы...", "正在检查程序更新...",
+                    "Tarkistetaan ohjelman päivitystä...", "Hledání aktualizace programu...",
+                    "Sprawdzanie aktualizacji programu...")
 
 ZT_LOCALIZED_GETTER(GetTextDownloadingUpdateFile, "Downloading the update file.",
                     "Téléchargement du fichier de mise à jour.", "Update-Datei wird heruntergeladen.",

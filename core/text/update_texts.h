@@ -9,6 +9,8 @@ namespace zt::text {
 
 // Failure reasons of every server download (without a closing full stop).
 std::string GetTextCannotConnectToServer(int nLanguage);
+// The firmware page's line when the server's list was read but names no firmware for the device.
+std::string GetTextNoFirmwareForDeviceOnServer(int nLanguage);
 std::string GetTextCannotOpenFile(int nLanguage);
 // A downloaded installer whose signature did not check out (it has been deleted).
 std::string GetTextDownloadNotVerified(int nLanguage);
@@ -17,6 +19,8 @@ std::string GetTextDownloadNotVerified(int nLanguage);
 // title, major, minor, build suffix, YES caption, NO caption, product title, and this program's major, minor and
 // build suffix.
 std::string GetTextUpdateOfferTemplate(int nLanguage);
+// The status line while the welcome page asks the server for a newer program.
+std::string GetTextCheckingProgramUpdate(int nLanguage);
 std::string GetTextDownloadingUpdateFile(int nLanguage);
 std::string GetTextUpdateFileDownloaded(int nLanguage);
 

@@ -22,10 +22,12 @@
 #include "sim/sim_platform.h"
 #include "tests/support/dfu_files.h"
 #include "tests/support/firmware_containers.h"
+#include "tests/support/gate.h"
 #include "tests/support/loopback_https.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/screenshot.h"
 #include "ui/pages/dialog_firmware_restore.h"
+#include "ui/support/text_fit.h"
 #include "ui/tovix_dlg.h"
 
 using namespace zt;
@@ -37,6 +39,7 @@ namespace {
 constexpr int kProduct = 0x4D10;  // QELVO, of the chip vendor's DFU family
 
 const char* tagOf(int language) { return language == 0 ? "en" : language == 2 ? "de" : "ja"; }
+
 
 }  // namespace
 
@@ -109,6 +112,9 @@ class TestFirmwareRestorePage : public QObject {
         QVERIFY(dlg->state().m_bBusy);
         QVERIFY(page().LoadPending());
         QVERIFY(!page().m_stcVersion.isVisible());
+        // The title stands while the archive and the list are still to come.
+        QCOMPARE(page().m_stcTitle.text(),
+                 QString::fromStdString(text::GetTextBackupFirmwareInformation(dlg->state().m_nLanguage)));
         QTRY_VERIFY(!dlg->state().m_bBusy);
         QVERIFY(!page().LoadPending());
     }
@@ -130,6 +136,75 @@ class TestFirmwareRestorePage : public QObject {
         if (!test::isPainted(shot, *dlg, page().m_stcTitle))
             QTest::qFail(qPrintable(name + ": the title"), __FILE__, __LINE__);
         return shot;
+    }
+
+    // The HID headset 0x5410 on firmware 1.2, recognised, whose archive recorded firmware 1.1 with the settings of
+    // backup; the server offers 1.1 as container. The window is on the restore page, loaded, in language.
+    struct HeadsetRestore {
+        std::filesystem::path archive;
+        std::string archiveBytes;
+        test::ContainerImage image;
+        std::vector<std::uint8_t> container;
+    };
+    static constexpr int kHeadset = 0x5410;
+    HeadsetRestore enterRestoreOfHeadset(int language, device::CDeviceData backup) {
+        const std::string name = "Vojkem";
+        backup.m_nProductId = kHeadset;
+        backup.m_strDeviceName = name;
+        backup.m_nFwMajor = 1;
+        backup.m_nFwMinor = 1;
+        HeadsetRestore r{dataFolder() / (name + ".qovtzarch"), {},
+                         {0, 0, sim::MakeSimFirmwareImage({1, 1, 0, 0}, 3000), {1, 1, 0, 0, 0}}, {}};
+        if (!support::ensureFolder(dataFolder()) ||
+            !firmware::WriteSettingsArchive(dataFolder(), kHeadset, backup, 1765875600))
+            QTest::qFail("the archive", __FILE__, __LINE__);
+        r.archiveBytes = support::readWholeFile(r.archive).value_or("");
+        r.container = test::buildContainer({"RESTORE", kHeadset, {r.image}});
+        server->script("/zarnvessil/fw/Vojkem%20v1.1.img",
+                       {200, std::string(r.container.begin(), r.container.end()), {}, true, {}, {}});
+        revisions("Vojkem:v1.2:fw/Vojkem v1.2.img\nVojkem:v1.1:fw/Vojkem v1.1.img\n");
+
+        start(language, 1, 2);
+        QObject::connect(&ticker, &QTimer::timeout,
+                         [this] { sim->virtualClock()->advance(std::chrono::milliseconds(100)); });
+        ticker.start(5);
+        auto& s = dlg->state();
+        const auto vendor = static_cast<std::uint16_t>(dlg->programSettings().makerVendorId);
+        const sim::SimProduct headset = sim::addSimulatedProduct(sim->bus(), kHeadset, vendor);
+        sim::setSimulatedFirmware(headset, {1, 2});
+        blockTarget = std::make_unique<sim::SimBlockTarget>(std::vector{headset.main});
+        blockTarget->setRestart({std::chrono::milliseconds(0)});
+        if (!link::FindHidDevice(s, sim->bus(), vendor)) QTest::qFail("the headset", __FILE__, __LINE__);
+        s.m_nProductId = kHeadset;
+        s.m_data.m_nProductId = kHeadset;
+        s.m_data.m_strDeviceName = name;
+        enterPage();
+        return r;
+    }
+    // The rectangle of w in the window, or an empty one when w does not show.
+    QRect inWindow(const QWidget& w) {
+        return w.isVisibleTo(dlg.get()) ? QRect(w.mapTo(dlg.get(), QPoint(0, 0)), w.size()) : QRect();
+    }
+
+    // Each shown row label whole and clear of the frame: as a plain label draws it, or fitted into its room.
+    QStringList rowFaults() {
+        QStringList faults;
+        const QRect frame = inWindow(page());
+        for (std::size_t i = 0; i < page().m_astcRowLabel.size(); ++i) {
+            const QLabel& label = page().m_astcRowLabel[i];
+            if (!label.isVisibleTo(dlg.get())) continue;
+            const QRect room = label.contentsRect();
+            const auto* fitted = qobject_cast<const ui::CFittedLabel*>(&label);
+            const ui::FittedText drawn = fitted ? ui::FitText(label.text(), label.font(), room.size())
+                                                : ui::FittedText{label.font(), {label.text()}, true};
+            int textWidth = 0;
+            for (const QString& line : drawn.lines)
+                textWidth = std::max(textWidth, QFontMetrics(drawn.font).horizontalAdvance(line));
+            if (!drawn.fits || textWidth > room.width() ||
+                inWindow(label).left() + room.right() + 1 - textWidth < frame.left() + 4)
+                faults << QStringLiteral("row %1 cut or at the frame: %2").arg(i).arg(label.text());
+        }
+        return faults;
     }
 
   private slots:
@@ -209,6 +284,21 @@ class TestFirmwareRestorePage : public QObject {
                  QString::fromStdString(text::PickText(text::SpeedDialTable, language) + " 1:"));
         QCOMPARE(page().m_astcRowValue[0].text(), QStringLiteral("+49 30 1234567"));
         QCOMPARE(page().m_astcRowValue[1].text(), QString::fromStdString(text::PickText(text::EmptyTable, language)));
+    }
+
+    // The fixed rows of the unit (the longest is EDR's) show whole in the languages with the longest labels.
+    void theRowsShowWholeInEveryLanguage() {
+        writeArchive(archived(4, 1));
+        revisions("QELVO:v4.1:English:fw/e41.img\n");
+        start(0, 4, 1);
+        enterPage();
+        for (const int language : {0, 1, 2, 8, 10, 12}) {
+            dlg->ApplyLanguage(language, 0);
+            QCOMPARE(visibleRows(), 6);
+            const QStringList faults = rowFaults();
+            QVERIFY2(faults.isEmpty(), qPrintable(QString::number(language) + ": " + faults.join(QStringLiteral("; "))));
+        }
+        shoot(QStringLiteral("firmware-restore-rows-pl"));
     }
 
     // With the UI language applied to the voice prompts, a language change reads the list again: the window is
@@ -343,43 +433,108 @@ class TestFirmwareRestorePage : public QObject {
         QCOMPARE(support::readWholeFile(archivePath()).value_or(""), archiveBytes);
     }
 
+    // The restore page of a headset while the backed-up firmware goes to it: the bar and its percent lie clear of
+    // every backup row, the sub-page buttons stay (greyed), and each row's label shows whole, clear of the frame.
+    void theRestorePageOfAHeadsetDuringItsRestore_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("date");  // the archive's date, 16 December 2025 (or the 15th, west of UTC)
+        QTest::newRow("en") << 0 << "en" << R"(^12/1[56]/2025 )";
+        QTest::newRow("de") << 2 << "de" << R"(^1[56]\.12\.2025 )";
+        QTest::newRow("ru") << 8 << "ru" << R"(^1[56]\.12\.2025 )";
+        QTest::newRow("fr") << 1 << "fr" << R"(^1[56]/12/2025 )";
+    }
+    void theRestorePageOfAHeadsetDuringItsRestore() {
+        QFETCH(int, language);
+        QFETCH(QString, tag);
+        QFETCH(QString, date);
+        device::CDeviceData backup;
+        backup.m_strSpeedDial = {"+33 1 23 45 67 89", "", "112"};
+        enterRestoreOfHeadset(language, backup);
+        QVERIFY2(QRegularExpression(date).match(page().m_stcDate.text()).hasMatch(),
+                 qPrintable(page().m_stcDate.text()));
+        auto* subPage = dlg->findChild<QWidget*>(QStringLiteral("btnSubPage"));
+        auto* subPageList = dlg->findChild<QWidget*>(QStringLiteral("btnSubPageList"));
+        const bool twoSubPages = page().m_nEntryCount > 1;
+        if (twoSubPages) QVERIFY(subPage->isVisible() && subPageList->isVisible());
+        shoot(QStringLiteral("firmware-restore-headset-%1").arg(tag));
+        // The wheel over the backup list scrolls it, one notch three rows as the settings list does, also when the
+        // notch comes in parts (a fine wheel, a touchpad).
+        ui::CConfigListCtrl& list = page().m_lstBackup;
+        QVERIFY(list.isVisible());
+        QVERIFY(list.GetItemCount() * ui::CConfigListCtrl::ItemHeight() > list.height());
+        const QPoint middle = list.mapTo(dlg.get(), list.rect().center());
+        QWidget* under = dlg->childAt(middle);
+        QVERIFY(under == &list || list.isAncestorOf(under));
+        const QPoint local = under->mapFrom(dlg.get(), middle);
+        for (int part = 0; part < 4; ++part) {
+            QWheelEvent wheel(local, under->mapToGlobal(local), QPoint(), QPoint(0, -30), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(under, &wheel);
+        }
+        const int lowest = list.GetItemCount() - list.height() / ui::CConfigListCtrl::ItemHeight();
+        QCOMPARE(list.GetTopIndex(), std::min(3, lowest));
+
+        test::Gate gate;
+        blockTarget->setBeforeCommand(13, [&] { gate.wait(); });
+        QTest::mouseClick(action(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(gate.reached(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->state().m_nProgress > 0, 5000);
+        QCoreApplication::processEvents();
+        const QRect bar = inWindow(*dlg->findChild<QWidget*>(QStringLiteral("progress")));
+        const QRect percent = inWindow(*dlg->findChild<QWidget*>(QStringLiteral("percent")));
+        QVERIFY(!bar.isEmpty() && !percent.isEmpty());
+        QStringList faults = rowFaults();
+        std::vector<std::pair<QString, QRect>> shown;
+        for (std::size_t i = 0; i < page().m_astcRowLabel.size(); ++i) {
+            const QLabel& label = page().m_astcRowLabel[i];
+            if (!label.isVisibleTo(dlg.get())) continue;
+            shown.emplace_back(label.text(), inWindow(label));
+            shown.emplace_back(page().m_astcRowValue[i].text(), inWindow(page().m_astcRowValue[i]));
+        }
+        if (page().m_lstBackup.isVisibleTo(dlg.get()))
+            shown.emplace_back(QStringLiteral("list"), inWindow(page().m_lstBackup));
+        // The backup list's names stand whole and clear of the frame.
+        std::vector<ui::DrawnText> listTexts;
+        ui::SetDrawnTextObserver([&](const ui::DrawnText& d) {
+            if (d.widget == &page().m_lstBackup) listTexts.push_back(d);
+        });
+        page().m_lstBackup.repaint();
+        ui::SetDrawnTextObserver({});
+        for (const ui::DrawnText& d : listTexts) {
+            int textWidth = 0;
+            for (const QString& line : d.fitted.lines)
+                textWidth = std::max(textWidth, QFontMetrics(d.fitted.font).horizontalAdvance(line));
+            const int left = (d.align & Qt::AlignRight)     ? d.rect.right() + 1 - textWidth
+                             : (d.align & Qt::AlignHCenter) ? d.rect.center().x() - textWidth / 2
+                                                            : d.rect.left();
+            if (!d.text.isEmpty() && (!d.fitted.fits || left < 4)) faults << QStringLiteral("list: ") + d.text;
+        }
+        for (const auto& [what, where] : shown)
+            if (where.intersects(bar) || where.intersects(percent)) faults << QStringLiteral("under the bar: ") + what;
+        if (twoSubPages && !(subPage->isVisible() && subPageList->isVisible()))
+            faults << QStringLiteral("sub-pages gone");
+        if (twoSubPages && (subPage->isEnabled() || subPageList->isEnabled()))
+            faults << QStringLiteral("sub-pages usable");
+        shoot(QStringLiteral("firmware-restore-headset-restoring-%1").arg(tag));
+        gate.open();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !dlg->state().m_bBusy && dlg->state().m_nPage == app::kRestorePage && !page().LoadPending(), 30000);
+    }
+
     // The same road on a headset of the HID search that runs newer firmware than its archive recorded: the
     // backed-up firmware goes to it through the HID transfer (the headset in its download mode), the headset comes
     // back with the backed-up version and recognition reads that version. The archive stays byte for byte.
     void aRestoreOfAnHidHeadsetBringsBackItsBackedUpVersion() {
-        constexpr int kHeadset = 0x5410;
+        const HeadsetRestore r = enterRestoreOfHeadset(0, {});
+        const auto& archive = r.archive;
+        const std::string& archiveBytes = r.archiveBytes;
+        const auto& image = r.image;
+        const auto& container = r.container;
         const std::string name = "Vojkem";
-        device::CDeviceData backup;
-        backup.m_nProductId = kHeadset;
-        backup.m_strDeviceName = name;
-        backup.m_nFwMajor = 1;
-        backup.m_nFwMinor = 1;
-        QVERIFY(support::ensureFolder(dataFolder()));
-        QVERIFY(firmware::WriteSettingsArchive(dataFolder(), kHeadset, backup, 1700000000));
-        const auto archive = dataFolder() / (name + ".qovtzarch");
-        const std::string archiveBytes = support::readWholeFile(archive).value_or("");
-        QVERIFY(!archiveBytes.empty());
-        const test::ContainerImage image{0, 0, sim::MakeSimFirmwareImage({1, 1, 0, 0}, 3000), {1, 1, 0, 0, 0}};
-        const auto container = test::buildContainer({"RESTORE", kHeadset, {image}});
-        server->script("/zarnvessil/fw/Vojkem%20v1.1.img",
-                       {200, std::string(container.begin(), container.end()), {}, true, {}, {}});
-        revisions("Vojkem:v1.2:fw/Vojkem v1.2.img\nVojkem:v1.1:fw/Vojkem v1.1.img\n");
-
-        start(0, 1, 2);
-        QObject::connect(&ticker, &QTimer::timeout,
-                         [this] { sim->virtualClock()->advance(std::chrono::milliseconds(100)); });
-        ticker.start(5);
         auto& s = dlg->state();
-        const auto vendor = static_cast<std::uint16_t>(dlg->programSettings().makerVendorId);
-        const sim::SimProduct headset = sim::addSimulatedProduct(sim->bus(), kHeadset, vendor);
-        sim::setSimulatedFirmware(headset, {1, 2});
-        blockTarget = std::make_unique<sim::SimBlockTarget>(std::vector{headset.main});
-        blockTarget->setRestart({std::chrono::milliseconds(0)});
-        QVERIFY(link::FindHidDevice(s, sim->bus(), vendor));
-        s.m_nProductId = kHeadset;
-        s.m_data.m_nProductId = kHeadset;
-        s.m_data.m_strDeviceName = name;
-        enterPage();
+        QVERIFY(!archiveBytes.empty());
         QVERIFY(action()->isEnabled());
 
         QTest::mouseClick(action(), Qt::LeftButton);

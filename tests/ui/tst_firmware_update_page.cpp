@@ -244,6 +244,16 @@ class TestFirmwareUpdatePage : public QObject {
         shoot(QStringLiteral("firmware-update-no-server-%1").arg(tag));
     }
 
+    // The server answers, but its list names only other products: the page says that, not that it found no server.
+    void aListWithoutTheDeviceSaysTheServerHasNoFirmwareForIt() {
+        list("OTHER:v1.2:English:fw/OTHER_en.img\n");
+        start(2);
+        enterPage();
+        QCOMPARE(line(), QString::fromStdString(text::GetTextNoFirmwareForDeviceOnServer(2)));
+        QVERIFY(!page().m_btnDownload.isEnabled());
+        QVERIFY(page().m_btnBrowse.isEnabled());
+    }
+
     void newerFirmwareIsOfferedWithItsLanguages_data() { withoutTheServerThePageSaysSoAndOffersOnlyBrowse_data(); }
     void newerFirmwareIsOfferedWithItsLanguages() {
         QFETCH(int, language);
@@ -303,6 +313,9 @@ class TestFirmwareUpdatePage : public QObject {
         const std::string file = language == 2 ? "QELVO_de.img" : "QELVO_en.img";
         QCOMPARE(asked[0].defaultName, file);
         QCOMPARE(asked[0].initialFolder, (dataFolder() / "").string());
+        // The save dialog's filter, in the window's language and as Browse's.
+        QCOMPARE(asked[0].filterDescription, text::GetTextFirmwareFiles(language));
+        QCOMPARE(asked[0].filterPattern, std::string("*.img *.IMG"));
         QVERIFY(dlg->state().m_bBusy);
         const char* tag = language == 0 ? "en" : language == 2 ? "de" : "ja";
         shoot(QStringLiteral("firmware-update-downloading-%1").arg(tag));
@@ -357,7 +370,8 @@ class TestFirmwareUpdatePage : public QObject {
         page().m_btnBrowse.click();
         QCOMPARE(int(asked.size()), 1);
         QCOMPARE(asked[0].initialFolder, (dataFolder() / "").string());
-        QCOMPARE(asked[0].filterDescription + " (" + asked[0].filterPattern + ")", std::string("*.img (*.img *.IMG)"));
+        QCOMPARE(asked[0].filterDescription + " (" + asked[0].filterPattern + ")",
+                 std::string("Firmware Files (*.img *.IMG)"));
         QCOMPARE(page().m_edtFirmwarePath.text(), QString::fromStdString(chosen.string()));
         QCOMPARE(QString::fromStdString(dlg->GetStatusText()), QStringLiteral("Press the [UPDATE] button"));
         QVERIFY(action()->isEnabled());

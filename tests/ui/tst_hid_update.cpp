@@ -3,9 +3,6 @@
 // and of the result in English and German.
 #include <QtTest>
 
-#include <condition_variable>
-#include <mutex>
-
 #include "core/link/hid_discovery.h"
 #include "core/support/files.h"
 #include "core/text/firmware_texts.h"
@@ -14,42 +11,13 @@
 #include "sim/hid_products.h"
 #include "sim/sim_platform.h"
 #include "tests/support/firmware_containers.h"
+#include "tests/support/gate.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/screenshot.h"
 #include "ui/tovix_dlg.h"
 
 using namespace zt;
 using ui::CTovixDlg;
-
-namespace {
-
-// Holds the device at one step until released, so that the window can be seen while the transfer runs.
-class Gate {
-  public:
-    void wait() {
-        std::unique_lock lock(mutex_);
-        reached_ = true;
-        changed_.notify_all();
-        changed_.wait(lock, [&] { return open_; });
-    }
-    bool reached() {
-        std::lock_guard lock(mutex_);
-        return reached_;
-    }
-    void open() {
-        std::lock_guard lock(mutex_);
-        open_ = true;
-        changed_.notify_all();
-    }
-
-  private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool reached_ = false;
-    bool open_ = false;
-};
-
-}  // namespace
 
 class TestHidUpdate : public QObject {
     Q_OBJECT
@@ -131,9 +99,22 @@ class TestHidUpdate : public QObject {
         start(0x5410, language);
         sim::SimBlockTarget target({product.main});
         target.setRestart({std::chrono::milliseconds(0)});
-        Gate gate;
+        test::Gate gate;
         target.setBeforeCommand(13, [&] { gate.wait(); });
+        // While the headset restarts into its download mode, before any thread runs, the window already shows
+        // the check of the file and the bar, as a step under way.
+        QString whileRestarting;
+        bool barWhileRestarting = false, normalWhileRestarting = false;
+        QTimer::singleShot(0, dlg.get(), [&] {
+            whileRestarting = statusLine();
+            barWhileRestarting = dlg->findChild<QProgressBar*>(QStringLiteral("progress"))->isVisible();
+            normalWhileRestarting = dlg->state().m_bStatusNormal != 0;
+        });
         update({{0, 0, sim::MakeSimFirmwareImage({1, 2, 0, 0}, 3000), {}}});
+        QCOMPARE(whileRestarting, QString::fromStdString(text::GetStatusInProgress(3, 0, language) + " " +
+                                                         text::GetTextCheckingFirmware(language)));
+        QVERIFY(barWhileRestarting);
+        QVERIFY(normalWhileRestarting);
         QTRY_VERIFY(gate.reached());
         QTRY_VERIFY_WITH_TIMEOUT(dlg->state().m_nProgress > 0, 5000);
         // The window shows the check of the file from the press of UPDATE; the transfer's line follows.
@@ -153,7 +134,7 @@ class TestHidUpdate : public QObject {
         start(0x6800, language);
         sim::SimAirohaTarget target(product.airoha);
         target.setRestart({std::chrono::milliseconds(0)});
-        Gate gate;
+        test::Gate gate;
         target.setBeforeCommand(91, [&] { gate.wait(); });
         const std::vector<test::ContainerImage> images{{0, 0, sim::MakeSimFirmwareImage({0, 2, 0, 0, 0, 5}, 300), {}},
                                                        {1, 0, sim::MakeSimFirmwareImage({1, 2, 0, 0, 0, 5}, 100), {}}};

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "core/app/configuration.h"
+#include "core/support/files.h"
 #include "core/text/text.h"
 #include "sim/sim_platform.h"
 #include "tests/support/temp_dir.h"
@@ -134,10 +135,18 @@ class TestMainWindow : public QObject {
         dlg->state().m_hDevice = world->hid.open(found.front().path);
         QVERIFY(dlg->state().m_hDevice != nullptr);
 
+        auto service = std::make_unique<ui::AnsweringPromptService>(app::IDOK);
+        const ui::AnsweringPromptService& prompts = *service;
+        dlg->SetPromptService(std::move(service));
         for (int which = 0; which < 2; ++which) {
             dlg->state().m_bBusy = which == 0;
             dlg->state().m_bListOpen = which == 1;
+            const std::size_t before = prompts.Prompts().size();
             dlg->close();  // the window manager's close
+            // Busy, the window says why it stays open.
+            QCOMPARE(prompts.Prompts().size(), before + (which == 0 ? 1 : 0));
+            if (which == 0)
+                QCOMPARE(prompts.Prompts().back().text, QString::fromStdString(text::GetTextWaitBeforeClosing(0)));
             QTest::mouseClick(button("btnClose"), Qt::LeftButton);  // the X button
             QTest::qWait(20);
             QVERIFY(dlg->isVisible());
@@ -255,6 +264,9 @@ class TestMainWindow : public QObject {
         request.defaultName = "20260101120000_DiagnosticLog.qovtzlog";
         request.filterDescription = "Diagnostic Log Files(*.qovtzlog)";
         request.filterPattern = "*.qovtzlog";
+        // A file whose size and date the columns must show whole.
+        QVERIFY(support::writeFileAtomically(dir->path() / "20251216081500_DiagnosticLog.qovtzlog",
+                                             std::string(117 * 1024 + 300, 'x')));
         const struct {
             int language;
             const char* tag;
@@ -264,6 +276,10 @@ class TestMainWindow : public QObject {
             dlg->ApplyLanguage(c.language, 1);
             auto dialog = ui::MakeFileDialog(dlg.get(), request, true);
             dialog->setOption(QFileDialog::DontUseNativeDialog);
+            // A desktop's face larger than the window's: the columns follow what they show, not a fixed width.
+            QFont desktop = dialog->font();
+            desktop.setPixelSize(16);
+            dialog->setFont(desktop);
             dialog->show();
             QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
             QStringList captions;
@@ -272,11 +288,17 @@ class TestMainWindow : public QObject {
             auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
             QVERIFY(tree);
             QHeaderView* header = tree->header();
+            QTRY_VERIFY(tree->model()->rowCount(tree->rootIndex()) > 0);
+            QTest::qWait(50);
             int right = 0;
             for (int i = 0; i < header->count(); ++i) {
                 if (header->isSectionHidden(i)) continue;
                 QVERIFY2(header->sectionSize(i) >= header->sectionSizeHint(i),
                          qPrintable(header->model()->headerData(i, Qt::Horizontal).toString()));
+                if (i > 0)
+                    QVERIFY2(header->sectionSize(i) >=
+                                 static_cast<const QAbstractItemView*>(tree)->sizeHintForColumn(i),
+                             qPrintable(header->model()->headerData(i, Qt::Horizontal).toString() + " of " + c.tag));
                 right = std::max(right, header->sectionViewportPosition(i) + header->sectionSize(i));
             }
             QVERIFY2(right <= tree->viewport()->width(), qPrintable(QStringLiteral("%1 > %2").arg(right).arg(

@@ -63,7 +63,19 @@ class TestSettingsWriter : public QObject {
         dlg.RefreshControls();
         p.main->clearRecord();
 
+        // While the device is written and recognised again, the page and the device in the header stay.
+        const QString name = dlg.findChild<QLabel*>(QStringLiteral("deviceName"))->text();
+        QStringList seen;
+        QTimer sampler;
+        QObject::connect(&sampler, &QTimer::timeout, [&] {
+            if (dlg.m_dlgRecognition.isVisible()) seen << QStringLiteral("the recognition page");
+            const QString now = dlg.findChild<QLabel*>(QStringLiteral("deviceName"))->text();
+            if (now != name) seen << now;
+        });
+        sampler.start(0);
         dlg.OnCommand(ui::IDC_ACTION);
+        sampler.stop();
+        QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QStringLiteral(", "))));
         QCOMPARE_EQ(dlg.state().m_nPage.load(), int(app::kSettingsPage));
         QCOMPARE_EQ(dlg.state().m_bBusy.load(), 0);
         QCOMPARE(dlg.state().m_strStatus[0], text::GetStatusSuccess(5, dlg.state().m_nUsbProductId, 0));

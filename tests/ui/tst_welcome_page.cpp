@@ -1,7 +1,11 @@
 // The welcome page: its update check on entry (against the loopback HTTPS server) and its start button.
 #include <QtTest>
 
+#include <mutex>
+
 #include "core/support/program_settings.h"
+#include "core/text/status_texts.h"
+#include "core/text/update_texts.h"
 #include "platform/linux/https_curl.h"
 #include "sim/https_test_server.h"
 #include "sim/sim_platform.h"
@@ -25,6 +29,7 @@ class TestWelcomePage : public QObject {
     std::unique_ptr<platform::Platform> world;
     std::unique_ptr<CTovixDlg> dlg;
 
+    QString status() { return QString::fromStdString(dlg->GetStatusText()); }
     void start(bool online, std::chrono::seconds stallLimit = std::chrono::seconds(2)) {
         sim = std::make_unique<sim::SimPlatform>();
         if (online) {
@@ -91,16 +96,48 @@ class TestWelcomePage : public QObject {
         QTRY_VERIFY(!dlg->m_dlgSelection.UpdateCheckPending());
         bool ran = false;
         bool busyWhenRun = false;
+        QString statusWhenRun;
         QTimer::singleShot(0, dlg.get(), [&] {
             ran = true;
             busyWhenRun = dlg->state().m_bBusy != 0;
+            statusWhenRun = status();
         });
         QTRY_VERIFY_WITH_TIMEOUT(ran, 10000);
         QVERIFY(busyWhenRun);
+        // The status line says what the window is busy with, and the page's own line comes back after it.
+        QCOMPARE(statusWhenRun, QString::fromStdString(text::GetTextCheckingProgramUpdate(0)));
         QVERIFY(dlg->m_dlgSelection.Update().checking());
         QTRY_VERIFY_WITH_TIMEOUT(!dlg->state().m_bBusy, 10000);
         QVERIFY(!dlg->m_dlgSelection.Update().m_bUpdateChecked);
         QVERIFY(dlg->m_dlgSelection.StartButton().isVisible());
+        QCOMPARE(status(), QString::fromStdString(text::GetStatusReady(1, 0, 0)));
+    }
+
+    // The check at start gives the server a short time to connect, whatever the client allows other requests.
+    void theCheckAtStartWaitsBrieflyForTheServer() {
+        class Recorder final : public platform::IHttpsClient {
+          public:
+            platform::HttpsResult get(const platform::HttpsRequest& request) override {
+                std::lock_guard lock(mutex);
+                connectLimits.push_back(request.connectTimeout);
+                return {platform::HttpsError::AddressNotOpened, 0, 0, {}};
+            }
+            std::mutex mutex;
+            std::vector<std::optional<std::chrono::milliseconds>> connectLimits;
+        } recorder;
+        sim = std::make_unique<sim::SimPlatform>();
+        sim->setHttps(recorder);
+        world = std::make_unique<platform::Platform>(sim->platform());
+        dlg = std::make_unique<CTovixDlg>(*world, dir->path());
+        dlg->show();
+        QTRY_VERIFY(dlg->FirstPageShown());
+        QTRY_VERIFY(!dlg->state().m_bBusy);
+        dlg.reset();
+        world.reset();
+        sim.reset();
+        std::lock_guard lock(recorder.mutex);
+        QCOMPARE(recorder.connectLimits.size(), std::size_t(1));
+        QCOMPARE(recorder.connectLimits[0], std::optional(std::chrono::milliseconds(std::chrono::seconds(10))));
     }
 
     // Closing the window while the check waits on a silent server cancels the check; its answer goes nowhere.

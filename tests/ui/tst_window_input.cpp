@@ -345,6 +345,39 @@ class TestWindowInput : public QObject {
         QCOMPARE(dlg->m_dlgDeviceSetting->HasChanges(), 0);
     }
 
+    // The keyboard alone reaches what the mouse does: Tab stops at the flag between ? and X, and Space there opens
+    // the language chooser; after the arrows have chosen a settings row, Space changes its setting.
+    void theKeyboardReachesTheFlagAndTheRowTheArrowsChose() {
+        dlg->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dlg));
+        auto* flag = dlg->findChild<QLabel*>(QStringLiteral("languageFlag"));
+        dlg->Button(ui::IDC_ABOUT)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(tab(), flag);
+        const QImage marked = pictureOf(*flag);
+        QTest::keyClick(flag, Qt::Key_Space);
+        QCOMPARE(int(h->prompts.size()), 1);
+        QCOMPARE(h->prompts.front().className, std::string("zt::ui::CDialogLanguageManager"));
+        flag->clearFocus();
+        QVERIFY(pictureOf(*flag) != marked);
+
+        enterSettingsOf5530();
+        ui::CConfigListCtrl& list = settingsList();
+        int row = -1;
+        for (int r = 1; r < list.GetItemCount() && row < 0; ++r)
+            if (dynamic_cast<ui::CCellCheckBox*>(list.GetCellCtrl(r, 2)) && !list.IsCellDisabled(r, 2)) row = r;
+        QVERIFY(row > 0);
+        list.setFocus(Qt::TabFocusReason);
+        QCOMPARE(list.CurrentRow(), 0);
+        for (int r = 0; r < row; ++r) QTest::keyClick(&list, Qt::Key_Down);
+        QCOMPARE(list.CurrentRow(), row);
+        QVERIFY(!list.GetActiveCell());
+        auto* box = dynamic_cast<ui::CCellCheckBox*>(list.GetCellCtrl(row, 2));
+        const bool was = box->GetCheck();
+        QTest::keyClick(&list, Qt::Key_Space);
+        QCOMPARE(box->GetCheck(), !was);
+        QCOMPARE(dlg->m_dlgDeviceSetting->HasChanges(), 1);
+    }
+
     // Enter presses the button that has the focus, as Space does; on the X it does nothing.
     void enterPressesTheFocusedButtonButNeverEndsTheProgram_data() {
         QTest::addColumn<int>("key");

@@ -5,6 +5,7 @@
 
 #include "core/settings/backup_rows.h"
 #include "core/settings/restore_layout.h"
+#include "core/text/restore_texts.h"
 #include "core/text/language_names.h"
 #include "core/text/vocabulary.h"
 #include "ui/dialog_units.h"
@@ -20,6 +21,10 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // The title's colour.
 const QColor kTitleColour(0x38, 0x75, 0xD7);
+
+const QRect kBackupListRect = dluRect(0, 31, 306, 90);
+// Pixels between a row label's room and the frame's side.
+constexpr int kRowLabelMargin = 4;
 
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
@@ -62,8 +67,10 @@ CDialogFirmwareRestore::CDialogFirmwareRestore(CTovixDlg& mainDlg)
         m_astcRowValue[n].setGeometry(dluRect(190, 32 + 10 * i, 102, 8));
         m_astcRowLabel[n].setAlignment(kRight);
         m_astcRowValue[n].setAlignment(kLeft);
+        // A long label keeps clear of the frame.
+        m_astcRowLabel[n].setContentsMargins(kRowLabelMargin, 0, 0, 0);
     }
-    m_lstBackup.setGeometry(dluRect(0, 31, 306, 90));
+    m_lstBackup.setGeometry(kBackupListRect);
 
     m_stcTitle.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_stcVersionLabel.setAlignment(kRight);
@@ -82,11 +89,20 @@ CDialogFirmwareRestore::CDialogFirmwareRestore(CTovixDlg& mainDlg)
     }
 
     m_lstBackup.SetReadOnly(true);
+    // The names stand right-aligned against the ":" column, clear of the frame.
+    CConfigListCtrl::Host host;
+    host.currentPage = [this] { return GetMainDlg()->state().m_nPage.load(); };
+    m_lstBackup.SetHost(std::move(host));
     m_lstBackup.InsertColumn(0, QString(), 0, 322);
     m_lstBackup.InsertColumn(1, QString(), 0, 11);
     m_lstBackup.InsertColumn(2, QString(), 0, 177);
     m_cmbLanguage.hide();
     HideBackupInfo();
+    ShowTitle();
+}
+
+void CDialogFirmwareRestore::ShowTitle() {
+    m_stcTitle.setText(qs(text::GetTextBackupFirmwareInformation(GetMainDlg()->state().m_nLanguage)));
 }
 
 CDialogFirmwareRestore::~CDialogFirmwareRestore() { StopServerWork(); }
@@ -129,6 +145,17 @@ void CDialogFirmwareRestore::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), MainBrushColour(kBrushWhite));
 }
 
+void CDialogFirmwareRestore::KeepClearOf(const QRect& area) {
+    QRect list = kBackupListRect;
+    if (!area.isEmpty()) {
+        const int top = mapFrom(GetMainDlg(), area.topLeft()).y();
+        // Whole rows only, so that none is cut at the list's foot.
+        const int rows = std::max(0, top - list.top()) / CConfigListCtrl::ItemHeight();
+        if (top <= list.bottom()) list.setHeight(rows * CConfigListCtrl::ItemHeight());
+    }
+    if (m_lstBackup.geometry() != list) m_lstBackup.setGeometry(list);
+}
+
 // ---- entering the page ----
 
 void CDialogFirmwareRestore::ActivatePage(int bRefreshStatus) {
@@ -150,11 +177,15 @@ void CDialogFirmwareRestore::ActivatePage(int bRefreshStatus) {
     m_cmbLanguage.clear();
     state.m_bBusy = 1;
     dlg->RefreshControls();
+    // The title stands from the entry on; the rest waits for the archive.
+    ApplyFonts();
+    ShowTitle();
     UpdatePage();
     m_timerRestoreLoad.start(kRestoreLoadDelayMs, this);
 }
 
 void CDialogFirmwareRestore::OnLanguageChanged() {
+    ShowTitle();
     if (m_cmbLanguage.count() > 0 && GetMainDlg()->state().m_bApplyToFirmwareLanguage) {
         Restore().PrepareReload();
         m_timerRestoreLoad.start(kRestoreReloadDelayMs, this);

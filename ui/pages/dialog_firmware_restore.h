@@ -11,6 +11,7 @@
 #include "core/firmware/firmware_status.h"
 #include "ui/pages/page_base.h"
 #include "ui/settings_list/config_list_ctrl.h"
+#include "ui/support/text_fit.h"
 
 namespace zt::ui {
 
@@ -51,9 +52,9 @@ class CDialogFirmwareRestore : public CPageDialog, private app::IRestorePageHost
     QLabel m_stcVoicePrompt;  // 1167
     QLabel m_stcDateLabel;  // 1015
     QLabel m_stcDate;  // 1016
-    // Rows 0 to 5: a label and a value each (1017/1018 to 1027/1028).
-    std::array<QLabel, 6> m_astcRowLabel;
-    std::array<QLabel, 6> m_astcRowValue;
+    // Rows 0 to 5: a label and a value each (1017/1018 to 1027/1028), fitted into their place in every language.
+    std::array<CFittedLabel, 6> m_astcRowLabel;
+    std::array<CFittedLabel, 6> m_astcRowValue;
     // The backed-up basic settings, read-only: name, ":" and value.
     CConfigListCtrl m_lstBackup;
 
@@ -70,6 +71,10 @@ class CDialogFirmwareRestore : public CPageDialog, private app::IRestorePageHost
     // A change of the UI language: with languages offered and the UI language applied to the voice prompts, the
     // revision list is read again; otherwise the page is re-labelled.
     void OnLanguageChanged();
+
+    // Shortens the backup list so that it ends above area (in the main window's coordinates); an empty area gives
+    // the list its full height again.
+    void KeepClearOf(const QRect& area);
 
     bool LoadPending() const { return m_timerRestoreLoad.isActive(); }
     // The page's server work; made on first use.
@@ -91,6 +96,8 @@ class CDialogFirmwareRestore : public CPageDialog, private app::IRestorePageHost
     device::SettingPageKind CurrentEntryKind() const;
     void ShowSettingRows(bool bShow);
     void HideBackupInfo();
+    // The title in the UI language.
+    void ShowTitle();
     void ApplyFonts();
 
     int m_bRefreshStatus = 0;

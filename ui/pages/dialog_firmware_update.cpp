@@ -241,6 +241,7 @@ void CDialogFirmwareUpdate::ActivatePage() {
         ServerCheck().m_bOfferNewFirmware = offer;
     }
     ServerCheck().m_bNewFirmwareAccepted = false;
+    ServerCheck().m_bServerAnswered = false;
     Session().dfu.OnEnterPage();
     m_status.Reset(firmware::StatusReset::kServerCheck);
     m_edtFirmwarePath.clear();
@@ -282,7 +283,8 @@ void CDialogFirmwareUpdate::UpdateControlTexts() {
     bool showLanguages = false;
     if (!known) {
         m_btnDownload.setEnabled(false);
-        line = text::GetTextCannotConnectToServer(l);
+        line = ServerCheck().m_bServerAnswered ? text::GetTextNoFirmwareForDeviceOnServer(l)
+                                               : text::GetTextCannotConnectToServer(l);
     } else {
         const std::string version =
             text::GetTextLatestVersion(l) + ": v" + app::NoticeNewVersionText(productId, m_serverVersion);
@@ -376,8 +378,7 @@ void CDialogFirmwareUpdate::OnBrowse() {
         (void)support::ensureFolder(dlg.dataFolder());
         folder = (dlg.dataFolder() / "").string();
     }
-    // One filter, shown as "*.img", that takes either letter case.
-    const auto chosen = m_askOpenPath(app::SaveFileRequest{folder, {}, "*.img", "*.img *.IMG"});
+    const auto chosen = m_askOpenPath(app::FirmwareFileRequest(folder, {}, state.m_nLanguage));
     if (!chosen || chosen->empty()) return;
     state.m_strCurrentPath = app::FolderPart(*chosen);
     ShowFirmwarePath(*chosen);

@@ -471,6 +471,17 @@ void CConfigListCtrl::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
+    if (!m_pActiveCell && e->key() == Qt::Key_Space && !m_bReadOnly) {
+        // Space on the row the arrows chose works its value, or its only cell, as on the cell Tab reaches.
+        const int current = CurrentRow();
+        for (const int column : {kValueColumn, 0}) {
+            const std::uint32_t key = MakeKey(current, column);
+            if (current >= 0 && m_cells.Find(key) && !IsCellDisabled(current, column)) {
+                ActivateCell(key);
+                break;
+            }
+        }
+    }
     if (!m_pActiveCell) {
         // Without an active cell characters do nothing.
         e->ignore();
@@ -538,7 +549,10 @@ void CConfigListCtrl::wheelEvent(QWheelEvent* e) {
         update();
         return;
     }
-    const int notches = e->angleDelta().y() / 120;
+    // A fine wheel or a touchpad turns in parts of a notch: they add up to whole notches.
+    m_nWheelRemainder += e->angleDelta().y();
+    const int notches = m_nWheelRemainder / 120;
+    m_nWheelRemainder -= notches * 120;
     if (notches) {
         if (m_pActiveCell) m_pActiveCell->OnVScroll();
         SetTopIndex(m_nTopIndex - 3 * notches);

@@ -168,6 +168,8 @@ class CConfigListCtrl : public QWidget {
     CCellCtrl* m_pActiveCell = nullptr;
     int m_nSelectedItem = -1;
     int m_nTopIndex = 0;
+    // The wheel's turn not yet taken as a whole notch (120 a notch).
+    int m_nWheelRemainder = 0;
 };
 
 // Fills the list with the rows of a layout: an information button, the setting's name and its value cell per row,

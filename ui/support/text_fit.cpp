@@ -185,7 +185,7 @@ FittedText DrawFittedText(QPainter& p, const QRect& rect, Qt::Alignment align, c
         p.drawText(line, int(horizontal | Qt::AlignVCenter | Qt::TextSingleLine), fitted.lines.at(i));
     }
     p.restore();
-    if (observer()) observer()({dynamic_cast<const QWidget*>(p.device()), text, fitted, rect});
+    if (observer()) observer()({dynamic_cast<const QWidget*>(p.device()), text, fitted, rect, align});
     return fitted;
 }
 

@@ -50,6 +50,7 @@ struct DrawnText {
     QString text;
     FittedText fitted;
     QRect rect;
+    Qt::Alignment align;  // as DrawFittedText was given it
 };
 using DrawnTextObserver = std::function<void(const DrawnText&)>;
 // Sets (or, with an empty function, removes) the one observer; used to check a whole window's texts.

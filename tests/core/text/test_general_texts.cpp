@@ -50,8 +50,8 @@ TEST(GeneralTexts, WrongDeviceTextEndsWithALineBreakInEveryLanguage) {
 TEST(GeneralTexts, DateTimePatternByLanguage) {
     const char* expected[kLanguageCount] = {
         "%m/%d/%Y %H:%M:%S", "%d/%m/%Y %H:%M:%S", "%d.%m.%Y %H:%M:%S", "%d/%m/%Y %H:%M:%S", "%Y/%m/%d %H:%M:%S",
-        "%Y.%m.%d %H:%M:%S", "%d/%m/%Y %H:%M:%S", "%m/%d/%Y %H:%M:%S", "%m/%d/%Y %H:%M:%S", "%m/%d/%Y %H:%M:%S",
-        "%m/%d/%Y %H:%M:%S", "%d/%m/%Y %H:%M:%S", "%d/%m/%Y %H:%M:%S"};
+        "%Y.%m.%d %H:%M:%S", "%d/%m/%Y %H:%M:%S", "%d-%m-%Y %H:%M:%S", "%d.%m.%Y %H:%M:%S", "%Y/%m/%d %H:%M:%S",
+        "%d.%m.%Y %H:%M:%S", "%d/%m/%Y %H:%M:%S", "%d/%m/%Y %H:%M:%S"};
     for (int language = 0; language < kLanguageCount; ++language)
         EXPECT_EQ(GetTextDateTimeFormat(language), expected[language]) << language;
 }

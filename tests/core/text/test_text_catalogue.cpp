@@ -25,7 +25,6 @@ const std::map<std::string, std::set<int>>& SameAsEnglish() {
         {"GetTextUpdate", {kGerman}},
         {"GetTextFirmwareWord", {kGerman, kItalian, kSpanish, kDutch}},
         {"GetTextVersion", {kFrench, kGerman}},
-        {"GetTextDateTimeFormat", {kDutch, kRussian, kChinese, kFinnish}},
         {"GetRightsLineText", kAllLanguages},
         {"GetProductTitle", kAllLanguages},
         {"GetTextDownload", {kItalian}},
