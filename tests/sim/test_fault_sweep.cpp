@@ -111,9 +111,13 @@ class ProgramUpdateSweep : public test::HttpsFixture, public test::SweepCase {
         EXPECT_TRUE(host_->started.empty());
         EXPECT_FALSE(host_->closed);
         if (step == 0) {
-            // A failed check says nothing and offers nothing; unless something arrived, the check stays due.
+            // A failed check offers nothing and says nothing of its failure: the status line said that it checks,
+            // and shows the line from before again; unless something arrived, the check stays due.
             EXPECT_TRUE(window_->boxes.empty());
-            EXPECT_TRUE(window_->statuses.empty());
+            ASSERT_EQ(window_->statuses.size(), 2u);
+            EXPECT_EQ(window_->statuses.front().first, text::GetTextCheckingProgramUpdate(kGerman));
+            EXPECT_EQ(window_->statuses.back().first, state_->m_strStatus[kGerman]);
+            EXPECT_NE(state_->m_strStatus[kGerman], text::GetTextCheckingProgramUpdate(kGerman));
             EXPECT_EQ(update_->m_bUpdateChecked, fault == test::Fault::CorruptAnswer);
             EXPECT_EQ(support::readWholeFile(target()).value_or(""), kOldInstaller);
             return;

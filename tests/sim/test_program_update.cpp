@@ -303,7 +303,9 @@ TEST_F(ProgramUpdateTest, CheckNeverBlocksTheCaller) {
     window_.runPosted();
     EXPECT_EQ(state_.m_bBusy, 1);
     EXPECT_TRUE(window_.boxes.empty());
-    EXPECT_TRUE(window_.statuses.empty());
+    // Only the line that says the check runs, shown as it started.
+    ASSERT_EQ(window_.statuses.size(), 1u);
+    EXPECT_EQ(window_.statuses[0].first, text::GetTextCheckingProgramUpdate(state_.m_nLanguage));
 }
 
 }  // namespace test_program_update

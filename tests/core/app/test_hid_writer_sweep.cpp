@@ -74,8 +74,8 @@ class HidWriterSweep final : public test::SweepCase {
         });
         rig_->rewire(*hid_, rig_->sim.bus(), rig_->sim.dfu());
         EXPECT_TRUE(link::FindHidDevice(rig_->state, *hid_, test::UpdateRig::kVendor));
-        auto bytes = test::buildContainer(
-            {"SWEEP", case_.productId, backWithOldVersion_ ? case_.images(1, 1) : case_.images(4, 2)});
+        images_ = backWithOldVersion_ ? case_.images(1, 1) : case_.images(4, 2);
+        auto bytes = test::buildContainer({"SWEEP", case_.productId, images_});
         if (case_.patch) case_.patch(bytes);
         file_ = rig_->writeFile("firmware.img", bytes);
         start_ = rig_->sim.clock().now();
@@ -165,7 +165,18 @@ class HidWriterSweep final : public test::SweepCase {
         if (voice_ && voice_->image().empty()) return false;
         if (camera_ && camera_->flashes() == 0) return false;
         if (module_) return blocks_->restartsIntoNewFirmware(0) >= 1 && !module_->image().empty();
-        return blocks_->restartsIntoNewFirmware(0) + (product_.second ? blocks_->restartsIntoNewFirmware(1) : 0) >= 1;
+        return tookEveryImage() &&
+               blocks_->restartsIntoNewFirmware(0) + (product_.second ? blocks_->restartsIntoNewFirmware(1) : 0) >= 1;
+    }
+    // Each image of the container reached its interface whole, byte for byte: a device that boots a block with a
+    // chunk missing has not taken its firmware, whatever version it then reports.
+    bool tookEveryImage() const {
+        for (const test::ContainerImage& image : images_) {
+            const auto blocks = blocks_->blocks(static_cast<std::size_t>(image.type));
+            const auto block = blocks.find(image.id);
+            if (block == blocks.end() || block->second != image.data) return false;
+        }
+        return true;
     }
 
     WriterCase case_;
@@ -181,6 +192,7 @@ class HidWriterSweep final : public test::SweepCase {
     std::unique_ptr<sim::SimVoiceChipTarget> voice_;
     std::shared_ptr<sim::SimDriveCamera> camera_;
     std::unique_ptr<test::FaultyHid> hid_;
+    std::vector<test::ContainerImage> images_;
     std::string file_;
     platform::IClock::time_point start_{};
 };
