@@ -18,7 +18,7 @@ constexpr int kModuleProductId = device::kQuovModuleId;
 constexpr int kEnableWaitMs = 3000;
 constexpr int kStepWaitMs = 1000;
 constexpr int kRestartHoldMs = 10000;
-constexpr std::size_t kModuleChunk = 58;
+using link::kModuleChunk;
 constexpr int kImagePasses = 6;
 
 link::CommandReport Command(std::uint8_t command) {
