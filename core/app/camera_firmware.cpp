@@ -8,6 +8,7 @@
 #include "core/link/dfu/removable_drive_files.h"
 #include "core/link/hid_transport.h"
 #include "core/support/files.h"
+#include "core/support/thread.h"
 #include "core/support/trace.h"
 #include "core/text/firmware_texts.h"
 #include "core/text/general_texts.h"
@@ -71,7 +72,7 @@ class Step {
   public:
     Step(CameraStepLinks& links, const CameraImageFiles& files) : l_(links), files_(files) {}
 
-    bool wait(int ms) { return WaitFor(ms); }
+    bool wait(int ms) { return support::WaitUnlessStopped(l_.clock, l_.stop, ms); }
 
     bool command(std::uint8_t c) {
         const link::CommandReport report = link::MakeCommandReport(c);
@@ -157,15 +158,6 @@ class Step {
     fs::path copyRoot_;  // the drive the image was written to; empty while nothing was written
 
   private:
-    bool WaitFor(int ms) {
-        constexpr int kStepMs = 100;
-        for (int waited = 0; waited < ms; waited += kStepMs) {
-            if (l_.stop) return false;
-            l_.clock.sleepMs(std::min(kStepMs, ms - waited));
-        }
-        return !l_.stop;
-    }
-
     CameraStepLinks& l_;
     const CameraImageFiles& files_;
 };

@@ -113,15 +113,6 @@ firmware::ContainerRules TransferContainerRules(UpdatePath path, int nProductId)
     return rules;
 }
 
-bool WaitUnlessStopped(platform::IClock& clock, const std::atomic<bool>& stop, int ms) {
-    constexpr int kStepMs = 100;
-    for (int waited = 0; waited < ms; waited += kStepMs) {
-        if (stop) return false;
-        clock.sleepMs(std::min(kStepMs, ms - waited));
-    }
-    return !stop;
-}
-
 bool TransferJob::Wait(int ms) const {
     static const std::atomic<bool> never{false};
     return WaitUnlessStopped(*clock, stop ? *stop : never, ms);

@@ -92,4 +92,8 @@ void* TlsKeyGet(ThreadLocalKey* key);
 // Cleans up the calling thread's values now. Runs at the end of every thread; a body may call it earlier.
 void TlsThreadExit();
 
+// Waits ms on clock in steps of kStopCheckMs; false as soon as stop is set (also when it was set before).
+inline constexpr int kStopCheckMs = 100;
+bool WaitUnlessStopped(platform::IClock& clock, const std::atomic<bool>& stop, int ms);
+
 }  // namespace zt::support
