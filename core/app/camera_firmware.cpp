@@ -166,14 +166,9 @@ bool SameVersion(const CameraVersion& v, const CameraBlock& block) {
     return device::CompareVersion2(v.major, v.minor, block.major, block.minor) == 0;
 }
 
-int LeadingNumber(std::string_view text) {
-    int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9' || value > 100000) break;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
+// The numbers of a camera's version file are read until they pass this.
+constexpr int kVersionNumberLimit = 100000;
+int LeadingNumber(std::string_view text) { return device::LeadingNumber(text, kVersionNumberLimit); }
 
 // The codes of the copy's failures.
 struct CopyCodes {

@@ -30,16 +30,8 @@ TransferOutcome WriteEntriesAndFinish(TransferJob& job, const std::vector<firmwa
     return TransferSucceeded();
 }
 
-// Leading decimal digits of a field; 0 when there are none.
-int LeadingNumber(std::string_view field) {
-    int value = 0;
-    for (const char c : field) {
-        if (c < '0' || c > '9') break;
-        value = value * 10 + (c - '0');
-        if (value > 1000000) break;
-    }
-    return value;
-}
+// The parts of the version in a file name are read until they pass this.
+constexpr int kVersionPartLimit = 1000000;
 
 }  // namespace
 
@@ -61,7 +53,7 @@ std::optional<FileNameVersion> VersionInFileName(std::string_view path) {
     int* parts[3] = {&version.major, &version.minor, &version.secondary};
     for (int* part : parts) {
         const auto dot = name.find('.');
-        *part = LeadingNumber(name.substr(0, dot));
+        *part = device::LeadingNumber(name.substr(0, dot), kVersionPartLimit);
         if (dot == std::string_view::npos) break;
         name.remove_prefix(dot + 1);
     }
