@@ -39,14 +39,7 @@ TransferOutcome WriteNormalModeBlocks(TransferJob& job) { return WriteEntriesAnd
 TransferOutcome WriteNormalModeItems(TransferJob& job) { return WriteEntriesAndFinish(job, job.container->Items()); }
 
 std::optional<FileNameVersion> VersionInFileName(std::string_view path) {
-    std::string_view name = path;
-    if (const auto slash = name.find_last_of("/\\"); slash != std::string_view::npos) name.remove_prefix(slash + 1);
-    // The characters of ".img" go from the end as a set.
-    while (!name.empty() && std::string_view(".img").find(name.back()) != std::string_view::npos) name.remove_suffix(1);
-    // A suffix of up to two characters after a hyphen, or else an underscore, among the last three (a language).
-    const std::string_view tail = name.substr(name.size() < 3 ? 0 : name.size() - 3);
-    if (tail.find('-') != std::string_view::npos) name = name.substr(0, name.rfind('-'));
-    else if (tail.find('_') != std::string_view::npos) name = name.substr(0, name.rfind('_'));
+    std::string_view name = SplitFirmwareFileName(path).stem;
     if (const auto v = name.rfind('v'); v != std::string_view::npos) name.remove_prefix(v + 1);
     if (name.find('.') == std::string_view::npos) return std::nullopt;
     FileNameVersion version;
