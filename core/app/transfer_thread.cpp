@@ -19,6 +19,10 @@ namespace {
 
 using device::UpdatePath;
 
+// After a failed settings backup the thread waits for the prompt's OK: first this long, then in steps of the poll.
+constexpr int kBackupPromptWaitMs = 5000;
+constexpr int kBackupPromptPollMs = 1000;
+
 // The cameras of the camera group whose block 2 is the camera's image.
 bool CameraImageInBlock2(int nProductId) { return device::ProductHas(nProductId, device::kCameraImageInBlock2); }
 
@@ -159,9 +163,9 @@ void RunTransferFrame(TransferJob& job) {
             // The prompt that the progress tick opens in this state tells the user; its OK clears the flag.
             status.SetState(firmware::kStateArchiveFailed);
             job.backupFailurePending->store(1);
-            if (!job.Wait(5000)) return;
+            if (!job.Wait(kBackupPromptWaitMs)) return;
             while (job.backupFailurePending->load() != 0)
-                if (!job.Wait(1000)) return;
+                if (!job.Wait(kBackupPromptPollMs)) return;
         }
     }
 
