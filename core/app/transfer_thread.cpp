@@ -4,7 +4,6 @@
 #include <chrono>
 #include <system_error>
 
-#include "core/app/pages.h"
 #include "core/device/product_table.h"
 #include "core/firmware/firmware_container.h"
 #include "core/firmware/firmware_messages.h"
@@ -12,6 +11,7 @@
 #include "core/link/hid_discovery.h"
 #include "core/text/firmware_texts.h"
 #include "core/text/status_texts.h"
+#include "core/window/pages.h"
 
 namespace zt::app {
 
