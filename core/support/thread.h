@@ -1,5 +1,6 @@
 #pragma once
-// Objects that own one worker thread, and thread-specific storage shared by every part of the process.
+// Objects that own one worker thread, thread-specific storage shared by every part of the process, and the wait
+// of a worker that ends as soon as it is asked to stop.
 //
 // Stopping is cooperative: Stop() asks the body to end (KeepGoing() turns false) and waits a bounded time on the
 // object's clock. A body that overruns that time is not killed (that would leave locks held and memory torn); it
