@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "core/app/configuration.h"
-#include "core/app/main_state.h"
 #include "core/device/device_data.h"
 #include "core/firmware/settings_archive.h"
 #include "core/link/dfu/bccmd.h"
 #include "core/support/crc32.h"
 #include "core/support/text_codecs.h"
+#include "core/window/main_state.h"
 #include "tests/support/firmware_containers.h"
 
 namespace {

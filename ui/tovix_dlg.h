@@ -10,10 +10,10 @@
 #include <memory>
 #include <mutex>
 
-#include "core/app/main_state.h"
-#include "core/app/main_window.h"
 #include "core/support/program_settings.h"
 #include "core/support/trace.h"
+#include "core/window/main_state.h"
+#include "core/window/main_window.h"
 #include "platform/platform.h"
 #include "ui/dialogs/dialog_host.h"
 #include "ui/dialogs/my_static.h"

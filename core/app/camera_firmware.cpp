@@ -8,6 +8,7 @@
 #include "core/link/dfu/removable_drive_files.h"
 #include "core/link/hid_transport.h"
 #include "core/support/files.h"
+#include "core/support/thread.h"
 #include "core/support/trace.h"
 #include "core/text/firmware_texts.h"
 #include "core/text/general_texts.h"
@@ -36,30 +37,94 @@ constexpr std::size_t kMaxVersionFileSize = 4096;
 
 // The ways the step switches the camera and waits for the state it wants (command 34's byte 3: nonzero on).
 struct PowerUse {
-    int attempts;
-    bool actsWhenOn;  // the state at which the use acts
-    std::uint8_t command;  // sent then; 0: reaching the state is enough
-    int waitBeforeCommandMs;
-    int waitOtherStateMs;
-    int waitQueryFailedMs;
-    bool fallbackCommand;  // a failed sixth query sends the command all the same
-    const char* commandFails;
-    const char* fallbackFails;
-    const char* attemptsUsedUp;
+    int attempts = 30;
+    bool actsWhenOn = true;  // the state at which the use acts
+    std::uint8_t command = 0;  // sent then; 0: reaching the state is enough
+    int waitBeforeCommandMs = 0;
+    int waitOtherStateMs = 1000;
+    int waitQueryFailedMs = 500;
+    bool fallbackCommand = false;  // a failed sixth query sends the command all the same
+    const char* commandFails = "";
+    const char* fallbackFails = "";
+    const char* attemptsUsedUp = "";
 };
 
 constexpr std::uint8_t kOn = link::COMMAND_CAMERA_ON;
 constexpr std::uint8_t kOff = link::COMMAND_CAMERA_OFF;
 // A query that fails says nothing about the camera: the uses that only confirm a state never take it as reached.
-constexpr PowerUse kConfirmOn{30, true, 0, 0, 1000, 500, false, "", "", "[4][1]"};
-constexpr PowerUse kOffWhenCurrent{30, true, kOff, 0, 1000, 500, true, "[3][2]", "[3][2]", "[4][2]"};
-constexpr PowerUse kOffAfterCopy{30, true, kOff, 0, 1000, 500, true, "[0][0]", "[3][2]", "[4][2]"};
-constexpr PowerUse kOnAfterCopy{30, false, kOn, 0, 1000, 500, true, "[3][3]", "[1][1]", "[4][3]"};
-constexpr PowerUse kFinished{100, false, kOff, 0, 1000, 1000, false, "[5][0]", "", "[5][1]"};
-constexpr PowerUse kOnAgain{30, false, kOn, 5000, 1000, 1000, false, "[5][2]", "", "[5][3]"};
-constexpr PowerUse kOffAfterRecheck{30, true, kOff, 0, 1000, 500, true, "[3][4]", "[3][2]", "[4][4]"};
-constexpr PowerUse kConfirmOff{30, false, 0, 0, 1000, 500, false, "", "", "[4][5]"};
+constexpr PowerUse kConfirmOn{.actsWhenOn = true, .attemptsUsedUp = "[4][1]"};
+constexpr PowerUse kOffWhenCurrent{.actsWhenOn = true,
+                                   .command = kOff,
+                                   .fallbackCommand = true,
+                                   .commandFails = "[3][2]",
+                                   .fallbackFails = "[3][2]",
+                                   .attemptsUsedUp = "[4][2]"};
+constexpr PowerUse kOffAfterCopy{.actsWhenOn = true,
+                                 .command = kOff,
+                                 .fallbackCommand = true,
+                                 .commandFails = "[0][0]",
+                                 .fallbackFails = "[3][2]",
+                                 .attemptsUsedUp = "[4][2]"};
+constexpr PowerUse kOnAfterCopy{.actsWhenOn = false,
+                                .command = kOn,
+                                .fallbackCommand = true,
+                                .commandFails = "[3][3]",
+                                .fallbackFails = "[1][1]",
+                                .attemptsUsedUp = "[4][3]"};
+// The slow camera, once it has flashed itself: up to 100 queries a second apart until it reports off (the off
+// command goes all the same), then five seconds before it is switched on again.
+constexpr PowerUse kFinished{.attempts = 100,
+                             .actsWhenOn = false,
+                             .command = kOff,
+                             .waitQueryFailedMs = 1000,
+                             .commandFails = "[5][0]",
+                             .attemptsUsedUp = "[5][1]"};
+constexpr PowerUse kOnAgain{.actsWhenOn = false,
+                            .command = kOn,
+                            .waitBeforeCommandMs = 5000,
+                            .waitQueryFailedMs = 1000,
+                            .commandFails = "[5][2]",
+                            .attemptsUsedUp = "[5][3]"};
+constexpr PowerUse kOffAfterRecheck{.actsWhenOn = true,
+                                    .command = kOff,
+                                    .fallbackCommand = true,
+                                    .commandFails = "[3][4]",
+                                    .fallbackFails = "[3][2]",
+                                    .attemptsUsedUp = "[4][4]"};
+constexpr PowerUse kConfirmOff{.actsWhenOn = false, .attemptsUsedUp = "[4][5]"};
 constexpr int kFallbackAttempt = 5;
+
+// The step's waits. The camera group's camera is confirmed on a second after it was switched on; the Kuzmarl
+// family's after two.
+constexpr int kAfterOnMs = 1000;
+constexpr int kKuzmarlAfterOnMs = 2000;
+// Once on, the camera shows its drive within this time.
+constexpr int kDriveShowsMs = 10000;
+// Between searches for the drive and between rounds of the re-check; after the drive was found.
+constexpr int kSearchPauseMs = 1000;
+// Once switched off, before the step ends.
+constexpr int kOffSettlesMs = 10000;
+// After the copy, before the camera is switched off; between off and on again (the Kuzmarl family's camera
+// is given longer).
+constexpr int kBeforeOffMs = 2000;
+constexpr int kOffBeforeOnMs = 2000;
+constexpr int kKuzmarlOffBeforeOnMs = 10000;
+// Once on again, the camera flashes itself from the image; the slow camera is given longer, then time to go off
+// and to come on again.
+constexpr int kFlashingMs = 15000;
+constexpr int kSlowFlashingMs = 30000;
+constexpr int kSlowOffMs = 10000;
+constexpr int kSlowOnMs = 10000;
+// A version file found on a re-check is read this long after.
+constexpr int kVersionFileSettlesMs = 2000;
+// After the re-check, before the camera is switched off; after that, before its off state is confirmed.
+constexpr int kBeforeLastOffMs = 3000;
+constexpr int kBeforeOffConfirmedMs = 1000;
+// How many times the drive is looked for, and how many rounds the re-check makes.
+constexpr int kGroupDriveSearches = 70;
+constexpr int kKuzmarlDriveSearches = 20;
+constexpr int kGroupRechecks = 200;
+constexpr int kKuzmarlRechecks = 120;
 
 struct Switched {
     bool stopped = false;
@@ -71,7 +136,7 @@ class Step {
   public:
     Step(CameraStepLinks& links, const CameraImageFiles& files) : l_(links), files_(files) {}
 
-    bool wait(int ms) { return WaitFor(ms); }
+    bool wait(int ms) { return support::WaitUnlessStopped(l_.clock, l_.stop, ms); }
 
     bool command(std::uint8_t c) {
         const link::CommandReport report = link::MakeCommandReport(c);
@@ -157,15 +222,6 @@ class Step {
     fs::path copyRoot_;  // the drive the image was written to; empty while nothing was written
 
   private:
-    bool WaitFor(int ms) {
-        constexpr int kStepMs = 100;
-        for (int waited = 0; waited < ms; waited += kStepMs) {
-            if (l_.stop) return false;
-            l_.clock.sleepMs(std::min(kStepMs, ms - waited));
-        }
-        return !l_.stop;
-    }
-
     CameraStepLinks& l_;
     const CameraImageFiles& files_;
 };
@@ -224,7 +280,7 @@ std::optional<CameraStepResult> RecheckVersion(Step& s, CameraStepLinks& links, 
         for (const fs::path& root : links.drives.mountPoints()) {
             const auto file = link::FindPathBelow(root, files.versionFile);
             if (!file) continue;
-            if (!s.wait(2000)) return s.stop();
+            if (!s.wait(kVersionFileSettlesMs)) return s.stop();
             const auto version = ReadCameraVersionFile(*file);
             if (!version) break;
             if (!SameVersion(*version, block))
@@ -232,7 +288,7 @@ std::optional<CameraStepResult> RecheckVersion(Step& s, CameraStepLinks& links, 
                               "version " + std::to_string(version->major) + "." + std::to_string(version->minor));
             return std::nullopt;
         }
-        if (!s.wait(1000)) return s.stop();
+        if (!s.wait(kSearchPauseMs)) return s.stop();
     }
     return s.fail(notFound, text::GetTextCameraUpdateFailed, "no drive with a readable version file");
 }
@@ -247,7 +303,7 @@ std::optional<bool> FindCamera(Step& s, const CameraBlock& block, const CameraIm
             const auto version = ReadCameraVersionFile(drive->file);
             return version && SameVersion(*version, block);
         }
-        if (!s.wait(1000)) {
+        if (!s.wait(kSearchPauseMs)) {
             stopped = true;
             return std::nullopt;
         }
@@ -295,21 +351,21 @@ CameraStepResult UpdateCameraFirmware(CameraStepLinks& links, const CameraBlock&
 
     // 1. The camera on.
     if (!s.command(kOn)) return s.fail("[1][0]", cannot, "COMMAND_CAMERA_ON");
-    if (!s.wait(1000)) return s.stop();
+    if (!s.wait(kAfterOnMs)) return s.stop();
     if (auto end = s.powerOrEnd(kConfirmOn, "camera not on")) return *end;
-    if (!s.wait(10000)) return s.stop();
+    if (!s.wait(kDriveShowsMs)) return s.stop();
 
     // 2. Its drive, by the version file.
     bool stopped = false;
-    const std::optional<bool> current = FindCamera(s, block, files, 70, stopped);
+    const std::optional<bool> current = FindCamera(s, block, files, kGroupDriveSearches, stopped);
     if (stopped) return s.stop();
     if (!current) return NoCameraDrive(files);
     const bool upToDate = *current;
-    if (!s.wait(1000)) return s.stop();
+    if (!s.wait(kSearchPauseMs)) return s.stop();
 
     if (upToDate) {
         if (auto end = s.powerOrEnd(kOffWhenCurrent, "camera not off")) return *end;
-        if (!s.wait(10000)) return s.stop();
+        if (!s.wait(kOffSettlesMs)) return s.stop();
         return {};
     }
 
@@ -317,26 +373,26 @@ CameraStepResult UpdateCameraFirmware(CameraStepLinks& links, const CameraBlock&
     if (auto end = CopyImage(s, block, files, kGroupCopyCodes)) return *end;
 
     // 4. Off and on again: the camera flashes itself from the image.
-    if (!s.wait(2000)) return s.stop();
+    if (!s.wait(kBeforeOffMs)) return s.stop();
     if (auto end = s.powerOrEnd(kOffAfterCopy, "camera not off after the copy")) return *end;
-    if (!s.wait(2000)) return s.stop();
+    if (!s.wait(kOffBeforeOnMs)) return s.stop();
     if (auto end = s.powerOrEnd(kOnAfterCopy, "camera not on after the copy")) return *end;
-    if (!s.wait(15000)) return s.stop();
+    if (!s.wait(kFlashingMs)) return s.stop();
     if (files.productId == kSlowFlashingCamera) {
-        if (!s.wait(30000)) return s.stop();
+        if (!s.wait(kSlowFlashingMs)) return s.stop();
         if (auto end = s.powerOrEnd(kFinished, "camera did not finish")) return *end;
-        if (!s.wait(10000)) return s.stop();
+        if (!s.wait(kSlowOffMs)) return s.stop();
         if (auto end = s.powerOrEnd(kOnAgain, "camera not on again")) return *end;
-        if (!s.wait(10000)) return s.stop();
+        if (!s.wait(kSlowOnMs)) return s.stop();
     }
 
     // 5. The version file again, until a drive shows it.
-    if (auto end = RecheckVersion(s, links, block, files, 200, "[2][2]", "[2][3]")) return *end;
-    if (!s.wait(3000)) return s.stop();
+    if (auto end = RecheckVersion(s, links, block, files, kGroupRechecks, "[2][2]", "[2][3]")) return *end;
+    if (!s.wait(kBeforeLastOffMs)) return s.stop();
     const Switched off = s.power(kOffAfterRecheck);
     if (off.stopped) return s.stop();
     if (!off.switched) return s.failSwitch(off, kOffAfterRecheck, "camera not off after the re-check");
-    if (!s.wait(1000)) return s.stop();
+    if (!s.wait(kBeforeOffConfirmedMs)) return s.stop();
     if (auto end = s.powerOrEnd(kConfirmOff, "camera not confirmed off")) return *end;
     return {};
 }
@@ -351,33 +407,33 @@ CameraStepResult UpdateKuzmarlCamera(CameraStepLinks& links, const CameraBlock& 
     };
 
     if (auto end = switchOrFail(kOn, "[50][C][0]", "COMMAND_CAMERA_ON")) return *end;
-    if (!s.wait(2000)) return s.stop();
+    if (!s.wait(kKuzmarlAfterOnMs)) return s.stop();
     if (s.cameraOn() != std::optional<bool>(true)) return s.fail("[50][C][1]", cannot, "camera not on");
-    if (!s.wait(10000)) return s.stop();
+    if (!s.wait(kDriveShowsMs)) return s.stop();
 
     bool stopped = false;
-    const std::optional<bool> current = FindCamera(s, block, files, 20, stopped);
+    const std::optional<bool> current = FindCamera(s, block, files, kKuzmarlDriveSearches, stopped);
     if (stopped) return s.stop();
     if (!current) return NoCameraDrive(files);
-    if (!s.wait(1000)) return s.stop();
+    if (!s.wait(kSearchPauseMs)) return s.stop();
 
     if (*current) {
         if (auto end = switchOrFail(kOff, "[50][c][2]", "camera not off")) return *end;
-        if (!s.wait(10000)) return s.stop();
+        if (!s.wait(kOffSettlesMs)) return s.stop();
         return {};
     }
 
     constexpr CopyCodes kCodes{"[50][c][3]", "[50][c][4]", "[50][c][5]", "[50][c][6]", "[50][c][7]"};
     if (auto end = CopyImage(s, block, files, kCodes)) return *end;
 
-    if (!s.wait(2000)) return s.stop();
+    if (!s.wait(kBeforeOffMs)) return s.stop();
     if (auto end = switchOrFail(kOff, "[50][c][8]", "camera not off after the copy")) return *end;
-    if (!s.wait(10000)) return s.stop();
+    if (!s.wait(kKuzmarlOffBeforeOnMs)) return s.stop();
     if (auto end = switchOrFail(kOn, "[50][c][9]", "camera not on after the copy")) return *end;
-    if (!s.wait(15000)) return s.stop();
+    if (!s.wait(kFlashingMs)) return s.stop();
 
-    if (auto end = RecheckVersion(s, links, block, files, 120, "[50][c][10]", "[50][c][12]")) return *end;
-    if (!s.wait(3000)) return s.stop();
+    if (auto end = RecheckVersion(s, links, block, files, kKuzmarlRechecks, "[50][c][10]", "[50][c][12]")) return *end;
+    if (!s.wait(kBeforeLastOffMs)) return s.stop();
     if (auto end = switchOrFail(kOff, "[50][c][11]", "camera not off after the re-check")) return *end;
     return {};
 }

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/app/main_state.h"
+#include "core/window/main_state.h"
 
 namespace zt::app {
 

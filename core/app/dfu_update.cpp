@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdio>
 
-#include "core/app/pages.h"
 #include "core/device/dfu_editions.h"
 #include "core/device/product_catalogue.h"
 #include "core/device/product_table.h"
@@ -21,6 +20,7 @@
 #include "core/text/general_texts.h"
 #include "core/text/main_window_texts.h"
 #include "core/text/status_texts.h"
+#include "core/window/pages.h"
 
 namespace zt::app {
 

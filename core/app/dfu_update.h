@@ -24,13 +24,13 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/main_state.h"
-#include "core/app/main_window.h"
 #include "core/firmware/firmware_status.h"
 #include "core/firmware/firmware_version.h"
-#include "core/link/dfu/ps_keys.h"
 #include "core/link/dfu/dfu_device_filter.h"
 #include "core/link/dfu/dfu_engine.h"
+#include "core/link/dfu/ps_keys.h"
+#include "core/window/main_state.h"
+#include "core/window/main_window.h"
 #include "platform/clock.h"
 #include "platform/dfu_channel.h"
 #include "platform/usb_devices.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/app/main_state.h"
 #include "core/app/save_dialog.h"
 #include "core/support/trace.h"
+#include "core/window/main_state.h"
 #include "platform/usb_devices.h"
 
 namespace zt::app {

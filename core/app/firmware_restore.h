@@ -12,11 +12,11 @@
 #include <thread>
 #include <vector>
 
-#include "core/app/main_state.h"
-#include "core/app/main_window.h"
 #include "core/firmware/firmware_status.h"
 #include "core/firmware/revision_list.h"
 #include "core/net/server.h"
+#include "core/window/main_state.h"
+#include "core/window/main_window.h"
 #include "platform/time_zone.h"
 
 namespace zt::app {

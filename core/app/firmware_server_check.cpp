@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/app/pages.h"
 #include "core/device/dfu_editions.h"
 #include "core/device/product_catalogue.h"
 #include "core/firmware/newer_firmware.h"
@@ -14,6 +13,7 @@
 #include "core/text/language_names.h"
 #include "core/text/status_texts.h"
 #include "core/text/update_texts.h"
+#include "core/window/pages.h"
 
 namespace zt::app {
 

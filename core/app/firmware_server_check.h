@@ -11,12 +11,12 @@
 #include <thread>
 #include <vector>
 
-#include "core/app/main_state.h"
-#include "core/app/main_window.h"
 #include "core/app/save_dialog.h"
 #include "core/firmware/firmware_status.h"
 #include "core/firmware/server_firmware_list.h"
 #include "core/net/server.h"
+#include "core/window/main_state.h"
+#include "core/window/main_window.h"
 #include "platform/dfu_channel.h"
 #include "platform/time_zone.h"
 

@@ -1,8 +1,8 @@
 #include "core/app/navigation.h"
 
-#include "core/app/pages.h"
 #include "core/device/settings_reach.h"
 #include "core/device/usb_product_ids.h"
+#include "core/window/pages.h"
 
 namespace zt::app {
 

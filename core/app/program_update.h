@@ -12,12 +12,12 @@
 #include <string>
 #include <thread>
 
-#include "core/app/main_state.h"
-#include "core/app/main_window.h"
 #include "core/app/save_dialog.h"
 #include "core/app/update_index.h"
 #include "core/net/download.h"
 #include "core/net/server.h"
+#include "core/window/main_state.h"
+#include "core/window/main_window.h"
 #include "platform/https.h"
 #include "platform/time_zone.h"
 

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/app/main_state.h"
 #include "core/device/device_data.h"
 #include "core/link/dfu/ps_keys.h"
 #include "core/link/settings_write_table.h"
+#include "core/window/main_state.h"
 #include "platform/clock.h"
 #include "platform/dfu_channel.h"
 #include "platform/hid.h"

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <system_error>
 
-#include "core/app/pages.h"
 #include "core/device/product_table.h"
 #include "core/firmware/firmware_container.h"
 #include "core/firmware/firmware_messages.h"
@@ -12,12 +11,17 @@
 #include "core/link/hid_discovery.h"
 #include "core/text/firmware_texts.h"
 #include "core/text/status_texts.h"
+#include "core/window/pages.h"
 
 namespace zt::app {
 
 namespace {
 
 using device::UpdatePath;
+
+// After a failed settings backup the thread waits for the prompt's OK: first this long, then in steps of the poll.
+constexpr int kBackupPromptWaitMs = 5000;
+constexpr int kBackupPromptPollMs = 1000;
 
 // The cameras of the camera group whose block 2 is the camera's image.
 bool CameraImageInBlock2(int nProductId) { return device::ProductHas(nProductId, device::kCameraImageInBlock2); }
@@ -113,108 +117,126 @@ firmware::ContainerRules TransferContainerRules(UpdatePath path, int nProductId)
     return rules;
 }
 
-bool WaitUnlessStopped(platform::IClock& clock, const std::atomic<bool>& stop, int ms) {
-    constexpr int kStepMs = 100;
-    for (int waited = 0; waited < ms; waited += kStepMs) {
-        if (stop) return false;
-        clock.sleepMs(std::min(kStepMs, ms - waited));
-    }
-    return !stop;
-}
-
 bool TransferJob::Wait(int ms) const {
     static const std::atomic<bool> never{false};
     return WaitUnlessStopped(*clock, stop ? *stop : never, ms);
 }
 
+namespace {
+
+void FailWith(TransferJob& job, const TransferOutcome& outcome) {
+    job.status->Fail(ComposeTransferFailure(job.nPage, job.nUsbProductId, outcome), outcome.failureKind);
+}
+
+// The path's check before the container is read. False when the frame ends: stopped, or the check refused.
+bool PassPreCheck(TransferJob& job) {
+    if (!job.preCheck) return true;
+    const std::optional<TransferOutcome> refused = job.preCheck(job);
+    if (job.Stopped()) return false;
+    if (refused && !refused->ok) {
+        FailWith(job, *refused);
+        return false;
+    }
+    return true;
+}
+
+// The settings backup of the update page. False when the thread was stopped while the prompt of a failed backup
+// waited for its OK.
+bool BackUpSettings(TransferJob& job) {
+    firmware::CFirmwareStatus& status = *job.status;
+    status.SetTexts(
+        firmware::ComposeProgressTexts(job.nPage, job.nUsbProductId, text::GetTextAboutToMakeBackupFirmware));
+    device::CDeviceData data = job.data;
+    if (firmware::WriteSettingsArchive(job.dataFolder, job.nProductId, data, job.archiveTime)) {
+        if (job.archived) job.archived(job.archiveTime);
+        return true;
+    }
+    // The prompt that the progress tick opens in this state tells the user; its OK clears the flag.
+    status.SetState(firmware::kStateArchiveFailed);
+    job.backupFailurePending->store(1);
+    if (!job.Wait(kBackupPromptWaitMs)) return false;
+    while (job.backupFailurePending->load() != 0)
+        if (!job.Wait(kBackupPromptPollMs)) return false;
+    return true;
+}
+
+void MarkTransferStarted(TransferJob& job) {
+    *job.dfuPromptCount = 0;
+    *job.dfuTransferRunning = 1;
+    job.status->Update([&](firmware::FirmwareStatusFields& f) {
+        f.m_strText = firmware::ComposeProgressTexts(job.nPage, job.nUsbProductId);
+        f.m_nFailureKind = firmware::kNoFailure;
+        f.m_nPromptTicks = f.m_nTicks = f.m_nSpareTicks = 0;
+        f.m_nState = firmware::kStateTransferring;
+    });
+}
+
+// A body that asks for another run: no text, the record looks like a running update again while the reconnect
+// timer waits for the device. The handles are let go; the next run opens the device itself, so that only one side
+// holds it. False when the thread was stopped during the wait.
+bool WaitForAnotherRun(TransferJob& job, int retryAfterMs) {
+    job.handles = {};
+    job.status->Update([](firmware::FirmwareStatusFields& f) {
+        f.m_nPercent = 0;
+        f.m_bDone = 0;
+        f.m_bHoldPrompt = 0;
+        f.m_nFailureKind = firmware::kFailed;
+    });
+    if (job.startReconnectTimer) job.startReconnectTimer();
+    return job.Wait(retryAfterMs);
+}
+
+// A success hands over to the finish timer; a record that another step has ended meanwhile stays as it is.
+void HandOverToFinish(TransferJob& job, const TransferOutcome& outcome) {
+    bool expected = false;
+    job.status->Update([&](firmware::FirmwareStatusFields& f) {
+        if (f.m_bDone) return;
+        if (!outcome.keepState) f.m_nState = outcome.endState;
+        expected = true;
+    });
+    if (expected && job.startFinishTimer) job.startFinishTimer();
+}
+
+}  // namespace
+
 void RunTransferFrame(TransferJob& job) {
     firmware::CFirmwareStatus& status = *job.status;
-    const int page = job.nPage;
-    const int usb = job.nUsbProductId;
-    auto fail = [&](const TransferOutcome& outcome) {
-        status.Fail(ComposeTransferFailure(page, usb, outcome), outcome.failureKind);
-    };
-
-    if (job.preCheck) {
-        const std::optional<TransferOutcome> refused = job.preCheck(job);
-        if (job.Stopped()) return;
-        if (refused && !refused->ok) {
-            fail(*refused);
-            return;
-        }
-    }
+    if (!PassPreCheck(job)) return;
 
     const auto checked =
         firmware::LoadFirmwareContainer(job.strPath, TransferContainerRules(job.path, job.nProductId), &status);
     if (job.Stopped()) return;
     if (checked.fault != firmware::ContainerFault::kNone) {
-        status.Fail(firmware::ComposeContainerFailure(page, usb, checked.fault, job.path == UpdatePath::Qebrask));
+        status.Fail(firmware::ComposeContainerFailure(job.nPage, job.nUsbProductId, checked.fault,
+                                                      job.path == UpdatePath::Qebrask));
         return;
     }
     if (job.expectFirmware) job.expectFirmware(ExpectedFirmware(job.path, *checked.container, job.nProductId));
     // A path without its transfer ends here: no backup is written over the one of an earlier update for an update
     // that cannot happen.
     if (!job.body) {
-        status.Fail(firmware::ComposeFailureTexts(page, usb, text::GetTextFirmwareUpdateNotYet));
+        status.Fail(firmware::ComposeFailureTexts(job.nPage, job.nUsbProductId, text::GetTextFirmwareUpdateNotYet));
         return;
     }
+    if (job.nPage == kFirmwareUpdatePage && !BackUpSettings(job)) return;
 
-    if (page == kFirmwareUpdatePage) {
-        status.SetTexts(firmware::ComposeProgressTexts(page, usb, text::GetTextAboutToMakeBackupFirmware));
-        device::CDeviceData data = job.data;
-        if (firmware::WriteSettingsArchive(job.dataFolder, job.nProductId, data, job.archiveTime)) {
-            if (job.archived) job.archived(job.archiveTime);
-        } else {
-            // The prompt that the progress tick opens in this state tells the user; its OK clears the flag.
-            status.SetState(firmware::kStateArchiveFailed);
-            job.backupFailurePending->store(1);
-            if (!job.Wait(5000)) return;
-            while (job.backupFailurePending->load() != 0)
-                if (!job.Wait(1000)) return;
-        }
-    }
-
-    *job.dfuPromptCount = 0;
-    *job.dfuTransferRunning = 1;
-    status.Update([&](firmware::FirmwareStatusFields& f) {
-        f.m_strText = firmware::ComposeProgressTexts(page, usb);
-        f.m_nFailureKind = firmware::kNoFailure;
-        f.m_nPromptTicks = f.m_nTicks = f.m_nSpareTicks = 0;
-        f.m_nState = firmware::kStateTransferring;
-    });
+    MarkTransferStarted(job);
     job.container = &*checked.container;
     const TransferOutcome outcome = job.body(job);
     job.container = nullptr;
     // Whoever stopped the thread has ended the update already.
     if (job.Stopped()) return;
     if (!outcome.ok && outcome.retryAfterMs > 0) {
-        // No text: the record looks like a running update again while the reconnect timer waits for the device.
-        // The handles are let go; the next run opens the device itself, so that only one side holds it.
-        job.handles = {};
-        status.Update([](firmware::FirmwareStatusFields& f) {
-            f.m_nPercent = 0;
-            f.m_bDone = 0;
-            f.m_bHoldPrompt = 0;
-            f.m_nFailureKind = firmware::kFailed;
-        });
-        if (job.startReconnectTimer) job.startReconnectTimer();
-        if (!job.Wait(outcome.retryAfterMs)) return;
+        if (!WaitForAnotherRun(job, outcome.retryAfterMs)) return;
         ++job.run;
         RunTransferFrame(job);
         return;
     }
     if (!outcome.ok) {
-        fail(outcome);
+        FailWith(job, outcome);
         return;
     }
-    // A record that another step has ended meanwhile stays as it is.
-    bool expected = false;
-    status.Update([&](firmware::FirmwareStatusFields& f) {
-        if (f.m_bDone) return;
-        if (!outcome.keepState) f.m_nState = outcome.endState;
-        expected = true;
-    });
-    if (expected && job.startFinishTimer) job.startFinishTimer();
+    HandOverToFinish(job, outcome);
 }
 
 TransferThread::~TransferThread() { Stop(); }

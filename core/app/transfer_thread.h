@@ -22,6 +22,7 @@
 #include "core/firmware/firmware_container.h"
 #include "core/firmware/firmware_status.h"
 #include "core/firmware/firmware_version.h"
+#include "core/support/thread.h"
 #include "platform/clock.h"
 #include "platform/hid.h"
 #include "platform/removable_drives.h"
@@ -145,8 +146,7 @@ struct TransferJob {
 // The frame of every transfer thread, run on the thread.
 void RunTransferFrame(TransferJob& job);
 
-// Waits ms on clock in short steps; false as soon as stop is set.
-bool WaitUnlessStopped(platform::IClock& clock, const std::atomic<bool>& stop, int ms);
+using support::WaitUnlessStopped;
 
 // The one transfer thread of an update.
 class TransferThread {

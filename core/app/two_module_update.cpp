@@ -21,6 +21,11 @@ constexpr std::uint16_t kVendorUsagePage = 0xFF00;
 constexpr std::uint16_t kVendorUsage = 0x0001;
 constexpr int kSearchTries = 20;
 constexpr int kSearchPauseMs = 1000;
+// After each module's hold; after the CAN controller was told to enter its boot loader, after the loader and
+// after the controller's reset; while the modules restart with their new firmware.
+constexpr int kHoldPauseMs = 1000;
+constexpr int kLoaderSettlesMs = 2000;
+constexpr int kRestartMs = 10000;
 constexpr const char* kBluetoothImageName = "__qebrask_bluetooth_fw__.dfu";
 constexpr const char* kCanImageName = "__qebrask_can_fw__.hex";
 // Percent steps of the transfer: the loader has ended, a module has its Bluetooth image, the unit restarted.
@@ -74,6 +79,18 @@ class TwoModuleRun {
     TransferOutcome Run();
 
   private:
+    // The steps of a run: nothing while the run goes on, else how it ends.
+    using Step = std::optional<TransferOutcome>;
+    Step WriteImageFiles(const RunFolder& folder, const firmware::ContainerEntry& bluetooth,
+                         const firmware::ContainerEntry& can);
+    Step FlashCanController(const fs::path& canImage);
+    Step HoldAfterTheLoader(RunFolder& folder);
+    Step WriteBluetoothImage(const firmware::ContainerEntry& bluetooth);
+    Step Restart();
+    // A stopped run ends with no texts: the one who stopped it wrote them.
+    static TransferOutcome StoppedRun() { return {}; }
+    TransferOutcome StoppedOr(const Failure& f) const { return Stopped() ? StoppedRun() : Failed(f); }
+
     bool Wait(int ms) { return WaitUnlessStopped(l_.clock, *job_.stop, ms); }
     bool Stopped() const { return job_.stop->load(); }
     platform::IHidDevice* Module(int i) { return modules_.handles[static_cast<std::size_t>(i)].get(); }
@@ -94,7 +111,7 @@ class TwoModuleRun {
                 failure.code = i == 0 ? failFirst : failSecond;
                 return false;
             }
-            if (!Wait(1000)) return false;
+            if (!Wait(kHoldPauseMs)) return false;
         }
         return true;
     }
@@ -138,20 +155,29 @@ bool TwoModuleRun::WriteImage(int module, const firmware::ContainerEntry& image,
 TransferOutcome TwoModuleRun::Run() {
     const firmware::FirmwareContainer& container = *job_.container;
     const firmware::ContainerEntry& bluetooth = container.Blocks()[0];
-    const firmware::ContainerEntry& can = container.Blocks()[1];
-    TransferOutcome stopped;  // what a stopped run returns: the one who stopped it wrote the texts
-
-    // The two images as files of the run; the loader reads the CAN image from its file.
     RunFolder folder(l_.dataFolder);
+    if (auto end = WriteImageFiles(folder, bluetooth, container.Blocks()[1])) return *end;
+    if (auto end = FlashCanController(folder.path() / kCanImageName)) return *end;
+    if (auto end = HoldAfterTheLoader(folder)) return *end;
+    if (auto end = WriteBluetoothImage(bluetooth)) return *end;
+    if (auto end = Restart()) return *end;
+    TransferOutcome ok;
+    ok.ok = true;
+    ok.keepState = true;
+    return ok;
+}
+
+// The two images as files of the run; the loader reads the CAN image from its file.
+TwoModuleRun::Step TwoModuleRun::WriteImageFiles(const RunFolder& folder, const firmware::ContainerEntry& bluetooth,
+                                                 const firmware::ContainerEntry& can) {
     if (folder.path().empty()) {
         support::Trace(support::TraceArea::Update, "CAN unit: no run folder: %s", folder.error().c_str());
         return Failed({"[10]", text::GetTextFirmwareCorrupted});
     }
-    const fs::path canImage = folder.path() / kCanImageName;
     const std::pair<fs::path, const firmware::ContainerEntry*> images[] = {
-        {folder.path() / kBluetoothImageName, &bluetooth}, {canImage, &can}};
+        {folder.path() / kBluetoothImageName, &bluetooth}, {folder.path() / kCanImageName, &can}};
     for (const auto& [file, block] : images) {
-        const auto data = container.Data(*block);
+        const auto data = job_.container->Data(*block);
         std::string why;
         if (!support::writeNewFileVerified(
                 file, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), &why)) {
@@ -159,36 +185,46 @@ TransferOutcome TwoModuleRun::Run() {
             return Failed({why.starts_with("read back") ? "[13]" : "[11]", text::GetTextFirmwareCorrupted});
         }
     }
+    return std::nullopt;
+}
 
+// Both modules, held, and which one is the rider; the CAN controller into its boot loader and flashed.
+TwoModuleRun::Step TwoModuleRun::FlashCanController(const fs::path& canImage) {
     Failure failure;
-    // Both modules, held, and which one is the rider; the CAN controller into its boot loader.
-    if (!Search()) return Stopped() ? stopped : Failed({"[16]"});
-    if (!HoldBoth(nullptr, nullptr, failure)) return stopped;
+    if (!Search()) return StoppedOr({"[16]"});
+    if (!HoldBoth(nullptr, nullptr, failure)) return StoppedRun();
     LearnRoles();
     if (!Command(Rider(), link::COMMAND_ENTER_CAN_LOADER)) return Failed({"[21]"});
-    if (!Wait(2000)) return stopped;
-
+    if (!Wait(kLoaderSettlesMs)) return StoppedRun();
     const CanFlash flashed = FlashCanModule(l_, modules_, canImage, status_, job_.stop);
     Percent(kPercentAfterLoader);
-    if (flashed.stopped) return stopped;
+    if (flashed.stopped) return StoppedRun();
     if (!flashed.code.empty()) return Failed({flashed.code, flashed.detail});
+    return std::nullopt;
+}
 
-    // The modules again; one that did not come back fails its hold.
-    if (!Wait(2000)) return stopped;
+// The modules again; one that did not come back fails its hold. The controller is reset and the files go.
+TwoModuleRun::Step TwoModuleRun::HoldAfterTheLoader(RunFolder& folder) {
+    if (!Wait(kLoaderSettlesMs)) return StoppedRun();
     modules_.Close();
     for (int attempt = 0; attempt < kSearchTries && !OpenQebraskModuleHandles(l_.hid, l_.makerVendorId, modules_);
          ++attempt)
-        if (!Wait(kSearchPauseMs)) return stopped;
-    if (!HoldBoth("[27]", "[28]", failure)) return Stopped() ? stopped : Failed(failure);
+        if (!Wait(kSearchPauseMs)) return StoppedRun();
+    Failure failure;
+    if (!HoldBoth("[27]", "[28]", failure)) return StoppedOr(failure);
     LearnRoles();
     if (!Command(Rider(), link::COMMAND_CAN_MODULE_RESET))
         support::Trace(support::TraceArea::Update, "%s", "COMMAND_CAN_RESET FAIL");
     folder.Remove();
-    if (!Wait(2000)) return stopped;
+    if (!Wait(kLoaderSettlesMs)) return StoppedRun();
+    return std::nullopt;
+}
 
-    // The Bluetooth image into module 0, then module 1.
+// The Bluetooth image into module 0, then module 1, and each module's finish.
+TwoModuleRun::Step TwoModuleRun::WriteBluetoothImage(const firmware::ContainerEntry& bluetooth) {
+    Failure failure;
     for (int module = 0; module < 2; ++module) {
-        if (!WriteImage(module, bluetooth, failure)) return Stopped() ? stopped : Failed(failure);
+        if (!WriteImage(module, bluetooth, failure)) return StoppedOr(failure);
         Percent(kPercentAfterModule, true);
     }
     for (int module = 0; module < 2; ++module) {
@@ -197,19 +233,19 @@ TransferOutcome TwoModuleRun::Run() {
         if (!link::ExecuteHidCommand(Module(module), finish, answer))
             return Failed({module == 0 ? "[33]" : "[34]", text::GetTextCannotGetStatus, firmware::kNoFailure});
     }
+    return std::nullopt;
+}
 
-    // The modules restart with the new firmware.
-    if (!Wait(10000)) return stopped;
+// The modules restart with the new firmware and are held once more.
+TwoModuleRun::Step TwoModuleRun::Restart() {
+    if (!Wait(kRestartMs)) return StoppedRun();
     modules_.Close();
-    if (!Search()) return Stopped() ? stopped : Failed({"[35]"});
+    if (!Search()) return StoppedOr({"[35]"});
     Failure ignored;
-    if (!HoldBoth(nullptr, nullptr, ignored)) return stopped;
+    if (!HoldBoth(nullptr, nullptr, ignored)) return StoppedRun();
     modules_.Close();
     Percent(kPercentAtTheEnd);
-    TransferOutcome ok;
-    ok.ok = true;
-    ok.keepState = true;
-    return ok;
+    return std::nullopt;
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "core/app/pages.h"
 #include "core/app/update_progress.h"
 #include "core/device/update_products.h"
 #include "core/device/usb_product_ids.h"
@@ -16,6 +15,7 @@
 #include "core/support/trace.h"
 #include "core/text/firmware_texts.h"
 #include "core/text/general_texts.h"
+#include "core/window/pages.h"
 
 namespace zt::app {
 

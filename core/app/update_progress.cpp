@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/app/pages.h"
 #include "core/device/product_table.h"
 #include "core/device/update_products.h"
 #include "core/firmware/firmware_messages.h"
@@ -15,6 +14,7 @@
 #include "core/text/localized.h"
 #include "core/text/main_window_texts.h"
 #include "core/text/status_texts.h"
+#include "core/window/pages.h"
 
 namespace zt::app {
 

@@ -5,13 +5,13 @@
 #include <system_error>
 
 #include "core/app/camera_group_update.h"
-#include "core/app/pages.h"
 #include "core/app/update_dispatcher.h"
 #include "core/app/update_finish.h"
 #include "core/app/update_progress.h"
 #include "core/firmware/settings_archive.h"
 #include "core/support/files.h"
 #include "core/support/trace.h"
+#include "core/window/pages.h"
 
 namespace zt::app {
 

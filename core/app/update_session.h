@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "core/app/main_state.h"
 #include "core/app/dfu_update.h"
-#include "core/app/main_window.h"
 #include "core/app/transfer_thread.h"
 #include "core/app/two_module_update.h"
 #include "core/firmware/firmware_status.h"
+#include "core/window/main_state.h"
+#include "core/window/main_window.h"
 #include "platform/platform.h"
 
 namespace zt::app {

@@ -264,60 +264,6 @@ constexpr Named kLoaderProducts[] = {{0x3500, "+Quov"},
                                      {0x5330, "Marvoqin for Drosk Velquarn"}};
 constexpr Named kTwoButtonProducts[] = {
     {0x4D06, "TIRQ"}, {0x4D16, "TIRQ-FM"}, {0x4D76, "TIRQ_Multicom"}, {0x4D86, "TIRQ-BP"}};
-constexpr Named kOneButtonProducts[] = {{0x3030, "Yestrel"},
-                                        {0x3032, "YestrelS"},
-                                        {0x3040, "Yestrel Pro"},
-                                        {0x3050, "Zaqril"},
-                                        {0x3060, "Zaqril Pro"},
-                                        {0x3070, "Vexund"},
-                                        {0x3080, "Jaqmir"},
-                                        {0x3300, "Velkorm"},
-                                        {0x3310, "Z-VEK 4"},
-                                        {0x3330, "Z-VEK 2"},
-                                        {0x4050, "Quidmarn2"},
-                                        {0x5424, "TRAVQIN R"},
-                                        {0x5426, "TEQVORN Uzamel"},
-                                        {0x5428, "VEMBROQ S"},
-                                        {0x5430, "MORQUVEL"},
-                                        {0x5432, "PALVREK"},
-                                        {0x5434, "TRAVQIN R"},
-                                        {0x5510, "Jexavo"},
-                                        {0x5520, "Zandrel"},
-                                        {0x5522, "Vrim! Audio Qyambel Zandrel"},
-                                        {0x5524, "Torqulm"},
-                                        {0x5526, "Vaskolid Lite"},
-                                        {0x5530, "Vuskel"},
-                                        {0x5532, "Vrim! Audio Vuskel"},
-                                        {0x5534, "Orvesh"},
-                                        {0x5536, "Torqulm Lite"},
-                                        {0x5550, "Tolvek"},
-                                        {0x5560, "Kveldrim SR"},
-                                        {0x5562, "Kveldrim SX"},
-                                        {0x5564, "Kveldrim S1"},
-                                        {0x5570, "Jexavo Uzamel"},
-                                        {0x5576, "Zorvak-Tavquil"},
-                                        {0x5580, "Jexavo Pro"},
-                                        {0x5610, "Kevrino Plovek"},
-                                        {0x5611, "Kevrino Ruvlan"},
-                                        {0x5612, "Kevrino Kub-Alvo"},
-                                        {0x5620, "Kevrino Qizpel/QizpelPro"},
-                                        {0x5621, "Kevrino Pesk"},
-                                        {0x5622, "JovrakA"},
-                                        {0x5623, "QAMBU"},
-                                        {0x5624, "JovrakS"},
-                                        {0x5710, "Varnquel"},
-                                        {0x5720, "Varnquel Lite"},
-                                        {0x5910, "PEXO Vadni"},
-                                        {0x5920, "Mirvash Zelkavorn"},
-                                        {0x6112, "QUAMBE Qofrane6-PRO"},
-                                        {0x6114, "QUAMBE Qofrane-6"},
-                                        {0x6210, "Kevrinopad"},
-                                        {0x6310, "Zaxplo"},
-                                        {0x6320, "Tamvik PLUS"},
-                                        {0x6330, "Okzel"},
-                                        {0x6335, "Toqemar"},
-                                        {0x6340, "Uqhavel"},
-                                        {0x6400, "JovrakM"}};
 constexpr Named kTwoModuleProducts[] = {{kTwoModuleProductId, "OZVE"}, {kTwoModuleSecondModuleId, "OZVE"}};
 
 struct PathRow {
@@ -450,7 +396,6 @@ constexpr NamedProductList kLists[] = {
     {"long transfer products", kLongTransferProducts},
     {"loader products", kLoaderProducts},
     {"two-button products", kTwoButtonProducts},
-    {"one-button products", kOneButtonProducts},
     {"two-module products", kTwoModuleProducts},
     {"camera skip products", kCameraSkipIds},
     {"budget 20/360/20", kDefault360Ids},
@@ -506,8 +451,9 @@ bool IsLongTransferProduct(int nProductId) { return In(kLongTransferProducts, nP
 bool IsLoaderProduct(int nProductId) { return In(kLoaderProducts, nProductId); }
 bool IsDownloadModeProduct(int nProductId) { return In(kDownloadModeIds, nProductId); }
 bool IsTwoButtonProduct(int nProductId) { return In(kTwoButtonProducts, nProductId); }
+// The one-button products are the camera group less its loader products (0x5320, 0x5330), which show no prompt.
 bool IsHoldPromptProduct(int nProductId) {
-    return IsTwoButtonProduct(nProductId) || In(kOneButtonProducts, nProductId);
+    return IsTwoButtonProduct(nProductId) || (In(kCameraGroupIds, nProductId) && !IsLoaderProduct(nProductId));
 }
 bool IsTwoModuleProduct(int nProductId) { return In(kTwoModuleProducts, nProductId); }
 bool IsHidTransferProduct(int nProductId) { return IsThreadPath(GetUpdatePath(nProductId)); }

@@ -78,6 +78,15 @@ int ReadDecimal(std::string_view s) {
     return static_cast<int>(value);
 }
 
+int LeadingNumber(std::string_view text, int limit) {
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9' || value > limit) break;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
 bool ParseVersion2(std::string_view text, int& major, int& minor) {
     major = 0;
     minor = 0;

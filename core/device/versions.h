@@ -19,6 +19,9 @@ int CompareVersion4(int a1, int a2, int a3, int a4, int b1, int b2, int b3, int 
 // A decimal integer as the C library's atoi reads one: white space around it trimmed, an optional sign, the digits
 // up to the first other character; no digits give 0. Held at the int range instead of overflowing.
 int ReadDecimal(std::string_view text);
+// The decimal digits at the start of text, as a number (0 when there are none). The reading stops before a digit
+// once the number is above limit, so that it stays below 10 * limit + 10.
+int LeadingNumber(std::string_view text, int limit);
 
 // "major.minor": both numbers are set to 0 first; false when the text has no point or starts with one. Each side
 // is trimmed and read as a decimal integer (sign and digits, up to the first other character; none gives 0).

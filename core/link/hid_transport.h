@@ -115,7 +115,8 @@ inline constexpr std::size_t kAirohaAnswerCount = 1;
 inline constexpr std::size_t kAirohaAnswerCommand = 2;
 inline constexpr std::size_t kAirohaAnswerStatus = 3;
 inline constexpr std::size_t kAirohaAnswerPayload = 4;
-inline constexpr std::size_t kAirohaBlockSize = 58;
+// A block read or written in the Airoha form: the report less its four leading bytes.
+inline constexpr std::size_t kAirohaBlockSize = kAirohaReportSize - kAirohaAnswerPayload;  // 58
 
 // Bounds of one 1023/67 or 65-byte exchange. A read that brings nothing within readTimeoutMs fails the exchange;
 // so does an answer "in progress" after maxInProgressAnswers of them, and an answer shorter than the response.

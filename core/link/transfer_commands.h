@@ -15,6 +15,8 @@ inline constexpr std::size_t kChunkDataAt = 4;
 inline constexpr std::size_t kMaxChunk = kCommandReportSize - kChunkDataAt;  // 1019
 inline constexpr std::size_t kMaxChunk65 = kReport65Size - kChunkDataAt;  // 61
 inline constexpr std::size_t kMaxChunkAiroha = kAirohaReportSize - kChunkDataAt;  // 58
+// The Quov module and the voice chip behind it take chunks of the Airoha form's size in 1023-byte reports.
+inline constexpr std::size_t kModuleChunk = kMaxChunkAiroha;
 
 // Airoha commands of the firmware transfer (byte 2 of the 62-byte report).
 inline constexpr std::uint8_t AIROHA_BLOCK_START = 5;

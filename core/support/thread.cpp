@@ -1,5 +1,6 @@
 #include "core/support/thread.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <set>
@@ -219,5 +220,13 @@ void* TlsKeyGet(ThreadLocalKey* key) {
 }
 
 void TlsThreadExit() { cleanUpThread(threadRecord()); }
+
+bool WaitUnlessStopped(platform::IClock& clock, const std::atomic<bool>& stop, int ms) {
+    for (int waited = 0; waited < ms; waited += kStopCheckMs) {
+        if (stop) return false;
+        clock.sleepMs(std::min(kStopCheckMs, ms - waited));
+    }
+    return !stop;
+}
 
 }  // namespace zt::support

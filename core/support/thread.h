@@ -1,5 +1,6 @@
 #pragma once
-// Objects that own one worker thread, and thread-specific storage shared by every part of the process.
+// Objects that own one worker thread, thread-specific storage shared by every part of the process, and the wait
+// of a worker that ends as soon as it is asked to stop.
 //
 // Stopping is cooperative: Stop() asks the body to end (KeepGoing() turns false) and waits a bounded time on the
 // object's clock. A body that overruns that time is not killed (that would leave locks held and memory torn); it
@@ -91,5 +92,9 @@ void TlsKeySet(ThreadLocalKey* key, void* value);
 void* TlsKeyGet(ThreadLocalKey* key);
 // Cleans up the calling thread's values now. Runs at the end of every thread; a body may call it earlier.
 void TlsThreadExit();
+
+// Waits ms on clock in steps of kStopCheckMs; false as soon as stop is set (also when it was set before).
+inline constexpr int kStopCheckMs = 100;
+bool WaitUnlessStopped(platform::IClock& clock, const std::atomic<bool>& stop, int ms);
 
 }  // namespace zt::support

@@ -5,12 +5,30 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace zt::support {
 
 namespace {
+
+// A trace holds one of two reader counts while it uses the sink: the one g_readerSlot names when it starts.
+// Replacing the sink moves g_readerSlot on twice, each time waiting until the count it left is 0. The two rounds
+// wait on both counts after the sink was replaced, so every trace that may have read the old sink has ended when
+// SetTraceSink returns; traces that start meanwhile hold the other count, so the wait ends. A trace never waits.
 std::atomic<ITraceSink*> g_sink{nullptr};
+std::atomic<unsigned> g_readerSlot{0};
+std::atomic<int> g_readers[2] = {0, 0};
+std::mutex g_replacing;
+
+void WaitForReadersToLeave() {
+    for (int round = 0; round < 2; ++round) {
+        const unsigned left = g_readerSlot.fetch_add(1) & 1u;
+        // A trace takes a few microseconds: this wait is as short as the longest write in progress.
+        while (g_readers[left].load() != 0) std::this_thread::yield();
+    }
 }
+
+}  // namespace
 
 std::string_view TraceAreaName(TraceArea area) {
     switch (area) {
@@ -25,18 +43,29 @@ std::string_view TraceAreaName(TraceArea area) {
     return "other";
 }
 
-ITraceSink* SetTraceSink(ITraceSink* sink) { return g_sink.exchange(sink); }
+ITraceSink* SetTraceSink(ITraceSink* sink) {
+    std::lock_guard lock(g_replacing);
+    ITraceSink* const previous = g_sink.exchange(sink);
+    WaitForReadersToLeave();
+    return previous;
+}
 
 void Trace(TraceArea area, const char* format, ...) {
+    if (g_sink.load(std::memory_order_relaxed) == nullptr) return;
+    std::atomic<int>& readers = g_readers[g_readerSlot.load() & 1u];
+    readers.fetch_add(1);
     ITraceSink* const sink = g_sink.load();
-    if (sink == nullptr) return;
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    const int n = std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    if (n < 0) return;
-    sink->Write(area, std::string_view(text, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof text - 1)));
+    if (sink != nullptr) {
+        char text[512];
+        va_list args;
+        va_start(args, format);
+        const int n = std::vsnprintf(text, sizeof text, format, args);
+        va_end(args);
+        if (n >= 0)
+            sink->Write(area,
+                        std::string_view(text, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof text - 1)));
+    }
+    readers.fetch_sub(1);
 }
 
 TraceLog::TraceLog(std::size_t maxLines, std::FILE* echo) : maxLines_(maxLines == 0 ? 1 : maxLines), echo_(echo) {}

@@ -34,7 +34,8 @@ class ITraceSink {
 };
 
 // The sink every Trace call of the process writes to; nullptr (the start) discards them. The caller keeps the
-// sink alive until it is replaced. Returns the sink it replaces.
+// sink alive until it is replaced. Returns the sink it replaces, once no trace of any thread writes to it any
+// more: it may be destroyed then. A sink's Write must not call SetTraceSink.
 ITraceSink* SetTraceSink(ITraceSink* sink);
 
 // One trace in area; formats only while a sink is set. Longer traces are cut at 511 characters.

@@ -3,9 +3,9 @@
 #include <array>
 #include <memory>
 
-#include "core/app/main_state.h"
 #include "core/link/hid_recognition.h"
 #include "core/link/recognition.h"
+#include "core/window/main_state.h"
 #include "fuzz/fuzz_hid_device.h"
 #include "fuzz/fuzz_target.h"
 #include "sim/sim_platform.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/app/main_window.h"
+#include "core/window/main_window.h"
 
 namespace zt::test {
 

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "core/app/main_window.h"
 #include "core/net/server.h"
+#include "core/window/main_window.h"
 #include "sim/sim_platform.h"
 #include "sim/virtual_clock.h"
 #include "tests/ui/screenshot.h"

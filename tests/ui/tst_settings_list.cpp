@@ -6,10 +6,10 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include "core/app/main_window.h"
 #include "core/text/general_texts.h"
 #include "core/text/setting_help.h"
 #include "core/text/vocabulary.h"
+#include "core/window/main_window.h"
 #include "tests/ui/screenshot.h"
 #include "ui/settings_list/cellctrls/popup_scroll_list.h"
 #include "ui/settings_list/config_list_ctrl.h"

@@ -1,10 +1,10 @@
 #include "ui/dialogs/about_dlg.h"
 
 #include "build_config.h"
-#include "core/app/main_window.h"
 #include "core/net/server.h"
 #include "core/text/main_window_texts.h"
 #include "core/text/text.h"
+#include "core/window/main_window.h"
 #include "ui/dialog_units.h"
 #include "ui/dialogs/dialog_style.h"
 #include "ui/dialogs/open_address.h"

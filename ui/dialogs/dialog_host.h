@@ -1,8 +1,8 @@
 #pragma once
 // What the program's dialogs need of the main window. CTovixDlg implements it and hands itself to every dialog it
 // or its pages open; tests use a small fake.
-#include "core/app/main_state.h"
 #include "core/net/server.h"
+#include "core/window/main_state.h"
 #include "platform/platform.h"
 
 namespace zt::ui {

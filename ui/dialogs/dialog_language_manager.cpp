@@ -2,8 +2,8 @@
 
 #include <QMouseEvent>
 
-#include "core/app/main_window.h"
 #include "core/text/text.h"
+#include "core/window/main_window.h"
 #include "ui/dialog_units.h"
 #include "ui/dialogs/dialog_style.h"
 #include "ui/dialogs/dialog_texts.h"

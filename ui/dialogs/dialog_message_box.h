@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "core/app/main_window.h"
 #include "core/device/update_products.h"
+#include "core/window/main_window.h"
 #include "ui/dialogs/dialog_host.h"
 #include "ui/dialogs/prompt_dialog.h"
 

@@ -1,10 +1,10 @@
 #include "ui/dialogs/dialog_new_update_found.h"
 
-#include "core/app/main_window.h"
 #include "core/app/new_update_notice.h"
 #include "core/text/general_texts.h"
 #include "core/text/update_texts.h"
 #include "core/text/vocabulary.h"
+#include "core/window/main_window.h"
 #include "ui/dialog_units.h"
 #include "ui/dialogs/dialog_style.h"
 #include "ui/pictures/product_pictures.h"

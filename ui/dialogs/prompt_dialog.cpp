@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "core/app/main_window.h"
+#include "core/window/main_window.h"
 #include "ui/dialogs/dialog_style.h"
 #include "ui/support/placement.h"
 #include "ui/support/text_fit.h"

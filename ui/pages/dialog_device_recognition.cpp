@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QTimerEvent>
 #include <QUrl>
-#include "core/app/pages.h"
+#include "core/window/pages.h"
 
 #include "core/link/dfu/dfu_recognition.h"
 #include "core/link/hid_discovery.h"

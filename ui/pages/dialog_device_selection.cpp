@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QTimerEvent>
 #include <QUrl>
-#include "core/app/pages.h"
 #include "core/device/product_table.h"
+#include "core/window/pages.h"
 
 #include "ui/pictures/window_pictures.h"
 #include "ui/save_file_dialog.h"

@@ -5,7 +5,6 @@
 #include <QSignalBlocker>
 
 #include "core/app/layout_context.h"
-#include "core/app/pages.h"
 #include "core/device/product_catalogue.h"
 #include "core/settings/default_adjustments.h"
 #include "core/text/general_texts.h"
@@ -14,6 +13,7 @@
 #include "core/text/settings_page_texts.h"
 #include "core/text/status_texts.h"
 #include "core/text/vocabulary.h"
+#include "core/window/pages.h"
 #include "ui/dialog_units.h"
 #include "ui/dialogs/dialog_style.h"
 #include "ui/pictures/window_pictures.h"

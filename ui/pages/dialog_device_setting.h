@@ -5,8 +5,8 @@
 #include <array>
 #include <memory>
 
-#include "core/app/pages.h"
 #include "core/settings/fixed_controls.h"
+#include "core/window/pages.h"
 #include "ui/pages/settings_page.h"
 #include "ui/settings_list/config_list_ctrl.h"
 #include "ui/support/text_fit.h"

@@ -8,7 +8,7 @@
 #include <array>
 
 #include "core/app/fm_radio_page.h"
-#include "core/app/pages.h"
+#include "core/window/pages.h"
 #include "ui/pages/settings_page.h"
 #include "ui/support/spin_button.h"
 #include "ui/support/text_fit.h"

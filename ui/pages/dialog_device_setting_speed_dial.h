@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <array>
 
-#include "core/app/pages.h"
+#include "core/window/pages.h"
 #include "ui/pages/settings_page.h"
 #include "ui/support/text_fit.h"
 

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "core/app/firmware_restore.h"
-#include "core/app/pages.h"
 #include "core/device/device_data.h"
 #include "core/firmware/firmware_status.h"
+#include "core/window/pages.h"
 #include "ui/pages/page_base.h"
 #include "ui/settings_list/config_list_ctrl.h"
 #include "ui/support/text_fit.h"

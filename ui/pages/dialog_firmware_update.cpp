@@ -6,7 +6,6 @@
 #include <QTimerEvent>
 #include <algorithm>
 
-#include "core/app/pages.h"
 #include "core/app/update_dispatcher.h"
 #include "core/app/update_finish.h"
 #include "core/app/update_progress.h"
@@ -16,11 +15,12 @@
 #include "core/text/firmware_texts.h"
 #include "core/text/update_texts.h"
 #include "core/text/vocabulary.h"
+#include "core/window/pages.h"
 #include "ui/dialog_units.h"
 #include "ui/dialogs/dialog_message_box.h"
 #include "ui/dialogs/dialog_new_update_found.h"
-#include "ui/dialogs/wait_with_messages.h"
 #include "ui/dialogs/dialog_style.h"
+#include "ui/dialogs/wait_with_messages.h"
 #include "ui/save_file_dialog.h"
 #include "ui/tovix_dlg.h"
 

@@ -1,10 +1,10 @@
 #include "ui/pages/settings_page.h"
 
 #include "core/app/page_settings_writers.h"
-#include "core/app/pages.h"
 #include "core/text/general_texts.h"
 #include "core/text/localized.h"
 #include "core/text/status_texts.h"
+#include "core/window/pages.h"
 #include "ui/support/event_loop_waits.h"
 #include "ui/tovix_dlg.h"
 

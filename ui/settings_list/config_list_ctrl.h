@@ -10,11 +10,11 @@
 #include <QScrollBar>
 #include <QWidget>
 
-#include "core/app/main_window.h"
 #include "core/device/device_data.h"
 #include "core/settings/backup_rows.h"
 #include "core/settings/cell_models.h"
 #include "core/settings/setting_rows.h"
+#include "core/window/main_window.h"
 #include "ui/settings_list/cellctrls/cell_ctrl.h"
 #include "ui/settings_list/config_header_ctrl.h"
 

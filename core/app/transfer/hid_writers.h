@@ -22,6 +22,14 @@ TransferOutcome WriteDownloadModeBlocks(TransferJob& job);
 // interface written to, a 5-second wait.
 TransferOutcome WriteNormalModeBlocks(TransferJob& job);
 TransferOutcome WriteNormalModeItems(TransferJob& job);
+// A firmware file's name without its folder and its ending (every full stop and lower-case i, m and g at the right
+// end go), split at the last hyphen, or else the last underscore, when one stands among its last three
+// characters: the name before it, and the language code after it ("name_v1.7.4-fr.img": "name_v1.7.4" and "fr").
+struct FirmwareFileName {
+    std::string_view stem;
+    std::optional<std::string_view> language;
+};
+FirmwareFileName SplitFirmwareFileName(std::string_view path);
 // The version a container's file name carries ("name_v1.7.4-fr.img" gives 1.7.4): the text after the last "v" once
 // the extension and a short language suffix are dropped, in up to three numbers; nothing without a full stop.
 struct FileNameVersion {

@@ -30,16 +30,8 @@ TransferOutcome WriteEntriesAndFinish(TransferJob& job, const std::vector<firmwa
     return TransferSucceeded();
 }
 
-// Leading decimal digits of a field; 0 when there are none.
-int LeadingNumber(std::string_view field) {
-    int value = 0;
-    for (const char c : field) {
-        if (c < '0' || c > '9') break;
-        value = value * 10 + (c - '0');
-        if (value > 1000000) break;
-    }
-    return value;
-}
+// The parts of the version in a file name are read until they pass this.
+constexpr int kVersionPartLimit = 1000000;
 
 }  // namespace
 
@@ -47,21 +39,14 @@ TransferOutcome WriteNormalModeBlocks(TransferJob& job) { return WriteEntriesAnd
 TransferOutcome WriteNormalModeItems(TransferJob& job) { return WriteEntriesAndFinish(job, job.container->Items()); }
 
 std::optional<FileNameVersion> VersionInFileName(std::string_view path) {
-    std::string_view name = path;
-    if (const auto slash = name.find_last_of("/\\"); slash != std::string_view::npos) name.remove_prefix(slash + 1);
-    // The characters of ".img" go from the end as a set.
-    while (!name.empty() && std::string_view(".img").find(name.back()) != std::string_view::npos) name.remove_suffix(1);
-    // A suffix of up to two characters after a hyphen, or else an underscore, among the last three (a language).
-    const std::string_view tail = name.substr(name.size() < 3 ? 0 : name.size() - 3);
-    if (tail.find('-') != std::string_view::npos) name = name.substr(0, name.rfind('-'));
-    else if (tail.find('_') != std::string_view::npos) name = name.substr(0, name.rfind('_'));
+    std::string_view name = SplitFirmwareFileName(path).stem;
     if (const auto v = name.rfind('v'); v != std::string_view::npos) name.remove_prefix(v + 1);
     if (name.find('.') == std::string_view::npos) return std::nullopt;
     FileNameVersion version;
     int* parts[3] = {&version.major, &version.minor, &version.secondary};
     for (int* part : parts) {
         const auto dot = name.find('.');
-        *part = LeadingNumber(name.substr(0, dot));
+        *part = device::LeadingNumber(name.substr(0, dot), kVersionPartLimit);
         if (dot == std::string_view::npos) break;
         name.remove_prefix(dot + 1);
     }

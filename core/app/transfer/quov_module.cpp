@@ -20,7 +20,7 @@ constexpr int kModuleProductId = device::kQuovModuleId;
 constexpr int kEnableWaitMs = 3000;
 constexpr int kStepWaitMs = 1000;
 constexpr int kRestartHoldMs = 10000;
-constexpr std::size_t kModuleChunk = 58;
+using link::kModuleChunk;
 constexpr int kImagePasses = 6;
 // The version a module that does not answer its version request counts as: it takes the plain chunks.
 constexpr std::array<std::uint8_t, 5> kUntoldVersion{1, 0, 0, 0, 0};

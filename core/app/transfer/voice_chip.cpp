@@ -10,7 +10,7 @@ namespace zt::app::transfer {
 
 namespace {
 
-constexpr std::size_t kChipChunk = 58;
+using link::kModuleChunk;
 constexpr int kImagePasses = 6;
 // A pass that failed is followed by the next one this long after.
 constexpr int kPassRetryMs = 100;
@@ -28,7 +28,7 @@ bool WritePass(platform::IHidDevice* chip, std::span<const std::uint8_t> data) {
     std::uint16_t all = 0;
     std::size_t offset = 0;
     while (offset < data.size()) {
-        const std::size_t n = link::ChunkLength(data.size(), offset, kChipChunk);
+        const std::size_t n = link::ChunkLength(data.size(), offset, kModuleChunk);
         const auto chunk = data.subspan(offset, n);
         report.fill(0);
         link::PutDataChunk(report, link::COMMAND_DATA_CHUNK, chunk);

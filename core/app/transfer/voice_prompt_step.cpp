@@ -13,18 +13,25 @@
 
 namespace zt::app::transfer {
 
-int VoicePromptCodeOfFileName(std::string_view path) {
-    const std::size_t slash = path.find_last_of("/\\");
-    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    // The ending goes, as every full stop and lower-case i, m and g at the right end.
-    while (!name.empty() && std::string_view(".img").find(name.back()) != std::string_view::npos)
-        name.remove_suffix(1);
+FirmwareFileName SplitFirmwareFileName(std::string_view path) {
+    FirmwareFileName out{path, std::nullopt};
+    std::string_view& name = out.stem;
+    if (const auto slash = name.find_last_of("/\\"); slash != std::string_view::npos) name.remove_prefix(slash + 1);
+    while (!name.empty() && std::string_view(".img").find(name.back()) != std::string_view::npos) name.remove_suffix(1);
     const std::string_view last3 = name.substr(name.size() < 3 ? 0 : name.size() - 3);
     std::size_t mark = std::string_view::npos;
-    if (last3.find('-') != std::string_view::npos) mark = name.find_last_of('-');
-    else if (last3.find('_') != std::string_view::npos) mark = name.find_last_of('_');
-    if (mark == std::string_view::npos) return 0;
-    return firmware::MapVoicePromptLanguageIndex(firmware::GetVoicePromptLanguageCodeByIsoCode(name.substr(mark + 1)));
+    if (last3.find('-') != std::string_view::npos) mark = name.rfind('-');
+    else if (last3.find('_') != std::string_view::npos) mark = name.rfind('_');
+    if (mark == std::string_view::npos) return out;
+    out.language = name.substr(mark + 1);
+    name = name.substr(0, mark);
+    return out;
+}
+
+int VoicePromptCodeOfFileName(std::string_view path) {
+    const std::optional<std::string_view> language = SplitFirmwareFileName(path).language;
+    if (!language) return 0;
+    return firmware::MapVoicePromptLanguageIndex(firmware::GetVoicePromptLanguageCodeByIsoCode(*language));
 }
 
 void ReportVoicePromptLanguageNotSet(TransferJob& job, const char* what) {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/app/dfu_update.h"
-#include "core/app/pages.h"
 #include "core/device/product_catalogue.h"
 #include "core/firmware/firmware_status.h"
+#include "core/window/pages.h"
 #include "sim/dfu_scenarios.h"
 #include "sim/sim_platform.h"
 #include "tests/support/dfu_files.h"

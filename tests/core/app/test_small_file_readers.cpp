@@ -4,9 +4,9 @@
 
 #include "core/app/configuration.h"
 #include "core/app/installer_signature.h"
-#include "core/app/main_state.h"
 #include "core/support/files.h"
 #include "core/support/program_settings.h"
+#include "core/window/main_state.h"
 #include "tests/support/file_stands.h"
 #include "tests/support/signing.h"
 #include "tests/support/temp_dir.h"

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "core/app/pages.h"
 #include "core/app/update_dispatcher.h"
 #include "core/app/update_finish.h"
 #include "core/app/update_progress.h"
@@ -20,6 +19,7 @@
 #include "core/firmware/firmware_messages.h"
 #include "core/support/files.h"
 #include "core/text/firmware_texts.h"
+#include "core/window/pages.h"
 #include "sim/dfu_scenarios.h"
 #include "sim/sim_platform.h"
 #include "tests/core/app/dfu_update_rig.h"

@@ -2,6 +2,7 @@
 // names, and agree with one another and with the product record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -65,4 +66,19 @@ TEST(UpdateProducts, NoIdIsOnTwoPaths) {
         }
     }
     EXPECT_EQ(lists, 13);
+}
+
+TEST(UpdateProducts, HoldPromptProductsAreTheTwoButtonOnesAndTheCameraGroupLessItsLoaders) {
+    // The list the rule replaced: the four two-button products and the 54 one-button ones.
+    constexpr int kHoldPrompt[] = {0x4D06, 0x4D16, 0x4D76, 0x4D86, 0x3030, 0x3032, 0x3040, 0x3050, 0x3060, 0x3070,
+                                   0x3080, 0x3300, 0x3310, 0x3330, 0x4050, 0x5424, 0x5426, 0x5428, 0x5430, 0x5432,
+                                   0x5434, 0x5510, 0x5520, 0x5522, 0x5524, 0x5526, 0x5530, 0x5532, 0x5534, 0x5536,
+                                   0x5550, 0x5560, 0x5562, 0x5564, 0x5570, 0x5576, 0x5580, 0x5610, 0x5611, 0x5612,
+                                   0x5620, 0x5621, 0x5622, 0x5623, 0x5624, 0x5710, 0x5720, 0x5910, 0x5920, 0x6112,
+                                   0x6114, 0x6210, 0x6310, 0x6320, 0x6330, 0x6335, 0x6340, 0x6400};
+    static_assert(std::size(kHoldPrompt) == 58);
+    for (int id = 0; id <= 0xFFFF; ++id) {
+        const bool listed = std::find(std::begin(kHoldPrompt), std::end(kHoldPrompt), id) != std::end(kHoldPrompt);
+        EXPECT_EQ(IsHoldPromptProduct(id), listed) << std::hex << id;
+    }
 }

@@ -102,6 +102,27 @@ TEST(Versions, ParseVersion2) {
     }
 }
 
+TEST(Versions, LeadingNumberStopsAtTheFirstOtherCharacterAndPastItsLimit) {
+    struct Case {
+        const char* text;
+        int limit;
+        int value;
+    } cases[] = {
+        {"", 100, 0},
+        {"x12", 100, 0},
+        {"12x3", 100, 12},
+        {" 7", 100, 0},
+        {"100", 100, 100},
+        {"1009", 100, 1009},
+        {"10099", 100, 1009},
+        {"1019", 100, 101},
+        {"99999999999", 100000, 999999},
+        {"12345678901", 1000000, 1234567},
+        {"007", 100, 7},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LeadingNumber(c.text, c.limit), c.value) << c.text << " " << c.limit;
+}
+
 TEST(Versions, ParseVersion4KeepsWhatWasStoredBeforeAFailedSplit) {
     struct Case {
         const char* text;

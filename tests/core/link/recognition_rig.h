@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/app/main_state.h"
-#include "core/app/main_window.h"
-#include "core/link/hid_recognition.h"
 #include "core/link/dfu/dfu_recognition.h"
+#include "core/link/hid_recognition.h"
 #include "core/link/recognition.h"
+#include "core/window/main_state.h"
+#include "core/window/main_window.h"
 #include "sim/hid_products.h"
 #include "sim/sim_platform.h"
 

@@ -4,12 +4,12 @@
 
 #include <fstream>
 
-#include "core/app/pages.h"
 #include "core/link/dfu/dfu_recognition.h"
 #include "core/link/dfu/ps_keys.h"
 #include "core/link/dfu/removable_drive_files.h"
 #include "core/support/program_settings.h"
 #include "core/text/status_texts.h"
+#include "core/window/pages.h"
 #include "sim/dfu_scenarios.h"
 #include "tests/core/link/recognition_rig.h"
 #include "tests/support/temp_dir.h"

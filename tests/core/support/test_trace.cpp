@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 using namespace zt::support;
 
@@ -41,4 +43,50 @@ TEST(TraceCapture, TakesTheProcessTracesWhileItLivesAndPutsTheSinkBeforeItBack) 
     Trace(TraceArea::Files, "kept %d\n", 2);
     EXPECT_EQ(SetTraceSink(before), &program);
     EXPECT_EQ(program.Text(), "files: kept 1\nfiles: kept 2\n");
+}
+
+namespace {
+
+// A sink its owner destroys as soon as it was replaced; it counts the writes that come after it was replaced.
+class ReplacedSink final : public ITraceSink {
+  public:
+    explicit ReplacedSink(std::atomic<int>& lateWrites) : lateWrites_(lateWrites) {}
+    void Write(TraceArea, std::string_view text) override {
+        if (replaced.load()) lateWrites_.fetch_add(1);
+        last_.assign(text);  // a plain member: a write into a destroyed sink is a race and a use after free
+    }
+    std::atomic<bool> replaced{false};
+
+  private:
+    std::atomic<int>& lateWrites_;
+    std::string last_;
+};
+
+void Retire(ITraceSink* sink) {
+    ASSERT_NE(sink, nullptr);
+    auto* replaced = static_cast<ReplacedSink*>(sink);
+    replaced->replaced = true;
+    delete replaced;
+}
+
+}  // namespace
+
+TEST(Trace, ASinkReplacedWhileAWorkerTracesIsNoLongerInUseOnceSetTraceSinkReturns) {
+    std::atomic<int> lateWrites{0};
+    ITraceSink* const before = SetTraceSink(new ReplacedSink(lateWrites));
+    std::atomic<bool> done{false};
+    std::atomic<int> traces{0};
+    std::thread worker([&] {
+        while (!done.load()) {
+            Trace(TraceArea::Update, "chunk at %d of %s\n", traces.load(), "the image");
+            traces.fetch_add(1);
+        }
+    });
+    while (traces.load() == 0) std::this_thread::yield();
+    for (int i = 0; i < 2000; ++i) Retire(SetTraceSink(new ReplacedSink(lateWrites)));
+    done = true;
+    worker.join();
+    Retire(SetTraceSink(before));
+    EXPECT_EQ(lateWrites.load(), 0);
+    EXPECT_GT(traces.load(), 0);
 }
