@@ -9,7 +9,7 @@
 
 #include "app/simulated_firmware.h"
 #include "app/simulation.h"
-#include "core/app/pages.h"
+#include "core/window/pages.h"
 #include "core/support/program_settings.h"
 #include "core/text/status_texts.h"
 #include "tests/support/temp_dir.h"
