@@ -6,30 +6,13 @@
 
 #include "core/support/thread.h"
 #include "sim/virtual_clock.h"
+#include "tests/support/gate.h"
 
 using namespace zt::support;
 using namespace std::chrono_literals;
+using zt::test::Gate;
 
 namespace {
-
-// A one-shot gate the test opens.
-class Gate {
-  public:
-    void open() {
-        std::lock_guard g(m_);
-        open_ = true;
-        cv_.notify_all();
-    }
-    void pass() {
-        std::unique_lock g(m_);
-        cv_.wait(g, [&] { return open_; });
-    }
-
-  private:
-    std::mutex m_;
-    std::condition_variable cv_;
-    bool open_ = false;
-};
 
 // A worker whose entry and body the test can hold.
 class Worker : public Threadable {
@@ -51,7 +34,7 @@ class Worker : public Threadable {
 
   protected:
     void OnThreadEntry() override {
-        if (entryGate) entryGate->pass();
+        if (entryGate) entryGate->wait();
     }
     std::uint32_t Run() override {
         {
@@ -59,7 +42,7 @@ class Worker : public Threadable {
             ++runs;
             runsChanged_.notify_all();
         }
-        if (bodyGate) bodyGate->pass();
+        if (bodyGate) bodyGate->wait();
         while (loopOnClock && KeepGoing()) Clock().sleep(10ms);
         return result;
     }
@@ -176,7 +159,7 @@ class Setter : public Threadable {
         seen = TlsKeyGet(key_);
         TlsKeySet(key_, value_);
         stored.set_value();
-        if (hold_) hold_->pass();
+        if (hold_) hold_->wait();
         return 0;
     }
 
