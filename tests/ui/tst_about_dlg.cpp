@@ -7,6 +7,7 @@
 #include "core/text/main_window_texts.h"
 #include "core/text/text.h"
 #include "tests/ui/fake_dialog_host.h"
+#include "tests/ui/window_test.h"
 #include "ui/dialogs/about_dlg.h"
 
 using namespace zt;
@@ -109,5 +110,5 @@ class TestAboutDlg : public QObject {
     }
 };
 
-QTEST_MAIN(TestAboutDlg)
+ZT_WINDOW_TEST(TestAboutDlg)
 #include "tst_about_dlg.moc"

@@ -5,6 +5,7 @@
 
 #include "core/settings/backup_rows.h"
 #include "tests/ui/screenshot.h"
+#include "tests/ui/window_test.h"
 #include "ui/settings_list/config_list_ctrl.h"
 
 using namespace zt;
@@ -161,5 +162,5 @@ class TestBackupList : public QObject {
     }
 };
 
-QTEST_MAIN(TestBackupList)
+ZT_WINDOW_TEST(TestBackupList)
 #include "tst_backup_list.moc"

@@ -16,6 +16,7 @@
 #include "core/text/vocabulary.h"
 #include "tests/support/main_window_harness.h"
 #include "tests/ui/screenshot.h"
+#include "tests/ui/window_test.h"
 
 using namespace zt;
 using device::SettingPageKind;
@@ -473,5 +474,5 @@ class TestDeviceSettingPage : public QObject {
     }
 };
 
-QTEST_MAIN(TestDeviceSettingPage)
+ZT_WINDOW_TEST(TestDeviceSettingPage)
 #include "tst_device_setting_page.moc"

@@ -26,6 +26,7 @@
 #include "tests/support/loopback_https.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/screenshot.h"
+#include "tests/ui/window_test.h"
 #include "ui/pages/dialog_firmware_restore.h"
 #include "ui/support/text_fit.h"
 #include "ui/tovix_dlg.h"
@@ -568,5 +569,5 @@ class TestFirmwareRestorePage : public QObject {
     }
 };
 
-QTEST_MAIN(TestFirmwareRestorePage)
+ZT_WINDOW_TEST(TestFirmwareRestorePage)
 #include "tst_firmware_restore_page.moc"

@@ -29,6 +29,7 @@
 #include "tests/support/loopback_https.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/screenshot.h"
+#include "tests/ui/window_test.h"
 #include "ui/dialog_units.h"
 #include "ui/tovix_dlg.h"
 
@@ -581,5 +582,5 @@ class TestFirmwareUpdatePage : public QObject {
     }
 };
 
-QTEST_MAIN(TestFirmwareUpdatePage)
+ZT_WINDOW_TEST(TestFirmwareUpdatePage)
 #include "tst_firmware_update_page.moc"

@@ -10,6 +10,7 @@
 #include "core/text/vocabulary.h"
 #include "tests/support/main_window_harness.h"
 #include "tests/ui/screenshot.h"
+#include "tests/ui/window_test.h"
 
 using namespace zt;
 using device::SettingPageKind;
@@ -261,5 +262,5 @@ class TestFmSpeedDialPages : public QObject {
     }
 };
 
-QTEST_MAIN(TestFmSpeedDialPages)
+ZT_WINDOW_TEST(TestFmSpeedDialPages)
 #include "tst_fm_speed_dial_pages.moc"

@@ -14,6 +14,7 @@
 #include "tests/support/gate.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/screenshot.h"
+#include "tests/ui/window_test.h"
 #include "ui/tovix_dlg.h"
 
 using namespace zt;
@@ -166,5 +167,5 @@ class TestHidUpdate : public QObject {
     }
 };
 
-QTEST_MAIN(TestHidUpdate)
+ZT_WINDOW_TEST(TestHidUpdate)
 #include "tst_hid_update.moc"

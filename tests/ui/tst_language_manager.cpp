@@ -9,6 +9,7 @@
 
 #include "core/text/text.h"
 #include "tests/ui/fake_dialog_host.h"
+#include "tests/ui/window_test.h"
 #include "ui/dialogs/dialog_language_manager.h"
 #include "ui/dialogs/dialog_texts.h"
 
@@ -174,5 +175,5 @@ class TestLanguageManager : public QObject {
     }
 };
 
-QTEST_MAIN(TestLanguageManager)
+ZT_WINDOW_TEST(TestLanguageManager)
 #include "tst_language_manager.moc"

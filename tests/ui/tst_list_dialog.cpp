@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "tests/support/main_window_harness.h"
+#include "tests/ui/window_test.h"
 #include "ui/dialogs/dialog_list_control.h"
 
 using namespace zt;
@@ -67,5 +68,5 @@ class TestListDialog : public QObject {
     }
 };
 
-QTEST_MAIN(TestListDialog)
+ZT_WINDOW_TEST(TestListDialog)
 #include "tst_list_dialog.moc"

@@ -14,6 +14,7 @@
 #include "sim/sim_platform.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/screenshot.h"
+#include "tests/ui/window_test.h"
 #include "ui/save_file_dialog.h"
 #include "ui/tovix_dlg.h"
 
@@ -349,5 +350,5 @@ class TestMainWindow : public QObject {
     }
 };
 
-QTEST_MAIN(TestMainWindow)
+ZT_WINDOW_TEST(TestMainWindow)
 #include "tst_main_window.moc"

@@ -11,6 +11,7 @@
 
 #include "core/text/text.h"
 #include "tests/ui/fake_dialog_host.h"
+#include "tests/ui/window_test.h"
 #include "ui/dialogs/dialog_message_box.h"
 
 using namespace zt;
@@ -435,5 +436,5 @@ class TestMessageBox : public QObject {
     }
 };
 
-QTEST_MAIN(TestMessageBox)
+ZT_WINDOW_TEST(TestMessageBox)
 #include "tst_message_box.moc"

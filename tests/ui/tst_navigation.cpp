@@ -6,6 +6,7 @@
 #include "core/net/server.h"
 #include "core/text/text.h"
 #include "tests/support/main_window_harness.h"
+#include "tests/ui/window_test.h"
 #include "ui/dialogs/dialog_language_manager.h"
 
 using namespace zt;
@@ -588,5 +589,5 @@ class TestNavigation : public QObject {
     }
 };
 
-QTEST_MAIN(TestNavigation)
+ZT_WINDOW_TEST(TestNavigation)
 #include "tst_navigation.moc"

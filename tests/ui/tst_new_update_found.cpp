@@ -5,6 +5,7 @@
 #include "core/text/update_texts.h"
 #include "tests/support/main_window_harness.h"
 #include "tests/ui/screenshot.h"
+#include "tests/ui/window_test.h"
 #include "ui/dialogs/dialog_new_update_found.h"
 
 using namespace zt;
@@ -121,5 +122,5 @@ class TestNewUpdateFound : public QObject {
     }
 };
 
-QTEST_MAIN(TestNewUpdateFound)
+ZT_WINDOW_TEST(TestNewUpdateFound)
 #include "tst_new_update_found.moc"

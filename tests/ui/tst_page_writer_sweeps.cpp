@@ -10,6 +10,7 @@
 #include "core/app/page_settings_writers.h"
 #include "core/text/vocabulary.h"
 #include "tests/ui/save_sweep.h"
+#include "tests/ui/window_test.h"
 
 using namespace zt;
 using test::RunSweepChecked;
@@ -161,5 +162,5 @@ class TestPageWriterSweeps : public QObject {
     }
 };
 
-QTEST_MAIN(TestPageWriterSweeps)
+ZT_WINDOW_TEST(TestPageWriterSweeps)
 #include "tst_page_writer_sweeps.moc"

@@ -5,6 +5,7 @@
 
 #include "core/device/product_catalogue.h"
 #include "tests/ui/fake_dialog_host.h"
+#include "tests/ui/window_test.h"
 #include "ui/dialogs/dialog_style.h"
 #include "ui/dialogs/my_static.h"
 #include "ui/pictures/baked_pictures.h"
@@ -278,5 +279,5 @@ class TestPictures : public QObject {
     }
 };
 
-QTEST_MAIN(TestPictures)
+ZT_WINDOW_TEST(TestPictures)
 #include "tst_pictures.moc"

@@ -11,6 +11,7 @@
 #include "sim/hid_products.h"
 #include "tests/support/main_window_harness.h"
 #include "tests/ui/screenshot.h"
+#include "tests/ui/window_test.h"
 
 using namespace zt;
 using ui::CTovixDlg;
@@ -190,5 +191,5 @@ class TestRecognitionPage : public QObject {
     }
 };
 
-QTEST_MAIN(TestRecognitionPage)
+ZT_WINDOW_TEST(TestRecognitionPage)
 #include "tst_recognition_page.moc"

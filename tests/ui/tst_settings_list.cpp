@@ -11,6 +11,7 @@
 #include "core/text/vocabulary.h"
 #include "core/window/main_window.h"
 #include "tests/ui/screenshot.h"
+#include "tests/ui/window_test.h"
 #include "ui/settings_list/cellctrls/popup_scroll_list.h"
 #include "ui/settings_list/config_list_ctrl.h"
 
@@ -686,5 +687,5 @@ class TestSettingsList : public QObject {
     }
 };
 
-QTEST_MAIN(TestSettingsList)
+ZT_WINDOW_TEST(TestSettingsList)
 #include "tst_settings_list.moc"

@@ -5,6 +5,7 @@
 
 #include "core/link/hid_transport.h"
 #include "tests/ui/save_sweep.h"
+#include "tests/ui/window_test.h"
 
 using namespace zt;
 using ui::CTovixDlg;
@@ -184,5 +185,5 @@ class TestSettingsWriter : public QObject {
     }
 };
 
-QTEST_MAIN(TestSettingsWriter)
+ZT_WINDOW_TEST(TestSettingsWriter)
 #include "tst_settings_writer.moc"

@@ -14,6 +14,7 @@
 #include "core/text/status_texts.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/screenshot.h"
+#include "tests/ui/window_test.h"
 #include "ui/dialogs/prompt_service.h"
 #include "ui/pages/dialog_firmware_restore.h"
 #include "ui/pages/dialog_firmware_update.h"
@@ -175,5 +176,5 @@ class TestSimulatedUpdates : public QObject {
     }
 };
 
-QTEST_MAIN(TestSimulatedUpdates)
+ZT_WINDOW_TEST(TestSimulatedUpdates)
 #include "tst_simulated_updates.moc"

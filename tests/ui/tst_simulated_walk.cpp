@@ -15,6 +15,7 @@
 #include "tests/support/main_window_harness.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/screenshot.h"
+#include "tests/ui/window_test.h"
 #include "ui/settings_list/cellctrls/cell_ctrl.h"
 
 using namespace zt;
@@ -144,5 +145,5 @@ class TestSimulatedWalk : public QObject {
     }
 };
 
-QTEST_MAIN(TestSimulatedWalk)
+ZT_WINDOW_TEST(TestSimulatedWalk)
 #include "tst_simulated_walk.moc"

@@ -19,6 +19,7 @@
 #include "core/text/text.h"
 #include "tests/support/main_window_harness.h"
 #include "tests/ui/fake_dialog_host.h"
+#include "tests/ui/window_test.h"
 #include "ui/dialogs/about_dlg.h"
 #include "ui/dialogs/dialog_language_manager.h"
 #include "ui/dialogs/dialog_message_box.h"
@@ -338,5 +339,5 @@ class TestTextFit : public QObject {
     }
 };
 
-QTEST_MAIN(TestTextFit)
+ZT_WINDOW_TEST(TestTextFit)
 #include "tst_text_fit.moc"

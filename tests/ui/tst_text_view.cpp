@@ -5,6 +5,7 @@
 
 #include "core/support/utilities.h"
 #include "sim/virtual_clock.h"
+#include "tests/ui/window_test.h"
 #include "ui/support/text_view.h"
 
 using zt::ui::CTextView;
@@ -155,5 +156,5 @@ class TestTextView : public QObject {
     }
 };
 
-QTEST_MAIN(TestTextView)
+ZT_WINDOW_TEST(TestTextView)
 #include "tst_text_view.moc"

@@ -15,6 +15,7 @@
 #include "tests/support/firmware_containers.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/screenshot.h"
+#include "tests/ui/window_test.h"
 #include "ui/tovix_dlg.h"
 
 using namespace zt;
@@ -128,5 +129,5 @@ class TestTwoChipUpdate : public QObject {
     }
 };
 
-QTEST_MAIN(TestTwoChipUpdate)
+ZT_WINDOW_TEST(TestTwoChipUpdate)
 #include "tst_two_chip_update.moc"

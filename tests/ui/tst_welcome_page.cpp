@@ -11,6 +11,7 @@
 #include "sim/sim_platform.h"
 #include "tests/support/loopback_https.h"
 #include "tests/support/temp_dir.h"
+#include "tests/ui/window_test.h"
 #include "ui/pictures/baked_pictures.h"
 #include "ui/tovix_dlg.h"
 
@@ -184,5 +185,5 @@ class TestWelcomePage : public QObject {
     }
 };
 
-QTEST_MAIN(TestWelcomePage)
+ZT_WINDOW_TEST(TestWelcomePage)
 #include "tst_welcome_page.moc"

@@ -16,6 +16,7 @@
 #include "sim/product_firmware.h"
 #include "tests/support/main_window_harness.h"
 #include "tests/ui/screenshot.h"
+#include "tests/ui/window_test.h"
 #include "ui/settings_list/cellctrls/popup_scroll_list.h"
 #include "ui/support/placement.h"
 
@@ -478,5 +479,5 @@ class TestWindowInput : public QObject {
     }
 };
 
-QTEST_MAIN(TestWindowInput)
+ZT_WINDOW_TEST(TestWindowInput)
 #include "tst_window_input.moc"
