@@ -24,7 +24,7 @@ using G = settings::FixedGroup;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using test::q;
 
 // The page's own height, as its layout computes rows over it.
 constexpr int kPageHeight = 282;

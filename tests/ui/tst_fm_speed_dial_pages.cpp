@@ -17,7 +17,7 @@ using device::SettingPageKind;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using test::q;
 
 }  // namespace
 

@@ -20,7 +20,7 @@ namespace {
 
 using Road = SaveSweep::Road;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using test::q;
 
 }  // namespace
 

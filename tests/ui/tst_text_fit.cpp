@@ -31,7 +31,7 @@ using device::SettingPageKind;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using test::q;
 
 QString withoutSpaces(QString s) { return s.remove(QLatin1Char(' ')); }
 
