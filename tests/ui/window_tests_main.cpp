@@ -1,6 +1,6 @@
 // Runs one window test file: zt_window_tests <name> [Qt Test options], e.g. zt_window_tests tst_navigation -v2.
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -33,7 +33,8 @@ int main(int argc, char* argv[]) {
     const auto& tests = zt::test::Registry();
     const auto found = argc > 1 ? tests.find(argv[1]) : tests.end();
     if (found == tests.end()) {
-        std::fprintf(stderr, "usage: %s <test> [Qt Test options]; the tests:\n", argc > 0 ? argv[0] : "zt_window_tests");
+        std::fprintf(stderr, "usage: %s <test> [Qt Test options]; the tests:\n",
+                     argc > 0 ? argv[0] : "zt_window_tests");
         for (const auto& [name, run] : tests) std::fprintf(stderr, "  %s\n", name.c_str());
         return 2;
     }
