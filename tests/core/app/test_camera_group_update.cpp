@@ -1,6 +1,6 @@
 // A camera headset's update end to end on the simulator: the camera's image through its memory card, then the
 // Bluetooth blocks over HID, the finish and the device's return; and the camera's faults, each ending with its
-// text, the window free and no image left on the card.
+// text, the window free and no image left on the card but a verified one the camera did not take.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -133,12 +133,13 @@ TEST(CameraGroupUpdate, TheCamerasFaultsEndTheUpdateBeforeAnyBluetoothBlock) {
         std::function<void(CameraGroupRig&)> arrange;
         std::string detail;
         std::string versionOfImage = "2.0";
+        bool imageStays = false;  // the image that was read back whole, left for the camera
     } cases[] = {
         {"no drive", [](CameraGroupRig& r) { fs::remove_all(r.dir.path() / "card"); }, text::GetTextCheckSdCard(0)},
         {"a full drive", [](CameraGroupRig&) { support::SetWriteSpaceLimitForTests(100); },
          text::GetTextCannotGetStatus(0) + " [2][0]" + tryAgain},
         {"a camera that never takes the image", [](CameraGroupRig&) {},
-         text::GetTextCameraUpdateFailed(0) + " [2][2]" + tryAgain, ""},
+         text::GetTextCameraUpdateFailed(0) + " [2][2]" + tryAgain, "", true},
     };
     for (Case& c : cases) {
         CameraGroupRig rig(c.versionOfImage);
@@ -151,7 +152,8 @@ TEST(CameraGroupUpdate, TheCamerasFaultsEndTheUpdateBeforeAnyBluetoothBlock) {
             << c.name;
         EXPECT_EQ(rig.fields().m_nFailureKind, firmware::kFailed) << c.name;
         EXPECT_TRUE(rig.startedBlocks().empty()) << c.name;
-        EXPECT_TRUE(rig.ourFilesGone()) << c.name;
+        EXPECT_FALSE(fs::exists(rig.dir.path() / "card" / rig.files.stagingFile)) << c.name;
+        EXPECT_EQ(fs::exists(rig.dir.path() / "card" / rig.files.imageFile), c.imageStays) << c.name;
     }
 }
 
