@@ -197,37 +197,52 @@ struct GroupHeadsetRig : test::FrameRig {
 }  // namespace
 
 // The press-and-hold wait asks every 500 ms: a device that says "not yet" for five minutes, or whose answers fail
-// for two, ends the update as failed without its finish.
+// for two, ends the update as failed without its finish; one that never answers, each exchange taking its whole
+// read time-out, within the same five minutes on the clock and one exchange more.
 TEST(CameraGroupUpdate, TheReadyPollIsBoundedAndEndsWithAFailure) {
     constexpr int kProductWithHoldWait = 0x5520;
+    constexpr auto kFiveMinutes = std::chrono::minutes(5);
+    const auto oneExchange = std::chrono::milliseconds(link::HidExchangeLimits{}.readTimeoutMs);
     struct Row {
         const char* what;
         int notYet;  // answers of "not yet" before the ready one
         bool answersFail;
+        bool silent;  // no answer at all
         bool ready;
-        long polls;
-    } rows[] = {{"ready at the last poll", 599, false, true, 600},
-                {"not ready in five minutes", 600, false, false, 600},
-                {"answers that fail", 0, true, false, 240}};
+        long polls;  // 0: as many as fit in the time
+    } rows[] = {{"ready at the last poll", 599, false, false, true, 600},
+                {"not ready in five minutes", 600, false, false, false, 600},
+                {"answers that fail", 0, true, false, false, 240},
+                {"no answer at all", 0, false, true, false, 0}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         GroupHeadsetRig rig(kProductWithHoldWait);
         ASSERT_FALSE(app::IsDirectFinishCameraGroupProduct(kProductWithHoldWait));
         auto asked = std::make_shared<int>(0);
-        rig.product.main->setHandler(link::COMMAND_13, [asked, row](std::span<const std::uint8_t>) {
-            const bool ready = (*asked)++ >= row.notYet;
-            return std::optional(sim::SimCommandDevice::Answer{std::uint8_t(row.answersFail ? 2 : 0),
-                                                               {std::uint8_t(ready ? 1 : 0)}});
-        });
+        if (row.silent) {
+            rig.product.main->setUnanswered(link::COMMAND_13);
+        } else {
+            rig.product.main->setHandler(link::COMMAND_13, [asked, row](std::span<const std::uint8_t>) {
+                const bool ready = (*asked)++ >= row.notYet;
+                return std::optional(sim::SimCommandDevice::Answer{std::uint8_t(row.answersFail ? 2 : 0),
+                                                                   {std::uint8_t(ready ? 1 : 0)}});
+            });
+        }
         const auto start = rig.sim.clock().now();
         const auto f = rig.update();
-        EXPECT_EQ(rig.commands(link::COMMAND_13), row.polls);
-        EXPECT_GE(rig.sim.clock().now() - start, std::chrono::milliseconds((row.polls - 1) * 500));
+        const auto took = rig.sim.clock().now() - start;
+        if (row.polls) {
+            EXPECT_EQ(rig.commands(link::COMMAND_13), row.polls);
+            EXPECT_GE(took, std::chrono::milliseconds((row.polls - 1) * 500));
+        } else {
+            EXPECT_GE(took, kFiveMinutes - oneExchange - std::chrono::milliseconds(500));
+        }
         if (row.ready) {
             EXPECT_EQ(f.m_bDone, 0);
             EXPECT_EQ(rig.finishTimerStarts, 1);
             EXPECT_EQ(rig.target->finishes(), 1);
         } else {
+            EXPECT_LE(took, kFiveMinutes + oneExchange);
             EXPECT_EQ(f.m_bDone, 1);
             EXPECT_EQ(rig.text(), text::GetStatusFailure(3, 0, 0) + ". " + text::GetTextCannotGetStatus(0));
             EXPECT_EQ(f.m_nFailureKind, firmware::kFailed);
