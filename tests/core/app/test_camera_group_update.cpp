@@ -8,6 +8,7 @@
 
 #include "core/app/camera_firmware.h"
 #include "core/app/camera_group_update.h"
+#include "core/app/diagnostic_log.h"
 #include "core/link/hid_discovery.h"
 #include "core/link/hid_transport.h"
 #include "core/support/files.h"
@@ -249,6 +250,23 @@ TEST(CameraGroupUpdate, TheReadyPollIsBoundedAndEndsWithAFailure) {
             EXPECT_EQ(rig.target->finishes(), 0) << "no finish for a device that never said it was ready";
         }
     }
+}
+
+// Why the wait ended is in the diagnostic log the user sends to the maker's support.
+TEST(CameraGroupUpdate, AReadyWaitThatEndsLeavesItsReasonInTheDiagnosticLog) {
+    support::TraceLog trace;
+    support::ITraceSink* const before = support::SetTraceSink(&trace);
+    GroupHeadsetRig rig(0x5520);
+    rig.product.main->setHandler(link::COMMAND_13, [](std::span<const std::uint8_t>) {
+        return std::optional(sim::SimCommandDevice::Answer{0, {0}});
+    });
+    const auto f = rig.update();
+    support::SetTraceSink(before);
+    EXPECT_EQ(f.m_bDone, 1);
+    const std::string log = app::DiagnosticLogText(app::TovixState{}, "", std::nullopt, rig.sim.bus(), &trace);
+    const auto section = log.find("\n[Trace]\n");
+    ASSERT_NE(section, std::string::npos) << log;
+    EXPECT_NE(log.find("\nupdate: COMMAND_GET_READY: not ready after 600 polls\n", section), std::string::npos) << log;
 }
 
 // The two products told their voice-prompt language after the blocks: one that refuses it still ends its update,
