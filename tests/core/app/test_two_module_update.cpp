@@ -22,9 +22,10 @@ struct TwoModuleRig : test::UpdateRig {
     std::vector<std::uint8_t> bluetooth = std::vector<std::uint8_t>(2500, 0xB7);  // three chunks
     std::vector<std::uint8_t> can = std::vector<std::uint8_t>(700, 0xC4);
 
-    explicit TwoModuleRig(bool withBridge = true, int page = app::kFirmwareUpdatePage)
+    explicit TwoModuleRig(bool withBridge = true, int page = app::kFirmwareUpdatePage,
+                          sim::ModuleOrderAfterLoader order = sim::ModuleOrderAfterLoader::Same)
         : UpdateRig(0x5345, page, 0x5345),
-          unit(sim::plugCanUnit(sim, kVendor, dir.path(), withBridge)) {
+          unit(sim::plugCanUnit(sim, kVendor, dir.path(), withBridge, order)) {
         session->canLoader = {sim::kCanBridgeVendorId, sim::kCanBridgeProductId, ZT_FAKE_FLASH_LOADER, 20};
     }
     void startUpdate() {
@@ -76,6 +77,28 @@ TEST(TwoModuleUpdate, FlashesTheCanModuleAndBothModulesAndEndsWhenTheUnitIsBack)
     EXPECT_EQ(rig.session->qebraskRiderIndex, 1);
     EXPECT_TRUE(rig.session->loaderOutput.Get().starts_with("[SUCCESS]\r\n"));
     EXPECT_TRUE(rig.runFilesGone());
+}
+
+// The unit may list its modules the other way round once its CAN controller has been in the loader: the roles are
+// asked afresh, so the controller's reset goes to the rider wherever it is listed now.
+TEST(TwoModuleUpdate, TheCanResetGoesToTheRiderWhenTheModulesComeBackInTheOtherOrder) {
+    for (const auto order : {sim::ModuleOrderAfterLoader::Same, sim::ModuleOrderAfterLoader::Swapped}) {
+        const bool swapped = order == sim::ModuleOrderAfterLoader::Swapped;
+        SCOPED_TRACE(swapped ? "swapped" : "same order");
+        TwoModuleRig rig(true, app::kFirmwareUpdatePage, order);
+        rig.startUpdate();
+        ASSERT_TRUE(rig.run(600));
+        EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(app::kFirmwareUpdatePage, 0x5345, 0));
+        auto resets = [](const sim::SimCommandDevice& module) {
+            const auto c = module.commands();
+            return std::count(c.begin(), c.end(), link::COMMAND_CAN_MODULE_RESET);
+        };
+        EXPECT_EQ(resets(*rig.unit.modules.second), 1);
+        EXPECT_EQ(resets(*rig.unit.modules.main), 0);
+        EXPECT_EQ(rig.session->qebraskRiderIndex, swapped ? 0 : 1);
+        EXPECT_EQ(TwoModuleRig::written(*rig.unit.modules.main), rig.bluetooth);
+        EXPECT_EQ(TwoModuleRig::written(*rig.unit.modules.second), rig.bluetooth);
+    }
 }
 
 TEST(TwoModuleUpdate, EachFaultEndsWithItsCodeTheWindowFreeAndNoImageLeft) {
