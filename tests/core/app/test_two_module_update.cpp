@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <string_view>
 
 #include "core/app/two_module_update.h"
@@ -212,4 +213,53 @@ TEST(TwoModuleHandles, TheSearchTracesEachModuleInterfaceItMeetsAndOpensTheFirst
     EXPECT_EQ(modules.paths, (std::array<std::string, 2>{firstVendor, secondVendor}));
     EXPECT_EQ(trace.Lines(support::TraceArea::Update),
               (std::vector<std::string>{"module 0: 5345\n", "module 0: 5345\n", "module 1: 5346\n"}));
+}
+
+namespace {
+
+// The bus, but the interfaces at the refused paths cannot be opened.
+class RefusingHid final : public platform::IHid {
+  public:
+    RefusingHid(platform::IHid& hid, std::set<std::string> refused) : hid_(hid), refused_(std::move(refused)) {}
+    std::vector<platform::HidDeviceInfo> enumerate(std::uint16_t vendorId, std::uint16_t productId) override {
+        return hid_.enumerate(vendorId, productId);
+    }
+    platform::HidOpenResult openDevice(const std::string& path) override {
+        if (refused_.count(path)) return {nullptr, "permission denied"};
+        return hid_.openDevice(path);
+    }
+
+  private:
+    platform::IHid& hid_;
+    const std::set<std::string> refused_;
+};
+
+}  // namespace
+
+// A module interface that cannot be opened is passed over without a line of its own: its ids were never read
+// from the device. Its reason is traced, whichever collection it is.
+TEST(TwoModuleHandles, AnInterfaceThatCannotBeOpenedIsPassedOverUntraced) {
+    sim::SimPlatform sim;
+    sim::SimUsbBus& bus = sim.bus();
+    constexpr std::uint16_t kVendor = test::kMakerVendorId;
+    auto collection = [](std::uint16_t page, std::uint16_t usage) {
+        return std::make_shared<sim::SimCommandDevice>(1023, 67, page, usage);
+    };
+    const int first = bus.addDevice({kVendor, 0x5345, 0x0100});
+    const std::string firstOther = bus.addInterface(first, collection(0xFF01, 2));
+    const std::string firstVendor = bus.addInterface(first, collection(0xFF00, 1));
+    const int second = bus.addDevice({kVendor, 0x5346, 0x0100});
+    const std::string secondVendor = bus.addInterface(second, collection(0xFF00, 1));
+    const int third = bus.addDevice({kVendor, 0x5345, 0x0100});
+    const std::string thirdVendor = bus.addInterface(third, collection(0xFF00, 1));
+    RefusingHid hid(bus, {firstOther, firstVendor});
+
+    support::TraceCapture trace;
+    app::QebraskModules modules;
+    ASSERT_TRUE(app::OpenQebraskModuleHandles(hid, kVendor, modules));
+    EXPECT_EQ(modules.paths, (std::array<std::string, 2>{secondVendor, thirdVendor}));
+    EXPECT_EQ(trace.Lines(support::TraceArea::Update),
+              (std::vector<std::string>{"module 5345 not opened: permission denied\n",
+                                        "module 5345 not opened: permission denied\n", "module 0: 5346\n",
+                                        "module 1: 5345\n"}));
 }
