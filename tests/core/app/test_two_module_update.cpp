@@ -25,8 +25,7 @@ struct TwoModuleRig : test::UpdateRig {
 
     explicit TwoModuleRig(bool withBridge = true, int page = app::kFirmwareUpdatePage,
                           sim::ModuleOrderAfterLoader order = sim::ModuleOrderAfterLoader::Same)
-        : UpdateRig(0x5345, page, 0x5345),
-          unit(sim::plugCanUnit(sim, kVendor, dir.path(), withBridge, order)) {
+        : UpdateRig(0x5345, page, 0x5345), unit(sim::plugCanUnit(sim, kVendor, dir.path(), withBridge, order)) {
         session->canLoader = {sim::kCanBridgeVendorId, sim::kCanBridgeProductId, ZT_FAKE_FLASH_LOADER, 20};
     }
     void startUpdate() {
@@ -187,35 +186,12 @@ TEST(TwoModuleUpdate, TheWatchdogStopsAHangingLoaderAndTheWindowWaitsForTheThrea
     EXPECT_EQ(std::find(commands.begin(), commands.end(), link::COMMAND_START_BLOCK), commands.end());
 }
 
-// The module search takes the vendor collection (usage page 0xFF00, usage 1) of the first two modules in the bus's
-// order, and traces every interface of a module it meets with the count so far, also one of another collection
-// that it passes over.
-TEST(TwoModuleHandles, TheSearchTracesEachModuleInterfaceItMeetsAndOpensTheFirstTwoVendorCollections) {
-    sim::SimPlatform sim;
-    sim::SimUsbBus& bus = sim.bus();
-    constexpr std::uint16_t kVendor = test::kMakerVendorId;
-    auto collection = [](std::uint16_t page, std::uint16_t usage) {
-        return std::make_shared<sim::SimCommandDevice>(1023, 67, page, usage);
-    };
-    bus.addDevice({kVendor, 0x5530, 0x0100}, {collection(0xFF00, 1)});
-    const int first = bus.addDevice({kVendor, 0x5345, 0x0100});
-    bus.addInterface(first, collection(0xFF01, 2));
-    const std::string firstVendor = bus.addInterface(first, collection(0xFF00, 1));
-    const int second = bus.addDevice({kVendor, 0x5346, 0x0100});
-    const std::string secondVendor = bus.addInterface(second, collection(0xFF00, 1));
-    bus.addInterface(second, collection(0xFF01, 2));
-    bus.addDevice({kVendor, 0x5345, 0x0100}, {collection(0xFF00, 1)});
-
-    support::TraceCapture trace;
-    app::QebraskModules modules;
-    ASSERT_TRUE(app::OpenQebraskModuleHandles(bus, kVendor, modules));
-    EXPECT_TRUE(modules.BothOpen());
-    EXPECT_EQ(modules.paths, (std::array<std::string, 2>{firstVendor, secondVendor}));
-    EXPECT_EQ(trace.Lines(support::TraceArea::Update),
-              (std::vector<std::string>{"module 0: 5345\n", "module 0: 5345\n", "module 1: 5346\n"}));
-}
-
 namespace {
+
+// A collection of a module interface on the simulated bus.
+std::shared_ptr<sim::SimCommandDevice> ModuleCollection(std::uint16_t page, std::uint16_t usage) {
+    return std::make_shared<sim::SimCommandDevice>(1023, 67, page, usage);
+}
 
 // The bus, but the interfaces at the refused paths cannot be opened.
 class RefusingHid final : public platform::IHid {
@@ -236,22 +212,44 @@ class RefusingHid final : public platform::IHid {
 
 }  // namespace
 
+// The module search takes the vendor collection (usage page 0xFF00, usage 1) of the first two modules in the bus's
+// order, and traces every interface of a module it meets with the count so far, also one of another collection
+// that it passes over.
+TEST(TwoModuleHandles, TheSearchTracesEachModuleInterfaceItMeetsAndOpensTheFirstTwoVendorCollections) {
+    sim::SimPlatform sim;
+    sim::SimUsbBus& bus = sim.bus();
+    constexpr std::uint16_t kVendor = test::kMakerVendorId;
+    bus.addDevice({kVendor, 0x5530, 0x0100}, {ModuleCollection(0xFF00, 1)});
+    const int first = bus.addDevice({kVendor, 0x5345, 0x0100});
+    bus.addInterface(first, ModuleCollection(0xFF01, 2));
+    const std::string firstVendor = bus.addInterface(first, ModuleCollection(0xFF00, 1));
+    const int second = bus.addDevice({kVendor, 0x5346, 0x0100});
+    const std::string secondVendor = bus.addInterface(second, ModuleCollection(0xFF00, 1));
+    bus.addInterface(second, ModuleCollection(0xFF01, 2));
+    bus.addDevice({kVendor, 0x5345, 0x0100}, {ModuleCollection(0xFF00, 1)});
+
+    support::TraceCapture trace;
+    app::QebraskModules modules;
+    ASSERT_TRUE(app::OpenQebraskModuleHandles(bus, kVendor, modules));
+    EXPECT_TRUE(modules.BothOpen());
+    EXPECT_EQ(modules.paths, (std::array<std::string, 2>{firstVendor, secondVendor}));
+    EXPECT_EQ(trace.Lines(support::TraceArea::Update),
+              (std::vector<std::string>{"module 0: 5345\n", "module 0: 5345\n", "module 1: 5346\n"}));
+}
+
 // A module interface that cannot be opened is passed over without a line of its own: its ids were never read
 // from the device. Its reason is traced, whichever collection it is.
 TEST(TwoModuleHandles, AnInterfaceThatCannotBeOpenedIsPassedOverUntraced) {
     sim::SimPlatform sim;
     sim::SimUsbBus& bus = sim.bus();
     constexpr std::uint16_t kVendor = test::kMakerVendorId;
-    auto collection = [](std::uint16_t page, std::uint16_t usage) {
-        return std::make_shared<sim::SimCommandDevice>(1023, 67, page, usage);
-    };
     const int first = bus.addDevice({kVendor, 0x5345, 0x0100});
-    const std::string firstOther = bus.addInterface(first, collection(0xFF01, 2));
-    const std::string firstVendor = bus.addInterface(first, collection(0xFF00, 1));
+    const std::string firstOther = bus.addInterface(first, ModuleCollection(0xFF01, 2));
+    const std::string firstVendor = bus.addInterface(first, ModuleCollection(0xFF00, 1));
     const int second = bus.addDevice({kVendor, 0x5346, 0x0100});
-    const std::string secondVendor = bus.addInterface(second, collection(0xFF00, 1));
+    const std::string secondVendor = bus.addInterface(second, ModuleCollection(0xFF00, 1));
     const int third = bus.addDevice({kVendor, 0x5345, 0x0100});
-    const std::string thirdVendor = bus.addInterface(third, collection(0xFF00, 1));
+    const std::string thirdVendor = bus.addInterface(third, ModuleCollection(0xFF00, 1));
     RefusingHid hid(bus, {firstOther, firstVendor});
 
     support::TraceCapture trace;
