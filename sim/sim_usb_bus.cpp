@@ -85,7 +85,7 @@ int SimUsbBus::addDevice(const platform::UsbDeviceInfo& identity,
     {
         std::lock_guard guard(mutex_);
         number = static_cast<int>(devices_.size());
-        devices_.push_back(Device{identity, {}, false, std::nullopt, 0});
+        devices_.push_back(Device{identity, {}, false, std::nullopt, std::nullopt, 0});
     }
     for (auto& hid : interfaces) addInterface(number, std::move(hid));
     return number;
@@ -129,7 +129,18 @@ void SimUsbBus::unplug(int device) {
     Device& d = devices_[device];
     d.unplugged = true;
     d.reappearAt.reset();
+    d.goneAt.reset();
     ++d.generation;
+}
+
+int SimUsbBus::reenumerate(int device, platform::IClock::duration after) {
+    const auto at = clock_.now() + after;
+    std::lock_guard guard(mutex_);
+    if (device < 0 || device >= static_cast<int>(devices_.size())) return -1;
+    devices_[device].goneAt = at;
+    Device again{devices_[device].identity, devices_[device].interfaces, true, at, std::nullopt, 0};
+    devices_.push_back(std::move(again));
+    return static_cast<int>(devices_.size()) - 1;
 }
 
 void SimUsbBus::unplugFor(int device, platform::IClock::duration delay) {
@@ -152,6 +163,12 @@ void SimUsbBus::setListFails(bool fails) {
 }
 
 bool SimUsbBus::presentLocked(Device& device) const {
+    if (device.goneAt && clock_.now() >= *device.goneAt) {
+        device.goneAt.reset();
+        device.unplugged = true;
+        device.reappearAt.reset();
+        ++device.generation;
+    }
     if (device.unplugged && device.reappearAt && clock_.now() >= *device.reappearAt) {
         device.unplugged = false;
         device.reappearAt.reset();

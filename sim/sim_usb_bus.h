@@ -35,6 +35,10 @@ class SimUsbBus final : public platform::IHid, public platform::IUsbDeviceList {
 
     // The whole device (all its interfaces and its USB entry) is gone; handles opened before stay dead.
     void unplug(int device);
+    // Once the bus clock has moved on by after, the device leaves the bus (handles opened before stay dead) and is
+    // found again at once as a new device, listed after every other: a new number and new paths, the same ids and
+    // interfaces. Returns the new number (-1 when there is no such device).
+    int reenumerate(int device, platform::IClock::duration after);
     // Gone, and back once the bus clock has moved on by delay.
     void unplugFor(int device, platform::IClock::duration delay);
     void replug(int device);
@@ -60,6 +64,7 @@ class SimUsbBus final : public platform::IHid, public platform::IUsbDeviceList {
         std::vector<std::shared_ptr<SimHidDevice>> interfaces;
         bool unplugged = false;
         std::optional<platform::IClock::time_point> reappearAt;
+        std::optional<platform::IClock::time_point> goneAt;
         std::uint64_t generation = 0;
     };
 

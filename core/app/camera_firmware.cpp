@@ -189,9 +189,12 @@ class Step {
         if (image) ::unlink((copyRoot_ / files_.imageFile).c_str());
     }
 
-    CameraStepResult fail(std::string_view code, std::string (*detail)(int), std::string trace) {
+    // What a failure leaves on the copy drive: nothing of ours, or the image that was read back whole.
+    enum class Leave { Nothing, VerifiedImage };
+    CameraStepResult fail(std::string_view code, std::string (*detail)(int), std::string trace,
+                          Leave leave = Leave::Nothing) {
         // The camera would flash itself from what is left at its next power-on.
-        removeFromCopyDrive(true, true);
+        if (leave == Leave::Nothing) removeFromCopyDrive(true, true);
         support::Trace(support::TraceArea::Update, "camera step failed %.*s: %s", static_cast<int>(code.size()),
                        code.data(), trace.c_str());
         CameraStepResult r;
@@ -272,10 +275,10 @@ std::optional<CameraStepResult> CopyImage(Step& s, const CameraBlock& block, con
 }
 
 // The version file again on every drive, up to attempts rounds, until one shows the block's version. Nothing
-// once one does; a drive with another version fails at once.
+// once one does; a drive with another version fails at once, leaving the drive as onDiffers says.
 std::optional<CameraStepResult> RecheckVersion(Step& s, CameraStepLinks& links, const CameraBlock& block,
                                                const CameraImageFiles& files, int attempts, const char* differs,
-                                               const char* notFound) {
+                                               const char* notFound, Step::Leave onDiffers) {
     for (int attempt = 0; attempt < attempts; ++attempt) {
         for (const fs::path& root : links.drives.mountPoints()) {
             const auto file = link::FindPathBelow(root, files.versionFile);
@@ -285,7 +288,8 @@ std::optional<CameraStepResult> RecheckVersion(Step& s, CameraStepLinks& links, 
             if (!version) break;
             if (!SameVersion(*version, block))
                 return s.fail(differs, text::GetTextCameraUpdateFailed,
-                              "version " + std::to_string(version->major) + "." + std::to_string(version->minor));
+                              "version " + std::to_string(version->major) + "." + std::to_string(version->minor),
+                              onDiffers);
             return std::nullopt;
         }
         if (!s.wait(kSearchPauseMs)) return s.stop();
@@ -386,8 +390,11 @@ CameraStepResult UpdateCameraFirmware(CameraStepLinks& links, const CameraBlock&
         if (!s.wait(kSlowOnMs)) return s.stop();
     }
 
-    // 5. The version file again, until a drive shows it.
-    if (auto end = RecheckVersion(s, links, block, files, kGroupRechecks, "[2][2]", "[2][3]")) return *end;
+    // 5. The version file again, until a drive shows it. A camera that shows another version has not taken the
+    // image yet; the image passed its checks and stays for the camera's next power-on.
+    if (auto end =
+            RecheckVersion(s, links, block, files, kGroupRechecks, "[2][2]", "[2][3]", Step::Leave::VerifiedImage))
+        return *end;
     if (!s.wait(kBeforeLastOffMs)) return s.stop();
     const Switched off = s.power(kOffAfterRecheck);
     if (off.stopped) return s.stop();
@@ -432,7 +439,9 @@ CameraStepResult UpdateKuzmarlCamera(CameraStepLinks& links, const CameraBlock& 
     if (auto end = switchOrFail(kOn, "[50][c][9]", "camera not on after the copy")) return *end;
     if (!s.wait(kFlashingMs)) return s.stop();
 
-    if (auto end = RecheckVersion(s, links, block, files, kKuzmarlRechecks, "[50][c][10]", "[50][c][12]")) return *end;
+    if (auto end = RecheckVersion(s, links, block, files, kKuzmarlRechecks, "[50][c][10]", "[50][c][12]",
+                                  Step::Leave::Nothing))
+        return *end;
     if (!s.wait(kBeforeLastOffMs)) return s.stop();
     if (auto end = switchOrFail(kOff, "[50][c][11]", "camera not off after the re-check")) return *end;
     return {};

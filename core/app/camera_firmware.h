@@ -5,8 +5,10 @@
 // camera's version differs, power-cycles the camera, waits until the version file shows the new version and
 // switches the camera off again. Every wait goes through the clock and ends early when the update is stopped.
 //
-// An image on the drive that did not lead to the new version is removed again on every failure, so that the
-// camera never flashes itself from a file that failed its check at a later power-on.
+// What the step wrote to the drive is removed again when it fails, so that the camera never flashes itself from a
+// file that failed its check at a later power-on. One failure leaves the image: the camera group's camera that
+// still shows another version after its power cycle keeps the image that was read back whole, for its next
+// power-on.
 #include <atomic>
 #include <cstdint>
 #include <filesystem>

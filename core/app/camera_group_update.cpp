@@ -1,6 +1,7 @@
 #include "core/app/camera_group_update.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "core/app/camera_firmware.h"
 #include "core/app/transfer/hid_writers.h"
@@ -19,10 +20,12 @@ constexpr std::size_t kCameraBlock = 2;
 // The device restarts with its new firmware.
 constexpr int kRestartMs = 65000;
 // The ready poll asks again after a pause, after a "not yet" as after a failed exchange. The device says it is
-// ready once the user has pressed and held its button: the user has five minutes for that, as on the QCC models
-// that ask for the same; a device that has gone ends the wait after two minutes, as in the download mode.
+// ready once the user has pressed and held its button: the user has five minutes on the clock for that, as on the
+// QCC models that ask for the same, whatever each exchange costs (one with a device that does not answer takes its
+// whole read time-out). A device whose answers fail ends the wait sooner, after 240 of them (two minutes when they
+// fail at once), as in the download mode.
 constexpr int kReadyPauseMs = 500;
-constexpr int kMaxReadyPolls = 600;
+constexpr auto kReadyWait = std::chrono::minutes(5);
 constexpr int kReadyFailedPolls = 240;
 // After the finish of a product that finishes at once.
 constexpr int kDirectFinishWaitMs = 500;
@@ -88,6 +91,8 @@ TransferBody MakeCameraGroupBody(CameraGroupLinks links) {
         };
         if (!direct) {
             holdPrompt(1);
+            // The last poll is the one after which a pause would reach the end of the wait.
+            const auto lastPollEnds = clock.now() + kReadyWait - std::chrono::milliseconds(kReadyPauseMs);
             for (int poll = 0, failed = 0;; ++poll) {
                 link::StatusResponse answer{};
                 const link::CommandReport ready = link::MakeCommandReport(link::COMMAND_13);
@@ -96,7 +101,7 @@ TransferBody MakeCameraGroupBody(CameraGroupLinks links) {
                 } else {
                     ++failed;
                 }
-                if (poll + 1 >= kMaxReadyPolls || failed >= kReadyFailedPolls) {
+                if (clock.now() >= lastPollEnds || failed >= kReadyFailedPolls) {
                     support::Trace(support::TraceArea::Update, "COMMAND_GET_READY: not ready after %d polls\n",
                                    poll + 1);
                     return CannotGetStatus(firmware::kFailed);

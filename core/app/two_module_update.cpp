@@ -273,15 +273,16 @@ bool OpenQebraskModuleHandles(platform::IHid& hid, std::uint16_t vendorId, Qebra
         if (info.vendorId != vendorId ||
             std::find(std::begin(kModuleIds), std::end(kModuleIds), info.productId) == std::end(kModuleIds))
             continue;
-        // Every interface of a module is traced, also those of its other collections, which are passed over.
-        support::Trace(support::TraceArea::Update, "module %d: %04X\n", open, info.productId);
-        if (info.usagePage != kVendorUsagePage || info.usage != kVendorUsage) continue;
+        // Every interface of a module that opens is traced, also those of its other collections, which are then
+        // passed over; one that does not open is passed over with its reason.
         platform::HidOpenResult opened = hid.openDevice(info.path);
         if (!opened) {
             support::Trace(support::TraceArea::Update, "module %04X not opened: %s\n", info.productId,
                            opened.error.c_str());
             continue;
         }
+        support::Trace(support::TraceArea::Update, "module %d: %04X\n", open, info.productId);
+        if (info.usagePage != kVendorUsagePage || info.usage != kVendorUsage) continue;
         modules.handles[static_cast<std::size_t>(open)] = std::move(opened.handle);
         modules.paths[static_cast<std::size_t>(open)] = info.path;
         ++open;

@@ -1,5 +1,6 @@
 // The camera's firmware through its memory card, on a simulated headset and camera: the copy, the power cycle,
-// the re-check, and the faults, each ending with its text and nothing of ours left on the card.
+// the re-check, and the faults, each ending with its text and with no file of ours on the card that failed its
+// check.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -74,7 +75,9 @@ TEST(CameraFirmware, ACurrentCameraGetsNothingAndIsSwitchedOff) {
     EXPECT_TRUE(rig.ourFilesGone());
 }
 
-TEST(CameraFirmware, EachFaultEndsWithItsTextAndNoImageOnTheCard) {
+// A fault ends the step with its text. The card keeps no staging file, and no image unless it is the one that was
+// read back whole and the camera showed another version after its power cycle: that image stays for the camera.
+TEST(CameraFirmware, EachFaultEndsWithItsTextAndOnlyAVerifiedImageStaysOnTheCard) {
     const std::string tryAgain = ". " + text::GetTextTryAgain(0) + ".";
     const std::string cannot = text::GetTextCannotGetStatus(0);
     const std::string failed = text::GetTextCameraUpdateFailed(0);
@@ -83,13 +86,14 @@ TEST(CameraFirmware, EachFaultEndsWithItsTextAndNoImageOnTheCard) {
         std::function<void(CameraRig&)> arrange;
         std::string text;
         std::string versionOfImage = "2.0";
+        bool imageStays = false;
     } cases[] = {
         {"no card", [](CameraRig& r) { fs::remove_all(r.dir.path() / "card"); }, text::GetTextCheckSdCard(0)},
         {"a full card", [](CameraRig&) { support::SetWriteSpaceLimitForTests(1000); }, cannot + " [2][0]" + tryAgain},
         {"an image of that name already there",
          [](CameraRig& r) { std::ofstream(r.card(r.files.imageFile)) << "someone else's"; },
          failed + " [2][1]" + tryAgain, ""},
-        {"a camera that never takes the image", [](CameraRig&) {}, failed + " [2][2]" + tryAgain, ""},
+        {"a camera that never takes the image", [](CameraRig&) {}, failed + " [2][2]" + tryAgain, "", true},
         {"the power state never answers", [](CameraRig& r) { r.camera->setStateQueryFails(true); },
          cannot + " [4][1]" + tryAgain},
         {"the camera does not switch off", [](CameraRig& r) { r.camera->setSwitchFails(33, true); },
@@ -102,7 +106,14 @@ TEST(CameraFirmware, EachFaultEndsWithItsTextAndNoImageOnTheCard) {
         support::SetWriteSpaceLimitForTests(std::nullopt);
         EXPECT_EQ(r.end, End::Failed) << c.name;
         EXPECT_EQ(English(r), c.text) << c.name << " (" << r.trace << ")";
-        EXPECT_TRUE(rig.ourFilesGone()) << c.name;
+        EXPECT_FALSE(fs::exists(rig.card(rig.files.stagingFile))) << c.name;
+        if (c.imageStays) {
+            EXPECT_EQ(support::readWholeFile(rig.card(rig.files.imageFile), nullptr, 1 << 20),
+                      std::string(rig.image.begin(), rig.image.end()))
+                << c.name;
+        } else {
+            EXPECT_FALSE(fs::exists(rig.card(rig.files.imageFile))) << c.name;
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 // A camera headset's update end to end on the simulator: the camera's image through its memory card, then the
 // Bluetooth blocks over HID, the finish and the device's return; and the camera's faults, each ending with its
-// text, the window free and no image left on the card.
+// text, the window free and no image left on the card but a verified one the camera did not take.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 
 #include "core/app/camera_firmware.h"
 #include "core/app/camera_group_update.h"
+#include "core/app/diagnostic_log.h"
 #include "core/link/hid_discovery.h"
 #include "core/link/hid_transport.h"
 #include "core/support/files.h"
@@ -133,12 +134,13 @@ TEST(CameraGroupUpdate, TheCamerasFaultsEndTheUpdateBeforeAnyBluetoothBlock) {
         std::function<void(CameraGroupRig&)> arrange;
         std::string detail;
         std::string versionOfImage = "2.0";
+        bool imageStays = false;  // the image that was read back whole, left for the camera
     } cases[] = {
         {"no drive", [](CameraGroupRig& r) { fs::remove_all(r.dir.path() / "card"); }, text::GetTextCheckSdCard(0)},
         {"a full drive", [](CameraGroupRig&) { support::SetWriteSpaceLimitForTests(100); },
          text::GetTextCannotGetStatus(0) + " [2][0]" + tryAgain},
         {"a camera that never takes the image", [](CameraGroupRig&) {},
-         text::GetTextCameraUpdateFailed(0) + " [2][2]" + tryAgain, ""},
+         text::GetTextCameraUpdateFailed(0) + " [2][2]" + tryAgain, "", true},
     };
     for (Case& c : cases) {
         CameraGroupRig rig(c.versionOfImage);
@@ -151,7 +153,8 @@ TEST(CameraGroupUpdate, TheCamerasFaultsEndTheUpdateBeforeAnyBluetoothBlock) {
             << c.name;
         EXPECT_EQ(rig.fields().m_nFailureKind, firmware::kFailed) << c.name;
         EXPECT_TRUE(rig.startedBlocks().empty()) << c.name;
-        EXPECT_TRUE(rig.ourFilesGone()) << c.name;
+        EXPECT_FALSE(fs::exists(rig.dir.path() / "card" / rig.files.stagingFile)) << c.name;
+        EXPECT_EQ(fs::exists(rig.dir.path() / "card" / rig.files.imageFile), c.imageStays) << c.name;
     }
 }
 
@@ -195,43 +198,75 @@ struct GroupHeadsetRig : test::FrameRig {
 }  // namespace
 
 // The press-and-hold wait asks every 500 ms: a device that says "not yet" for five minutes, or whose answers fail
-// for two, ends the update as failed without its finish.
+// for two, ends the update as failed without its finish; one that never answers, each exchange taking its whole
+// read time-out, within the same five minutes on the clock and one exchange more.
 TEST(CameraGroupUpdate, TheReadyPollIsBoundedAndEndsWithAFailure) {
     constexpr int kProductWithHoldWait = 0x5520;
+    constexpr auto kFiveMinutes = std::chrono::minutes(5);
+    const auto oneExchange = std::chrono::milliseconds(link::HidExchangeLimits{}.readTimeoutMs);
     struct Row {
         const char* what;
         int notYet;  // answers of "not yet" before the ready one
         bool answersFail;
+        bool silent;  // no answer at all
         bool ready;
-        long polls;
-    } rows[] = {{"ready at the last poll", 599, false, true, 600},
-                {"not ready in five minutes", 600, false, false, 600},
-                {"answers that fail", 0, true, false, 240}};
+        long polls;  // 0: as many as fit in the time
+    } rows[] = {{"ready at the last poll", 599, false, false, true, 600},
+                {"not ready in five minutes", 600, false, false, false, 600},
+                {"answers that fail", 0, true, false, false, 240},
+                {"no answer at all", 0, false, true, false, 0}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         GroupHeadsetRig rig(kProductWithHoldWait);
         ASSERT_FALSE(app::IsDirectFinishCameraGroupProduct(kProductWithHoldWait));
         auto asked = std::make_shared<int>(0);
-        rig.product.main->setHandler(link::COMMAND_13, [asked, row](std::span<const std::uint8_t>) {
-            const bool ready = (*asked)++ >= row.notYet;
-            return std::optional(sim::SimCommandDevice::Answer{std::uint8_t(row.answersFail ? 2 : 0),
-                                                               {std::uint8_t(ready ? 1 : 0)}});
-        });
+        if (row.silent) {
+            rig.product.main->setUnanswered(link::COMMAND_13);
+        } else {
+            rig.product.main->setHandler(link::COMMAND_13, [asked, row](std::span<const std::uint8_t>) {
+                const bool ready = (*asked)++ >= row.notYet;
+                return std::optional(sim::SimCommandDevice::Answer{std::uint8_t(row.answersFail ? 2 : 0),
+                                                                   {std::uint8_t(ready ? 1 : 0)}});
+            });
+        }
         const auto start = rig.sim.clock().now();
         const auto f = rig.update();
-        EXPECT_EQ(rig.commands(link::COMMAND_13), row.polls);
-        EXPECT_GE(rig.sim.clock().now() - start, std::chrono::milliseconds((row.polls - 1) * 500));
+        const auto took = rig.sim.clock().now() - start;
+        if (row.polls) {
+            EXPECT_EQ(rig.commands(link::COMMAND_13), row.polls);
+            EXPECT_GE(took, std::chrono::milliseconds((row.polls - 1) * 500));
+        } else {
+            EXPECT_GE(took, kFiveMinutes - oneExchange - std::chrono::milliseconds(500));
+        }
         if (row.ready) {
             EXPECT_EQ(f.m_bDone, 0);
             EXPECT_EQ(rig.finishTimerStarts, 1);
             EXPECT_EQ(rig.target->finishes(), 1);
         } else {
+            EXPECT_LE(took, kFiveMinutes + oneExchange);
             EXPECT_EQ(f.m_bDone, 1);
             EXPECT_EQ(rig.text(), text::GetStatusFailure(3, 0, 0) + ". " + text::GetTextCannotGetStatus(0));
             EXPECT_EQ(f.m_nFailureKind, firmware::kFailed);
             EXPECT_EQ(rig.target->finishes(), 0) << "no finish for a device that never said it was ready";
         }
     }
+}
+
+// Why the wait ended is in the diagnostic log the user sends to the maker's support.
+TEST(CameraGroupUpdate, AReadyWaitThatEndsLeavesItsReasonInTheDiagnosticLog) {
+    support::TraceLog trace;
+    support::ITraceSink* const before = support::SetTraceSink(&trace);
+    GroupHeadsetRig rig(0x5520);
+    rig.product.main->setHandler(link::COMMAND_13, [](std::span<const std::uint8_t>) {
+        return std::optional(sim::SimCommandDevice::Answer{0, {0}});
+    });
+    const auto f = rig.update();
+    support::SetTraceSink(before);
+    EXPECT_EQ(f.m_bDone, 1);
+    const std::string log = app::DiagnosticLogText(app::TovixState{}, "", std::nullopt, rig.sim.bus(), &trace);
+    const auto section = log.find("\n[Trace]\n");
+    ASSERT_NE(section, std::string::npos) << log;
+    EXPECT_NE(log.find("\nupdate: COMMAND_GET_READY: not ready after 600 polls\n", section), std::string::npos) << log;
 }
 
 // The two products told their voice-prompt language after the blocks: one that refuses it still ends its update,

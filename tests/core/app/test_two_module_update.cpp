@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <string_view>
 
 #include "core/app/two_module_update.h"
@@ -22,9 +23,9 @@ struct TwoModuleRig : test::UpdateRig {
     std::vector<std::uint8_t> bluetooth = std::vector<std::uint8_t>(2500, 0xB7);  // three chunks
     std::vector<std::uint8_t> can = std::vector<std::uint8_t>(700, 0xC4);
 
-    explicit TwoModuleRig(bool withBridge = true, int page = app::kFirmwareUpdatePage)
-        : UpdateRig(0x5345, page, 0x5345),
-          unit(sim::plugCanUnit(sim, kVendor, dir.path(), withBridge)) {
+    explicit TwoModuleRig(bool withBridge = true, int page = app::kFirmwareUpdatePage,
+                          sim::ModuleOrderAfterLoader order = sim::ModuleOrderAfterLoader::Same)
+        : UpdateRig(0x5345, page, 0x5345), unit(sim::plugCanUnit(sim, kVendor, dir.path(), withBridge, order)) {
         session->canLoader = {sim::kCanBridgeVendorId, sim::kCanBridgeProductId, ZT_FAKE_FLASH_LOADER, 20};
     }
     void startUpdate() {
@@ -76,6 +77,28 @@ TEST(TwoModuleUpdate, FlashesTheCanModuleAndBothModulesAndEndsWhenTheUnitIsBack)
     EXPECT_EQ(rig.session->qebraskRiderIndex, 1);
     EXPECT_TRUE(rig.session->loaderOutput.Get().starts_with("[SUCCESS]\r\n"));
     EXPECT_TRUE(rig.runFilesGone());
+}
+
+// The unit may list its modules the other way round once its CAN controller has been in the loader: the roles are
+// asked afresh, so the controller's reset goes to the rider wherever it is listed now.
+TEST(TwoModuleUpdate, TheCanResetGoesToTheRiderWhenTheModulesComeBackInTheOtherOrder) {
+    for (const auto order : {sim::ModuleOrderAfterLoader::Same, sim::ModuleOrderAfterLoader::Swapped}) {
+        const bool swapped = order == sim::ModuleOrderAfterLoader::Swapped;
+        SCOPED_TRACE(swapped ? "swapped" : "same order");
+        TwoModuleRig rig(true, app::kFirmwareUpdatePage, order);
+        rig.startUpdate();
+        ASSERT_TRUE(rig.run(600));
+        EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(app::kFirmwareUpdatePage, 0x5345, 0));
+        auto resets = [](const sim::SimCommandDevice& module) {
+            const auto c = module.commands();
+            return std::count(c.begin(), c.end(), link::COMMAND_CAN_MODULE_RESET);
+        };
+        EXPECT_EQ(resets(*rig.unit.modules.second), 1);
+        EXPECT_EQ(resets(*rig.unit.modules.main), 0);
+        EXPECT_EQ(rig.session->qebraskRiderIndex, swapped ? 0 : 1);
+        EXPECT_EQ(TwoModuleRig::written(*rig.unit.modules.main), rig.bluetooth);
+        EXPECT_EQ(TwoModuleRig::written(*rig.unit.modules.second), rig.bluetooth);
+    }
 }
 
 TEST(TwoModuleUpdate, EachFaultEndsWithItsCodeTheWindowFreeAndNoImageLeft) {
@@ -163,6 +186,32 @@ TEST(TwoModuleUpdate, TheWatchdogStopsAHangingLoaderAndTheWindowWaitsForTheThrea
     EXPECT_EQ(std::find(commands.begin(), commands.end(), link::COMMAND_START_BLOCK), commands.end());
 }
 
+namespace {
+
+// A collection of a module interface on the simulated bus.
+std::shared_ptr<sim::SimCommandDevice> ModuleCollection(std::uint16_t page, std::uint16_t usage) {
+    return std::make_shared<sim::SimCommandDevice>(1023, 67, page, usage);
+}
+
+// The bus, but the interfaces at the refused paths cannot be opened.
+class RefusingHid final : public platform::IHid {
+  public:
+    RefusingHid(platform::IHid& hid, std::set<std::string> refused) : hid_(hid), refused_(std::move(refused)) {}
+    std::vector<platform::HidDeviceInfo> enumerate(std::uint16_t vendorId, std::uint16_t productId) override {
+        return hid_.enumerate(vendorId, productId);
+    }
+    platform::HidOpenResult openDevice(const std::string& path) override {
+        if (refused_.count(path)) return {nullptr, "permission denied"};
+        return hid_.openDevice(path);
+    }
+
+  private:
+    platform::IHid& hid_;
+    const std::set<std::string> refused_;
+};
+
+}  // namespace
+
 // The module search takes the vendor collection (usage page 0xFF00, usage 1) of the first two modules in the bus's
 // order, and traces every interface of a module it meets with the count so far, also one of another collection
 // that it passes over.
@@ -170,17 +219,14 @@ TEST(TwoModuleHandles, TheSearchTracesEachModuleInterfaceItMeetsAndOpensTheFirst
     sim::SimPlatform sim;
     sim::SimUsbBus& bus = sim.bus();
     constexpr std::uint16_t kVendor = test::kMakerVendorId;
-    auto collection = [](std::uint16_t page, std::uint16_t usage) {
-        return std::make_shared<sim::SimCommandDevice>(1023, 67, page, usage);
-    };
-    bus.addDevice({kVendor, 0x5530, 0x0100}, {collection(0xFF00, 1)});
+    bus.addDevice({kVendor, 0x5530, 0x0100}, {ModuleCollection(0xFF00, 1)});
     const int first = bus.addDevice({kVendor, 0x5345, 0x0100});
-    bus.addInterface(first, collection(0xFF01, 2));
-    const std::string firstVendor = bus.addInterface(first, collection(0xFF00, 1));
+    bus.addInterface(first, ModuleCollection(0xFF01, 2));
+    const std::string firstVendor = bus.addInterface(first, ModuleCollection(0xFF00, 1));
     const int second = bus.addDevice({kVendor, 0x5346, 0x0100});
-    const std::string secondVendor = bus.addInterface(second, collection(0xFF00, 1));
-    bus.addInterface(second, collection(0xFF01, 2));
-    bus.addDevice({kVendor, 0x5345, 0x0100}, {collection(0xFF00, 1)});
+    const std::string secondVendor = bus.addInterface(second, ModuleCollection(0xFF00, 1));
+    bus.addInterface(second, ModuleCollection(0xFF01, 2));
+    bus.addDevice({kVendor, 0x5345, 0x0100}, {ModuleCollection(0xFF00, 1)});
 
     support::TraceCapture trace;
     app::QebraskModules modules;
@@ -189,4 +235,29 @@ TEST(TwoModuleHandles, TheSearchTracesEachModuleInterfaceItMeetsAndOpensTheFirst
     EXPECT_EQ(modules.paths, (std::array<std::string, 2>{firstVendor, secondVendor}));
     EXPECT_EQ(trace.Lines(support::TraceArea::Update),
               (std::vector<std::string>{"module 0: 5345\n", "module 0: 5345\n", "module 1: 5346\n"}));
+}
+
+// A module interface that cannot be opened is passed over without a line of its own: its ids were never read
+// from the device. Its reason is traced, whichever collection it is.
+TEST(TwoModuleHandles, AnInterfaceThatCannotBeOpenedIsPassedOverUntraced) {
+    sim::SimPlatform sim;
+    sim::SimUsbBus& bus = sim.bus();
+    constexpr std::uint16_t kVendor = test::kMakerVendorId;
+    const int first = bus.addDevice({kVendor, 0x5345, 0x0100});
+    const std::string firstOther = bus.addInterface(first, ModuleCollection(0xFF01, 2));
+    const std::string firstVendor = bus.addInterface(first, ModuleCollection(0xFF00, 1));
+    const int second = bus.addDevice({kVendor, 0x5346, 0x0100});
+    const std::string secondVendor = bus.addInterface(second, ModuleCollection(0xFF00, 1));
+    const int third = bus.addDevice({kVendor, 0x5345, 0x0100});
+    const std::string thirdVendor = bus.addInterface(third, ModuleCollection(0xFF00, 1));
+    RefusingHid hid(bus, {firstOther, firstVendor});
+
+    support::TraceCapture trace;
+    app::QebraskModules modules;
+    ASSERT_TRUE(app::OpenQebraskModuleHandles(hid, kVendor, modules));
+    EXPECT_EQ(modules.paths, (std::array<std::string, 2>{secondVendor, thirdVendor}));
+    EXPECT_EQ(trace.Lines(support::TraceArea::Update),
+              (std::vector<std::string>{"module 5345 not opened: permission denied\n",
+                                        "module 5345 not opened: permission denied\n", "module 0: 5346\n",
+                                        "module 1: 5345\n"}));
 }
