@@ -3,6 +3,8 @@
 // finish and given 65 seconds to restart.
 #include "core/app/transfer/hid_writers.h"
 
+#include <chrono>
+
 #include "core/support/trace.h"
 
 namespace zt::app::transfer {
@@ -11,8 +13,10 @@ namespace {
 
 constexpr EntryCodes kCodes{"", "[9][0]", "[9][1]", "[9][2]"};
 constexpr int kReadyPollMs = 500;
-// The device reports ready within seconds of the last block; a device that has not after two minutes, or that
-// has gone, ends the update.
+// The device reports ready within seconds of the last block; a device that has not after two minutes on the clock
+// (whatever each exchange costs: one with a device that does not answer takes its whole read time-out), or after
+// 240 polls, or that has gone, ends the update.
+constexpr auto kReadyWait = std::chrono::minutes(2);
 constexpr int kMaxReadyPolls = 240;
 constexpr const char* kReadyTimeoutCode = "[9][4]";
 constexpr int kRestartMs = 65000;
@@ -29,7 +33,10 @@ TransferOutcome WriteDownloadModeBlocks(TransferJob& job) {
     // The ready poll always asks the first interface, whatever the blocks' types were.
     report[1] = link::COMMAND_13;
     bool ready = false;
+    // The last poll is the one after which a pause would reach the end of the wait.
+    const auto lastPollEnds = job.clock->now() + kReadyWait - std::chrono::milliseconds(kReadyPollMs);
     for (int poll = 0; poll < kMaxReadyPolls && !ready; ++poll) {
+        if (poll > 0 && job.clock->now() > lastPollEnds) break;
         if (Exchange(job.handles.first.get(), report, answer) && answer[3] != 0) ready = true;
         else if (!job.Wait(kReadyPollMs)) return TransferFailed(kReadyTimeoutCode);
     }

@@ -278,26 +278,43 @@ TEST(HidWriters, AFailedChunkEndsWithItsCodeDrawnAsAFailureAndTheNextAttemptSucc
     EXPECT_EQ(test::ReportedVersion(rig.state.m_hDevice.get()), std::make_pair(1, 2));
 }
 
+// A device whose ready answers fail ends the poll after 240 of them, 500 ms apart; one that never answers, each
+// exchange taking its whole read time-out, after two minutes on the clock and one exchange more.
 TEST(HidWriters, TheReadyPollPausesIsBoundedAndTakesOnlyAnAnswerThatSucceeded) {
-    test::FrameRig rig(0x6010, UpdatePath::DownloadMode);
-    auto device = std::make_shared<sim::SimCommandDevice>();
-    rig.sim.bus().addDevice({test::kMakerVendorId, 0x6010, 0x0100}, {device});
-    sim::SimBlockTarget target({device});
-    // Every ready answer fails, and still carries a non-zero byte 3.
-    device->setHandler(link::COMMAND_13, [](std::span<const std::uint8_t>) {
-        return std::optional(sim::SimCommandDevice::Answer{2, {1}});
-    });
-    rig.openHandles(0x6010);
-    const auto start = rig.sim.clock().now();
-    const auto f = rig.run(rig.writeContainer({"X", 0x6010, {{0, 0, test::BlockImage(2, 0, 50), {}}}}));
-    EXPECT_EQ(f.m_bDone, 1);
-    EXPECT_EQ(rig.text(), test::FailedWith("[9][4]"));
-    EXPECT_EQ(f.m_nFailureKind, firmware::kFailed);
-    EXPECT_EQ(target.finishes(), 0) << "no finish for a device that never said it was ready";
-    const auto commands = device->commands();
-    const auto polls = std::count(commands.begin(), commands.end(), link::COMMAND_13);
-    EXPECT_EQ(polls, 240);
-    EXPECT_GE(rig.sim.clock().now() - start, std::chrono::milliseconds(239 * 500));
+    constexpr auto kTwoMinutes = std::chrono::minutes(2);
+    const auto oneExchange = std::chrono::milliseconds(link::HidExchangeLimits{}.readTimeoutMs);
+    for (const bool silent : {false, true}) {
+        SCOPED_TRACE(silent ? "no answer at all" : "answers that fail");
+        test::FrameRig rig(0x6010, UpdatePath::DownloadMode);
+        auto device = std::make_shared<sim::SimCommandDevice>();
+        rig.sim.bus().addDevice({test::kMakerVendorId, 0x6010, 0x0100}, {device});
+        sim::SimBlockTarget target({device});
+        if (silent) {
+            device->setUnanswered(link::COMMAND_13);
+        } else {
+            // Every ready answer fails, and still carries a non-zero byte 3.
+            device->setHandler(link::COMMAND_13, [](std::span<const std::uint8_t>) {
+                return std::optional(sim::SimCommandDevice::Answer{2, {1}});
+            });
+        }
+        rig.openHandles(0x6010);
+        const auto start = rig.sim.clock().now();
+        const auto f = rig.run(rig.writeContainer({"X", 0x6010, {{0, 0, test::BlockImage(2, 0, 50), {}}}}));
+        const auto took = rig.sim.clock().now() - start;
+        EXPECT_EQ(f.m_bDone, 1);
+        EXPECT_EQ(rig.text(), test::FailedWith("[9][4]"));
+        EXPECT_EQ(f.m_nFailureKind, firmware::kFailed);
+        EXPECT_EQ(target.finishes(), 0) << "no finish for a device that never said it was ready";
+        const auto commands = device->commands();
+        const auto polls = std::count(commands.begin(), commands.end(), link::COMMAND_13);
+        if (silent) {
+            EXPECT_GE(took, kTwoMinutes - oneExchange);
+            EXPECT_LE(took, kTwoMinutes + oneExchange + std::chrono::seconds(1));
+        } else {
+            EXPECT_EQ(polls, 240);
+            EXPECT_GE(took, std::chrono::milliseconds(239 * 500));
+        }
+    }
 }
 
 TEST(HidWriters, EachAirohaStepFailsWithItsCodeAndKind) {
