@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace zt::support {
@@ -103,8 +104,16 @@ int RemoveLeftoversOfEndedRuns(const fs::path& folder, std::span<const LeftoverK
         // Taken only while this process holds the lock of the very entry that still has the name.
         if (::fstat(fd, &opened) == 0 && sameEntry(opened, named) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
             ::lstat(path.c_str(), &still) == 0 && sameEntry(still, opened)) {
-            std::error_code ignored;
-            if (kind->folder ? fs::remove_all(path, ignored) > 0 : ::unlink(path.c_str()) == 0) ++removed;
+            bool gone = false;
+            if (kind->folder) {
+                // remove_all answers -1 when it stopped on something it could not remove: the folder is still there.
+                std::error_code failed;
+                const std::uintmax_t count = fs::remove_all(path, failed);
+                gone = !failed && count > 0;
+            } else {
+                gone = ::unlink(path.c_str()) == 0;
+            }
+            if (gone) ++removed;
         }
         ::close(fd);
     }

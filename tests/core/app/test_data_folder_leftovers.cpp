@@ -1,5 +1,6 @@
 // At start the data folder loses what ended runs left in it: the file writers' temporary files and the two-module
 // unit's run folders that no run holds; everything else, and everything a run still going holds, stays.
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -83,4 +84,41 @@ TEST(DataFolderLeftovers, OnlyOurLeftoversOfEndedRunsAreRemoved) {
     ASSERT_TRUE(writing.commit()) << writing.error();
     EXPECT_EQ(support::readWholeFile(data.path() / "Live.img").value_or(""), "live");
     EXPECT_EQ(app::RemoveDataFolderLeftovers(data.path()), 0);
+}
+
+// A leftover that cannot be removed (the folder is read-only to this user) is not counted as removed.
+TEST(DataFolderLeftovers, WhatCouldNotBeRemovedIsNotCounted) {
+    test::TempDir data;
+    const pid_t killedRun = ::fork();
+    ASSERT_GE(killedRun, 0);
+    if (killedRun == 0) {
+        support::HeldFolder folder;
+        ::_exit(folder.Make(data.path(), app::kRunFolderPrefix) &&
+                        support::writeFileAtomically(folder.path() / "image.dfu", "bytes")
+                    ? 0
+                    : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(killedRun, &status, 0), killedRun);
+    ASSERT_EQ(status, 0);
+    const std::vector<std::string> left = test::filesIn(data.path());
+    ASSERT_EQ(left.size(), 1u);
+    // Readable to everyone, writable to none but its owner; the data folder not even to its owner.
+    ASSERT_EQ(::chmod((data.path() / left[0]).c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(data.path().c_str(), 0555), 0);
+
+    // The removal runs as a user the permissions hold back: this one, or nobody when this one is root.
+    constexpr int kNoOtherUser = 200;
+    const pid_t removal = ::fork();
+    ASSERT_GE(removal, 0);
+    if (removal == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(kNoOtherUser);
+        ::_exit(app::RemoveDataFolderLeftovers(data.path()));
+    }
+    ASSERT_EQ(::waitpid(removal, &status, 0), removal);
+    ::chmod(data.path().c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kNoOtherUser) GTEST_SKIP() << "no user without root's rights to run the removal as";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(fs::is_directory(data.path() / left[0]));
 }
