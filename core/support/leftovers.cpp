@@ -16,9 +16,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What follows the target's name in a temporary file's name, before mkstemp's six characters.
+constexpr std::string_view kTemporaryFileMark = ".zarn-tessivar-";
+constexpr std::size_t kTemplateTailSize = 6;
+
 // mkstemp and mkdtemp end a name in six characters of this set.
 bool isTemplateTail(std::string_view tail) {
-    if (tail.size() != 6) return false;
+    if (tail.size() != kTemplateTailSize) return false;
     for (const char c : tail)
         if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
     return true;
@@ -73,10 +77,16 @@ void HeldFolder::Remove() {
     fd_ = -1;
 }
 
+std::string TemporaryFileTemplate(std::string_view name) {
+    return "." + std::string(name) + std::string(kTemporaryFileMark) + std::string(kTemplateTailSize, 'X');
+}
+
 bool IsTemporaryFileName(std::string_view name) {
-    // "." + the target's name (at least one character) + "." + six characters.
-    return name.size() >= 9 && name.front() == '.' && name[name.size() - 7] == '.' &&
-           isTemplateTail(name.substr(name.size() - 6));
+    // "." + the target's name (at least one character) + the mark + six characters.
+    const std::size_t tail = kTemporaryFileMark.size() + kTemplateTailSize;
+    return name.size() > 1 + tail && name.front() == '.' &&
+           name.substr(name.size() - tail, kTemporaryFileMark.size()) == kTemporaryFileMark &&
+           isTemplateTail(name.substr(name.size() - kTemplateTailSize));
 }
 
 bool IsHeldFolderName(std::string_view name, std::string_view prefix) {
