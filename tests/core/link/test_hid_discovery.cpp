@@ -243,7 +243,7 @@ struct VoicePrompt : Bus {
         dev->setHandler(COMMAND_GET_ITEM, [format, language, byte3](std::span<const std::uint8_t>) {
             sim::SimCommandDevice::Answer a;
             a.data.assign(64, 0);
-            a.data[0] = byte3;     // byte 3
+            a.data[0] = byte3;   // byte 3
             a.data[1] = format;  // byte 4
             a.data[9] = language;  // byte 12
             return std::optional(a);
