@@ -157,8 +157,9 @@ void ProgramUpdate::DownloadUpdateThread(std::string installerUrl, std::string s
         if (net::DownloadFile(server_.https, signatureUrl, &signature, nullptr, nullptr, &cancel_, server_.limits) > 0)
             verified = VerifyDetachedSignature(target, signature, publicKeyFile_);
     }
-    // An installer that did not verify is not left where the user might start it by hand.
-    if (result >= 0 && !verified) {
+    // An installer that did not verify is not left where the user might start it by hand. Only a download that
+    // brought bytes put a file there; after any other the file at the path is the one that was there before.
+    if (result > 0 && !verified) {
         std::error_code ignored;
         std::filesystem::remove(target, ignored);
     }

@@ -36,8 +36,10 @@ struct CanLoaderSettings {
     std::string loaderPath;
     int timeLimitSeconds = 180;
 };
-// The two-module unit's run folder in the data folder: this prefix and six characters.
-inline constexpr const char* kRunFolderPrefix = ".can-unit-run-";
+// The two-module unit's run folder in the data folder: this prefix and six characters. The program's name in it
+// tells the folder from one of the user's (earlier versions named it ".can-unit-run-XXXXXX", which a user's
+// ".can-unit-run-backup" also fits: such a folder is left alone).
+inline constexpr const char* kRunFolderPrefix = ".zarn-tessivar-can-unit-run-";
 bool IsRunFolderName(std::string_view name);
 // At start: removes from the data folder what ended runs left there (the file writers' temporary files and the
 // run folders) and no run still going holds. Returns how many were removed.

@@ -41,8 +41,9 @@ bool setLanguage(platform::IHidDevice* device, int nLanguageCode, const Variant&
         return false;
     }
     response[kLanguageByte] = static_cast<std::uint8_t>((response[kLanguageByte] & 0xE0) | (nLanguageCode & 0x1F));
-    CommandReport report = MakeCommandReport(COMMAND_SET_ITEM);
-    std::copy_n(response.begin() + 3, kItemSize, report.begin() + 2);
+    // The item's bytes from its word count on follow the item number; answer byte 3 carries nothing of the item.
+    CommandReport report = MakeCommandReport(COMMAND_SET_ITEM, ITEM_BASIC_WORDS);
+    std::copy_n(response.begin() + 4, kItemSize - 1, report.begin() + 3);
     if (variant.takesFormat2 && report[3] == 2) {
         report[3] = 4;
         report[11] = static_cast<std::uint8_t>(report[11] | 0x20);

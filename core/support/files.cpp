@@ -89,7 +89,7 @@ bool AtomicFileWriter::open(const fs::path& target) {
     error_.clear();
     std::string templ;
     for (int attempt = 0; attempt < kMakeTemporaryTries && fd_ < 0; ++attempt) {
-        templ = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+        templ = (folder / TemporaryFileTemplate(target.filename().string())).string();
         const int fd = ::mkostemp(templ.data(), O_CLOEXEC);
         if (fd < 0) return fail("create a temporary file in", folder.string());
         const int lockFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);

@@ -24,10 +24,10 @@ std::filesystem::path executableFolder();
 // Creates folder (and its parents) when missing; false when it cannot, and then *error (when given) says why.
 [[nodiscard]] bool ensureFolder(const std::filesystem::path& folder, std::string* error = nullptr);
 
-// A file written piece by piece under a temporary name in the target's folder (".<name>.XXXXXX") and renamed over
-// the target only by commit(), so that the target never holds a partial file. A writer that is destroyed without a
-// successful commit removes its temporary file; the writer holds the file's lock until then, so that the temporary
-// file of a killed run is told from one still being written (leftovers.h).
+// A file written piece by piece under a temporary name in the target's folder (".<name>.zarn-tessivar-XXXXXX")
+// and renamed over the target only by commit(), so that the target never holds a partial file. A writer that is
+// destroyed without a successful commit removes its temporary file; the writer holds the file's lock until then, so
+// that the temporary file of a killed run is told from one still being written (leftovers.h).
 class AtomicFileWriter {
   public:
     AtomicFileWriter() = default;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace zt::support {
@@ -15,9 +16,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What follows the target's name in a temporary file's name, before mkstemp's six characters.
+constexpr std::string_view kTemporaryFileMark = ".zarn-tessivar-";
+constexpr std::size_t kTemplateTailSize = 6;
+
 // mkstemp and mkdtemp end a name in six characters of this set.
 bool isTemplateTail(std::string_view tail) {
-    if (tail.size() != 6) return false;
+    if (tail.size() != kTemplateTailSize) return false;
     for (const char c : tail)
         if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
     return true;
@@ -72,10 +77,16 @@ void HeldFolder::Remove() {
     fd_ = -1;
 }
 
+std::string TemporaryFileTemplate(std::string_view name) {
+    return "." + std::string(name) + std::string(kTemporaryFileMark) + std::string(kTemplateTailSize, 'X');
+}
+
 bool IsTemporaryFileName(std::string_view name) {
-    // "." + the target's name (at least one character) + "." + six characters.
-    return name.size() >= 9 && name.front() == '.' && name[name.size() - 7] == '.' &&
-           isTemplateTail(name.substr(name.size() - 6));
+    // "." + the target's name (at least one character) + the mark + six characters.
+    const std::size_t tail = kTemporaryFileMark.size() + kTemplateTailSize;
+    return name.size() > 1 + tail && name.front() == '.' &&
+           name.substr(name.size() - tail, kTemporaryFileMark.size()) == kTemporaryFileMark &&
+           isTemplateTail(name.substr(name.size() - kTemplateTailSize));
 }
 
 bool IsHeldFolderName(std::string_view name, std::string_view prefix) {
@@ -103,8 +114,16 @@ int RemoveLeftoversOfEndedRuns(const fs::path& folder, std::span<const LeftoverK
         // Taken only while this process holds the lock of the very entry that still has the name.
         if (::fstat(fd, &opened) == 0 && sameEntry(opened, named) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
             ::lstat(path.c_str(), &still) == 0 && sameEntry(still, opened)) {
-            std::error_code ignored;
-            if (kind->folder ? fs::remove_all(path, ignored) > 0 : ::unlink(path.c_str()) == 0) ++removed;
+            bool gone = false;
+            if (kind->folder) {
+                // remove_all answers -1 when it stopped on something it could not remove: the folder is still there.
+                std::error_code failed;
+                const std::uintmax_t count = fs::remove_all(path, failed);
+                gone = !failed && count > 0;
+            } else {
+                gone = ::unlink(path.c_str()) == 0;
+            }
+            if (gone) ++removed;
         }
         ::close(fd);
     }

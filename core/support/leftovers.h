@@ -1,7 +1,9 @@
 #pragma once
 // What a run makes beside the files it works on and removes again when it ends: temporary files
-// (AtomicFileWriter's ".<name>.XXXXXX") and private folders ("<prefix>XXXXXX"). A run that is killed cannot
-// remove them, so a later start does.
+// (AtomicFileWriter's ".<name>.zarn-tessivar-XXXXXX") and private folders ("<prefix>XXXXXX", the prefix carrying
+// the program's name). A run that is killed cannot remove them, so a later start does. A start takes only names of
+// these forms: a name of the same shape without the program's name in it (the user's ".notes.backup", another
+// tool's ".<name>.XXXXXX" that it may still be writing without a lock) is not this program's to remove.
 //
 // Which run is still going: the run holds an exclusive lock (flock) on each such file or folder for as long as it
 // uses it. The system drops a process's locks when it ends, however it ends, so an entry whose lock can be taken
@@ -44,7 +46,10 @@ struct LeftoverKind {
     bool (*ours)(std::string_view name) = nullptr;
 };
 
-// ".<name>.XXXXXX": the name of an AtomicFileWriter's temporary file.
+// ".<name>.zarn-tessivar-XXXXXX": the name (a template for mkstemp) of an AtomicFileWriter's temporary file for
+// a file of that name.
+std::string TemporaryFileTemplate(std::string_view name);
+// A name that TemporaryFileTemplate's template gives.
 bool IsTemporaryFileName(std::string_view name);
 // "<prefix>XXXXXX": the name of a HeldFolder made with prefix.
 bool IsHeldFolderName(std::string_view name, std::string_view prefix);

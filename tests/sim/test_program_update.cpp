@@ -249,6 +249,32 @@ TEST_F(ProgramUpdateTest, FailuresKeepTheProgramOpen) {
     }
 }
 
+// A download that brought no installer leaves the file that was at the chosen path: only what the download wrote
+// is taken away when it does not verify.
+TEST_F(ProgramUpdateTest, AFailedDownloadKeepsTheFileThatWasThere) {
+    struct Case {
+        const char* name;
+        sim::ScriptedAnswer answer;
+    } cases[] = {
+        {"empty body", {200, "", {}, true, {}, {}}},
+        {"not on the server", {404, "", {}, true, {}, {}}},
+        {"cut short", {200, "abc", 9999, true, {}, {}}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        server_->script("/zarnvessil/Zarn%20Setup.exe", c.answer);
+        ASSERT_TRUE(support::writeFileAtomically(*host_.savePath, "the user's own file")) << c.name;
+        auto update = make();
+        check(*update);
+        ASSERT_TRUE(update->downloading()) << c.name;
+        finish(*update);
+        EXPECT_EQ(lastStatus(), "Cannot connect to the server.") << c.name;
+        EXPECT_EQ(support::readWholeFile(*host_.savePath).value_or("(gone)"), "the user's own file") << c.name;
+        EXPECT_TRUE(host_.started.empty()) << c.name;
+        host_ = RecordingHost{};
+    }
+}
+
 TEST_F(ProgramUpdateTest, ProgressAndCancelOnClose) {
     sim::ScriptedAnswer slow;
     slow.body = std::string(200 * 1024, 'S');

@@ -237,11 +237,13 @@ struct VoicePrompt : Bus {
         dev = add(0x5530);
         h = sim.bus().open(sim::SimUsbBus::interfacePath(0, 0));
     }
-    // The configuration item with a format byte and a language byte.
-    void item(std::uint8_t format, std::uint8_t language) {
-        dev->setHandler(COMMAND_GET_ITEM, [format, language](std::span<const std::uint8_t>) {
+    // The configuration item with a format byte and a language byte; byte3 goes into the answer byte that an item
+    // answer leaves unused.
+    void item(std::uint8_t format, std::uint8_t language, std::uint8_t byte3 = 0) {
+        dev->setHandler(COMMAND_GET_ITEM, [format, language, byte3](std::span<const std::uint8_t>) {
             sim::SimCommandDevice::Answer a;
             a.data.assign(64, 0);
+            a.data[0] = byte3;   // byte 3
             a.data[1] = format;  // byte 4
             a.data[9] = language;  // byte 12
             return std::optional(a);
@@ -268,6 +270,30 @@ TEST_F(VoicePrompt, FormatsAndLanguageBits) {
     item(4, 0);
     EXPECT_FALSE(SetVoicePromptLanguagePrasken(h.get(), 1));
     EXPECT_TRUE(SetVoicePromptLanguageZvek(h.get(), 1));
+}
+
+// The write names the configuration item itself: the device keeps the language in that item, and the answer's
+// unused byte 3 (the simulated device leaves it 0) changes nothing that is sent.
+TEST_F(VoicePrompt, TheWriteGoesToTheConfigurationItem) {
+    constexpr std::uint8_t kItem = ITEM_BASIC_WORDS;
+    // Five words, the language in the low byte of the fourth (answer byte 12).
+    dev->setItem(kItem, {0x1C21, 0x0583, 0x0020, 0x00E2, 0x0008});
+    for (auto set : {SetVoicePromptLanguage, SetVoicePromptLanguageZvek, SetVoicePromptLanguagePrasken}) {
+        ASSERT_TRUE(set(h.get(), 6));
+        EXPECT_EQ(written()[2], kItem);
+        EXPECT_EQ(dev->item(kItem), (std::vector<std::uint16_t>{0x1C21, 0x0583, 0x0020, 0x00E6, 0x0008}));
+        EXPECT_EQ(ReadVoicePromptLanguage(h.get()), 6);
+        EXPECT_FALSE(dev->item(0).has_value());
+        dev->setItem(kItem, {0x1C21, 0x0583, 0x0020, 0x00E2, 0x0008});
+    }
+    std::vector<sim::Report> reports;
+    for (const int byte3 : {0, int{kItem}, 0xA5}) {
+        item(5, 0x02, static_cast<std::uint8_t>(byte3));
+        ASSERT_TRUE(SetVoicePromptLanguage(h.get(), 6)) << byte3;
+        reports.push_back(written());
+        EXPECT_EQ(reports.back()[2], kItem) << byte3;
+        EXPECT_EQ(reports.back(), reports.front()) << byte3;
+    }
 }
 
 TEST_F(VoicePrompt, ReadReportsTheExchange) {
