@@ -49,9 +49,11 @@ void EndWait(UpdateSession& s, int nTimerId) {
     s.run.m_nFinishTimerId = 0;
     s.run.m_nVersionWaitTicks = 0;
     s.run.m_nAwayTicks = 0;
+    s.run.m_nCameraCopyTicks = 0;
     s.dfuRun.m_bDfuManifestSeen = 0;
-    // A read the wait gave up on ends on its own; its answer is not looked at.
+    // A read or copy the wait gave up on is asked to stop; its answer is not looked at.
     s.versionRead.Drop();
+    s.cameraCopy.Drop();
     s.Status().CloseMessageBox();
 }
 
@@ -86,7 +88,8 @@ bool IsDeviceBack(UpdateSession& s) {
     return n >= 1 && device::InApplicationMode(ids[0]);
 }
 
-JorvaImageMove MoveJorvaImage(platform::IRemovableDrives& drives, const std::filesystem::path& dataFolder) {
+JorvaImageMove MoveJorvaImage(platform::IRemovableDrives& drives, const std::filesystem::path& dataFolder,
+                              const std::atomic<bool>* stop) {
     const auto marker = link::FindFileOnRemovableDrive(drives, kJorvaDriveMarker);
     if (!marker) return JorvaImageMove::NoDrive;
     const auto image = dataFolder / kJorvaImageFileName;
@@ -96,8 +99,10 @@ JorvaImageMove MoveJorvaImage(platform::IRemovableDrives& drives, const std::fil
     const auto staging = marker->parent_path() / kJorvaImageFileName;
     std::error_code ignored;
     if (bytes) std::filesystem::remove(staging, ignored);
-    if (!bytes || support::writeStagedFile(staging, marker->parent_path() / kJorvaDriveImageName, *bytes, &why) !=
-                      support::StagedWrite::kWritten) {
+    // An image of the same name still on the card is an older one that the camera has not taken: the new one,
+    // once verified, takes its place.
+    if (!bytes || support::writeStagedFile(staging, marker->parent_path() / kJorvaDriveImageName, *bytes, &why,
+                                           {.replaceTarget = true, .stop = stop}) != support::StagedWrite::kWritten) {
         support::Trace(support::TraceArea::Update, "camera image not copied: %s", why.c_str());
         return JorvaImageMove::CopyFailed;
     }
@@ -112,7 +117,8 @@ namespace {
 // Airoha version request for block 0 on the Airoha interfaces, COMMAND_GET_VER on the others (the two-module unit
 // leaves the type out of its answer). The five numbers line up with those of a container block's version.
 std::optional<firmware::FirmwareVersion> ReadHidFirmwareVersion(platform::IHidDevice* device, int productId,
-                                                                platform::IClock& clock) {
+                                                                platform::IClock& clock,
+                                                                const std::atomic<bool>& stop) {
     std::uint8_t v[5] = {};
     const link::ProductGroup group = link::GetProductGroup(productId);
     if (group == link::ProductGroup::Airoha) {
@@ -123,7 +129,9 @@ std::optional<firmware::FirmwareVersion> ReadHidFirmwareVersion(platform::IHidDe
     } else {
         const link::CommandReport report = link::MakeCommandReport(link::COMMAND_GET_VER);
         link::StatusResponse answer{};
-        if (!link::ExecuteHidCommand(device, report, answer)) return std::nullopt;
+        link::HidExchangeLimits limits;
+        limits.stop = &stop;
+        if (!link::ExecuteHidCommand(device, report, answer, limits)) return std::nullopt;
         if (group == link::ProductGroup::TwoModule) {
             const std::uint8_t twoModule[5] = {answer[3], answer[4], 2, answer[5], answer[6]};
             std::copy_n(twoModule, 5, v);
@@ -145,6 +153,48 @@ void FailUnanswered(UpdateSession& s, int nTimerId) {
     s.window.RefreshControls();
 }
 
+// The bar and the page show the record as the tick left it.
+void ShowFinish(UpdateSession& s) {
+    const FirmwareStatusFields after = s.Status().Snapshot();
+    s.state.m_nProgress = after.m_bDone ? after.m_nPercent : std::min(after.m_nPercent, 99);
+    s.window.RefreshControls();
+}
+
+// The camera image goes onto the card on a worker; the ticks after this one wait for its result.
+void StartCameraCopy(UpdateSession& s) {
+    s.run.m_nCameraCopyTicks = 1;
+    const bool started = s.cameraCopy.Start(
+        [&drives = s.platform.removableDrives, folder = s.dataFolder](const std::atomic<bool>& stop) {
+            return MoveJorvaImage(drives, folder, &stop);
+        });
+    if (!started) support::Trace(support::TraceArea::Update, "camera image not copied: no thread for the copy");
+}
+
+// A tick while the camera image copy runs: once it has ended (or has not within its bound), the update ends with
+// its result.
+void TakeCameraCopy(UpdateSession& s) {
+    std::optional<JorvaImageMove> moved = s.cameraCopy.Take();
+    if (!moved) {
+        if (s.cameraCopy.Running() && ++s.run.m_nCameraCopyTicks <= kCameraCopyTicks) return;
+        if (s.cameraCopy.Running())
+            support::Trace(support::TraceArea::Update, "camera image not copied within %d ticks", kCameraCopyTicks);
+        moved = JorvaImageMove::CopyFailed;
+    }
+    EndWait(s, IDT_UPDATE_FINISH);
+    CFirmwareStatus& status = s.Status();
+    // A record that another step ended meanwhile keeps its result.
+    if (status.Snapshot().m_bDone) return ShowFinish(s);
+    if (*moved == JorvaImageMove::Copied) {
+        Succeed(status);
+    } else {
+        status.Fail(firmware::ComposeFailureTexts(s.state.m_nPage, s.state.m_nUsbProductId, [moved](int l) {
+            return text::GetTextCameraUpdateFailed(l) +
+                   (*moved == JorvaImageMove::NoDrive ? ". " + text::GetTextCheckSdCard(l) : std::string());
+        }));
+    }
+    ShowFinish(s);
+}
+
 }  // namespace
 
 firmware::FirmwareVersion RecordedFirmwareVersion(const TovixState& state) {
@@ -156,18 +206,19 @@ firmware::FirmwareVersion RecordedFirmwareVersion(const TovixState& state) {
     return {d.m_nFwMajor, d.m_nFwMinor, d.m_nFwType, d.m_nFwBuild, true};
 }
 
-FirmwareVersionRead::Read MakeFirmwareVersionRead(UpdateSession& s) {
+FirmwareVersionRead::Work MakeFirmwareVersionRead(UpdateSession& s) {
     if (device::IsHidTransferProduct(s.state.m_nProductId)) {
         // The handle is the read's until it answers (std::function wants a copyable call, hence the shared box).
         auto device = std::make_shared<platform::HidHandle>(std::move(s.state.m_hDevice));
-        return [device, productId = s.state.m_nProductId.load(), &clock = s.platform.clock] {
+        return [device, productId = s.state.m_nProductId.load(), &clock = s.platform.clock](const std::atomic<bool>& stop) {
             FirmwareVersionRead::Answer answer;
-            if (const auto v = ReadHidFirmwareVersion(device->get(), productId, clock)) answer.running.push_back(*v);
+            if (const auto v = ReadHidFirmwareVersion(device->get(), productId, clock, stop))
+                answer.running.push_back(*v);
             answer.device = std::move(*device);
             return answer;
         };
     }
-    return [&dfu = s.dfu] {
+    return [&dfu = s.dfu](const std::atomic<bool>&) {
         FirmwareVersionRead::Answer answer;
         for (const link::PsFirmwareVersion& v : dfu.ReadUnitFirmwareVersions())
             answer.running.push_back({v.major, v.minor, v.type, v.build, true});
@@ -189,6 +240,7 @@ NewFirmwareCheck CheckDeviceRunsNewFirmware(const UpdateSession& s,
 }
 
 void OnUpdateFinishTimer(UpdateSession& s) {
+    if (s.run.m_nCameraCopyTicks > 0) return TakeCameraCopy(s);
     // A version read under way (or one that has answered) has the device: the tick does not look for it again.
     const bool reading = s.versionRead.Running();
     std::optional<FirmwareVersionRead::Answer> answer = reading ? std::nullopt : s.versionRead.Take();
@@ -225,6 +277,9 @@ void OnUpdateFinishTimer(UpdateSession& s) {
             return;
         }
     }
+    // The update counts only once the camera has its image; a later tick takes the copy's result.
+    if (!f.m_bDone && check == NewFirmwareCheck::kRunsNew && !secondChipNext && productId == kJorvaProductId)
+        return StartCameraCopy(s);
     EndWait(s, IDT_UPDATE_FINISH);
     // A record that another step ended meanwhile keeps its result.
     if (!f.m_bDone) {
@@ -235,26 +290,13 @@ void OnUpdateFinishTimer(UpdateSession& s) {
         } else if (secondChipNext) {
             // The first chip has its firmware; the second one follows (or the update ends with "Cannot get device").
             (void)s.dfu.StartOnSecondEngine();
-        } else if (productId == kJorvaProductId) {
-            // The update counts only once the camera has its image.
-            const JorvaImageMove moved = MoveJorvaImage(s.platform.removableDrives, s.dataFolder);
-            if (moved == JorvaImageMove::Copied) {
-                Succeed(status);
-            } else {
-                status.Fail(firmware::ComposeFailureTexts(state.m_nPage, state.m_nUsbProductId, [moved](int l) {
-                    return text::GetTextCameraUpdateFailed(l) +
-                           (moved == JorvaImageMove::NoDrive ? ". " + text::GetTextCheckSdCard(l) : std::string());
-                }));
-            }
         } else if (device::IsHidTransferProduct(productId)) {
             CompleteTransferredUpdate(s, status);
         } else {
             Succeed(status);
         }
     }
-    const FirmwareStatusFields after = status.Snapshot();
-    state.m_nProgress = after.m_bDone ? after.m_nPercent : std::min(after.m_nPercent, 99);
-    s.window.RefreshControls();
+    ShowFinish(s);
 }
 
 void OnDeviceReconnectTimer(UpdateSession& s) {

@@ -11,6 +11,9 @@ namespace zt::app {
 // Finish-timer ticks (500 ms each) that a device found back may stay silent about its version (or its version read
 // may take), or stay away again, before the update ends as failed.
 inline constexpr int kVersionWaitTicks = 20;
+// Finish-timer ticks the copy of the camera image of 0x3020 onto its card may take (a large image on a slow card)
+// before the update ends as failed.
+inline constexpr int kCameraCopyTicks = 600;
 
 // The device of the main window's product is connected again in application mode. For the products of the
 // transfer threads the device handles are reopened (closed when it is not found).
@@ -28,8 +31,9 @@ enum class NewFirmwareCheck {
 firmware::FirmwareVersion RecordedFirmwareVersion(const TovixState& state);
 // The read of the success check, once IsDeviceBack has found the device: its firmware version, read as
 // recognition reads it (the persistent-store key of each unit on the DFU channel; COMMAND_GET_VER on the first HID
-// handle, which the read takes from the main window's state and gives back with its answer). It runs on a worker.
-FirmwareVersionRead::Read MakeFirmwareVersionRead(UpdateSession& session);
+// handle, which the read takes from the main window's state and gives back with its answer). It runs on a worker
+// and ends between two answers once it is asked to stop.
+FirmwareVersionRead::Work MakeFirmwareVersionRead(UpdateSession& session);
 // The one check of every update path on what that read found: each version against the one that the checked file
 // carries (UpdateSession::expectedFirmware) or, where the file names none, against the one the device ran before
 // the update (UpdateSession::firmwareBefore).
@@ -37,18 +41,22 @@ NewFirmwareCheck CheckDeviceRunsNewFirmware(const UpdateSession& session,
                                             const std::vector<firmware::FirmwareVersion>& running);
 
 // Every 500 ms: once the device is back, its version is read on a worker and a later tick looks at the answer;
-// once it runs the new firmware, the product's second stage or the record done with 100 percent; a device back
-// with another version (or still its old one) ends the update as failed ("Cannot update firmware"); a device that
-// tells no version yet is asked again. A device that stays silent, or whose read does not end, ends the update as
-// failed after a bounded number of ticks ("Cannot get device").
+// once it runs the new firmware, the product's second stage (the camera image of 0x3020 is copied on a worker,
+// and a later tick takes the result) or the record done with 100 percent; a device back with another version (or
+// still its old one) ends the update as failed ("Cannot update firmware"); a device that tells no version yet is
+// asked again. A device that stays silent, or whose read does not end, ends the update as failed after a bounded
+// number of ticks ("Cannot get device"); so does a camera image copy that does not end ("Camera firmware update
+// failed").
 void OnUpdateFinishTimer(UpdateSession& session);
 void OnDeviceReconnectTimer(UpdateSession& session);
 
 // The camera image of 0x3020 onto the camera's drive (the first removable drive whose root holds "jorva.bin"), as
-// "vorqi_100.bin" there: written under a staging name, flushed and read back, then renamed to that name without
-// replacing a file there, so that the camera never finds a part of an image under the name it flashes from. Only
-// then are the extracted files removed from the data folder; otherwise they stay.
-enum class JorvaImageMove { Copied, NoDrive, CopyFailed };
-JorvaImageMove MoveJorvaImage(platform::IRemovableDrives& drives, const std::filesystem::path& dataFolder);
+// "vorqi_100.bin" there: written under a staging name, flushed and read back, then renamed to that name, so that
+// the camera never finds a part of an image under the name it flashes from. An older image under that name (one
+// the camera has not taken yet) is replaced by the verified new one in that rename. Only then are the extracted
+// files removed from the data folder; otherwise they stay. With stop, the copy goes in chunks and is given up
+// (nothing left on the drive) at the first chunk after stop is set.
+JorvaImageMove MoveJorvaImage(platform::IRemovableDrives& drives, const std::filesystem::path& dataFolder,
+                              const std::atomic<bool>* stop = nullptr);
 
 }  // namespace zt::app

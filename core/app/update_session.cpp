@@ -24,40 +24,13 @@ constexpr int kExtractionWaitMs = 20;
 
 }  // namespace
 
-bool FirmwareVersionRead::Start(Read read) {
-    if (Running()) return false;
-    const int number = ++started_;
-    return thread_.Start([this, number, read = std::move(read)](const std::atomic<bool>&) {
-        Answer answer = read();
-        std::lock_guard lock(mutex_);
-        if (number > dropped_) answer_ = std::move(answer);
-    });
-}
-
-std::optional<FirmwareVersionRead::Answer> FirmwareVersionRead::Take() {
-    std::lock_guard lock(mutex_);
-    std::optional<Answer> answer = std::move(answer_);
-    answer_.reset();
-    return answer;
-}
-
-void FirmwareVersionRead::Drop() {
-    std::lock_guard lock(mutex_);
-    answer_.reset();
-    dropped_ = started_;
-}
-
-void FirmwareVersionRead::Stop() {
-    Drop();
-    thread_.Stop();
-}
-
 void UpdateRunFields::Reset() {
     m_nFinishTimerId = 0;
     m_nCameraSkipTicks = 0;
     m_nCanStepTicks = 0;
     m_nVersionWaitTicks = 0;
     m_nAwayTicks = 0;
+    m_nCameraCopyTicks = 0;
     m_bVoicePromptLanguageNotSet = 0;
 }
 
@@ -94,6 +67,7 @@ UpdateSession::~UpdateSession() {
     *alive_ = false;
     transfer.Stop();
     versionRead.Stop();
+    cameraCopy.Stop();
 }
 
 firmware::CFirmwareStatus& UpdateSession::Status() const {
@@ -145,8 +119,9 @@ bool UpdateSession::ReclaimDeviceHandles() {
 void UpdateSession::BeginRun() {
     transfer.Stop();
     (void)ReclaimDeviceHandles();
-    // A read the last update's wait gave up on ends within its exchange's bound.
+    // A read or copy the last update's wait gave up on was asked to stop; it ends at its next answer or chunk.
     versionRead.Stop();
+    cameraCopy.Stop();
     StopFinishTimer();
     run.Reset();
     expectedFirmware.reset();

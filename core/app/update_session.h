@@ -46,46 +46,83 @@ struct UpdateRunFields {
     int m_nCanStepTicks = 0;  // progress ticks while the two-module unit's CAN loader runs
     int m_nVersionWaitTicks = 0;  // finish-timer ticks since the device came back without telling its version
     int m_nAwayTicks = 0;  // finish-timer ticks while a transferred device has not come back at all
+    int m_nCameraCopyTicks = 0;  // finish-timer ticks since the camera image copy started (0: none started)
     int m_bVoicePromptLanguageNotSet = 0;  // the updated device could not be given its voice-prompt language
 
     // Every field back to its initial value (an update starts).
     void Reset();
 };
 
-// The read of the firmware version a device back from its update runs. A silent device may keep an exchange
-// waiting for seconds, so the read runs on a worker: the finish timer starts it on one tick and looks at its answer
-// on a later one, the window's thread never waiting on the device. The worker owns what it reads through (the HID
-// handle is moved into the read and comes back with the answer); it is joined before the session goes.
-class FirmwareVersionRead {
+// A step of the finish timer that may take long runs on a worker: the timer starts it on one tick and looks at its
+// answer on later ones, the window's thread never waiting on the device or the drive. The work is handed a stop
+// flag, which it looks at between its exchanges or chunks; it is asked to stop as soon as its answer is no longer
+// wanted, and joined before it is started anew and before the session goes.
+template <class Result>
+class FinishWork {
   public:
-    struct Answer {
-        std::vector<firmware::FirmwareVersion> running;  // empty: the device told none
-        platform::HidHandle device;  // the HID handle the read used, given back
-    };
-    using Read = std::function<Answer()>;
+    using Answer = Result;
+    using Work = std::function<Result(const std::atomic<bool>& stop)>;
 
-    FirmwareVersionRead() = default;
-    ~FirmwareVersionRead() { Stop(); }
-    FirmwareVersionRead(const FirmwareVersionRead&) = delete;
-    FirmwareVersionRead& operator=(const FirmwareVersionRead&) = delete;
+    FinishWork() = default;
+    ~FinishWork() { Stop(); }
+    FinishWork(const FinishWork&) = delete;
+    FinishWork& operator=(const FinishWork&) = delete;
 
-    // Starts read on a worker; false while a read still runs or when no thread could be made.
-    bool Start(Read read);
+    // Starts work on a worker; false while work still runs or when no thread could be made.
+    bool Start(Work work) {
+        if (Running()) return false;
+        const int number = ++started_;
+        return thread_.Start([this, number, work = std::move(work)](const std::atomic<bool>& stop) {
+            Result answer = work(stop);
+            std::lock_guard lock(mutex_);
+            if (number > dropped_) answer_ = std::move(answer);
+        });
+    }
     bool Running() const { return thread_.Running(); }
-    // The answer of the last read, once it has ended (taken once); nothing while it runs.
-    std::optional<Answer> Take();
-    // The wait is over: the answer not yet taken, and that of a read still running, are dropped (without waiting).
-    void Drop();
-    // Waits for a read still running and drops its answer.
-    void Stop();
+    // The answer of the last work, once it has ended (taken once); nothing while it runs.
+    std::optional<Result> Take() {
+        std::lock_guard lock(mutex_);
+        std::optional<Result> answer = std::move(answer_);
+        answer_.reset();
+        return answer;
+    }
+    // The wait is over: the answer not yet taken, and that of work still running, are dropped, and that work is
+    // asked to stop (without waiting for it).
+    void Drop() {
+        {
+            std::lock_guard lock(mutex_);
+            answer_.reset();
+            dropped_ = started_;
+        }
+        thread_.RequestStop();
+    }
+    // Drops, and waits for work still running: at most until it next looks at its stop flag.
+    void Stop() {
+        Drop();
+        thread_.Stop();
+    }
 
   private:
     TransferThread thread_;
     std::mutex mutex_;
-    std::optional<Answer> answer_;
-    int started_ = 0;  // reads started (the window's thread)
-    int dropped_ = 0;  // the answers of reads up to this number are dropped
+    std::optional<Result> answer_;
+    int started_ = 0;  // works started (the window's thread)
+    int dropped_ = 0;  // the answers of works up to this number are dropped
 };
+
+// The read of the firmware version a device back from its update runs. A silent device may keep an exchange
+// waiting for seconds, and one that answers "in progress" for ever; the read stops between answers when asked.
+// The worker owns what it reads through (the HID handle is moved into the read and comes back with the answer).
+struct FirmwareVersionAnswer {
+    std::vector<firmware::FirmwareVersion> running;  // empty: the device told none
+    platform::HidHandle device;  // the HID handle the read used, given back
+};
+using FirmwareVersionRead = FinishWork<FirmwareVersionAnswer>;
+
+// The camera image of 0x3020 onto the camera's drive (MoveJorvaImage): a large image on a slow card takes as long
+// as the card needs to take it.
+enum class JorvaImageMove { Copied, NoDrive, CopyFailed };
+using CameraImageCopy = FinishWork<JorvaImageMove>;
 
 // What an update asks of the firmware-update page beyond the main window.
 class IUpdatePageHost {
@@ -121,7 +158,8 @@ class UpdateSession final : public IDfuUpdateHost {
     UpdateSession(TovixState& state, IMainWindow& window, IUpdatePageHost& host, platform::Platform& platform,
                   firmware::CFirmwareStatus& updateStatus, firmware::CFirmwareStatus& restoreStatus,
                   int makerVendorId, std::filesystem::path dataFolder, std::string webSiteUrl);
-    // Stops and joins a transfer thread and a version read that still run; calls they posted are dropped.
+    // Stops and joins a transfer thread, a version read and a camera image copy that still run; calls they posted
+    // are dropped.
     ~UpdateSession() override;
     UpdateSession(const UpdateSession&) = delete;
     UpdateSession& operator=(const UpdateSession&) = delete;
@@ -189,8 +227,10 @@ class UpdateSession final : public IDfuUpdateHost {
     // The DFU-library path's fields of a run, and the path itself (last: it reports through the members above).
     DfuRunFields dfuRun;
     DfuUpdate dfu;
-    // The success check's version read (it reads through the DFU-library path's channel).
+    // The success check's version read (it reads through the DFU-library path's channel), and the copy of the camera
+    // image of 0x3020 that follows it.
     FirmwareVersionRead versionRead;
+    CameraImageCopy cameraCopy;
 
   private:
     std::mutex handlesMutex_;

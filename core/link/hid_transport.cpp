@@ -51,7 +51,7 @@ HidExchangeError readAnswer(platform::IHidDevice& device, std::span<std::uint8_t
 }
 
 // Reads answers until the status is not "in progress". Fails for a failed, timed-out or short read, too many
-// answers in progress, or a final status other than 0.
+// answers in progress, a stop asked for between them, or a final status other than 0.
 HidExchangeResult readUntilDone(platform::IHidDevice& device, std::span<std::uint8_t> response,
                                 const HidExchangeLimits& limits, const char* progressTrace, int& bytesRead) {
     const auto failed = [&](HidExchangeError error) { return HidExchangeResult{error, response[kResponseStatus]}; };
@@ -63,6 +63,7 @@ HidExchangeResult readUntilDone(platform::IHidDevice& device, std::span<std::uin
             Trace(TraceArea::Link, "Command still in progress after %d answers\n", limits.maxInProgressAnswers);
             return failed(HidExchangeError::StuckInProgress);
         }
+        if (limits.stop && *limits.stop) return failed(HidExchangeError::Stopped);
         if (progressTrace) Trace(TraceArea::Link, "%s", progressTrace);
         if (const HidExchangeError error = readAnswer(device, response, limits, bytesRead);
             error != HidExchangeError::None)
@@ -116,6 +117,7 @@ const char* HidExchangeErrorText(HidExchangeError error) {
         case HidExchangeError::ShortAnswer: return "short answer";
         case HidExchangeError::StuckInProgress: return "stuck in progress";
         case HidExchangeError::BadStatus: return "bad status";
+        case HidExchangeError::Stopped: return "stopped";
     }
     return "failed";
 }

@@ -7,6 +7,7 @@
 //     reports.
 // Every function is synchronous, keeps no state and takes the handle it works on; a null handle fails at once.
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -120,9 +121,12 @@ inline constexpr std::size_t kAirohaBlockSize = kAirohaReportSize - kAirohaAnswe
 
 // Bounds of one 1023/67 or 65-byte exchange. A read that brings nothing within readTimeoutMs fails the exchange;
 // so does an answer "in progress" after maxInProgressAnswers of them, and an answer shorter than the response.
+// A worker that may be asked to end gives its stop flag: once it is set, the exchange ends before the next read
+// (a wait for one answer at most).
 struct HidExchangeLimits {
     int readTimeoutMs = 10000;
     int maxInProgressAnswers = 3000;
+    const std::atomic<bool>* stop = nullptr;
 };
 
 // Device paths are kept in buffers of this many characters, the terminator included; a longer path is skipped.
@@ -151,8 +155,10 @@ enum class HidExchangeError {
     ShortAnswer,  // an answer that does not fill the response
     StuckInProgress,  // still "in progress" after the most answers the limits allow
     BadStatus,  // the final status is neither 0 nor "in progress"
+    Stopped,  // the stop flag was set while the device answered "in progress"
 };
-// "no device", "write failed", "read failed", "timed out", "short answer", "stuck in progress", "bad status".
+// "no device", "write failed", "read failed", "timed out", "short answer", "stuck in progress", "bad status",
+// "stopped".
 const char* HidExchangeErrorText(HidExchangeError error);
 
 struct [[nodiscard]] HidExchangeResult {

@@ -177,7 +177,8 @@ bool writeFileAtomically(const fs::path& path, std::string_view content, std::st
     return false;
 }
 
-bool writeNewFileVerified(const fs::path& path, std::string_view content, std::string* error) {
+bool writeNewFileVerified(const fs::path& path, std::string_view content, std::string* error,
+                          const std::atomic<bool>* stop) {
     auto fail = [&](const char* step, bool created) {
         if (error) *error = std::string(step) + " " + path.string() + ": " + std::strerror(errno);
         if (created) ::unlink(path.c_str());
@@ -190,18 +191,29 @@ bool writeNewFileVerified(const fs::path& path, std::string_view content, std::s
     const long long space = g_writeSpaceLimit.load();
     std::size_t room = space < 0 ? content.size() : std::min(content.size(), static_cast<std::size_t>(space));
     while (left > 0) {
+        if (stop && *stop) {
+            ::close(fd);
+            errno = ECANCELED;
+            return fail("write", true);
+        }
         if (room == 0) {
             if (g_killedAtWriteLimit) ::_exit(kKilledInWriteExitCode);
             ::close(fd);
             errno = ENOSPC;
             return fail("write", true);
         }
-        const ssize_t n = ::write(fd, p, std::min(left, room));
+        const std::size_t chunk = std::min({left, room, stop ? kVerifiedWriteChunk : left});
+        const ssize_t n = ::write(fd, p, chunk);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             if (n == 0) errno = EIO;
             ::close(fd);
             return fail("write", true);
+        }
+        // Flushed chunk by chunk, the last flush below has little left to wait for.
+        if (stop && ::fdatasync(fd) != 0) {
+            ::close(fd);
+            return fail("flush", true);
         }
         p += n;
         left -= static_cast<std::size_t>(n);
@@ -224,9 +236,15 @@ bool writeNewFileVerified(const fs::path& path, std::string_view content, std::s
 }
 
 StagedWrite writeStagedFile(const fs::path& staging, const fs::path& target, std::string_view content,
-                            std::string* error) {
-    if (!writeNewFileVerified(staging, content, error)) return StagedWrite::kNotWritten;
-    if (renameNoReplace(staging, target, error)) return StagedWrite::kWritten;
+                            std::string* error, const StagedWriteOptions& options) {
+    if (!writeNewFileVerified(staging, content, error, options.stop)) return StagedWrite::kNotWritten;
+    if (!options.replaceTarget) {
+        if (renameNoReplace(staging, target, error)) return StagedWrite::kWritten;
+    } else if (::rename(staging.c_str(), target.c_str()) == 0) {
+        return StagedWrite::kWritten;
+    } else if (error) {
+        *error = "rename " + staging.string() + " over " + target.string() + ": " + std::strerror(errno);
+    }
     ::unlink(staging.c_str());
     return StagedWrite::kNotRenamed;
 }

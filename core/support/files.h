@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -65,9 +66,12 @@ class AtomicFileWriter {
 // Creates path as a new regular file (never through a link, never over a file that is there), writes content,
 // flushes it to disk and reads it back: true only when the file holds exactly content. A file this call created
 // and could not complete is removed again. For a file that must reach a device's drive whole (a camera's firmware
-// image); *error (when given) says which step failed and why.
+// image); *error (when given) says which step failed and why. With stop, content goes out in chunks of
+// kVerifiedWriteChunk, each flushed before the next, and the write is given up (the file removed) at the first
+// chunk after stop is set: a slow drive keeps the caller's stop waiting for one chunk at most.
+inline constexpr std::size_t kVerifiedWriteChunk = std::size_t{1} << 20;
 [[nodiscard]] bool writeNewFileVerified(const std::filesystem::path& path, std::string_view content,
-                                        std::string* error = nullptr);
+                                        std::string* error = nullptr, const std::atomic<bool>* stop = nullptr);
 
 // A file opened for reading as every file the program takes from outside is: only a regular file (also through a
 // link), opened without blocking so that a FIFO or a device never holds the caller, its size taken from fstat and
@@ -107,12 +111,18 @@ inline constexpr std::size_t kMaxFirmwareFileSize = std::size_t{64} << 20;
                                    std::string* error = nullptr);
 
 // A file that a device takes from its drive by name (a camera flashes itself from it): content is written as a new
-// file under staging (writeNewFileVerified), then renamed to target without replacing anything, so that the device
-// never finds a part of a file under target. A staging file that could not be renamed is removed again. *error
-// (when given) says which step failed and why.
+// file under staging (writeNewFileVerified), then renamed to target, so that the device never finds a part of a
+// file under target. By default a file already at target is kept (the rename fails); with replaceTarget the
+// verified file takes its place in one rename (one that is not a file, such as a folder, still fails it). A
+// staging file that could not be renamed is removed again. *error (when given) says which step failed and why.
 enum class StagedWrite { kWritten, kNotWritten, kNotRenamed };
+struct StagedWriteOptions {
+    bool replaceTarget = false;
+    const std::atomic<bool>* stop = nullptr;  // as for writeNewFileVerified
+};
 [[nodiscard]] StagedWrite writeStagedFile(const std::filesystem::path& staging, const std::filesystem::path& target,
-                                          std::string_view content, std::string* error = nullptr);
+                                          std::string_view content, std::string* error = nullptr,
+                                          const StagedWriteOptions& options = {});
 
 // Tests: from now on every file writeNewFileVerified writes takes at most bytes bytes and then fails with "No space
 // left on device", as on a full drive; nullopt lifts the limit. With killed, the process ends there instead (exit

@@ -76,13 +76,20 @@ struct FinishRig : test::UpdateRig {
         session->StartFinishTimer(app::IDT_UPDATE_FINISH);
         status().SetMessageBox(std::make_unique<test::OpenPromptMark>());
     }
-    // One tick; a tick that found the device back has its version read on a worker, and the next tick looks at
-    // the answer.
+    // One tick; a tick that found the device back has its version read on a worker, one that found the camera
+    // 0x3020 running its new firmware has the camera image copied on a worker, and the next tick looks at the
+    // answer.
     void finish() {
         app::OnUpdateFinishTimer(*session);
-        if (host.timers.count(app::IDT_UPDATE_FINISH) == 0 || session->run.m_nVersionWaitTicks == 0) return;
-        ASSERT_TRUE(test::WaitUntil([&] { return !session->versionRead.Running(); }));
-        app::OnUpdateFinishTimer(*session);
+        for (int step = 0; step < 2 && waitsForWorker(); ++step) {
+            ASSERT_TRUE(test::WaitUntil(
+                [&] { return !session->versionRead.Running() && !session->cameraCopy.Running(); }));
+            app::OnUpdateFinishTimer(*session);
+        }
+    }
+    bool waitsForWorker() const {
+        return host.timers.count(app::IDT_UPDATE_FINISH) == 1 &&
+               (session->run.m_nVersionWaitTicks > 0 || session->run.m_nCameraCopyTicks > 0);
     }
 };
 
@@ -126,9 +133,10 @@ TEST(FinishTimer, TheSecondChipOf5310FollowsTheFirst) {
     EXPECT_EQ(second.fields().m_nPercent, 100);
 }
 
-// What a device back on the bus does with every version read: answers, fails it at once, or holds it until the
-// test lets go. A read on the test's own thread (the window's) is counted and failed at once, never held, so
-// that a window that reads a version itself fails the test instead of hanging it.
+// What a device back on the bus does with every version read (or the camera's drive with every look at it):
+// answers, fails it at once, or holds it until the test lets go. A read on the test's own thread (the window's) is
+// counted and failed at once, never held, so that a window that reads a version itself fails the test instead of
+// hanging it.
 class VersionGate {
   public:
     enum class Mode { kAnswer, kSilent, kHold };
@@ -171,6 +179,13 @@ class VersionGate {
     bool released_ = false;
     int onWindowThread_ = 0;
     int held_ = 0;
+};
+
+// Lets go of every held read when a case ends, also when a failed assertion ends it early: declared after the rig,
+// it lets go before the rig's session joins the read.
+struct ReleaseAtEnd {
+    VersionGate& gate;
+    ~ReleaseAtEnd() { gate.release(); }
 };
 
 // The HID bus with every read that waits for an answer passed through the gate.
@@ -234,8 +249,10 @@ class GatedDfuChannel final : public platform::IDfuChannel {
 };
 
 // A device back on the bus that never tells its version: the window's thread never waits on the read (HID, or the
-// DFU channel), the timer keeps ticking, and the update fails with "Cannot get device" after exactly the bound.
+// DFU channel), the timer keeps ticking, and the update fails with "Cannot get device" after exactly the bound:
+// ten seconds, 20 ticks of the finish timer, not one tick less or more.
 TEST(FinishTimer, ASilentDeviceNeverHoldsTheWindowAndFailsAfterTheBound) {
+    constexpr int kSilentTicksAllowed = 20;
     using Mode = VersionGate::Mode;
     struct Case {
         const char* name;
@@ -257,12 +274,14 @@ TEST(FinishTimer, ASilentDeviceNeverHoldsTheWindowAndFailsAfterTheBound) {
             dfu = std::make_unique<GatedDfuChannel>(r.sim.dfu(), gate);
             r.rewire(*hid, r.sim.bus(), *dfu);
         });
+        const ReleaseAtEnd releaseAtEnd{gate};
         if (c.productId == 0x6900) sim::addSimulatedProduct(rig.sim.bus(), 0x6900, test::UpdateRig::kVendor);
         else sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10, 4, 3);
         gate.set(c.mode);
-        for (int tick = 1; tick <= app::kVersionWaitTicks; ++tick) {
+        for (int tick = 1; tick <= kSilentTicksAllowed; ++tick) {
             app::OnUpdateFinishTimer(*rig.session);
-            ASSERT_EQ(rig.host.timers.count(app::IDT_UPDATE_FINISH), 1u) << "ended at tick " << tick;
+            ASSERT_EQ(rig.host.timers.count(app::IDT_UPDATE_FINISH), 1u)
+                << "the wait ended at tick " << tick << ", before the bound of " << kSilentTicksAllowed;
             // A read that fails has answered before the next tick.
             if (c.mode == Mode::kSilent) {
                 ASSERT_TRUE(test::WaitUntil([&] { return !rig.session->versionRead.Running(); }));
@@ -270,7 +289,8 @@ TEST(FinishTimer, ASilentDeviceNeverHoldsTheWindowAndFailsAfterTheBound) {
         }
         EXPECT_EQ(rig.fields().m_bDone, 0);
         app::OnUpdateFinishTimer(*rig.session);
-        EXPECT_EQ(rig.host.timers.count(app::IDT_UPDATE_FINISH), 0u);
+        EXPECT_EQ(rig.host.timers.count(app::IDT_UPDATE_FINISH), 0u)
+            << "the wait went on past the bound of " << kSilentTicksAllowed << " ticks";
         const auto f = rig.fields();
         EXPECT_EQ(f.m_bDone, 1);
         EXPECT_EQ(f.m_strText[0], text::GetStatusFailure(3, 0, 0) + ". " + text::GetTextCannotGetDevice(0));
@@ -281,7 +301,129 @@ TEST(FinishTimer, ASilentDeviceNeverHoldsTheWindowAndFailsAfterTheBound) {
             EXPECT_TRUE(test::WaitUntil([&] { return gate.held() > 0; }));
             EXPECT_EQ(gate.held(), 1);
         }
-        gate.release();
+    }
+}
+
+// A device that answers every command "in progress", one answer each time the test lets one go. A read that is let
+// go of by nothing answers nothing (a read time-out) after a while, so that no wait of a failed test lasts.
+class InProgressAnswers {
+  public:
+    void allow(int n) {
+        std::lock_guard lock(mutex_);
+        allowed_ += n;
+        changed_.notify_all();
+    }
+    int given() {
+        std::lock_guard lock(mutex_);
+        return given_;
+    }
+    bool waiting() {
+        std::lock_guard lock(mutex_);
+        return waiting_;
+    }
+    // The device's side: the next answer once it is allowed; false when none came.
+    bool take() {
+        std::unique_lock lock(mutex_);
+        waiting_ = true;
+        const bool allowed = changed_.wait_for(lock, std::chrono::seconds(10), [&] { return allowed_ > given_; });
+        waiting_ = false;
+        if (allowed) ++given_;
+        return allowed;
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int allowed_ = 0;
+    int given_ = 0;
+    bool waiting_ = false;
+};
+
+// The simulator's HID bus, every interface opened on it answering through answers.
+class InProgressHid final : public platform::IHid {
+  public:
+    InProgressHid(platform::IHid& inner, InProgressAnswers& answers) : inner_(inner), answers_(answers) {}
+    std::vector<platform::HidDeviceInfo> enumerate(std::uint16_t vendorId, std::uint16_t productId) override {
+        return inner_.enumerate(vendorId, productId);
+    }
+    platform::HidOpenResult openDevice(const std::string&) override {
+        return {std::make_unique<Handle>(answers_), ""};
+    }
+
+  private:
+    class Handle final : public platform::IHidDevice {
+      public:
+        explicit Handle(InProgressAnswers& answers) : answers_(answers) {}
+        int write(std::span<const std::uint8_t> data) override { return static_cast<int>(data.size()); }
+        int read(std::span<std::uint8_t> data, int timeoutMs) override {
+            if (timeoutMs == 0 || !answers_.take()) return 0;
+            std::fill(data.begin(), data.end(), std::uint8_t{0});
+            data[0] = 1;
+            data[link::kResponseStatus] = link::STATUS_CMD_IN_PROGRESS;
+            return static_cast<int>(data.size());
+        }
+        int getInputReport(std::span<std::uint8_t>) override { return -1; }
+        int setFeatureReport(std::span<const std::uint8_t>) override { return -1; }
+        int getFeatureReport(std::span<std::uint8_t>) override { return -1; }
+
+      private:
+        InProgressAnswers& answers_;
+    };
+    platform::IHid& inner_;
+    InProgressAnswers& answers_;
+};
+
+// A device back on the bus that answers its version request "in progress" for ever (each answer may take up to the
+// read time-out, thousands of them allowed): once the wait for it is over (UPDATE again, the window closed, the
+// bound of the wait reached), the read ends at its next answer, and nothing on the window's thread waits longer.
+TEST(FinishTimer, AVersionReadKeptInProgressEndsAtItsNextAnswerOnceTheWaitIsOver) {
+    struct Case {
+        const char* name;
+        std::function<void(FinishRig&)> endTheWait;  // on the window's thread
+    };
+    const Case cases[] = {
+        {"UPDATE pressed again", [](FinishRig& r) { r.session->BeginRun(); }},
+        {"the window closed", [](FinishRig& r) { r.session.reset(); }},
+        {"the bound of the wait reached",
+         [](FinishRig& r) {
+             for (int tick = 0; tick < 2 * app::kVersionWaitTicks && r.host.timers.count(app::IDT_UPDATE_FINISH);
+                  ++tick)
+                 app::OnUpdateFinishTimer(*r.session);
+             EXPECT_EQ(r.host.timers.count(app::IDT_UPDATE_FINISH), 0u);
+             EXPECT_TRUE(test::WaitUntil([&] { return !r.session->versionRead.Running(); }));
+         }},
+    };
+    // Answers let go one at a time, each once the window's side has had its moment to end, before the rest are let
+    // go all at once.
+    constexpr int kPacedAnswers = 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InProgressAnswers answers;
+        std::unique_ptr<InProgressHid> hid;
+        FinishRig rig(0x6900, [&](test::UpdateRig& r) {
+            hid = std::make_unique<InProgressHid>(r.sim.bus(), answers);
+            r.rewire(*hid, r.sim.bus(), r.sim.dfu());
+        });
+        sim::addSimulatedProduct(rig.sim.bus(), 0x6900, test::UpdateRig::kVendor);
+        app::OnUpdateFinishTimer(*rig.session);  // back: the read starts
+        answers.allow(3);
+        ASSERT_TRUE(test::WaitUntil([&] { return answers.given() == 3 && answers.waiting(); }));
+
+        std::atomic<bool> ended{false};
+        std::thread window([&] {
+            c.endTheWait(rig);
+            ended = true;
+        });
+        int more = 0;
+        while (more < kPacedAnswers && !test::WaitUntil([&] { return ended.load(); }, std::chrono::milliseconds(100))) {
+            answers.allow(1);
+            ++more;
+        }
+        if (!ended) answers.allow(100000);
+        window.join();
+        // The answer the read was waiting for when the wait ended, and one more at most when that answer came
+        // before the window's thread had asked the read to stop.
+        EXPECT_LE(more, 2) << "the window's thread waited on while " << more << " more answers came";
     }
 }
 
@@ -332,7 +474,7 @@ TEST(FinishTimer, TheUpdateCountsOnlyForTheFilesVersionOrElseAVersionOtherThanBe
 
 struct CameraRig : FinishRig {
     test::TempDir drive;
-    CameraRig() : FinishRig(0x3020) {
+    explicit CameraRig(const std::function<void(UpdateRig&)>& wire = {}) : FinishRig(0x3020, wire) {
         sim::plugDfuUnit(sim, test::UpdateRig::kVendor, 0x3020);
         EXPECT_TRUE(support::writeFileAtomically(dataFolder() / app::kJorvaImageFileName, image()));
         EXPECT_TRUE(support::writeFileAtomically(dataFolder() / app::kJorvaDfuFileName, "dfu"));
@@ -348,35 +490,113 @@ struct CameraRig : FinishRig {
     }
 };
 
+// What the card held under the image's name before: nothing, an older image that the camera has not taken, or a
+// link to a file off the card (replaced itself, the file it names left alone).
 TEST(FinishTimer, TheCameraImageReachesTheCameraWholeBeforeItCounts) {
-    CameraRig rig;
-    rig.sim.removableDrives().mount(rig.drive.path() / "stick");  // no marker: not the camera
-    fs::create_directories(rig.drive.path() / "stick");
-    rig.mountCamera(rig.drive.path() / "camera");
-    rig.mountCamera(rig.drive.path() / "second-camera");
-    rig.finish();
-    EXPECT_EQ(support::readWholeFile(rig.drive.path() / "camera" / "vorqi_100.bin", nullptr, 1 << 20).value_or(""),
-              CameraRig::image());
-    EXPECT_FALSE(fs::exists(rig.drive.path() / "second-camera" / "vorqi_100.bin"));
-    EXPECT_FALSE(fs::exists(rig.dataFolder() / app::kJorvaImageFileName));
-    EXPECT_FALSE(fs::exists(rig.dataFolder() / app::kJorvaDfuFileName));
-    EXPECT_EQ(rig.fields().m_nPercent, 100);
-    EXPECT_EQ(rig.fields().m_bDone, 1);
+    for (const char* before : {"nothing", "an older image", "a link"}) {
+        SCOPED_TRACE(before);
+        CameraRig rig;
+        rig.sim.removableDrives().mount(rig.drive.path() / "stick");  // no marker: not the camera
+        fs::create_directories(rig.drive.path() / "stick");
+        const fs::path root = rig.drive.path() / "camera";
+        rig.mountCamera(root);
+        rig.mountCamera(rig.drive.path() / "second-camera");
+        if (std::string(before) == "an older image") {
+            ASSERT_TRUE(support::writeFileAtomically(root / "vorqi_100.bin", "older"));
+        } else if (std::string(before) == "a link") {
+            ASSERT_TRUE(support::writeFileAtomically(rig.drive.path() / "elsewhere", "keep"));
+            fs::create_symlink(rig.drive.path() / "elsewhere", root / "vorqi_100.bin");
+        }
+        rig.finish();
+        EXPECT_FALSE(fs::is_symlink(root / "vorqi_100.bin"));
+        EXPECT_TRUE(support::readWholeFile(root / "vorqi_100.bin", nullptr, 1 << 20) == CameraRig::image())
+            << "the card does not hold the new image under the name the camera flashes from";
+        EXPECT_FALSE(fs::exists(rig.drive.path() / "second-camera" / "vorqi_100.bin"));
+        EXPECT_FALSE(fs::exists(root / app::kJorvaImageFileName)) << "the staged copy was left on the card";
+        EXPECT_FALSE(fs::exists(rig.dataFolder() / app::kJorvaImageFileName));
+        EXPECT_FALSE(fs::exists(rig.dataFolder() / app::kJorvaDfuFileName));
+        EXPECT_EQ(rig.fields().m_nPercent, 100);
+        EXPECT_EQ(rig.fields().m_bDone, 1);
+        if (std::string(before) == "a link") {
+            EXPECT_EQ(support::readWholeFile(rig.drive.path() / "elsewhere").value_or(""), "keep");
+        }
+    }
+}
+
+// The camera's drive seen through the gate: each look at its drives waits while the gate holds (and then answers).
+class GatedDrives final : public platform::IRemovableDrives {
+  public:
+    GatedDrives(platform::IRemovableDrives& inner, VersionGate& gate) : inner_(inner), gate_(gate) {}
+    std::vector<fs::path> mountPoints() override {
+        (void)gate_.pass();
+        return inner_.mountPoints();
+    }
+
+  private:
+    platform::IRemovableDrives& inner_;
+    VersionGate& gate_;
+};
+
+// The camera image goes onto its card on a worker: while the card holds the copy, the window's thread never waits
+// on it, both timers go on (the progress tick does not end the wait as if the device were not back), and the
+// update ends with the copy's result: the image on the card or, for a copy that does not end within its bound,
+// the camera's failure, with the copy stopped and nothing of it left on the card.
+TEST(FinishTimer, TheCameraImageIsCopiedOffTheWindowsThreadWithinABound) {
+    for (const bool endsInTime : {true, false}) {
+        SCOPED_TRACE(endsInTime ? "the card takes the copy in time" : "the card holds the copy past the bound");
+        VersionGate gate;
+        std::unique_ptr<GatedDrives> drives;
+        CameraRig rig([&](test::UpdateRig& r) {
+            drives = std::make_unique<GatedDrives>(r.sim.removableDrives(), gate);
+            r.rewire(r.sim.bus(), r.sim.bus(), r.sim.dfu(), drives.get());
+        });
+        const ReleaseAtEnd releaseAtEnd{gate};
+        const fs::path root = rig.drive.path() / "camera";
+        rig.mountCamera(root);
+        rig.host.timers.insert(app::IDT_UPDATE_PROGRESS);
+        gate.set(VersionGate::Mode::kHold);
+        app::OnUpdateFinishTimer(*rig.session);  // back: its version is read
+        ASSERT_TRUE(test::WaitUntil([&] { return !rig.session->versionRead.Running(); }));
+        // A minute, longer than the progress tick waits for a device to come back; or the whole bound.
+        const int ticks = endsInTime ? 120 : app::kCameraCopyTicks;
+        for (int tick = 1; tick <= ticks; ++tick) {
+            app::OnUpdateFinishTimer(*rig.session);
+            if (tick % 2 == 0) app::OnUpdateProgressTick(*rig.session);
+            ASSERT_TRUE(rig.state.m_bBusy && !rig.fields().m_bDone)
+                << "the update ended at tick " << tick << ": " << rig.statusLine();
+            ASSERT_EQ(rig.host.timers.count(app::IDT_UPDATE_FINISH), 1u) << "tick " << tick;
+        }
+        EXPECT_EQ(gate.onWindowThread(), 0) << "the window's thread copied the image";
+        EXPECT_TRUE(test::WaitUntil([&] { return gate.held() == 1; }));
+        if (!endsInTime) {
+            app::OnUpdateFinishTimer(*rig.session);
+            EXPECT_EQ(rig.host.timers.count(app::IDT_UPDATE_FINISH), 0u);
+            EXPECT_EQ(rig.fields().m_bDone, 1);
+            EXPECT_EQ(rig.fields().m_strText[0], rig.failure());
+        }
+        gate.release();
+        ASSERT_TRUE(test::WaitUntil([&] { return !rig.session->cameraCopy.Running(); }));
+        if (endsInTime) {
+            app::OnUpdateFinishTimer(*rig.session);
+            EXPECT_EQ(rig.fields().m_bDone, 1);
+            EXPECT_EQ(rig.fields().m_nPercent, 100);
+            EXPECT_TRUE(support::readWholeFile(root / "vorqi_100.bin", nullptr, 1 << 20) == CameraRig::image());
+        } else {
+            EXPECT_FALSE(fs::exists(root / "vorqi_100.bin"));
+            EXPECT_FALSE(fs::exists(root / app::kJorvaImageFileName)) << "the stopped copy was left on the card";
+            EXPECT_EQ(rig.fields().m_strText[0], rig.failure()) << "the late copy changed the result";
+        }
+    }
 }
 
 TEST(FinishTimer, WithoutTheCameraOrWhenTheCopyFailsTheImageIsKeptAndTheUpdateFails) {
-    for (const char* what : {"no camera", "image already there", "image is a link"}) {
+    for (const char* what : {"no camera", "a folder under the image's name"}) {
         SCOPED_TRACE(what);
         CameraRig rig;
         const fs::path root = rig.drive.path() / "camera";
         if (what[0] != 'n') {
             rig.mountCamera(root);
-            if (std::string(what) == "image already there") {
-                ASSERT_TRUE(support::writeFileAtomically(root / "vorqi_100.bin", "older"));
-            } else {
-                ASSERT_TRUE(support::writeFileAtomically(rig.drive.path() / "elsewhere", "keep"));
-                fs::create_symlink(rig.drive.path() / "elsewhere", root / "vorqi_100.bin");
-            }
+            fs::create_directories(root / "vorqi_100.bin" / "kept");
         }
         rig.finish();
         const auto f = rig.fields();
@@ -385,11 +605,9 @@ TEST(FinishTimer, WithoutTheCameraOrWhenTheCopyFailsTheImageIsKeptAndTheUpdateFa
         EXPECT_EQ(f.m_strText[0].rfind(rig.failure(), 0), 0u) << f.m_strText[0];
         EXPECT_EQ(support::readWholeFile(rig.dataFolder() / app::kJorvaImageFileName, nullptr, 1 << 20).value_or(""),
                   CameraRig::image());
-        if (std::string(what) == "image already there") {
-            EXPECT_EQ(support::readWholeFile(root / "vorqi_100.bin").value_or(""), "older");
-        }
-        if (fs::exists(rig.drive.path() / "elsewhere")) {
-            EXPECT_EQ(support::readWholeFile(rig.drive.path() / "elsewhere").value_or(""), "keep");
+        if (what[0] != 'n') {
+            EXPECT_TRUE(fs::is_directory(root / "vorqi_100.bin" / "kept"));
+            EXPECT_FALSE(fs::exists(root / app::kJorvaImageFileName)) << "the staged copy was left on the card";
         }
         rig.host.timers.insert(app::IDT_UPDATE_PROGRESS);
         app::OnUpdateProgressTick(*rig.session);

@@ -99,13 +99,14 @@ struct UpdateRig {
         std::filesystem::create_directories(dataFolder());
         makeSession();
     }
-    // The update on other channels (fault injectors in front of the simulator's).
-    void rewire(platform::IHid& hid, platform::IUsbDeviceList& usb, platform::IDfuChannel& dfu) {
+    // The update on other channels (fault injectors in front of the simulator's; drives too, when given).
+    void rewire(platform::IHid& hid, platform::IUsbDeviceList& usb, platform::IDfuChannel& dfu,
+                platform::IRemovableDrives* drives = nullptr) {
         session.reset();
         platform::Platform p = sim.platform();
         world = std::make_unique<platform::Platform>(
-            platform::Platform{p.clock, hid, usb, p.timeZone, p.shell, p.https, dfu, p.removableDrives,
-                               p.serialPorts, p.flashLoader});
+            platform::Platform{p.clock, hid, usb, p.timeZone, p.shell, p.https, dfu,
+                               drives ? *drives : p.removableDrives, p.serialPorts, p.flashLoader});
         makeSession();
     }
     void makeSession() {
@@ -160,8 +161,10 @@ struct UpdateRig {
             window.runPosted();
             if (host.timers.count(app::IDT_UPDATE_FINISH)) {
                 app::OnUpdateFinishTimer(*session);
-                // A version read the tick started answers by the next tick (it runs in real time).
-                WaitUntil([&] { return !session->versionRead.Running(); }, std::chrono::seconds(2));
+                // A version read or camera image copy the tick started answers by the next tick (it runs in real
+                // time).
+                WaitUntil([&] { return !session->versionRead.Running() && !session->cameraCopy.Running(); },
+                          std::chrono::seconds(2));
             }
             if (host.timers.count(app::IDT_DEVICE_RECONNECT)) app::OnDeviceReconnectTimer(*session);
             sim.clock().sleepMs(500);
