@@ -130,7 +130,9 @@ class TestSimulatedUpdates : public QObject {
         const sim::SimFirmware newer = simulation::NextFirmware(simulation->device().firmware);
         const auto file = dir->path() / simulation::UpdateFileName(id, newer);
         std::string error;
-        QVERIFY2(simulation::WriteUpdateFile(simulation->device(), file, &error), error.c_str());
+        // Written as --write-sim-container writes it: from what the program was asked to simulate.
+        const sim::SimulatedDevice asked{id, sim::NewestFirmwareOf(id)};
+        QVERIFY2(simulation::WriteUpdateFile(asked, file, &error), error.c_str());
         updatePage().m_askOpenPath = [file](const app::SaveFileRequest&) { return std::optional(file.string()); };
         updatePage().m_btnBrowse.click();
         QTest::mouseClick(dlg->Button(ui::IDC_ACTION), Qt::LeftButton);
