@@ -20,6 +20,7 @@
 #include "core/firmware/firmware_version.h"
 #include "core/link/dfu/dfu_recognition.h"
 #include "core/app/firmware_restore.h"
+#include "core/app/update_session.h"
 #include "core/support/files.h"
 #include "core/link/hid_discovery.h"
 #include "core/link/hid_transport.h"
@@ -149,7 +150,7 @@ SimulatedParts AddSimulatedDevice(sim::SimPlatform& sim, std::uint16_t vendorId,
     } else if (id == 0x3020) {
         std::optional<std::filesystem::path> drive;
         if (!options.workFolder.empty()) drive = options.workFolder;
-        parts.units.push_back(sim::plugCamera(sim, vendorId, drive));
+        parts.units.push_back(sim::plugCamera(sim, vendorId, drive, app::kJorvaDriveImageName));
     } else {
         parts.units.push_back(
             sim::plugApplicationUnit(sim, vendorId, id, device.firmware.major, device.firmware.minor, name));

@@ -1,17 +1,20 @@
 // The simulation as the program builds it (ZARN_TESSIVAR_SIMULATE), on a virtual clock: for one product of every
 // update path, START and NEXT recognise the simulated device, UPDATE with the firmware file the program writes
 // for it (--write-sim-container, picked with Browse) ends in success and recognition then shows the new version;
-// for a HID headset and a unit of the chip vendor's DFU family the firmware page's server check offers the
-// simulated server's newer firmware, its download and UPDATE end in success, and RESTORE brings back the version
-// the device ran before. Screenshots in English and German.
+// for a HID headset, a unit of the chip vendor's DFU family and the camera 0x3020 the firmware page's server check
+// offers the simulated server's newer firmware, its download and UPDATE end in success, and RESTORE brings back the
+// version the device ran before; the camera takes each image from its drive when it restarts. Screenshots in
+// English and German.
 #include <QPushButton>
 #include <QtTest>
 
 #include "app/simulated_firmware.h"
 #include "app/simulation.h"
+#include "core/app/update_session.h"
 #include "core/window/pages.h"
 #include "core/support/program_settings.h"
 #include "core/text/status_texts.h"
+#include "tests/support/dfu_files.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/window_test.h"
@@ -93,6 +96,18 @@ class TestSimulatedUpdates : public QObject {
     QString success(int page, int language) {
         return QString::fromStdString(text::GetStatusSuccess(page, state().m_nUsbProductId, language));
     }
+    // Browse picks file and UPDATE runs to its end.
+    void updateFrom(const std::filesystem::path& file) {
+        updatePage().m_askOpenPath = [file](const app::SaveFileRequest&) { return std::optional(file.string()); };
+        updatePage().m_btnBrowse.click();
+        QTest::mouseClick(dlg->Button(ui::IDC_ACTION), Qt::LeftButton);
+        waitForTheEnd(app::kFirmwareUpdatePage);
+    }
+    // The image the camera 0x3020 flashes itself from, on its drive.
+    std::filesystem::path cameraImageOnDrive() {
+        const auto drives = simulation->platform().removableDrives().mountPoints();
+        return drives.empty() ? std::filesystem::path() : drives.front() / app::kJorvaDriveImageName;
+    }
 
   private slots:
     void cleanup() {
@@ -133,12 +148,27 @@ class TestSimulatedUpdates : public QObject {
         // Written as --write-sim-container writes it: from what the program was asked to simulate.
         const sim::SimulatedDevice asked{id, sim::NewestFirmwareOf(id)};
         QVERIFY2(simulation::WriteUpdateFile(asked, file, &error), error.c_str());
-        updatePage().m_askOpenPath = [file](const app::SaveFileRequest&) { return std::optional(file.string()); };
-        updatePage().m_btnBrowse.click();
-        QTest::mouseClick(dlg->Button(ui::IDC_ACTION), Qt::LeftButton);
-        waitForTheEnd(app::kFirmwareUpdatePage);
+        updateFrom(file);
         QCOMPARE(statusLine(), success(app::kFirmwareUpdatePage, 0));
         QCOMPARE(recognisedVersion(), pairOf(newer));
+    }
+
+    // The camera 0x3020 takes the image on its drive when it restarts, as the camera does, and the image is gone
+    // from the drive: a second update in the same run finds no image of the first under the name it copies to.
+    void theCameraTakesItsImageAtItsRestart() {
+        start(0x3020, 0, app::IDCANCEL);
+        for (int round = 1; round <= 2; ++round) {
+            const sim::SimFirmware newer = simulation::NextFirmware({recognisedVersion().first, recognisedVersion().second});
+            const auto file = dir->path() / simulation::UpdateFileName(0x3020, newer);
+            test::writeBytes(file, simulation::BuildUpdateFile(0x3020, newer));
+            updateFrom(file);
+            QCOMPARE(statusLine(), success(app::kFirmwareUpdatePage, 0));
+            QCOMPARE(recognisedVersion(), pairOf(newer));
+            QVERIFY2(std::filesystem::is_regular_file(cameraImageOnDrive()), qPrintable(QString::number(round)));
+        }
+        simulation->parts().units.front()->restart(true);
+        QVERIFY(!cameraImageOnDrive().empty());
+        QVERIFY(!std::filesystem::exists(cameraImageOnDrive()));
     }
 
     void theServersFirmwareIsUpdatedAndRestored_data() {
@@ -149,6 +179,7 @@ class TestSimulatedUpdates : public QObject {
         QTest::newRow("HID headset, de") << 0x5410 << 2 << "hid-de";
         QTest::newRow("DFU unit, en") << 0x4D10 << 0 << "dfu-en";
         QTest::newRow("DFU unit, de") << 0x4D10 << 2 << "dfu-de";
+        QTest::newRow("DFU camera, en") << 0x3020 << 0 << "camera-en";
     }
     void theServersFirmwareIsUpdatedAndRestored() {
         QFETCH(int, product);
