@@ -20,6 +20,7 @@
 #include "core/firmware/firmware_version.h"
 #include "core/link/dfu/dfu_recognition.h"
 #include "core/app/firmware_restore.h"
+#include "core/app/update_index.h"
 #include "core/app/update_session.h"
 #include "core/support/files.h"
 #include "core/link/hid_discovery.h"
@@ -206,6 +207,11 @@ void FillSimulatedServer(sim::SimulatedServer& server, const sim::SimulatedDevic
     server.setFile(folder + app::kRevisionListName, product + ":v" + listVersion(id, device.firmware) + ":" + earlier + "\n");
     server.setFile(folder + latest, bytesText(BuildUpdateFile(id, newer)));
     server.setFile(folder + earlier, bytesText(BuildUpdateFile(id, device.firmware)));
+    // The program's own update index names this program's version: there is no newer one to offer.
+    const std::string program = app::kUpdateProductKey;
+    server.setFile(folder + "x64/Software", program + ":v" + std::to_string(app::kProgramMajor) + "." +
+                                                std::to_string(app::kProgramMinor) + ":ZarnTessivarSetup.exe\n" +
+                                                program + ":" + std::to_string(app::kProgramBuild) + "\n");
 }
 
 void MakeDeviceVanishDuringUpdate(SimulatedParts& parts) {

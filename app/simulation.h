@@ -64,8 +64,9 @@ int RemoveDriveFoldersOfEndedRuns(const std::filesystem::path& base);
 
 // The maker's server as the simulated device finds it: its firmware list offers the version after the one the
 // device runs (NextFirmware), in the form the device takes (BuildUpdateFile), and its revision list holds the
-// version the device runs now, which a restore after that update asks for. The files lie under the server's
-// download folder: "Firmware", "Revisions", "fw/<file>" and "rev/<file>".
+// version the device runs now, which a restore after that update asks for; its program update index offers no
+// newer program. The files lie under the server's download folder: "Firmware", "Revisions", "fw/<file>",
+// "rev/<file>" and "x64/Software".
 void FillSimulatedServer(sim::SimulatedServer& server, const sim::SimulatedDevice& device);
 
 // How the interactive simulation runs: in real time for a user, on a virtual clock for a test of the program's
