@@ -84,17 +84,21 @@ class TestSimulatedUpdates : public QObject {
         if (offerAnswer != app::IDOK) QTRY_VERIFY_WITH_TIMEOUT(!state().m_bBusy, 20000);
     }
 
-    // The update (or restore) that ACTION started has ended, recognition has read the device again and the page
-    // shows its outcome.
-    void waitForTheEnd(int page) {
-        QTRY_VERIFY_WITH_TIMEOUT(state().m_bBusy, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!state().m_bBusy && state().m_nPage == page &&
-                                     !updatePage().UpdateTimerActive(app::IDT_UPDATE_PROGRESS) &&
-                                     !restorePage().LoadPending(),
-                                 40000);
-    }
     QString success(int page, int language) {
         return QString::fromStdString(text::GetStatusSuccess(page, state().m_nUsbProductId, language));
+    }
+    // The update (or restore) that ACTION or the taken offer started has ended: the status line shows its outcome,
+    // recognition has read the device again and the page is idle. The window is idle between the steps of an
+    // operation as well (a download has ended, the update it posted has not begun), so being idle is no end.
+    void waitForTheEnd(int page, int language = 0) {
+        const auto outcomeShown = [&] {
+            const QString failed = test::q(text::GetStatusFailure(page, state().m_nUsbProductId, language));
+            return statusLine().startsWith(success(page, language)) || statusLine().startsWith(failed);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(outcomeShown() && !state().m_bBusy && state().m_nPage == page &&
+                                     !updatePage().UpdateTimerActive(app::IDT_UPDATE_PROGRESS) &&
+                                     !updatePage().DownloadLatestPending() && !restorePage().LoadPending(),
+                                 40000);
     }
     // Browse picks file and UPDATE runs to its end.
     void updateFrom(const std::filesystem::path& file) {
@@ -191,7 +195,7 @@ class TestSimulatedUpdates : public QObject {
         const sim::SimFirmware older = simulation->device().firmware;
         const sim::SimFirmware newer = simulation::NextFirmware(older);
         QVERIFY(updatePage().DownloadLatestPending() || state().m_bBusy);
-        waitForTheEnd(app::kFirmwareUpdatePage);
+        waitForTheEnd(app::kFirmwareUpdatePage, language);
         QCOMPARE(statusLine(), success(app::kFirmwareUpdatePage, language));
         QCOMPARE(recognisedVersion(), pairOf(newer));
         test::saveScreenshot(*dlg, QStringLiteral("simulated-server-update-%1").arg(tag));
@@ -202,7 +206,7 @@ class TestSimulatedUpdates : public QObject {
         QVERIFY(dlg->Button(ui::IDC_ACTION)->isEnabled());
         test::saveScreenshot(*dlg, QStringLiteral("simulated-server-restore-offered-%1").arg(tag));
         QTest::mouseClick(dlg->Button(ui::IDC_ACTION), Qt::LeftButton);
-        waitForTheEnd(app::kRestorePage);
+        waitForTheEnd(app::kRestorePage, language);
         QCOMPARE(statusLine(), success(app::kRestorePage, language));
         QCOMPARE(recognisedVersion(), pairOf(older));
         test::saveScreenshot(*dlg, QStringLiteral("simulated-server-restored-%1").arg(tag));
