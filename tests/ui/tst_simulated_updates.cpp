@@ -1,6 +1,7 @@
 // The simulation as the program builds it (ZARN_TESSIVAR_SIMULATE), on a virtual clock: for one product of every
-// update path, START and NEXT recognise the simulated device, UPDATE with the firmware file the program writes
-// for it (--write-sim-container, picked with Browse) ends in success and recognition then shows the new version;
+// update path, the welcome page's picture and NEXT recognise the simulated device, UPDATE with the firmware file
+// the program writes for it (--write-sim-container, picked with Browse) ends in success and recognition then shows
+// the new version;
 // for a HID headset, a unit of the chip vendor's DFU family and the camera 0x3020 the firmware page's server check
 // offers the simulated server's newer firmware, its download and UPDATE end in success, and RESTORE brings back the
 // version the device ran before; the camera takes each image from its drive when it restarts. Screenshots in
@@ -45,8 +46,9 @@ class TestSimulatedUpdates : public QObject {
     std::pair<int, int> recognisedVersion() { return {state().m_data.m_nFwMajor, state().m_data.m_nFwMinor}; }
     static std::pair<int, int> pairOf(sim::SimFirmware f) { return {f.major, f.minor}; }
 
-    // The program's simulation of product at its newest firmware, recognised through START and NEXT, on the
-    // firmware update page with the server check ended; the offer of newer firmware answered with offerAnswer.
+    // The program's simulation of product at its newest firmware, recognised through the welcome page's picture and
+    // NEXT, on the firmware update page with the server check ended; the offer of newer firmware answered with
+    // offerAnswer.
     void start(std::uint16_t product, int language, int offerAnswer) {
         dir = std::make_unique<test::TempDir>();
         const std::uint16_t vendor = support::ProgramSettings::defaults().makerVendorId;
@@ -162,7 +164,8 @@ class TestSimulatedUpdates : public QObject {
     void theCameraTakesItsImageAtItsRestart() {
         start(0x3020, 0, app::IDCANCEL);
         for (int round = 1; round <= 2; ++round) {
-            const sim::SimFirmware newer = simulation::NextFirmware({recognisedVersion().first, recognisedVersion().second});
+            const auto [major, minor] = recognisedVersion();
+            const sim::SimFirmware newer = simulation::NextFirmware({major, minor});
             const auto file = dir->path() / simulation::UpdateFileName(0x3020, newer);
             test::writeBytes(file, simulation::BuildUpdateFile(0x3020, newer));
             updateFrom(file);
