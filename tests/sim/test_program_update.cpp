@@ -166,9 +166,9 @@ TEST_F(ProgramUpdateTest, NothingOfferedOrNoAnswer) {
 TEST_F(ProgramUpdateTest, TheSimulatedServerHasNoNewerProgram) {
     simulation::SimulationOptions options;
     options.clock = sim::SimPlatform::ClockKind::Virtual;
-    simulation::Simulation simulated({0x5530, sim::NewestFirmwareOf(0x5530)},
-                                     support::ProgramSettings::defaults().makerVendorId, options);
-    net::ServerAccess server{simulated.server(), net::ServerHostsFromSettings(support::ProgramSettings::defaults()), {}};
+    const support::ProgramSettings settings = support::ProgramSettings::defaults();
+    simulation::Simulation simulated({0x5530, sim::NewestFirmwareOf(0x5530)}, settings.makerVendorId, options);
+    net::ServerAccess server{simulated.server(), net::ServerHostsFromSettings(settings), {}};
     app::ProgramUpdate update(state_, window_, host_, std::move(server), timeZone_, out_.path(),
                               dir_->path() / "maker.pem");
     state_.m_strStatus[0] = "Ready";
