@@ -20,6 +20,8 @@
 #include "core/firmware/firmware_version.h"
 #include "core/link/dfu/dfu_recognition.h"
 #include "core/app/firmware_restore.h"
+#include "core/app/update_index.h"
+#include "core/app/update_session.h"
 #include "core/support/files.h"
 #include "core/link/hid_discovery.h"
 #include "core/link/hid_transport.h"
@@ -83,6 +85,12 @@ bool isDriveFolderName(std::string_view name) {
            support::IsHeldFolderName(rest, rest.substr(0, dash + 1));
 }
 
+// The camera 0x3020 reports the firmware its unit is made with, whatever was asked for.
+sim::SimulatedDevice CameraReports(sim::SimulatedDevice device) {
+    if (device.productId == 0x3020) device.firmware = {1, 2};
+    return device;
+}
+
 std::string hexId(std::uint16_t id) {
     char text[8];
     std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(id));
@@ -132,11 +140,18 @@ SimulatedParts AddSimulatedDevice(sim::SimPlatform& sim, std::uint16_t vendorId,
         if (device::GetUpdatePath(id) == device::UpdatePath::DfuModeThenDfu)
             AddDfuModeBehaviour(sim, vendorId, *parts.hid, name, device.firmware);
     } else if (id == 0x5310) {
-        for (auto& unit : sim::plugTwoModuleUnit(sim, vendorId, true)) parts.units.push_back(unit);
+        // Both modules run the firmware asked for.
+        sim::SimDfuIdentity runs;
+        runs.firmware = std::array<std::uint8_t, 4>{
+            static_cast<std::uint8_t>(device.firmware.major * 10 + device.firmware.minor), 0, 0, 0};
+        for (auto& unit : sim::plugTwoModuleUnit(sim, vendorId, true)) {
+            sim::loadIdentity(*unit, runs);
+            parts.units.push_back(unit);
+        }
     } else if (id == 0x3020) {
         std::optional<std::filesystem::path> drive;
         if (!options.workFolder.empty()) drive = options.workFolder;
-        parts.units.push_back(sim::plugCamera(sim, vendorId, drive));
+        parts.units.push_back(sim::plugCamera(sim, vendorId, drive, app::kJorvaDriveImageName));
     } else {
         parts.units.push_back(
             sim::plugApplicationUnit(sim, vendorId, id, device.firmware.major, device.firmware.minor, name));
@@ -153,7 +168,8 @@ SimulatedParts AddSimulatedDevice(sim::SimPlatform& sim, std::uint16_t vendorId,
 }
 
 bool WriteUpdateFile(const sim::SimulatedDevice& device, const std::filesystem::path& path, std::string* error) {
-    const sim::SimFirmware newer = NextFirmware(device.firmware);
+    // Newer than what the simulation of the same ask runs, which is not always what was asked.
+    const sim::SimFirmware newer = NextFirmware(CameraReports(device).firmware);
     const std::vector<std::uint8_t> bytes = BuildUpdateFile(device.productId, newer);
     if (bytes.empty()) {
         if (error) *error = "the simulator writes no firmware file for " + hexId(device.productId);
@@ -191,6 +207,11 @@ void FillSimulatedServer(sim::SimulatedServer& server, const sim::SimulatedDevic
     server.setFile(folder + app::kRevisionListName, product + ":v" + listVersion(id, device.firmware) + ":" + earlier + "\n");
     server.setFile(folder + latest, bytesText(BuildUpdateFile(id, newer)));
     server.setFile(folder + earlier, bytesText(BuildUpdateFile(id, device.firmware)));
+    // The program's own update index names this program's version: there is no newer one to offer.
+    const std::string program = app::kUpdateProductKey;
+    server.setFile(folder + "x64/Software", program + ":v" + std::to_string(app::kProgramMajor) + "." +
+                                                std::to_string(app::kProgramMinor) + ":ZarnTessivarSetup.exe\n" +
+                                                program + ":" + std::to_string(app::kProgramBuild) + "\n");
 }
 
 void MakeDeviceVanishDuringUpdate(SimulatedParts& parts) {
@@ -250,16 +271,6 @@ bool LoadProductDefaults(sim::SimPlatform& sim, std::uint16_t vendorId, std::uin
     state.CloseDeviceHandles();
     return result == link::kRecognized || result == link::kRecognizedDfu;
 }
-
-namespace {
-
-// The camera 0x3020 reports the firmware its unit is made with, whatever was asked for.
-sim::SimulatedDevice CameraReports(sim::SimulatedDevice device) {
-    if (device.productId == 0x3020) device.firmware = {1, 2};
-    return device;
-}
-
-}  // namespace
 
 Simulation::Simulation(const sim::SimulatedDevice& device, std::uint16_t vendorId, SimulationOptions options)
     : device_(CameraReports(device)),

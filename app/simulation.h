@@ -46,7 +46,7 @@ struct SimulatedParts {
 // The command-line switch that writes a firmware file for the simulated device instead of running the window.
 constexpr const char* kWriteContainerSwitch = "--write-sim-container";
 // Writes to path the file an update of the simulated device takes (BuildUpdateFile), one version newer than the
-// firmware the device reports; false with the reason when the product is not updated by the simulator or the file
+// firmware the simulation of device reports (the camera 0x3020 reports 1.2 whatever was asked); false with the reason when the product is not updated by the simulator or the file
 // cannot be written.
 bool WriteUpdateFile(const sim::SimulatedDevice& device, const std::filesystem::path& path, std::string* error);
 
@@ -64,8 +64,9 @@ int RemoveDriveFoldersOfEndedRuns(const std::filesystem::path& base);
 
 // The maker's server as the simulated device finds it: its firmware list offers the version after the one the
 // device runs (NextFirmware), in the form the device takes (BuildUpdateFile), and its revision list holds the
-// version the device runs now, which a restore after that update asks for. The files lie under the server's
-// download folder: "Firmware", "Revisions", "fw/<file>" and "rev/<file>".
+// version the device runs now, which a restore after that update asks for; its program update index offers no
+// newer program. The files lie under the server's download folder: "Firmware", "Revisions", "fw/<file>",
+// "rev/<file>" and "x64/Software".
 void FillSimulatedServer(sim::SimulatedServer& server, const sim::SimulatedDevice& device);
 
 // How the interactive simulation runs: in real time for a user, on a virtual clock for a test of the program's

@@ -15,7 +15,8 @@
 // A 4 MiB container through the download-mode products' block writer to a simulated device: how many megabytes of
 // firmware per second the stack moves when the device costs nothing, and how close the block transfer comes to
 // the bus time of its reports when every report pays USB full-speed interrupt timing (one 64-byte packet per 1 ms
-// frame each way). Everything runs on the virtual clock.
+// frame each way). Everything runs on the virtual clock. The simulated device's check of the images it took, which
+// it makes when it is told to finish, is the device's work, not the program's: it is left out of the time.
 namespace {
 
 using namespace zt;
@@ -39,10 +40,12 @@ const firmware::FirmwareContainer& Container() {
 // the bus time of its reports are kept.
 class TimedHandle final : public platform::IHidDevice {
   public:
-    TimedHandle(platform::HidHandle inner, sim::VirtualClock& clock, bool busTiming)
-        : inner_(std::move(inner)), clock_(clock), busTiming_(busTiming) {}
+    // untimed: the benchmark whose timing pauses while the device handles the finish.
+    TimedHandle(platform::HidHandle inner, sim::VirtualClock& clock, bool busTiming, benchmark::State* untimed)
+        : inner_(std::move(inner)), clock_(clock), busTiming_(busTiming), untimed_(untimed) {}
 
     int write(std::span<const std::uint8_t> data) override {
+        if (untimed_ && data.size() > 1 && data[1] == link::COMMAND_FINISH) return untimedWrite(data);
         const bool chunk = data.size() > 1 && data[1] == link::COMMAND_DATA_CHUNK;
         if (chunk && !started_) {
             started_ = true;
@@ -67,8 +70,19 @@ class TimedHandle final : public platform::IHidDevice {
 
     platform::IClock::duration transferTime() const { return last_ - first_; }
     platform::IClock::duration busTime() const { return busTime_; }
+    // The real time the device spent on the exchanges left out of the benchmark's time.
+    std::chrono::steady_clock::duration untimedTime() const { return untimedTime_; }
 
   private:
+    int untimedWrite(std::span<const std::uint8_t> data) {
+        untimed_->PauseTiming();
+        const auto start = std::chrono::steady_clock::now();
+        const int written = inner_->write(data);
+        untimedTime_ += std::chrono::steady_clock::now() - start;
+        untimed_->ResumeTiming();
+        return written;
+    }
+
     void pay(std::size_t bytes, bool inTransfer) {
         if (!busTiming_) return;
         const auto cost = std::chrono::milliseconds((bytes + 63) / 64);
@@ -79,6 +93,8 @@ class TimedHandle final : public platform::IHidDevice {
     platform::HidHandle inner_;
     sim::VirtualClock& clock_;
     const bool busTiming_;
+    benchmark::State* const untimed_;
+    std::chrono::steady_clock::duration untimedTime_{};
     bool started_ = false;
     bool afterChunk_ = false;
     platform::IClock::time_point first_{};
@@ -95,10 +111,10 @@ struct World {
     app::TransferJob job;
     TimedHandle* handle = nullptr;
 
-    explicit World(bool busTiming) {
+    World(bool busTiming, benchmark::State* untimed) {
         bus.addDevice({kVendor, 0x5410, 0x0100}, {device});
-        auto timed =
-            std::make_unique<TimedHandle>(bus.open(bus.enumerate(kVendor, 0x5410).front().path), clock, busTiming);
+        auto timed = std::make_unique<TimedHandle>(bus.open(bus.enumerate(kVendor, 0x5410).front().path), clock,
+                                                   busTiming, untimed);
         handle = timed.get();
         job.handles.first = std::move(timed);
         job.status = &status;
@@ -114,11 +130,12 @@ void BM_DownloadModeBlocksZeroLatency(benchmark::State& st) {
     double seconds = 0;
     for (auto _ : st) {
         st.PauseTiming();
-        auto world = std::make_unique<World>(false);
+        auto world = std::make_unique<World>(false, &st);
         st.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
         const app::TransferOutcome outcome = app::transfer::WriteDownloadModeBlocks(world->job);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0 - world->handle->untimedTime())
+                       .count();
         if (!outcome.ok) st.SkipWithError("the transfer failed");
         st.PauseTiming();
         world.reset();
@@ -130,7 +147,7 @@ void BM_DownloadModeBlocksZeroLatency(benchmark::State& st) {
 void BM_DownloadModeBlocksFullSpeedBus(benchmark::State& st) {
     double ratio = 0;
     for (auto _ : st) {
-        World world(true);
+        World world(true, nullptr);
         const app::TransferOutcome outcome = app::transfer::WriteDownloadModeBlocks(world.job);
         if (!outcome.ok) st.SkipWithError("the transfer failed");
         ratio = std::chrono::duration<double>(world.handle->transferTime()).count() /

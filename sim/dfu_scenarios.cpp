@@ -85,8 +85,16 @@ std::array<std::shared_ptr<SimDfuUnit>, 2> plugTwoModuleUnit(SimPlatform& sim, s
 }
 
 std::shared_ptr<SimDfuUnit> plugCamera(SimPlatform& sim, std::uint16_t vendorId,
-                                       const std::optional<std::filesystem::path>& driveRoot) {
-    auto unit = plugDfuUnit(sim, vendorId, 0x3020);
+                                       const std::optional<std::filesystem::path>& driveRoot,
+                                       const std::string& imageFile) {
+    std::function<void(std::uint16_t)> afterMove;
+    if (driveRoot && !imageFile.empty())
+        afterMove = [image = *driveRoot / imageFile](std::uint16_t productId) {
+            if (productId != 0x3020) return;
+            std::error_code ignored;
+            if (std::filesystem::is_regular_file(image, ignored)) std::filesystem::remove(image, ignored);
+        };
+    auto unit = plugDfuUnit(sim, vendorId, 0x3020, std::move(afterMove));
     SimDfuIdentity identity = makeIdentity(0x3020, "JORVA", 0, 0);
     // The camera's version key reads type.build.major.minor from the low byte up: 1.2, release, build 0.
     identity.firmware = std::array<std::uint8_t, 4>{0, 0, 2, 1};

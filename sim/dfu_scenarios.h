@@ -44,9 +44,12 @@ std::shared_ptr<SimDfuUnit> plugUnprovisionedUnit(SimPlatform& sim, std::uint16_
 // The two modules of product 0x5310; the second differs in its firmware build unless modulesAlike.
 std::array<std::shared_ptr<SimDfuUnit>, 2> plugTwoModuleUnit(SimPlatform& sim, std::uint16_t vendorId,
                                                              bool modulesAlike);
-// The 0x3020 camera; with driveRoot, that folder is mounted as a removable drive holding "jorva.bin".
+// The 0x3020 camera; with driveRoot, that folder is mounted as a removable drive holding "jorva.bin". With an
+// imageFile as well, the camera takes a file of that name in the drive's root each time it restarts into its
+// application, as it flashes itself from its card: the file is gone from the drive.
 std::shared_ptr<SimDfuUnit> plugCamera(SimPlatform& sim, std::uint16_t vendorId,
-                                       const std::optional<std::filesystem::path>& driveRoot);
+                                       const std::optional<std::filesystem::path>& driveRoot,
+                                       const std::string& imageFile = {});
 
 // A simulation in real time with one unit of the chip vendor's family in application mode, firmware 1.0 (both
 // modules of product 0x5310).

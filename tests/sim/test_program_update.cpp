@@ -7,6 +7,7 @@
 #include <chrono>
 #include <deque>
 
+#include "app/simulation.h"
 #include "core/app/program_update.h"
 #include "core/support/files.h"
 #include "core/text/update_texts.h"
@@ -158,6 +159,25 @@ TEST_F(ProgramUpdateTest, NothingOfferedOrNoAnswer) {
         EXPECT_EQ(state_.m_bBusy, 0) << c.name;
         EXPECT_FALSE(update->downloading()) << c.name;
     }
+}
+
+// The maker's server of a simulated run answers the program's own check as a server with no newer program does:
+// the check has its answer, offers nothing and leaves no failure on the status line.
+TEST_F(ProgramUpdateTest, TheSimulatedServerHasNoNewerProgram) {
+    simulation::SimulationOptions options;
+    options.clock = sim::SimPlatform::ClockKind::Virtual;
+    const support::ProgramSettings settings = support::ProgramSettings::defaults();
+    simulation::Simulation simulated({0x5530, sim::NewestFirmwareOf(0x5530)}, settings.makerVendorId, options);
+    net::ServerAccess server{simulated.server(), net::ServerHostsFromSettings(settings), {}};
+    app::ProgramUpdate update(state_, window_, host_, std::move(server), timeZone_, out_.path(),
+                              dir_->path() / "maker.pem");
+    state_.m_strStatus[0] = "Ready";
+    check(update);
+    EXPECT_TRUE(update.m_bUpdateChecked);
+    EXPECT_TRUE(window_.boxes.empty());
+    EXPECT_EQ(state_.m_bBusy, 0);
+    EXPECT_EQ(lastStatus(), "Ready");
+    EXPECT_FALSE(lastAlert());
 }
 
 TEST_F(ProgramUpdateTest, DeclinedOfferOrCancelledDialog) {

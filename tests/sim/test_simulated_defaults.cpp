@@ -14,11 +14,14 @@
 #include "core/app/navigation.h"
 #include "core/device/product_table.h"
 #include "core/device/setting_pages.h"
+#include "core/firmware/firmware_container.h"
+#include "core/firmware/firmware_version.h"
 #include "core/link/dfu/dfu_recognition.h"
 #include "core/link/hid_discovery.h"
 #include "core/link/recognition.h"
 #include "core/link/recognition_tables.h"
 #include "core/settings/setting_rows.h"
+#include "core/support/files.h"
 #include "tests/core/link/recognition_rig.h"
 #include "tests/support/dfu_files.h"
 #include "tests/support/temp_dir.h"
@@ -226,6 +229,67 @@ TEST(SimulatedDefaults, AUnitComesBackWithTheVersionOfTheFileItTook) {
         }
         EXPECT_FALSE(rig.sim.dfu().units().empty());
     }
+}
+
+namespace {
+
+// The version a file the simulator writes names: its DFU suffix's, or its container's first block's (the camera's
+// container, whose blocks name none, carries its DFU file as the first image).
+std::optional<firmware::FirmwareVersion> versionNamedBy(const std::vector<std::uint8_t>& bytes) {
+    if (auto dfu = firmware::DfuFileFirmwareVersion(bytes)) return dfu;
+    const firmware::ContainerRules rules{firmware::ContainerTable::kBlocks, firmware::ModelCheck::kNone, 0, 1};
+    const firmware::ContainerResult checked = firmware::CheckFirmwareContainer(bytes, rules);
+    if (!checked.container) return std::nullopt;
+    if (auto block = firmware::ContainerFirmwareVersion(*checked.container)) return block;
+    return firmware::DfuFileFirmwareVersion(checked.container->Data(checked.container->Blocks().front()));
+}
+
+}  // namespace
+
+// --write-sim-container is given the device the program is asked to simulate, before any simulation runs: the file
+// it writes names the version after the one the simulated device of the same ask then reports to recognition, for
+// every product the simulator puts on a road, at its default firmware and at one asked for.
+TEST(SimulatedDevice, TheFileWrittenForItIsOneVersionNewerThanWhatItReports) {
+    test::TempDir dir;
+    int products = 0;
+    for (const device::ProductInfo& product : device::Products()) {
+        if (!simulation::CanSimulate(product.id)) continue;
+        ++products;
+        for (const char* form : {"0x%04X", "0x%04X@2.1"}) {
+            char ask[16];
+            std::snprintf(ask, sizeof ask, form, static_cast<unsigned>(product.id));
+            SCOPED_TRACE(ask);
+            const auto device = sim::parseSimulatedDevice(ask);
+            ASSERT_TRUE(device);
+            const auto file = dir.path() / "update.img";
+            std::string error;
+            ASSERT_TRUE(simulation::WriteUpdateFile(*device, file, &error)) << error;
+            const auto bytes = support::readWholeFile(file, &error, 1 << 24);
+            ASSERT_TRUE(bytes) << error;
+            const auto named = versionNamedBy(std::vector<std::uint8_t>(bytes->begin(), bytes->end()));
+            ASSERT_TRUE(named);
+
+            simulation::SimulationOptions options;
+            options.clock = sim::SimPlatform::ClockKind::Virtual;
+            simulation::Simulation simulated(*device, test::kTestVendor, options);
+            sim::SimPlatform& world = simulated.platform();
+            app::TovixState state;
+            test::RecordingWindow window;
+            test::RecordingPage page;
+            window.state = &state;
+            state.m_nPage = 2;
+            state.m_nProductId = 0x4D10;
+            test::DfuChannelRecognition recognition(world, state, window, page, test::kTestVendor);
+            const int result = link::RecognizeDevice(recognition.context, 0, nullptr, 1);
+            ASSERT_TRUE(result == link::kRecognized || result == link::kRecognizedDfu) << result;
+            const sim::SimFirmware reported{state.m_data.m_nFwMajor, state.m_data.m_nFwMinor};
+            const sim::SimFirmware newer = simulation::NextFirmware(reported);
+            EXPECT_EQ(named->major, newer.major) << "reports " << reported.major << '.' << reported.minor;
+            EXPECT_EQ(named->minor, newer.minor) << "reports " << reported.major << '.' << reported.minor;
+            state.CloseDeviceHandles();
+        }
+    }
+    EXPECT_GT(products, 100);
 }
 
 // The camera drive folders of ended runs are removed when the next run makes its own; the folders of runs still

@@ -245,6 +245,21 @@ class TestFirmwareUpdatePage : public QObject {
         shoot(QStringLiteral("firmware-update-no-server-%1").arg(tag));
     }
 
+    // Until the server has answered, the page shows no failure: the line is empty before the check starts and while
+    // the answer comes in, and then shows what the server offers.
+    void whileTheServerIsAskedThePageShowsNoFailure() {
+        server->script("/zarnvessil/Firmware", {200, kTwoLanguages, {}, true, {}, {}, std::chrono::milliseconds(5)});
+        start();
+        dlg->GoToPage(app::kFirmwareUpdatePage);
+        QVERIFY(page().CheckServerPending());
+        QCOMPARE(line(), QString());
+        QTRY_VERIFY(!page().CheckServerPending());
+        QVERIFY(page().ServerCheck().working());
+        QCOMPARE(line(), QString());
+        QTRY_VERIFY(!dlg->state().m_bBusy);
+        QCOMPARE(line(), QStringLiteral("Latest Version: v1.2"));
+    }
+
     // The server answers, but its list names only other products: the page says that, not that it found no server.
     void aListWithoutTheDeviceSaysTheServerHasNoFirmwareForIt() {
         list("OTHER:v1.2:English:fw/OTHER_en.img\n");

@@ -1,17 +1,21 @@
 // The simulation as the program builds it (ZARN_TESSIVAR_SIMULATE), on a virtual clock: for one product of every
-// update path, START and NEXT recognise the simulated device, UPDATE with the firmware file the program writes
-// for it (--write-sim-container, picked with Browse) ends in success and recognition then shows the new version;
-// for a HID headset and a unit of the chip vendor's DFU family the firmware page's server check offers the
-// simulated server's newer firmware, its download and UPDATE end in success, and RESTORE brings back the version
-// the device ran before. Screenshots in English and German.
+// update path, the welcome page's picture and NEXT recognise the simulated device, UPDATE with the firmware file
+// the program writes for it (--write-sim-container, picked with Browse) ends in success and recognition then shows
+// the new version;
+// for a HID headset, a unit of the chip vendor's DFU family and the camera 0x3020 the firmware page's server check
+// offers the simulated server's newer firmware, its download and UPDATE end in success, and RESTORE brings back the
+// version the device ran before; the camera takes each image from its drive when it restarts. Screenshots in
+// English and German.
 #include <QPushButton>
 #include <QtTest>
 
 #include "app/simulated_firmware.h"
 #include "app/simulation.h"
+#include "core/app/update_session.h"
 #include "core/window/pages.h"
 #include "core/support/program_settings.h"
 #include "core/text/status_texts.h"
+#include "tests/support/dfu_files.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/window_test.h"
@@ -42,8 +46,9 @@ class TestSimulatedUpdates : public QObject {
     std::pair<int, int> recognisedVersion() { return {state().m_data.m_nFwMajor, state().m_data.m_nFwMinor}; }
     static std::pair<int, int> pairOf(sim::SimFirmware f) { return {f.major, f.minor}; }
 
-    // The program's simulation of product at its newest firmware, recognised through START and NEXT, on the
-    // firmware update page with the server check ended; the offer of newer firmware answered with offerAnswer.
+    // The program's simulation of product at its newest firmware, recognised through the welcome page's picture and
+    // NEXT, on the firmware update page with the server check ended; the offer of newer firmware answered with
+    // offerAnswer.
     void start(std::uint16_t product, int language, int offerAnswer) {
         dir = std::make_unique<test::TempDir>();
         const std::uint16_t vendor = support::ProgramSettings::defaults().makerVendorId;
@@ -81,17 +86,33 @@ class TestSimulatedUpdates : public QObject {
         if (offerAnswer != app::IDOK) QTRY_VERIFY_WITH_TIMEOUT(!state().m_bBusy, 20000);
     }
 
-    // The update (or restore) that ACTION started has ended, recognition has read the device again and the page
-    // shows its outcome.
-    void waitForTheEnd(int page) {
-        QTRY_VERIFY_WITH_TIMEOUT(state().m_bBusy, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!state().m_bBusy && state().m_nPage == page &&
-                                     !updatePage().UpdateTimerActive(app::IDT_UPDATE_PROGRESS) &&
-                                     !restorePage().LoadPending(),
-                                 40000);
-    }
     QString success(int page, int language) {
         return QString::fromStdString(text::GetStatusSuccess(page, state().m_nUsbProductId, language));
+    }
+    // The update (or restore) that ACTION or the taken offer started has ended: the status line shows its outcome,
+    // recognition has read the device again and the page is idle. The window is idle between the steps of an
+    // operation as well (a download has ended, the update it posted has not begun), so being idle is no end.
+    void waitForTheEnd(int page, int language = 0) {
+        const auto outcomeShown = [&] {
+            const QString failed = test::q(text::GetStatusFailure(page, state().m_nUsbProductId, language));
+            return statusLine().startsWith(success(page, language)) || statusLine().startsWith(failed);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(outcomeShown() && !state().m_bBusy && state().m_nPage == page &&
+                                     !updatePage().UpdateTimerActive(app::IDT_UPDATE_PROGRESS) &&
+                                     !updatePage().DownloadLatestPending() && !restorePage().LoadPending(),
+                                 40000);
+    }
+    // Browse picks file and UPDATE runs to its end.
+    void updateFrom(const std::filesystem::path& file) {
+        updatePage().m_askOpenPath = [file](const app::SaveFileRequest&) { return std::optional(file.string()); };
+        updatePage().m_btnBrowse.click();
+        QTest::mouseClick(dlg->Button(ui::IDC_ACTION), Qt::LeftButton);
+        waitForTheEnd(app::kFirmwareUpdatePage);
+    }
+    // The image the camera 0x3020 flashes itself from, on its drive.
+    std::filesystem::path cameraImageOnDrive() {
+        const auto drives = simulation->platform().removableDrives().mountPoints();
+        return drives.empty() ? std::filesystem::path() : drives.front() / app::kJorvaDriveImageName;
     }
 
   private slots:
@@ -130,13 +151,31 @@ class TestSimulatedUpdates : public QObject {
         const sim::SimFirmware newer = simulation::NextFirmware(simulation->device().firmware);
         const auto file = dir->path() / simulation::UpdateFileName(id, newer);
         std::string error;
-        QVERIFY2(simulation::WriteUpdateFile(simulation->device(), file, &error), error.c_str());
-        updatePage().m_askOpenPath = [file](const app::SaveFileRequest&) { return std::optional(file.string()); };
-        updatePage().m_btnBrowse.click();
-        QTest::mouseClick(dlg->Button(ui::IDC_ACTION), Qt::LeftButton);
-        waitForTheEnd(app::kFirmwareUpdatePage);
+        // Written as --write-sim-container writes it: from what the program was asked to simulate.
+        const sim::SimulatedDevice asked{id, sim::NewestFirmwareOf(id)};
+        QVERIFY2(simulation::WriteUpdateFile(asked, file, &error), error.c_str());
+        updateFrom(file);
         QCOMPARE(statusLine(), success(app::kFirmwareUpdatePage, 0));
         QCOMPARE(recognisedVersion(), pairOf(newer));
+    }
+
+    // The camera 0x3020 takes the image on its drive when it restarts, as the camera does, and the image is gone
+    // from the drive: a second update in the same run finds no image of the first under the name it copies to.
+    void theCameraTakesItsImageAtItsRestart() {
+        start(0x3020, 0, app::IDCANCEL);
+        for (int round = 1; round <= 2; ++round) {
+            const auto [major, minor] = recognisedVersion();
+            const sim::SimFirmware newer = simulation::NextFirmware({major, minor});
+            const auto file = dir->path() / simulation::UpdateFileName(0x3020, newer);
+            test::writeBytes(file, simulation::BuildUpdateFile(0x3020, newer));
+            updateFrom(file);
+            QCOMPARE(statusLine(), success(app::kFirmwareUpdatePage, 0));
+            QCOMPARE(recognisedVersion(), pairOf(newer));
+            QVERIFY2(std::filesystem::is_regular_file(cameraImageOnDrive()), qPrintable(QString::number(round)));
+        }
+        simulation->parts().units.front()->restart(true);
+        QVERIFY(!cameraImageOnDrive().empty());
+        QVERIFY(!std::filesystem::exists(cameraImageOnDrive()));
     }
 
     void theServersFirmwareIsUpdatedAndRestored_data() {
@@ -147,6 +186,7 @@ class TestSimulatedUpdates : public QObject {
         QTest::newRow("HID headset, de") << 0x5410 << 2 << "hid-de";
         QTest::newRow("DFU unit, en") << 0x4D10 << 0 << "dfu-en";
         QTest::newRow("DFU unit, de") << 0x4D10 << 2 << "dfu-de";
+        QTest::newRow("DFU camera, en") << 0x3020 << 0 << "camera-en";
     }
     void theServersFirmwareIsUpdatedAndRestored() {
         QFETCH(int, product);
@@ -158,7 +198,7 @@ class TestSimulatedUpdates : public QObject {
         const sim::SimFirmware older = simulation->device().firmware;
         const sim::SimFirmware newer = simulation::NextFirmware(older);
         QVERIFY(updatePage().DownloadLatestPending() || state().m_bBusy);
-        waitForTheEnd(app::kFirmwareUpdatePage);
+        waitForTheEnd(app::kFirmwareUpdatePage, language);
         QCOMPARE(statusLine(), success(app::kFirmwareUpdatePage, language));
         QCOMPARE(recognisedVersion(), pairOf(newer));
         test::saveScreenshot(*dlg, QStringLiteral("simulated-server-update-%1").arg(tag));
@@ -169,7 +209,7 @@ class TestSimulatedUpdates : public QObject {
         QVERIFY(dlg->Button(ui::IDC_ACTION)->isEnabled());
         test::saveScreenshot(*dlg, QStringLiteral("simulated-server-restore-offered-%1").arg(tag));
         QTest::mouseClick(dlg->Button(ui::IDC_ACTION), Qt::LeftButton);
-        waitForTheEnd(app::kRestorePage);
+        waitForTheEnd(app::kRestorePage, language);
         QCOMPARE(statusLine(), success(app::kRestorePage, language));
         QCOMPARE(recognisedVersion(), pairOf(older));
         test::saveScreenshot(*dlg, QStringLiteral("simulated-server-restored-%1").arg(tag));

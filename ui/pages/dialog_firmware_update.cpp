@@ -248,8 +248,9 @@ void CDialogFirmwareUpdate::ActivatePage() {
     m_cmbVoicePromptLanguage.clear();
     dlg.state().m_bBusy = 1;
     dlg.RefreshControls();
-    UpdateControlTexts();
+    // The check is under way before the page is labelled: until it ends, the line says nothing of the server.
     m_timerCheckServer.start(kCheckServerDelayMs, this);
+    UpdateControlTexts();
 }
 
 void CDialogFirmwareUpdate::UpdateControlTexts() {
@@ -283,8 +284,11 @@ void CDialogFirmwareUpdate::UpdateControlTexts() {
     bool showLanguages = false;
     if (!known) {
         m_btnDownload.setEnabled(false);
-        line = ServerCheck().m_bServerAnswered ? text::GetTextNoFirmwareForDeviceOnServer(l)
-                                               : text::GetTextCannotConnectToServer(l);
+        // A server still being asked has failed in nothing yet.
+        const bool asking = m_timerCheckServer.isActive() || ServerCheck().working();
+        if (!asking)
+            line = ServerCheck().m_bServerAnswered ? text::GetTextNoFirmwareForDeviceOnServer(l)
+                                                   : text::GetTextCannotConnectToServer(l);
     } else {
         const std::string version =
             text::GetTextLatestVersion(l) + ": v" + app::NoticeNewVersionText(productId, m_serverVersion);
