@@ -135,6 +135,7 @@ DfuUpdate::~DfuUpdate() {
 // ---- the run's fields ----
 
 void DfuUpdate::ResetRun() {
+    ++m_nRun;
     ReleaseLastRun();
     run_.m_nDfuPromptCount = 0;
     run_.m_bDfuTransferRunning = 0;
@@ -448,8 +449,6 @@ bool DfuUpdate::ApplyCheckedKeyWrites() {
 
 void DfuUpdate::StartDfu() {
     firmware::CFirmwareStatus& status = host_.StatusInUse();
-    const int product = state_.m_nProductId;
-    const bool polls = pollsForDevice(product);
     // Every check has passed: only now is anything written to the unit, and the unit is told to start only when
     // every write took.
     if (!ApplyCheckedKeyWrites()) {
@@ -457,21 +456,38 @@ void DfuUpdate::StartDfu() {
         return;
     }
     ReleaseLastRun();
-    // The unit settles before its devices are listed; the window keeps painting meanwhile.
-    host_.Wait(kStartWaitMs);
+    // The unit settles before its devices are listed; the window goes on meanwhile.
+    Later(kStartWaitMs, [this] { ListUnits(1); });
+}
 
+void DfuUpdate::Later(int nMilliseconds, std::function<void()> step) {
+    host_.After(nMilliseconds, [this, alive = alive_, run = m_nRun, step = std::move(step)] {
+        if (!*alive || run != m_nRun || host_.StatusInUse().Snapshot().m_bDone) return;
+        step();
+    });
+}
+
+void DfuUpdate::ListUnits(int nCall) {
+    const bool polls = pollsForDevice(state_.m_nProductId);
     std::vector<std::string> names;
-    int found = DFUEngine::GetUSBDeviceNames(channel_, names);
-    for (int call = 1; polls && found != 1 && call < kDevicePolls; ++call) {
-        host_.Wait(kDevicePollIntervalMs);
-        found = DFUEngine::GetUSBDeviceNames(channel_, names);
-    }
-    if (found == 0) {
-        status.Fail(FailureTexts(text::GetTextCannotGetDevice, polls ? "[8][0]" : "[8][2]"), firmware::kFailed);
+    const int found = DFUEngine::GetUSBDeviceNames(channel_, names);
+    if (polls && found != 1 && nCall < kDevicePolls) {
+        Later(kDevicePollIntervalMs, [this, nCall] { ListUnits(nCall + 1); });
         return;
     }
+    if (found == 0) {
+        host_.StatusInUse().Fail(FailureTexts(text::GetTextCannotGetDevice, polls ? "[8][0]" : "[8][2]"),
+                                 firmware::kFailed);
+        return;
+    }
+    BindAndStart(names);
+}
 
-    // The names found above, in their order; the channel is opened again for their paths.
+void DfuUpdate::BindAndStart(const std::vector<std::string>& names) {
+    firmware::CFirmwareStatus& status = host_.StatusInUse();
+    const int product = state_.m_nProductId;
+    const bool polls = pollsForDevice(product);
+    // The names found, in their order; the channel is opened again for their paths.
     int count = 0;
     DFUTransportUSB usb(channel_);
     if (const DFUEngine::Result opened = usb.init(); !opened) {

@@ -17,6 +17,7 @@
 // - Entering the page: OnEnterPage().
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -55,8 +56,9 @@ class IDfuUpdateHost {
     // The version the checked firmware file carries (nothing when it names none): what the unit must report once
     // it is back for the update to count.
     virtual void ExpectFirmware(std::optional<firmware::FirmwareVersion> version) = 0;
-    // Waits nMilliseconds on the clock while the window keeps painting, the update's status shown.
-    virtual void Wait(int nMilliseconds) = 0;
+    // Runs step on the window's thread once nMilliseconds have passed on the clock. Meanwhile the window goes back
+    // to its own loop with the update's status shown, so that the wait goes on under any box the window opens.
+    virtual void After(int nMilliseconds, std::function<void()> step) = 0;
     // Product 0x3020: checks the camera container at containerPath and extracts its two items into the data
     // folder; the path of the extracted DFU file, or nullopt when the container failed a check.
     virtual std::optional<std::string> ExtractCameraDfuFile(const std::string& containerPath) = 0;
@@ -143,9 +145,10 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     // that the file would convert is remembered; the conversion is written by RunDfuLibraryPath once every check
     // has passed (by StartDfu).
     [[nodiscard]] bool CheckDfuDeviceIdentity();
-    // Called once every check has passed: writes the keys the checks decided, binds the engines to the filtered
-    // devices, registers this callback and starts the reconfiguration. Success leaves the first engine active; a failure
-    // writes its texts, failure kind 1 and the done flag.
+    // Called once every check has passed: writes the keys the checks decided; after the unit's settling wait (and
+    // the polls for it) binds the engines to the filtered devices, registers this callback and starts the
+    // reconfiguration. Success leaves the first engine active; a failure writes its texts, failure kind 1 and the
+    // done flag. The waits run through IDfuUpdateHost::After, so the start may end after this returns.
     void StartDfu();
     // The reconfiguration with path on the second engine (bound to the first engine's device when no second
     // device was found); true when it started. Writes nothing into the status record.
@@ -199,6 +202,13 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     void HandOverToFinishTimer();
     bool PresenceCheck(DfuEntry entry);
 
+    // Runs step after nMilliseconds (IDfuUpdateHost::After), unless by then this run has ended or another begun.
+    void Later(int nMilliseconds, std::function<void()> step);
+    // The start after the unit's settling wait: its devices listed (polled for where the product needs it), the
+    // engines bound and the reconfiguration started.
+    void ListUnits(int nCall);
+    void BindAndStart(const std::vector<std::string>& names);
+
     bool FileChecks(DfuEntry entry);
     // The DFU file at the status record's path, read once per run (the file checks read it anew): every check runs
     // on these bytes and the download sends them. Null when the file cannot be read.
@@ -230,6 +240,7 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     bool m_bDownloadStarted = false;  // the library downloads the file
     std::string m_strFirstDeviceName;  // the device the first engine is bound to
     platform::DfuFileBytes m_dfuFile;  // see DfuFile()
+    unsigned m_nRun = 0;  // counts the runs started; a step of an earlier one does nothing
     std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
 };
 

@@ -168,9 +168,9 @@ bool UpdateSession::WriteSettingsArchive() {
     return false;
 }
 
-void UpdateSession::Wait(int nMilliseconds) {
+void UpdateSession::After(int nMilliseconds, std::function<void()> step) {
     ShowUpdateStatus(*this);
-    host.Wait(nMilliseconds);
+    host.After(nMilliseconds, std::move(step));
 }
 
 void UpdateSession::ShowPrompt(const std::string& text) {

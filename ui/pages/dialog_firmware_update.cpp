@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <QTimerEvent>
 #include <algorithm>
 
@@ -59,6 +60,25 @@ class CDialogFirmwareUpdate::UpdateHost final : public app::IUpdatePageHost {
         if (QBasicTimer* timer = page_.UpdateTimer(nId)) timer->stop();
     }
     void Wait(int nMilliseconds) override { WaitSleepingInSteps(dlg().platform().clock, nMilliseconds); }
+    void After(int nMilliseconds, std::function<void()> step) override {
+        // The wait passes in slices on the clock, each from a timer of whatever loop the window's thread turns, so
+        // that it goes on under a modal box too (a wait on the stack would hold until the box is closed).
+        auto* timer = new QTimer(&page_);
+        timer->setInterval(0);
+        QObject::connect(timer, &QTimer::timeout, &page_,
+                         [this, timer, left = nMilliseconds, step = std::move(step)]() mutable {
+                             if (left > 0) {
+                                 const int slice = std::min(left, kAfterSliceMs);
+                                 dlg().platform().clock.sleepMs(slice);
+                                 left -= slice;
+                                 return;
+                             }
+                             timer->stop();
+                             timer->deleteLater();
+                             step();
+                         });
+        timer->start();
+    }
     void BeginWaitCursor() override { QApplication::setOverrideCursor(Qt::WaitCursor); }
     void EndWaitCursor() override { QApplication::restoreOverrideCursor(); }
     void OpenPrompt(firmware::CFirmwareStatus& status, const app::MessageBoxRequest& r) override {
@@ -83,6 +103,8 @@ class CDialogFirmwareUpdate::UpdateHost final : public app::IUpdatePageHost {
 
 
   private:
+    // The longest stretch of an After wait between two turns of the window's loop.
+    static constexpr int kAfterSliceMs = 20;
     CTovixDlg& dlg() { return *page_.GetMainDlg(); }
     CDialogFirmwareUpdate& page_;
 };

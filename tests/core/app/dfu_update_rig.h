@@ -2,6 +2,7 @@
 // A firmware-update page for the DFU-library path: the simulator's units on a virtual clock, a queueing main
 // window whose posted calls the test runs, and a host that records what the path asks of the page.
 #include <algorithm>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -117,9 +118,19 @@ class DfuUpdateRig : public app::IDfuUpdateHost {
     }
     std::optional<std::string> ExtractCameraDfuFile(const std::string&) override { return cameraDfuFile; }
     void ExpectFirmware(std::optional<firmware::FirmwareVersion> version) override { expectedFirmware = version; }
-    void Wait(int nMilliseconds) override {
-        waitedMs += nMilliseconds;
-        sim.clock().sleepMs(nMilliseconds);
+    // The wait passes at once on the clock; a step that asks for another runs it after itself, not inside.
+    void After(int nMilliseconds, std::function<void()> step) override {
+        steps.emplace_back(nMilliseconds, std::move(step));
+        if (runningSteps) return;
+        runningSteps = true;
+        while (!steps.empty()) {
+            auto [wait, next] = std::move(steps.front());
+            steps.pop_front();
+            waitedMs += wait;
+            sim.clock().sleepMs(wait);
+            next();
+        }
+        runningSteps = false;
     }
 
     sim::SimPlatform sim;
@@ -137,6 +148,8 @@ class DfuUpdateRig : public app::IDfuUpdateHost {
     std::optional<std::string> cameraDfuFile;
     std::optional<firmware::FirmwareVersion> expectedFirmware;
     int waitedMs = 0;
+    std::deque<std::pair<int, std::function<void()>>> steps;
+    bool runningSteps = false;
     std::unique_ptr<app::DfuUpdate> dfu;
 };
 
