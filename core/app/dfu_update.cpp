@@ -310,6 +310,7 @@ DfuUnitCheck DfuUpdate::CheckDfuSameDevice() {
 
 std::vector<link::PsFirmwareVersion> DfuUpdate::ReadUnitFirmwareVersions() {
     std::vector<link::PsFirmwareVersion> versions;
+    bool silent = false;
     walkDevices(channel_, [&](DFUTransportUSB& usb, DFUTransportCOM& transport, const std::string& path) {
         const link::DfuPathIds ids = link::DfuDeviceFilter::IdsOf(path);
         if (!filter_.Accepts(ids)) return true;
@@ -317,9 +318,17 @@ std::vector<link::PsFirmwareVersion> DfuUpdate::ReadUnitFirmwareVersions() {
         if (!DFURequestsUSB::ConnectDevice(usb, path, transport)) return true;
         link::PsKeyStore keys(transport);
         const int unitProduct = keys.ReadProductId().value_or(link::kPsDefaultProductId);
-        versions.push_back(keys.ReadFirmwareVersionAsReported(unitProduct));
+        const auto version = keys.ReadFirmwareVersionAsTold(unitProduct);
+        if (!version) {
+            // A unit that tells nothing is not taken to run its product's default.
+            Trace(TraceArea::Update, "update: %s tells no firmware version\n", path.c_str());
+            silent = true;
+            return false;
+        }
+        versions.push_back(*version);
         return true;
     });
+    if (silent) versions.clear();
     return versions;
 }
 
