@@ -325,6 +325,8 @@ std::vector<link::PsFirmwareVersion> DfuUpdate::ReadUnitFirmwareVersions() {
             silent = true;
             return false;
         }
+        Trace(TraceArea::Update, "update: %s runs firmware %d.%d.%d.%d\n", path.c_str(), version->major,
+              version->minor, version->type, version->build);
         versions.push_back(*version);
         return true;
     });
@@ -359,6 +361,8 @@ bool DfuUpdate::FileChecks(DfuEntry entry) {
         return false;
     }
     host_.ExpectFirmware(firmware::DfuFileFirmwareVersion(*DfuFile()));
+    Trace(TraceArea::Update, "update: %s read and checked, %zu bytes\n", status.Snapshot().m_strPath.c_str(),
+          DfuFile()->size());
     return true;
 }
 
@@ -535,6 +539,7 @@ void DfuUpdate::BindAndStart(const std::vector<std::string>& names) {
         return;
     }
     run_.m_eActiveEngine = DfuActiveEngine::kFirst;
+    Trace(TraceArea::Update, "update: %s told to enter DFU mode\n", m_strFirstDeviceName.c_str());
 }
 
 bool DfuUpdate::StartReconfigureOnSecondEngine(const std::string& path) {
@@ -684,6 +689,7 @@ void DfuUpdate::OnEventRecord(const CCallbackData& record) {
             if (product != kTwoChipProduct) status.CloseMessageBox();
             break;
         case platform::kDfuEventManifesting:
+            Trace(TraceArea::Update, "%s", "update: the unit takes its firmware\n");
             run_.m_bDfuManifestSeen = 1;
             status.SetState(firmware::kStateDeviceExpected);
             run_.m_nFinishWaitTicks = 0;
@@ -694,7 +700,10 @@ void DfuUpdate::OnEventRecord(const CCallbackData& record) {
                 f.m_nTicks = 0;
             });
             break;
-        case platform::kDfuEventFinished: HandOverToFinishTimer(); break;
+        case platform::kDfuEventFinished:
+            Trace(TraceArea::Update, "%s", "update: the unit restarts\n");
+            HandOverToFinishTimer();
+            break;
         default: break;
     }
 }
@@ -730,18 +739,27 @@ void DfuUpdate::OnDfuStateChanged(const DFUEngine::Status& s) {
     run_.m_bDfuTransferRunning = 1;
     DFUEngine& engine = run_.m_eActiveEngine == DfuActiveEngine::kSecond ? m_dfuEngine2 : m_dfuEngine;
     bool started = true;
+    const char* step = nullptr;
     switch (s.state) {
         case platform::kDfuSessionReconfigured:
             status.CloseMessageBox();
             started = m_bDownloadStarted = engine.StartDownload(m_dfuFile);
+            step = "download started";
             break;
-        case platform::kDfuSessionReconfiguring: started = m_bDownloadStarted = engine.StartDownload(m_dfuFile); break;
-        case platform::kDfuSessionDownloaded: started = engine.StartManifest(); break;
+        case platform::kDfuSessionReconfiguring:
+            started = m_bDownloadStarted = engine.StartDownload(m_dfuFile);
+            step = "download started";
+            break;
+        case platform::kDfuSessionDownloaded:
+            started = engine.StartManifest();
+            step = "manifest started";
+            break;
         default:
             if (run_.m_bDfuManifestSeen) HandOverToFinishTimer();
             break;
     }
     if (!started) FailRun(text::GetTextCannotUpdateFirmware, "");
+    else if (step) Trace(TraceArea::Update, "update: %s\n", step);
 }
 
 }  // namespace zt::app
