@@ -227,8 +227,11 @@ void DfuUpdate::RunDfuLibraryPath(DfuEntry entry) {
         FailCheck(FailureTexts(text::GetTextNotRecognizedDevice, code), firmware::kDeviceMissing);
         return;
     }
-    if (!FileChecks(entry)) return;
+    if (!CameraDfuFile()) return;
+    ReadDfuFileOffWindow(entry);
+}
 
+void DfuUpdate::StartAfterFileChecks(DfuEntry entry) {
     firmware::CFirmwareStatus& status = host_.StatusInUse();
     const int page = state_.m_nPage;
     const int usb = state_.m_nUsbProductId;
@@ -334,21 +337,49 @@ std::vector<link::PsFirmwareVersion> DfuUpdate::ReadUnitFirmwareVersions() {
     return versions;
 }
 
-bool DfuUpdate::FileChecks(DfuEntry entry) {
+bool DfuUpdate::CameraDfuFile() {
+    if (state_.m_nProductId != kCameraProduct) return true;
+    firmware::CFirmwareStatus& status = host_.StatusInUse();
+    const auto extracted = host_.ExtractCameraDfuFile(status.Snapshot().m_strPath);
+    if (!extracted) {
+        FailCheck(FailureTexts(text::GetTextFirmwareCorrupted, ""), firmware::kFailed);
+        return false;
+    }
+    status.Update([&](firmware::FirmwareStatusFields& f) { f.m_strPath = *extracted; });
+    return true;
+}
+
+void DfuUpdate::ReadDfuFileOffWindow(DfuEntry entry) {
+    // A file up to the size bound takes a while to read and check: the window goes on meanwhile. The worker has
+    // only its own record; the checks that follow, and the download, use the bytes it read.
+    struct FileRead {
+        platform::DfuFileBytes bytes;
+        bool valid = false;
+        std::string why;
+    };
+    auto read = std::make_shared<FileRead>();
+    const std::string path = host_.StatusInUse().Snapshot().m_strPath;
+    m_dfuFile.reset();
+    host_.OffWindow(
+        [read, path] {
+            if (auto bytes = support::ReadFirmwareFile(path, &read->why)) {
+                read->bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
+                read->valid = DFUEngine::IsDFUFileValid(*read->bytes);
+            }
+        },
+        [this, alive = alive_, run = m_nRun, entry, read, path] {
+            if (!*alive || run != m_nRun) return;
+            m_dfuFile = read->bytes;
+            if (!m_dfuFile) Trace(TraceArea::Update, "update: %s cannot be read: %s\n", path.c_str(), read->why.c_str());
+            if (FileChecks(entry, read->valid)) StartAfterFileChecks(entry);
+        });
+}
+
+bool DfuUpdate::FileChecks(DfuEntry entry, bool valid) {
     firmware::CFirmwareStatus& status = host_.StatusInUse();
     const int product = state_.m_nProductId;
-    const bool camera = product == kCameraProduct;
-    const bool dispatch = entry == DfuEntry::kDispatch && !camera;
-    if (camera) {
-        const auto extracted = host_.ExtractCameraDfuFile(status.Snapshot().m_strPath);
-        if (!extracted) {
-            FailCheck(FailureTexts(text::GetTextFirmwareCorrupted, ""), firmware::kFailed);
-            return false;
-        }
-        status.Update([&](firmware::FirmwareStatusFields& f) { f.m_strPath = *extracted; });
-    }
-    m_dfuFile.reset();
-    if (!DfuFile() || !DFUEngine::IsDFUFileValid(*DfuFile())) {
+    const bool dispatch = entry == DfuEntry::kDispatch && product != kCameraProduct;
+    if (!m_dfuFile || !valid) {
         FailCheck(FailureTexts(text::GetTextCannotGetStatus, dispatch ? "[9][5]" : ""), firmware::kFailed);
         return false;
     }

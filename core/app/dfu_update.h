@@ -59,6 +59,9 @@ class IDfuUpdateHost {
     // Runs step on the window's thread once nMilliseconds have passed on the clock. Meanwhile the window goes back
     // to its own loop with the update's status shown, so that the wait goes on under any box the window opens.
     virtual void After(int nMilliseconds, std::function<void()> step) = 0;
+    // Runs work on a worker, then then on the window's thread; the window goes on meanwhile as for After. work
+    // touches nothing of the window's.
+    virtual void OffWindow(std::function<void()> work, std::function<void()> then) = 0;
     // Product 0x3020: checks the camera container at containerPath and extracts its two items into the data
     // folder; the path of the extracted DFU file, or nullopt when the container failed a check.
     virtual std::optional<std::string> ExtractCameraDfuFile(const std::string& containerPath) = 0;
@@ -210,9 +213,16 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     void ListUnits(int nCall);
     void BindAndStart(const std::vector<std::string>& names);
 
-    bool FileChecks(DfuEntry entry);
-    // The DFU file at the status record's path, read once per run (the file checks read it anew): every check runs
-    // on these bytes and the download sends them. Null when the file cannot be read.
+    // Product 0x3020: the DFU file extracted from the camera's container becomes the record's path.
+    bool CameraDfuFile();
+    // The DFU file read and its suffix checked on a worker; the checks that follow run once it has ended.
+    void ReadDfuFileOffWindow(DfuEntry entry);
+    // The file checks on what the worker read (valid: the suffix check passed), then the file's identity.
+    bool FileChecks(DfuEntry entry, bool valid);
+    // The rest of the path once the file has passed: the backup, the in-progress texts and StartDfu.
+    void StartAfterFileChecks(DfuEntry entry);
+    // The DFU file at the status record's path, read once per run (the file checks have it read anew, on a
+    // worker): every check runs on these bytes and the download sends them. Null when the file cannot be read.
     const platform::DfuFileBytes& DfuFile();
     [[nodiscard]] bool ApplyCheckedKeyWrites();
 

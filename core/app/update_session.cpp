@@ -173,6 +173,11 @@ void UpdateSession::After(int nMilliseconds, std::function<void()> step) {
     host.After(nMilliseconds, std::move(step));
 }
 
+void UpdateSession::OffWindow(std::function<void()> work, std::function<void()> then) {
+    ShowUpdateStatus(*this);
+    host.OffWindow(std::move(work), std::move(then));
+}
+
 void UpdateSession::ShowPrompt(const std::string& text) {
     MessageBoxRequest r;
     r.text = text;

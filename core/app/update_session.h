@@ -100,6 +100,8 @@ class IUpdatePageHost {
     // Runs step once nMilliseconds have passed on the clock, the window back in its own loop meanwhile (so that
     // the wait goes on under any box the window opens).
     virtual void After(int nMilliseconds, std::function<void()> step) = 0;
+    // Runs work on a worker and then then on the window's thread, the window going on meanwhile as for After.
+    virtual void OffWindow(std::function<void()> work, std::function<void()> then) = 0;
     virtual void BeginWaitCursor() = 0;
     virtual void EndWaitCursor() = 0;
     // Opens a modeless prompt over the main window and hands it to status, which owns it from then on.
@@ -157,6 +159,7 @@ class UpdateSession final : public IDfuUpdateHost {
     void ExpectFirmware(std::optional<firmware::FirmwareVersion> version) override { expectedFirmware = version; }
     // The status line and the bar show the record at once, then the page waits with the window going on.
     void After(int nMilliseconds, std::function<void()> step) override;
+    void OffWindow(std::function<void()> work, std::function<void()> then) override;
 
     TovixState& state;
     IMainWindow& window;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/app/dfu_update.h"
@@ -132,6 +133,19 @@ class DfuUpdateRig : public app::IDfuUpdateHost {
         }
         runningSteps = false;
     }
+    // The work runs on a thread of its own; with holdOffWindow it waits, with what follows it, for runOffWindow.
+    void OffWindow(std::function<void()> work, std::function<void()> then) override {
+        heldWork.emplace_back(std::move(work), std::move(then));
+        if (!holdOffWindow) runOffWindow();
+    }
+    void runOffWindow() {
+        while (!heldWork.empty()) {
+            auto [work, then] = std::move(heldWork.front());
+            heldWork.pop_front();
+            std::thread(std::move(work)).join();
+            then();
+        }
+    }
 
     sim::SimPlatform sim;
     QueueingMainWindow window;
@@ -150,6 +164,8 @@ class DfuUpdateRig : public app::IDfuUpdateHost {
     int waitedMs = 0;
     std::deque<std::pair<int, std::function<void()>>> steps;
     bool runningSteps = false;
+    bool holdOffWindow = false;
+    std::deque<std::pair<std::function<void()>, std::function<void()>>> heldWork;
     std::unique_ptr<app::DfuUpdate> dfu;
 };
 

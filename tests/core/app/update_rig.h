@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,10 @@ class FakeUpdatePageHost final : public app::IUpdatePageHost {
     }
     std::deque<std::pair<int, std::function<void()>>> steps;
     bool runningSteps = false;
+    void OffWindow(std::function<void()> work, std::function<void()> then) override {
+        std::thread(std::move(work)).join();
+        then();
+    }
     void BeginWaitCursor() override { ++cursorDepth; }
     void EndWaitCursor() override { --cursorDepth; }
     void OpenPrompt(firmware::CFirmwareStatus& status, const app::MessageBoxRequest& r) override {
