@@ -37,7 +37,7 @@ constexpr milliseconds kDfuModeSettle{1000};
 
 // Runs step once wait has passed, the window going on meanwhile, unless another update has begun by then.
 void After(UpdateSession& s, milliseconds wait, std::function<void()> step) {
-    s.After(static_cast<int>(wait.count()), [&s, generation = s.generation, step = std::move(step)] {
+    s.host.After(static_cast<int>(wait.count()), [&s, generation = s.generation, step = std::move(step)] {
         if (s.generation == generation) step();
     });
 }
@@ -146,7 +146,7 @@ void PrepareDfuMode(UpdateSession& s, CFirmwareStatus& status) {
     s.host.BeginWaitCursor();
     // Each wait gives the cursor back when another update has begun by its end.
     const auto then = [&s](milliseconds wait, std::function<void()> step) {
-        s.After(static_cast<int>(wait.count()), [&s, generation = s.generation, step = std::move(step)] {
+        s.host.After(static_cast<int>(wait.count()), [&s, generation = s.generation, step = std::move(step)] {
             if (s.generation == generation) step();
             else s.host.EndWaitCursor();
         });
