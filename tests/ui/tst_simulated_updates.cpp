@@ -125,6 +125,14 @@ class TestSimulatedUpdates : public QObject {
                                      !restorePage().LoadPending(),
                                  40000);
     }
+    // The program's update file of product at firmware, written and chosen with Browse.
+    void chooseUpdateFile(std::uint16_t product, sim::SimFirmware firmware) {
+        const auto file = dir->path() / simulation::UpdateFileName(product, firmware);
+        std::string error;
+        QVERIFY2(simulation::WriteUpdateFile(simulation->device(), file, &error), error.c_str());
+        updatePage().m_askOpenPath = [file](const app::SaveFileRequest&) { return std::optional(file.string()); };
+        updatePage().m_btnBrowse.click();
+    }
     QString success(int page, int language) {
         return QString::fromStdString(text::GetStatusSuccess(page, state().m_nUsbProductId, language));
     }
@@ -163,11 +171,7 @@ class TestSimulatedUpdates : public QObject {
         const auto id = static_cast<std::uint16_t>(product);
         start(id, 0, app::IDCANCEL);
         const sim::SimFirmware newer = simulation::NextFirmware(simulation->device().firmware);
-        const auto file = dir->path() / simulation::UpdateFileName(id, newer);
-        std::string error;
-        QVERIFY2(simulation::WriteUpdateFile(simulation->device(), file, &error), error.c_str());
-        updatePage().m_askOpenPath = [file](const app::SaveFileRequest&) { return std::optional(file.string()); };
-        updatePage().m_btnBrowse.click();
+        chooseUpdateFile(id, newer);
         QTest::mouseClick(dlg->Button(ui::IDC_ACTION), Qt::LeftButton);
         waitForTheEnd(app::kFirmwareUpdatePage);
         QCOMPARE(statusLine(), success(app::kFirmwareUpdatePage, 0));
@@ -190,11 +194,7 @@ class TestSimulatedUpdates : public QObject {
         CloseQuestionHeldOpen& question = *service;
         dlg->SetPromptService(std::move(service));
         const sim::SimFirmware newer = simulation::NextFirmware(simulation->device().firmware);
-        const auto file = dir->path() / simulation::UpdateFileName(id, newer);
-        std::string error;
-        QVERIFY2(simulation::WriteUpdateFile(simulation->device(), file, &error), error.c_str());
-        updatePage().m_askOpenPath = [file](const app::SaveFileRequest&) { return std::optional(file.string()); };
-        updatePage().m_btnBrowse.click();
+        chooseUpdateFile(id, newer);
         QTimer::singleShot(0, dlg.get(), [this] { dlg->close(); });
         QTest::mouseClick(dlg->Button(ui::IDC_ACTION), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(question.held, 1, 20000);

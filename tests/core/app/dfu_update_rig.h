@@ -34,6 +34,25 @@ inline sim::SimDfuUpdatePlan withFault(std::optional<sim::SimDfuFaultPlan> fault
     return plan;
 }
 
+// The steps a host is asked to run after a wait: each wait passes at once on the clock (wait), and a step that
+// asks for another runs it after itself, not inside, so that a long chain of polls never deepens the stack.
+struct StepQueue {
+    void run(int ms, std::function<void()> step, const std::function<void(int)>& wait) {
+        steps.emplace_back(ms, std::move(step));
+        if (running) return;
+        running = true;
+        while (!steps.empty()) {
+            auto [ms_, next] = std::move(steps.front());
+            steps.pop_front();
+            wait(ms_);
+            next();
+        }
+        running = false;
+    }
+    std::deque<std::pair<int, std::function<void()>>> steps;
+    bool running = false;
+};
+
 class DfuUpdateRig : public app::IDfuUpdateHost {
   public:
     struct Prompt final : firmware::IStatusPrompt {};
@@ -119,19 +138,11 @@ class DfuUpdateRig : public app::IDfuUpdateHost {
     }
     std::optional<std::string> ExtractCameraDfuFile(const std::string&) override { return cameraDfuFile; }
     void ExpectFirmware(std::optional<firmware::FirmwareVersion> version) override { expectedFirmware = version; }
-    // The wait passes at once on the clock; a step that asks for another runs it after itself, not inside.
     void After(int nMilliseconds, std::function<void()> step) override {
-        steps.emplace_back(nMilliseconds, std::move(step));
-        if (runningSteps) return;
-        runningSteps = true;
-        while (!steps.empty()) {
-            auto [wait, next] = std::move(steps.front());
-            steps.pop_front();
-            waitedMs += wait;
-            sim.clock().sleepMs(wait);
-            next();
-        }
-        runningSteps = false;
+        steps.run(nMilliseconds, std::move(step), [this](int ms) {
+            waitedMs += ms;
+            sim.clock().sleepMs(ms);
+        });
     }
     // The work runs on a thread of its own; with holdOffWindow it waits, with what follows it, for runOffWindow.
     void OffWindow(std::function<void()> work, std::function<void()> then) override {
@@ -162,8 +173,7 @@ class DfuUpdateRig : public app::IDfuUpdateHost {
     std::optional<std::string> cameraDfuFile;
     std::optional<firmware::FirmwareVersion> expectedFirmware;
     int waitedMs = 0;
-    std::deque<std::pair<int, std::function<void()>>> steps;
-    bool runningSteps = false;
+    StepQueue steps;
     bool holdOffWindow = false;
     std::deque<std::pair<std::function<void()>, std::function<void()>>> heldWork;
     std::unique_ptr<app::DfuUpdate> dfu;

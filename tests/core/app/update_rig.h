@@ -5,7 +5,6 @@
 // the virtual clock, until the window is no longer busy.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -55,21 +54,10 @@ class FakeUpdatePageHost final : public app::IUpdatePageHost {
         waitedMs += ms;
         clock->sleepMs(ms);
     }
-    // The wait passes at once on the clock; a step that asks for another runs it after itself, not inside.
     void After(int ms, std::function<void()> step) override {
-        steps.emplace_back(ms, std::move(step));
-        if (runningSteps) return;
-        runningSteps = true;
-        while (!steps.empty()) {
-            auto [wait, next] = std::move(steps.front());
-            steps.pop_front();
-            Wait(wait);
-            next();
-        }
-        runningSteps = false;
+        steps.run(ms, std::move(step), [this](int wait) { Wait(wait); });
     }
-    std::deque<std::pair<int, std::function<void()>>> steps;
-    bool runningSteps = false;
+    StepQueue steps;
     void OffWindow(std::function<void()> work, std::function<void()> then) override {
         std::thread(std::move(work)).join();
         then();
