@@ -135,6 +135,7 @@ DfuUpdate::~DfuUpdate() {
 // ---- the run's fields ----
 
 void DfuUpdate::ResetRun() {
+    ++m_nRun;
     ReleaseLastRun();
     run_.m_nDfuPromptCount = 0;
     run_.m_bDfuTransferRunning = 0;
@@ -226,8 +227,11 @@ void DfuUpdate::RunDfuLibraryPath(DfuEntry entry) {
         FailCheck(FailureTexts(text::GetTextNotRecognizedDevice, code), firmware::kDeviceMissing);
         return;
     }
-    if (!FileChecks(entry)) return;
+    if (!CameraDfuFile()) return;
+    ReadDfuFileOffWindow(entry);
+}
 
+void DfuUpdate::StartAfterFileChecks(DfuEntry entry) {
     firmware::CFirmwareStatus& status = host_.StatusInUse();
     const int page = state_.m_nPage;
     const int usb = state_.m_nUsbProductId;
@@ -309,6 +313,7 @@ DfuUnitCheck DfuUpdate::CheckDfuSameDevice() {
 
 std::vector<link::PsFirmwareVersion> DfuUpdate::ReadUnitFirmwareVersions() {
     std::vector<link::PsFirmwareVersion> versions;
+    bool silent = false;
     walkDevices(channel_, [&](DFUTransportUSB& usb, DFUTransportCOM& transport, const std::string& path) {
         const link::DfuPathIds ids = link::DfuDeviceFilter::IdsOf(path);
         if (!filter_.Accepts(ids)) return true;
@@ -316,27 +321,65 @@ std::vector<link::PsFirmwareVersion> DfuUpdate::ReadUnitFirmwareVersions() {
         if (!DFURequestsUSB::ConnectDevice(usb, path, transport)) return true;
         link::PsKeyStore keys(transport);
         const int unitProduct = keys.ReadProductId().value_or(link::kPsDefaultProductId);
-        versions.push_back(keys.ReadFirmwareVersionAsReported(unitProduct));
+        const auto version = keys.ReadFirmwareVersionAsTold(unitProduct);
+        if (!version) {
+            // A unit that tells nothing is not taken to run its product's default.
+            Trace(TraceArea::Update, "update: %s tells no firmware version\n", path.c_str());
+            silent = true;
+            return false;
+        }
+        Trace(TraceArea::Update, "update: %s runs firmware %d.%d.%d.%d\n", path.c_str(), version->major,
+              version->minor, version->type, version->build);
+        versions.push_back(*version);
         return true;
     });
+    if (silent) versions.clear();
     return versions;
 }
 
-bool DfuUpdate::FileChecks(DfuEntry entry) {
+bool DfuUpdate::CameraDfuFile() {
+    if (state_.m_nProductId != kCameraProduct) return true;
+    firmware::CFirmwareStatus& status = host_.StatusInUse();
+    const auto extracted = host_.ExtractCameraDfuFile(status.Snapshot().m_strPath);
+    if (!extracted) {
+        FailCheck(FailureTexts(text::GetTextFirmwareCorrupted, ""), firmware::kFailed);
+        return false;
+    }
+    status.Update([&](firmware::FirmwareStatusFields& f) { f.m_strPath = *extracted; });
+    return true;
+}
+
+void DfuUpdate::ReadDfuFileOffWindow(DfuEntry entry) {
+    // A file up to the size bound takes a while to read and check: the window goes on meanwhile. The worker has
+    // only its own record; the checks that follow, and the download, use the bytes it read.
+    struct FileRead {
+        platform::DfuFileBytes bytes;
+        bool valid = false;
+        std::string why;
+    };
+    auto read = std::make_shared<FileRead>();
+    const std::string path = host_.StatusInUse().Snapshot().m_strPath;
+    m_dfuFile.reset();
+    host_.OffWindow(
+        [read, path] {
+            if (auto bytes = support::ReadFirmwareFile(path, &read->why)) {
+                read->bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
+                read->valid = DFUEngine::IsDFUFileValid(*read->bytes);
+            }
+        },
+        [this, alive = alive_, run = m_nRun, entry, read, path] {
+            if (!*alive || run != m_nRun) return;
+            m_dfuFile = read->bytes;
+            if (!m_dfuFile) Trace(TraceArea::Update, "update: %s cannot be read: %s\n", path.c_str(), read->why.c_str());
+            if (FileChecks(entry, read->valid)) StartAfterFileChecks(entry);
+        });
+}
+
+bool DfuUpdate::FileChecks(DfuEntry entry, bool valid) {
     firmware::CFirmwareStatus& status = host_.StatusInUse();
     const int product = state_.m_nProductId;
-    const bool camera = product == kCameraProduct;
-    const bool dispatch = entry == DfuEntry::kDispatch && !camera;
-    if (camera) {
-        const auto extracted = host_.ExtractCameraDfuFile(status.Snapshot().m_strPath);
-        if (!extracted) {
-            FailCheck(FailureTexts(text::GetTextFirmwareCorrupted, ""), firmware::kFailed);
-            return false;
-        }
-        status.Update([&](firmware::FirmwareStatusFields& f) { f.m_strPath = *extracted; });
-    }
-    m_dfuFile.reset();
-    if (!DfuFile() || !DFUEngine::IsDFUFileValid(*DfuFile())) {
+    const bool dispatch = entry == DfuEntry::kDispatch && product != kCameraProduct;
+    if (!m_dfuFile || !valid) {
         FailCheck(FailureTexts(text::GetTextCannotGetStatus, dispatch ? "[9][5]" : ""), firmware::kFailed);
         return false;
     }
@@ -349,6 +392,8 @@ bool DfuUpdate::FileChecks(DfuEntry entry) {
         return false;
     }
     host_.ExpectFirmware(firmware::DfuFileFirmwareVersion(*DfuFile()));
+    Trace(TraceArea::Update, "update: %s read and checked, %zu bytes\n", status.Snapshot().m_strPath.c_str(),
+          DfuFile()->size());
     return true;
 }
 
@@ -448,8 +493,6 @@ bool DfuUpdate::ApplyCheckedKeyWrites() {
 
 void DfuUpdate::StartDfu() {
     firmware::CFirmwareStatus& status = host_.StatusInUse();
-    const int product = state_.m_nProductId;
-    const bool polls = pollsForDevice(product);
     // Every check has passed: only now is anything written to the unit, and the unit is told to start only when
     // every write took.
     if (!ApplyCheckedKeyWrites()) {
@@ -457,21 +500,38 @@ void DfuUpdate::StartDfu() {
         return;
     }
     ReleaseLastRun();
-    // The unit settles before its devices are listed; the window keeps painting meanwhile.
-    host_.Wait(kStartWaitMs);
+    // The unit settles before its devices are listed; the window goes on meanwhile.
+    Later(kStartWaitMs, [this] { ListUnits(1); });
+}
 
+void DfuUpdate::Later(int nMilliseconds, std::function<void()> step) {
+    host_.After(nMilliseconds, [this, alive = alive_, run = m_nRun, step = std::move(step)] {
+        if (!*alive || run != m_nRun || host_.StatusInUse().Snapshot().m_bDone) return;
+        step();
+    });
+}
+
+void DfuUpdate::ListUnits(int nCall) {
+    const bool polls = pollsForDevice(state_.m_nProductId);
     std::vector<std::string> names;
-    int found = DFUEngine::GetUSBDeviceNames(channel_, names);
-    for (int call = 1; polls && found != 1 && call < kDevicePolls; ++call) {
-        host_.Wait(kDevicePollIntervalMs);
-        found = DFUEngine::GetUSBDeviceNames(channel_, names);
-    }
-    if (found == 0) {
-        status.Fail(FailureTexts(text::GetTextCannotGetDevice, polls ? "[8][0]" : "[8][2]"), firmware::kFailed);
+    const int found = DFUEngine::GetUSBDeviceNames(channel_, names);
+    if (polls && found != 1 && nCall < kDevicePolls) {
+        Later(kDevicePollIntervalMs, [this, nCall] { ListUnits(nCall + 1); });
         return;
     }
+    if (found == 0) {
+        host_.StatusInUse().Fail(FailureTexts(text::GetTextCannotGetDevice, polls ? "[8][0]" : "[8][2]"),
+                                 firmware::kFailed);
+        return;
+    }
+    BindAndStart(names);
+}
 
-    // The names found above, in their order; the channel is opened again for their paths.
+void DfuUpdate::BindAndStart(const std::vector<std::string>& names) {
+    firmware::CFirmwareStatus& status = host_.StatusInUse();
+    const int product = state_.m_nProductId;
+    const bool polls = pollsForDevice(product);
+    // The names found, in their order; the channel is opened again for their paths.
     int count = 0;
     DFUTransportUSB usb(channel_);
     if (const DFUEngine::Result opened = usb.init(); !opened) {
@@ -510,6 +570,7 @@ void DfuUpdate::StartDfu() {
         return;
     }
     run_.m_eActiveEngine = DfuActiveEngine::kFirst;
+    Trace(TraceArea::Update, "update: %s told to enter DFU mode\n", m_strFirstDeviceName.c_str());
 }
 
 bool DfuUpdate::StartReconfigureOnSecondEngine(const std::string& path) {
@@ -659,6 +720,7 @@ void DfuUpdate::OnEventRecord(const CCallbackData& record) {
             if (product != kTwoChipProduct) status.CloseMessageBox();
             break;
         case platform::kDfuEventManifesting:
+            Trace(TraceArea::Update, "%s", "update: the unit takes its firmware\n");
             run_.m_bDfuManifestSeen = 1;
             status.SetState(firmware::kStateDeviceExpected);
             run_.m_nFinishWaitTicks = 0;
@@ -669,7 +731,10 @@ void DfuUpdate::OnEventRecord(const CCallbackData& record) {
                 f.m_nTicks = 0;
             });
             break;
-        case platform::kDfuEventFinished: HandOverToFinishTimer(); break;
+        case platform::kDfuEventFinished:
+            Trace(TraceArea::Update, "%s", "update: the unit restarts\n");
+            HandOverToFinishTimer();
+            break;
         default: break;
     }
 }
@@ -705,18 +770,27 @@ void DfuUpdate::OnDfuStateChanged(const DFUEngine::Status& s) {
     run_.m_bDfuTransferRunning = 1;
     DFUEngine& engine = run_.m_eActiveEngine == DfuActiveEngine::kSecond ? m_dfuEngine2 : m_dfuEngine;
     bool started = true;
+    const char* step = nullptr;
     switch (s.state) {
         case platform::kDfuSessionReconfigured:
             status.CloseMessageBox();
             started = m_bDownloadStarted = engine.StartDownload(m_dfuFile);
+            step = "download started";
             break;
-        case platform::kDfuSessionReconfiguring: started = m_bDownloadStarted = engine.StartDownload(m_dfuFile); break;
-        case platform::kDfuSessionDownloaded: started = engine.StartManifest(); break;
+        case platform::kDfuSessionReconfiguring:
+            started = m_bDownloadStarted = engine.StartDownload(m_dfuFile);
+            step = "download started";
+            break;
+        case platform::kDfuSessionDownloaded:
+            started = engine.StartManifest();
+            step = "manifest started";
+            break;
         default:
             if (run_.m_bDfuManifestSeen) HandOverToFinishTimer();
             break;
     }
     if (!started) FailRun(text::GetTextCannotUpdateFirmware, "");
+    else if (step) Trace(TraceArea::Update, "update: %s\n", step);
 }
 
 }  // namespace zt::app

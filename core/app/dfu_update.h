@@ -17,6 +17,7 @@
 // - Entering the page: OnEnterPage().
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -55,8 +56,12 @@ class IDfuUpdateHost {
     // The version the checked firmware file carries (nothing when it names none): what the unit must report once
     // it is back for the update to count.
     virtual void ExpectFirmware(std::optional<firmware::FirmwareVersion> version) = 0;
-    // Waits nMilliseconds on the clock while the window keeps painting, the update's status shown.
-    virtual void Wait(int nMilliseconds) = 0;
+    // Runs step on the window's thread once nMilliseconds have passed on the clock. Meanwhile the window goes back
+    // to its own loop with the update's status shown, so that the wait goes on under any box the window opens.
+    virtual void After(int nMilliseconds, std::function<void()> step) = 0;
+    // Runs work on a worker, then then on the window's thread; the window goes on meanwhile as for After. work
+    // touches nothing of the window's.
+    virtual void OffWindow(std::function<void()> work, std::function<void()> then) = 0;
     // Product 0x3020: checks the camera container at containerPath and extracts its two items into the data
     // folder; the path of the extracted DFU file, or nullopt when the container failed a check.
     virtual std::optional<std::string> ExtractCameraDfuFile(const std::string& containerPath) = 0;
@@ -136,16 +141,18 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     // are written by StartDfu, once every check has passed.
     DfuUnitCheck CheckDfuSameDevice();
     // The firmware version of every unit on the channel that takes a connection (filtered as the checks filter),
-    // read as recognition reads it; empty when no unit answers. It uses only the channel and the filter, so the
-    // success check runs it on a worker.
+    // read from the keys recognition reads; empty when no unit answers, or when one of them tells no version (no
+    // default stands in for it). It uses only the channel and the filter, so the success check runs it on a
+    // worker.
     std::vector<link::PsFirmwareVersion> ReadUnitFirmwareVersions();
     // TRUE when the DFU file of the run (DfuFile) is meant for the recognised product. A partner unit
     // that the file would convert is remembered; the conversion is written by RunDfuLibraryPath once every check
     // has passed (by StartDfu).
     [[nodiscard]] bool CheckDfuDeviceIdentity();
-    // Called once every check has passed: writes the keys the checks decided, binds the engines to the filtered
-    // devices, registers this callback and starts the reconfiguration. Success leaves the first engine active; a failure
-    // writes its texts, failure kind 1 and the done flag.
+    // Called once every check has passed: writes the keys the checks decided; after the unit's settling wait (and
+    // the polls for it) binds the engines to the filtered devices, registers this callback and starts the
+    // reconfiguration. Success leaves the first engine active; a failure writes its texts, failure kind 1 and the
+    // done flag. The waits run through IDfuUpdateHost::After, so the start may end after this returns.
     void StartDfu();
     // The reconfiguration with path on the second engine (bound to the first engine's device when no second
     // device was found); true when it started. Writes nothing into the status record.
@@ -199,9 +206,23 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     void HandOverToFinishTimer();
     bool PresenceCheck(DfuEntry entry);
 
-    bool FileChecks(DfuEntry entry);
-    // The DFU file at the status record's path, read once per run (the file checks read it anew): every check runs
-    // on these bytes and the download sends them. Null when the file cannot be read.
+    // Runs step after nMilliseconds (IDfuUpdateHost::After), unless by then this run has ended or another begun.
+    void Later(int nMilliseconds, std::function<void()> step);
+    // The start after the unit's settling wait: its devices listed (polled for where the product needs it), the
+    // engines bound and the reconfiguration started.
+    void ListUnits(int nCall);
+    void BindAndStart(const std::vector<std::string>& names);
+
+    // Product 0x3020: the DFU file extracted from the camera's container becomes the record's path.
+    bool CameraDfuFile();
+    // The DFU file read and its suffix checked on a worker; the checks that follow run once it has ended.
+    void ReadDfuFileOffWindow(DfuEntry entry);
+    // The file checks on what the worker read (valid: the suffix check passed), then the file's identity.
+    bool FileChecks(DfuEntry entry, bool valid);
+    // The rest of the path once the file has passed: the backup, the in-progress texts and StartDfu.
+    void StartAfterFileChecks(DfuEntry entry);
+    // The DFU file at the status record's path, read once per run (the file checks have it read anew, on a
+    // worker): every check runs on these bytes and the download sends them. Null when the file cannot be read.
     const platform::DfuFileBytes& DfuFile();
     [[nodiscard]] bool ApplyCheckedKeyWrites();
 
@@ -230,6 +251,7 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     bool m_bDownloadStarted = false;  // the library downloads the file
     std::string m_strFirstDeviceName;  // the device the first engine is bound to
     platform::DfuFileBytes m_dfuFile;  // see DfuFile()
+    unsigned m_nRun = 0;  // counts the runs started; a step of an earlier one does nothing
     std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
 };
 

@@ -30,13 +30,17 @@ using std::chrono::milliseconds;
 
 // A device told to enter download mode leaves the bus and comes back in that mode within this time.
 constexpr milliseconds kDownloadModeRestart{3000};
-// A unit told to enter its DFU mode leaves the bus and enumerates again with its DFU-mode id; the wait runs in
-// these steps, the window repainting between them.
-constexpr milliseconds kDfuModeRestart[] = {milliseconds{3000}, milliseconds{4000}, milliseconds{3000}};
+// A unit told to enter its DFU mode leaves the bus and enumerates again with its DFU-mode id within this time.
+constexpr milliseconds kDfuModeRestart{10000};
 // A unit in DFU mode (already, or just now) is given this long before the DFU channel looks for it.
 constexpr milliseconds kDfuModeSettle{1000};
 
-void Wait(UpdateSession& s, milliseconds wait) { s.host.Wait(static_cast<int>(wait.count())); }
+// Runs step once wait has passed, the window going on meanwhile, unless another update has begun by then.
+void After(UpdateSession& s, milliseconds wait, std::function<void()> step) {
+    s.host.After(static_cast<int>(wait.count()), [&s, generation = s.generation, step = std::move(step)] {
+        if (s.generation == generation) step();
+    });
+}
 
 // The dispatcher gives up: the failure texts, the failure kind and then the done flag in one step.
 void GiveUp(UpdateSession& s, CFirmwareStatus& status, std::string (*detail)(int)) {
@@ -124,38 +128,50 @@ void StartThread(UpdateSession& s, UpdatePath path, CFirmwareStatus& status) {
     }
 }
 
-// Download-mode products: the device restarts in download mode and must come back as the recognised one.
-bool PrepareDownloadMode(UpdateSession& s, CFirmwareStatus& status) {
+// Download-mode products: the device restarts in download mode and must come back as the recognised one; then the
+// thread starts.
+void PrepareDownloadMode(UpdateSession& s, CFirmwareStatus& status) {
     TraceEnterDownloadMode(SendCommand(s.state, link::COMMAND_ENTER_DNLD_MODE));
     s.state.ResetDeviceHandles();
-    Wait(s, kDownloadModeRestart);
-    if (!FoundAgainWithSameVersion(s)) {
-        GiveUp(s, status, text::GetTextNotRecognizedDevice);
-        return false;
-    }
-    return true;
+    After(s, kDownloadModeRestart, [&s, &status] {
+        if (!FoundAgainWithSameVersion(s)) GiveUp(s, status, text::GetTextNotRecognizedDevice);
+        else StartThread(s, UpdatePath::DownloadMode, status);
+    });
 }
 
-// Products 0x6020, 0x6022 and 0x6024: the device is put into its DFU mode, where it enumerates with the next id.
-bool PrepareDfuMode(UpdateSession& s, CFirmwareStatus& status) {
+// Products 0x6020, 0x6022 and 0x6024: the device is put into its DFU mode, where it enumerates with the next id;
+// then the DFU-library path runs.
+void PrepareDfuMode(UpdateSession& s, CFirmwareStatus& status) {
     TovixState& state = s.state;
     s.host.BeginWaitCursor();
+    // Each wait gives the cursor back when another update has begun by its end.
+    const auto then = [&s](milliseconds wait, std::function<void()> step) {
+        s.host.After(static_cast<int>(wait.count()), [&s, generation = s.generation, step = std::move(step)] {
+            if (s.generation == generation) step();
+            else s.host.EndWaitCursor();
+        });
+    };
+    const auto settle = [&s, then] {
+        then(kDfuModeSettle, [&s] {
+            s.host.EndWaitCursor();
+            s.dfu.RunDfuLibraryPath(DfuEntry::kDispatch);
+        });
+    };
     if (state.m_nUsbProductId >= device::kDfuTwinBit) {
         support::Trace(support::TraceArea::Update, "%s", "+++++DFU\n");
-        Wait(s, kDfuModeSettle);
-    } else {
-        if (!FoundAgainWithSameVersion(s)) {
-            s.host.EndWaitCursor();
-            GiveUp(s, status, text::GetTextNotRecognizedDevice);
-            return false;
-        }
-        TraceEnterDownloadMode(SendCommand(state, link::COMMAND_ENTER_DNLD_MODE));
-        for (const milliseconds step : kDfuModeRestart) Wait(s, step);
-        state.m_nUsbProductId = device::GetDfuModeUsbProductId(state.m_nUsbProductId);
+        then(kDfuModeSettle, settle);
+        return;
     }
-    Wait(s, kDfuModeSettle);
-    s.host.EndWaitCursor();
-    return true;
+    if (!FoundAgainWithSameVersion(s)) {
+        s.host.EndWaitCursor();
+        GiveUp(s, status, text::GetTextNotRecognizedDevice);
+        return;
+    }
+    TraceEnterDownloadMode(SendCommand(state, link::COMMAND_ENTER_DNLD_MODE));
+    then(kDfuModeRestart, [&s, settle] {
+        s.state.m_nUsbProductId = device::GetDfuModeUsbProductId(s.state.m_nUsbProductId);
+        settle();
+    });
 }
 
 }  // namespace
@@ -217,12 +233,8 @@ void DispatchUpdate(UpdateSession& s) {
 
     const UpdatePath path = device::GetUpdatePath(state.m_nProductId);
     switch (path) {
-        case UpdatePath::DownloadMode:
-            if (PrepareDownloadMode(s, status)) StartThread(s, path, status);
-            return;
-        case UpdatePath::DfuModeThenDfu:
-            if (PrepareDfuMode(s, status)) s.dfu.RunDfuLibraryPath(DfuEntry::kDispatch);
-            return;
+        case UpdatePath::DownloadMode: PrepareDownloadMode(s, status); return;
+        case UpdatePath::DfuModeThenDfu: PrepareDfuMode(s, status); return;
         case UpdatePath::Dfu: s.dfu.RunDfuLibraryPath(DfuEntry::kDispatch); return;
         default: StartThread(s, path, status); return;
     }

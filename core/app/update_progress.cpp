@@ -58,8 +58,10 @@ void MoveTexts(UpdateSession& s, CFirmwareStatus& status, bool take = true) {
     const FirmwareStatusFields taken = take ? status.TakeSnapshot() : status.Snapshot();
     for (std::size_t l = 0; l < taken.m_strText.size(); ++l)
         if (!taken.m_strText[l].empty()) s.state.m_strStatus[l] = taken.m_strText[l];
-    // A failure draws as one whatever its kind: most transfer steps end with kind 0.
-    const bool failed = taken.m_nFailureKind != firmware::kNoFailure || (taken.m_bDone && taken.m_nPercent != 100);
+    // A failure draws as one whatever its kind: most transfer steps end with kind 0. A record not yet done is not
+    // failed, whatever kind an update's start or a retry presets (the window draws it during the update's waits).
+    const bool failed =
+        taken.m_bDone && (taken.m_nFailureKind != firmware::kNoFailure || taken.m_nPercent != 100);
     s.window.ShowStatus(s.state.m_strStatus[static_cast<std::size_t>(Language(s.state))], failed);
     s.window.RefreshControls();
 }

@@ -143,9 +143,14 @@ bool UpdateSession::WriteSettingsArchive() {
     return false;
 }
 
-void UpdateSession::Wait(int nMilliseconds) {
+void UpdateSession::After(int nMilliseconds, std::function<void()> step) {
     ShowUpdateStatus(*this);
-    host.Wait(nMilliseconds);
+    host.After(nMilliseconds, std::move(step));
+}
+
+void UpdateSession::OffWindow(std::function<void()> work, std::function<void()> then) {
+    ShowUpdateStatus(*this);
+    host.OffWindow(std::move(work), std::move(then));
 }
 
 void UpdateSession::ShowPrompt(const std::string& text) {

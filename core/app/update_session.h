@@ -134,6 +134,11 @@ class IUpdatePageHost {
     virtual void StopTimer(int nId) = 0;
     // Waits nMilliseconds on the clock while the window keeps painting.
     virtual void Wait(int nMilliseconds) = 0;
+    // Runs step once nMilliseconds have passed on the clock, the window back in its own loop meanwhile (so that
+    // the wait goes on under any box the window opens).
+    virtual void After(int nMilliseconds, std::function<void()> step) = 0;
+    // Runs work on a worker and then then on the window's thread, the window going on meanwhile as for After.
+    virtual void OffWindow(std::function<void()> work, std::function<void()> then) = 0;
     virtual void BeginWaitCursor() = 0;
     virtual void EndWaitCursor() = 0;
     // Opens a modeless prompt over the main window and hands it to status, which owns it from then on.
@@ -190,8 +195,9 @@ class UpdateSession final : public IDfuUpdateHost {
     void ShowPrompt(const std::string& text) override;
     std::optional<std::string> ExtractCameraDfuFile(const std::string& containerPath) override;
     void ExpectFirmware(std::optional<firmware::FirmwareVersion> version) override { expectedFirmware = version; }
-    // The status line and the bar show the record at once, then the page waits with the window painting.
-    void Wait(int nMilliseconds) override;
+    // The status line and the bar show the record at once, then the page waits with the window going on.
+    void After(int nMilliseconds, std::function<void()> step) override;
+    void OffWindow(std::function<void()> work, std::function<void()> then) override;
 
     TovixState& state;
     IMainWindow& window;

@@ -105,13 +105,18 @@ class TestHidUpdate : public QObject {
         // While the headset restarts into its download mode, before any thread runs, the window already shows
         // the check of the file and the bar, as a step under way.
         QString whileRestarting;
-        bool barWhileRestarting = false, normalWhileRestarting = false;
+        bool barWhileRestarting = false, normalWhileRestarting = false, seen = false, beforeThread = false;
         QTimer::singleShot(0, dlg.get(), [&] {
+            seen = true;
+            beforeThread = !gate.reached();
             whileRestarting = statusLine();
             barWhileRestarting = dlg->findChild<QProgressBar*>(QStringLiteral("progress"))->isVisible();
             normalWhileRestarting = dlg->state().m_bStatusNormal != 0;
         });
         update({{0, 0, sim::MakeSimFirmwareImage({1, 2, 0, 0}, 3000), {}}});
+        // The wait hands the window back to its loop, where the look is taken.
+        QTRY_VERIFY(seen);
+        QVERIFY(beforeThread);
         QCOMPARE(whileRestarting, QString::fromStdString(text::GetStatusInProgress(3, 0, language) + " " +
                                                          text::GetTextCheckingFirmware(language)));
         QVERIFY(barWhileRestarting);

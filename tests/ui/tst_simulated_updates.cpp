@@ -5,15 +5,18 @@
 // for a HID headset, a unit of the chip vendor's DFU family and the camera 0x3020 the firmware page's server check
 // offers the simulated server's newer firmware, its download and UPDATE end in success, and RESTORE brings back the
 // version the device ran before; the camera takes each image from its drive when it restarts. Screenshots in
-// English and German.
+// English and German. An update runs on while the close question is open.
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QtTest>
+#include <functional>
 
 #include "app/simulated_firmware.h"
 #include "app/simulation.h"
 #include "core/app/update_session.h"
 #include "core/window/pages.h"
 #include "core/support/program_settings.h"
+#include "core/text/main_window_texts.h"
 #include "core/text/status_texts.h"
 #include "tests/support/dfu_files.h"
 #include "tests/support/temp_dir.h"
@@ -25,6 +28,38 @@
 #include "ui/tovix_dlg.h"
 
 using namespace zt;
+
+namespace {
+
+// Answers every prompt at once, except the question a close during an update asks: that one stays open as a
+// modal box does, the window's events handled in its own loop, until the update's bar has moved on from where it
+// stood as the box opened (or for a long while when it never does). Then it is answered with OK.
+class CloseQuestionHeldOpen final : public ui::IPromptService {
+  public:
+    explicit CloseQuestionHeldOpen(std::function<int()> progress) : progress_(std::move(progress)) {}
+    int Run(ui::CPromptDialog& dialog) override {
+        dialog.setResult(0);
+        dialog.InitDialog();
+        if (dialog.PromptText() == QString::fromStdString(text::GetTextWaitBeforeClosing(0))) {
+            ++held;
+            const int opened = progress_();
+            QElapsedTimer open;
+            open.start();
+            while (progress_() <= opened && open.elapsed() < 15000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            movedWhileOpen = progress_() > opened;
+        }
+        dialog.OnCommand(app::IDOK);
+        return dialog.result();
+    }
+    int held = 0;
+    bool movedWhileOpen = false;
+
+  private:
+    std::function<int()> progress_;
+};
+
+}  // namespace
 
 class TestSimulatedUpdates : public QObject {
     Q_OBJECT
@@ -102,10 +137,23 @@ class TestSimulatedUpdates : public QObject {
                                      !updatePage().DownloadLatestPending() && !restorePage().LoadPending(),
                                  40000);
     }
-    // Browse picks file and UPDATE runs to its end.
-    void updateFrom(const std::filesystem::path& file) {
+    // Browse picks file.
+    void chooseUpdateFile(const std::filesystem::path& file) {
         updatePage().m_askOpenPath = [file](const app::SaveFileRequest&) { return std::optional(file.string()); };
         updatePage().m_btnBrowse.click();
+    }
+    // The program's update file of the simulated product at firmware, written as --write-sim-container writes it:
+    // from what the program was asked to simulate.
+    std::filesystem::path writeUpdateFile(std::uint16_t product, sim::SimFirmware firmware) {
+        const auto file = dir->path() / simulation::UpdateFileName(product, firmware);
+        std::string error;
+        const sim::SimulatedDevice asked{product, sim::NewestFirmwareOf(product)};
+        if (!simulation::WriteUpdateFile(asked, file, &error)) qWarning("%s", error.c_str());
+        return file;
+    }
+    // Browse picks file and UPDATE runs to its end.
+    void updateFrom(const std::filesystem::path& file) {
+        chooseUpdateFile(file);
         QTest::mouseClick(dlg->Button(ui::IDC_ACTION), Qt::LeftButton);
         waitForTheEnd(app::kFirmwareUpdatePage);
     }
@@ -149,11 +197,8 @@ class TestSimulatedUpdates : public QObject {
         const auto id = static_cast<std::uint16_t>(product);
         start(id, 0, app::IDCANCEL);
         const sim::SimFirmware newer = simulation::NextFirmware(simulation->device().firmware);
-        const auto file = dir->path() / simulation::UpdateFileName(id, newer);
-        std::string error;
-        // Written as --write-sim-container writes it: from what the program was asked to simulate.
-        const sim::SimulatedDevice asked{id, sim::NewestFirmwareOf(id)};
-        QVERIFY2(simulation::WriteUpdateFile(asked, file, &error), error.c_str());
+        const auto file = writeUpdateFile(id, newer);
+        QVERIFY(std::filesystem::is_regular_file(file));
         updateFrom(file);
         QCOMPARE(statusLine(), success(app::kFirmwareUpdatePage, 0));
         QCOMPARE(recognisedVersion(), pairOf(newer));
@@ -176,6 +221,35 @@ class TestSimulatedUpdates : public QObject {
         simulation->parts().units.front()->restart(true);
         QVERIFY(!cameraImageOnDrive().empty());
         QVERIFY(!std::filesystem::exists(cameraImageOnDrive()));
+    }
+
+    // The window is asked to close as the update starts, during its first wait: the question stays open while the
+    // update goes on under it, and once it is answered the update ends as it would have.
+    void anUpdateRunsOnUnderTheCloseQuestion_data() {
+        QTest::addColumn<int>("product");
+        QTest::newRow("DFU") << 0x4D10;
+        QTest::newRow("DFU mode, then DFU") << 0x6020;
+        QTest::newRow("download mode") << 0x5410;
+    }
+    void anUpdateRunsOnUnderTheCloseQuestion() {
+        QFETCH(int, product);
+        const auto id = static_cast<std::uint16_t>(product);
+        start(id, 0, app::IDCANCEL);
+        auto service = std::make_unique<CloseQuestionHeldOpen>([this] { return state().m_nProgress.load(); });
+        CloseQuestionHeldOpen& question = *service;
+        dlg->SetPromptService(std::move(service));
+        const sim::SimFirmware newer = simulation::NextFirmware(simulation->device().firmware);
+        const auto file = writeUpdateFile(id, newer);
+        QVERIFY(std::filesystem::is_regular_file(file));
+        chooseUpdateFile(file);
+        QTimer::singleShot(0, dlg.get(), [this] { dlg->close(); });
+        QTest::mouseClick(dlg->Button(ui::IDC_ACTION), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(question.held, 1, 20000);
+        QVERIFY2(question.movedWhileOpen, "the update stood still while the close question was open");
+        waitForTheEnd(app::kFirmwareUpdatePage);
+        QCOMPARE(statusLine(), success(app::kFirmwareUpdatePage, 0));
+        QCOMPARE(recognisedVersion(), pairOf(newer));
+        QVERIFY(dlg->isVisible());
     }
 
     void theServersFirmwareIsUpdatedAndRestored_data() {

@@ -3,8 +3,12 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <QTimerEvent>
 #include <algorithm>
+#include <chrono>
+#include <future>
+#include <system_error>
 
 #include "core/app/update_dispatcher.h"
 #include "core/app/update_finish.h"
@@ -59,6 +63,47 @@ class CDialogFirmwareUpdate::UpdateHost final : public app::IUpdatePageHost {
         if (QBasicTimer* timer = page_.UpdateTimer(nId)) timer->stop();
     }
     void Wait(int nMilliseconds) override { WaitSleepingInSteps(dlg().platform().clock, nMilliseconds); }
+    void After(int nMilliseconds, std::function<void()> step) override {
+        // The wait passes in slices on the clock, each from a timer of whatever loop the window's thread turns, so
+        // that it goes on under a modal box too (a wait on the stack would hold until the box is closed).
+        auto* timer = new QTimer(&page_);
+        timer->setInterval(0);
+        QObject::connect(timer, &QTimer::timeout, &page_,
+                         [this, timer, left = nMilliseconds, step = std::move(step)]() mutable {
+                             if (left > 0) {
+                                 const int slice = std::min(left, kAfterSliceMs);
+                                 dlg().platform().clock.sleepMs(slice);
+                                 left -= slice;
+                                 return;
+                             }
+                             timer->stop();
+                             timer->deleteLater();
+                             step();
+                         });
+        timer->start();
+    }
+    void OffWindow(std::function<void()> work, std::function<void()> then) override {
+        // The page looks now and then whether the worker has ended; the worker is waited for when the page goes
+        // first (it touches nothing of the window's).
+        std::shared_ptr<std::future<void>> done;
+        try {
+            done = std::make_shared<std::future<void>>(std::async(std::launch::async, work));
+        } catch (const std::system_error&) {
+            // No thread to be had: the window does the work itself.
+            work();
+            then();
+            return;
+        }
+        auto* timer = new QTimer(&page_);
+        timer->setInterval(kOffWindowPollMs);
+        QObject::connect(timer, &QTimer::timeout, &page_, [timer, done, then = std::move(then)] {
+            if (done->wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+            timer->stop();
+            timer->deleteLater();
+            then();
+        });
+        timer->start();
+    }
     void BeginWaitCursor() override { QApplication::setOverrideCursor(Qt::WaitCursor); }
     void EndWaitCursor() override { QApplication::restoreOverrideCursor(); }
     void OpenPrompt(firmware::CFirmwareStatus& status, const app::MessageBoxRequest& r) override {
@@ -83,6 +128,10 @@ class CDialogFirmwareUpdate::UpdateHost final : public app::IUpdatePageHost {
 
 
   private:
+    // The longest stretch of an After wait between two turns of the window's loop.
+    static constexpr int kAfterSliceMs = 20;
+    // How often the page looks whether an OffWindow worker has ended.
+    static constexpr int kOffWindowPollMs = 5;
     CTovixDlg& dlg() { return *page_.GetMainDlg(); }
     CDialogFirmwareUpdate& page_;
 };

@@ -457,12 +457,12 @@ PsFirmwareVersion PsKeyStore::ReadFirmwareVersion(int nProductId) {
     return version;
 }
 
-PsFirmwareVersion PsKeyStore::ReadFirmwareVersionAsReported(int nProductId) {
+std::optional<PsFirmwareVersion> PsKeyStore::ReadFirmwareVersionAsTold(int nProductId) {
     std::vector<std::uint8_t> value;
     const bool read = Read(PsKeyFirmwareVersion, value);
     if (nProductId == 0x3020) {
-        if (read) return {value[3], value[2], value[1], value[0]};
-        return {1, 0, 1, 0};
+        if (read) return PsFirmwareVersion{value[3], value[2], value[1], value[0]};
+        return std::nullopt;
     }
     PsFirmwareVersion version;
     int v = 0;
@@ -471,14 +471,20 @@ PsFirmwareVersion PsKeyStore::ReadFirmwareVersionAsReported(int nProductId) {
         version.type = value[3];
         version.build = value[2];
     } else {
-        std::optional<int> legacyByte;
         std::vector<std::uint8_t> legacyValue;
-        if (LegacyPsFirmwareVersion(nProductId) && Read(PsKeyLegacyVersion, legacyValue)) legacyByte = legacyValue[0];
-        v = FallbackFirmwareVersion(nProductId, legacyByte);
+        if (!LegacyPsFirmwareVersion(nProductId) || !Read(PsKeyLegacyVersion, legacyValue)) return std::nullopt;
+        v = legacyValue[0];
     }
     version.major = v / 10;
     version.minor = v % 10;
     return version;
+}
+
+PsFirmwareVersion PsKeyStore::ReadFirmwareVersionAsReported(int nProductId) {
+    if (const auto told = ReadFirmwareVersionAsTold(nProductId)) return *told;
+    if (nProductId == 0x3020) return {1, 0, 1, 0};
+    const int v = FallbackFirmwareVersion(nProductId, std::nullopt);
+    return {v / 10, v % 10, 0, 0};
 }
 
 void PsKeyStore::ReadFeatureWord(const PsKeyReadPlan& plan, PsFeatureValues& features) {

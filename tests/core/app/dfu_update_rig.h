@@ -2,10 +2,12 @@
 // A firmware-update page for the DFU-library path: the simulator's units on a virtual clock, a queueing main
 // window whose posted calls the test runs, and a host that records what the path asks of the page.
 #include <algorithm>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/app/dfu_update.h"
@@ -31,6 +33,25 @@ inline sim::SimDfuUpdatePlan withFault(std::optional<sim::SimDfuFaultPlan> fault
     plan.waitReports = waitReports;
     return plan;
 }
+
+// The steps a host is asked to run after a wait: each wait passes at once on the clock (wait), and a step that
+// asks for another runs it after itself, not inside, so that a long chain of polls never deepens the stack.
+struct StepQueue {
+    void run(int ms, std::function<void()> step, const std::function<void(int)>& wait) {
+        steps.emplace_back(ms, std::move(step));
+        if (running) return;
+        running = true;
+        while (!steps.empty()) {
+            auto [ms_, next] = std::move(steps.front());
+            steps.pop_front();
+            wait(ms_);
+            next();
+        }
+        running = false;
+    }
+    std::deque<std::pair<int, std::function<void()>>> steps;
+    bool running = false;
+};
 
 class DfuUpdateRig : public app::IDfuUpdateHost {
   public:
@@ -117,9 +138,24 @@ class DfuUpdateRig : public app::IDfuUpdateHost {
     }
     std::optional<std::string> ExtractCameraDfuFile(const std::string&) override { return cameraDfuFile; }
     void ExpectFirmware(std::optional<firmware::FirmwareVersion> version) override { expectedFirmware = version; }
-    void Wait(int nMilliseconds) override {
-        waitedMs += nMilliseconds;
-        sim.clock().sleepMs(nMilliseconds);
+    void After(int nMilliseconds, std::function<void()> step) override {
+        steps.run(nMilliseconds, std::move(step), [this](int ms) {
+            waitedMs += ms;
+            sim.clock().sleepMs(ms);
+        });
+    }
+    // The work runs on a thread of its own; with holdOffWindow it waits, with what follows it, for runOffWindow.
+    void OffWindow(std::function<void()> work, std::function<void()> then) override {
+        heldWork.emplace_back(std::move(work), std::move(then));
+        if (!holdOffWindow) runOffWindow();
+    }
+    void runOffWindow() {
+        while (!heldWork.empty()) {
+            auto [work, then] = std::move(heldWork.front());
+            heldWork.pop_front();
+            std::thread(std::move(work)).join();
+            then();
+        }
     }
 
     sim::SimPlatform sim;
@@ -137,6 +173,9 @@ class DfuUpdateRig : public app::IDfuUpdateHost {
     std::optional<std::string> cameraDfuFile;
     std::optional<firmware::FirmwareVersion> expectedFirmware;
     int waitedMs = 0;
+    StepQueue steps;
+    bool holdOffWindow = false;
+    std::deque<std::pair<std::function<void()>, std::function<void()>>> heldWork;
     std::unique_ptr<app::DfuUpdate> dfu;
 };
 

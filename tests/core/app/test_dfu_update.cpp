@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "core/link/dfu/dfu_recognition.h"
@@ -77,6 +78,57 @@ TEST(DfuUpdatePath, UpdatesTheUnitFromAValidFileAndItComesBackWithTheNewVersion)
     EXPECT_EQ(rig.state.m_data.m_nFwMajor, 4);
     EXPECT_EQ(rig.state.m_data.m_nFwMinor, 3);
     EXPECT_EQ(rig.state.m_data.m_nFwBuild, 5);
+}
+
+// The DFU file is read and checked on a worker: the path hands the window back before the file is checked, goes on
+// once the worker has ended, and sends the very bytes that were checked, whatever the file holds by then.
+TEST(DfuUpdatePath, TheFileIsReadAndCheckedOnAWorkerAndItsBytesAreSent) {
+    DfuUpdateRig rig;
+    rig.holdOffWindow = true;
+    auto unit = rig.plugRecognised(kHeadset, 4, 2);
+    unit->setUpdatePlan(test::withFault(std::nullopt, 512, 3));
+    const auto file = taggedDfuFile(kHeadset, kHeadset);
+    const std::string path = rig.useFile(file);
+    rig.dfu->RunDfuLibraryPath(app::DfuEntry::kDispatch);
+    ASSERT_EQ(rig.heldWork.size(), 1u);
+    EXPECT_EQ(rig.fields().m_nState, firmware::kStateStarted);
+    EXPECT_EQ(rig.fields().m_bDone, 0);
+    EXPECT_EQ(rig.archives, 0);
+    EXPECT_EQ(rig.run.m_eActiveEngine, app::DfuActiveEngine::kNone);
+    EXPECT_TRUE(unit->writes().empty());
+
+    rig.runOffWindow();
+    EXPECT_EQ(rig.fields().m_nState, firmware::kStateDfuLibrary);
+    EXPECT_EQ(rig.archives, 1);
+    EXPECT_EQ(rig.run.m_eActiveEngine, app::DfuActiveEngine::kFirst);
+    // Another file in its place now changes nothing that is sent.
+    test::writeBytes(path, corrupted(file));
+    rig.drain();
+    EXPECT_EQ(unit->downloaded(), file);
+}
+
+// A successful update traces each of its steps, in order: the file read and checked, the unit told to enter its DFU
+// mode, the download, the manifest, the unit taking its firmware, and the version it runs once it is back.
+TEST(DfuUpdatePath, ASuccessfulUpdateTracesEachStep) {
+    DfuUpdateRig rig;
+    auto unit = rig.plugRecognised(kHeadset, 4, 2);
+    auto plan = test::withFault(std::nullopt, 512, 3);
+    plan.newFirmware = std::array<std::uint8_t, 4>{43, 0, 5, 0};
+    unit->setUpdatePlan(plan);
+    rig.useFile(taggedDfuFile(kHeadset, kHeadset));
+    support::TraceCapture trace;
+    rig.dfu->RunDfuLibraryPath(app::DfuEntry::kDispatch);
+    rig.drain();
+    ASSERT_EQ(rig.dfu->ReadUnitFirmwareVersions().size(), 1u);
+    const std::vector<std::string> lines = trace.Lines(support::TraceArea::Update);
+    const std::string steps[] = {"read and checked", "told to enter DFU mode", "download started",
+                                 "manifest started", "the unit takes its firmware", "runs firmware 4.3.0.5"};
+    auto at = lines.begin();
+    for (const std::string& step : steps) {
+        at = std::find_if(at, lines.end(), [&](const std::string& l) { return l.find(step) != std::string::npos; });
+        ASSERT_NE(at, lines.end()) << "no trace of \"" << step << "\" in order";
+        ++at;
+    }
 }
 
 TEST(DfuUpdatePath, ChecksThatFailEndWithTheirTextAndWriteNothing) {

@@ -99,7 +99,8 @@ TEST(FinishTimer, NothingHappensUntilTheDeviceIsBack) {
     EXPECT_EQ(rig.host.timers.count(app::IDT_UPDATE_FINISH), 1u);
     EXPECT_TRUE(rig.status().HasMessageBox());
     EXPECT_FALSE(rig.fields().m_bDone);
-    sim::plugDfuUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10);
+    // Back, telling a version other than the one before.
+    sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10, 4, 3);
     rig.session->dfuRun.m_bDfuManifestSeen = 1;
     rig.finish();
     EXPECT_EQ(rig.host.timers.count(app::IDT_UPDATE_FINISH), 0u);
@@ -475,7 +476,10 @@ TEST(FinishTimer, TheUpdateCountsOnlyForTheFilesVersionOrElseAVersionOtherThanBe
 struct CameraRig : FinishRig {
     test::TempDir drive;
     explicit CameraRig(const std::function<void(UpdateRig&)>& wire = {}) : FinishRig(0x3020, wire) {
-        sim::plugDfuUnit(sim, test::UpdateRig::kVendor, 0x3020);
+        // Back, telling its product and 1.2 (build, type, minor, major).
+        const auto unit = sim::plugDfuUnit(sim, test::UpdateRig::kVendor, 0x3020);
+        unit->setKeyWords(0x02A3, {0x3020});
+        unit->setKey(0x02A4, {0, 0, 2, 1});
         EXPECT_TRUE(support::writeFileAtomically(dataFolder() / app::kJorvaImageFileName, image()));
         EXPECT_TRUE(support::writeFileAtomically(dataFolder() / app::kJorvaDfuFileName, "dfu"));
     }
@@ -721,6 +725,40 @@ TEST(FinishTimer, TheUpdateCountsOnlyWhenTheUnitRunsTheFilesVersion) {
         const bool success = c.text == text::GetStatusSuccess(3, 0x4D20, 0);
         EXPECT_EQ(rig.host.recognitionPage, success ? app::kFirmwareUpdatePage : 0);
         EXPECT_EQ(rig.state.m_nProgress == 100, success) << rig.state.m_nProgress;
+    }
+}
+
+// A unit back on the bus is judged only by what its keys tell: one that answers none of its version reads tells no
+// version (the product's default does not stand in for it), so an update whose file names none fails as for a
+// unit that stays silent; the older key alone still tells one.
+TEST(FinishTimer, AUnitThatAnswersNoVersionReadIsNotTakenForUpdated) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint16_t> unanswered;  // keys whose reads fail once the unit is back
+        std::optional<std::vector<std::uint8_t>> legacyKey;  // key 0x0293 of the unit
+        bool counts;
+    } cases[] = {
+        {"no key answers", {0x02A3, 0x02A4, 0x0293}, std::nullopt, false},
+        {"no version key answers", {0x02A4, 0x0293}, std::nullopt, false},
+        {"only the older version key answers", {0x02A3, 0x02A4}, std::vector<std::uint8_t>{43, 0, 0, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FinishRig rig(0x4D10);
+        auto unit = sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10, 1, 1);
+        if (c.legacyKey) unit->setKey(0x0293, *c.legacyKey);
+        for (const std::uint16_t key : c.unanswered) unit->setReadFails(key);
+        rig.session->firmwareBefore = app::RecordedFirmwareVersion(rig.state);
+        rig.session->expectedFirmware = std::nullopt;
+        for (int tick = 0; tick <= app::kVersionWaitTicks + 1 && !rig.fields().m_bDone; ++tick) rig.finish();
+        const auto f = rig.fields();
+        EXPECT_EQ(f.m_bDone, 1);
+        if (c.counts) {
+            EXPECT_EQ(f.m_nPercent, 100);
+        } else {
+            EXPECT_EQ(f.m_strText[0], text::GetStatusFailure(3, 0, 0) + ". " + text::GetTextCannotGetDevice(0));
+            EXPECT_LT(rig.state.m_nProgress, 100);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,14 @@ class FakeUpdatePageHost final : public app::IUpdatePageHost {
     void Wait(int ms) override {
         waitedMs += ms;
         clock->sleepMs(ms);
+    }
+    void After(int ms, std::function<void()> step) override {
+        steps.run(ms, std::move(step), [this](int wait) { Wait(wait); });
+    }
+    StepQueue steps;
+    void OffWindow(std::function<void()> work, std::function<void()> then) override {
+        std::thread(std::move(work)).join();
+        then();
     }
     void BeginWaitCursor() override { ++cursorDepth; }
     void EndWaitCursor() override { --cursorDepth; }
