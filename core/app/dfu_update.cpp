@@ -227,7 +227,7 @@ void DfuUpdate::RunDfuLibraryPath(DfuEntry entry) {
         FailCheck(FailureTexts(text::GetTextNotRecognizedDevice, code), firmware::kDeviceMissing);
         return;
     }
-    if (!CameraDfuFile()) return;
+    if (state_.m_nProductId == kCameraProduct) return ExtractCameraDfuFileOffWindow(entry);
     ReadDfuFileOffWindow(entry);
 }
 
@@ -337,16 +337,21 @@ std::vector<link::PsFirmwareVersion> DfuUpdate::ReadUnitFirmwareVersions() {
     return versions;
 }
 
-bool DfuUpdate::CameraDfuFile() {
-    if (state_.m_nProductId != kCameraProduct) return true;
-    firmware::CFirmwareStatus& status = host_.StatusInUse();
-    const auto extracted = host_.ExtractCameraDfuFile(status.Snapshot().m_strPath);
-    if (!extracted) {
-        FailCheck(FailureTexts(text::GetTextFirmwareCorrupted, ""), firmware::kFailed);
-        return false;
-    }
-    status.Update([&](firmware::FirmwareStatusFields& f) { f.m_strPath = *extracted; });
-    return true;
+void DfuUpdate::ExtractCameraDfuFileOffWindow(DfuEntry entry) {
+    // Reading, digesting and writing a container of many megabytes takes a while: the window goes on meanwhile.
+    auto extract = host_.CameraDfuFileExtraction(host_.StatusInUse().Snapshot().m_strPath);
+    auto extracted = std::make_shared<std::optional<std::string>>();
+    host_.OffWindow([extract = std::move(extract), extracted] { *extracted = extract(); },
+                    [this, alive = alive_, run = m_nRun, entry, extracted] {
+                        if (!*alive || run != m_nRun) return;
+                        if (!*extracted) {
+                            FailCheck(FailureTexts(text::GetTextFirmwareCorrupted, ""), firmware::kFailed);
+                            return;
+                        }
+                        host_.StatusInUse().Update(
+                            [&](firmware::FirmwareStatusFields& f) { f.m_strPath = **extracted; });
+                        ReadDfuFileOffWindow(entry);
+                    });
 }
 
 void DfuUpdate::ReadDfuFileOffWindow(DfuEntry entry) {

@@ -62,9 +62,10 @@ class IDfuUpdateHost {
     // Runs work on a worker, then then on the window's thread; the window goes on meanwhile as for After. work
     // touches nothing of the window's.
     virtual void OffWindow(std::function<void()> work, std::function<void()> then) = 0;
-    // Product 0x3020: checks the camera container at containerPath and extracts its two items into the data
-    // folder; the path of the extracted DFU file, or nullopt when the container failed a check.
-    virtual std::optional<std::string> ExtractCameraDfuFile(const std::string& containerPath) = 0;
+    // Product 0x3020: the work that checks the camera container at containerPath and extracts its two items into
+    // the data folder, giving the path of the extracted DFU file, or nullopt when the container failed a check. It
+    // holds what it needs, so that it can run on a worker (OffWindow).
+    virtual std::function<std::optional<std::string>()> CameraDfuFileExtraction(const std::string& containerPath) = 0;
 };
 
 // Which entry runs the path. DispatchUpdate's DFU-library branch adds the step codes "[9][1]" to "[9][6]" to its
@@ -213,8 +214,9 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     void ListUnits(int nCall);
     void BindAndStart(const std::vector<std::string>& names);
 
-    // Product 0x3020: the DFU file extracted from the camera's container becomes the record's path.
-    bool CameraDfuFile();
+    // Product 0x3020: the camera's container is extracted on a worker; its DFU file becomes the record's path and
+    // is read as any other once the extraction has ended.
+    void ExtractCameraDfuFileOffWindow(DfuEntry entry);
     // The DFU file read and its suffix checked on a worker; the checks that follow run once it has ended.
     void ReadDfuFileOffWindow(DfuEntry entry);
     // The file checks on what the worker read (valid: the suffix check passed), then the file's identity.

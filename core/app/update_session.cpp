@@ -1,7 +1,6 @@
 #include "core/app/update_session.h"
 
 #include <chrono>
-#include <future>
 #include <system_error>
 
 #include "core/app/camera_group_update.h"
@@ -14,15 +13,6 @@
 #include "core/window/pages.h"
 
 namespace zt::app {
-
-namespace {
-
-// While the camera's container is extracted: how long the window's thread looks for the worker's end, and how long
-// it then lets the window work.
-constexpr auto kExtractionPoll = std::chrono::milliseconds(5);
-constexpr int kExtractionWaitMs = 20;
-
-}  // namespace
 
 void UpdateRunFields::Reset() {
     m_nFinishTimerId = 0;
@@ -162,24 +152,14 @@ void UpdateSession::ShowPrompt(const std::string& text) {
     host.OpenPrompt(Status(), r);
 }
 
-std::optional<std::string> UpdateSession::ExtractCameraDfuFile(const std::string& containerPath) {
-    // Reading, digesting and writing a container of many megabytes takes a while: it runs on a worker while the
-    // window keeps painting, and the worker has ended when this returns.
-    auto extract = [containerPath, folder = dataFolder] { return ExtractJorvaContainer(containerPath, folder); };
-    ShowUpdateStatus(*this);
-    JorvaExtraction extracted;
-    try {
-        std::future<JorvaExtraction> work = std::async(std::launch::async, extract);
-        while (work.wait_for(kExtractionPoll) != std::future_status::ready) host.Wait(kExtractionWaitMs);
-        extracted = work.get();
-    } catch (const std::system_error&) {
-        // No thread to be had: the window waits for the work instead.
-        extracted = extract();
-    }
-    // Without its image the camera could not be given it after the update: nothing is started.
-    if (!extracted.containerOk || !extracted.imageWritten) return std::nullopt;
-    // A DFU file that could not be written fails the file check that follows.
-    return extracted.dfuFile.empty() ? (dataFolder / kJorvaDfuFileName).string() : extracted.dfuFile;
+std::function<std::optional<std::string>()> UpdateSession::CameraDfuFileExtraction(const std::string& containerPath) {
+    return [containerPath, folder = dataFolder]() -> std::optional<std::string> {
+        const JorvaExtraction extracted = ExtractJorvaContainer(containerPath, folder);
+        // Without its image the camera could not be given it after the update: nothing is started.
+        if (!extracted.containerOk || !extracted.imageWritten) return std::nullopt;
+        // A DFU file that could not be written fails the file check that follows.
+        return extracted.dfuFile.empty() ? (folder / kJorvaDfuFileName).string() : extracted.dfuFile;
+    };
 }
 
 }  // namespace zt::app

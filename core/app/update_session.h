@@ -132,8 +132,6 @@ class IUpdatePageHost {
     // The page's timers (IDT_UPDATE_PROGRESS, IDT_UPDATE_FINISH, IDT_DEVICE_RECONNECT).
     virtual void StartTimer(int nId, int nPeriodMs) = 0;
     virtual void StopTimer(int nId) = 0;
-    // Waits nMilliseconds on the clock while the window keeps painting.
-    virtual void Wait(int nMilliseconds) = 0;
     // Runs step once nMilliseconds have passed on the clock, the window back in its own loop meanwhile (so that
     // the wait goes on under any box the window opens).
     virtual void After(int nMilliseconds, std::function<void()> step) = 0;
@@ -193,7 +191,7 @@ class UpdateSession final : public IDfuUpdateHost {
     void ClearNewFirmwareAccepted() override { host.ClearNewFirmwareAccepted(); }
     void StartFinishTimer() override { StartFinishTimer(IDT_UPDATE_FINISH); }
     void ShowPrompt(const std::string& text) override;
-    std::optional<std::string> ExtractCameraDfuFile(const std::string& containerPath) override;
+    std::function<std::optional<std::string>()> CameraDfuFileExtraction(const std::string& containerPath) override;
     void ExpectFirmware(std::optional<firmware::FirmwareVersion> version) override { expectedFirmware = version; }
     // The status line and the bar show the record at once, then the page waits with the window going on.
     void After(int nMilliseconds, std::function<void()> step) override;

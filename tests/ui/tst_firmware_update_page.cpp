@@ -486,12 +486,16 @@ class TestFirmwareUpdatePage : public QObject {
         QTimer counter;
         QObject::connect(&counter, &QTimer::timeout, [&] { ++turns; });
         counter.start(1);
+        const std::string failed = "Failed to update firmware. Cannot get status";
         dlg->OnCommand(ui::IDC_ACTION);
+        // The window's thread is back in its loop at once; the outcome of the check comes later.
+        QVERIFY(dlg->state().m_bBusy);
+        QVERIFY(dlg->GetStatusText() != failed);
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg->state().m_bBusy, 5000);
         counter.stop();
         QVERIFY2(turns > 0, "no event was handled while the container was checked");
-        QTRY_VERIFY_WITH_TIMEOUT(!dlg->state().m_bBusy, 5000);
         // The first item is no DFU file: the update fails after the extraction, which is then undone.
-        QCOMPARE(dlg->GetStatusText(), std::string("Failed to update firmware. Cannot get status"));
+        QCOMPARE(dlg->GetStatusText(), failed);
         QVERIFY(!std::filesystem::exists(dataFolder() / app::kJorvaDfuFileName));
         QVERIFY(!std::filesystem::exists(dataFolder() / app::kJorvaImageFileName));
     }

@@ -230,6 +230,7 @@ class TestSimulatedUpdates : public QObject {
         QTest::newRow("DFU") << 0x4D10;
         QTest::newRow("DFU mode, then DFU") << 0x6020;
         QTest::newRow("download mode") << 0x5410;
+        QTest::newRow("camera") << 0x3020;
     }
     void anUpdateRunsOnUnderTheCloseQuestion() {
         QFETCH(int, product);

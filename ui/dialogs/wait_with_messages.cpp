@@ -1,9 +1,7 @@
 #include "ui/dialogs/wait_with_messages.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
-#include <algorithm>
 #include <chrono>
 
 namespace zt::ui {
@@ -24,14 +22,6 @@ void WaitWithMessages(platform::IClock& clock, int nMilliseconds) {
     });
     poll.start();
     loop.exec();
-}
-
-void WaitSleepingInSteps(platform::IClock& clock, int nMilliseconds) {
-    for (int left = nMilliseconds; left > 0; left -= kPollMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        clock.sleepMs(std::min(kPollMs, left));
-    }
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 }  // namespace zt::ui

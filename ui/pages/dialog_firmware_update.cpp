@@ -24,7 +24,6 @@
 #include "ui/dialogs/dialog_message_box.h"
 #include "ui/dialogs/dialog_new_update_found.h"
 #include "ui/dialogs/dialog_style.h"
-#include "ui/dialogs/wait_with_messages.h"
 #include "ui/save_file_dialog.h"
 #include "ui/tovix_dlg.h"
 
@@ -62,7 +61,6 @@ class CDialogFirmwareUpdate::UpdateHost final : public app::IUpdatePageHost {
     void StopTimer(int nId) override {
         if (QBasicTimer* timer = page_.UpdateTimer(nId)) timer->stop();
     }
-    void Wait(int nMilliseconds) override { WaitSleepingInSteps(dlg().platform().clock, nMilliseconds); }
     void After(int nMilliseconds, std::function<void()> step) override {
         // The wait passes in slices on the clock, each from a timer of whatever loop the window's thread turns, so
         // that it goes on under a modal box too (a wait on the stack would hold until the box is closed).

@@ -53,6 +53,25 @@ struct StepQueue {
     bool running = false;
 };
 
+// The work a host is asked to run off the window: each on a thread of its own, then what follows it; with hold set
+// both wait for run().
+struct OffWindowQueue {
+    void add(std::function<void()> work, std::function<void()> then) {
+        held.emplace_back(std::move(work), std::move(then));
+        if (!hold) run();
+    }
+    void run() {
+        while (!held.empty()) {
+            auto [work, then] = std::move(held.front());
+            held.pop_front();
+            std::thread(std::move(work)).join();
+            then();
+        }
+    }
+    bool hold = false;
+    std::deque<std::pair<std::function<void()>, std::function<void()>>> held;
+};
+
 class DfuUpdateRig : public app::IDfuUpdateHost {
   public:
     struct Prompt final : firmware::IStatusPrompt {};
@@ -136,7 +155,9 @@ class DfuUpdateRig : public app::IDfuUpdateHost {
         prompts.push_back(text);
         status.SetMessageBox(std::make_unique<Prompt>());
     }
-    std::optional<std::string> ExtractCameraDfuFile(const std::string&) override { return cameraDfuFile; }
+    std::function<std::optional<std::string>()> CameraDfuFileExtraction(const std::string&) override {
+        return [file = cameraDfuFile] { return file; };
+    }
     void ExpectFirmware(std::optional<firmware::FirmwareVersion> version) override { expectedFirmware = version; }
     void After(int nMilliseconds, std::function<void()> step) override {
         steps.run(nMilliseconds, std::move(step), [this](int ms) {
@@ -144,19 +165,10 @@ class DfuUpdateRig : public app::IDfuUpdateHost {
             sim.clock().sleepMs(ms);
         });
     }
-    // The work runs on a thread of its own; with holdOffWindow it waits, with what follows it, for runOffWindow.
     void OffWindow(std::function<void()> work, std::function<void()> then) override {
-        heldWork.emplace_back(std::move(work), std::move(then));
-        if (!holdOffWindow) runOffWindow();
+        offWindow.add(std::move(work), std::move(then));
     }
-    void runOffWindow() {
-        while (!heldWork.empty()) {
-            auto [work, then] = std::move(heldWork.front());
-            heldWork.pop_front();
-            std::thread(std::move(work)).join();
-            then();
-        }
-    }
+    OffWindowQueue offWindow;
 
     sim::SimPlatform sim;
     QueueingMainWindow window;
@@ -174,8 +186,6 @@ class DfuUpdateRig : public app::IDfuUpdateHost {
     std::optional<firmware::FirmwareVersion> expectedFirmware;
     int waitedMs = 0;
     StepQueue steps;
-    bool holdOffWindow = false;
-    std::deque<std::pair<std::function<void()>, std::function<void()>>> heldWork;
     std::unique_ptr<app::DfuUpdate> dfu;
 };
 

@@ -84,20 +84,20 @@ TEST(DfuUpdatePath, UpdatesTheUnitFromAValidFileAndItComesBackWithTheNewVersion)
 // once the worker has ended, and sends the very bytes that were checked, whatever the file holds by then.
 TEST(DfuUpdatePath, TheFileIsReadAndCheckedOnAWorkerAndItsBytesAreSent) {
     DfuUpdateRig rig;
-    rig.holdOffWindow = true;
+    rig.offWindow.hold = true;
     auto unit = rig.plugRecognised(kHeadset, 4, 2);
     unit->setUpdatePlan(test::withFault(std::nullopt, 512, 3));
     const auto file = taggedDfuFile(kHeadset, kHeadset);
     const std::string path = rig.useFile(file);
     rig.dfu->RunDfuLibraryPath(app::DfuEntry::kDispatch);
-    ASSERT_EQ(rig.heldWork.size(), 1u);
+    ASSERT_EQ(rig.offWindow.held.size(), 1u);
     EXPECT_EQ(rig.fields().m_nState, firmware::kStateStarted);
     EXPECT_EQ(rig.fields().m_bDone, 0);
     EXPECT_EQ(rig.archives, 0);
     EXPECT_EQ(rig.run.m_eActiveEngine, app::DfuActiveEngine::kNone);
     EXPECT_TRUE(unit->writes().empty());
 
-    rig.runOffWindow();
+    rig.offWindow.run();
     EXPECT_EQ(rig.fields().m_nState, firmware::kStateDfuLibrary);
     EXPECT_EQ(rig.archives, 1);
     EXPECT_EQ(rig.run.m_eActiveEngine, app::DfuActiveEngine::kFirst);

@@ -470,6 +470,24 @@ TEST(UpdateDispatcher, TheCamerasContainerIsSplitIntoTheDataFolder) {
     EXPECT_EQ(rig.fields().m_nState, firmware::kStateDfuLibrary);
 }
 
+// The container is read, digested and split on a worker: the window's thread goes back to its loop (and any box
+// it shows) meanwhile, and the update goes on once the worker has ended.
+TEST(UpdateDispatcher, TheCamerasContainerIsSplitOffTheWindowsThread) {
+    test::UpdateRig rig(0x3020);
+    rig.plugRecognisedUnit();
+    rig.host.offWindow.hold = true;
+    rig.start(rig.writeFile("jorva.img", JorvaContainer(0x3020, test::taggedDfuFile(0x3020, 0x3020))));
+    EXPECT_FALSE(fs::exists(rig.dataFolder() / app::kJorvaImageFileName)) << "the window's thread split the container";
+    EXPECT_NE(rig.fields().m_nState, firmware::kStateDfuLibrary);
+    EXPECT_EQ(rig.fields().m_bDone, 0);
+    rig.host.offWindow.hold = false;
+    rig.host.offWindow.run();
+    EXPECT_EQ(support::readWholeFile(rig.dataFolder() / app::kJorvaImageFileName).value_or(""),
+              std::string(500, '\xCA'));
+    EXPECT_EQ(rig.fields().m_strPath, (rig.dataFolder() / app::kJorvaDfuFileName).string());
+    EXPECT_EQ(rig.fields().m_nState, firmware::kStateDfuLibrary);
+}
+
 TEST(UpdateDispatcher, ACameraContainerThatIsShortOfAnotherModelOrOfOneItemIsCorrupted) {
     std::vector<std::vector<std::uint8_t>> bad{std::vector<std::uint8_t>(35, 0), JorvaContainer(0x3010)};
     test::ContainerDef one{"ZT TEST CONTAINER", 0x3020, {{0, 0, std::vector<std::uint8_t>(10, 1), {}}}};

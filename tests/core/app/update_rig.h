@@ -50,7 +50,7 @@ class FakeUpdatePageHost final : public app::IUpdatePageHost {
     int redraws = 0;
     void StartTimer(int nId, int) override { timers.insert(nId); }
     void StopTimer(int nId) override { timers.erase(nId); }
-    void Wait(int ms) override {
+    void Wait(int ms) {
         waitedMs += ms;
         clock->sleepMs(ms);
     }
@@ -59,9 +59,9 @@ class FakeUpdatePageHost final : public app::IUpdatePageHost {
     }
     StepQueue steps;
     void OffWindow(std::function<void()> work, std::function<void()> then) override {
-        std::thread(std::move(work)).join();
-        then();
+        offWindow.add(std::move(work), std::move(then));
     }
+    OffWindowQueue offWindow;
     void BeginWaitCursor() override { ++cursorDepth; }
     void EndWaitCursor() override { --cursorDepth; }
     void OpenPrompt(firmware::CFirmwareStatus& status, const app::MessageBoxRequest& r) override {
