@@ -311,17 +311,20 @@ DfuUnitCheck DfuUpdate::CheckDfuSameDevice() {
     return outcome;
 }
 
-std::vector<link::PsFirmwareVersion> DfuUpdate::ReadUnitFirmwareVersions() {
+std::vector<link::PsFirmwareVersion> DfuUpdate::ReadUnitFirmwareVersions(const std::atomic<bool>* stop) {
     std::vector<link::PsFirmwareVersion> versions;
     bool silent = false;
     walkDevices(channel_, [&](DFUTransportUSB& usb, DFUTransportCOM& transport, const std::string& path) {
         const link::DfuPathIds ids = link::DfuDeviceFilter::IdsOf(path);
         if (!filter_.Accepts(ids)) return true;
         if (ids.vendorId == filter_.makerVendorId() && ids.productId == kUnprovisionedProductId) return true;
+        if (stop && *stop) return false;
         if (!DFURequestsUSB::ConnectDevice(usb, path, transport)) return true;
-        link::PsKeyStore keys(transport);
+        link::PsKeyStore keys(transport, stop);
         const int unitProduct = keys.ReadProductId().value_or(link::kPsDefaultProductId);
         const auto version = keys.ReadFirmwareVersionAsTold(unitProduct);
+        // A read asked to stop ends without a word of the unit.
+        if (stop && *stop) return false;
         if (!version) {
             // A unit that tells nothing is not taken to run its product's default.
             Trace(TraceArea::Update, "update: %s tells no firmware version\n", path.c_str());
@@ -333,7 +336,7 @@ std::vector<link::PsFirmwareVersion> DfuUpdate::ReadUnitFirmwareVersions() {
         versions.push_back(*version);
         return true;
     });
-    if (silent) versions.clear();
+    if (silent || (stop && *stop)) versions.clear();
     return versions;
 }
 

@@ -144,8 +144,8 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     // The firmware version of every unit on the channel that takes a connection (filtered as the checks filter),
     // read from the keys recognition reads; empty when no unit answers, or when one of them tells no version (no
     // default stands in for it). It uses only the channel and the filter, so the success check runs it on a
-    // worker.
-    std::vector<link::PsFirmwareVersion> ReadUnitFirmwareVersions();
+    // worker. Once stop (when given) is set, no further key is read and nothing is given.
+    std::vector<link::PsFirmwareVersion> ReadUnitFirmwareVersions(const std::atomic<bool>* stop = nullptr);
     // TRUE when the DFU file of the run (DfuFile) is meant for the recognised product. A partner unit
     // that the file would convert is remembered; the conversion is written by RunDfuLibraryPath once every check
     // has passed (by StartDfu).

@@ -218,9 +218,9 @@ FirmwareVersionRead::Work MakeFirmwareVersionRead(UpdateSession& s) {
             return answer;
         };
     }
-    return [&dfu = s.dfu](const std::atomic<bool>&) {
+    return [&dfu = s.dfu](const std::atomic<bool>& stop) {
         FirmwareVersionRead::Answer answer;
-        for (const link::PsFirmwareVersion& v : dfu.ReadUnitFirmwareVersions())
+        for (const link::PsFirmwareVersion& v : dfu.ReadUnitFirmwareVersions(&stop))
             answer.running.push_back({v.major, v.minor, v.type, v.build, true});
         return answer;
     };

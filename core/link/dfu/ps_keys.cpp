@@ -375,6 +375,7 @@ PsKeyWritePlan GetPsKeyWritePlan(int nProductId, int nMajor, int nMinor) {
 
 bool PsKeyStore::Read(PsKey key, std::vector<std::uint8_t>& value) {
     value.assign(key.length, 0);
+    if (stop_ && *stop_) return false;
     std::uint16_t words = 0;
     const bool ok = static_cast<bool>(transport_.BCCMDGetPS(key.number, value, words));
     if (!ok) std::fill(value.begin(), value.end(), std::uint8_t{0});

@@ -4,6 +4,7 @@
 // from and written to; the fixed values written to provision a unit and to a unit of the newer hardware
 // generation. Values are byte buffers whose 16-bit words lie low byte first; every length is in bytes.
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -172,7 +173,9 @@ PsKeyWritePlan GetPsKeyWritePlan(int nProductId, int nMajor, int nMinor);
 // key) that the unit refuses is traced, and the unit is read on as it is.
 class PsKeyStore {
   public:
-    explicit PsKeyStore(DFUTransportCOM& transport) : transport_(transport) {}
+    // Once stop (when given) is set, every read fails without asking the unit.
+    explicit PsKeyStore(DFUTransportCOM& transport, const std::atomic<bool>* stop = nullptr)
+        : transport_(transport), stop_(stop) {}
 
     // Reads key.length bytes into value (resized to it); false when the read fails.
     bool Read(PsKey key, std::vector<std::uint8_t>& value);
@@ -225,6 +228,7 @@ class PsKeyStore {
     void ReadTransmitKeys(PsFeatureValues& features);
 
     DFUTransportCOM& transport_;
+    const std::atomic<bool>* stop_ = nullptr;
 };
 
 }  // namespace zt::link

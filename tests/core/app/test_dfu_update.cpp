@@ -107,6 +107,21 @@ TEST(DfuUpdatePath, TheFileIsReadAndCheckedOnAWorkerAndItsBytesAreSent) {
     EXPECT_EQ(unit->downloaded(), file);
 }
 
+// The success check's read of a unit back from its update stops when asked: it reads no further key and gives no
+// version, so that a window that drops the read never waits for the unit's answers.
+TEST(DfuUpdatePath, AVersionReadAskedToStopReadsNoFurtherKey) {
+    DfuUpdateRig rig;
+    auto unit = rig.plugRecognised(kHeadset, 4, 2);
+    std::atomic<bool> stop = false;
+    const std::size_t before = unit->reads().size();
+    ASSERT_EQ(rig.dfu->ReadUnitFirmwareVersions(&stop).size(), 1u);
+    EXPECT_GT(unit->reads().size(), before);
+    stop = true;
+    const std::size_t asked = unit->reads().size();
+    EXPECT_TRUE(rig.dfu->ReadUnitFirmwareVersions(&stop).empty());
+    EXPECT_EQ(unit->reads().size(), asked) << "a key was read after the read was asked to stop";
+}
+
 // A successful update traces each of its steps, in order: the file read and checked, the unit told to enter its DFU
 // mode, the download, the manifest, the unit taking its firmware, and the version it runs once it is back.
 TEST(DfuUpdatePath, ASuccessfulUpdateTracesEachStep) {
