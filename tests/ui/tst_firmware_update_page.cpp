@@ -491,7 +491,8 @@ class TestFirmwareUpdatePage : public QObject {
         // The window's thread is back in its loop at once; the outcome of the check comes later.
         QVERIFY(dlg->state().m_bBusy);
         QVERIFY(dlg->GetStatusText() != failed);
-        QTRY_VERIFY_WITH_TIMEOUT(!dlg->state().m_bBusy, 5000);
+        // Splitting 48 MiB takes seconds under a sanitizer on a busy machine.
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg->state().m_bBusy, 120000);
         counter.stop();
         QVERIFY2(turns > 0, "no event was handled while the container was checked");
         // The first item is no DFU file: the update fails after the extraction, which is then undone.
