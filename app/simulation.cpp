@@ -209,7 +209,7 @@ void FillSimulatedServer(sim::SimulatedServer& server, const sim::SimulatedDevic
     server.setFile(folder + earlier, bytesText(BuildUpdateFile(id, device.firmware)));
     // The program's own update index names this program's version: there is no newer one to offer.
     const std::string program = app::kUpdateProductKey;
-    server.setFile(folder + "x64/Software", program + ":v" + std::to_string(app::kProgramMajor) + "." +
+    server.setFile(folder + "x64/" + app::kUpdateIndexName, program + ":v" + std::to_string(app::kProgramMajor) + "." +
                                                 std::to_string(app::kProgramMinor) + ":ZarnTessivarSetup.exe\n" +
                                                 program + ":" + std::to_string(app::kProgramBuild) + "\n");
 }

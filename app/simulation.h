@@ -46,8 +46,8 @@ struct SimulatedParts {
 // The command-line switch that writes a firmware file for the simulated device instead of running the window.
 constexpr const char* kWriteContainerSwitch = "--write-sim-container";
 // Writes to path the file an update of the simulated device takes (BuildUpdateFile), one version newer than the
-// firmware the simulation of device reports (the camera 0x3020 reports 1.2 whatever was asked); false with the reason when the product is not updated by the simulator or the file
-// cannot be written.
+// firmware the simulation of device reports (the camera 0x3020 reports 1.2 whatever was asked); false with the
+// reason when the product is not updated by the simulator or the file cannot be written.
 bool WriteUpdateFile(const sim::SimulatedDevice& device, const std::filesystem::path& path, std::string* error);
 
 // Writes the factory defaults of the product at the firmware (CDeviceData::SetupCapabilities; a drop-down setting

@@ -782,9 +782,7 @@ void DfuUpdate::OnDfuStateChanged(const DFUEngine::Status& s) {
     switch (s.state) {
         case platform::kDfuSessionReconfigured:
             status.CloseMessageBox();
-            started = m_bDownloadStarted = engine.StartDownload(m_dfuFile);
-            step = "download started";
-            break;
+            [[fallthrough]];
         case platform::kDfuSessionReconfiguring:
             started = m_bDownloadStarted = engine.StartDownload(m_dfuFile);
             step = "download started";

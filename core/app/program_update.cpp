@@ -73,7 +73,7 @@ void ProgramUpdate::OnCheckTimer() {
     SetStatusAll(&text::GetTextCheckingProgramUpdate, false, false);
     // The address is made here: the worker touches nothing but the client and its own data.
     checkThread_ = std::thread(&ProgramUpdate::CheckThread, this,
-                               net::GetServerBaseUrlX64(server_.hosts, timeZone_) + "Software");
+                               net::GetServerBaseUrlX64(server_.hosts, timeZone_) + kUpdateIndexName);
 }
 
 void ProgramUpdate::CheckThread(std::string indexUrl) {

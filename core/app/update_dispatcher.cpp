@@ -35,11 +35,14 @@ constexpr milliseconds kDfuModeRestart{10000};
 // A unit in DFU mode (already, or just now) is given this long before the DFU channel looks for it.
 constexpr milliseconds kDfuModeSettle{1000};
 
-// Runs step once wait has passed, the window going on meanwhile, unless another update has begun by then.
-void After(UpdateSession& s, milliseconds wait, std::function<void()> step) {
-    s.host.After(static_cast<int>(wait.count()), [&s, generation = s.generation, step = std::move(step)] {
-        if (s.generation == generation) step();
-    });
+// Runs step once wait has passed, the window going on meanwhile, unless another update has begun by then (then
+// stale runs instead, when given).
+void After(UpdateSession& s, milliseconds wait, std::function<void()> step, std::function<void()> stale = {}) {
+    s.host.After(static_cast<int>(wait.count()),
+                 [&s, generation = s.generation, step = std::move(step), stale = std::move(stale)] {
+                     if (s.generation == generation) step();
+                     else if (stale) stale();
+                 });
 }
 
 // The dispatcher gives up: the failure texts, the failure kind and then the done flag in one step.
@@ -146,10 +149,7 @@ void PrepareDfuMode(UpdateSession& s, CFirmwareStatus& status) {
     s.host.BeginWaitCursor();
     // Each wait gives the cursor back when another update has begun by its end.
     const auto then = [&s](milliseconds wait, std::function<void()> step) {
-        s.host.After(static_cast<int>(wait.count()), [&s, generation = s.generation, step = std::move(step)] {
-            if (s.generation == generation) step();
-            else s.host.EndWaitCursor();
-        });
+        After(s, wait, std::move(step), [&s] { s.host.EndWaitCursor(); });
     };
     const auto settle = [&s, then] {
         then(kDfuModeSettle, [&s] {

@@ -7,6 +7,8 @@
 namespace zt::app {
 
 constexpr const char* kUpdateProductKey = "ZarnTessivarForWindows";
+// The index's name in the server's 64-bit download folder.
+constexpr const char* kUpdateIndexName = "Software";
 // This program's version.
 constexpr int kProgramMajor = 4;
 constexpr int kProgramMinor = 4;
