@@ -33,6 +33,16 @@ void SimDriveCamera::setSwitchFails(std::uint8_t command, bool fails) {
     (command == 32 ? onFails_ : offFails_) = fails;
 }
 
+void SimDriveCamera::setKeepsImage(bool keeps) {
+    std::lock_guard guard(mutex_);
+    keepsImage_ = keeps;
+}
+
+void SimDriveCamera::setStateShown(std::optional<bool> on) {
+    std::lock_guard guard(mutex_);
+    stateShown_ = on;
+}
+
 void SimDriveCamera::switchTo(bool on) {
     if (on == on_) return;
     on_ = on;
@@ -44,7 +54,7 @@ void SimDriveCamera::switchTo(bool on) {
     std::error_code ec;
     if (!setup_.versionOfImage.empty() && fs::is_regular_file(image, ec)) {
         std::ofstream(setup_.card / setup_.versionFile) << setup_.versionOfImage << "\n";
-        fs::remove(image, ec);
+        if (!keepsImage_) fs::remove(image, ec);
         ++flashes_;
     }
     drives_.mount(setup_.card);
@@ -63,7 +73,7 @@ std::optional<SimCommandDevice::Answer> SimDriveCamera::handle(std::span<const s
             return SimCommandDevice::Answer{0, {}};
         default:
             if (queryFails_) return SimCommandDevice::Answer{2, {}};
-            return SimCommandDevice::Answer{0, {static_cast<std::uint8_t>(on_ ? 1 : 0)}};
+            return SimCommandDevice::Answer{0, {static_cast<std::uint8_t>(stateShown_.value_or(on_) ? 1 : 0)}};
     }
 }
 

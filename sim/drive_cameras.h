@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "sim/hid_models.h"
@@ -32,6 +33,10 @@ class SimDriveCamera {
     void setStateQueryFails(bool fails);
     // Switch commands fail from now on, or work again.
     void setSwitchFails(std::uint8_t command, bool fails);
+    // From now on the camera leaves the image on the card when it flashes itself from it.
+    void setKeepsImage(bool keeps);
+    // From now on the state query answers this power state whatever the camera's is; nothing: the camera's own.
+    void setStateShown(std::optional<bool> on);
     const DriveCameraSetup& setup() const { return setup_; }
 
     std::optional<SimCommandDevice::Answer> handle(std::span<const std::uint8_t> report);
@@ -47,6 +52,8 @@ class SimDriveCamera {
     bool queryFails_ = false;
     bool onFails_ = false;
     bool offFails_ = false;
+    bool keepsImage_ = false;
+    std::optional<bool> stateShown_;
 };
 
 // The camera behind the headset's interface, switched off, its version file on the card.

@@ -344,7 +344,23 @@ std::vector<SimDfuUnit::Request> SimDfuUnit::requests() const {
     return requests_;
 }
 
+void SimDfuUnit::setAfterRead(std::function<void(std::uint16_t key)> action) {
+    std::lock_guard guard(mutex_);
+    afterRead_ = std::move(action);
+}
+
 DfuCallResult SimDfuUnit::read(std::uint16_t key, std::span<std::uint8_t> value, std::size_t& wordsRead) {
+    const DfuCallResult result = answerRead(key, value, wordsRead);
+    std::function<void(std::uint16_t)> afterRead;
+    {
+        std::lock_guard guard(mutex_);
+        afterRead = afterRead_;
+    }
+    if (afterRead) afterRead(key);
+    return result;
+}
+
+DfuCallResult SimDfuUnit::answerRead(std::uint16_t key, std::span<std::uint8_t> value, std::size_t& wordsRead) {
     std::lock_guard guard(mutex_);
     requests_.push_back({'R', key});
     wordsRead = 0;

@@ -107,6 +107,8 @@ class SimDfuUnit {
     void clearWrites();
     // Keys read, failed reads included, in order.
     std::vector<std::uint16_t> reads() const;
+    // Called with the key once each read has been answered (for a test that acts in the middle of a read).
+    void setAfterRead(std::function<void(std::uint16_t key)> action);
     // Every key request in order: 'R' or 'W' and the key.
     struct Request {
         char kind = 'R';
@@ -122,6 +124,8 @@ class SimDfuUnit {
     bool acceptConnection();
 
   private:
+    platform::DfuCallResult answerRead(std::uint16_t key, std::span<std::uint8_t> value, std::size_t& wordsRead);
+
     const std::string name_;
     const std::uint16_t vendorId_;
     const int serial_;
@@ -140,6 +144,7 @@ class SimDfuUnit {
     std::set<std::uint16_t> droppedWrites_;
     std::vector<Write> writes_;
     std::vector<Request> requests_;
+    std::function<void(std::uint16_t)> afterRead_;
 };
 
 // The chip vendor's DFU channel with simulated units, listed in the order they were added. It is independent of

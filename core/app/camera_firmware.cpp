@@ -205,14 +205,15 @@ class Step {
         };
         return r;
     }
-    CameraStepResult failSwitch(const Switched& s, const PowerUse& use, const char* what) {
-        return fail(s.failure ? s.failure : use.attemptsUsedUp, text::GetTextCannotGetStatus, what);
+    CameraStepResult failSwitch(const Switched& s, const PowerUse& use, const char* what,
+                                Leave leave = Leave::Nothing) {
+        return fail(s.failure ? s.failure : use.attemptsUsedUp, text::GetTextCannotGetStatus, what, leave);
     }
     // Runs the use; nothing when the camera switched, else how the step ends.
-    std::optional<CameraStepResult> powerOrEnd(const PowerUse& use, const char* what) {
+    std::optional<CameraStepResult> powerOrEnd(const PowerUse& use, const char* what, Leave leave = Leave::Nothing) {
         const Switched sw = power(use);
         if (sw.stopped) return stop();
-        if (!sw.switched) return failSwitch(sw, use, what);
+        if (!sw.switched) return failSwitch(sw, use, what, leave);
         return std::nullopt;
     }
     CameraStepResult stop() {
@@ -275,10 +276,10 @@ std::optional<CameraStepResult> CopyImage(Step& s, const CameraBlock& block, con
 }
 
 // The version file again on every drive, up to attempts rounds, until one shows the block's version. Nothing
-// once one does; a drive with another version fails at once, leaving the drive as onDiffers says.
+// once one does; a drive with another version fails at once. A failure leaves the copy drive as leave says.
 std::optional<CameraStepResult> RecheckVersion(Step& s, CameraStepLinks& links, const CameraBlock& block,
                                                const CameraImageFiles& files, int attempts, const char* differs,
-                                               const char* notFound, Step::Leave onDiffers) {
+                                               const char* notFound, Step::Leave leave) {
     for (int attempt = 0; attempt < attempts; ++attempt) {
         for (const fs::path& root : links.drives.mountPoints()) {
             const auto file = link::FindPathBelow(root, files.versionFile);
@@ -289,12 +290,12 @@ std::optional<CameraStepResult> RecheckVersion(Step& s, CameraStepLinks& links, 
             if (!SameVersion(*version, block))
                 return s.fail(differs, text::GetTextCameraUpdateFailed,
                               "version " + std::to_string(version->major) + "." + std::to_string(version->minor),
-                              onDiffers);
+                              leave);
             return std::nullopt;
         }
         if (!s.wait(kSearchPauseMs)) return s.stop();
     }
-    return s.fail(notFound, text::GetTextCameraUpdateFailed, "no drive with a readable version file");
+    return s.fail(notFound, text::GetTextCameraUpdateFailed, "no drive with a readable version file", leave);
 }
 
 // The first scan: up to attempts searches for the camera's drive, a second apart. On the drive a staging file left
@@ -390,17 +391,16 @@ CameraStepResult UpdateCameraFirmware(CameraStepLinks& links, const CameraBlock&
         if (!s.wait(kSlowOnMs)) return s.stop();
     }
 
-    // 5. The version file again, until a drive shows it. A camera that shows another version has not taken the
-    // image yet; the image passed its checks and stays for the camera's next power-on.
-    if (auto end =
-            RecheckVersion(s, links, block, files, kGroupRechecks, "[2][2]", "[2][3]", Step::Leave::VerifiedImage))
-        return *end;
+    // 5. The version file again, until a drive shows it, and the camera off. The image passed its checks and the
+    // camera has had its power cycle: whatever fails from here leaves the image for the camera's next power-on.
+    constexpr Step::Leave kKeep = Step::Leave::VerifiedImage;
+    if (auto end = RecheckVersion(s, links, block, files, kGroupRechecks, "[2][2]", "[2][3]", kKeep)) return *end;
     if (!s.wait(kBeforeLastOffMs)) return s.stop();
     const Switched off = s.power(kOffAfterRecheck);
     if (off.stopped) return s.stop();
-    if (!off.switched) return s.failSwitch(off, kOffAfterRecheck, "camera not off after the re-check");
+    if (!off.switched) return s.failSwitch(off, kOffAfterRecheck, "camera not off after the re-check", kKeep);
     if (!s.wait(kBeforeOffConfirmedMs)) return s.stop();
-    if (auto end = s.powerOrEnd(kConfirmOff, "camera not confirmed off")) return *end;
+    if (auto end = s.powerOrEnd(kConfirmOff, "camera not confirmed off", kKeep)) return *end;
     return {};
 }
 

@@ -6,9 +6,9 @@
 // switches the camera off again. Every wait goes through the clock and ends early when the update is stopped.
 //
 // What the step wrote to the drive is removed again when it fails, so that the camera never flashes itself from a
-// file that failed its check at a later power-on. One failure leaves the image: the camera group's camera that
-// still shows another version after its power cycle keeps the image that was read back whole, for its next
-// power-on.
+// file that failed its check at a later power-on. Failures after the power cycle leave the image: the camera
+// group's camera that still shows another version, or whose re-check or last switch-off fails, keeps the image
+// that was read back whole, for its next power-on.
 #include <atomic>
 #include <cstdint>
 #include <filesystem>

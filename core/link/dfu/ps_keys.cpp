@@ -472,9 +472,13 @@ std::optional<PsFirmwareVersion> PsKeyStore::ReadFirmwareVersionAsTold(int nProd
         version.type = value[3];
         version.build = value[2];
     } else {
+        // Version 0 in the key is read as recognition reads it: the older key's version, else the product's
+        // standing one (an update clears the key, and new firmware may leave it so). Only a unit whose version
+        // keys both stay silent tells nothing.
         std::vector<std::uint8_t> legacyValue;
-        if (!LegacyPsFirmwareVersion(nProductId) || !Read(PsKeyLegacyVersion, legacyValue)) return std::nullopt;
-        v = legacyValue[0];
+        const bool legacyRead = LegacyPsFirmwareVersion(nProductId) && Read(PsKeyLegacyVersion, legacyValue);
+        if (!read && !legacyRead) return std::nullopt;
+        v = FallbackFirmwareVersion(nProductId, legacyRead ? std::optional<int>(legacyValue[0]) : std::nullopt);
     }
     version.major = v / 10;
     version.minor = v % 10;

@@ -194,8 +194,9 @@ class PsKeyStore {
     // byte, type and build, or FallbackFirmwareVersion (type and build 0) when the key cannot be read or holds
     // version 0.
     PsFirmwareVersion ReadFirmwareVersionAsReported(int nProductId);
-    // The same reads without the values that stand for a unit that tells nothing: the version the keys give, or
-    // nothing when neither key answers (or the version key holds version 0 and no older key gives one).
+    // The same reads without the values that stand for a unit that tells nothing: the version the keys give
+    // (a version key that answers with version 0 gives what the older key or the product's table gives), or
+    // nothing when neither version key answers.
     std::optional<PsFirmwareVersion> ReadFirmwareVersionAsTold(int nProductId);
 
     // The settings of the unit's product at its version; bdAddress is rebuilt by the older-generation step, which

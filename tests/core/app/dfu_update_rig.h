@@ -35,22 +35,30 @@ inline sim::SimDfuUpdatePlan withFault(std::optional<sim::SimDfuFaultPlan> fault
 }
 
 // The steps a host is asked to run after a wait: each wait passes at once on the clock (wait), and a step that
-// asks for another runs it after itself, not inside, so that a long chain of polls never deepens the stack.
+// asks for another runs it after itself, not inside, so that a long chain of polls never deepens the stack. With
+// hold set the steps wait, still pending, for release().
 struct StepQueue {
     void run(int ms, std::function<void()> step, const std::function<void(int)>& wait) {
         steps.emplace_back(ms, std::move(step));
-        if (running) return;
+        wait_ = wait;
+        if (running || hold) return;
+        release();
+    }
+    // Runs the pending steps, and those they ask for, each after its wait.
+    void release() {
         running = true;
         while (!steps.empty()) {
             auto [ms_, next] = std::move(steps.front());
             steps.pop_front();
-            wait(ms_);
+            wait_(ms_);
             next();
         }
         running = false;
     }
     std::deque<std::pair<int, std::function<void()>>> steps;
     bool running = false;
+    bool hold = false;
+    std::function<void(int)> wait_;
 };
 
 // The work a host is asked to run off the window: each on a thread of its own, then what follows it; with hold set

@@ -76,11 +76,21 @@ TEST(CameraFirmware, ACurrentCameraGetsNothingAndIsSwitchedOff) {
 }
 
 // A fault ends the step with its text. The card keeps no staging file, and no image unless it is the one that was
-// read back whole and the camera showed another version after its power cycle: that image stays for the camera.
+// read back whole and the fault came after the camera's power cycle: that image stays for the camera.
 TEST(CameraFirmware, EachFaultEndsWithItsTextAndOnlyAVerifiedImageStaysOnTheCard) {
     const std::string tryAgain = ". " + text::GetTextTryAgain(0) + ".";
     const std::string cannot = text::GetTextCannotGetStatus(0);
     const std::string failed = text::GetTextCameraUpdateFailed(0);
+    // A camera that leaves the image on its card when it flashes; from its second switch of this kind (the one of
+    // the power cycle for 32, the one after the re-check for 33) on it does as act says.
+    auto fromSecond = [](std::uint8_t command, std::function<void(CameraRig&)> act) {
+        return [command, act](CameraRig& r) {
+            r.camera->setKeepsImage(true);
+            r.headset.main->setAfterCommand(command, [&r, act, n = 0]() mutable {
+                if (++n == 2) act(r);
+            });
+        };
+    };
     struct Case {
         const char* name;
         std::function<void(CameraRig&)> arrange;
@@ -98,6 +108,25 @@ TEST(CameraFirmware, EachFaultEndsWithItsTextAndOnlyAVerifiedImageStaysOnTheCard
          cannot + " [4][1]" + tryAgain},
         {"the camera does not switch off", [](CameraRig& r) { r.camera->setSwitchFails(33, true); },
          cannot + " [0][0]" + tryAgain},
+        // After the power cycle.
+        {"the card does not come back",
+         fromSecond(32, [](CameraRig& r) { r.sim.removableDrives().unmount(r.dir.path() / "card"); }),
+         failed + " [2][3]" + tryAgain, "2.0", true},
+        {"the camera does not switch off after the re-check",
+         fromSecond(32, [](CameraRig& r) { r.camera->setSwitchFails(33, true); }), cannot + " [3][4]" + tryAgain,
+         "2.0", true},
+        {"the power state stops answering and the camera does not switch off",
+         fromSecond(32,
+                    [](CameraRig& r) {
+                        r.camera->setStateQueryFails(true);
+                        r.camera->setSwitchFails(33, true);
+                    }),
+         cannot + " [3][2]" + tryAgain, "2.0", true},
+        {"the camera shows off before it is switched off",
+         fromSecond(32, [](CameraRig& r) { r.camera->setStateShown(false); }), cannot + " [4][4]" + tryAgain, "2.0",
+         true},
+        {"the camera never shows off", fromSecond(33, [](CameraRig& r) { r.camera->setStateShown(true); }),
+         cannot + " [4][5]" + tryAgain, "2.0", true},
     };
     for (Case& c : cases) {
         CameraRig rig("1.0", c.versionOfImage);

@@ -1,6 +1,6 @@
 // A camera headset's update end to end on the simulator: the camera's image through its memory card, then the
 // Bluetooth blocks over HID, the finish and the device's return; and the camera's faults, each ending with its
-// text, the window free and no image left on the card but a verified one the camera did not take.
+// text, the window free and no image left on the card but a verified one after the camera's power cycle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -141,6 +141,14 @@ TEST(CameraGroupUpdate, TheCamerasFaultsEndTheUpdateBeforeAnyBluetoothBlock) {
          text::GetTextCannotGetStatus(0) + " [2][0]" + tryAgain},
         {"a camera that never takes the image", [](CameraGroupRig&) {},
          text::GetTextCameraUpdateFailed(0) + " [2][2]" + tryAgain, "", true},
+        {"a camera that keeps its image and never shows off after the re-check",
+         [](CameraGroupRig& r) {
+             r.camera->setKeepsImage(true);
+             r.headset.main->setAfterCommand(link::COMMAND_CAMERA_OFF, [&r, offs = 0]() mutable {
+                 if (++offs == 2) r.camera->setStateShown(true);
+             });
+         },
+         text::GetTextCannotGetStatus(0) + " [4][5]" + tryAgain, "2.0", true},
     };
     for (Case& c : cases) {
         CameraGroupRig rig(c.versionOfImage);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "core/link/dfu/dfu_recognition.h"
@@ -120,6 +121,68 @@ TEST(DfuUpdatePath, AVersionReadAskedToStopReadsNoFurtherKey) {
     const std::size_t asked = unit->reads().size();
     EXPECT_TRUE(rig.dfu->ReadUnitFirmwareVersions(&stop).empty());
     EXPECT_EQ(unit->reads().size(), asked) << "a key was read after the read was asked to stop";
+}
+
+// Asked to stop in the middle of the read, while the unit answers its product key, the read asks for no further
+// key and gives no version.
+TEST(DfuUpdatePath, AVersionReadAskedToStopMidReadReadsNoFurtherKey) {
+    DfuUpdateRig rig;
+    auto unit = rig.plugRecognised(kHeadset, 4, 2);
+    std::atomic<bool> stop = false;
+    unit->setAfterRead([&stop](std::uint16_t key) {
+        if (key == 0x02A3) stop = true;
+    });
+    EXPECT_TRUE(rig.dfu->ReadUnitFirmwareVersions(&stop).empty());
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(unit->reads().back(), 0x02A3) << "a key was read after the read was asked to stop";
+}
+
+// A new run begun while a step of the earlier one waits (the unit settling before its devices are listed): that
+// step does nothing when its wait ends, and the new run goes on from its own file read.
+TEST(DfuUpdatePath, AStepOfAnEarlierRunDoesNothingInTheNextRun) {
+    DfuUpdateRig rig;
+    auto unit = rig.plugRecognised(kHeadset, 4, 2);
+    unit->setUpdatePlan(test::withFault(std::nullopt, 512, 3));
+    const auto file = taggedDfuFile(kHeadset, kHeadset);
+    rig.useFile(file);
+    rig.steps.hold = true;
+    rig.dfu->RunDfuLibraryPath(app::DfuEntry::kDispatch);
+    ASSERT_EQ(rig.steps.steps.size(), 1u);
+    rig.offWindow.hold = true;
+    rig.dfu->RunDfuLibraryPath(app::DfuEntry::kDispatch);
+    ASSERT_EQ(rig.offWindow.held.size(), 1u);
+
+    rig.steps.hold = false;
+    rig.steps.release();
+    rig.drain();
+    EXPECT_EQ(rig.run.m_eActiveEngine, app::DfuActiveEngine::kNone) << "the earlier run's step bound the unit";
+    EXPECT_TRUE(unit->updateSteps().empty());
+    rig.offWindow.run();
+    rig.drain();
+    EXPECT_EQ(unit->updateSteps(), (std::vector<std::string>{"reconfigure", "download", "manifest"}));
+    EXPECT_EQ(unit->downloaded(), file);
+}
+
+// A new run begun while the earlier run's file is still being read: that read's end does nothing (an unreadable
+// file of the earlier run fails nothing), and the new run goes on with its own file.
+TEST(DfuUpdatePath, TheFileReadOfAnEarlierRunDoesNothingInTheNextRun) {
+    DfuUpdateRig rig;
+    auto unit = rig.plugRecognised(kHeadset, 4, 2);
+    unit->setUpdatePlan(test::withFault(std::nullopt, 512, 3));
+    rig.offWindow.hold = true;
+    const std::string gone = rig.useFile(taggedDfuFile(kHeadset, kHeadset), "earlier.dfu");
+    std::filesystem::remove(gone);
+    rig.dfu->RunDfuLibraryPath(app::DfuEntry::kDispatch);
+    const auto file = taggedDfuFile(kHeadset, kHeadset);
+    rig.useFile(file);
+    rig.dfu->RunDfuLibraryPath(app::DfuEntry::kDispatch);
+    ASSERT_EQ(rig.offWindow.held.size(), 2u);
+
+    rig.offWindow.run();
+    rig.drain();
+    EXPECT_EQ(rig.fields().m_bDone, 0) << rig.englishText();
+    EXPECT_EQ(rig.archives, 1);
+    EXPECT_EQ(unit->downloaded(), file);
 }
 
 // A successful update traces each of its steps, in order: the file read and checked, the unit told to enter its DFU

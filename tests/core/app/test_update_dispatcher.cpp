@@ -202,6 +202,28 @@ TEST(UpdateDispatcher, ADownloadModeDeviceThatComesBackAsRecognisedGetsItsThread
     EXPECT_EQ(rig.statusLine(), Failure(3, 0, text::GetTextCannotGetStatus, "[9][0]"));
 }
 
+// UPDATE again while the device restarts in download mode: the earlier update's wait does nothing when it ends,
+// and only the new update's starts a thread.
+TEST(UpdateDispatcher, AWaitOfAnEarlierUpdateStartsNothingWhenItEnds) {
+    DownloadModeRig rig;
+    int threads = 0;  // threads started (each is given its body)
+    rig.session->transferBodyFor = [&](UpdatePath) -> app::TransferBody {
+        ++threads;
+        return [](app::TransferJob&) { return app::TransferFailed("[9][0]"); };
+    };
+    rig.host.steps.hold = true;
+    rig.start(rig.container(0x5410));
+    ASSERT_EQ(rig.host.steps.steps.size(), 1u);
+    rig.start(rig.container(0x5410));
+    ASSERT_EQ(rig.host.steps.steps.size(), 2u);
+
+    rig.host.steps.hold = false;
+    rig.host.steps.release();
+    ASSERT_TRUE(rig.run(20));
+    EXPECT_EQ(threads, 1);
+    EXPECT_EQ(rig.statusLine(), Failure(3, 0, text::GetTextCannotGetStatus, "[9][0]"));
+}
+
 TEST(UpdateDispatcher, ADownloadModeDeviceThatIsGoneOrDiffersIsRefusedWithoutAThread) {
     for (const char* what : {"gone", "other version", "no version"}) {
         SCOPED_TRACE(what);

@@ -762,4 +762,37 @@ TEST(FinishTimer, AUnitThatAnswersNoVersionReadIsNotTakenForUpdated) {
     }
 }
 
+// A unit at 3.2 of a product whose update clears its old VOX settings has its firmware key cleared by the update
+// itself; new firmware that leaves the key so tells its version as recognition reads it: from the older key, or
+// the product's standing version. The update counts when that is the file's version (or, for a file that names
+// none, another than before).
+TEST(FinishTimer, AFirmwareKeyTheUpdateClearedTellsTheVersionAsRecognitionReadsIt) {
+    struct Case {
+        int product;
+        std::uint16_t release;  // of the file; 0x0001 names no version
+        bool counts;
+    } cases[] = {
+        {0x5020, 0x0330, true},
+        {0x5020, 0x0001, true},
+        {0x5060, 0x0001, true},
+        {0x5060, 0x0330, false},  // the unit tells 4.2: honestly another version
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.product << " " << c.release);
+        test::UpdateRig rig(c.product);
+        rig.state.m_data.m_nFwMajor = 3;
+        rig.state.m_data.m_nFwMinor = 2;
+        auto unit = sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, static_cast<std::uint16_t>(c.product),
+                                             3, 2);
+        rig.state.m_nUsbProductId = c.product;
+        unit->setUpdatePlan(test::withFault(std::nullopt, 512, 3));
+        rig.start(rig.writeFile("update.dfu", test::taggedDfuFile(c.product, c.product, 4096, 7, c.release)));
+        ASSERT_TRUE(rig.run(600));
+        EXPECT_EQ(unit->key(0x02A4), (std::vector<std::uint8_t>{0, 0, 0, 0}));
+        const std::string failed = text::GetStatusFailure(3, c.product, 0) + ". ";
+        EXPECT_EQ(rig.statusLine(), c.counts ? text::GetStatusSuccess(3, c.product, 0)
+                                             : failed + text::GetTextCannotUpdateFirmware(0));
+    }
+}
+
 }  // namespace test_update_finish

@@ -266,6 +266,35 @@ TEST(PsKeyStore, FirmwareVersionFromTheVersionKeys) {
     }
 }
 
+// The version as a unit back from its update tells it: a version key that answers with version 0 (as an update
+// leaves it that clears it) gives what recognition gives; only a unit whose version keys both stay silent tells
+// nothing.
+TEST(PsKeyStore, FirmwareVersionAsToldIsRecognitionsUnlessNoVersionKeyAnswers) {
+    struct Case {
+        int product;
+        std::optional<Bytes> versionKey;  // 0x02A4
+        std::optional<int> legacyKey;  // 0x0293 byte 0
+        std::optional<link::PsFirmwareVersion> expected;
+    };
+    const Case cases[] = {
+        {0x5020, Bytes{0, 0, 0, 0}, std::nullopt, link::PsFirmwareVersion{3, 3, 0, 0}},
+        {0x5060, Bytes{0, 0, 0, 0}, std::nullopt, link::PsFirmwareVersion{4, 2, 0, 0}},
+        {0x4D10, Bytes{0, 0, 0, 0}, 33, link::PsFirmwareVersion{3, 3, 0, 0}},
+        {0x4D10, Bytes{0, 0, 0, 0}, std::nullopt, link::PsFirmwareVersion{3, 0, 0, 0}},
+        {0x5020, Bytes{43, 0, 2, 1}, std::nullopt, link::PsFirmwareVersion{4, 3, 1, 2}},
+        {0x4D10, std::nullopt, 33, link::PsFirmwareVersion{3, 3, 0, 0}},
+        {0x5020, std::nullopt, std::nullopt, std::nullopt},
+        {0x4D10, std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        Connected unit;
+        if (c.versionKey) unit.unit->setKey(0x02A4, *c.versionKey);
+        if (c.legacyKey) unit.unit->setKey(0x0293, {static_cast<std::uint8_t>(*c.legacyKey), 0, 0, 0});
+        EXPECT_EQ(unit.keys.ReadFirmwareVersionAsTold(c.product), c.expected) << std::hex << c.product;
+        EXPECT_TRUE(unit.unit->writes().empty());
+    }
+}
+
 TEST(PsKeyStore, LegacyVoxAndEdrKeys) {
     for (bool edrOn : {true, false}) {
         Connected unit;
