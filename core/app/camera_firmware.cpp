@@ -141,7 +141,10 @@ class Step {
     bool command(std::uint8_t c) {
         const link::CommandReport report = link::MakeCommandReport(c);
         link::StatusResponse answer{};
-        return link::ExecuteHidCommand(l_.headset, report, answer);
+        const bool ok = link::ExecuteHidCommand(l_.headset, report, answer);
+        support::Trace(support::TraceArea::Update, "camera step: %s %s",
+                       c == kOn ? "COMMAND_CAMERA_ON" : "COMMAND_CAMERA_OFF", ok ? "OK" : "FAIL");
+        return ok;
     }
     // The camera's power state; nothing when the query failed.
     std::optional<bool> cameraOn() {
@@ -157,6 +160,8 @@ class Step {
             const std::optional<bool> on = cameraOn();
             if (on && *on == use.actsWhenOn) {
                 if (use.command == 0) {
+                    support::Trace(support::TraceArea::Update, "camera step: the camera reports it is %s",
+                                   use.actsWhenOn ? "on" : "off");
                     out.switched = true;
                     return out;
                 }
@@ -217,6 +222,7 @@ class Step {
         return std::nullopt;
     }
     CameraStepResult stop() {
+        support::Trace(support::TraceArea::Update, "%s", "camera step stopped");
         removeFromCopyDrive(true, true);
         CameraStepResult r;
         r.end = End::Stopped;
@@ -266,6 +272,8 @@ std::optional<CameraStepResult> CopyImage(Step& s, const CameraBlock& block, con
         if (support::MD5Of(back->data(), back->size()) != block.digest)
             return s.fail(codes.digest, cannot, "digest of " + image.string());
         if (back->size() != bytes.size()) return s.fail(codes.size, cannot, "size of " + image.string());
+        support::Trace(support::TraceArea::Update, "camera step: image copied to %s and read back, %zu bytes",
+                       image.c_str(), back->size());
     } else if (why.starts_with("create")) {
         support::Trace(support::TraceArea::Update, "camera image not written: %s", why.c_str());
     } else {
@@ -291,6 +299,8 @@ std::optional<CameraStepResult> RecheckVersion(Step& s, CameraStepLinks& links, 
                 return s.fail(differs, text::GetTextCameraUpdateFailed,
                               "version " + std::to_string(version->major) + "." + std::to_string(version->minor),
                               leave);
+            support::Trace(support::TraceArea::Update, "camera step: re-check, %s tells %d.%d", file->c_str(),
+                           version->major, version->minor);
             return std::nullopt;
         }
         if (!s.wait(kSearchPauseMs)) return s.stop();
@@ -306,6 +316,13 @@ std::optional<bool> FindCamera(Step& s, const CameraBlock& block, const CameraIm
         if (const auto drive = s.findDrive()) {
             ::unlink((drive->root / files.stagingFile).c_str());
             const auto version = ReadCameraVersionFile(drive->file);
+            if (version)
+                support::Trace(support::TraceArea::Update,
+                               "camera step: drive found, %s tells %d.%d, the image is %d.%d", drive->file.c_str(),
+                               version->major, version->minor, block.major, block.minor);
+            else
+                support::Trace(support::TraceArea::Update, "camera step: drive found, %s not readable",
+                               drive->file.c_str());
             return version && SameVersion(*version, block);
         }
         if (!s.wait(kSearchPauseMs)) {

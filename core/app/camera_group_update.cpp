@@ -66,6 +66,7 @@ TransferBody MakeCameraGroupBody(CameraGroupLinks links) {
                 out.failureKind = firmware::kFailed;
                 return out;
             }
+            support::Trace(support::TraceArea::Update, "%s", "camera step done");
         }
 
         // The Bluetooth blocks in container order; the camera headsets' stop before their camera block.
@@ -97,7 +98,11 @@ TransferBody MakeCameraGroupBody(CameraGroupLinks links) {
                 link::StatusResponse answer{};
                 const link::CommandReport ready = link::MakeCommandReport(link::COMMAND_13);
                 if (link::ExecuteHidCommand(first, ready, answer)) {
-                    if (answer[3] != 0) break;
+                    if (answer[3] != 0) {
+                        support::Trace(support::TraceArea::Update, "COMMAND_GET_READY: ready after %d polls\n",
+                                       poll + 1);
+                        break;
+                    }
                 } else {
                     ++failed;
                 }
@@ -112,10 +117,13 @@ TransferBody MakeCameraGroupBody(CameraGroupLinks links) {
         if (finishDue) {
             link::StatusResponse answer{};
             const link::CommandReport finish = link::MakeCommandReport(link::COMMAND_FINISH, 0);
-            if (!link::ExecuteHidCommand(first, finish, answer)) return CannotGetStatus(firmware::kFailed);
+            const bool finished = link::ExecuteHidCommand(first, finish, answer);
+            support::Trace(support::TraceArea::Update, "COMMAND_FINISH %s", finished ? "OK" : "FAIL");
+            if (!finished) return CannotGetStatus(firmware::kFailed);
             if (!direct) holdPrompt(0);
         }
         if (direct && !WaitUnlessStopped(clock, stop, kDirectFinishWaitMs)) return stopped;
+        support::Trace(support::TraceArea::Update, "the device restarts: %d s", kRestartMs / 1000);
         if (!WaitUnlessStopped(clock, stop, kRestartMs)) return stopped;
         holdPrompt(direct ? 0 : 1);
         return TransferOutcome(true, nullptr, {});

@@ -89,7 +89,7 @@ template <class Visit>
 bool walkDevices(platform::IDfuChannel& channel, Visit&& visit) {
     DFUTransportUSB usb(channel);
     if (const DFUEngine::Result opened = usb.init(); !opened) {
-        Trace(TraceArea::Update, "update: the DFU channel did not open: %s\n", opened.GetText().c_str());
+        Trace(TraceArea::Update, "the DFU channel did not open: %s\n", opened.GetText().c_str());
         return false;
     }
     {
@@ -186,15 +186,15 @@ firmware::StatusTexts DfuUpdate::FailureTexts(std::string (*detail)(int), std::s
     return firmware::ComposeFailureTexts(state_.m_nPage, state_.m_nUsbProductId, detail, code);
 }
 
-void DfuUpdate::FailCheck(const firmware::StatusTexts& texts, int nFailureKind) {
-    host_.StatusInUse().Fail(texts, nFailureKind);
+void DfuUpdate::FailCheck(const firmware::StatusTexts& texts, int nFailureKind, std::string_view why) {
+    host_.StatusInUse().Fail(texts, nFailureKind, why);
     host_.ClearNewFirmwareAccepted();
 }
 
-void DfuUpdate::FailRun(std::string (*detail)(int), std::string_view code) {
+void DfuUpdate::FailRun(std::string (*detail)(int), std::string_view code, std::string_view why) {
     firmware::CFirmwareStatus& status = host_.StatusInUse();
     status.CloseMessageBox();
-    status.Fail(FailureTexts(detail, code), firmware::kFailed);
+    status.Fail(FailureTexts(detail, code), firmware::kFailed, why);
 }
 
 // ---- the path ----
@@ -224,7 +224,10 @@ void DfuUpdate::RunDfuLibraryPath(DfuEntry entry) {
         const std::string_view code = entry != DfuEntry::kDispatch            ? ""
                                       : unit == DfuUnitCheck::kProductDiffers ? "[9][3]"
                                                                               : "[9][4]";
-        FailCheck(FailureTexts(text::GetTextNotRecognizedDevice, code), firmware::kDeviceMissing);
+        FailCheck(FailureTexts(text::GetTextNotRecognizedDevice, code), firmware::kDeviceMissing,
+                  unit == DfuUnitCheck::kProductDiffers
+                      ? "the unit on the DFU channel is another product than recognised"
+                      : "the unit runs another version than recognised");
         return;
     }
     if (state_.m_nProductId == kCameraProduct) return ExtractCameraDfuFileOffWindow(entry);
@@ -268,7 +271,8 @@ bool DfuUpdate::PresenceCheck(DfuEntry entry) {
                                   : n >= 1 && ids[0] == state_.m_nUsbProductId;
     if (present) return true;
     const std::string_view code = entry != DfuEntry::kDispatch ? "" : twoChips ? "[9][1]" : "[9][2]o";
-    FailCheck(FailureTexts(text::GetTextNotRecognizedDevice, code), firmware::kDeviceMissing);
+    FailCheck(FailureTexts(text::GetTextNotRecognizedDevice, code), firmware::kDeviceMissing,
+              "the recognised unit is not on USB");
     return false;
 }
 
@@ -327,12 +331,12 @@ std::vector<link::PsFirmwareVersion> DfuUpdate::ReadUnitFirmwareVersions(const s
         if (stop && *stop) return false;
         if (!version) {
             // A unit that tells nothing is not taken to run its product's default.
-            Trace(TraceArea::Update, "update: %s tells no firmware version\n", path.c_str());
+            Trace(TraceArea::Update, "%s tells no firmware version\n", path.c_str());
             silent = true;
             return false;
         }
-        Trace(TraceArea::Update, "update: %s runs firmware %d.%d.%d.%d\n", path.c_str(), version->major,
-              version->minor, version->type, version->build);
+        Trace(TraceArea::Update, "%s runs firmware %d.%d.%d.%d\n", path.c_str(), version->major, version->minor,
+              version->type, version->build);
         versions.push_back(*version);
         return true;
     });
@@ -348,7 +352,8 @@ void DfuUpdate::ExtractCameraDfuFileOffWindow(DfuEntry entry) {
                     [this, alive = alive_, run = m_nRun, entry, extracted] {
                         if (!*alive || run != m_nRun) return;
                         if (!*extracted) {
-                            FailCheck(FailureTexts(text::GetTextFirmwareCorrupted, ""), firmware::kFailed);
+                            FailCheck(FailureTexts(text::GetTextFirmwareCorrupted, ""), firmware::kFailed,
+                                      "the camera container was refused or its files not written");
                             return;
                         }
                         host_.StatusInUse().Update(
@@ -378,7 +383,7 @@ void DfuUpdate::ReadDfuFileOffWindow(DfuEntry entry) {
         [this, alive = alive_, run = m_nRun, entry, read, path] {
             if (!*alive || run != m_nRun) return;
             m_dfuFile = read->bytes;
-            if (!m_dfuFile) Trace(TraceArea::Update, "update: %s cannot be read: %s\n", path.c_str(), read->why.c_str());
+            if (!m_dfuFile) Trace(TraceArea::Update, "%s cannot be read: %s\n", path.c_str(), read->why.c_str());
             if (FileChecks(entry, read->valid)) StartAfterFileChecks(entry);
         });
 }
@@ -388,7 +393,8 @@ bool DfuUpdate::FileChecks(DfuEntry entry, bool valid) {
     const int product = state_.m_nProductId;
     const bool dispatch = entry == DfuEntry::kDispatch && product != kCameraProduct;
     if (!m_dfuFile || !valid) {
-        FailCheck(FailureTexts(text::GetTextCannotGetStatus, dispatch ? "[9][5]" : ""), firmware::kFailed);
+        FailCheck(FailureTexts(text::GetTextCannotGetStatus, dispatch ? "[9][5]" : ""), firmware::kFailed,
+                  m_dfuFile ? "the file is not a valid DFU file" : "the DFU file cannot be read");
         return false;
     }
     if (!CheckDfuDeviceIdentity()) {
@@ -396,11 +402,11 @@ bool DfuUpdate::FileChecks(DfuEntry entry, bool valid) {
             firmware::ComposeFailureTexts(
                 state_.m_nPage, state_.m_nUsbProductId,
                 [product](int l) { return firmware::FormatTextFirmwareNotFor(product, l); }, dispatch ? "[9][6]" : ""),
-            firmware::kFailed);
+            firmware::kFailed, "the DFU file is not made for this unit");
         return false;
     }
     host_.ExpectFirmware(firmware::DfuFileFirmwareVersion(*DfuFile()));
-    Trace(TraceArea::Update, "update: %s read and checked, %zu bytes\n", status.Snapshot().m_strPath.c_str(),
+    Trace(TraceArea::Update, "%s read and checked, %zu bytes\n", status.Snapshot().m_strPath.c_str(),
           DfuFile()->size());
     return true;
 }
@@ -412,7 +418,7 @@ const platform::DfuFileBytes& DfuUpdate::DfuFile() {
         if (auto bytes = support::ReadFirmwareFile(path, &why))
             m_dfuFile = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
         else
-            Trace(TraceArea::Update, "update: %s cannot be read: %s\n", path.c_str(), why.c_str());
+            Trace(TraceArea::Update, "%s cannot be read: %s\n", path.c_str(), why.c_str());
     }
     return m_dfuFile;
 }
@@ -462,39 +468,38 @@ bool DfuUpdate::ApplyCheckedKeyWrites() {
     if (m_pendingWrites.empty()) return true;
     std::size_t applied = 0;
     bool failed = false;
-    const bool walked =
-        walkDevices(channel_, [&](DFUTransportUSB& usb, DFUTransportCOM& transport, const std::string& path) {
-            bool connected = false;
-            for (const PendingWrite& write : m_pendingWrites) {
-                if (write.path != path) continue;
-                if (!connected) {
-                    if (const DFUEngine::Result c = DFURequestsUSB::ConnectDevice(usb, path, transport); !c) {
-                        Trace(TraceArea::Update, "update: %s takes no connection for its key writes: %s\n",
-                              path.c_str(), c.GetText().c_str());
-                        failed = true;
-                        return false;
-                    }
-                    connected = true;
-                }
-                if (const DFUEngine::Result r = transport.BCCMDSetPS(write.key, write.value); !r) {
-                    Trace(TraceArea::Update, "update: key 0x%04X not written to %s: %s\n", write.key, path.c_str(),
-                          r.GetText().c_str());
+    const bool walked = walkDevices(channel_, [&](DFUTransportUSB& usb, DFUTransportCOM& transport,
+                                                  const std::string& path) {
+        bool connected = false;
+        for (const PendingWrite& write : m_pendingWrites) {
+            if (write.path != path) continue;
+            if (!connected) {
+                if (const DFUEngine::Result c = DFURequestsUSB::ConnectDevice(usb, path, transport); !c) {
+                    Trace(TraceArea::Update, "%s takes no connection for its key writes: %s\n", path.c_str(),
+                          c.GetText().c_str());
                     failed = true;
                     return false;
                 }
-                if (write.partner && !readsBack(transport, write.key, write.value)) {
-                    Trace(TraceArea::Update, "update: key 0x%04X of %s does not read back as written\n", write.key,
-                          path.c_str());
-                    failed = true;
-                    return false;
-                }
-                ++applied;
+                connected = true;
             }
-            return true;
-        });
+            if (const DFUEngine::Result r = transport.BCCMDSetPS(write.key, write.value); !r) {
+                Trace(TraceArea::Update, "key 0x%04X not written to %s: %s\n", write.key, path.c_str(),
+                      r.GetText().c_str());
+                failed = true;
+                return false;
+            }
+            if (write.partner && !readsBack(transport, write.key, write.value)) {
+                Trace(TraceArea::Update, "key 0x%04X of %s does not read back as written\n", write.key, path.c_str());
+                failed = true;
+                return false;
+            }
+            ++applied;
+        }
+        return true;
+    });
     const bool complete = walked && !failed && applied == m_pendingWrites.size();
     if (walked && !failed && !complete)
-        Trace(TraceArea::Update, "update: %zu of %zu key writes found their unit\n", applied, m_pendingWrites.size());
+        Trace(TraceArea::Update, "%zu of %zu key writes found their unit\n", applied, m_pendingWrites.size());
     m_pendingWrites.clear();
     return complete;
 }
@@ -504,7 +509,8 @@ void DfuUpdate::StartDfu() {
     // Every check has passed: only now is anything written to the unit, and the unit is told to start only when
     // every write took.
     if (!ApplyCheckedKeyWrites()) {
-        status.Fail(FailureTexts(text::GetTextCannotUpdateFirmware, ""), firmware::kFailed);
+        status.Fail(FailureTexts(text::GetTextCannotUpdateFirmware, ""), firmware::kFailed,
+                    "the checked key writes did not all take");
         return;
     }
     ReleaseLastRun();
@@ -529,7 +535,7 @@ void DfuUpdate::ListUnits(int nCall) {
     }
     if (found == 0) {
         host_.StatusInUse().Fail(FailureTexts(text::GetTextCannotGetDevice, polls ? "[8][0]" : "[8][2]"),
-                                 firmware::kFailed);
+                                 firmware::kFailed, "no unit on the DFU channel");
         return;
     }
     BindAndStart(names);
@@ -543,8 +549,8 @@ void DfuUpdate::BindAndStart(const std::vector<std::string>& names) {
     int count = 0;
     DFUTransportUSB usb(channel_);
     if (const DFUEngine::Result opened = usb.init(); !opened) {
-        Trace(TraceArea::Update, "update: the DFU channel did not open: %s\n", opened.GetText().c_str());
-        status.Fail(FailureTexts(text::GetTextCannotGetDevice, polls ? "[8][0]" : "[8][2]"), firmware::kFailed);
+        status.Fail(FailureTexts(text::GetTextCannotGetDevice, polls ? "[8][0]" : "[8][2]"), firmware::kFailed,
+                    "the DFU channel did not open: " + opened.GetText());
         return;
     }
     bool bound = true;
@@ -553,7 +559,7 @@ void DfuUpdate::BindAndStart(const std::vector<std::string>& names) {
         DFUEngine& engine = ++count == 1 ? m_dfuEngine : m_dfuEngine2;
         if (count == 1) m_strFirstDeviceName = name;
         if (!engine.CreateUSB(name)) {
-            Trace(TraceArea::Update, "update: no session for %s\n", name.c_str());
+            Trace(TraceArea::Update, "no session for %s\n", name.c_str());
             bound = false;
         }
         (count == 1 ? run_.m_bDfuEngineCreated : run_.m_bDfuEngine2Created) = 1;
@@ -561,7 +567,8 @@ void DfuUpdate::BindAndStart(const std::vector<std::string>& names) {
     }
     usb.deinit();
     if (!bound) {
-        status.Fail(FailureTexts(text::GetTextCannotGetDevice, polls ? "[8][1]" : "[8][3]"), firmware::kFailed);
+        status.Fail(FailureTexts(text::GetTextCannotGetDevice, polls ? "[8][1]" : "[8][3]"), firmware::kFailed,
+                    "a unit took no session");
         return;
     }
     const int expected = product == kTwoChipProduct ? 2 : 1;
@@ -569,16 +576,18 @@ void DfuUpdate::BindAndStart(const std::vector<std::string>& names) {
         status.Fail(firmware::ComposeFailureTexts(
                         state_.m_nPage, state_.m_nUsbProductId,
                         [count](int l) { return text::GetTextUsbNotMatch(l) + "(" + std::to_string(count) + ")"; }),
-                    firmware::kFailed);
+                    firmware::kFailed,
+                    std::to_string(count) + " units on the DFU channel, " + std::to_string(expected) + " expected");
         return;
     }
     m_lastReport = clock_.now();
     if (!m_dfuEngine.StartReconfigure(false, true, status.Snapshot().m_strPath)) {
-        status.Fail(FailureTexts(text::GetTextCannotGetDevice, polls ? "[8][1]" : "[8][3]"), firmware::kFailed);
+        status.Fail(FailureTexts(text::GetTextCannotGetDevice, polls ? "[8][1]" : "[8][3]"), firmware::kFailed,
+                    "the unit could not be told to enter DFU mode");
         return;
     }
     run_.m_eActiveEngine = DfuActiveEngine::kFirst;
-    Trace(TraceArea::Update, "update: %s told to enter DFU mode\n", m_strFirstDeviceName.c_str());
+    Trace(TraceArea::Update, "%s told to enter DFU mode\n", m_strFirstDeviceName.c_str());
 }
 
 bool DfuUpdate::StartReconfigureOnSecondEngine(const std::string& path) {
@@ -589,7 +598,7 @@ bool DfuUpdate::StartReconfigureOnSecondEngine(const std::string& path) {
         run_.m_bDfuEngine2Created = 1;
         m_dfuEngine2.SetCallback(this);
         if (!bound) {
-            Trace(TraceArea::Update, "update: no second session for %s\n", m_strFirstDeviceName.c_str());
+            Trace(TraceArea::Update, "no second session for %s\n", m_strFirstDeviceName.c_str());
             return false;
         }
     }
@@ -608,7 +617,8 @@ bool DfuUpdate::StartReconfigureOnSecondEngine(const std::string& path) {
 bool DfuUpdate::StartOnSecondEngine() {
     firmware::CFirmwareStatus& status = host_.StatusInUse();
     if (!StartReconfigureOnSecondEngine(status.Snapshot().m_strPath)) {
-        status.Fail(FailureTexts(text::GetTextCannotGetDevice, ""), firmware::kFailed);
+        status.Fail(FailureTexts(text::GetTextCannotGetDevice, ""), firmware::kFailed,
+                    "the second engine did not start");
         return false;
     }
     status.Update([](firmware::FirmwareStatusFields& f) {
@@ -638,7 +648,9 @@ bool DfuUpdate::CheckDfuSilence() {
         HandOverToFinishTimer();
         return true;
     }
-    FailRun(text::GetTextCannotUpdateFirmware, "");
+    const auto silent = std::chrono::duration_cast<std::chrono::seconds>(kSilenceLimit).count();
+    FailRun(text::GetTextCannotUpdateFirmware, "",
+            "the DFU library was silent for " + std::to_string(silent) + " s before the unit took its firmware");
     return true;
 }
 
@@ -728,7 +740,7 @@ void DfuUpdate::OnEventRecord(const CCallbackData& record) {
             if (product != kTwoChipProduct) status.CloseMessageBox();
             break;
         case platform::kDfuEventManifesting:
-            Trace(TraceArea::Update, "%s", "update: the unit takes its firmware\n");
+            Trace(TraceArea::Update, "%s", "the unit takes its firmware\n");
             run_.m_bDfuManifestSeen = 1;
             status.SetState(firmware::kStateDeviceExpected);
             run_.m_nFinishWaitTicks = 0;
@@ -740,7 +752,7 @@ void DfuUpdate::OnEventRecord(const CCallbackData& record) {
             });
             break;
         case platform::kDfuEventFinished:
-            Trace(TraceArea::Update, "%s", "update: the unit restarts\n");
+            Trace(TraceArea::Update, "%s", "the unit restarts\n");
             HandOverToFinishTimer();
             break;
         default: break;
@@ -758,15 +770,19 @@ void DfuUpdate::OnStepResultRecord(const CCallbackData& record) {
             f.m_strText = FailureTexts(text::GetTextCannotUpdateFirmware, "");
             f.m_nFailureKind = firmware::kFailed;
         });
+        const std::string why = "the reconfiguration found no unit in DFU mode: " + s.result.GetText();
         if (state_.m_nProductId == kTwoChipProduct || run_.m_eActiveEngine == DfuActiveEngine::kSecond) {
             status.CloseMessageBox();
             status.Update([](firmware::FirmwareStatusFields& f) { f.m_bDone = 1; });
+            firmware::TraceFailure(status.Snapshot().m_strText, why);
         } else {
+            Trace(TraceArea::Update, "%s; once more on a second engine\n", why.c_str());
             (void)StartOnSecondEngine();
         }
     } else if (!ok) {
         // Any other failed step ends the update; the library goes no further on its own.
-        FailRun(text::GetTextCannotUpdateFirmware, "");
+        FailRun(text::GetTextCannotUpdateFirmware, "",
+                "the DFU step failed in state " + std::to_string(s.state) + ": " + s.result.GetText());
     } else {
         OnDfuStateChanged(s);
     }
@@ -785,18 +801,19 @@ void DfuUpdate::OnDfuStateChanged(const DFUEngine::Status& s) {
             [[fallthrough]];
         case platform::kDfuSessionReconfiguring:
             started = m_bDownloadStarted = engine.StartDownload(m_dfuFile);
-            step = "download started";
+            step = "download";
             break;
         case platform::kDfuSessionDownloaded:
             started = engine.StartManifest();
-            step = "manifest started";
+            step = "manifest";
             break;
         default:
             if (run_.m_bDfuManifestSeen) HandOverToFinishTimer();
             break;
     }
-    if (!started) FailRun(text::GetTextCannotUpdateFirmware, "");
-    else if (step) Trace(TraceArea::Update, "update: %s\n", step);
+    if (!started)
+        FailRun(text::GetTextCannotUpdateFirmware, "", std::string(step ? step : "a step") + " did not start");
+    else if (step) Trace(TraceArea::Update, "%s started\n", step);
 }
 
 }  // namespace zt::app

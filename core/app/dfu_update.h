@@ -201,9 +201,9 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     void ReleaseLastRun();
     firmware::StatusTexts FailureTexts(std::string (*detail)(int), std::string_view code) const;
     // The failure exit of the checks: texts, kind and done, and the new-firmware flag cleared.
-    void FailCheck(const firmware::StatusTexts& texts, int nFailureKind);
+    void FailCheck(const firmware::StatusTexts& texts, int nFailureKind, std::string_view why);
     // A failure while the library runs: the prompt closed, texts, kind 1 and done.
-    void FailRun(std::string (*detail)(int), std::string_view code);
+    void FailRun(std::string (*detail)(int), std::string_view code, std::string_view why);
     void HandOverToFinishTimer();
     bool PresenceCheck(DfuEntry entry);
 

@@ -9,6 +9,7 @@
 #include "core/firmware/firmware_messages.h"
 #include "core/firmware/settings_archive.h"
 #include "core/link/hid_discovery.h"
+#include "core/support/trace.h"
 #include "core/text/firmware_texts.h"
 #include "core/text/status_texts.h"
 #include "core/window/pages.h"
@@ -124,6 +125,22 @@ bool TransferJob::Wait(int ms) const {
 
 namespace {
 
+// Why the container was refused, for the trace.
+const char* ContainerFaultText(firmware::ContainerFault fault) {
+    using firmware::ContainerFault;
+    switch (fault) {
+        case ContainerFault::kNone: break;
+        case ContainerFault::kCannotOpen: return "cannot be opened as a regular file within the size bound";
+        case ContainerFault::kTooShort: return "shorter than its header";
+        case ContainerFault::kNoMemory: return "no memory for it";
+        case ContainerFault::kShortRead: return "not read whole";
+        case ContainerFault::kWrongModel: return "made for another model";
+        case ContainerFault::kEntryOutside: return "a table or an entry lies outside the file, or entries are missing";
+        case ContainerFault::kDigestMismatch: return "an entry's digest does not match";
+    }
+    return "passed";
+}
+
 void FailWith(TransferJob& job, const TransferOutcome& outcome) {
     job.status->Fail(ComposeTransferFailure(job.nPage, job.nUsbProductId, outcome), outcome.failureKind);
 }
@@ -194,6 +211,7 @@ void HandOverToFinish(TransferJob& job, const TransferOutcome& outcome) {
         if (!outcome.keepState) f.m_nState = outcome.endState;
         expected = true;
     });
+    if (expected) support::Trace(support::TraceArea::Update, "%s", "transfer done: the device restarts");
     if (expected && job.startFinishTimer) job.startFinishTimer();
 }
 
@@ -208,14 +226,18 @@ void RunTransferFrame(TransferJob& job) {
     if (job.Stopped()) return;
     if (checked.fault != firmware::ContainerFault::kNone) {
         status.Fail(firmware::ComposeContainerFailure(job.nPage, job.nUsbProductId, checked.fault,
-                                                      job.path == UpdatePath::Qebrask));
+                                                      job.path == UpdatePath::Qebrask),
+                    firmware::kFailed, "container " + job.strPath + ": " + ContainerFaultText(checked.fault));
         return;
     }
+    support::Trace(support::TraceArea::Update, "container %s checked: %zu blocks, %zu items", job.strPath.c_str(),
+                   checked.container->Blocks().size(), checked.container->Items().size());
     if (job.expectFirmware) job.expectFirmware(ExpectedFirmware(job.path, *checked.container, job.nProductId));
     // A path without its transfer ends here: no backup is written over the one of an earlier update for an update
     // that cannot happen.
     if (!job.body) {
-        status.Fail(firmware::ComposeFailureTexts(job.nPage, job.nUsbProductId, text::GetTextFirmwareUpdateNotYet));
+        status.Fail(firmware::ComposeFailureTexts(job.nPage, job.nUsbProductId, text::GetTextFirmwareUpdateNotYet),
+                    firmware::kFailed, "no transfer for this product");
         return;
     }
     if (job.nPage == kFirmwareUpdatePage && !BackUpSettings(job)) return;

@@ -45,9 +45,11 @@ void After(UpdateSession& s, milliseconds wait, std::function<void()> step, std:
                  });
 }
 
-// The dispatcher gives up: the failure texts, the failure kind and then the done flag in one step.
-void GiveUp(UpdateSession& s, CFirmwareStatus& status, std::string (*detail)(int)) {
-    status.Fail(firmware::ComposeFailureTexts(s.state.m_nPage, s.state.m_nUsbProductId, detail));
+// The dispatcher gives up: the failure texts, the failure kind and then the done flag in one step; why goes to the
+// trace.
+void GiveUp(UpdateSession& s, CFirmwareStatus& status, std::string (*detail)(int), const char* why) {
+    status.Fail(firmware::ComposeFailureTexts(s.state.m_nPage, s.state.m_nUsbProductId, detail), firmware::kFailed,
+                why);
     s.host.ClearNewFirmwareAccepted();
 }
 
@@ -64,12 +66,15 @@ void TraceEnterDownloadMode(bool ok) {
 }
 
 // The device that came back is the one recognised: it is found again and reports the recorded version (a failed
-// version request counts as 1.0.0.0).
-bool FoundAgainWithSameVersion(UpdateSession& s) {
+// version request counts as 1.0.0.0). Nothing when it is; else why not.
+const char* NotFoundAgainWithSameVersion(UpdateSession& s) {
     TovixState& state = s.state;
-    if (!link::FindHidDevice(state, s.platform.hid, static_cast<std::uint16_t>(s.makerVendorId))) return false;
+    if (!link::FindHidDevice(state, s.platform.hid, static_cast<std::uint16_t>(s.makerVendorId)))
+        return "the device was not found again";
     const device::CDeviceData& d = state.m_data;
-    return link::ReportsVersion(state.m_hDevice.get(), d.m_nFwMajor, d.m_nFwMinor, d.m_nFwType, d.m_nFwBuild);
+    if (!link::ReportsVersion(state.m_hDevice.get(), d.m_nFwMajor, d.m_nFwMinor, d.m_nFwType, d.m_nFwBuild))
+        return "the device found again reports another version than the one recognised";
+    return nullptr;
 }
 
 void StartThread(UpdateSession& s, UpdatePath path, CFirmwareStatus& status) {
@@ -127,7 +132,7 @@ void StartThread(UpdateSession& s, UpdatePath path, CFirmwareStatus& status) {
         s.state.m_hDevice = std::move(shared->handles.first);
         s.state.m_hDevice2 = std::move(shared->handles.second);
         // Without a thread nothing would ever end the update.
-        GiveUp(s, status, text::GetTextCannotUpdateFirmware);
+        GiveUp(s, status, text::GetTextCannotUpdateFirmware, "no thread for the transfer");
     }
 }
 
@@ -137,7 +142,7 @@ void PrepareDownloadMode(UpdateSession& s, CFirmwareStatus& status) {
     TraceEnterDownloadMode(SendCommand(s.state, link::COMMAND_ENTER_DNLD_MODE));
     s.state.ResetDeviceHandles();
     After(s, kDownloadModeRestart, [&s, &status] {
-        if (!FoundAgainWithSameVersion(s)) GiveUp(s, status, text::GetTextNotRecognizedDevice);
+        if (const char* why = NotFoundAgainWithSameVersion(s)) GiveUp(s, status, text::GetTextNotRecognizedDevice, why);
         else StartThread(s, UpdatePath::DownloadMode, status);
     });
 }
@@ -162,9 +167,9 @@ void PrepareDfuMode(UpdateSession& s, CFirmwareStatus& status) {
         then(kDfuModeSettle, settle);
         return;
     }
-    if (!FoundAgainWithSameVersion(s)) {
+    if (const char* why = NotFoundAgainWithSameVersion(s)) {
         s.host.EndWaitCursor();
-        GiveUp(s, status, text::GetTextNotRecognizedDevice);
+        GiveUp(s, status, text::GetTextNotRecognizedDevice, why);
         return;
     }
     TraceEnterDownloadMode(SendCommand(state, link::COMMAND_ENTER_DNLD_MODE));

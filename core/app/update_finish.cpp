@@ -28,6 +28,8 @@ using device::kTwoChipProductId;
 // Finish-timer ticks that a device of the transfer threads may stay away after its transfer: as long as the
 // threads' own searches for a restarted device (100 tries a second apart), and a little more.
 constexpr int kAwayTicks = 240;
+// Why FailUnanswered ends a wait.
+enum class Unanswered { kNoVersion, kAwayAgain, kNeverBack };
 // The largest camera image taken from the data folder.
 constexpr std::size_t kMaxCameraImageSize = std::size_t{256} << 20;
 
@@ -91,7 +93,11 @@ bool IsDeviceBack(UpdateSession& s) {
 JorvaImageMove MoveJorvaImage(platform::IRemovableDrives& drives, const std::filesystem::path& dataFolder,
                               const std::atomic<bool>* stop) {
     const auto marker = link::FindFileOnRemovableDrive(drives, kJorvaDriveMarker);
-    if (!marker) return JorvaImageMove::NoDrive;
+    if (!marker) {
+        support::Trace(support::TraceArea::Update, "camera image not copied: no removable drive holds %s",
+                       kJorvaDriveMarker);
+        return JorvaImageMove::NoDrive;
+    }
     const auto image = dataFolder / kJorvaImageFileName;
     std::string why;
     const auto bytes = support::readWholeFile(image, &why, kMaxCameraImageSize);
@@ -106,6 +112,8 @@ JorvaImageMove MoveJorvaImage(platform::IRemovableDrives& drives, const std::fil
         support::Trace(support::TraceArea::Update, "camera image not copied: %s", why.c_str());
         return JorvaImageMove::CopyFailed;
     }
+    support::Trace(support::TraceArea::Update, "camera image copied to %s and read back, %zu bytes",
+                   (marker->parent_path() / kJorvaDriveImageName).c_str(), bytes->size());
     std::filesystem::remove(image, ignored);
     std::filesystem::remove(dataFolder / kJorvaDfuFileName, ignored);
     return JorvaImageMove::Copied;
@@ -142,12 +150,19 @@ std::optional<firmware::FirmwareVersion> ReadHidFirmwareVersion(platform::IHidDe
     return firmware::FirmwareVersion{v[0], v[1], v[2], v[4], true};
 }
 
-// Ends a wait for a device that came back but never told its version.
-void FailUnanswered(UpdateSession& s, int nTimerId) {
+// Ends a wait for a device that never came back, or came back but never told its version; why says which.
+void FailUnanswered(UpdateSession& s, int nTimerId, Unanswered reason) {
+    const auto seconds = [](int ticks) { return std::to_string(ticks * kUpdateFinishPeriodMs / 1000) + " s"; };
+    const std::string why =
+        reason == Unanswered::kNeverBack
+            ? "the device did not come back within " + seconds(kAwayTicks) + " of its transfer"
+        : reason == Unanswered::kAwayAgain
+            ? "the device was back, went away again and did not return within " + seconds(kVersionWaitTicks)
+            : "the device is back but told no version within " + seconds(kVersionWaitTicks);
     EndWait(s, nTimerId);
     CFirmwareStatus& status = s.Status();
     status.Fail(firmware::ComposeFailureTexts(s.state.m_nPage, s.state.m_nUsbProductId, text::GetTextCannotGetDevice),
-                firmware::kFailed);
+                firmware::kFailed, why);
     s.host.ClearNewFirmwareAccepted();
     s.state.m_nProgress = status.Snapshot().m_nPercent;
     s.window.RefreshControls();
@@ -167,7 +182,8 @@ void StartCameraCopy(UpdateSession& s) {
         [&drives = s.platform.removableDrives, folder = s.dataFolder](const std::atomic<bool>& stop) {
             return MoveJorvaImage(drives, folder, &stop);
         });
-    if (!started) support::Trace(support::TraceArea::Update, "camera image not copied: no thread for the copy");
+    if (started) support::Trace(support::TraceArea::Update, "camera image copy started");
+    else support::Trace(support::TraceArea::Update, "camera image not copied: no thread for the copy");
 }
 
 // A tick while the camera image copy runs: once it has ended (or has not within its bound), the update ends with
@@ -235,6 +251,8 @@ NewFirmwareCheck CheckDeviceRunsNewFirmware(const UpdateSession& s,
                            v.build);
             return NewFirmwareCheck::kOtherFirmware;
         }
+        support::Trace(support::TraceArea::Update, "back with the new firmware %d.%d.%d.%d", v.major, v.minor, v.type,
+                       v.build);
     }
     return NewFirmwareCheck::kRunsNew;
 }
@@ -249,11 +267,11 @@ void OnUpdateFinishTimer(UpdateSession& s) {
     if (!reading && !answer && !IsDeviceBack(s)) {
         // A device that was back once and is away again has the same bounded wait as one that stays silent.
         if (s.run.m_nVersionWaitTicks > 0 && ++s.run.m_nVersionWaitTicks > kVersionWaitTicks)
-            FailUnanswered(s, IDT_UPDATE_FINISH);
+            FailUnanswered(s, IDT_UPDATE_FINISH, Unanswered::kAwayAgain);
         // A transferred device that never comes back: no other tick ends the wait (the bar stays short of the
         // end), so the timer does.
         else if (device::IsHidTransferProduct(s.state.m_nProductId) && ++s.run.m_nAwayTicks > kAwayTicks)
-            FailUnanswered(s, IDT_UPDATE_FINISH);
+            FailUnanswered(s, IDT_UPDATE_FINISH, Unanswered::kNeverBack);
         return;
     }
     TovixState& state = s.state;
@@ -273,7 +291,8 @@ void OnUpdateFinishTimer(UpdateSession& s) {
         }
         // No answer yet: the next ticks ask again, for a bounded time.
         if (check == NewFirmwareCheck::kNoAnswer) {
-            if (++s.run.m_nVersionWaitTicks > kVersionWaitTicks) FailUnanswered(s, IDT_UPDATE_FINISH);
+            if (++s.run.m_nVersionWaitTicks > kVersionWaitTicks)
+                FailUnanswered(s, IDT_UPDATE_FINISH, Unanswered::kNoVersion);
             return;
         }
     }

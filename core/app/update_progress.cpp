@@ -9,6 +9,7 @@
 #include "core/device/update_products.h"
 #include "core/firmware/firmware_messages.h"
 #include "core/link/hid_discovery.h"
+#include "core/support/trace.h"
 #include "core/text/firmware_texts.h"
 #include "core/text/general_texts.h"
 #include "core/text/localized.h"
@@ -95,8 +96,11 @@ void TransferStep(UpdateSession& s, CFirmwareStatus& status, const FirmwareStatu
         st.percent = std::min(st.percent + 1, kMostBeforeDone);
         // The CAN loader has not reported success in the time it may take, counted from its start.
         if (f.m_bCanStepRunning && !f.m_bCanStepDone &&
-            ++s.run.m_nCanStepTicks > s.canLoader.timeLimitSeconds + kCanStepWatchdogMarginSeconds)
+            ++s.run.m_nCanStepTicks > s.canLoader.timeLimitSeconds + kCanStepWatchdogMarginSeconds) {
+            support::Trace(support::TraceArea::Update, "the CAN loader reported no success within %d s",
+                           s.canLoader.timeLimitSeconds + kCanStepWatchdogMarginSeconds);
             s.host.SetCanUpdateFailedStatus();
+        }
     } else if (!promptOpen && s.dfuRun.m_bDfuTransferRunning) {
         if (device::IsCameraSkipProduct(id) && s.run.m_nCameraSkipTicks < 1) ++s.run.m_nCameraSkipTicks;
         else st.ticks = std::min(st.ticks + 1, T);
@@ -172,7 +176,8 @@ void Advance(UpdateSession& s, CFirmwareStatus& status, const FirmwareStatusFiel
             } else {
                 // No prompt lets this product go on: the update ends here, with its text, and frees the window.
                 status.Fail(firmware::ComposeFailureTexts(state.m_nPage, state.m_nUsbProductId,
-                                                          text::GetTextCannotUpdateFirmware));
+                                                          text::GetTextCannotUpdateFirmware),
+                            firmware::kFailed, "the settings backup was not written, and this product cannot go on");
                 s.host.ClearNewFirmwareAccepted();
                 CompleteUpdate(s);
                 return;
@@ -199,6 +204,8 @@ void Advance(UpdateSession& s, CFirmwareStatus& status, const FirmwareStatusFiel
     });
     if (!written) return;
     if (st.finishTimeout) {
+        firmware::TraceFailure(status.Snapshot().m_strText,
+                               "the unit was not back with its new firmware within the finish phase and 10 s more");
         s.StopFinishTimer();
         s.dfuRun.m_bDfuManifestSeen = 0;
         status.CloseMessageBox();

@@ -4,6 +4,7 @@
 
 #include "core/device/versions.h"
 #include "core/support/text_codecs.h"
+#include "core/support/trace.h"
 
 namespace zt::firmware {
 
@@ -52,12 +53,21 @@ void CFirmwareStatus::SetTexts(const StatusTexts& texts) {
     Update([&](FirmwareStatusFields& f) { f.m_strText = texts; });
 }
 
-void CFirmwareStatus::Fail(const StatusTexts& texts, int nFailureKind) {
+void CFirmwareStatus::Fail(const StatusTexts& texts, int nFailureKind, std::string_view why) {
     Update([&](FirmwareStatusFields& f) {
         f.m_strText = texts;
         f.m_nFailureKind = nFailureKind;
         f.m_bDone = 1;
     });
+    TraceFailure(texts, why);
+}
+
+void TraceFailure(const StatusTexts& texts, std::string_view why) {
+    const std::string& english = texts[text::kEnglish];
+    if (why.empty()) support::Trace(support::TraceArea::Update, "failed: \"%s\"", english.c_str());
+    else
+        support::Trace(support::TraceArea::Update, "failed, %.*s: \"%s\"", static_cast<int>(why.size()), why.data(),
+                       english.c_str());
 }
 
 void CFirmwareStatus::AddEntry(std::string strFile, std::string strLanguage) {

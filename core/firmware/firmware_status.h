@@ -109,8 +109,9 @@ class CFirmwareStatus {
     }
     void SetState(int nState);
     void SetTexts(const StatusTexts& texts);
-    // Ends the operation as failed: the texts, the failure kind and then m_bDone, in one step.
-    void Fail(const StatusTexts& texts, int nFailureKind = kFailed);
+    // Ends the operation as failed: the texts, the failure kind and then m_bDone, in one step. The end writes its
+    // trace line (TraceFailure), with why: the step that failed and, where there is one, the platform's error text.
+    void Fail(const StatusTexts& texts, int nFailureKind = kFailed, std::string_view why = {});
 
     // The server's entries. AddEntry does not look for duplicates; callers ask FindKey first.
     void AddEntry(std::string strFile, std::string strLanguage);
@@ -147,5 +148,9 @@ class CFirmwareStatus {
     int m_nCount = 0;
     std::unique_ptr<IStatusPrompt> m_pMessageBox;
 };
+
+// The trace line of an operation that ends as failed: why (when given) and the English text the user reads. Fail
+// writes it; an end that fails the record in another way writes it itself.
+void TraceFailure(const StatusTexts& texts, std::string_view why);
 
 }  // namespace zt::firmware

@@ -76,6 +76,7 @@ std::optional<TransferOutcome> WriteHidEntry(TransferJob& job, platform::IHidDev
         support::Trace(support::TraceArea::Update, "block %d: end failed\n", index);
         return TransferFailed(codes.end);
     }
+    support::Trace(support::TraceArea::Update, "block %d: %zu bytes written\n", index, data.size());
     return std::nullopt;
 }
 

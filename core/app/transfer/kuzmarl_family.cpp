@@ -69,7 +69,10 @@ std::optional<TransferOutcome> UpdateCamera(TransferJob& job, platform::IHidDevi
     CameraStepLinks links{headset, *job.drives, *job.clock, *job.stop};
     const CameraBlock block{job.container->Data(entry), entry.version[0], entry.version[1], entry.digest};
     const CameraStepResult r = UpdateKuzmarlCamera(links, block, *files);
-    if (r.end == CameraStepResult::End::Continue) return std::nullopt;
+    if (r.end == CameraStepResult::End::Continue) {
+        support::Trace(support::TraceArea::Update, "%s", "camera step done");
+        return std::nullopt;
+    }
     TransferOutcome out;
     if (r.end == CameraStepResult::End::Failed) out.text = r.text;
     out.failureKind = firmware::kFailed;

@@ -272,6 +272,13 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
                 }
             }
 
+            if (connected)
+                support::Trace(support::TraceArea::Recognition,
+                               "DFU channel: %s is product 0x%04X, firmware %d.%d.%d.%d\n", path.c_str(),
+                               v.deviceRecognized, v.version.major, v.version.minor, v.version.type, v.version.build);
+            else
+                support::Trace(support::TraceArea::Recognition, "DFU channel: %s in DFU mode, product 0x%04X\n",
+                               path.c_str(), v.deviceRecognized);
             if (s.m_nProductId == kTwoModuleProduct && k == 2 && run.usbIds[0] == kTwoModuleDfuMode) continue;
             storeDevice(s, v, scanEntry(k));
         }

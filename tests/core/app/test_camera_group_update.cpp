@@ -18,6 +18,7 @@
 #include "sim/hid_products.h"
 #include "tests/core/app/transfer_rig.h"
 #include "tests/core/app/update_rig.h"
+#include "tests/support/trace_steps.h"
 
 // Its own namespace: the test files of this folder compile as one unit.
 namespace test_camera_group_update {
@@ -163,6 +164,48 @@ TEST(CameraGroupUpdate, TheCamerasFaultsEndTheUpdateBeforeAnyBluetoothBlock) {
         EXPECT_TRUE(rig.startedBlocks().empty()) << c.name;
         EXPECT_FALSE(fs::exists(rig.dir.path() / "card" / rig.files.stagingFile)) << c.name;
         EXPECT_EQ(fs::exists(rig.dir.path() / "card" / rig.files.imageFile), c.imageStays) << c.name;
+    }
+}
+
+// Each step of the camera's and of the headset's leaves its line: the camera on, its drive found with its version,
+// the image copied and read back, off and on again, the re-check, off; the blocks, the finish, the restart, the
+// device back. A failed step leaves its reason, and the end what the user read.
+TEST(CameraGroupUpdate, EachStepIsTracedAndAFailureSaysWhy) {
+    const std::string failed = "\"" + text::GetStatusFailure(app::kFirmwareUpdatePage, kProduct, 0) + ". ";
+    struct Case {
+        const char* name;
+        std::function<void(CameraGroupRig&)> arrange;
+        std::vector<std::string> steps;
+    } cases[] = {
+        {"updated", [](CameraGroupRig&) {},
+         {"camera step: COMMAND_CAMERA_ON OK", "camera step: the camera reports it is on",
+          "/card/MISC/version.conf tells 1.0, the image is 2.0",
+          "/card/AmbaSysFW_JexavoUzamel.bin and read back, 4000 bytes", "camera step: COMMAND_CAMERA_OFF OK",
+          "camera step: COMMAND_CAMERA_ON OK", "/card/MISC/version.conf tells 2.0",
+          "camera step: COMMAND_CAMERA_OFF OK", "camera step: the camera reports it is off", "camera step done",
+          "block 0: 1500 bytes written", "block 1: 300 bytes written", "COMMAND_FINISH OK", "the device restarts",
+          "transfer done: the device restarts", "back with the new firmware"}},
+        {"no drive", [](CameraGroupRig& r) { fs::remove_all(r.dir.path() / "card"); },
+         {"camera step: COMMAND_CAMERA_ON OK", "camera step failed: no removable drive holds MISC/version.conf",
+          "failed: " + failed + text::GetTextCheckSdCard(0) + "\""}},
+        {"a full drive", [](CameraGroupRig&) { support::SetWriteSpaceLimitForTests(100); },
+         {"camera step: drive found, ", "camera step failed [2][0]: ",
+          "failed: " + failed + text::GetTextCannotGetStatus(0) + " [2][0]. " + text::GetTextTryAgain(0) + ".\""}},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CameraGroupRig rig;
+        c.arrange(rig);
+        support::TraceCapture trace;
+        rig.startUpdate();
+        const bool freed = rig.run(1800);
+        support::SetWriteSpaceLimitForTests(std::nullopt);
+        ASSERT_TRUE(freed);
+        const auto lines = trace.Lines(support::TraceArea::Update);
+        EXPECT_TRUE(test::TracedInOrder(lines, c.steps));
+        if (std::string_view(c.name) == "updated") {
+            EXPECT_TRUE(test::NotTraced(lines, "failed"));
+        }
     }
 }
 

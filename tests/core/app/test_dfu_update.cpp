@@ -461,7 +461,9 @@ TEST(DfuUpdatePath, CheckedKeyWritesReachTheLastListedUnitAndFailWhenItIsGone) {
         EXPECT_EQ(rig.englishText(), "Failed to update firmware. Cannot update firmware");
         EXPECT_EQ(rig.run.m_eActiveEngine, app::DfuActiveEngine::kNone);
         EXPECT_EQ(trace.Lines(support::TraceArea::Update),
-                  (std::vector<std::string>{"update: 0 of 3 key writes found their unit\n"}));
+                  (std::vector<std::string>{"0 of 3 key writes found their unit\n",
+                                            "failed, the checked key writes did not all take: \"Failed to update "
+                                            "firmware. Cannot update firmware\""}));
     }
 }
 

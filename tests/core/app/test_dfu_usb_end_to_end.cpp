@@ -21,6 +21,7 @@
 #include "tests/core/app/dfu_update_rig.h"
 #include "tests/core/link/recognition_rig.h"
 #include "tests/core/link/usb_dfu_rig.h"
+#include "tests/support/trace_steps.h"
 
 // Its own namespace: the test files of this folder compile as one unit.
 namespace test_dfu_usb_end_to_end {
@@ -135,6 +136,16 @@ TEST(DfuOverUsbEndToEnd, RecognitionAndASettingsSaveSpeakBccmdToTheUnit) {
 
     ASSERT_EQ(r.recognize(), link::kRecognized);
     EXPECT_EQ(r.state.m_data.m_nHandsfreeVOX, edited.m_nHandsfreeVOX);
+}
+
+// A recognition that succeeds on the DFU channel traces the unit it read: its path, product and version.
+TEST(DfuOverUsbEndToEnd, ARecognitionOnTheDfuChannelTracesTheUnitItRead) {
+    UsbRecognitionRig r;
+    r.plug(0x4D30, 3, 2);
+    support::TraceCapture trace;
+    ASSERT_EQ(r.recognize(), link::kRecognized);
+    EXPECT_TRUE(test::TracedInOrder(trace.Lines(support::TraceArea::Recognition),
+                                    {" is product 0x4D30, firmware 3.2.0.0"}));
 }
 
 TEST(DfuOverUsbEndToEnd, AChannelThatCannotBeUsedEndsRecognitionWithNoDeviceAndItsReasonInTheTrace) {

@@ -12,6 +12,7 @@
 #include "sim/can_unit.h"
 #include "sim/sim_platform.h"
 #include "tests/core/app/update_rig.h"
+#include "tests/support/trace_steps.h"
 
 using namespace zt;
 namespace fs = std::filesystem;
@@ -260,4 +261,39 @@ TEST(TwoModuleHandles, AnInterfaceThatCannotBeOpenedIsPassedOverUntraced) {
               (std::vector<std::string>{"module 5345 not opened: permission denied\n",
                                         "module 5345 not opened: permission denied\n", "module 0: 5346\n",
                                         "module 1: 5345\n"}));
+}
+
+// Each step leaves its line: the modules found, the CAN loader's run, the blocks, the unit back; a failed loader
+// run its reason, and the end what the user read.
+TEST(TwoModuleUpdate, EachStepIsTracedAndAFailureSaysWhy) {
+    struct Case {
+        const char* name;
+        const char* loader;  // the stand-in loader's behaviour; nullptr: it flashes the CAN module
+        std::vector<std::string> steps;
+    } cases[] = {
+        {"updated",
+         nullptr,
+         {"start UpdateThreadQebrask", "module 0: 5345", "module 1: 5346", "CAN bridge 0403:6001: ",
+          "zt_fake_flash_loader exited, status 0", "block 0: 2500 bytes written", "block 1: 2500 bytes written",
+          "transfer done: the device restarts", "back with the new firmware"}},
+        {"the loader fails",
+         "fail",
+         {"start UpdateThreadQebrask", "CAN bridge 0403:6001: ", "zt_fake_flash_loader exited, status 1",
+          "Failed to init device.",
+          "failed: \"" + firmware::ComposeFailureTexts(app::kFirmwareUpdatePage, 0x5345, text::GetTextCannotGetStatus,
+                                                       "[25]")[0] + "\""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TwoModuleRig rig;
+        if (c.loader) rig.unit.setLoaderBehaviour(c.loader);
+        support::TraceCapture trace;
+        rig.startUpdate();
+        ASSERT_TRUE(rig.run(600));
+        const auto lines = trace.Lines(support::TraceArea::Update);
+        EXPECT_TRUE(test::TracedInOrder(lines, c.steps));
+        if (!c.loader) {
+            EXPECT_TRUE(test::NotTraced(lines, "failed"));
+        }
+    }
 }
