@@ -18,7 +18,8 @@
 namespace zt::app {
 
 SaveFileRequest FirmwareFileRequest(std::string folder, std::string name, int nLanguage) {
-    return SaveFileRequest{std::move(folder), std::move(name), text::GetTextFirmwareFiles(nLanguage), "*.img *.IMG"};
+    return SaveFileRequest{std::move(folder), std::move(name), text::GetTextFirmwareFiles(nLanguage),
+                           kFirmwareFilePatterns};
 }
 
 FirmwareServerCheck::FirmwareServerCheck(TovixState& state, IMainWindow& window, IFirmwarePageHost& host,

@@ -22,8 +22,11 @@
 
 namespace zt::app {
 
-// The dialogs that choose a firmware container (Download's save, Browse's open) show one filter, named in the UI
-// language, that takes either letter case.
+// The firmware files the program takes, in either letter case: containers first, then the DFU files that a DFU
+// unit's update reads as they are (the server's firmware for such a unit is saved as one).
+constexpr const char* kFirmwareFilePatterns = "*.img *.IMG *.dfu *.DFU";
+// The dialogs that choose a firmware file (Download's save, Browse's open) show one filter, named in the UI
+// language, with kFirmwareFilePatterns.
 SaveFileRequest FirmwareFileRequest(std::string folder, std::string name, int nLanguage);
 // The command id of the page's Download button, which the check posts when the notice is accepted.
 constexpr int kCommandDownload = 1031;

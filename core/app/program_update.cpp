@@ -149,20 +149,19 @@ void ProgramUpdate::Offer(const UpdateIndex& index) {
 
 void ProgramUpdate::DownloadUpdateThread(std::string installerUrl, std::string signatureUrl,
                                          std::filesystem::path target) {
-    const int result =
-        net::DownloadFile(server_.https, installerUrl, nullptr, &target, &m_downloadProgress, &cancel_, server_.limits);
+    // The installer is checked under its temporary name: one that does not verify never takes the place of the
+    // file at the chosen path, nor is it left where the user might start it by hand.
     bool verified = false;
-    if (result > 0 && !publicKeyFile_.empty()) {
+    const auto verify = [&](const std::filesystem::path& written) {
+        if (publicKeyFile_.empty()) return false;
         std::string signature;
-        if (net::DownloadFile(server_.https, signatureUrl, &signature, nullptr, nullptr, &cancel_, server_.limits) > 0)
-            verified = VerifyDetachedSignature(target, signature, publicKeyFile_);
-    }
-    // An installer that did not verify is not left where the user might start it by hand. Only a download that
-    // brought bytes put a file there; after any other the file at the path is the one that was there before.
-    if (result > 0 && !verified) {
-        std::error_code ignored;
-        std::filesystem::remove(target, ignored);
-    }
+        if (net::DownloadFile(server_.https, signatureUrl, &signature, nullptr, nullptr, &cancel_, server_.limits) <= 0)
+            return false;
+        verified = VerifyDetachedSignature(written, signature, publicKeyFile_);
+        return verified;
+    };
+    const int result = net::DownloadFile(server_.https, installerUrl, nullptr, &target, &m_downloadProgress, &cancel_,
+                                         server_.limits, net::kMaxFileDownloadBytes, verify);
     if (result < 0) m_downloadProgress.nDone = result;
     threadResult_ = result;
     verified_ = verified;

@@ -76,7 +76,7 @@ class ProgramUpdate {
     // A tick of timer 102: shows the progress and, once the download thread has ended, finishes the update.
     void OnProgressTimer();
     // Stops a running check or download (the program closes): the thread is cancelled and joined, the partial
-    // file removed.
+    // file removed; a file that was at the chosen path stays.
     void Cancel();
 
     // Waits until the download thread has ended (it is not cancelled); the next OnProgressTimer finishes.

@@ -39,7 +39,7 @@ int downloadToMemory(platform::IHttpsClient& https, const std::string& url, std:
 
 int downloadToFile(platform::IHttpsClient& https, const std::string& url, const std::filesystem::path& target,
                    DownloadProgress* progress, const std::atomic<bool>* cancel, const DownloadLimits& limits,
-                   std::uint64_t maxBytes) {
+                   std::uint64_t maxBytes, const DownloadCheck& check) {
     maxBytes = std::min(maxBytes, kMaxCount);
     support::AtomicFileWriter file;
     bool notCreated = false;
@@ -96,6 +96,10 @@ int downloadToFile(platform::IHttpsClient& https, const std::string& url, const 
         file.discard();
         return 0;
     }
+    if (check && !check(file.temporaryPath())) {
+        file.discard();
+        return static_cast<int>(count);
+    }
     if (!file.commit()) return kDownloadFileNotCreated;
     if (progress) progress->nDone = progress->nTotal.load();
     return static_cast<int>(count);
@@ -105,10 +109,10 @@ int downloadToFile(platform::IHttpsClient& https, const std::string& url, const 
 
 int DownloadFile(platform::IHttpsClient& https, const std::string& url, std::string* buffer,
                  const std::filesystem::path* target, DownloadProgress* progress, const std::atomic<bool>* cancel,
-                 const DownloadLimits& limits, std::uint64_t maxFileBytes) {
+                 const DownloadLimits& limits, std::uint64_t maxFileBytes, const DownloadCheck& check) {
     if (buffer) return downloadToMemory(https, url, *buffer, cancel, limits);
     if (!target) return kDownloadFileNotCreated;
-    return downloadToFile(https, url, *target, progress, cancel, limits, maxFileBytes);
+    return downloadToFile(https, url, *target, progress, cancel, limits, maxFileBytes, check);
 }
 
 }  // namespace zt::net

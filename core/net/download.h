@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -45,6 +46,10 @@ constexpr std::uint64_t kMaxFileDownloadBytes = 0x7FFFFFFF;
 constexpr int kDownloadAddressNotOpened = -1;
 constexpr int kDownloadFileNotCreated = -2;
 
+// Looks at a whole download written under its temporary name (beside the target) before it takes the target's
+// place: false keeps it from the target.
+using DownloadCheck = std::function<bool(const std::filesystem::path& written)>;
+
 // Fetches url within the total time of limits. Memory mode (buffer given): the body, at most
 // kMaxMemoryDownloadBytes, replaces *buffer. File mode (buffer null, target given): the body, at most
 // maxFileBytes, is written to *target through a temporary file that replaces the target only when the whole body
@@ -53,9 +58,12 @@ constexpr int kDownloadFileNotCreated = -2;
 // cancelled or brings more than its bound (announced or as it arrives: the transfer stops there);
 // kDownloadFileNotCreated when the file cannot be created (the body is then not read) or cannot be written.
 // On a negative result *buffer is empty and the target is untouched.
+// With check (file mode), the whole body is given to check before it replaces the target; when check refuses it,
+// the temporary file is removed, the target is left as it was, and the count is returned all the same (the caller
+// knows what its check said).
 int DownloadFile(platform::IHttpsClient& https, const std::string& url, std::string* buffer,
                  const std::filesystem::path* target, DownloadProgress* progress,
                  const std::atomic<bool>* cancel = nullptr, const DownloadLimits& limits = {},
-                 std::uint64_t maxFileBytes = kMaxFileDownloadBytes);
+                 std::uint64_t maxFileBytes = kMaxFileDownloadBytes, const DownloadCheck& check = {});
 
 }  // namespace zt::net

@@ -43,6 +43,9 @@ class AtomicFileWriter {
     [[nodiscard]] bool commit();
     // Removes the temporary file.
     void discard();
+    // The temporary file's path while it is open (what has been written can be read there before commit());
+    // empty otherwise.
+    const std::string& temporaryPath() const { return temporary_; }
     // After a failure: the step that failed, the file and the system's text; empty while nothing failed.
     const std::string& error() const { return error_; }
 

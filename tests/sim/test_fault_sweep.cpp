@@ -128,13 +128,10 @@ class ProgramUpdateSweep : public test::HttpsFixture, public test::SweepCase {
                                                     : text::GetTextDownloadNotVerified(kGerman) + ".";
         EXPECT_EQ(window_->statuses.back(), std::pair(expected, true));
         EXPECT_EQ(state_->m_nProgress, -1);
-        // An installer that did not arrive whole leaves the file that was there; one that arrived but did not
-        // verify is deleted.
-        if (transferFailed) {
-            EXPECT_EQ(support::readWholeFile(target()).value_or(""), kOldInstaller);
-        } else {
-            EXPECT_FALSE(fs::exists(target()));
-        }
+        // An installer that did not arrive whole, or arrived and did not verify, leaves the folder as it was: the
+        // file that was there, and nothing of the download.
+        EXPECT_EQ(support::readWholeFile(target()).value_or(""), kOldInstaller);
+        EXPECT_EQ(test::filesIn(files_->path()), (std::vector<std::string>{"IMG", "Setup.exe"}));
     }
 
     fs::path dataFolder() const { return files_->path() / "IMG"; }

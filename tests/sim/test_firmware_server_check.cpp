@@ -143,7 +143,7 @@ TEST_F(FirmwareServerCheckTest, NewerFirmwareIsOfferedDownloadedIntoTheDataFolde
     EXPECT_EQ(page_->saveRequests[0].defaultName, "QELVO v1.2.img");
     EXPECT_EQ(page_->saveRequests[0].initialFolder, (dataFolder() / "").string());
     EXPECT_EQ(page_->saveRequests[0].filterDescription, text::GetTextFirmwareFiles(kGerman));
-    EXPECT_EQ(page_->saveRequests[0].filterPattern, "*.img *.IMG");
+    EXPECT_EQ(page_->saveRequests[0].filterPattern, "*.img *.IMG *.dfu *.DFU");
     EXPECT_TRUE(fs::is_directory(dataFolder()));
     EXPECT_EQ(state_->m_bBusy, 1);
     EXPECT_EQ(status_->Snapshot().m_nState, firmware::kStateDownloading);

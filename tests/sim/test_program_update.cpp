@@ -269,28 +269,62 @@ TEST_F(ProgramUpdateTest, FailuresKeepTheProgramOpen) {
     }
 }
 
-// A download that brought no installer leaves the file that was at the chosen path: only what the download wrote
-// is taken away when it does not verify.
-TEST_F(ProgramUpdateTest, AFailedDownloadKeepsTheFileThatWasThere) {
+// Only an installer that arrived whole and verified takes the place of the file at the chosen path. After any other
+// download the user's file is there byte for byte, and nothing the download wrote is left in the folder.
+TEST_F(ProgramUpdateTest, OnlyAVerifiedInstallerTakesTheFileThatWasThere) {
+    test::SigningKey stranger;
+    ASSERT_TRUE(stranger.writePublicKey(dir_->path() / "stranger.pem"));
+    const std::string usersFile("the user's own file\n\0\xff", 22);
     struct Case {
         const char* name;
-        sim::ScriptedAnswer answer;
+        std::optional<sim::ScriptedAnswer> installer;  // none: the fixture's
+        std::optional<sim::ScriptedAnswer> signature;  // none: the fixture's
+        std::optional<fs::path> key;  // none: the maker's
+        const char* status;
+        bool replaced;
     } cases[] = {
-        {"empty body", {200, "", {}, true, {}, {}}},
-        {"not on the server", {404, "", {}, true, {}, {}}},
-        {"cut short", {200, "abc", 9999, true, {}, {}}},
+        {"empty body", sim::ScriptedAnswer{200, "", {}, true, {}, {}}, {}, {}, "Cannot connect to the server.", false},
+        {"not on the server",
+         sim::ScriptedAnswer{404, "", {}, true, {}, {}},
+         {},
+         {},
+         "Cannot connect to the server.",
+         false},
+        {"cut short",
+         sim::ScriptedAnswer{200, "abc", 9999, true, {}, {}},
+         {},
+         {},
+         "Cannot connect to the server.",
+         false},
+        {"signature by another key",
+         {},
+         {},
+         dir_->path() / "stranger.pem",
+         "The download could not be verified.",
+         false},
+        {"signature not on the server",
+         {},
+         sim::ScriptedAnswer{404, "", {}, true, {}, {}},
+         {},
+         "The download could not be verified.",
+         false},
+        {"no key configured", {}, {}, fs::path(), "The download could not be verified.", false},
+        {"verified", {}, {}, {}, "Successfully downloaded the update file.", true},
     };
     for (const auto& c : cases) {
         SetUp();
-        server_->script("/zarnvessil/Zarn%20Setup.exe", c.answer);
-        ASSERT_TRUE(support::writeFileAtomically(*host_.savePath, "the user's own file")) << c.name;
-        auto update = make();
+        if (c.installer) server_->script("/zarnvessil/Zarn%20Setup.exe", *c.installer);
+        if (c.signature) server_->script("/zarnvessil/Zarn%20Setup.exe.sig", *c.signature);
+        ASSERT_TRUE(support::writeFileAtomically(*host_.savePath, usersFile)) << c.name;
+        auto update = make(c.key);
         check(*update);
         ASSERT_TRUE(update->downloading()) << c.name;
         finish(*update);
-        EXPECT_EQ(lastStatus(), "Cannot connect to the server.") << c.name;
-        EXPECT_EQ(support::readWholeFile(*host_.savePath).value_or("(gone)"), "the user's own file") << c.name;
-        EXPECT_TRUE(host_.started.empty()) << c.name;
+        EXPECT_EQ(lastStatus(), c.status) << c.name;
+        EXPECT_EQ(support::readWholeFile(*host_.savePath).value_or("(gone)"), c.replaced ? kInstaller : usersFile)
+            << c.name;
+        EXPECT_EQ(test::filesIn(out_.path()), std::vector<std::string>{"Zarn Setup.exe"}) << c.name;
+        EXPECT_EQ(host_.started.size(), c.replaced ? 1u : 0u) << c.name;
         host_ = RecordingHost{};
     }
 }
@@ -311,6 +345,27 @@ TEST_F(ProgramUpdateTest, ProgressAndCancelOnClose) {
     EXPECT_TRUE(host_.timerRunning);
     update.reset();  // the program closes: the thread is cancelled and joined
     EXPECT_FALSE(fs::exists(*host_.savePath));
+    EXPECT_TRUE(host_.started.empty());
+}
+
+// The program closes while the installer, whole, waits for its signature: the wait is cancelled, and the file at
+// the chosen path is the user's as it was.
+TEST_F(ProgramUpdateTest, ClosingWhileTheSignatureIsFetchedKeepsTheFileThatWasThere) {
+    sim::ScriptedAnswer silent{200, "signature", {}, true, {}, {}};
+    silent.stallAfter = 0;
+    server_->script("/zarnvessil/Zarn%20Setup.exe.sig", silent);
+    ASSERT_TRUE(support::writeFileAtomically(*host_.savePath, "the user's own file"));
+    auto update = make();
+    check(*update);
+    ASSERT_TRUE(update->downloading());
+    ASSERT_TRUE(test::WaitUntil([&] {
+        for (const auto& request : server_->requests())
+            if (request.starts_with("GET /zarnvessil/Zarn%20Setup.exe.sig ")) return true;
+        return false;
+    }));
+    update.reset();
+    EXPECT_EQ(support::readWholeFile(*host_.savePath).value_or("(gone)"), "the user's own file");
+    EXPECT_EQ(test::filesIn(out_.path()), std::vector<std::string>{"Zarn Setup.exe"});
     EXPECT_TRUE(host_.started.empty());
 }
 

@@ -1,7 +1,9 @@
 // The firmware update page against the loopback HTTPS server: the server check on entry, the offer, the download
 // of the latest firmware, Browse, ACTION's container check and the language switch; screenshots of the page.
+#include <QFileDialog>
 #include <QProgressBar>
 #include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 #include <sys/stat.h>
 
@@ -31,6 +33,7 @@
 #include "tests/ui/screenshot.h"
 #include "tests/ui/window_test.h"
 #include "ui/dialog_units.h"
+#include "ui/save_file_dialog.h"
 #include "ui/tovix_dlg.h"
 
 using namespace zt;
@@ -331,7 +334,7 @@ class TestFirmwareUpdatePage : public QObject {
         QCOMPARE(asked[0].initialFolder, (dataFolder() / "").string());
         // The save dialog's filter, in the window's language and as Browse's.
         QCOMPARE(asked[0].filterDescription, text::GetTextFirmwareFiles(language));
-        QCOMPARE(asked[0].filterPattern, std::string("*.img *.IMG"));
+        QCOMPARE(asked[0].filterPattern, std::string("*.img *.IMG *.dfu *.DFU"));
         QVERIFY(dlg->state().m_bBusy);
         const char* tag = language == 0 ? "en" : language == 2 ? "de" : "ja";
         shoot(QStringLiteral("firmware-update-downloading-%1").arg(tag));
@@ -387,7 +390,7 @@ class TestFirmwareUpdatePage : public QObject {
         QCOMPARE(int(asked.size()), 1);
         QCOMPARE(asked[0].initialFolder, (dataFolder() / "").string());
         QCOMPARE(asked[0].filterDescription + " (" + asked[0].filterPattern + ")",
-                 std::string("Firmware Files (*.img *.IMG)"));
+                 std::string("Firmware Files (*.img *.IMG *.dfu *.DFU)"));
         QCOMPARE(page().m_edtFirmwarePath.text(), QString::fromStdString(chosen.string()));
         QCOMPARE(QString::fromStdString(dlg->GetStatusText()), QStringLiteral("Press the [UPDATE] button"));
         QVERIFY(action()->isEnabled());
@@ -404,6 +407,56 @@ class TestFirmwareUpdatePage : public QObject {
         // The next Browse starts where the last one ended.
         page().m_btnBrowse.click();
         QCOMPARE(asked[1].initialFolder, chosen.parent_path().string() + "/");
+    }
+
+    // The server's firmware for a DFU unit is a DFU file, saved in the data folder under its own name. Download's
+    // save dialog offers that name under a filter it matches, and Browse's open dialog, which starts in the data
+    // folder, lists it beside the containers (the containers' pattern first).
+    void theFileDialogsShowTheDfuFileTheProgramSaved() {
+        list("QELVO:v4.4:fw/QELVO_v4.4.dfu\nQELVO:3\n");
+        start();
+        prompts->Answer(app::IDCANCEL);
+        enterPage();
+        std::filesystem::create_directories(dataFolder());
+        for (const char* name : {"QELVO_v4.4.dfu", "QELVO_v1.1.img", "notes.txt"})
+            QVERIFY(support::writeFileAtomically(dataFolder() / name, "firmware"));
+        std::vector<std::pair<app::SaveFileRequest, bool>> asked;  // the request, and whether it was a save
+        page().m_askSavePath = [&](const app::SaveFileRequest& r) {
+            asked.emplace_back(r, true);
+            return std::optional<std::string>();
+        };
+        page().m_askOpenPath = [&](const app::SaveFileRequest& r) {
+            asked.emplace_back(r, false);
+            return std::optional<std::string>();
+        };
+        page().m_btnDownload.click();
+        QTRY_VERIFY(!dlg->state().m_bBusy);
+        page().m_btnBrowse.click();
+        QCOMPARE(int(asked.size()), 2);
+        QCOMPARE(asked[0].first.defaultName, std::string("QELVO_v4.4.dfu"));
+        for (const auto& [request, save] : asked) {
+            QCOMPARE(request.initialFolder, (dataFolder() / "").string());
+            QCOMPARE(request.filterDescription, text::GetTextFirmwareFiles(0));
+            QVERIFY2(request.filterPattern.starts_with("*.img "), request.filterPattern.c_str());
+            auto dialog = ui::MakeFileDialog(dlg.get(), request, save);
+            dialog->setOption(QFileDialog::DontUseNativeDialog);
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+            auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            QVERIFY(tree);
+            QTRY_VERIFY(tree->model()->rowCount(tree->rootIndex()) > 0);
+            QTest::qWait(50);
+            QStringList shown;
+            for (int row = 0; row < tree->model()->rowCount(tree->rootIndex()); ++row) {
+                const QModelIndex item = tree->model()->index(row, 0, tree->rootIndex());
+                if (item.flags() & Qt::ItemIsEnabled) shown << item.data().toString();
+            }
+            shown.sort();
+            QCOMPARE(shown, (QStringList{QStringLiteral("QELVO_v1.1.img"), QStringLiteral("QELVO_v4.4.dfu")}));
+            test::saveScreenshot(*dialog, save ? QStringLiteral("file-dialog-save-dfu")
+                                               : QStringLiteral("file-dialog-browse-dfu"));
+            dialog->close();
+        }
     }
 
     // Files chosen with Browse that are no firmware file, or a broken or hostile container, through ACTION on a

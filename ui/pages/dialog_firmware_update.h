@@ -93,8 +93,8 @@ class CDialogFirmwareUpdate : public CPageDialog, public app::IFirmwarePageHost 
     // The newest firmware found on the server, as the new-firmware notice shows it.
     app::NoticeVersion m_serverVersion;
 
-    // The file dialogs: the desktop's, unless a test answers them. An open request has no default name and the
-    // filter "*.img"; both give the chosen full path, or nothing when cancelled.
+    // The file dialogs: the desktop's, unless a test answers them. Both take app::FirmwareFileRequest (an open
+    // request has no default name) and give the chosen full path, or nothing when cancelled.
     using AskPathFn = std::function<std::optional<std::string>(const app::SaveFileRequest&)>;
     AskPathFn m_askOpenPath;
     AskPathFn m_askSavePath;
