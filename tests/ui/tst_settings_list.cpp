@@ -613,6 +613,38 @@ class TestSettingsList : public QObject {
         QCOMPARE(list->GetSubItemRect(3, 2).left(), 22 + 310);
     }
 
+    // The first row's drop-down shows the top of its sunken frame at the top of the list also where the screen
+    // scales the window by a fraction: at each scale and wherever the list's top falls between two of the
+    // screen's pixels, the frame's outer (grey) and inner (dark grey) top lines are both painted inside the list.
+    void theFirstDropDownShowsItsTopBorderAtAnyScale() {
+        QVERIFY(combo(0));
+        const QRect cell = list->GetSubItemRect(0, 2);
+        QCOMPARE(cell.top(), 0);
+        const int x = cell.left() + cell.width() / 3;  // in the text, clear of the drop button
+        const QRgb outer = qRgb(160, 160, 160), inner = qRgb(105, 105, 105);
+        for (const double scale : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+            for (int shift = 0; shift < 4; ++shift) {
+                QImage shot((QSizeF(list->width(), list->height() + shift) * scale).toSize(), QImage::Format_RGB32);
+                shot.setDevicePixelRatio(scale);
+                shot.fill(Qt::white);
+                list->render(&shot, QPoint(0, shift));
+                // The screen's pixels of the cell's first two rows, within the list.
+                const int first = int(std::ceil(shift * scale - 0.5)), last = int(std::ceil((shift + 2) * scale - 0.5));
+                bool outerSeen = false, innerSeen = false;
+                for (int y = first; y < last; ++y) {
+                    const QRgb pixel = shot.pixel(int(x * scale), y) & RGB_MASK;
+                    outerSeen = outerSeen || pixel == (outer & RGB_MASK);
+                    innerSeen = innerSeen || pixel == (inner & RGB_MASK);
+                }
+                const QByteArray folder = qgetenv("ZT_SCREENSHOT_DIR");
+                if (scale == 1.25 && shift == 2 && !folder.isEmpty())
+                    QVERIFY(shot.save(QString::fromLocal8Bit(folder) + "/settings_list_scaled_1.25.png"));
+                const QString where = QStringLiteral("scale %1, list at %2").arg(scale).arg(shift);
+                QVERIFY2(outerSeen && innerSeen, qPrintable(where));
+            }
+        }
+    }
+
     void editAndSpinCells() {
         auto* edit = new ui::CCellEdit();
         list->SetItemCellCtrl(1, 1, edit, QStringLiteral("ab"));

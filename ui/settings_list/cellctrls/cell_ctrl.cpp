@@ -69,22 +69,18 @@ void drawComboButton(QPainter& p, const QRect& rc, bool inactive, bool flat) {
     p.restore();
 }
 
+// The edge's lines are filled one-pixel rows and columns rather than drawn lines: a line is centred on its
+// coordinate, and where the screen scales the window by a fraction two neighbouring lines can land on the same
+// screen pixel, so that the outer one is lost (the top of a drop-down in the list's first row showed none).
 void drawSunkenEdge(QPainter& p, const QRect& rc) {
-    p.save();
-    p.setPen(QColor(160, 160, 160));
-    p.drawLine(rc.topLeft(), rc.topRight());
-    p.drawLine(rc.topLeft(), rc.bottomLeft());
-    p.setPen(Qt::white);
-    p.drawLine(rc.bottomLeft(), rc.bottomRight());
-    p.drawLine(rc.topRight(), rc.bottomRight());
-    p.setPen(QColor(105, 105, 105));
-    const QRect in = rc.adjusted(1, 1, -1, -1);
-    p.drawLine(in.topLeft(), in.topRight());
-    p.drawLine(in.topLeft(), in.bottomLeft());
-    p.setPen(QColor(227, 227, 227));
-    p.drawLine(in.bottomLeft(), in.bottomRight());
-    p.drawLine(in.topRight(), in.bottomRight());
-    p.restore();
+    const auto frame = [&p](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
+        p.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+    };
+    frame(rc, QColor(160, 160, 160), Qt::white);
+    frame(rc.adjusted(1, 1, -1, -1), QColor(105, 105, 105), QColor(227, 227, 227));
 }
 
 settings::CellRect toCell(const QRect& r) { return {r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
