@@ -12,6 +12,7 @@
 #include <clocale>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 #include "core/app/configuration.h"
 #include "core/app/device_caption.h"
@@ -425,6 +426,9 @@ void CTovixDlg::RefreshControls() {
             this, [this] { RefreshControls(); }, Qt::QueuedConnection);
         return;
     }
+    // The question a close asked during an operation holds no longer once the window is free: it goes, so that the
+    // boxes of the operation's end are the ones the user sees and answers.
+    if (m_pWaitBeforeClosing && !m_state.m_bBusy) std::exchange(m_pWaitBeforeClosing, nullptr)->done(app::IDOK);
     const int l = m_state.m_nLanguage;
     const int page = m_state.m_nPage;
     const auto& data = m_state.m_data;
@@ -721,14 +725,15 @@ bool CTovixDlg::AskBeforeClosing() {
     // Of the work that keeps the window busy, a server request of the firmware page may be ended by closing.
     CDialogFirmwareUpdate* firmware = m_dlgFirmwareUpdate.Made();
     if (m_state.m_bBusy && !(firmware && firmware->EndServerWorkForClose())) {
-        // The X is grey meanwhile; a close asked of the window manager is told why nothing happens.
+        // The X is grey meanwhile; a close asked of the window manager is told why nothing happens. The box goes
+        // by itself once the operation has ended (RefreshControls).
         app::MessageBoxRequest wait;
         wait.text = text::GetTextWaitBeforeClosing(m_state.m_nLanguage);
         wait.picture = 0;
         wait.okCaption = text::GetTextOk(m_state.m_nLanguage);
         wait.width = 400;
         wait.height = 130;
-        ShowMessageBox(wait);
+        ui::ShowMessageBox(*this, this, wait, &m_pWaitBeforeClosing);
         return false;
     }
     if (m_state.m_bListOpen) return false;

@@ -35,6 +35,8 @@ class QMenu;
 
 namespace zt::ui {
 
+class CDialogMessageBox;
+
 // Control ids of the main window, used as command ids of its buttons and menu items.
 enum ControlId : int {
     IDC_CLOSE = 1,
@@ -266,6 +268,8 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     bool m_bFirstTickDone = false;
     // A close is being decided (its prompt is open): a second close request waits for it.
     bool m_bClosing = false;
+    // The box a close asked while the window was busy, while it is open: it goes when the window is free again.
+    CDialogMessageBox* m_pWaitBeforeClosing = nullptr;
     // A press on the window's background arms a drag of the window; it starts once the pointer has moved with the
     // button held and ends with the release, however soon that comes.
     bool m_bDragArmed = false;

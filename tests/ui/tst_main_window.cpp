@@ -13,6 +13,7 @@
 #include "core/text/text.h"
 #include "sim/sim_platform.h"
 #include "tests/support/temp_dir.h"
+#include "tests/ui/modal_prompts.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/window_test.h"
 #include "ui/save_file_dialog.h"
@@ -160,6 +161,43 @@ class TestMainWindow : public QObject {
         QTRY_VERIFY(!dlg->isVisible());
         QVERIFY(std::filesystem::exists(configFile()));
         QVERIFY(dlg->state().m_hDevice == nullptr);
+    }
+
+    // The question a close asks while the window is busy stays open while the operation runs, also through the
+    // window's refreshes; when the operation ends while a box of its own is open over the question, the question
+    // goes at once and that box stays, on top, until it is answered. The window stays open.
+    void theCloseQuestionGoesWhenTheOperationEndsUnderItsOwnBox() {
+        waitUntilIdle();
+        auto service = std::make_unique<test::ModalPromptsWithCloseQuestion>(dlg->state());
+        test::ModalPromptsWithCloseQuestion& prompts = *service;
+        dlg->SetPromptService(std::move(service));
+        app::MessageBoxRequest step;
+        step.text = "A box of the operation";
+        step.width = 400;
+        step.height = 130;
+        bool openWhileBusy = false, goneAtTheEnd = false, stepStays = false;
+        prompts.onQuestion = [&](ui::CPromptDialog& question) {
+            dlg->RefreshControls();
+            openWhileBusy = question.isVisible();
+            dlg->ShowMessageBox(step);
+        };
+        prompts.onShown = [&](ui::CPromptDialog& box) {
+            dlg->state().m_bBusy = 0;  // the operation ends as operations do: the flag falls, the window refreshes
+            dlg->RefreshControls();
+            goneAtTheEnd = !prompts.QuestionShowing();
+            stepStays = box.isVisible() && QApplication::activeModalWidget() == &box;
+        };
+        dlg->state().m_bBusy = 1;
+        dlg->RefreshControls();
+        dlg->close();
+        QCOMPARE(prompts.asked, 1);
+        QVERIFY(openWhileBusy);
+        QCOMPARE(int(prompts.shown.size()), 1);
+        QVERIFY(prompts.shown.front().questionShowing);
+        QVERIFY2(goneAtTheEnd && !prompts.stayedOnceFree, "the question stayed open once the operation had ended");
+        QVERIFY(stepStays);
+        QVERIFY(dlg->isVisible());
+        QVERIFY(!std::filesystem::exists(configFile()));
     }
 
     void aClickOutsideTheOpenSubPageListOnlyClosesIt() {

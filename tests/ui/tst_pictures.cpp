@@ -191,6 +191,35 @@ class TestPictures : public QObject {
         }
     }
 
+    // The headset of the welcome page and of the header is drawn with a thick outline: the whole stroke lies
+    // inside the picture, so the ear cups are closed at the bottom as at the top, not cut flat by the picture's
+    // foot, and they still reach down to it. Sizes from the header's to the welcome page's.
+    void theHeadsetsOutlineLiesInsideThePicture_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("recognized");
+        QTest::newRow("header, no device") << QSize(58, 40) << false;
+        QTest::newRow("header") << QSize(58, 40) << true;
+        QTest::newRow("smallest") << QSize(32, 20) << true;
+        QTest::newRow("welcome page") << QSize(178, 143) << true;
+        QTest::newRow("odd size") << QSize(91, 73) << false;
+    }
+    void theHeadsetsOutlineLiesInsideThePicture() {
+        QFETCH(QSize, size);
+        QFETCH(bool, recognized);
+        const QImage picture = ui::drawDevicePicture(recognized, size).toImage();
+        QCOMPARE(picture.size(), size);
+        const int w = picture.width(), h = picture.height();
+        int lowest = -1;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (qAlpha(picture.pixel(x, y)) != 0) {
+                    lowest = std::max(lowest, y);
+                    const bool onTheEdge = y == 0 || y == h - 1 || x == 0 || x == w - 1;
+                    QVERIFY2(!onTheEdge, qPrintable(QStringLiteral("drawn at the edge, %1,%2").arg(x).arg(y)));
+                }
+        QVERIFY2(lowest >= h - 3, qPrintable(QString::number(lowest)));
+    }
+
     void devicePictureFollowsThePictureTable() {
         const QSize size(58, 40);
         QCOMPARE(ui::DevicePictureOf(0x9999, size).toImage(), ui::MakerLogoPicture(size).toImage());

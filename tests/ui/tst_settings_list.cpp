@@ -14,6 +14,7 @@
 #include "tests/ui/window_test.h"
 #include "ui/settings_list/cellctrls/popup_scroll_list.h"
 #include "ui/settings_list/config_list_ctrl.h"
+#include "ui/support/text_fit.h"
 
 using namespace zt;
 using ui::CCellCheckBox;
@@ -611,6 +612,85 @@ class TestSettingsList : public QObject {
         list->AutoFitColumn(0);
         QCOMPARE(list->GetColumnWidth(0), 20 + 2);
         QCOMPARE(list->GetSubItemRect(3, 2).left(), 22 + 310);
+    }
+
+    // The labels of a check pair stand centred on their boxes in every language, in whatever face they are
+    // fitted: the middle of a label's letters is the middle of its box's square, within a pixel. In English the
+    // labels are drawn in the list's face.
+    void theCheckPairsLabelsAreCentredOnTheirBoxes_data() {
+        QTest::addColumn<int>("lang");
+        QTest::newRow("English") << int(text::kEnglish);
+        QTest::newRow("Russian") << int(text::kRussian);
+        QTest::newRow("German") << int(text::kGerman);
+    }
+    void theCheckPairsLabelsAreCentredOnTheirBoxes() {
+        QFETCH(int, lang);
+        language = lang;
+        fill();
+        std::vector<ui::DrawnText> drawn;
+        ui::SetDrawnTextObserver([&drawn](const ui::DrawnText& d) { drawn.push_back(d); });
+        const QImage shot = list->grab().toImage();
+        ui::SetDrawnTextObserver({});
+        const QRect cell = list->GetSubItemRect(1, 2);  // VOX Phone, enabled
+        QVERIFY(box(1) && !box(1)->IsDisabled());
+        // The middle of the rows of the cell in which some pixel between the columns from and to is inked.
+        const auto inkMiddle = [&](int from, int to, const std::function<bool(QColor)>& inked) {
+            int top = -1, bottom = -1;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = from; x <= to; ++x)
+                    if (inked(shot.pixelColor(x, y))) {
+                        if (top < 0) top = y;
+                        bottom = y;
+                        break;
+                    }
+            return top < 0 ? -100.0 : (top + bottom) / 2.0;
+        };
+        const int half = cell.width() / 2;
+        for (const int left : {cell.left(), cell.left() + half}) {
+            const double square = inkMiddle(left, left + 19, [](QColor c) { return c == QColor(28, 81, 128); });
+            const double label =
+                inkMiddle(left + 20, left + half - 1, [](QColor c) { return c.lightness() < 100; });
+            QVERIFY2(square > 0 && std::abs(label - square) <= 1.0,
+                     qPrintable(QStringLiteral("label at %1, box at %2").arg(label).arg(square)));
+        }
+        if (lang == text::kEnglish) {
+            const QString enable = QString::fromStdString(text::GetTextEnable(lang));
+            const auto label = std::find_if(drawn.begin(), drawn.end(), [&](const auto& d) { return d.text == enable; });
+            QVERIFY(label != drawn.end());
+            QCOMPARE(ui::PixelSizeOf(label->fitted.font), ui::PixelSizeOf(box(1)->SelectFont()));
+        }
+    }
+
+    // The first row's drop-down shows the top of its sunken frame at the top of the list also where the screen
+    // scales the window by a fraction: at each scale and wherever the list's top falls between two of the
+    // screen's pixels, the frame's outer (grey) and inner (dark grey) top lines are both painted inside the list.
+    void theFirstDropDownShowsItsTopBorderAtAnyScale() {
+        QVERIFY(combo(0));
+        const QRect cell = list->GetSubItemRect(0, 2);
+        QCOMPARE(cell.top(), 0);
+        const int x = cell.left() + cell.width() / 3;  // in the text, clear of the drop button
+        const QRgb outer = qRgb(160, 160, 160), inner = qRgb(105, 105, 105);
+        for (const double scale : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+            for (int shift = 0; shift < 4; ++shift) {
+                QImage shot((QSizeF(list->width(), list->height() + shift) * scale).toSize(), QImage::Format_RGB32);
+                shot.setDevicePixelRatio(scale);
+                shot.fill(Qt::white);
+                list->render(&shot, QPoint(0, shift));
+                // The screen's pixels of the cell's first two rows, within the list.
+                const int first = int(std::ceil(shift * scale - 0.5)), last = int(std::ceil((shift + 2) * scale - 0.5));
+                bool outerSeen = false, innerSeen = false;
+                for (int y = first; y < last; ++y) {
+                    const QRgb pixel = shot.pixel(int(x * scale), y) & RGB_MASK;
+                    outerSeen = outerSeen || pixel == (outer & RGB_MASK);
+                    innerSeen = innerSeen || pixel == (inner & RGB_MASK);
+                }
+                const QByteArray folder = qgetenv("ZT_SCREENSHOT_DIR");
+                if (scale == 1.25 && shift == 2 && !folder.isEmpty())
+                    QVERIFY(shot.save(QString::fromLocal8Bit(folder) + "/settings_list_scaled_1.25.png"));
+                const QString where = QStringLiteral("scale %1, list at %2").arg(scale).arg(shift);
+                QVERIFY2(outerSeen && innerSeen, qPrintable(where));
+            }
+        }
     }
 
     void editAndSpinCells() {

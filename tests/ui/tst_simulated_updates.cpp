@@ -5,7 +5,7 @@
 // for a HID headset, a unit of the chip vendor's DFU family and the camera 0x3020 the firmware page's server check
 // offers the simulated server's newer firmware, its download and UPDATE end in success, and RESTORE brings back the
 // version the device ran before; the camera takes each image from its drive when it restarts. Screenshots in
-// English and German. An update runs on while the close question is open.
+// English and German. An update runs on while the close question is open, and the question goes when it ends.
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QtTest>
@@ -16,10 +16,12 @@
 #include "core/app/update_session.h"
 #include "core/window/pages.h"
 #include "core/support/program_settings.h"
+#include "core/text/firmware_texts.h"
 #include "core/text/main_window_texts.h"
 #include "core/text/status_texts.h"
 #include "tests/support/dfu_files.h"
 #include "tests/support/temp_dir.h"
+#include "tests/ui/modal_prompts.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/window_test.h"
 #include "ui/dialogs/prompt_service.h"
@@ -248,6 +250,34 @@ class TestSimulatedUpdates : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(question.held, 1, 20000);
         QVERIFY2(question.movedWhileOpen, "the update stood still while the close question was open");
         waitForTheEnd(app::kFirmwareUpdatePage);
+        QCOMPARE(statusLine(), success(app::kFirmwareUpdatePage, 0));
+        QCOMPARE(recognisedVersion(), pairOf(newer));
+        QVERIFY(dlg->isVisible());
+    }
+
+    // The close question asked during an update from a file goes by itself once the update has ended: the boxes
+    // of the end (the pairing advice of 0x4D10) open alone and on top, and nothing is left to answer after them.
+    // While the update runs the question stays open over it.
+    void theCloseQuestionGoesWhenTheUpdateEnds() {
+        start(0x4D10, 0, app::IDCANCEL);
+        auto service = std::make_unique<test::ModalPromptsWithCloseQuestion>(state());
+        test::ModalPromptsWithCloseQuestion& prompts = *service;
+        dlg->SetPromptService(std::move(service));
+        const sim::SimFirmware newer = simulation::NextFirmware(simulation->device().firmware);
+        const auto file = writeUpdateFile(0x4D10, newer);
+        chooseUpdateFile(file);
+        QTimer::singleShot(0, dlg.get(), [this] { dlg->close(); });
+        QTest::mouseClick(dlg->Button(ui::IDC_ACTION), Qt::LeftButton);
+        waitForTheEnd(app::kFirmwareUpdatePage);
+        QCOMPARE(prompts.asked, 1);
+        QVERIFY2(prompts.movedWhileOpen, "the question did not stay open while the update ran");
+        QVERIFY2(!prompts.stayedOnceFree, "the question was still open after the update had ended");
+        QVERIFY(!prompts.QuestionShowing());
+        const QString advice = test::q(text::GetTextClearPairingAdvice(0));
+        const auto end = std::find_if(prompts.shown.begin(), prompts.shown.end(),
+                                      [&](const auto& p) { return p.text == advice; });
+        QVERIFY(end != prompts.shown.end());
+        QVERIFY2(end->onTop && !end->questionShowing, "the pairing advice opened over the close question");
         QCOMPARE(statusLine(), success(app::kFirmwareUpdatePage, 0));
         QCOMPARE(recognisedVersion(), pairOf(newer));
         QVERIFY(dlg->isVisible());

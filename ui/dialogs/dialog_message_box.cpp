@@ -225,7 +225,8 @@ bool CDialogMessageBox::eventFilter(QObject* watched, QEvent* event) {
     return CPromptDialog::eventFilter(watched, event);
 }
 
-int ShowMessageBox(IDialogHost& host, QWidget* parent, const app::MessageBoxRequest& request) {
+int ShowMessageBox(IDialogHost& host, QWidget* parent, const app::MessageBoxRequest& request,
+                   CDialogMessageBox** open) {
     const CDialogMessageBox::Caption cancel =
         request.cancelCaption.empty() ? CDialogMessageBox::Caption() : request.cancelCaption;
     const std::string ok =
@@ -233,7 +234,10 @@ int ShowMessageBox(IDialogHost& host, QWidget* parent, const app::MessageBoxRequ
     CDialogMessageBox box(host, parent);
     box.SetMessage(request.text, request.picture, cancel, ok, QSize(request.width, request.height));
     box.SetEscapeAnswersApart(request.escapeAnswersApart);
-    return host.Prompts().Run(box);
+    if (open) *open = &box;
+    const int answer = host.Prompts().Run(box);
+    if (open) *open = nullptr;
+    return answer;
 }
 
 }  // namespace zt::ui

@@ -92,7 +92,9 @@ class CDialogMessageBox : public CPromptDialog {
 
 // Shows the box a core routine asks for over parent, through the host's prompt service, and returns IDOK or
 // IDCANCEL (or IDCLOSE, when the request tells Esc apart). An empty Cancel caption in the request means no Cancel button; an empty OK caption means OK in the
-// current UI language, so a box asked for this way can always be closed.
-int ShowMessageBox(IDialogHost& host, QWidget* parent, const app::MessageBoxRequest& request);
+// current UI language, so a box asked for this way can always be closed. While the box is open, *open (when
+// given) points to it, so that its owner can end it.
+int ShowMessageBox(IDialogHost& host, QWidget* parent, const app::MessageBoxRequest& request,
+                   CDialogMessageBox** open = nullptr);
 
 }  // namespace zt::ui

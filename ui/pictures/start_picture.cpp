@@ -22,12 +22,16 @@ QPixmap drawDevicePicture(bool recognized, QSize size) {
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor c = recognized ? kNavy : QColor(161, 161, 147);
-    p.setPen(QPen(c, std::max(1, pm.height() / 8)));
+    const int pen = std::max(1, pm.height() / 8);
+    p.setPen(QPen(c, pen));
     const int w = pm.width(), h = pm.height();
     p.drawArc(QRect(w / 4, h / 8, w / 2, h), 0, 180 * 16);
     p.setBrush(c);
-    p.drawRoundedRect(QRect(w / 4 - 2, h / 2, w / 8 + 2, h / 2 - 2), 2, 2);
-    p.drawRoundedRect(QRect(w * 3 / 4 - w / 8, h / 2, w / 8 + 2, h / 2 - 2), 2, 2);
+    // Half of the outline lies outside the cups: they end that much (and a pixel) above the picture's foot, so
+    // that the stroke closes them at the bottom as at the top.
+    const int cupHeight = h - 1 - (pen + 1) / 2 - h / 2;
+    p.drawRoundedRect(QRect(w / 4 - 2, h / 2, w / 8 + 2, cupHeight), 2, 2);
+    p.drawRoundedRect(QRect(w * 3 / 4 - w / 8, h / 2, w / 8 + 2, cupHeight), 2, 2);
     return pm;
 }
 

@@ -22,11 +22,15 @@ namespace {
 
 QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
 
+// Where a check box's square lies in its 20 x 20 image: inset from the image's corner, and its side.
+constexpr int kCheckSquareInset = 3;
+constexpr int kCheckSquareSide = 14;
+
 // The 20 x 20 box of a check-box cell: 0 empty, 1 ticked, 2 and 3 the same greyed.
 void drawCheckImage(QPainter& p, int x, int y, int image) {
     const bool grey = image >= 2;
     const bool ticked = image % 2 == 1;
-    const QRect box(x + 3, y + 3, 14, 14);
+    const QRect box(x + kCheckSquareInset, y + kCheckSquareInset, kCheckSquareSide, kCheckSquareSide);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(grey ? QColor(160, 160, 160) : QColor(28, 81, 128));
@@ -69,22 +73,34 @@ void drawComboButton(QPainter& p, const QRect& rc, bool inactive, bool flat) {
     p.restore();
 }
 
+// The edge's lines are filled one-pixel rows and columns rather than drawn lines: a line is centred on its
+// coordinate, and where the screen scales the window by a fraction two neighbouring lines can land on the same
+// screen pixel, so that the outer one is lost (the top of a drop-down in the list's first row showed none).
 void drawSunkenEdge(QPainter& p, const QRect& rc) {
-    p.save();
-    p.setPen(QColor(160, 160, 160));
-    p.drawLine(rc.topLeft(), rc.topRight());
-    p.drawLine(rc.topLeft(), rc.bottomLeft());
-    p.setPen(Qt::white);
-    p.drawLine(rc.bottomLeft(), rc.bottomRight());
-    p.drawLine(rc.topRight(), rc.bottomRight());
-    p.setPen(QColor(105, 105, 105));
-    const QRect in = rc.adjusted(1, 1, -1, -1);
-    p.drawLine(in.topLeft(), in.topRight());
-    p.drawLine(in.topLeft(), in.bottomLeft());
-    p.setPen(QColor(227, 227, 227));
-    p.drawLine(in.bottomLeft(), in.bottomRight());
-    p.drawLine(in.topRight(), in.bottomRight());
-    p.restore();
+    const auto frame = [&p](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
+        p.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+    };
+    frame(rc, QColor(160, 160, 160), Qt::white);
+    frame(rc.adjusted(1, 1, -1, -1), QColor(105, 105, 105), QColor(227, 227, 227));
+}
+
+// The place a label beside a check box image at imageTop is drawn in: room, moved up or down so that the label
+// stands centred on the box's square, one line with the middle of its capitals on the square's middle, more lines
+// as a block. The size stays the room's, so the label is fitted as in room.
+QRect besideCheckSquare(const QRect& room, int imageTop, const QString& text, const QFont& font) {
+    const FittedText fitted = FitText(text, font, room.size());
+    const QFontMetrics fm(fitted.font);
+    const int lines = int(fitted.lines.size());
+    const int block = fm.height() + (lines - 1) * fm.lineSpacing();
+    // The square's pen covers the rows from inset to inset + side.
+    const double middle = imageTop + kCheckSquareInset + (kCheckSquareSide + 1) / 2.0;
+    const double top =
+        lines == 1 ? middle + QFontMetricsF(fitted.font).capHeight() / 2 - fm.ascent() : middle - block / 2.0;
+    // DrawFittedText puts the block at the middle of the place it is given.
+    return QRect(room.left(), qRound(top) - (room.height() - block) / 2, room.width(), room.height());
 }
 
 settings::CellRect toCell(const QRect& r) { return {r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
@@ -209,8 +225,9 @@ void CCellCheckBox::Draw(QPainter& p, const QRect& rcCell, bool) {
         }
         for (const auto* box : {&g.left, &g.right}) {
             drawCheckImage(p, box->x, box->y, box->image);
-            DrawFittedText(p, textRect(*box), Qt::AlignLeft | Qt::AlignTop, box == &g.left ? m_strLeft : m_strRight,
-                           pairFont);
+            const QString& label = box == &g.left ? m_strLeft : m_strRight;
+            DrawFittedText(p, besideCheckSquare(textRect(*box), box->y, label, pairFont),
+                           Qt::AlignLeft | Qt::AlignVCenter, label, pairFont);
         }
     } else {
         const QString label = GetLabel();
