@@ -124,7 +124,7 @@ std::optional<firmware::FirmwareVersion> ReadHidFirmwareVersion(platform::IHidDe
     if (group == link::ProductGroup::Airoha) {
         link::AirohaReport report = link::MakeAirohaReport(link::AIROHA_GET_VERSION, 0);
         link::AirohaReport answer{};
-        if (!link::ExecuteAirohaCommand(device, report, answer, clock)) return std::nullopt;
+        if (!link::ExecuteAirohaCommand(device, report, answer, clock, &stop)) return std::nullopt;
         std::copy_n(answer.begin() + link::kAirohaAnswerPayload, 5, v);
     } else {
         const link::CommandReport report = link::MakeCommandReport(link::COMMAND_GET_VER);

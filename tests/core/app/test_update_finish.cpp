@@ -283,6 +283,11 @@ TEST(FinishTimer, ASilentDeviceNeverHoldsTheWindowAndFailsAfterTheBound) {
             app::OnUpdateFinishTimer(*rig.session);
             ASSERT_EQ(rig.host.timers.count(app::IDT_UPDATE_FINISH), 1u)
                 << "the wait ended at tick " << tick << ", before the bound of " << kSilentTicksAllowed;
+            // The read the first tick started is held before the ticks go on (a read asked to stop before it has
+            // begun reads nothing).
+            if (tick == 1 && c.mode == Mode::kHold) {
+                ASSERT_TRUE(test::WaitUntil([&] { return gate.held() > 0; }));
+            }
             // A read that fails has answered before the next tick.
             if (c.mode == Mode::kSilent) {
                 ASSERT_TRUE(test::WaitUntil([&] { return !rig.session->versionRead.Running(); }));
