@@ -218,9 +218,10 @@ FirmwareVersionRead::Work MakeFirmwareVersionRead(UpdateSession& s) {
             return answer;
         };
     }
-    return [&dfu = s.dfu](const std::atomic<bool>& stop) {
+    // The read uses only the platform's channel: it may outlive the session.
+    return [&channel = s.platform.dfu, vendor = s.makerVendorId](const std::atomic<bool>& stop) {
         FirmwareVersionRead::Answer answer;
-        for (const link::PsFirmwareVersion& v : dfu.ReadUnitFirmwareVersions(&stop))
+        for (const link::PsFirmwareVersion& v : DfuUpdate::ReadUnitFirmwareVersions(channel, vendor, &stop))
             answer.running.push_back({v.major, v.minor, v.type, v.build, true});
         return answer;
     };
