@@ -173,10 +173,12 @@ void StartCameraCopy(UpdateSession& s) {
 // A tick while the camera image copy runs: once it has ended (or has not within its bound), the update ends with
 // its result.
 void TakeCameraCopy(UpdateSession& s) {
+    // Whether it runs is asked first: a copy that ends after this look has left its result for the Take.
+    const bool copying = s.cameraCopy.Running();
     std::optional<JorvaImageMove> moved = s.cameraCopy.Take();
     if (!moved) {
-        if (s.cameraCopy.Running() && ++s.run.m_nCameraCopyTicks <= kCameraCopyTicks) return;
-        if (s.cameraCopy.Running())
+        if (copying && ++s.run.m_nCameraCopyTicks <= kCameraCopyTicks) return;
+        if (copying)
             support::Trace(support::TraceArea::Update, "camera image not copied within %d ticks", kCameraCopyTicks);
         moved = JorvaImageMove::CopyFailed;
     }

@@ -99,7 +99,12 @@ class FinishWork {
         return true;
     }
     // The last work has not yet returned (its answer may have been dropped).
-    bool Running() const { return shared_ && shared_->running; }
+    bool Running() const {
+        if (beforeRunningLookForTests) beforeRunningLookForTests();
+        return shared_ && shared_->running;
+    }
+    // Tests: runs at each Running(), before it looks (work may be let end there).
+    std::function<void()> beforeRunningLookForTests;
     // The answer of the last work, once it has ended (taken once); nothing while it runs. Look at Running()
     // first: work that ends between a Take() and a Running() would look as if it had ended without an answer.
     std::optional<Result> Take() {

@@ -604,6 +604,40 @@ TEST(FinishTimer, TheCameraImageIsCopiedOffTheWindowsThreadWithinABound) {
     }
 }
 
+// A copy that ends between the tick's two looks at it (whether it still runs, and its result) counts with its
+// result: the image is on the card and the update succeeded, not "Camera firmware update failed".
+TEST(FinishTimer, ACopyThatEndsWhileTheTickLooksAtItCountsWithItsResult) {
+    VersionGate gate;
+    std::unique_ptr<GatedDrives> drives;
+    CameraRig rig([&](test::UpdateRig& r) {
+        drives = std::make_unique<GatedDrives>(r.sim.removableDrives(), gate);
+        r.rewire(r.sim.bus(), r.sim.bus(), r.sim.dfu(), drives.get());
+    });
+    const ReleaseAtEnd releaseAtEnd{gate};
+    const fs::path root = rig.drive.path() / "camera";
+    rig.mountCamera(root);
+    gate.set(VersionGate::Mode::kHold);
+    app::OnUpdateFinishTimer(*rig.session);  // back: its version is read
+    ASSERT_TRUE(test::WaitUntil([&] { return !rig.session->versionRead.Running(); }));
+    app::OnUpdateFinishTimer(*rig.session);  // the new firmware: the copy starts, and the card holds it
+    ASSERT_TRUE(test::WaitUntil([&] { return gate.held() == 1; }));
+    // The card lets the copy go as the tick first asks whether it runs, and the copy ends before that look.
+    bool letGo = false;
+    rig.session->cameraCopy.beforeRunningLookForTests = [&] {
+        if (letGo) return;
+        letGo = true;
+        gate.release();
+        EXPECT_TRUE(test::WaitUntil([&] { return !rig.session->cameraCopy.Running(); }));
+    };
+    app::OnUpdateFinishTimer(*rig.session);
+    rig.session->cameraCopy.beforeRunningLookForTests = nullptr;
+    ASSERT_TRUE(letGo);
+    EXPECT_EQ(rig.host.timers.count(app::IDT_UPDATE_FINISH), 0u);
+    EXPECT_EQ(rig.fields().m_bDone, 1);
+    EXPECT_EQ(rig.fields().m_nPercent, 100) << rig.fields().m_strText[0];
+    EXPECT_TRUE(support::readWholeFile(root / "vorqi_100.bin", nullptr, 1 << 20) == CameraRig::image());
+}
+
 // A worker held inside an exchange or a flush (the version read in an HID read, in an Airoha poll or in the DFU
 // unit's key read, the camera image's copy at its card): UPDATE again and the window's close return while it is
 // held. No update runs beside it: UPDATE again ends at once saying that the device is not free yet, and once the
