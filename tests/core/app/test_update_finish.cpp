@@ -228,10 +228,12 @@ class GatedHid final : public platform::IHid {
     VersionGate& gate_;
 };
 
-// The DFU channel with its device list passed through the gate.
+// The DFU channel with its device list passed through the gate, and (keyGate, when given) each key read of a unit
+// it connects to: the read waits while that gate holds, and then answers.
 class GatedDfuChannel final : public platform::IDfuChannel {
   public:
-    GatedDfuChannel(platform::IDfuChannel& inner, VersionGate& gate) : inner_(inner), gate_(gate) {}
+    GatedDfuChannel(platform::IDfuChannel& inner, VersionGate& gate, VersionGate* keyGate = nullptr)
+        : inner_(inner), gate_(gate), keyGate_(keyGate) {}
     platform::DfuCallResult open() override { return inner_.open(); }
     void close() override { inner_.close(); }
     platform::DfuCallResult listDevices(std::vector<std::string>& names) override {
@@ -242,7 +244,9 @@ class GatedDfuChannel final : public platform::IDfuChannel {
     std::string internalPath(const std::string& name) override { return inner_.internalPath(name); }
     platform::DfuCallResult connect(const std::string& path,
                                     std::unique_ptr<platform::IDfuConnection>& connection) override {
-        return inner_.connect(path, connection);
+        const platform::DfuCallResult r = inner_.connect(path, connection);
+        if (r.ok() && connection && keyGate_) connection = std::make_unique<Connection>(std::move(connection), *keyGate_);
+        return r;
     }
     platform::DfuCallResult createSession(const std::string& name, platform::IDfuSessionEvents& events,
                                           std::unique_ptr<platform::IDfuSession>& session) override {
@@ -250,8 +254,26 @@ class GatedDfuChannel final : public platform::IDfuChannel {
     }
 
   private:
+    class Connection final : public platform::IDfuConnection {
+      public:
+        Connection(std::unique_ptr<platform::IDfuConnection> inner, VersionGate& gate)
+            : inner_(std::move(inner)), gate_(gate) {}
+        platform::DfuCallResult readPsKey(std::uint16_t key, std::span<std::uint8_t> value,
+                                          std::size_t& wordsRead) override {
+            (void)gate_.pass();
+            return inner_->readPsKey(key, value, wordsRead);
+        }
+        platform::DfuCallResult writePsKey(std::uint16_t key, std::span<const std::uint8_t> value) override {
+            return inner_->writePsKey(key, value);
+        }
+
+      private:
+        std::unique_ptr<platform::IDfuConnection> inner_;
+        VersionGate& gate_;
+    };
     platform::IDfuChannel& inner_;
     VersionGate& gate_;
+    VersionGate* keyGate_;
 };
 
 // A device back on the bus that never tells its version: the window's thread never waits on the read (HID, or the
@@ -661,12 +683,13 @@ TEST(FinishTimer, UpdateAgainAndCloseNeverWaitForAWorkerHeldInAnExchangeOrAFlush
         for (const bool close : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (close ? ", the window closed" : ", UPDATE again"));
             VersionGate gate;
+            VersionGate listed;  // the DFU unit is listed at once; its key read is held
             std::unique_ptr<GatedHid> hid;
             std::unique_ptr<GatedDfuChannel> dfu;
             std::unique_ptr<GatedDrives> drives;
             const auto wire = [&](test::UpdateRig& r) {
                 hid = std::make_unique<GatedHid>(r.sim.bus(), gate);
-                dfu = std::make_unique<GatedDfuChannel>(r.sim.dfu(), gate);
+                dfu = std::make_unique<GatedDfuChannel>(r.sim.dfu(), listed, &gate);
                 drives = std::make_unique<GatedDrives>(r.sim.removableDrives(), gate);
                 r.rewire(*hid, r.sim.bus(), *dfu, drives.get());
             };
