@@ -11,6 +11,7 @@
 #include "core/net/server.h"
 #include "core/support/files.h"
 #include "core/support/program_settings.h"
+#include "core/support/thread.h"
 #include "core/support/trace.h"
 #include "platform/linux/linux_platform.h"
 #include "sim/sim_platform.h"
@@ -96,6 +97,9 @@ int main(int argc, char** argv) {
 
     zt::ui::CTovixApp app(argc, argv);
     const int code = app.InitInstance(world, dataFolder, settings, &trace);
+    // The window has gone; a worker it left held in an exchange or a flush (asked to stop) still uses the
+    // platform's objects and the trace: the process ends once it has returned.
+    zt::support::JoinLateThreads();
     zt::support::SetTraceSink(nullptr);
     return code;
 }

@@ -316,12 +316,19 @@ DfuUnitCheck DfuUpdate::CheckDfuSameDevice() {
 }
 
 std::vector<link::PsFirmwareVersion> DfuUpdate::ReadUnitFirmwareVersions(const std::atomic<bool>* stop) {
+    return ReadUnitFirmwareVersions(channel_, filter_.makerVendorId(), stop);
+}
+
+std::vector<link::PsFirmwareVersion> DfuUpdate::ReadUnitFirmwareVersions(platform::IDfuChannel& channel,
+                                                                        int makerVendorId,
+                                                                        const std::atomic<bool>* stop) {
+    const link::DfuDeviceFilter filter(makerVendorId);
     std::vector<link::PsFirmwareVersion> versions;
     bool silent = false;
-    walkDevices(channel_, [&](DFUTransportUSB& usb, DFUTransportCOM& transport, const std::string& path) {
+    walkDevices(channel, [&](DFUTransportUSB& usb, DFUTransportCOM& transport, const std::string& path) {
         const link::DfuPathIds ids = link::DfuDeviceFilter::IdsOf(path);
-        if (!filter_.Accepts(ids)) return true;
-        if (ids.vendorId == filter_.makerVendorId() && ids.productId == kUnprovisionedProductId) return true;
+        if (!filter.Accepts(ids)) return true;
+        if (ids.vendorId == filter.makerVendorId() && ids.productId == kUnprovisionedProductId) return true;
         if (stop && *stop) return false;
         if (!DFURequestsUSB::ConnectDevice(usb, path, transport)) return true;
         link::PsKeyStore keys(transport, stop);

@@ -146,6 +146,10 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     // default stands in for it). It uses only the channel and the filter, so the success check runs it on a
     // worker. Once stop (when given) is set, no further key is read and nothing is given.
     std::vector<link::PsFirmwareVersion> ReadUnitFirmwareVersions(const std::atomic<bool>* stop = nullptr);
+    // The same through channel alone, filtered for makerVendorId: a worker that may outlive this object runs it.
+    static std::vector<link::PsFirmwareVersion> ReadUnitFirmwareVersions(platform::IDfuChannel& channel,
+                                                                         int makerVendorId,
+                                                                         const std::atomic<bool>* stop);
     // TRUE when the DFU file of the run (DfuFile) is meant for the recognised product. A partner unit
     // that the file would convert is remembered; the conversion is written by RunDfuLibraryPath once every check
     // has passed (by StartDfu).

@@ -53,6 +53,17 @@ void GiveUp(UpdateSession& s, CFirmwareStatus& status, std::string (*detail)(int
     s.host.ClearNewFirmwareAccepted();
 }
 
+// A worker of an earlier update that has not yet returned (asked to stop, but held in an exchange or a flush) still
+// has the device or the camera's card: no update runs beside it. This one ends at once with a text that says so.
+bool RefusedBesideEarlierWorker(UpdateSession& s) {
+    if (!s.EarlierWorkerRuns()) return false;
+    CFirmwareStatus& status = s.Status();
+    status.Update([](FirmwareStatusFields& f) { f.m_nPercent = 0; });
+    GiveUp(s, status, text::GetTextPreviousOperationNotEnded,
+           "not started: a worker of the last update has not ended yet");
+    return true;
+}
+
 // One command report on the first handle.
 bool SendCommand(TovixState& state, std::uint8_t command) {
     const link::CommandReport report = link::MakeCommandReport(command);
@@ -207,12 +218,13 @@ JorvaExtraction ExtractJorvaContainer(const std::string& containerPath, const st
 
 void DispatchUpdateDfu(UpdateSession& s) {
     s.BeginRun();
+    if (RefusedBesideEarlierWorker(s)) return;
     s.dfu.DispatchUpdateDfu();
 }
 
 void DispatchUpdate(UpdateSession& s) {
     TovixState& state = s.state;
-    // A new update: whatever the last one left is reset, and its thread (there is none by now) is joined.
+    // A new update: whatever the last one left is reset, and its workers are asked to stop.
     s.BeginRun();
 
     CFirmwareStatus& status = s.Status();
@@ -235,6 +247,7 @@ void DispatchUpdate(UpdateSession& s) {
     // The check shows from the press on, also through the waits before a thread starts.
     ShowUpdateStatus(s);
     status.Update([](FirmwareStatusFields& f) { f.m_nFailureKind = firmware::kFailed; });
+    if (RefusedBesideEarlierWorker(s)) return;
 
     const UpdatePath path = device::GetUpdatePath(state.m_nProductId);
     switch (path) {

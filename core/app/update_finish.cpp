@@ -132,7 +132,7 @@ std::optional<firmware::FirmwareVersion> ReadHidFirmwareVersion(platform::IHidDe
     if (group == link::ProductGroup::Airoha) {
         link::AirohaReport report = link::MakeAirohaReport(link::AIROHA_GET_VERSION, 0);
         link::AirohaReport answer{};
-        if (!link::ExecuteAirohaCommand(device, report, answer, clock)) return std::nullopt;
+        if (!link::ExecuteAirohaCommand(device, report, answer, clock, &stop)) return std::nullopt;
         std::copy_n(answer.begin() + link::kAirohaAnswerPayload, 5, v);
     } else {
         const link::CommandReport report = link::MakeCommandReport(link::COMMAND_GET_VER);
@@ -189,10 +189,12 @@ void StartCameraCopy(UpdateSession& s) {
 // A tick while the camera image copy runs: once it has ended (or has not within its bound), the update ends with
 // its result.
 void TakeCameraCopy(UpdateSession& s) {
+    // Whether it runs is asked first: a copy that ends after this look has left its result for the Take.
+    const bool copying = s.cameraCopy.Running();
     std::optional<JorvaImageMove> moved = s.cameraCopy.Take();
     if (!moved) {
-        if (s.cameraCopy.Running() && ++s.run.m_nCameraCopyTicks <= kCameraCopyTicks) return;
-        if (s.cameraCopy.Running())
+        if (copying && ++s.run.m_nCameraCopyTicks <= kCameraCopyTicks) return;
+        if (copying)
             support::Trace(support::TraceArea::Update, "camera image not copied within %d ticks", kCameraCopyTicks);
         moved = JorvaImageMove::CopyFailed;
     }
@@ -234,9 +236,10 @@ FirmwareVersionRead::Work MakeFirmwareVersionRead(UpdateSession& s) {
             return answer;
         };
     }
-    return [&dfu = s.dfu](const std::atomic<bool>& stop) {
+    // The read uses only the platform's channel: it may outlive the session.
+    return [&channel = s.platform.dfu, vendor = s.makerVendorId](const std::atomic<bool>& stop) {
         FirmwareVersionRead::Answer answer;
-        for (const link::PsFirmwareVersion& v : dfu.ReadUnitFirmwareVersions(&stop))
+        for (const link::PsFirmwareVersion& v : DfuUpdate::ReadUnitFirmwareVersions(channel, vendor, &stop))
             answer.running.push_back({v.major, v.minor, v.type, v.build, true});
         return answer;
     };

@@ -55,9 +55,9 @@ TransferBody UpdateSession::TransferBodyFor(device::UpdatePath path) {
 
 UpdateSession::~UpdateSession() {
     *alive_ = false;
+    // The transfer thread has ended with its update (the window is busy until then); it is joined. A version read
+    // or camera copy still held is asked to stop and joined once the window has gone (FinishWork).
     transfer.Stop();
-    versionRead.Stop();
-    cameraCopy.Stop();
 }
 
 firmware::CFirmwareStatus& UpdateSession::Status() const {
@@ -106,10 +106,16 @@ bool UpdateSession::ReclaimDeviceHandles() {
     return true;
 }
 
+bool UpdateSession::EarlierWorkerRuns() const {
+    return transfer.Running() || versionRead.Running() || cameraCopy.Running();
+}
+
 void UpdateSession::BeginRun() {
-    transfer.Stop();
+    // Nothing the last update left running is waited for here: a worker still held in an exchange or a flush is
+    // asked to stop (it ends at its next answer or chunk), and the dispatcher starts nothing beside it.
+    if (transfer.Running()) transfer.RequestStop();
+    else transfer.Stop();
     (void)ReclaimDeviceHandles();
-    // A read or copy the last update's wait gave up on was asked to stop; it ends at its next answer or chunk.
     versionRead.Stop();
     cameraCopy.Stop();
     StopFinishTimer();

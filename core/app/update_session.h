@@ -11,6 +11,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "core/app/dfu_update.h"
@@ -56,7 +58,9 @@ struct UpdateRunFields {
 // A step of the finish timer that may take long runs on a worker: the timer starts it on one tick and looks at its
 // answer on later ones, the window's thread never waiting on the device or the drive. The work is handed a stop
 // flag, which it looks at between its exchanges or chunks; it is asked to stop as soon as its answer is no longer
-// wanted, and joined before it is started anew and before the session goes.
+// wanted. The window's thread never joins it while it runs: the answer slot and the flags are shared by the object
+// and its worker, the work owns what it uses (or uses only the platform's objects), and a worker still held in an
+// exchange or a flush when the object goes is joined once the window has gone (support::JoinLate).
 template <class Result>
 class FinishWork {
   public:
@@ -64,50 +68,80 @@ class FinishWork {
     using Work = std::function<Result(const std::atomic<bool>& stop)>;
 
     FinishWork() = default;
-    ~FinishWork() { Stop(); }
+    ~FinishWork() {
+        Drop();
+        if (!thread_.joinable()) return;
+        if (Running()) support::JoinLate(std::move(thread_));
+        else thread_.join();
+    }
     FinishWork(const FinishWork&) = delete;
     FinishWork& operator=(const FinishWork&) = delete;
 
-    // Starts work on a worker; false while work still runs or when no thread could be made.
+    // Starts work on a worker; false while work still runs (also work whose answer was dropped) or when no thread
+    // could be made.
     bool Start(Work work) {
         if (Running()) return false;
-        const int number = ++started_;
-        return thread_.Start([this, number, work = std::move(work)](const std::atomic<bool>& stop) {
-            Result answer = work(stop);
-            std::lock_guard lock(mutex_);
-            if (number > dropped_) answer_ = std::move(answer);
-        });
+        if (thread_.joinable()) thread_.join();  // it has ended
+        auto shared = std::make_shared<Shared>();
+        try {
+            thread_ = std::thread([shared, work = std::move(work)] {
+                Result answer = work(shared->stop);
+                {
+                    std::lock_guard lock(shared->mutex);
+                    if (!shared->dropped) shared->answer = std::move(answer);
+                }
+                shared->running = false;
+            });
+        } catch (const std::system_error&) {
+            return false;
+        }
+        shared_ = std::move(shared);
+        return true;
     }
-    bool Running() const { return thread_.Running(); }
-    // The answer of the last work, once it has ended (taken once); nothing while it runs.
+    // The last work has not yet returned (its answer may have been dropped).
+    bool Running() const {
+        if (beforeRunningLookForTests) beforeRunningLookForTests();
+        return shared_ && shared_->running;
+    }
+    // Tests: runs at each Running(), before it looks (work may be let end there).
+    std::function<void()> beforeRunningLookForTests;
+    // The answer of the last work, once it has ended (taken once); nothing while it runs. Look at Running()
+    // first: work that ends between a Take() and a Running() would look as if it had ended without an answer.
     std::optional<Result> Take() {
-        std::lock_guard lock(mutex_);
-        std::optional<Result> answer = std::move(answer_);
-        answer_.reset();
+        if (!shared_) return std::nullopt;
+        std::lock_guard lock(shared_->mutex);
+        std::optional<Result> answer = std::move(shared_->answer);
+        shared_->answer.reset();
         return answer;
     }
     // The wait is over: the answer not yet taken, and that of work still running, are dropped, and that work is
     // asked to stop (without waiting for it).
     void Drop() {
+        if (!shared_) return;
         {
-            std::lock_guard lock(mutex_);
-            answer_.reset();
-            dropped_ = started_;
+            std::lock_guard lock(shared_->mutex);
+            shared_->answer.reset();
+            shared_->dropped = true;
         }
-        thread_.RequestStop();
+        shared_->stop = true;
     }
-    // Drops, and waits for work still running: at most until it next looks at its stop flag.
+    // Drops; work that has ended is joined, work still running is not waited for (Start refuses until it ends).
     void Stop() {
         Drop();
-        thread_.Stop();
+        if (!Running() && thread_.joinable()) thread_.join();
     }
 
   private:
-    TransferThread thread_;
-    std::mutex mutex_;
-    std::optional<Result> answer_;
-    int started_ = 0;  // works started (the window's thread)
-    int dropped_ = 0;  // the answers of works up to this number are dropped
+    // What the worker shares with the object; it lives as long as either of them.
+    struct Shared {
+        std::mutex mutex;
+        std::optional<Result> answer;
+        bool dropped = false;
+        std::atomic<bool> stop{false};
+        std::atomic<bool> running{true};
+    };
+    std::thread thread_;
+    std::shared_ptr<Shared> shared_;
 };
 
 // The read of the firmware version a device back from its update runs. A silent device may keep an exchange
@@ -161,8 +195,8 @@ class UpdateSession final : public IDfuUpdateHost {
     UpdateSession(TovixState& state, IMainWindow& window, IUpdatePageHost& host, platform::Platform& platform,
                   firmware::CFirmwareStatus& updateStatus, firmware::CFirmwareStatus& restoreStatus,
                   int makerVendorId, std::filesystem::path dataFolder, std::string webSiteUrl);
-    // Stops and joins a transfer thread, a version read and a camera image copy that still run; calls they posted
-    // are dropped.
+    // Stops and joins a transfer thread; a version read and a camera image copy that still run are asked to stop
+    // and never waited for here; calls they posted are dropped.
     ~UpdateSession() override;
     UpdateSession(const UpdateSession&) = delete;
     UpdateSession& operator=(const UpdateSession&) = delete;
@@ -176,9 +210,13 @@ class UpdateSession final : public IDfuUpdateHost {
     void StartFinishTimer(int nId);
     // Stops whichever of the two runs.
     void StopFinishTimer();
-    // Before an update starts: the last one's thread joined, its finish timer stopped, the run's fields reset
-    // (those of the DFU-library path too) and calls posted for it dropped.
+    // Before an update starts: the last one's workers asked to stop (those that have ended joined, none waited
+    // for), its finish timer stopped, the run's fields reset (those of the DFU-library path too) and calls posted
+    // for it dropped.
     void BeginRun();
+    // A worker of an earlier update (its transfer thread, version read or camera image copy) has not yet returned:
+    // it may still be inside an exchange with the device or a write to the camera's card.
+    bool EarlierWorkerRuns() const;
     // The transfer thread's side: the device handles its job held, given back as the thread ends.
     void ReturnDeviceHandles(DeviceHandles handles);
     // The window's side: once the thread has ended, the handles it gave back are the main window's again (unless

@@ -38,7 +38,16 @@ bool writeReport(platform::IHidDevice& device, std::span<const std::uint8_t> rep
 HidExchangeError readAnswer(platform::IHidDevice& device, std::span<std::uint8_t> response,
                             const HidExchangeLimits& limits, int& bytesRead) {
     response[kResponseStatus] = kStatusNothingRead;
-    bytesRead = device.read(response, limits.readTimeoutMs);
+    if (!limits.stop || limits.readTimeoutMs <= 0) {
+        bytesRead = device.read(response, limits.readTimeoutMs);
+    } else {
+        // The time-out passes in slices, so that a stop is seen while the device keeps its answer.
+        bytesRead = 0;
+        for (int waited = 0; bytesRead == 0 && waited < limits.readTimeoutMs; waited += kStopCheckSliceMs) {
+            if (*limits.stop) return HidExchangeError::Stopped;
+            bytesRead = device.read(response, std::min(kStopCheckSliceMs, limits.readTimeoutMs - waited));
+        }
+    }
     if (bytesRead > 0 && bytesRead < static_cast<int>(response.size()))
         Trace(TraceArea::Link, "Short answer: %d of %d bytes\n", bytesRead, static_cast<int>(response.size()));
     if (bytesRead < static_cast<int>(response.size())) {
@@ -179,7 +188,7 @@ int GetAirohaResponseLength(std::uint8_t command) {
 }
 
 bool ExecuteAirohaCommand(platform::IHidDevice* device, AirohaReport& report, AirohaReport& answer,
-                          platform::IClock& clock) {
+                          platform::IClock& clock, const std::atomic<bool>* stop) {
     const std::uint8_t command = report[2];
     const int expected = GetAirohaResponseLength(command);
     if (expected == 0 || device == nullptr) return false;
@@ -192,6 +201,10 @@ bool ExecuteAirohaCommand(platform::IHidDevice* device, AirohaReport& report, Ai
     int count = 0;
     bool first = true;
     for (int attempts = 0;; ++attempts) {
+        if (stop && *stop) {
+            Trace(TraceArea::Link, "Airoha command 0x%02x: stopped\n", command);
+            return false;
+        }
         clock.sleep(std::chrono::milliseconds(1));
         if (attempts >= kAirohaMaxPolls) {
             Trace(TraceArea::Link, "hid read input report timeout(%d:%d)\n", attempts, kAirohaMaxPolls);

@@ -121,8 +121,9 @@ inline constexpr std::size_t kAirohaBlockSize = kAirohaReportSize - kAirohaAnswe
 
 // Bounds of one 1023/67 or 65-byte exchange. A read that brings nothing within readTimeoutMs fails the exchange;
 // so does an answer "in progress" after maxInProgressAnswers of them, and an answer shorter than the response.
-// A worker that may be asked to end gives its stop flag: once it is set, the exchange ends before the next read
-// (a wait for one answer at most).
+// A worker that may be asked to end gives its stop flag: once it is set, the exchange ends before the next read,
+// and a read waits for its answer in slices of kStopCheckSliceMs, the flag looked at between them.
+inline constexpr int kStopCheckSliceMs = 100;
 struct HidExchangeLimits {
     int readTimeoutMs = 10000;
     int maxInProgressAnswers = 3000;
@@ -155,7 +156,7 @@ enum class HidExchangeError {
     ShortAnswer,  // an answer that does not fill the response
     StuckInProgress,  // still "in progress" after the most answers the limits allow
     BadStatus,  // the final status is neither 0 nor "in progress"
-    Stopped,  // the stop flag was set while the device answered "in progress"
+    Stopped,  // the stop flag was set while the exchange waited for an answer
 };
 // "no device", "write failed", "read failed", "timed out", "short answer", "stuck in progress", "bad status",
 // "stopped".
@@ -190,9 +191,10 @@ HidExchangeResult ReadStatusResponses(platform::IHidDevice* device, const HidExc
 int GetAirohaResponseLength(std::uint8_t command);
 // One Airoha exchange: byte 2 of the report is the command; byte 1 is set to 60 here. The answer is assembled
 // from polled input reports (report id 2) at 1 ms intervals on clock, for at most 10000 polls. A command without
-// an answer length is not sent.
+// an answer length is not sent. A worker that may be asked to end gives its stop flag: once it is set, the
+// exchange fails before its next poll.
 [[nodiscard]] bool ExecuteAirohaCommand(platform::IHidDevice* device, AirohaReport& report, AirohaReport& answer,
-                                        platform::IClock& clock);
+                                        platform::IClock& clock, const std::atomic<bool>* stop = nullptr);
 inline constexpr int kAirohaMaxPolls = 10000;
 
 // Swaps the two bytes of count 16-bit words in place; returns count.

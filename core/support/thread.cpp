@@ -5,6 +5,7 @@
 #include <mutex>
 #include <set>
 #include <system_error>
+#include <vector>
 
 namespace zt::support {
 
@@ -220,6 +221,44 @@ void* TlsKeyGet(ThreadLocalKey* key) {
 }
 
 void TlsThreadExit() { cleanUpThread(threadRecord()); }
+
+namespace {
+
+struct LateThreads {
+    std::mutex mutex;
+    std::vector<std::thread> threads;
+
+    int joinAll() {
+        int joined = 0;
+        for (;;) {
+            std::vector<std::thread> taken;
+            {
+                std::lock_guard lock(mutex);
+                taken.swap(threads);
+            }
+            if (taken.empty()) return joined;
+            for (std::thread& thread : taken) thread.join();
+            joined += static_cast<int>(taken.size());
+        }
+    }
+    ~LateThreads() { joinAll(); }
+};
+
+LateThreads& lateThreads() {
+    static LateThreads late;
+    return late;
+}
+
+}  // namespace
+
+void JoinLate(std::thread thread) {
+    if (!thread.joinable()) return;
+    LateThreads& late = lateThreads();
+    std::lock_guard lock(late.mutex);
+    late.threads.push_back(std::move(thread));
+}
+
+int JoinLateThreads() { return lateThreads().joinAll(); }
 
 bool WaitUnlessStopped(platform::IClock& clock, const std::atomic<bool>& stop, int ms) {
     for (int waited = 0; waited < ms; waited += kStopCheckMs) {

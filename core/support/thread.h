@@ -97,4 +97,12 @@ void TlsThreadExit();
 inline constexpr int kStopCheckMs = 100;
 bool WaitUnlessStopped(platform::IClock& clock, const std::atomic<bool>& stop, int ms);
 
+// A worker whose owner goes while the worker is still held in an exchange or a flush (asked to stop, owning what it
+// uses or using only the platform's objects) is handed here instead of being joined on the window's thread.
+void JoinLate(std::thread thread);
+// Joins every thread handed to JoinLate, also those handed meanwhile; returns how many. main() calls it once the
+// window has gone and before the platform's objects go, so that the process ends as soon as the last held exchange
+// or flush returns. Threads still left at the process's exit are joined then.
+int JoinLateThreads();
+
 }  // namespace zt::support

@@ -66,6 +66,7 @@ constexpr TextGetterEntry kCatalogue[] = {
     ZT_ENTRY(GetTextFailedToDownloadLatest),
     ZT_ENTRY(GetTextUsbNotMatch),
     ZT_ENTRY(GetTextCannotUpdateFirmware),
+    ZT_ENTRY(GetTextPreviousOperationNotEnded),
     ZT_ENTRY(GetTextPressButton),
     ZT_ENTRY(FormatTextPressRestoreButton),
     ZT_ENTRY(FormatTextPressUpdateButton),

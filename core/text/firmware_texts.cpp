@@ -126,6 +126,21 @@ ZT_LOCALIZED_GETTER(GetTextCannotUpdateFirmware, "Cannot update firmware",
                     "Laiteohjelmistoa ei voi päivittää", "Firmware nelze aktualizovat",
                     "Nie można zaktualizować oprogramowania sprzętowego")
 
+ZT_LOCALIZED_GETTER(GetTextPreviousOperationNotEnded,
+                    "The previous operation on the device has not ended yet. Try again in a moment",
+                    "L'opération précédente sur l'appareil n'est pas encore terminée. Réessayez dans un instant",
+                    "Der vorherige Vorgang am Gerät ist noch nicht beendet. Versuchen Sie es gleich noch einmal",
+                    "L'operazione precedente sul dispositivo non è ancora terminata. Riprovare tra qualche istante",
+                    "デバイスでの前の処理がまだ終わっていません。しばらくしてからもう一度お試しください",
+                    "장치의 이전 작업이 아직 끝나지 않았습니다. 잠시 후 다시 시도하십시오",
+                    "La operación anterior en el dispositivo aún no ha terminado. Vuelva a intentarlo en un momento",
+                    "De vorige bewerking op het apparaat is nog niet klaar. Probeer het zo meteen opnieuw",
+                    "Предыдущая операция с устройством ещё не завершена. Повторите попытку через несколько секунд",
+                    "设备上的上一个操作尚未结束。请稍后重试",
+                    "Edellinen laitteen toiminto ei ole vielä päättynyt. Yritä hetken kuluttua uudelleen",
+                    "Předchozí operace se zařízením ještě neskončila. Zkuste to za chvíli znovu",
+                    "Poprzednia operacja na urządzeniu jeszcze się nie zakończyła. Spróbuj ponownie za chwilę")
+
 ZT_LOCALIZED_GETTER(GetTextPressButton, "Press the [%s] button", "Appuyez sur le bouton [%s]",
                     "Drücken Sie die Schaltfläche [%s]", "Premere il pulsante [%s]", "[%s]ボタンを押してください",
                     "[%s] 버튼을 누르십시오", "Pulse el botón [%s]", "Druk op de knop [%s]", "Нажмите кнопку [%s]",

@@ -24,6 +24,8 @@ std::string GetTextCannotGetDevice(int nLanguage);
 std::string GetTextFailedToDownloadLatest(int nLanguage);
 std::string GetTextUsbNotMatch(int nLanguage);
 std::string GetTextCannotUpdateFirmware(int nLanguage);
+// An update asked for while a worker of the previous one still has the device or its card.
+std::string GetTextPreviousOperationNotEnded(int nLanguage);
 
 // "Press the [%s] button", %s a button caption.
 std::string GetTextPressButton(int nLanguage);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "core/text/firmware_texts.h"
@@ -211,7 +212,11 @@ class GatedHid final : public platform::IHid {
             if (timeoutMs > 0 && !gate_.pass()) return -1;
             return inner_->read(data, timeoutMs);
         }
-        int getInputReport(std::span<std::uint8_t> data) override { return inner_->getInputReport(data); }
+        // An Airoha device's poll for its answer.
+        int getInputReport(std::span<std::uint8_t> data) override {
+            if (!gate_.pass()) return -1;
+            return inner_->getInputReport(data);
+        }
         int setFeatureReport(std::span<const std::uint8_t> data) override { return inner_->setFeatureReport(data); }
         int getFeatureReport(std::span<std::uint8_t> data) override { return inner_->getFeatureReport(data); }
 
@@ -223,10 +228,12 @@ class GatedHid final : public platform::IHid {
     VersionGate& gate_;
 };
 
-// The DFU channel with its device list passed through the gate.
+// The DFU channel with its device list passed through the gate, and (keyGate, when given) each key read of a unit
+// it connects to: the read waits while that gate holds, and then answers.
 class GatedDfuChannel final : public platform::IDfuChannel {
   public:
-    GatedDfuChannel(platform::IDfuChannel& inner, VersionGate& gate) : inner_(inner), gate_(gate) {}
+    GatedDfuChannel(platform::IDfuChannel& inner, VersionGate& gate, VersionGate* keyGate = nullptr)
+        : inner_(inner), gate_(gate), keyGate_(keyGate) {}
     platform::DfuCallResult open() override { return inner_.open(); }
     void close() override { inner_.close(); }
     platform::DfuCallResult listDevices(std::vector<std::string>& names) override {
@@ -237,7 +244,9 @@ class GatedDfuChannel final : public platform::IDfuChannel {
     std::string internalPath(const std::string& name) override { return inner_.internalPath(name); }
     platform::DfuCallResult connect(const std::string& path,
                                     std::unique_ptr<platform::IDfuConnection>& connection) override {
-        return inner_.connect(path, connection);
+        const platform::DfuCallResult r = inner_.connect(path, connection);
+        if (r.ok() && connection && keyGate_) connection = std::make_unique<Connection>(std::move(connection), *keyGate_);
+        return r;
     }
     platform::DfuCallResult createSession(const std::string& name, platform::IDfuSessionEvents& events,
                                           std::unique_ptr<platform::IDfuSession>& session) override {
@@ -245,8 +254,26 @@ class GatedDfuChannel final : public platform::IDfuChannel {
     }
 
   private:
+    class Connection final : public platform::IDfuConnection {
+      public:
+        Connection(std::unique_ptr<platform::IDfuConnection> inner, VersionGate& gate)
+            : inner_(std::move(inner)), gate_(gate) {}
+        platform::DfuCallResult readPsKey(std::uint16_t key, std::span<std::uint8_t> value,
+                                          std::size_t& wordsRead) override {
+            (void)gate_.pass();
+            return inner_->readPsKey(key, value, wordsRead);
+        }
+        platform::DfuCallResult writePsKey(std::uint16_t key, std::span<const std::uint8_t> value) override {
+            return inner_->writePsKey(key, value);
+        }
+
+      private:
+        std::unique_ptr<platform::IDfuConnection> inner_;
+        VersionGate& gate_;
+    };
     platform::IDfuChannel& inner_;
     VersionGate& gate_;
+    VersionGate* keyGate_;
 };
 
 // A device back on the bus that never tells its version: the window's thread never waits on the read (HID, or the
@@ -283,6 +310,11 @@ TEST(FinishTimer, ASilentDeviceNeverHoldsTheWindowAndFailsAfterTheBound) {
             app::OnUpdateFinishTimer(*rig.session);
             ASSERT_EQ(rig.host.timers.count(app::IDT_UPDATE_FINISH), 1u)
                 << "the wait ended at tick " << tick << ", before the bound of " << kSilentTicksAllowed;
+            // The read the first tick started is held before the ticks go on (a read asked to stop before it has
+            // begun reads nothing).
+            if (tick == 1 && c.mode == Mode::kHold) {
+                ASSERT_TRUE(test::WaitUntil([&] { return gate.held() > 0; }));
+            }
             // A read that fails has answered before the next tick.
             if (c.mode == Mode::kSilent) {
                 ASSERT_TRUE(test::WaitUntil([&] { return !rig.session->versionRead.Running(); }));
@@ -420,7 +452,8 @@ TEST(FinishTimer, AVersionReadKeptInProgressEndsAtItsNextAnswerOnceTheWaitIsOver
             answers.allow(1);
             ++more;
         }
-        if (!ended) answers.allow(100000);
+        // The rest at once: the read, stopped, ends at the first of them.
+        answers.allow(100000);
         window.join();
         // The answer the read was waiting for when the wait ended, and one more at most when that answer came
         // before the window's thread had asked the read to stop.
@@ -589,6 +622,118 @@ TEST(FinishTimer, TheCameraImageIsCopiedOffTheWindowsThreadWithinABound) {
             EXPECT_FALSE(fs::exists(root / "vorqi_100.bin"));
             EXPECT_FALSE(fs::exists(root / app::kJorvaImageFileName)) << "the stopped copy was left on the card";
             EXPECT_EQ(rig.fields().m_strText[0], rig.failure()) << "the late copy changed the result";
+        }
+    }
+}
+
+// A copy that ends between the tick's two looks at it (whether it still runs, and its result) counts with its
+// result: the image is on the card and the update succeeded, not "Camera firmware update failed".
+TEST(FinishTimer, ACopyThatEndsWhileTheTickLooksAtItCountsWithItsResult) {
+    VersionGate gate;
+    std::unique_ptr<GatedDrives> drives;
+    CameraRig rig([&](test::UpdateRig& r) {
+        drives = std::make_unique<GatedDrives>(r.sim.removableDrives(), gate);
+        r.rewire(r.sim.bus(), r.sim.bus(), r.sim.dfu(), drives.get());
+    });
+    const ReleaseAtEnd releaseAtEnd{gate};
+    const fs::path root = rig.drive.path() / "camera";
+    rig.mountCamera(root);
+    gate.set(VersionGate::Mode::kHold);
+    app::OnUpdateFinishTimer(*rig.session);  // back: its version is read
+    ASSERT_TRUE(test::WaitUntil([&] { return !rig.session->versionRead.Running(); }));
+    app::OnUpdateFinishTimer(*rig.session);  // the new firmware: the copy starts, and the card holds it
+    ASSERT_TRUE(test::WaitUntil([&] { return gate.held() == 1; }));
+    // The card lets the copy go as the tick first asks whether it runs, and the copy ends before that look.
+    bool letGo = false;
+    rig.session->cameraCopy.beforeRunningLookForTests = [&] {
+        if (letGo) return;
+        letGo = true;
+        gate.release();
+        EXPECT_TRUE(test::WaitUntil([&] { return !rig.session->cameraCopy.Running(); }));
+    };
+    app::OnUpdateFinishTimer(*rig.session);
+    rig.session->cameraCopy.beforeRunningLookForTests = nullptr;
+    ASSERT_TRUE(letGo);
+    EXPECT_EQ(rig.host.timers.count(app::IDT_UPDATE_FINISH), 0u);
+    EXPECT_EQ(rig.fields().m_bDone, 1);
+    EXPECT_EQ(rig.fields().m_nPercent, 100) << rig.fields().m_strText[0];
+    EXPECT_TRUE(support::readWholeFile(root / "vorqi_100.bin", nullptr, 1 << 20) == CameraRig::image());
+}
+
+// A worker held inside an exchange or a flush (the version read in an HID read, in an Airoha poll or in the DFU
+// unit's key read, the camera image's copy at its card): UPDATE again and the window's close return while it is
+// held. No update runs beside it: UPDATE again ends at once saying that the device is not free yet, and once the
+// worker has ended the next press starts the update. The worker of a closed window, let go, ends without touching
+// what the window freed, and is joined late.
+TEST(FinishTimer, UpdateAgainAndCloseNeverWaitForAWorkerHeldInAnExchangeOrAFlush) {
+    enum class Held { kHidRead, kAirohaPoll, kDfuKeyRead, kCardCopy };
+    const struct Case {
+        const char* name;
+        int productId;
+        Held held;
+    } cases[] = {
+        {"HID read", 0x6900, Held::kHidRead},
+        {"Airoha poll", 0x6800, Held::kAirohaPoll},
+        {"DFU key read", 0x4D10, Held::kDfuKeyRead},
+        {"card copy", 0x3020, Held::kCardCopy},
+    };
+    const std::string refused =
+        text::GetStatusFailure(3, 0, 0) + ". " + text::GetTextPreviousOperationNotEnded(0);
+    for (const Case& c : cases) {
+        for (const bool close : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (close ? ", the window closed" : ", UPDATE again"));
+            VersionGate gate;
+            VersionGate listed;  // the DFU unit is listed at once; its key read is held
+            std::unique_ptr<GatedHid> hid;
+            std::unique_ptr<GatedDfuChannel> dfu;
+            std::unique_ptr<GatedDrives> drives;
+            const auto wire = [&](test::UpdateRig& r) {
+                hid = std::make_unique<GatedHid>(r.sim.bus(), gate);
+                dfu = std::make_unique<GatedDfuChannel>(r.sim.dfu(), listed, &gate);
+                drives = std::make_unique<GatedDrives>(r.sim.removableDrives(), gate);
+                r.rewire(*hid, r.sim.bus(), *dfu, drives.get());
+            };
+            std::optional<CameraRig> camera;
+            std::optional<FinishRig> other;
+            if (c.held == Held::kCardCopy) camera.emplace(wire);
+            else other.emplace(c.productId, wire);
+            FinishRig& rig = camera ? static_cast<FinishRig&>(*camera) : *other;
+            const ReleaseAtEnd releaseAtEnd{gate};
+            if (c.held == Held::kDfuKeyRead) sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10, 4, 3);
+            else if (c.held != Held::kCardCopy) sim::addSimulatedProduct(rig.sim.bus(), c.productId, test::UpdateRig::kVendor);
+            if (camera) {
+                camera->mountCamera(camera->drive.path() / "camera");
+                app::OnUpdateFinishTimer(*rig.session);  // back: its version is read
+                ASSERT_TRUE(test::WaitUntil([&] { return !rig.session->versionRead.Running(); }));
+            }
+            gate.set(VersionGate::Mode::kHold);
+            app::OnUpdateFinishTimer(*rig.session);  // the read (or the copy) starts, and is held
+            ASSERT_TRUE(test::WaitUntil([&] { return gate.held() == 1; }));
+
+            // The window's side, on a thread of its own so that a wait for the worker fails the case instead of
+            // hanging it.
+            std::atomic<bool> returned{false};
+            std::thread window([&] {
+                if (close) rig.session.reset();
+                else app::DispatchUpdate(*rig.session);
+                returned = true;
+            });
+            const bool returnedWhileHeld = test::WaitUntil([&] { return returned.load(); }, std::chrono::seconds(2));
+            const int heldMeanwhile = gate.held();
+            gate.release();
+            window.join();
+            EXPECT_TRUE(returnedWhileHeld) << "the window's thread waited for the held worker";
+            EXPECT_EQ(heldMeanwhile, 1) << "another worker went to the device or card beside the held one";
+            if (close) {
+                EXPECT_EQ(support::JoinLateThreads(), 1);
+                continue;
+            }
+            EXPECT_EQ(rig.fields().m_bDone, 1);
+            EXPECT_EQ(rig.fields().m_strText[0], refused);
+            // Once the worker has ended, UPDATE starts the update.
+            ASSERT_TRUE(test::WaitUntil([&] { return !rig.session->EarlierWorkerRuns(); }));
+            app::DispatchUpdate(*rig.session);
+            EXPECT_NE(rig.fields().m_strText[0], refused);
         }
     }
 }

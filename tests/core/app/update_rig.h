@@ -18,6 +18,7 @@
 #include "core/app/update_session.h"
 #include "core/firmware/firmware_messages.h"
 #include "core/support/files.h"
+#include "core/support/thread.h"
 #include "core/text/firmware_texts.h"
 #include "core/window/pages.h"
 #include "sim/dfu_scenarios.h"
@@ -107,10 +108,17 @@ struct UpdateRig {
         std::filesystem::create_directories(dataFolder());
         makeSession();
     }
+    // A version read or camera copy the session left held (asked to stop) uses the simulated world: it has ended
+    // before the world goes.
+    ~UpdateRig() {
+        session.reset();
+        support::JoinLateThreads();
+    }
     // The update on other channels (fault injectors in front of the simulator's; drives too, when given).
     void rewire(platform::IHid& hid, platform::IUsbDeviceList& usb, platform::IDfuChannel& dfu,
                 platform::IRemovableDrives* drives = nullptr) {
         session.reset();
+        support::JoinLateThreads();
         platform::Platform p = sim.platform();
         world = std::make_unique<platform::Platform>(
             platform::Platform{p.clock, hid, usb, p.timeZone, p.shell, p.https, dfu,

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <vector>
+
 #include "core/link/hid_transport.h"
 #include "core/support/trace.h"
 #include "sim/hid_models.h"
@@ -266,6 +269,34 @@ TEST_F(Airoha, NoAnswerGivesUpAfterTenThousandPolls) {
     EXPECT_GE(sim.clock().now() - before, std::chrono::milliseconds(kAirohaMaxPolls));
 }
 
+// An Airoha device that brings no answer, polled by a worker that is asked to stop at the fifth poll: the exchange
+// ends before the next poll, not after ten thousand.
+TEST_F(Airoha, AStopEndsTheWaitForTheAnswerBeforeTheNextPoll) {
+    class StopAtPoll final : public platform::IHidDevice {
+      public:
+        StopAtPoll(platform::IHidDevice& inner, std::atomic<bool>& stop) : inner_(inner), stop_(stop) {}
+        int write(std::span<const std::uint8_t> data) override { return inner_.write(data); }
+        int read(std::span<std::uint8_t> data, int timeoutMs) override { return inner_.read(data, timeoutMs); }
+        int getInputReport(std::span<std::uint8_t> data) override {
+            if (++polls == 5) stop_ = true;
+            return inner_.getInputReport(data);
+        }
+        int setFeatureReport(std::span<const std::uint8_t> data) override { return inner_.setFeatureReport(data); }
+        int getFeatureReport(std::span<std::uint8_t> data) override { return inner_.getFeatureReport(data); }
+        int polls = 0;
+
+      private:
+        platform::IHidDevice& inner_;
+        std::atomic<bool>& stop_;
+    };
+    dev->setNoAnswer(true);
+    std::atomic<bool> stop{false};
+    StopAtPoll device(*handle, stop);
+    AirohaReport report = MakeAirohaReport(AIROHA_GET_VERSION);
+    EXPECT_FALSE(ExecuteAirohaCommand(&device, report, answer, sim.clock(), &stop));
+    EXPECT_EQ(device.polls, 5);
+}
+
 TEST_F(Airoha, FailedPollsCountAsEmpty) {
     dev->failNextReads(3);
     EXPECT_TRUE(run(2));
@@ -308,6 +339,37 @@ class ScriptedInterface final : public platform::IHidDevice {
 };
 
 }  // namespace
+
+// A worker's exchange with a device that keeps its answer: the read time-out passes in slices of at most
+// kStopCheckSliceMs, and a stop asked for meanwhile ends the exchange before the next slice.
+TEST(Exchange, AStopIsSeenWhileTheDeviceKeepsItsAnswer) {
+    class KeepsItsAnswer final : public platform::IHidDevice {
+      public:
+        explicit KeepsItsAnswer(std::atomic<bool>& stop) : stop_(stop) {}
+        int write(std::span<const std::uint8_t> data) override { return static_cast<int>(data.size()); }
+        int read(std::span<std::uint8_t>, int timeoutMs) override {
+            if (timeoutMs == 0) return 0;  // nothing stale to drain
+            waits.push_back(timeoutMs);
+            if (waits.size() == 3) stop_ = true;
+            return 0;
+        }
+        int getInputReport(std::span<std::uint8_t>) override { return -1; }
+        int setFeatureReport(std::span<const std::uint8_t>) override { return -1; }
+        int getFeatureReport(std::span<std::uint8_t>) override { return -1; }
+        std::vector<int> waits;
+
+      private:
+        std::atomic<bool>& stop_;
+    };
+    std::atomic<bool> stop{false};
+    KeepsItsAnswer device(stop);
+    const CommandReport report = MakeCommandReport(COMMAND_GET_VER);
+    StatusResponse response{};
+    HidExchangeLimits limits;
+    limits.stop = &stop;
+    EXPECT_EQ(ExchangeHidCommand(&device, report, response, limits).error, HidExchangeError::Stopped);
+    EXPECT_EQ(device.waits, (std::vector<int>{kStopCheckSliceMs, kStopCheckSliceMs, kStopCheckSliceMs}));
+}
 
 TEST(Exchange, AFailedExchangeSaysWhyAndTracesIt) {
     constexpr int full = kStatusResponseSize;
