@@ -180,10 +180,11 @@ void StartCameraCopy(UpdateSession& s) {
     s.run.m_nCameraCopyTicks = 1;
     const bool started = s.cameraCopy.Start(
         [&drives = s.platform.removableDrives, folder = s.dataFolder](const std::atomic<bool>& stop) {
+            // Traced by the copy itself, so that the line comes before those of the copy.
+            support::Trace(support::TraceArea::Update, "camera image copy started");
             return MoveJorvaImage(drives, folder, &stop);
         });
-    if (started) support::Trace(support::TraceArea::Update, "camera image copy started");
-    else support::Trace(support::TraceArea::Update, "camera image not copied: no thread for the copy");
+    if (!started) support::Trace(support::TraceArea::Update, "camera image not copied: no thread for the copy");
 }
 
 // A tick while the camera image copy runs: once it has ended (or has not within its bound), the update ends with
