@@ -238,6 +238,12 @@ bool writeNewFileVerified(const fs::path& path, std::string_view content, std::s
 StagedWrite writeStagedFile(const fs::path& staging, const fs::path& target, std::string_view content,
                             std::string* error, const StagedWriteOptions& options) {
     if (!writeNewFileVerified(staging, content, error, options.stop)) return StagedWrite::kNotWritten;
+    // A stop that came while the last chunk was flushed or read back: the device is not given the file.
+    if (options.stop && *options.stop) {
+        ::unlink(staging.c_str());
+        if (error) *error = "write " + staging.string() + ": stopped before its rename";
+        return StagedWrite::kNotWritten;
+    }
     if (!options.replaceTarget) {
         if (renameNoReplace(staging, target, error)) return StagedWrite::kWritten;
     } else if (::rename(staging.c_str(), target.c_str()) == 0) {

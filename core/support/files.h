@@ -118,6 +118,7 @@ inline constexpr std::size_t kMaxFirmwareFileSize = std::size_t{64} << 20;
 // file under target. By default a file already at target is kept (the rename fails); with replaceTarget the
 // verified file takes its place in one rename (one that is not a file, such as a folder, still fails it). A
 // staging file that could not be renamed is removed again. *error (when given) says which step failed and why.
+// With stop, a write asked to stop at any time before the rename is not renamed (the staging file is removed).
 enum class StagedWrite { kWritten, kNotWritten, kNotRenamed };
 struct StagedWriteOptions {
     bool replaceTarget = false;

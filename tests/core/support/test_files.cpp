@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 
 #include <fstream>
@@ -153,4 +154,22 @@ TEST(Files, AWriteSpaceLimitFailsANewFileAsAFullDriveDoes) {
     // The part that was written is gone again.
     EXPECT_FALSE(fs::exists(dir.path() / "image.bin"));
     EXPECT_TRUE(writeNewFileVerified(dir.path() / "image.bin", "0123456789"));
+}
+
+// A staged write asked to stop never reaches its target, however little was left to write when the stop came
+// (an empty file has no chunk left at which to look at the flag: only the look before the rename sees it).
+TEST(Files, AStagedWriteAskedToStopIsNotRenamed) {
+    for (const std::string_view content : {std::string_view(""), std::string_view("0123456789")}) {
+        SCOPED_TRACE(content.empty() ? "nothing to write" : "ten bytes");
+        zt::test::TempDir dir;
+        const fs::path staging = dir.path() / ".staging.bin";
+        const fs::path target = dir.path() / "image.bin";
+        const std::atomic<bool> stop{true};
+        std::string error;
+        EXPECT_EQ(writeStagedFile(staging, target, content, &error, {.replaceTarget = true, .stop = &stop}),
+                  StagedWrite::kNotWritten);
+        EXPECT_FALSE(fs::exists(target));
+        EXPECT_FALSE(fs::exists(staging));
+        EXPECT_FALSE(error.empty());
+    }
 }
