@@ -143,10 +143,11 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     DfuUnitCheck CheckDfuSameDevice();
     // The firmware version of every unit on the channel that takes a connection (filtered as the checks filter),
     // read from the keys recognition reads; empty when no unit answers, or when one of them tells no version (no
-    // default stands in for it). It uses only the channel and the filter, so the success check runs it on a
-    // worker. Once stop (when given) is set, no further key is read and nothing is given.
+    // default stands in for it), through this path's channel. Once stop (when given) is set, no further key is read
+    // and nothing is given.
     std::vector<link::PsFirmwareVersion> ReadUnitFirmwareVersions(const std::atomic<bool>* stop = nullptr);
-    // The same through channel alone, filtered for makerVendorId: a worker that may outlive this object runs it.
+    // The same through channel alone, filtered for makerVendorId: the success check runs it on a worker that may
+    // outlive this object.
     static std::vector<link::PsFirmwareVersion> ReadUnitFirmwareVersions(platform::IDfuChannel& channel,
                                                                          int makerVendorId,
                                                                          const std::atomic<bool>* stop);

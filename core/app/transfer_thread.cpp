@@ -125,22 +125,6 @@ bool TransferJob::Wait(int ms) const {
 
 namespace {
 
-// Why the container was refused, for the trace.
-const char* ContainerFaultText(firmware::ContainerFault fault) {
-    using firmware::ContainerFault;
-    switch (fault) {
-        case ContainerFault::kNone: break;
-        case ContainerFault::kCannotOpen: return "cannot be opened as a regular file within the size bound";
-        case ContainerFault::kTooShort: return "shorter than its header";
-        case ContainerFault::kNoMemory: return "no memory for it";
-        case ContainerFault::kShortRead: return "not read whole";
-        case ContainerFault::kWrongModel: return "made for another model";
-        case ContainerFault::kEntryOutside: return "a table or an entry lies outside the file, or entries are missing";
-        case ContainerFault::kDigestMismatch: return "an entry's digest does not match";
-    }
-    return "passed";
-}
-
 void FailWith(TransferJob& job, const TransferOutcome& outcome) {
     job.status->Fail(ComposeTransferFailure(job.nPage, job.nUsbProductId, outcome), outcome.failureKind);
 }
@@ -227,7 +211,7 @@ void RunTransferFrame(TransferJob& job) {
     if (checked.fault != firmware::ContainerFault::kNone) {
         status.Fail(firmware::ComposeContainerFailure(job.nPage, job.nUsbProductId, checked.fault,
                                                       job.path == UpdatePath::Qebrask),
-                    firmware::kFailed, "container " + job.strPath + ": " + ContainerFaultText(checked.fault));
+                    firmware::kFailed, "container " + job.strPath + ": " + firmware::ContainerFaultReason(checked.fault));
         return;
     }
     support::Trace(support::TraceArea::Update, "container %s checked: %zu blocks, %zu items", job.strPath.c_str(),

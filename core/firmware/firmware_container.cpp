@@ -91,6 +91,20 @@ std::string ContainerFaultCode(ContainerFault fault) {
     return {};
 }
 
+const char* ContainerFaultReason(ContainerFault fault) {
+    switch (fault) {
+        case ContainerFault::kNone: break;
+        case ContainerFault::kCannotOpen: return "cannot be opened as a regular file within the size bound";
+        case ContainerFault::kTooShort: return "shorter than its header";
+        case ContainerFault::kNoMemory: return "no memory for it";
+        case ContainerFault::kShortRead: return "not read whole";
+        case ContainerFault::kWrongModel: return "made for another model";
+        case ContainerFault::kEntryOutside: return "a table or an entry lies outside the file, or entries are missing";
+        case ContainerFault::kDigestMismatch: return "an entry's digest does not match";
+    }
+    return "passed";
+}
+
 std::string_view FirmwareContainer::HeaderText() const {
     std::string_view text(reinterpret_cast<const char*>(bytes_.data()), kContainerHeaderTextSize);
     return text.substr(0, text.find('\0'));

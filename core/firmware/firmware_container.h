@@ -79,6 +79,8 @@ enum class ContainerFault {
 
 // The two-module unit's code of a fault, "[2]" (cannot open) to "[8]" (digest); empty for kNone.
 std::string ContainerFaultCode(ContainerFault fault);
+// The fault in words, for the trace ("passed" for kNone).
+const char* ContainerFaultReason(ContainerFault fault);
 
 // A container that passed its checks. Entries of the checked table lie inside the file; Data of any other entry
 // is empty when it does not.

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "core/support/thread.h"
 #include "core/support/trace.h"
 
 namespace zt::link {
@@ -43,9 +44,9 @@ HidExchangeError readAnswer(platform::IHidDevice& device, std::span<std::uint8_t
     } else {
         // The time-out passes in slices, so that a stop is seen while the device keeps its answer.
         bytesRead = 0;
-        for (int waited = 0; bytesRead == 0 && waited < limits.readTimeoutMs; waited += kStopCheckSliceMs) {
+        for (int waited = 0; bytesRead == 0 && waited < limits.readTimeoutMs; waited += support::kStopCheckMs) {
             if (*limits.stop) return HidExchangeError::Stopped;
-            bytesRead = device.read(response, std::min(kStopCheckSliceMs, limits.readTimeoutMs - waited));
+            bytesRead = device.read(response, std::min(support::kStopCheckMs, limits.readTimeoutMs - waited));
         }
     }
     if (bytesRead > 0 && bytesRead < static_cast<int>(response.size()))

@@ -122,8 +122,7 @@ inline constexpr std::size_t kAirohaBlockSize = kAirohaReportSize - kAirohaAnswe
 // Bounds of one 1023/67 or 65-byte exchange. A read that brings nothing within readTimeoutMs fails the exchange;
 // so does an answer "in progress" after maxInProgressAnswers of them, and an answer shorter than the response.
 // A worker that may be asked to end gives its stop flag: once it is set, the exchange ends before the next read,
-// and a read waits for its answer in slices of kStopCheckSliceMs, the flag looked at between them.
-inline constexpr int kStopCheckSliceMs = 100;
+// and a read waits for its answer in slices of support::kStopCheckMs, the flag looked at between them.
 struct HidExchangeLimits {
     int readTimeoutMs = 10000;
     int maxInProgressAnswers = 3000;

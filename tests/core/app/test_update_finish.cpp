@@ -574,6 +574,19 @@ class GatedDrives final : public platform::IRemovableDrives {
     VersionGate& gate_;
 };
 
+// A camera back from its update whose drive calls pass the gate (held or let go by the test; let go at the end).
+struct GatedCameraRig {
+    VersionGate gate;
+    std::unique_ptr<GatedDrives> drives;
+    CameraRig rig{[this](test::UpdateRig& r) {
+        drives = std::make_unique<GatedDrives>(r.sim.removableDrives(), gate);
+        r.rewire(r.sim.bus(), r.sim.bus(), r.sim.dfu(), drives.get());
+    }};
+    const ReleaseAtEnd releaseAtEnd{gate};
+    const fs::path root = rig.drive.path() / "camera";
+    GatedCameraRig() { rig.mountCamera(root); }
+};
+
 // The camera image goes onto its card on a worker: while the card holds the copy, the window's thread never waits
 // on it, both timers go on (the progress tick does not end the wait as if the device were not back), and the
 // update ends with the copy's result: the image on the card or, for a copy that does not end within its bound,
@@ -581,15 +594,10 @@ class GatedDrives final : public platform::IRemovableDrives {
 TEST(FinishTimer, TheCameraImageIsCopiedOffTheWindowsThreadWithinABound) {
     for (const bool endsInTime : {true, false}) {
         SCOPED_TRACE(endsInTime ? "the card takes the copy in time" : "the card holds the copy past the bound");
-        VersionGate gate;
-        std::unique_ptr<GatedDrives> drives;
-        CameraRig rig([&](test::UpdateRig& r) {
-            drives = std::make_unique<GatedDrives>(r.sim.removableDrives(), gate);
-            r.rewire(r.sim.bus(), r.sim.bus(), r.sim.dfu(), drives.get());
-        });
-        const ReleaseAtEnd releaseAtEnd{gate};
-        const fs::path root = rig.drive.path() / "camera";
-        rig.mountCamera(root);
+        GatedCameraRig gated;
+        VersionGate& gate = gated.gate;
+        CameraRig& rig = gated.rig;
+        const fs::path& root = gated.root;
         rig.host.timers.insert(app::IDT_UPDATE_PROGRESS);
         gate.set(VersionGate::Mode::kHold);
         app::OnUpdateFinishTimer(*rig.session);  // back: its version is read
@@ -629,15 +637,10 @@ TEST(FinishTimer, TheCameraImageIsCopiedOffTheWindowsThreadWithinABound) {
 // A copy that ends between the tick's two looks at it (whether it still runs, and its result) counts with its
 // result: the image is on the card and the update succeeded, not "Camera firmware update failed".
 TEST(FinishTimer, ACopyThatEndsWhileTheTickLooksAtItCountsWithItsResult) {
-    VersionGate gate;
-    std::unique_ptr<GatedDrives> drives;
-    CameraRig rig([&](test::UpdateRig& r) {
-        drives = std::make_unique<GatedDrives>(r.sim.removableDrives(), gate);
-        r.rewire(r.sim.bus(), r.sim.bus(), r.sim.dfu(), drives.get());
-    });
-    const ReleaseAtEnd releaseAtEnd{gate};
-    const fs::path root = rig.drive.path() / "camera";
-    rig.mountCamera(root);
+    GatedCameraRig gated;
+    VersionGate& gate = gated.gate;
+    CameraRig& rig = gated.rig;
+    const fs::path& root = gated.root;
     gate.set(VersionGate::Mode::kHold);
     app::OnUpdateFinishTimer(*rig.session);  // back: its version is read
     ASSERT_TRUE(test::WaitUntil([&] { return !rig.session->versionRead.Running(); }));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/link/hid_transport.h"
+#include "core/support/thread.h"
 #include "core/support/trace.h"
 #include "sim/hid_models.h"
 #include "sim/sim_platform.h"
@@ -341,7 +342,7 @@ class ScriptedInterface final : public platform::IHidDevice {
 }  // namespace
 
 // A worker's exchange with a device that keeps its answer: the read time-out passes in slices of at most
-// kStopCheckSliceMs, and a stop asked for meanwhile ends the exchange before the next slice.
+// support::kStopCheckMs, and a stop asked for meanwhile ends the exchange before the next slice.
 TEST(Exchange, AStopIsSeenWhileTheDeviceKeepsItsAnswer) {
     class KeepsItsAnswer final : public platform::IHidDevice {
       public:
@@ -368,7 +369,7 @@ TEST(Exchange, AStopIsSeenWhileTheDeviceKeepsItsAnswer) {
     HidExchangeLimits limits;
     limits.stop = &stop;
     EXPECT_EQ(ExchangeHidCommand(&device, report, response, limits).error, HidExchangeError::Stopped);
-    EXPECT_EQ(device.waits, (std::vector<int>{kStopCheckSliceMs, kStopCheckSliceMs, kStopCheckSliceMs}));
+    EXPECT_EQ(device.waits, (std::vector<int>{support::kStopCheckMs, support::kStopCheckMs, support::kStopCheckMs}));
 }
 
 TEST(Exchange, AFailedExchangeSaysWhyAndTracesIt) {
