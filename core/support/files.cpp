@@ -26,8 +26,16 @@ constexpr int kMakeTemporaryTries = 4;
 // The test seam of a full drive: the bytes one new file may take; negative for no limit.
 std::atomic<long long> g_writeSpaceLimit{-1};
 std::atomic<bool> g_killedAtWriteLimit{false};
+// The test seam of a slow drive: called once each flush of writeNewFileVerified has returned.
+std::atomic<void (*)()> g_afterFlush{nullptr};
+
+void afterFlush() {
+    if (void (*hook)() = g_afterFlush.load()) hook();
+}
 
 }  // namespace
+
+void SetAfterFlushHookForTests(void (*hook)()) { g_afterFlush = hook; }
 
 void SetWriteSpaceLimitForTests(std::optional<std::size_t> bytes, bool killed) {
     g_killedAtWriteLimit = killed;
@@ -186,16 +194,20 @@ bool writeNewFileVerified(const fs::path& path, std::string_view content, std::s
     };
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return fail("create", false);
+    // A stop is looked at before every step that may wait on the drive: each write, each flush and the read-back.
+    const auto stopped = [&](const char* step, bool open) {
+        if (!stop || !*stop) return false;
+        if (open) ::close(fd);
+        errno = ECANCELED;
+        (void)fail(step, true);
+        return true;
+    };
     const char* p = content.data();
     std::size_t left = content.size();
     const long long space = g_writeSpaceLimit.load();
     std::size_t room = space < 0 ? content.size() : std::min(content.size(), static_cast<std::size_t>(space));
     while (left > 0) {
-        if (stop && *stop) {
-            ::close(fd);
-            errno = ECANCELED;
-            return fail("write", true);
-        }
+        if (stopped("write", true)) return false;
         if (room == 0) {
             if (g_killedAtWriteLimit) ::_exit(kKilledInWriteExitCode);
             ::close(fd);
@@ -211,19 +223,26 @@ bool writeNewFileVerified(const fs::path& path, std::string_view content, std::s
             return fail("write", true);
         }
         // Flushed chunk by chunk, the last flush below has little left to wait for.
-        if (stop && ::fdatasync(fd) != 0) {
-            ::close(fd);
-            return fail("flush", true);
+        if (stop) {
+            if (stopped("flush", true)) return false;
+            if (::fdatasync(fd) != 0) {
+                ::close(fd);
+                return fail("flush", true);
+            }
+            afterFlush();
         }
         p += n;
         left -= static_cast<std::size_t>(n);
         room -= static_cast<std::size_t>(n);
     }
+    if (stopped("flush", true)) return false;
     if (::fsync(fd) != 0) {
         ::close(fd);
         return fail("flush", true);
     }
+    afterFlush();
     if (::close(fd) != 0) return fail("close", true);
+    if (stopped("read back", false)) return false;
     std::string why;
     const auto back = readWholeFile(path, &why, content.size() + 1);
     if (!back || *back != content) {

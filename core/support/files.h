@@ -71,7 +71,8 @@ class AtomicFileWriter {
 // and could not complete is removed again. For a file that must reach a device's drive whole (a camera's firmware
 // image); *error (when given) says which step failed and why. With stop, content goes out in chunks of
 // kVerifiedWriteChunk, each flushed before the next, and the write is given up (the file removed) at the first
-// chunk after stop is set: a slow drive keeps the caller's stop waiting for one chunk at most.
+// step after stop is set (the stop is looked at before each write, each flush and the read-back): a slow drive
+// keeps the caller's stop waiting for the one write or flush under way at most.
 inline constexpr std::size_t kVerifiedWriteChunk = std::size_t{1} << 20;
 [[nodiscard]] bool writeNewFileVerified(const std::filesystem::path& path, std::string_view content,
                                         std::string* error = nullptr, const std::atomic<bool>* stop = nullptr);
@@ -133,6 +134,9 @@ struct StagedWriteOptions {
 // code kKilledInWriteExitCode), leaving what it had written, as a run killed in the middle of a copy does.
 inline constexpr int kKilledInWriteExitCode = 86;
 void SetWriteSpaceLimitForTests(std::optional<std::size_t> bytes, bool killed = false);
+// Tests: hook (null for none) runs on the writing thread each time a flush of writeNewFileVerified has returned, as
+// if that flush had lasted until then (a stop the hook sets came during the flush).
+void SetAfterFlushHookForTests(void (*hook)());
 
 // The most readWholeFile takes: the program's own small files (configuration, program settings, keys) stay far
 // below it.

@@ -156,6 +156,48 @@ TEST(Files, AWriteSpaceLimitFailsANewFileAsAFullDriveDoes) {
     EXPECT_TRUE(writeNewFileVerified(dir.path() / "image.bin", "0123456789"));
 }
 
+namespace verified_write_stops {
+
+// The flush that a stop comes during, counted from 1, and the flushes made so far.
+int g_stopAtFlush = 0;
+int g_flushes = 0;
+std::atomic<bool> g_stop{false};
+
+void onFlush() {
+    if (++g_flushes == g_stopAtFlush) g_stop = true;
+}
+
+}  // namespace verified_write_stops
+
+// A stop that comes while a flush waits on the drive is followed by no further flush and no read-back: the write
+// ends as soon as that flush returns, whether it was a chunk's flush (the only chunk, or the last) or the final one.
+TEST(Files, AVerifiedWriteStoppedDuringAFlushFlushesNothingMore) {
+    namespace v = verified_write_stops;
+    struct Case {
+        const char* name;
+        std::size_t size;
+        int stopAtFlush;
+    };
+    const std::size_t chunk = kVerifiedWriteChunk;
+    for (const Case& c : {Case{"the only chunk's flush", 10, 1}, Case{"the last chunk's flush", 2 * chunk + 1, 3},
+                          Case{"the final flush", 10, 2}}) {
+        SCOPED_TRACE(c.name);
+        zt::test::TempDir dir;
+        const fs::path file = dir.path() / "image.bin";
+        v::g_stopAtFlush = c.stopAtFlush;
+        v::g_flushes = 0;
+        v::g_stop = false;
+        SetAfterFlushHookForTests(&v::onFlush);
+        std::string error;
+        const bool written = writeNewFileVerified(file, std::string(c.size, 'J'), &error, &v::g_stop);
+        SetAfterFlushHookForTests(nullptr);
+        EXPECT_FALSE(written);
+        EXPECT_EQ(v::g_flushes, c.stopAtFlush);
+        EXPECT_NE(error.find("Operation canceled"), std::string::npos) << error;
+        EXPECT_FALSE(fs::exists(file));
+    }
+}
+
 // A staged write asked to stop never reaches its target, however little was left to write when the stop came
 // (an empty file has no chunk left at which to look at the flag: only the look before the rename sees it).
 TEST(Files, AStagedWriteAskedToStopIsNotRenamed) {
