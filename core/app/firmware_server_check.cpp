@@ -9,6 +9,7 @@
 #include "core/link/dfu/address_probe.h"
 #include "core/link/variant_queries.h"
 #include "core/support/files.h"
+#include "core/support/thread.h"
 #include "core/text/firmware_texts.h"
 #include "core/text/language_names.h"
 #include "core/text/status_texts.h"
@@ -41,18 +42,39 @@ FirmwareServerCheck::~FirmwareServerCheck() {
     Cancel();
 }
 
+void FirmwareServerCheck::WorkerLink::Post(IMainWindow& window, std::function<void()> fn) {
+    std::lock_guard lock(mutex);
+    if (!cancelled) window.PostCall(std::move(fn));
+}
+
 void FirmwareServerCheck::Cancel() {
-    cancel_ = true;
-    if (worker_.joinable()) worker_.join();
+    if (link_) {
+        std::lock_guard lock(link_->mutex);
+        link_->cancelled = true;
+        link_->cancel = true;
+    }
+    if (!worker_.joinable()) return;
+    // A request that libcurl holds (a silent server, a name server that never answers) is not waited for.
+    if (link_ && link_->running) support::JoinLate(std::move(worker_));
+    else worker_.join();
 }
 
 void FirmwareServerCheck::WaitForWorker() {
     if (worker_.joinable()) worker_.join();
 }
 
-void FirmwareServerCheck::StartWorker(std::thread worker) {
+FirmwareServerCheck::WorkerContext FirmwareServerCheck::MakeWorkerContext() {
+    return WorkerContext{server_, dfu_, makerVendorId_, window_, std::make_shared<WorkerLink>()};
+}
+
+void FirmwareServerCheck::StartWorker(std::function<std::function<void()>(const WorkerContext&)> work) {
     if (worker_.joinable()) worker_.join();
-    worker_ = std::move(worker);
+    WorkerContext context = MakeWorkerContext();
+    link_ = context.link;
+    worker_ = std::thread([context = std::move(context), work = std::move(work)] {
+        context.link->Post(context.window, work(context));
+        context.link->running = false;
+    });
 }
 
 bool FirmwareServerCheck::IsNewFirmwareAvailable() const {
@@ -65,36 +87,41 @@ bool FirmwareServerCheck::IsNewFirmwareAvailable() const {
 void FirmwareServerCheck::OnCheckTimer() {
     if (working_) return;
     working_ = true;
-    cancel_ = false;
     state_.m_bBusy = 1;
     window_.RefreshControls();
     // The request is made here: the worker touches nothing but the client, the DFU channel and its own data.
     ListRequest request{net::GetServerBaseUrl(server_.hosts, timeZone_) + "Firmware", state_.m_nProductId,
                         state_.m_strFirmwareLanguage};
-    StartWorker(std::thread(&FirmwareServerCheck::CheckThread, this, std::move(request)));
+    StartWorker([this, alive = alive_, request = std::move(request)](const WorkerContext& context) {
+        auto answer = std::make_shared<ListAnswer>(FetchList(context, request));
+        return std::function<void()>([this, alive, answer] {
+            if (*alive) OnListAnswer(*answer);
+        });
+    });
 }
 
-void FirmwareServerCheck::CheckThread(ListRequest request) {
-    auto answer = std::make_shared<ListAnswer>();
-    answer->productId = request.productId;
+FirmwareServerCheck::ListAnswer FirmwareServerCheck::FetchList(const WorkerContext& context,
+                                                               const ListRequest& request) {
+    ListAnswer answer;
+    answer.productId = request.productId;
+    const std::atomic<bool>& cancel = context.link->cancel;
     std::string list;
-    answer->received =
-        net::DownloadFile(server_.https, request.url, &list, nullptr, nullptr, &cancel_, server_.limits);
-    if (answer->received > 0) {
+    answer.received = net::DownloadFile(context.server.https, request.url, &list, nullptr, nullptr, &cancel,
+                                        context.server.limits);
+    if (answer.received > 0) {
         std::string product;
         if (request.productId != device::kPartnerEdition.product) {
             product = device::GetProductName(request.productId, true);
-        } else if (const auto lower = cancel_ ? std::nullopt : link::ProbeLowerBdAddress(dfu_, makerVendorId_)) {
+        } else if (const auto lower =
+                       cancel ? std::nullopt : link::ProbeLowerBdAddress(context.dfu, context.makerVendorId)) {
             // A unit inside the partner's address range takes the firmware of the partner's edition.
-            answer->unitInAddressRange = link::IsBdAddressInRange(request.productId, *lower);
+            answer.unitInAddressRange = link::IsBdAddressInRange(request.productId, *lower);
             product = device::GetProductName(
-                *answer->unitInAddressRange ? device::kPartnerEdition.edition : request.productId, true);
+                *answer.unitInAddressRange ? device::kPartnerEdition.edition : request.productId, true);
         }
-        answer->scan = firmware::ScanServerFirmwareList(list, product, request.storedLanguage);
+        answer.scan = firmware::ScanServerFirmwareList(list, product, request.storedLanguage);
     }
-    window_.PostCall([this, alive = alive_, answer] {
-        if (*alive) OnListAnswer(*answer);
-    });
+    return answer;
 }
 
 void FirmwareServerCheck::OnListAnswer(const ListAnswer& answer) {
@@ -199,7 +226,6 @@ void FirmwareServerCheck::OnDownload() {
 void FirmwareServerCheck::OnDownloadTimer() {
     if (working_) return;
     working_ = true;
-    cancel_ = false;
     state_.m_bBusy = 1;
     const auto fields = status_.Snapshot();
     const auto path = firmware::ServerFileUrlPath(fields.m_strServerFile);
@@ -208,18 +234,16 @@ void FirmwareServerCheck::OnDownloadTimer() {
         OnDownloadAnswer(net::kDownloadAddressNotOpened);
         return;
     }
-    StartWorker(std::thread(&FirmwareServerCheck::DownloadThread, this,
-                            net::GetServerBaseUrl(server_.hosts, timeZone_) + *path,
-                            std::filesystem::path(fields.m_strPath)));
-}
-
-void FirmwareServerCheck::DownloadThread(std::string url, std::filesystem::path target) {
-    // An empty answer is no firmware, nor is a body larger than any reader takes: the download then leaves
-    // whatever had the chosen name as it was.
-    const int result = net::DownloadFile(server_.https, url, nullptr, &target, nullptr, &cancel_, server_.limits,
-                                         support::kMaxFirmwareFileSize);
-    window_.PostCall([this, alive = alive_, result] {
-        if (*alive) OnDownloadAnswer(result);
+    StartWorker([this, alive = alive_, url = net::GetServerBaseUrl(server_.hosts, timeZone_) + *path,
+                 target = std::filesystem::path(fields.m_strPath)](const WorkerContext& context) {
+        // An empty answer is no firmware, nor is a body larger than any reader takes: the download then leaves
+        // whatever had the chosen name as it was.
+        const int result = net::DownloadFile(context.server.https, url, nullptr, &target, nullptr,
+                                             &context.link->cancel, context.server.limits,
+                                             support::kMaxFirmwareFileSize);
+        return std::function<void()>([this, alive, result] {
+            if (*alive) OnDownloadAnswer(result);
+        });
     });
 }
 

@@ -5,7 +5,9 @@
 // runs on a worker thread; its answer comes back to the user-interface thread through IMainWindow::PostCall.
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -57,7 +59,7 @@ class FirmwareServerCheck {
     FirmwareServerCheck(TovixState& state, IMainWindow& window, IFirmwarePageHost& host,
                         firmware::CFirmwareStatus& status, net::ServerAccess server, platform::ITimeZone& timeZone,
                         platform::IDfuChannel& dfu, int makerVendorId, std::filesystem::path dataFolder);
-    // Cancels a running request and waits for its thread; an answer still queued is dropped.
+    // Cancels a running request (as Cancel does); an answer still queued is dropped.
     ~FirmwareServerCheck();
     FirmwareServerCheck(const FirmwareServerCheck&) = delete;
     FirmwareServerCheck& operator=(const FirmwareServerCheck&) = delete;
@@ -77,7 +79,9 @@ class FirmwareServerCheck {
     bool working() const { return working_; }
     // Waits until the worker has ended (its answer may still be queued).
     void WaitForWorker();
-    // Stops a running request (the page goes): the worker is cancelled and joined.
+    // Stops a running request (the page goes): the worker is cancelled and posts nothing from then on. It is never
+    // waited for here: a worker still held in its request (a server or a name server that does not answer) is
+    // joined once the window has gone (support::JoinLate).
     void Cancel();
 
     // The device runs older firmware than the latest the check stored.
@@ -106,12 +110,31 @@ class FirmwareServerCheck {
         firmware::ServerFirmwareScan scan;
         std::optional<bool> unitInAddressRange;
     };
-    void CheckThread(ListRequest request);
+    // What a request's worker shares with the check; it lives as long as either of them, so that the check (and
+    // the window) may go while the worker is still held in its request.
+    struct WorkerLink {
+        std::atomic<bool> cancel{false};
+        std::atomic<bool> running{true};
+        std::mutex mutex;
+        bool cancelled = false;  // under mutex: the worker posts nothing more
+        // Posts fn to window unless the check has cancelled the request; Cancel never returns during a post.
+        void Post(IMainWindow& window, std::function<void()> fn);
+    };
+    // What a worker uses: its own copies and the platform's objects, never the check.
+    struct WorkerContext {
+        net::ServerAccess server;
+        platform::IDfuChannel& dfu;
+        int makerVendorId;
+        IMainWindow& window;
+        std::shared_ptr<WorkerLink> link;
+    };
+    WorkerContext MakeWorkerContext();
+    static ListAnswer FetchList(const WorkerContext& context, const ListRequest& request);
     void OnListAnswer(const ListAnswer& answer);
-    void DownloadThread(std::string url, std::filesystem::path target);
     void OnDownloadAnswer(int result);
     void Finish();
-    void StartWorker(std::thread worker);
+    // Runs work on a new worker, which then posts the call that work returned.
+    void StartWorker(std::function<std::function<void()>(const WorkerContext&)> work);
     std::string InitialFolder() const;
 
     TovixState& state_;
@@ -125,8 +148,8 @@ class FirmwareServerCheck {
     std::filesystem::path dataFolder_;
 
     std::thread worker_;
+    std::shared_ptr<WorkerLink> link_;
     bool working_ = false;
-    std::atomic<bool> cancel_{false};
     // Cleared when this object goes; an answer still queued for it then does nothing.
     std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
 };

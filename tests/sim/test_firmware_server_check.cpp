@@ -4,9 +4,12 @@
 
 #include "core/app/firmware_server_check.h"
 #include "core/support/files.h"
+#include "core/support/thread.h"
 #include "core/text/firmware_texts.h"
 #include "core/text/update_texts.h"
 #include "sim/sim_platform.h"
+#include "tests/support/bounded_wait.h"
+#include "tests/support/gate.h"
 #include "tests/support/https_fixture.h"
 #include "tests/support/recording_main_window.h"
 #include "tests/support/temp_dir.h"
@@ -55,12 +58,32 @@ class RecordingPage final : public app::IFirmwarePageHost {
     void UpdateControlTexts() override { ++textUpdates; }
 };
 
+// Passes requests to the loopback client until held: then a request waits inside the client until released,
+// whatever its cancel flag says, as one of libcurl does in a name lookup that a silent name server keeps waiting.
+class HoldingHttpsClient final : public platform::IHttpsClient {
+  public:
+    explicit HoldingHttpsClient(platform::IHttpsClient& inner) : inner_(inner) {}
+    std::atomic<bool> hold{false};
+    test::Gate gate;
+    platform::HttpsResult get(const platform::HttpsRequest& request) override {
+        if (!hold) return inner_.get(request);
+        gate.wait();
+        platform::HttpsResult result;
+        result.error = platform::HttpsError::Cancelled;
+        return result;
+    }
+
+  private:
+    platform::IHttpsClient& inner_;
+};
+
 class FirmwareServerCheckTest : public test::HttpsFixture {
   protected:
     void SetUp() override {
         check_.reset();
         HttpsFixture::SetUp();
         client_ = std::make_unique<platform::CurlHttpsClient>(options());
+        holding_ = std::make_unique<HoldingHttpsClient>(*client_);
         data_ = std::make_unique<test::TempDir>();
         state_ = std::make_unique<app::TovixState>();
         state_->m_nPage = app::kFirmwareUpdatePage;
@@ -84,7 +107,7 @@ class FirmwareServerCheckTest : public test::HttpsFixture {
     fs::path dataFolder() const { return data_->path() / "IMG"; }
     app::FirmwareServerCheck& check() {
         if (!check_) {
-            net::ServerAccess server{*client_, net::ServerHostsFromSettings(support::ProgramSettings::defaults()), {}};
+            net::ServerAccess server{*holding_, net::ServerHostsFromSettings(support::ProgramSettings::defaults()), {}};
             check_ = std::make_unique<app::FirmwareServerCheck>(*state_, *window_, *page_, *status_,
                                                                 std::move(server), sim_.timeZone(), sim_.dfu(),
                                                                 0x0A12, dataFolder());
@@ -117,6 +140,7 @@ class FirmwareServerCheckTest : public test::HttpsFixture {
 
     sim::SimPlatform sim_;
     std::unique_ptr<platform::CurlHttpsClient> client_;
+    std::unique_ptr<HoldingHttpsClient> holding_;
     std::unique_ptr<test::TempDir> data_;
     std::unique_ptr<app::TovixState> state_;
     std::unique_ptr<test::QueueingMainWindow> window_;
@@ -343,6 +367,44 @@ TEST_F(FirmwareServerCheckTest, TheAddressRangeUnitGetsItsOwnFirmwareOnlyWhenThe
         runCheck();
         EXPECT_EQ(page_->notices, c.offered ? 1 : 0) << c.name;
         EXPECT_EQ(version(), c.version) << c.name;
+        TearDown();
+    }
+}
+
+// Closing the page while its request is held (a server or a name server that never answers) never waits for the
+// request: Cancel returns while the worker is still inside the client, the worker posts nothing after it, and the
+// worker, joined once the window has gone, touches nothing of the check that went meanwhile.
+TEST_F(FirmwareServerCheckTest, CancelNeverWaitsForAHeldRequestAndItsWorkerPostsNothingAfter) {
+    for (const bool download : {false, true}) {
+        SCOPED_TRACE(download ? "the latest firmware's download" : "the server check");
+        SetUp();
+        if (download) {
+            runCheck();
+            page_->noticeAnswer = app::IDCANCEL;
+            check().OnDownload();
+            ASSERT_TRUE(page_->downloadTimer);
+        }
+        holding_->hold = true;
+        if (download) check().OnDownloadTimer();
+        else check().OnCheckTimer();
+        ASSERT_TRUE(test::WaitUntil([&] { return holding_->gate.reached(); }));
+        // Should Cancel wait for the worker, this releases it in the end, so that the test fails instead of hanging.
+        std::atomic<bool> releasedByWatchdog{false};
+        std::atomic<bool> cancelled{false};
+        std::thread watchdog([&] {
+            if (!test::WaitUntil([&] { return cancelled.load(); }, std::chrono::seconds(5))) {
+                releasedByWatchdog = true;
+                holding_->gate.open();
+            }
+        });
+        check().Cancel();
+        cancelled = true;
+        watchdog.join();
+        EXPECT_FALSE(releasedByWatchdog);
+        check_.reset();
+        holding_->gate.open();
+        EXPECT_EQ(support::JoinLateThreads(), releasedByWatchdog ? 0 : 1);
+        EXPECT_EQ(window_->runPosted(), 0);
         TearDown();
     }
 }
