@@ -175,6 +175,18 @@ void ShowFinish(UpdateSession& s) {
     s.window.RefreshControls();
 }
 
+// The unit runs the new firmware before the camera has its image: the record takes the version the unit told, so
+// that the update a failed copy asks to try again (the card put in) finds the device it recognised.
+void RecordVerifiedFirmware(UpdateSession& s, const firmware::FirmwareVersion& running) {
+    device::CDeviceData& d = s.state.m_data;
+    const firmware::FirmwareVersion before = s.firmwareBefore;
+    d.m_nFwMajor = running.major;
+    d.m_nFwMinor = running.minor;
+    d.m_nFwType = running.type;
+    d.m_nFwBuild = running.build;
+    s.verifiedRecord = UpdateSession::VerifiedRecord{before, RecordedFirmwareVersion(s.state)};
+}
+
 // The camera image goes onto the card on a worker; the ticks after this one wait for its result.
 void StartCameraCopy(UpdateSession& s) {
     s.run.m_nCameraCopyTicks = 1;
@@ -301,8 +313,10 @@ void OnUpdateFinishTimer(UpdateSession& s) {
         }
     }
     // The update counts only once the camera has its image; a later tick takes the copy's result.
-    if (!f.m_bDone && check == NewFirmwareCheck::kRunsNew && !secondChipNext && productId == kJorvaProductId)
+    if (!f.m_bDone && check == NewFirmwareCheck::kRunsNew && !secondChipNext && productId == kJorvaProductId) {
+        if (answer && !answer->running.empty()) RecordVerifiedFirmware(s, answer->running.front());
         return StartCameraCopy(s);
+    }
     EndWait(s, IDT_UPDATE_FINISH);
     // A record that another step ended meanwhile keeps its result.
     if (!f.m_bDone) {

@@ -121,7 +121,8 @@ void UpdateSession::BeginRun() {
     StopFinishTimer();
     run.Reset();
     expectedFirmware.reset();
-    firmwareBefore = RecordedFirmwareVersion(state);
+    const firmware::FirmwareVersion recorded = RecordedFirmwareVersion(state);
+    firmwareBefore = verifiedRecord && verifiedRecord->to == recorded ? verifiedRecord->from : recorded;
     dfu.DestroyEngines();
     dfuRun.m_nDfuPromptCount = 0;
     dfuRun.m_bDfuTransferRunning = 0;

@@ -251,6 +251,13 @@ class UpdateSession final : public IDfuUpdateHost {
     // The version the device ran as the update started, in the form the success check reads: where the file names
     // no version, the device must come back with another one.
     firmware::FirmwareVersion firmwareBefore;
+    // The record's firmware as a verified update left it (to) when the camera's own step then failed, and what it
+    // held before that update (from): an update tried again on that record compares with the earlier version.
+    struct VerifiedRecord {
+        firmware::FirmwareVersion from;
+        firmware::FirmwareVersion to;
+    };
+    std::optional<VerifiedRecord> verifiedRecord;
     // Counts the updates started; a call a transfer thread posted for an earlier one does nothing.
     int generation = 0;
     TransferThread transfer;

@@ -943,4 +943,54 @@ TEST(FinishTimer, AFirmwareKeyTheUpdateClearedTellsTheVersionAsRecognitionReadsI
     }
 }
 
+// "Check your SD Card." asks for the update to be tried again with the card in. The unit already runs the new
+// firmware then, so the retry takes it for the device it recognised and compares its version with the one before
+// the first try, whether the file names its version or not. A unit that is really another one still fails.
+TEST(FinishTimer, AnUpdateTriedAgainWithTheCardInAfterTheCopyFailedSucceeds) {
+    constexpr int kProduct = 0x3020;
+    struct Case {
+        const char* name;
+        std::uint16_t release;  // of the DFU file; 0x0001 names no version
+        bool otherUnit;  // the unit found on the retry tells another version than the one it came back with
+    } cases[] = {
+        {"the file names 1.2", 0x0120, false},
+        {"the file names no version", 0x0001, false},
+        {"another unit on the retry", 0x0120, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::UpdateRig rig(kProduct);
+        auto unit = rig.plugRecognisedUnit();
+        auto plan = test::withFault(std::nullopt, 512, 3);
+        plan.newFirmware = std::array<std::uint8_t, 4>{0, 0, 2, 1};  // 1.2, kept the camera's way round
+        unit->setUpdatePlan(plan);
+        test::ContainerDef layout{"ZT TEST CONTAINER", kProduct, {}};
+        layout.images.push_back({0, 0, test::taggedDfuFile(kProduct, kProduct, 4096, 7, c.release), {}});
+        layout.images.push_back({0, 1, std::vector<std::uint8_t>(500, 0xCA), {}});
+        const auto file = rig.writeFile("jorva.img", test::buildContainer(layout));
+        rig.start(file);
+        ASSERT_TRUE(rig.run(600));
+        const std::string failed = text::GetStatusFailure(app::kFirmwareUpdatePage, kProduct, 0) + ". ";
+        ASSERT_EQ(rig.statusLine(),
+                  failed + text::GetTextCameraUpdateFailed(0) + ". " + text::GetTextCheckSdCard(0));
+
+        const fs::path root = rig.dir.path() / "camera";
+        fs::create_directories(root);
+        ASSERT_TRUE(support::writeFileAtomically(root / "jorva.bin", "marker"));
+        rig.sim.removableDrives().mount(root);
+        if (c.otherUnit) unit->setKey(0x02A4, {0, 0, 3, 1});
+        rig.state.m_bBusy = 1;
+        rig.start(file);
+        ASSERT_TRUE(rig.run(600));
+        if (c.otherUnit) {
+            EXPECT_EQ(rig.statusLine(), failed + text::GetTextNotRecognizedDevice(0) + "[9][4]");
+            EXPECT_FALSE(fs::exists(root / app::kJorvaDriveImageName));
+        } else {
+            EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(app::kFirmwareUpdatePage, kProduct, 0));
+            EXPECT_TRUE(support::readWholeFile(root / app::kJorvaDriveImageName) == std::string(500, '\xCA'))
+                << "the card does not hold the camera image";
+        }
+    }
+}
+
 }  // namespace test_update_finish
