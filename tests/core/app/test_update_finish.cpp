@@ -664,12 +664,20 @@ TEST(FinishTimer, ACopyThatEndsWhileTheTickLooksAtItCountsWithItsResult) {
 }
 
 // A worker held inside an exchange or a flush (the version read in an HID read, in an Airoha poll or in the DFU
-// unit's key read, the camera image's copy at its card): UPDATE again and the window's close return while it is
-// held. No update runs beside it: UPDATE again ends at once saying that the device is not free yet, and once the
-// worker has ended the next press starts the update. The worker of a closed window, let go, ends without touching
-// what the window freed, and is joined late.
+// unit's key read, the camera image's copy at its card): UPDATE again (also the restart that the backup box's OK
+// makes) and the window's close return while it is held. No update runs beside it: UPDATE again ends at once
+// saying that the device is not free yet, and once the worker has ended the next press starts the update. The
+// worker of a closed window, let go, ends without touching what the window freed, and is joined late.
 TEST(FinishTimer, UpdateAgainAndCloseNeverWaitForAWorkerHeldInAnExchangeOrAFlush) {
     enum class Held { kHidRead, kAirohaPoll, kDfuKeyRead, kCardCopy };
+    const struct Press {
+        const char* name;
+        void (*dispatch)(app::UpdateSession&);  // nothing: the window is closed
+    } presses[] = {
+        {"UPDATE again", app::DispatchUpdate},
+        {"the restart after the backup box", app::DispatchUpdateDfu},
+        {"the window closed", nullptr},
+    };
     const struct Case {
         const char* name;
         int productId;
@@ -683,8 +691,9 @@ TEST(FinishTimer, UpdateAgainAndCloseNeverWaitForAWorkerHeldInAnExchangeOrAFlush
     const std::string refused =
         text::GetStatusFailure(3, 0, 0) + ". " + text::GetTextPreviousOperationNotEnded(0);
     for (const Case& c : cases) {
-        for (const bool close : {false, true}) {
-            SCOPED_TRACE(std::string(c.name) + (close ? ", the window closed" : ", UPDATE again"));
+        for (const Press& press : presses) {
+            SCOPED_TRACE(std::string(c.name) + ", " + press.name);
+            const bool close = press.dispatch == nullptr;
             VersionGate gate;
             VersionGate listed;  // the DFU unit is listed at once; its key read is held
             std::unique_ptr<GatedHid> hid;
@@ -701,6 +710,7 @@ TEST(FinishTimer, UpdateAgainAndCloseNeverWaitForAWorkerHeldInAnExchangeOrAFlush
             if (c.held == Held::kCardCopy) camera.emplace(wire);
             else other.emplace(c.productId, wire);
             FinishRig& rig = camera ? static_cast<FinishRig&>(*camera) : *other;
+            rig.state.m_nUsbProductId = c.productId;  // as recognition left it: a restart finds the unit again
             const ReleaseAtEnd releaseAtEnd{gate};
             if (c.held == Held::kDfuKeyRead) sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10, 4, 3);
             else if (c.held != Held::kCardCopy) sim::addSimulatedProduct(rig.sim.bus(), c.productId, test::UpdateRig::kVendor);
@@ -718,7 +728,7 @@ TEST(FinishTimer, UpdateAgainAndCloseNeverWaitForAWorkerHeldInAnExchangeOrAFlush
             std::atomic<bool> returned{false};
             std::thread window([&] {
                 if (close) rig.session.reset();
-                else app::DispatchUpdate(*rig.session);
+                else press.dispatch(*rig.session);
                 returned = true;
             });
             const bool returnedWhileHeld = test::WaitUntil([&] { return returned.load(); }, std::chrono::seconds(2));
@@ -735,7 +745,7 @@ TEST(FinishTimer, UpdateAgainAndCloseNeverWaitForAWorkerHeldInAnExchangeOrAFlush
             EXPECT_EQ(rig.fields().m_strText[0], refused);
             // Once the worker has ended, UPDATE starts the update.
             ASSERT_TRUE(test::WaitUntil([&] { return !rig.session->EarlierWorkerRuns(); }));
-            app::DispatchUpdate(*rig.session);
+            press.dispatch(*rig.session);
             EXPECT_NE(rig.fields().m_strText[0], refused);
         }
     }
