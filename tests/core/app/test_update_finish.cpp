@@ -337,8 +337,9 @@ TEST(FinishTimer, ASilentDeviceNeverHoldsTheWindowAndFailsAfterTheBound) {
     }
 }
 
-// A device that answers every command "in progress", one answer each time the test lets one go. A read that is let
-// go of by nothing answers nothing (a read time-out) after a while, so that no wait of a failed test lasts.
+// A device that answers every command "in progress" (an Airoha device: every poll brings nothing yet), one answer
+// each time the test lets one go. A read that is let go of by nothing answers nothing (a read time-out) after a
+// while, so that no wait of a failed test lasts.
 class InProgressAnswers {
   public:
     void allow(int n) {
@@ -395,7 +396,13 @@ class InProgressHid final : public platform::IHid {
             data[link::kResponseStatus] = link::STATUS_CMD_IN_PROGRESS;
             return static_cast<int>(data.size());
         }
-        int getInputReport(std::span<std::uint8_t>) override { return -1; }
+        // An input report that carries no byte of the answer yet.
+        int getInputReport(std::span<std::uint8_t> data) override {
+            if (!answers_.take()) return -1;
+            std::fill(data.begin(), data.end(), std::uint8_t{0});
+            data[0] = 2;
+            return static_cast<int>(data.size());
+        }
         int setFeatureReport(std::span<const std::uint8_t>) override { return -1; }
         int getFeatureReport(std::span<std::uint8_t>) override { return -1; }
 
@@ -407,8 +414,9 @@ class InProgressHid final : public platform::IHid {
 };
 
 // A device back on the bus that answers its version request "in progress" for ever (each answer may take up to the
-// read time-out, thousands of them allowed): once the wait for it is over (UPDATE again, the window closed, the
-// bound of the wait reached), the read ends at its next answer, and nothing on the window's thread waits longer.
+// read time-out, thousands of them allowed; an Airoha device's polls the same): once the wait for it is over
+// (UPDATE again, the window closed, the bound of the wait reached), the read ends at its next answer, and nothing
+// on the window's thread waits longer.
 TEST(FinishTimer, AVersionReadKeptInProgressEndsAtItsNextAnswerOnceTheWaitIsOver) {
     struct Case {
         const char* name;
@@ -430,34 +438,42 @@ TEST(FinishTimer, AVersionReadKeptInProgressEndsAtItsNextAnswerOnceTheWaitIsOver
     // go all at once.
     constexpr int kPacedAnswers = 30;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        InProgressAnswers answers;
-        std::unique_ptr<InProgressHid> hid;
-        FinishRig rig(0x6900, [&](test::UpdateRig& r) {
-            hid = std::make_unique<InProgressHid>(r.sim.bus(), answers);
-            r.rewire(*hid, r.sim.bus(), r.sim.dfu());
-        });
-        sim::addSimulatedProduct(rig.sim.bus(), 0x6900, test::UpdateRig::kVendor);
-        app::OnUpdateFinishTimer(*rig.session);  // back: the read starts
-        answers.allow(3);
-        ASSERT_TRUE(test::WaitUntil([&] { return answers.given() == 3 && answers.waiting(); }));
+        for (const int productId : {0x6900, 0x6800}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << std::hex << productId);
+            InProgressAnswers answers;
+            std::unique_ptr<InProgressHid> hid;
+            FinishRig rig(productId, [&](test::UpdateRig& r) {
+                hid = std::make_unique<InProgressHid>(r.sim.bus(), answers);
+                r.rewire(*hid, r.sim.bus(), r.sim.dfu());
+            });
+            sim::addSimulatedProduct(rig.sim.bus(), productId, test::UpdateRig::kVendor);
+            app::OnUpdateFinishTimer(*rig.session);  // back: the read starts
+            answers.allow(3);
+            ASSERT_TRUE(test::WaitUntil([&] { return answers.given() == 3 && answers.waiting(); }));
 
-        std::atomic<bool> ended{false};
-        std::thread window([&] {
-            c.endTheWait(rig);
-            ended = true;
-        });
-        int more = 0;
-        while (more < kPacedAnswers && !test::WaitUntil([&] { return ended.load(); }, std::chrono::milliseconds(100))) {
-            answers.allow(1);
-            ++more;
+            std::atomic<bool> ended{false};
+            std::thread window([&] {
+                c.endTheWait(rig);
+                ended = true;
+            });
+            int more = 0;
+            while (more < kPacedAnswers &&
+                   !test::WaitUntil([&] { return ended.load(); }, std::chrono::milliseconds(100))) {
+                answers.allow(1);
+                ++more;
+            }
+            // The rest at once: the read, stopped, ends at the first of them.
+            const int givenBeforeTheRest = answers.given();
+            answers.allow(100000);
+            window.join();
+            // The answer the read was waiting for when the wait ended, and one more at most when that answer came
+            // before the window's thread had asked the read to stop.
+            EXPECT_LE(more, 2) << "the window's thread waited on while " << more << " more answers came";
+            rig.session.reset();
+            support::JoinLateThreads();
+            EXPECT_LE(answers.given() - givenBeforeTheRest, 1)
+                << "the read, asked to stop, went on for " << answers.given() - givenBeforeTheRest << " more answers";
         }
-        // The rest at once: the read, stopped, ends at the first of them.
-        answers.allow(100000);
-        window.join();
-        // The answer the read was waiting for when the wait ended, and one more at most when that answer came
-        // before the window's thread had asked the read to stop.
-        EXPECT_LE(more, 2) << "the window's thread waited on while " << more << " more answers came";
     }
 }
 
