@@ -679,6 +679,29 @@ TEST(FinishTimer, ACopyThatEndsWhileTheTickLooksAtItCountsWithItsResult) {
     EXPECT_TRUE(support::readWholeFile(root / "vorqi_100.bin", nullptr, 1 << 20) == CameraRig::image());
 }
 
+// A copy that has ended but not yet handed over its result still runs for the tick: the tick waits on, and the
+// next one after the hand-over counts the copy with its result (not "Camera firmware update failed").
+TEST(FinishTimer, ACopyThatHasNotHandedOverItsResultStillRuns) {
+    CameraRig rig;
+    rig.mountCamera(rig.drive.path() / "camera");
+    VersionGate handOver;  // holds the copy's worker between its end and the hand-over of its result
+    const ReleaseAtEnd releaseAtEnd{handOver};
+    handOver.set(VersionGate::Mode::kHold);
+    rig.session->cameraCopy.beforeStoringAnswerForTests = [&handOver] { (void)handOver.pass(); };
+    app::OnUpdateFinishTimer(*rig.session);  // back: its version is read
+    ASSERT_TRUE(test::WaitUntil([&] { return !rig.session->versionRead.Running(); }));
+    app::OnUpdateFinishTimer(*rig.session);  // the new firmware: the copy starts
+    ASSERT_TRUE(test::WaitUntil([&] { return handOver.held() == 1; }));
+    app::OnUpdateFinishTimer(*rig.session);
+    EXPECT_EQ(rig.host.timers.count(app::IDT_UPDATE_FINISH), 1u)
+        << "the wait ended before the copy had handed over its result: " << rig.fields().m_strText[0];
+    handOver.release();
+    ASSERT_TRUE(test::WaitUntil([&] { return !rig.session->cameraCopy.Running(); }));
+    app::OnUpdateFinishTimer(*rig.session);
+    EXPECT_EQ(rig.fields().m_bDone, 1);
+    EXPECT_EQ(rig.fields().m_nPercent, 100) << rig.fields().m_strText[0];
+}
+
 // A worker held inside an exchange or a flush (the version read in an HID read, in an Airoha poll or in the DFU
 // unit's key read, the camera image's copy at its card): UPDATE again (also the restart that the backup box's OK
 // makes) and the window's close return while it is held. No update runs beside it: UPDATE again ends at once
