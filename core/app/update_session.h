@@ -84,9 +84,10 @@ class FinishWork {
         if (thread_.joinable()) thread_.join();  // it has ended
         auto shared = std::make_shared<Shared>();
         try {
-            thread_ = std::thread([shared, work = std::move(work)] {
+            thread_ = std::thread([shared, work = std::move(work), beforeStore = beforeStoringAnswerForTests] {
                 Result answer = work(shared->stop);
                 {
+                    if (beforeStore) beforeStore();
                     std::lock_guard lock(shared->mutex);
                     if (!shared->dropped) shared->answer = std::move(answer);
                 }
@@ -105,6 +106,9 @@ class FinishWork {
     }
     // Tests: runs at each Running(), before it looks (work may be let end there).
     std::function<void()> beforeRunningLookForTests;
+    // Tests: runs on the worker of each later Start once the work has returned, before its answer is stored (the
+    // window's side may look meanwhile).
+    std::function<void()> beforeStoringAnswerForTests;
     // The answer of the last work, once it has ended (taken once); nothing while it runs. Look at Running()
     // first: work that ends between a Take() and a Running() would look as if it had ended without an answer.
     std::optional<Result> Take() {

@@ -337,8 +337,9 @@ TEST(FinishTimer, ASilentDeviceNeverHoldsTheWindowAndFailsAfterTheBound) {
     }
 }
 
-// A device that answers every command "in progress", one answer each time the test lets one go. A read that is let
-// go of by nothing answers nothing (a read time-out) after a while, so that no wait of a failed test lasts.
+// A device that answers every command "in progress" (an Airoha device: every poll brings nothing yet), one answer
+// each time the test lets one go. A read that is let go of by nothing answers nothing (a read time-out) after a
+// while, so that no wait of a failed test lasts.
 class InProgressAnswers {
   public:
     void allow(int n) {
@@ -395,7 +396,13 @@ class InProgressHid final : public platform::IHid {
             data[link::kResponseStatus] = link::STATUS_CMD_IN_PROGRESS;
             return static_cast<int>(data.size());
         }
-        int getInputReport(std::span<std::uint8_t>) override { return -1; }
+        // An input report that carries no byte of the answer yet.
+        int getInputReport(std::span<std::uint8_t> data) override {
+            if (!answers_.take()) return -1;
+            std::fill(data.begin(), data.end(), std::uint8_t{0});
+            data[0] = 2;
+            return static_cast<int>(data.size());
+        }
         int setFeatureReport(std::span<const std::uint8_t>) override { return -1; }
         int getFeatureReport(std::span<std::uint8_t>) override { return -1; }
 
@@ -407,8 +414,9 @@ class InProgressHid final : public platform::IHid {
 };
 
 // A device back on the bus that answers its version request "in progress" for ever (each answer may take up to the
-// read time-out, thousands of them allowed): once the wait for it is over (UPDATE again, the window closed, the
-// bound of the wait reached), the read ends at its next answer, and nothing on the window's thread waits longer.
+// read time-out, thousands of them allowed; an Airoha device's polls the same): once the wait for it is over
+// (UPDATE again, the window closed, the bound of the wait reached), the read ends at its next answer, and nothing
+// on the window's thread waits longer.
 TEST(FinishTimer, AVersionReadKeptInProgressEndsAtItsNextAnswerOnceTheWaitIsOver) {
     struct Case {
         const char* name;
@@ -430,34 +438,42 @@ TEST(FinishTimer, AVersionReadKeptInProgressEndsAtItsNextAnswerOnceTheWaitIsOver
     // go all at once.
     constexpr int kPacedAnswers = 30;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        InProgressAnswers answers;
-        std::unique_ptr<InProgressHid> hid;
-        FinishRig rig(0x6900, [&](test::UpdateRig& r) {
-            hid = std::make_unique<InProgressHid>(r.sim.bus(), answers);
-            r.rewire(*hid, r.sim.bus(), r.sim.dfu());
-        });
-        sim::addSimulatedProduct(rig.sim.bus(), 0x6900, test::UpdateRig::kVendor);
-        app::OnUpdateFinishTimer(*rig.session);  // back: the read starts
-        answers.allow(3);
-        ASSERT_TRUE(test::WaitUntil([&] { return answers.given() == 3 && answers.waiting(); }));
+        for (const int productId : {0x6900, 0x6800}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << std::hex << productId);
+            InProgressAnswers answers;
+            std::unique_ptr<InProgressHid> hid;
+            FinishRig rig(productId, [&](test::UpdateRig& r) {
+                hid = std::make_unique<InProgressHid>(r.sim.bus(), answers);
+                r.rewire(*hid, r.sim.bus(), r.sim.dfu());
+            });
+            sim::addSimulatedProduct(rig.sim.bus(), productId, test::UpdateRig::kVendor);
+            app::OnUpdateFinishTimer(*rig.session);  // back: the read starts
+            answers.allow(3);
+            ASSERT_TRUE(test::WaitUntil([&] { return answers.given() == 3 && answers.waiting(); }));
 
-        std::atomic<bool> ended{false};
-        std::thread window([&] {
-            c.endTheWait(rig);
-            ended = true;
-        });
-        int more = 0;
-        while (more < kPacedAnswers && !test::WaitUntil([&] { return ended.load(); }, std::chrono::milliseconds(100))) {
-            answers.allow(1);
-            ++more;
+            std::atomic<bool> ended{false};
+            std::thread window([&] {
+                c.endTheWait(rig);
+                ended = true;
+            });
+            int more = 0;
+            while (more < kPacedAnswers &&
+                   !test::WaitUntil([&] { return ended.load(); }, std::chrono::milliseconds(100))) {
+                answers.allow(1);
+                ++more;
+            }
+            // The rest at once: the read, stopped, ends at the first of them.
+            const int givenBeforeTheRest = answers.given();
+            answers.allow(100000);
+            window.join();
+            // The answer the read was waiting for when the wait ended, and one more at most when that answer came
+            // before the window's thread had asked the read to stop.
+            EXPECT_LE(more, 2) << "the window's thread waited on while " << more << " more answers came";
+            rig.session.reset();
+            support::JoinLateThreads();
+            EXPECT_LE(answers.given() - givenBeforeTheRest, 1)
+                << "the read, asked to stop, went on for " << answers.given() - givenBeforeTheRest << " more answers";
         }
-        // The rest at once: the read, stopped, ends at the first of them.
-        answers.allow(100000);
-        window.join();
-        // The answer the read was waiting for when the wait ended, and one more at most when that answer came
-        // before the window's thread had asked the read to stop.
-        EXPECT_LE(more, 2) << "the window's thread waited on while " << more << " more answers came";
     }
 }
 
@@ -663,13 +679,44 @@ TEST(FinishTimer, ACopyThatEndsWhileTheTickLooksAtItCountsWithItsResult) {
     EXPECT_TRUE(support::readWholeFile(root / "vorqi_100.bin", nullptr, 1 << 20) == CameraRig::image());
 }
 
+// A copy that has ended but not yet handed over its result still runs for the tick: the tick waits on, and the
+// next one after the hand-over counts the copy with its result (not "Camera firmware update failed").
+TEST(FinishTimer, ACopyThatHasNotHandedOverItsResultStillRuns) {
+    CameraRig rig;
+    rig.mountCamera(rig.drive.path() / "camera");
+    VersionGate handOver;  // holds the copy's worker between its end and the hand-over of its result
+    const ReleaseAtEnd releaseAtEnd{handOver};
+    handOver.set(VersionGate::Mode::kHold);
+    rig.session->cameraCopy.beforeStoringAnswerForTests = [&handOver] { (void)handOver.pass(); };
+    app::OnUpdateFinishTimer(*rig.session);  // back: its version is read
+    ASSERT_TRUE(test::WaitUntil([&] { return !rig.session->versionRead.Running(); }));
+    app::OnUpdateFinishTimer(*rig.session);  // the new firmware: the copy starts
+    ASSERT_TRUE(test::WaitUntil([&] { return handOver.held() == 1; }));
+    app::OnUpdateFinishTimer(*rig.session);
+    EXPECT_EQ(rig.host.timers.count(app::IDT_UPDATE_FINISH), 1u)
+        << "the wait ended before the copy had handed over its result: " << rig.fields().m_strText[0];
+    handOver.release();
+    ASSERT_TRUE(test::WaitUntil([&] { return !rig.session->cameraCopy.Running(); }));
+    app::OnUpdateFinishTimer(*rig.session);
+    EXPECT_EQ(rig.fields().m_bDone, 1);
+    EXPECT_EQ(rig.fields().m_nPercent, 100) << rig.fields().m_strText[0];
+}
+
 // A worker held inside an exchange or a flush (the version read in an HID read, in an Airoha poll or in the DFU
-// unit's key read, the camera image's copy at its card): UPDATE again and the window's close return while it is
-// held. No update runs beside it: UPDATE again ends at once saying that the device is not free yet, and once the
-// worker has ended the next press starts the update. The worker of a closed window, let go, ends without touching
-// what the window freed, and is joined late.
+// unit's key read, the camera image's copy at its card): UPDATE again (also the restart that the backup box's OK
+// makes) and the window's close return while it is held. No update runs beside it: UPDATE again ends at once
+// saying that the device is not free yet, and once the worker has ended the next press starts the update. The
+// worker of a closed window, let go, ends without touching what the window freed, and is joined late.
 TEST(FinishTimer, UpdateAgainAndCloseNeverWaitForAWorkerHeldInAnExchangeOrAFlush) {
     enum class Held { kHidRead, kAirohaPoll, kDfuKeyRead, kCardCopy };
+    const struct Press {
+        const char* name;
+        void (*dispatch)(app::UpdateSession&);  // nothing: the window is closed
+    } presses[] = {
+        {"UPDATE again", app::DispatchUpdate},
+        {"the restart after the backup box", app::DispatchUpdateDfu},
+        {"the window closed", nullptr},
+    };
     const struct Case {
         const char* name;
         int productId;
@@ -683,8 +730,9 @@ TEST(FinishTimer, UpdateAgainAndCloseNeverWaitForAWorkerHeldInAnExchangeOrAFlush
     const std::string refused =
         text::GetStatusFailure(3, 0, 0) + ". " + text::GetTextPreviousOperationNotEnded(0);
     for (const Case& c : cases) {
-        for (const bool close : {false, true}) {
-            SCOPED_TRACE(std::string(c.name) + (close ? ", the window closed" : ", UPDATE again"));
+        for (const Press& press : presses) {
+            SCOPED_TRACE(std::string(c.name) + ", " + press.name);
+            const bool close = press.dispatch == nullptr;
             VersionGate gate;
             VersionGate listed;  // the DFU unit is listed at once; its key read is held
             std::unique_ptr<GatedHid> hid;
@@ -701,6 +749,7 @@ TEST(FinishTimer, UpdateAgainAndCloseNeverWaitForAWorkerHeldInAnExchangeOrAFlush
             if (c.held == Held::kCardCopy) camera.emplace(wire);
             else other.emplace(c.productId, wire);
             FinishRig& rig = camera ? static_cast<FinishRig&>(*camera) : *other;
+            rig.state.m_nUsbProductId = c.productId;  // as recognition left it: a restart finds the unit again
             const ReleaseAtEnd releaseAtEnd{gate};
             if (c.held == Held::kDfuKeyRead) sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10, 4, 3);
             else if (c.held != Held::kCardCopy) sim::addSimulatedProduct(rig.sim.bus(), c.productId, test::UpdateRig::kVendor);
@@ -718,7 +767,7 @@ TEST(FinishTimer, UpdateAgainAndCloseNeverWaitForAWorkerHeldInAnExchangeOrAFlush
             std::atomic<bool> returned{false};
             std::thread window([&] {
                 if (close) rig.session.reset();
-                else app::DispatchUpdate(*rig.session);
+                else press.dispatch(*rig.session);
                 returned = true;
             });
             const bool returnedWhileHeld = test::WaitUntil([&] { return returned.load(); }, std::chrono::seconds(2));
@@ -735,7 +784,7 @@ TEST(FinishTimer, UpdateAgainAndCloseNeverWaitForAWorkerHeldInAnExchangeOrAFlush
             EXPECT_EQ(rig.fields().m_strText[0], refused);
             // Once the worker has ended, UPDATE starts the update.
             ASSERT_TRUE(test::WaitUntil([&] { return !rig.session->EarlierWorkerRuns(); }));
-            app::DispatchUpdate(*rig.session);
+            press.dispatch(*rig.session);
             EXPECT_NE(rig.fields().m_strText[0], refused);
         }
     }
