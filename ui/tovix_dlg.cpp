@@ -33,6 +33,7 @@
 #include "ui/pictures/product_pictures.h"
 #include "ui/pictures/window_pictures.h"
 #include "ui/save_file_dialog.h"
+#include "ui/support/placement.h"
 #include "ui/support/qt_translations.h"
 
 namespace zt::ui {
@@ -749,6 +750,14 @@ bool CTovixDlg::AskBeforeClosing() {
     }
 }
 
+void CTovixDlg::KeepCloseQuestionClearOfPrompts() {
+    if (!m_pWaitBeforeClosing || !m_pWaitBeforeClosing->isVisible()) return;
+    QRect prompts;
+    for (const CDialogMessageBox* box : findChildren<CDialogMessageBox*>(Qt::FindDirectChildrenOnly))
+        if (box != m_pWaitBeforeClosing && !box->isModal() && box->isVisible()) prompts |= ScreenRectOf(*box);
+    if (!prompts.isNull()) PlaceClearOf(*m_pWaitBeforeClosing, prompts);
+}
+
 void CTovixDlg::ForgetDevice() {
     m_state.m_bRecognized = 0;
     ResetDeviceHandles();
@@ -1231,7 +1240,12 @@ void CTovixDlg::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 bool CTovixDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
+    if (event->type() == QEvent::Show) {
+        // A box of this window opens (centred on it, as every box does): the close question or an operation's
+        // instruction, which must not hide each other.
+        const auto* box = qobject_cast<CDialogMessageBox*>(watched);
+        if (box && m_pWaitBeforeClosing && box->parentWidget() == this) KeepCloseQuestionClearOfPrompts();
+    } else if (event->type() == QEvent::MouseButtonPress) {
         auto* target = qobject_cast<QWidget*>(watched);
         auto* mouse = static_cast<QMouseEvent*>(event);
         // Only clicks inside this window: a drop-down cell's pop-up is a window of its own and keeps its clicks.
