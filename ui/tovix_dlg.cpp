@@ -469,12 +469,17 @@ void CTovixDlg::RefreshControls() {
         w->setEnabled(false);
     }
 
-    // 6: NEXT and the pressed tab.
+    // 6: NEXT, the pressed tab and the action button's caption.
     if (app::IsFirmwarePage(page)) m_btnNext->setText(q(leadsToWelcome ? GetNewDeviceCaption() : GetNextCaption()));
     else if (app::IsSettingsPage(page)) m_btnNext->setText(q(GetNewDeviceCaption()));
     else m_btnNext->setText(q(GetNextCaption()));
     const int pressedTab = page >= app::kSettingsPage ? 4 : page - 1;
     for (int i = 0; i < 5; ++i) m_btnTab[static_cast<size_t>(i)]->setPressedLook(i == pressedTab);
+    // The action's caption goes with the page whether or not the window is busy: a box that opens over a page
+    // being entered finds it right.
+    if (page == app::kFirmwareUpdatePage) m_btnAction->setText(q(text::GetTextUpdate(l)));
+    else if (page == app::kRestorePage) m_btnAction->setText(q(text::GetTextRestore(l)));
+    else if (app::IsSettingsPage(page)) m_btnAction->setText(q(text::GetTextSave(l)));
 
     // The sub-page selectors of the page; while the window is busy they show, greyed, where they stand at rest.
     const auto showSelectors = [&](bool bUsable) {
@@ -545,14 +550,12 @@ void CTovixDlg::RefreshControls() {
                 hideAndDisable(m_btnShortcutRight);
                 break;
             case app::kFirmwareUpdatePage:
-                m_btnAction->setText(q(text::GetTextUpdate(l)));
                 if (leadsToWelcome) m_btnTab[4]->setEnabled(false);
                 hideAndDisable(m_btnShortcutLeft);
                 showAndEnable(m_btnShortcutRight);
                 m_btnAction->setEnabled(!m_dlgFirmwareUpdate->m_edtFirmwarePath.text().isEmpty());
                 break;
             case app::kRestorePage:
-                m_btnAction->setText(q(text::GetTextRestore(l)));
                 if (leadsToWelcome) m_btnTab[4]->setEnabled(false);
                 showAndEnable(m_btnShortcutLeft);
                 hideAndDisable(m_btnShortcutRight);
@@ -562,7 +565,6 @@ void CTovixDlg::RefreshControls() {
             case app::kSettingsPage:
             case app::kFmRadioPage:
             case app::kSpeedDialPage:
-                m_btnAction->setText(q(text::GetTextSave(l)));
                 hideAndDisable(m_btnShortcutLeft);
                 hideAndDisable(m_btnShortcutRight);
                 m_btnAction->setEnabled(SettingsPage(page)->IsModified() != 0);

@@ -6,7 +6,8 @@
 // offers the simulated server's newer firmware, its download and UPDATE end in success, and RESTORE brings back the
 // version the device ran before; the camera takes each image from its drive when it restarts. Screenshots in
 // English and German. An update runs on while the close question is open, and the question goes when it ends;
-// the question leaves the update's instruction in sight.
+// the question leaves the update's instruction in sight. The offer, declined, comes again over the update page's
+// own controls when the page is entered from the settings page.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>
@@ -22,6 +23,8 @@
 #include "core/window/pages.h"
 #include "core/support/program_settings.h"
 #include "core/text/firmware_texts.h"
+#include "core/text/general_texts.h"
+#include "core/text/localized.h"
 #include "core/text/main_window_texts.h"
 #include "core/text/status_texts.h"
 #include "tests/support/dfu_files.h"
@@ -30,6 +33,7 @@
 #include "tests/ui/screenshot.h"
 #include "tests/ui/window_test.h"
 #include "ui/dialogs/dialog_message_box.h"
+#include "ui/dialogs/dialog_new_update_found.h"
 #include "ui/dialogs/prompt_service.h"
 #include "ui/pages/dialog_firmware_restore.h"
 #include "ui/pages/dialog_firmware_update.h"
@@ -402,6 +406,35 @@ class TestSimulatedUpdates : public QObject {
                                 .arg(where(question), instructionText, where(instruction))));
         QVERIFY(dlg->screen()->availableGeometry().contains(question));
         QCOMPARE(statusLine(), success(app::kFirmwareUpdatePage, 0));
+    }
+
+    // The offer of newer firmware, declined on recognition, comes again when the update page is entered from the
+    // settings page; by then the window's action button reads the update page's caption, not the settings' SAVE.
+    void theOfferOpensOverTheUpdatePagesCaption_data() {
+        QTest::addColumn<int>("product");
+        QTest::addColumn<int>("language");
+        QTest::newRow("0x3110, en") << 0x3110 << 0;
+        QTest::newRow("0x3110, ru") << 0x3110 << int(text::kRussian);
+        QTest::newRow("0x5530, ru") << 0x5530 << int(text::kRussian);
+        QTest::newRow("0x3150, en") << 0x3150 << 0;
+    }
+    void theOfferOpensOverTheUpdatePagesCaption() {
+        QFETCH(int, product);
+        QFETCH(int, language);
+        start(static_cast<std::uint16_t>(product), language, app::IDCANCEL);
+        QTest::mouseClick(dlg->Button(ui::IDC_TAB_DEVICE_SETTING), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(state().m_nPage == app::kSettingsPage && !state().m_bBusy, 20000);
+        QCOMPARE(dlg->Button(ui::IDC_ACTION)->text(), test::q(text::GetTextSave(language)));
+        const auto promptsBefore = prompts->Prompts().size();
+        QString captionUnderOffer;
+        prompts->Answer(app::IDCANCEL, [&](ui::CPromptDialog& offer) {
+            if (qobject_cast<ui::CDialogNewUpdateFound*>(&offer))
+                captionUnderOffer = dlg->Button(ui::IDC_ACTION)->text();
+        });
+        QTest::mouseClick(dlg->Button(ui::IDC_TAB_FIRMWARE_UPDATE), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(prompts->Prompts().size() > promptsBefore && !state().m_bBusy, 20000);
+        QCOMPARE(prompts->Prompts().back().className, QStringLiteral("zt::ui::CDialogNewUpdateFound"));
+        QCOMPARE(captionUnderOffer, test::q(text::GetTextUpdate(language)));
     }
 
     void theServersFirmwareIsUpdatedAndRestored_data() {
