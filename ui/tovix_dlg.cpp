@@ -33,6 +33,7 @@
 #include "ui/pictures/product_pictures.h"
 #include "ui/pictures/window_pictures.h"
 #include "ui/save_file_dialog.h"
+#include "ui/support/placement.h"
 #include "ui/support/qt_translations.h"
 
 namespace zt::ui {
@@ -468,12 +469,17 @@ void CTovixDlg::RefreshControls() {
         w->setEnabled(false);
     }
 
-    // 6: NEXT and the pressed tab.
+    // 6: NEXT, the pressed tab and the action button's caption.
     if (app::IsFirmwarePage(page)) m_btnNext->setText(q(leadsToWelcome ? GetNewDeviceCaption() : GetNextCaption()));
     else if (app::IsSettingsPage(page)) m_btnNext->setText(q(GetNewDeviceCaption()));
     else m_btnNext->setText(q(GetNextCaption()));
     const int pressedTab = page >= app::kSettingsPage ? 4 : page - 1;
     for (int i = 0; i < 5; ++i) m_btnTab[static_cast<size_t>(i)]->setPressedLook(i == pressedTab);
+    // The action's caption goes with the page whether or not the window is busy: a box that opens over a page
+    // being entered finds it right.
+    if (page == app::kFirmwareUpdatePage) m_btnAction->setText(q(text::GetTextUpdate(l)));
+    else if (page == app::kRestorePage) m_btnAction->setText(q(text::GetTextRestore(l)));
+    else if (app::IsSettingsPage(page)) m_btnAction->setText(q(text::GetTextSave(l)));
 
     // The sub-page selectors of the page; while the window is busy they show, greyed, where they stand at rest.
     const auto showSelectors = [&](bool bUsable) {
@@ -544,14 +550,12 @@ void CTovixDlg::RefreshControls() {
                 hideAndDisable(m_btnShortcutRight);
                 break;
             case app::kFirmwareUpdatePage:
-                m_btnAction->setText(q(text::GetTextUpdate(l)));
                 if (leadsToWelcome) m_btnTab[4]->setEnabled(false);
                 hideAndDisable(m_btnShortcutLeft);
                 showAndEnable(m_btnShortcutRight);
                 m_btnAction->setEnabled(!m_dlgFirmwareUpdate->m_edtFirmwarePath.text().isEmpty());
                 break;
             case app::kRestorePage:
-                m_btnAction->setText(q(text::GetTextRestore(l)));
                 if (leadsToWelcome) m_btnTab[4]->setEnabled(false);
                 showAndEnable(m_btnShortcutLeft);
                 hideAndDisable(m_btnShortcutRight);
@@ -561,7 +565,6 @@ void CTovixDlg::RefreshControls() {
             case app::kSettingsPage:
             case app::kFmRadioPage:
             case app::kSpeedDialPage:
-                m_btnAction->setText(q(text::GetTextSave(l)));
                 hideAndDisable(m_btnShortcutLeft);
                 hideAndDisable(m_btnShortcutRight);
                 m_btnAction->setEnabled(SettingsPage(page)->IsModified() != 0);
@@ -747,6 +750,14 @@ bool CTovixDlg::AskBeforeClosing() {
         case app::IDCANCEL: return true;
         default: return false;
     }
+}
+
+void CTovixDlg::KeepCloseQuestionClearOfPrompts() {
+    if (!m_pWaitBeforeClosing || !m_pWaitBeforeClosing->isVisible()) return;
+    QRect prompts;
+    for (const CDialogMessageBox* box : findChildren<CDialogMessageBox*>(Qt::FindDirectChildrenOnly))
+        if (box != m_pWaitBeforeClosing && !box->isModal() && box->isVisible()) prompts |= ScreenRectOf(*box);
+    if (!prompts.isNull()) PlaceClearOf(*m_pWaitBeforeClosing, prompts);
 }
 
 void CTovixDlg::ForgetDevice() {
@@ -1231,7 +1242,12 @@ void CTovixDlg::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 bool CTovixDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
+    if (event->type() == QEvent::Show) {
+        // A box of this window opens (centred on it, as every box does): the close question or an operation's
+        // instruction, which must not hide each other.
+        const auto* box = qobject_cast<CDialogMessageBox*>(watched);
+        if (box && m_pWaitBeforeClosing && box->parentWidget() == this) KeepCloseQuestionClearOfPrompts();
+    } else if (event->type() == QEvent::MouseButtonPress) {
         auto* target = qobject_cast<QWidget*>(watched);
         auto* mouse = static_cast<QMouseEvent*>(event);
         // Only clicks inside this window: a drop-down cell's pop-up is a window of its own and keeps its clicks.

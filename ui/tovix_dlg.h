@@ -246,6 +246,9 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     // with Esc, and when a changed settings page was to be saved and the write failed; a changed settings page
     // asks first.
     bool AskBeforeClosing();
+    // While that question is open, the instructions the running operation shows (its modeless boxes) stay in
+    // sight: the question moves off them, whichever opened first.
+    void KeepCloseQuestionClearOfPrompts();
     // Forgets the device (entering pages 1 and 2).
     void ForgetDevice();
     // Enters page nPage (3..7) when a product and a recognised device allow it.

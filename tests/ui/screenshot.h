@@ -9,15 +9,17 @@
 
 namespace zt::test {
 
-// The picture of w as it shows now, also saved as <name>.png in $ZT_SCREENSHOT_DIR when that is set.
-inline QImage saveScreenshot(QWidget& w, const QString& name) {
-    const QPixmap shot = w.grab();
+// shot as an image, also saved as <name>.png in $ZT_SCREENSHOT_DIR when that is set.
+inline QImage saveScreenshot(const QPixmap& shot, const QString& name) {
     const QString folder = QString::fromLocal8Bit(qgetenv("ZT_SCREENSHOT_DIR"));
     // The folder is made when the build is configured; a test run after it was cleared makes it again.
     if (!folder.isEmpty() && !(QDir().mkpath(folder) && shot.save(folder + "/" + name + ".png")))
         QTest::qFail(qPrintable("cannot save the screenshot " + name), __FILE__, __LINE__);
     return shot.toImage();
 }
+
+// The picture of w as it shows now, saved as above.
+inline QImage saveScreenshot(QWidget& w, const QString& name) { return saveScreenshot(w.grab(), name); }
 
 // True when the picture of top shows more than one colour where child lies: the child is painted, not only the
 // background behind it.

@@ -5,11 +5,17 @@
 // for a HID headset, a unit of the chip vendor's DFU family and the camera 0x3020 the firmware page's server check
 // offers the simulated server's newer firmware, its download and UPDATE end in success, and RESTORE brings back the
 // version the device ran before; the camera takes each image from its drive when it restarts. Screenshots in
-// English and German. An update runs on while the close question is open, and the question goes when it ends.
+// English and German. An update runs on while the close question is open, and the question goes when it ends;
+// the question leaves the update's instruction in sight. The offer, declined, comes again over the update page's
+// own controls when the page is entered from the settings page.
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 #include <functional>
+#include <optional>
 
 #include "app/simulated_firmware.h"
 #include "app/simulation.h"
@@ -17,6 +23,8 @@
 #include "core/window/pages.h"
 #include "core/support/program_settings.h"
 #include "core/text/firmware_texts.h"
+#include "core/text/general_texts.h"
+#include "core/text/localized.h"
 #include "core/text/main_window_texts.h"
 #include "core/text/status_texts.h"
 #include "tests/support/dfu_files.h"
@@ -24,9 +32,12 @@
 #include "tests/ui/modal_prompts.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/window_test.h"
+#include "ui/dialogs/dialog_message_box.h"
+#include "ui/dialogs/dialog_new_update_found.h"
 #include "ui/dialogs/prompt_service.h"
 #include "ui/pages/dialog_firmware_restore.h"
 #include "ui/pages/dialog_firmware_update.h"
+#include "ui/support/placement.h"
 #include "ui/tovix_dlg.h"
 
 using namespace zt;
@@ -59,6 +70,63 @@ class CloseQuestionHeldOpen final : public ui::IPromptService {
 
   private:
     std::function<int()> progress_;
+};
+
+// Sees the window's boxes open and notes the first moment at which the close question and an instruction of the
+// running operation (a box of the window that is not modal) are open together: where each stands, which of them
+// opened last, and a picture of the screen then. It watches from the application's event filters, made before the
+// window's own, so that it sees a box open after the window has placed it.
+class CloseQuestionBesideInstruction final : public QObject {
+  public:
+    struct Boxes {
+        ui::CDialogMessageBox* question = nullptr;
+        ui::CDialogMessageBox* instruction = nullptr;
+    };
+    struct Together {
+        QRect instruction, question;
+        QString instructionText;
+        bool questionLast = false;
+        QPixmap screen;
+    };
+
+    explicit CloseQuestionBesideInstruction(std::function<QWidget*()> window) : window_(std::move(window)) {
+        qApp->installEventFilter(this);
+    }
+    ~CloseQuestionBesideInstruction() override { qApp->removeEventFilter(this); }
+
+    static Boxes OpenBoxes(QWidget& window) {
+        Boxes open;
+        for (ui::CDialogMessageBox* box : window.findChildren<ui::CDialogMessageBox*>(Qt::FindDirectChildrenOnly)) {
+            if (!box->isVisible()) continue;
+            if (box->PromptText() == test::q(text::GetTextWaitBeforeClosing(0))) open.question = box;
+            else if (!box->isModal()) open.instruction = box;
+        }
+        return open;
+    }
+
+    std::optional<Together> together;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || together) return false;
+        auto* shown = qobject_cast<ui::CDialogMessageBox*>(watched);
+        QWidget* window = window_();
+        if (!shown || !window || shown->parentWidget() != window) return false;
+        const Boxes open = OpenBoxes(*window);
+        if (!open.question || !open.instruction) return false;
+        QPixmap screen(window->screen()->geometry().size());
+        screen.fill(QColor(60, 70, 80));
+        QPainter p(&screen);
+        for (QWidget* w : {window, static_cast<QWidget*>(open.instruction), static_cast<QWidget*>(open.question)})
+            p.drawPixmap(ui::ScreenRectOf(*w).topLeft(), w->grab());
+        p.end();
+        together = Together{ui::ScreenRectOf(*open.instruction), ui::ScreenRectOf(*open.question),
+                            open.instruction->PromptText(), shown == open.question, screen};
+        return false;
+    }
+
+  private:
+    std::function<QWidget*()> window_;
 };
 
 }  // namespace
@@ -281,6 +349,92 @@ class TestSimulatedUpdates : public QObject {
         QCOMPARE(statusLine(), success(app::kFirmwareUpdatePage, 0));
         QCOMPARE(recognisedVersion(), pairOf(newer));
         QVERIFY(dlg->isVisible());
+    }
+
+    // The close question and the update's instruction (press and hold the unit's buttons), both centred on the
+    // window, open one beside the other whichever comes first: the instruction is in sight while the question is
+    // open. The question goes below the instruction, or above it where the screen ends below.
+    void theCloseQuestionLeavesTheUpdatesInstructionInSight_data() {
+        QTest::addColumn<bool>("questionFirst");
+        QTest::addColumn<bool>("windowLow");
+        QTest::newRow("instruction first") << false << false;
+        QTest::newRow("question first") << true << false;
+        QTest::newRow("instruction first, the window low on the screen") << false << true;
+    }
+    void theCloseQuestionLeavesTheUpdatesInstructionInSight() {
+        QFETCH(bool, questionFirst);
+        QFETCH(bool, windowLow);
+        const CloseQuestionBesideInstruction boxes([this] { return dlg.get(); });
+        start(0x4D10, 0, app::IDCANCEL);
+        auto service = std::make_unique<test::ModalPromptsWithCloseQuestion>(state());
+        test::ModalPromptsWithCloseQuestion& prompts = *service;
+        dlg->SetPromptService(std::move(service));
+        if (windowLow) {
+            // The window's middle a little above the bottom of the screen: no room for the question below.
+            const QPoint at(dlg->x(), dlg->screen()->availableGeometry().bottom() - 100 - dlg->height() / 2);
+            dlg->move(at);
+            QTRY_COMPARE(dlg->mapToGlobal(QPoint(0, 0)), at);
+        }
+        // Instruction first: the close is asked as soon as the instruction shows, so that the question opens over it.
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (CloseQuestionBesideInstruction::OpenBoxes(*dlg).instruction) {
+                watch.stop();
+                dlg->close();
+            }
+        });
+        if (questionFirst) QTimer::singleShot(0, dlg.get(), [this] { dlg->close(); });
+        else watch.start();
+        const sim::SimFirmware newer = simulation::NextFirmware(simulation->device().firmware);
+        chooseUpdateFile(writeUpdateFile(0x4D10, newer));
+        QTest::mouseClick(dlg->Button(ui::IDC_ACTION), Qt::LeftButton);
+        waitForTheEnd(app::kFirmwareUpdatePage);
+        QCOMPARE(prompts.asked, 1);
+        QVERIFY2(boxes.together, "the instruction and the close question were never open together");
+        const auto& [instruction, question, instructionText, questionLast, screen] = *boxes.together;
+        test::saveScreenshot(screen, QStringLiteral("close-question-and-instruction-%1")
+                                         .arg(QString::fromLatin1(QTest::currentDataTag()))
+                                         .remove(',')
+                                         .replace(' ', '-'));
+        QCOMPARE(questionLast, !questionFirst);
+        const auto where = [](const QRect& r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        QVERIFY2(!instruction.intersects(question),
+                 qPrintable(QStringLiteral("the close question (%1) lies over \"%2\" (%3)")
+                                .arg(where(question), instructionText, where(instruction))));
+        QVERIFY(dlg->screen()->availableGeometry().contains(question));
+        QCOMPARE(statusLine(), success(app::kFirmwareUpdatePage, 0));
+    }
+
+    // The offer of newer firmware, declined on recognition, comes again when the update page is entered from the
+    // settings page; by then the window's action button reads the update page's caption, not the settings' SAVE.
+    void theOfferOpensOverTheUpdatePagesCaption_data() {
+        QTest::addColumn<int>("product");
+        QTest::addColumn<int>("language");
+        QTest::newRow("0x3110, en") << 0x3110 << 0;
+        QTest::newRow("0x3110, ru") << 0x3110 << int(text::kRussian);
+        QTest::newRow("0x5530, ru") << 0x5530 << int(text::kRussian);
+        QTest::newRow("0x3150, en") << 0x3150 << 0;
+    }
+    void theOfferOpensOverTheUpdatePagesCaption() {
+        QFETCH(int, product);
+        QFETCH(int, language);
+        start(static_cast<std::uint16_t>(product), language, app::IDCANCEL);
+        QTest::mouseClick(dlg->Button(ui::IDC_TAB_DEVICE_SETTING), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(state().m_nPage == app::kSettingsPage && !state().m_bBusy, 20000);
+        QCOMPARE(dlg->Button(ui::IDC_ACTION)->text(), test::q(text::GetTextSave(language)));
+        const auto promptsBefore = prompts->Prompts().size();
+        QString captionUnderOffer;
+        prompts->Answer(app::IDCANCEL, [&](ui::CPromptDialog& offer) {
+            if (qobject_cast<ui::CDialogNewUpdateFound*>(&offer))
+                captionUnderOffer = dlg->Button(ui::IDC_ACTION)->text();
+        });
+        QTest::mouseClick(dlg->Button(ui::IDC_TAB_FIRMWARE_UPDATE), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(prompts->Prompts().size() > promptsBefore && !state().m_bBusy, 20000);
+        QCOMPARE(prompts->Prompts().back().className, QStringLiteral("zt::ui::CDialogNewUpdateFound"));
+        QCOMPARE(captionUnderOffer, test::q(text::GetTextUpdate(language)));
     }
 
     void theServersFirmwareIsUpdatedAndRestored_data() {

@@ -12,5 +12,8 @@ namespace zt::ui {
 QRect ScreenRectOf(const QWidget& w);
 // Moves box so that its middle lies on the middle of owner's window.
 void CentreOn(QWidget& box, const QWidget& owner);
+// Moves box off the screen rectangle other: just below it, or just above it when the available area of the screen
+// ends below, or to the bottom of that area when neither side has room. The box keeps its left edge.
+void PlaceClearOf(QWidget& box, const QRect& other);
 
 }  // namespace zt::ui
