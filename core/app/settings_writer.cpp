@@ -170,10 +170,14 @@ bool RunSaveCheck(SettingsWriterContext& c, link::SaveCheck check) {
 bool SendBasicSettingReports(SettingsWriterContext& c, const device::CDeviceData& edited) {
     const link::SettingsWriteRow* row = link::FindSettingsWriteRow(c.state.m_nProductId);
     if (!row) return false;
-    const int failed = link::RunWriteScript(c.state, c.clock, row->steps, edited, c.state.m_data, true);
-    if (failed > 0)
+    const link::WriteScriptResult run =
+        link::RunWriteScript(c.state, c.clock, row->steps, edited, c.state.m_data, true);
+    if (run.failed > 0)
         Trace(TraceArea::Writer, "save: a settings report to product 0x%04X failed\n", c.state.m_nProductId.load());
-    return failed == 0;
+    else
+        Trace(TraceArea::Writer, "save: settings written, %d item(s) to product 0x%04X\n", run.items,
+              c.state.m_nProductId.load());
+    return run.failed == 0;
 }
 
 bool WriteBasicSettings(SettingsWriterContext& c, const device::CDeviceData& edited) {
@@ -181,8 +185,18 @@ bool WriteBasicSettings(SettingsWriterContext& c, const device::CDeviceData& edi
         return RunSaveCheck(c, row->check) && SendBasicSettingReports(c, edited);
     const int product = c.state.m_nProductId;
     const device::CDeviceData& recorded = c.state.m_data;
-    return WriteViaDfuLibrary(
-        c, [&](link::PsKeyStore& keys) { return keys.WriteChangedBasicSettings(product, edited, recorded); });
+    int units = 0;
+    int keysWritten = 0;
+    const bool written = WriteViaDfuLibrary(c, [&](link::PsKeyStore& keys) {
+        const bool taken = keys.WriteChangedBasicSettings(product, edited, recorded);
+        units += taken ? 1 : 0;
+        keysWritten += keys.KeysWritten();
+        return taken;
+    });
+    if (written)
+        Trace(TraceArea::Writer, "save: settings written on %d unit(s) of product 0x%04X, %d changed key(s)\n", units,
+              product, keysWritten);
+    return written;
 }
 
 }  // namespace zt::app

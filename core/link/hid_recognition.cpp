@@ -765,7 +765,8 @@ HidRoadOutcome ReadDeviceOverHid(RecognitionContext& context, const device::CDev
 // ---- the record write ----
 
 int WriteRecordOverHid(RecognitionContext& context, const device::CDeviceData& rec) {
-    return RunWriteScript(context.state, context.clock, GetWriteScript(context.state.m_nProductId), rec, rec, false);
+    return RunWriteScript(context.state, context.clock, GetWriteScript(context.state.m_nProductId), rec, rec, false)
+        .failed;
 }
 
 }  // namespace zt::link

@@ -107,13 +107,21 @@ bool WritesFmRadioKey(int nProductId) { return device::GetFmWriteForm(nProductId
 bool WriteFmRadio(const PageWriteSteps& steps, int nProductId, const device::CDeviceData& edited) {
     const FmWritePlan plan = GetFmWritePlan(nProductId);
     if (plan.carrier == FmWritePlan::Carrier::DfuKeys) {
-        return steps.viaDfuLibrary([&](const PageWriteSteps::KeyWrite& write) {
+        int units = 0;
+        const bool written = steps.viaDfuLibrary([&](const PageWriteSteps::KeyWrite& write) {
+            ++units;
             if (!WritesFmRadioKey(nProductId)) return true;
             const auto value = FmRadioKeyValue(edited, kFmRecordMagic);
             if (write(0x029F, value)) return true;
             Trace(TraceArea::Writer, "FM radio: the key 0x029F was not written\n");
             return false;
         });
+        if (written && WritesFmRadioKey(nProductId))
+            Trace(TraceArea::Writer, "FM radio: written, the key 0x029F on %d unit(s)\n", units);
+        else if (written)
+            Trace(TraceArea::Writer, "FM radio: nothing to write for product 0x%04X, %d unit(s) checked\n", nProductId,
+                  units);
+        return written;
     }
     if (!steps.check(plan.check)) return false;
     const CommandReport report = MakeItemWriteReport(plan.item, FmRadioRecordWords(edited, plan.magic, plan.sixPresets));
@@ -125,6 +133,7 @@ bool WriteFmRadio(const PageWriteSteps& steps, int nProductId, const device::CDe
         Trace(TraceArea::Writer, "FM radio: item 0x%02X was not committed\n", plan.item);
         return false;
     }
+    Trace(TraceArea::Writer, "FM radio: written, item 0x%02X%s\n", plan.item, plan.commit ? " and its commit" : "");
     return true;
 }
 
@@ -194,8 +203,10 @@ bool WriteSpeedDials(const PageWriteSteps& steps, int nProductId, const device::
     const SpeedDialWritePlan plan = GetSpeedDialWritePlan(nProductId);
     const auto& numbers = edited.m_strSpeedDial;
     switch (plan.carrier) {
-        case SpeedDialWritePlan::Carrier::DfuKeys:
-            return steps.viaDfuLibrary([&](const PageWriteSteps::KeyWrite& write) {
+        case SpeedDialWritePlan::Carrier::DfuKeys: {
+            int units = 0;
+            const bool written = steps.viaDfuLibrary([&](const PageWriteSteps::KeyWrite& write) {
+                ++units;
                 for (std::size_t i = 0; i < numbers.size(); ++i) {
                     const auto key = static_cast<std::uint16_t>(0x2280 + i);
                     if (!write(key, SpeedDialKeyValue(numbers[i]))) {
@@ -205,6 +216,11 @@ bool WriteSpeedDials(const PageWriteSteps& steps, int nProductId, const device::
                 }
                 return true;
             });
+            if (written)
+                Trace(TraceArea::Writer, "speed dial: written, %zu numbers as keys from 0x2280 on %d unit(s)\n",
+                      numbers.size(), units);
+            return written;
+        }
         case SpeedDialWritePlan::Carrier::Airoha:
             for (std::size_t i = 0; i < numbers.size(); ++i) {
                 AirohaReport report = MakeAirohaSpeedDialReport(static_cast<int>(i), numbers[i]);
@@ -213,6 +229,7 @@ bool WriteSpeedDials(const PageWriteSteps& steps, int nProductId, const device::
                     return false;
                 }
             }
+            Trace(TraceArea::Writer, "speed dial: written, %zu numbers as Airoha blocks\n", numbers.size());
             return true;
         case SpeedDialWritePlan::Carrier::Hid:
             if (!steps.check(plan.check)) return false;
@@ -223,6 +240,8 @@ bool WriteSpeedDials(const PageWriteSteps& steps, int nProductId, const device::
                     return false;
                 }
             }
+            Trace(TraceArea::Writer, "speed dial: written, %zu numbers as items from 0x%02X\n", numbers.size(),
+                  plan.firstItem);
             return true;
     }
     return false;

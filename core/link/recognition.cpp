@@ -2,6 +2,7 @@
 #include "core/link/hid_recognition.h"
 
 #include <array>
+#include <cstdio>
 #include <functional>
 
 #include "core/device/product_catalogue.h"
@@ -188,6 +189,18 @@ const char* failedStep(bool preCheckRefused, bool tookHid, int dfuResult, int re
     return preCheckRefused ? "the DFU channel, after the HID status pre-check refused the device" : "the DFU channel";
 }
 
+// What the HID road found, in one line.
+void traceHidDevice(const app::TovixState& s) {
+    const device::CDeviceData& d = s.m_data;
+    char hardware[32] = "";
+    if (!d.m_strHardwareVersion.empty())
+        std::snprintf(hardware, sizeof hardware, ", H/W v%d.%d", d.m_nHwVersionMajor, d.m_nHwVersionMinor);
+    const char* address = d.m_strAddressDisplay.empty() ? "not read" : d.m_strAddressDisplay.c_str();
+    Trace(TraceArea::Recognition, "HID: product 0x%04X, firmware %d.%d.%d.%d.%d, hardware variant %d%s, address %s\n",
+          s.m_nProductId.load(), d.m_nFwMajor, d.m_nFwMinor, d.m_nFwType, d.m_nFwBuild, d.m_nFwExtra,
+          s.m_nHardwareVariant, hardware, address);
+}
+
 // Whether the status pre-check keeps the HID device found.
 bool passesPreCheck(app::TovixState& s) {
     const PreCheck check = GetPreCheck(s.m_nProductId);
@@ -262,7 +275,11 @@ int RecognizeDevice(RecognitionContext& context, app::RecognitionTarget target, 
         // The HID road's pauses are for a device that answers; one that has fallen silent is not waited for.
         RecognitionContext road = throughHid(c, watch, watch.clock());
         const HidRoadOutcome outcome = ReadDeviceOverHid(road, pDataToWrite);
-        if (outcome.bRefused) return kRecognized;
+        if (outcome.bRefused) {
+            // The partner's edition was told so in its own box; the run ends without a device.
+            Trace(TraceArea::Recognition, "recognition ended at the HID read: the partner's edition is refused\n");
+            return kRecognized;
+        }
         failedWrites = outcome.failedWrites;
         if (watch.fellSilent() || !handlesStillAnswer(s)) {
             // The device went away or fell silent while it was read: what the record holds now are the stand-in
@@ -276,6 +293,7 @@ int RecognizeDevice(RecognitionContext& context, app::RecognitionTarget target, 
             device::GetSettingPages(s.m_data.m_nProductId, s.m_data.m_nFwMajor, s.m_data.m_nFwMinor,
                                     s.m_nSettingPageCount, s.m_anSettingPageKind, s.m_nSettingPageSel,
                                     s.m_eFmRadioState);
+            traceHidDevice(s);
         }
         s.m_bBusy = 0;
         c.window.RefreshControls();

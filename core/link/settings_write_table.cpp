@@ -116,9 +116,11 @@ const SettingsWriteRow* FindSettingsWriteRow(int nProductId) {
     return nullptr;
 }
 
-int RunWriteScript(app::TovixState& s, platform::IClock& clock, const WriteScript& script,
-                   const device::CDeviceData& rec, const device::CDeviceData& versionOf, bool bStopAtFailure) {
+WriteScriptResult RunWriteScript(app::TovixState& s, platform::IClock& clock, const WriteScript& script,
+                                 const device::CDeviceData& rec, const device::CDeviceData& versionOf,
+                                 bool bStopAtFailure) {
     int failed = 0;
+    int items = 0;
     auto source = [&](WordSource w) -> std::uint16_t {
         if (w <= kW9) return static_cast<std::uint16_t>(rec.m_naBasicSettingWujarn[w]);
         switch (w) {
@@ -144,7 +146,9 @@ int RunWriteScript(app::TovixState& s, platform::IClock& clock, const WriteScrip
     CommandReport report{};
     auto send = [&](platform::IHidDevice* dev) {
         StatusResponse answer{};
-        if (!ExecuteHidCommand(dev, report, answer)) ++failed;
+        const bool taken = ExecuteHidCommand(dev, report, answer);
+        if (!taken) ++failed;
+        return taken;
     };
     auto setItem = [&](platform::IHidDevice* dev, std::uint8_t item, const std::uint16_t* words, std::size_t placed,
                        std::uint8_t count) {
@@ -154,7 +158,7 @@ int RunWriteScript(app::TovixState& s, platform::IClock& clock, const WriteScrip
             report[kReportFirstWord + 2 * k + 1] = static_cast<std::uint8_t>(words[k] >> 8);
         }
         SwapResponseWordsFromByte3(report);
-        send(dev);
+        if (send(dev)) ++items;
     };
     const auto stopped = [&] { return bStopAtFailure && failed > 0; };
     auto speedDials = [&](std::uint8_t first, bool emptyAsZeroWord) {
@@ -173,7 +177,8 @@ int RunWriteScript(app::TovixState& s, platform::IClock& clock, const WriteScrip
             cmd[5 + 2 * k] = static_cast<std::uint8_t>(words[k] >> 8);
         }
         AirohaReport answer{};
-        if (!ExecuteAirohaCommand(s.m_hDevice.get(), cmd, answer, clock)) ++failed;
+        if (ExecuteAirohaCommand(s.m_hDevice.get(), cmd, answer, clock)) ++items;
+        else ++failed;
     };
 
     for (const WriteStep& step : script) {
@@ -231,7 +236,7 @@ int RunWriteScript(app::TovixState& s, platform::IClock& clock, const WriteScrip
                 break;
         }
     }
-    return failed;
+    return {items, failed};
 }
 
 }  // namespace zt::link

@@ -30,10 +30,17 @@ struct SettingsWriteRow {
 // The row of a product; nullptr for a product whose settings are written over the DFU channel.
 const SettingsWriteRow* FindSettingsWriteRow(int nProductId);
 
+// What a run of a write script did.
+struct WriteScriptResult {
+    int items = 0;  // the item writes and Airoha block writes the device took (commits are not counted)
+    int failed = 0;  // the exchanges that failed
+};
+
 // Sends a write script's steps with the record's words on the state's handles (step handle 1 or 2), each step
 // whose firmware window admits versionOf's version. With bStopAtFailure the first failed exchange ends the run and
-// nothing after it is sent. Returns the number of exchanges that failed.
-int RunWriteScript(app::TovixState& state, platform::IClock& clock, const WriteScript& script,
-                   const device::CDeviceData& record, const device::CDeviceData& versionOf, bool bStopAtFailure);
+// nothing after it is sent.
+WriteScriptResult RunWriteScript(app::TovixState& state, platform::IClock& clock, const WriteScript& script,
+                                 const device::CDeviceData& record, const device::CDeviceData& versionOf,
+                                 bool bStopAtFailure);
 
 }  // namespace zt::link

@@ -384,8 +384,8 @@ bool PsKeyStore::Read(PsKey key, std::vector<std::uint8_t>& value) {
 
 DFUEngine::Result PsKeyStore::Write(std::uint16_t key, std::span<const std::uint8_t> value) {
     DFUEngine::Result result = transport_.BCCMDSetPS(key, value);
-    if (!result)
-        support::Trace(support::TraceArea::Link, "key 0x%04X not written: %s\n", key, result.GetText().c_str());
+    if (result) ++keysWritten_;
+    else support::Trace(support::TraceArea::Link, "key 0x%04X not written: %s\n", key, result.GetText().c_str());
     return result;
 }
 

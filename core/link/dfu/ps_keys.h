@@ -182,6 +182,8 @@ class PsKeyStore {
     // Writes the value as key; a refused write is traced.
     [[nodiscard]] DFUEngine::Result Write(std::uint16_t key, std::span<const std::uint8_t> value);
     [[nodiscard]] DFUEngine::Result Write(const PsKeyValue& value) { return Write(value.key, value.value); }
+    // The key writes this store made that the unit took.
+    int KeysWritten() const { return keysWritten_; }
 
     std::optional<int> ReadProductId();
     std::optional<std::string> ReadDeviceName();
@@ -230,6 +232,7 @@ class PsKeyStore {
 
     DFUTransportCOM& transport_;
     const std::atomic<bool>* stop_ = nullptr;
+    int keysWritten_ = 0;
 };
 
 }  // namespace zt::link

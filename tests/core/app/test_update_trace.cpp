@@ -173,4 +173,46 @@ TEST(UpdateTrace, ACameraUpdateTracesItsStepsAndAFailureWhyItEnded) {
     }
 }
 
+// The two-chip unit 0x5310: the first chip updated and back, then the second on its own engine; or, when the second
+// chip's engine cannot be started, why the update ended with "Cannot get device", and when its reconfiguration
+// finds no unit, why it ended there.
+TEST(UpdateTrace, ATwoChipUpdateTracesBothChipsAndWhyTheSecondDidNotStart) {
+    constexpr int kProduct = 0x5310;
+    using sim::SimDfuFault;
+    using sim::SimDfuStage;
+    struct Case {
+        const char* name;
+        std::optional<sim::SimDfuFaultPlan> secondChipFault;
+        std::vector<std::string> steps;
+    } cases[] = {
+        {"updated",
+         std::nullopt,
+         {"told to enter DFU mode", "download started", "the unit restarts", "download started", "the unit restarts",
+          "back with the new firmware"}},
+        {"the second chip's engine refuses to start",
+         sim::SimDfuFaultPlan{SimDfuStage::kDetach, SimDfuFault::kRefuseStart},
+         {"download started", "the unit restarts",
+          "failed, the second engine did not start: " + Read(kProduct, text::GetTextCannotGetDevice)}},
+        {"the second chip's reconfiguration finds no unit",
+         sim::SimDfuFaultPlan{SimDfuStage::kDetach, SimDfuFault::kFailResult, 0, platform::kDfuResultNoDfuDevice},
+         {"the unit restarts", "failed, the reconfiguration found no unit in DFU mode: simulated step failure: " +
+                                   Read(kProduct, text::GetTextCannotUpdateFirmware)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::UpdateRig rig(kProduct);
+        rig.state.m_data.m_nFwMajor = 1;
+        rig.state.m_data.m_nFwMinor = 0;
+        rig.state.m_nUsbProductId = kProduct;
+        const auto chips = sim::plugTwoModuleUnit(rig.sim, test::UpdateRig::kVendor, true);
+        for (std::size_t k = 0; k < chips.size(); ++k) {
+            auto plan = test::withFault(k == 1 ? c.secondChipFault : std::nullopt, 512, 3);
+            plan.newFirmware = std::array<std::uint8_t, 4>{20, 0, 0, 0};
+            chips[k]->setUpdatePlan(plan);
+        }
+        const auto file = rig.writeFile("update.dfu", test::taggedDfuFile(kProduct, kProduct, 4096, 7, 0x0200));
+        ExpectTraced(rig, file, c.steps, !c.secondChipFault);
+    }
+}
+
 }  // namespace test_update_trace

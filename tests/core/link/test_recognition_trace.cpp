@@ -1,10 +1,14 @@
-// A run that ends without a recognised device writes to the trace which step ended it and with what result.
+// A run that ends without a recognised device writes to the trace which step ended it and with what result; one
+// that recognises a device over HID writes what it found.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/support/trace.h"
 #include "tests/core/link/recognition_rig.h"
+#include "tests/support/trace_steps.h"
 
 using namespace zt;
 
@@ -39,6 +43,61 @@ TEST(RecognitionTrace, TheStepThatEndedARunIsTraced) {
         const std::string trace = capture.Text();
         if (c.expected) EXPECT_NE(trace.find(c.expected), std::string::npos) << trace;
         else EXPECT_EQ(trace.find("recognition ended"), std::string::npos) << trace;
+    }
+}
+
+// A device read over HID leaves one line with its product, firmware, hardware and address; a run that ends on the HID
+// road without a device says why, and never that it found one.
+TEST(RecognitionTrace, TheHidRoadTracesTheDeviceItFoundOrWhyItFoundNone) {
+    struct Case {
+        const char* name;
+        std::uint16_t product;
+        std::function<void(sim::SimProduct&)> setUp;
+        std::vector<std::string> steps;
+        bool found;
+    };
+    const Case cases[] = {
+        {"0x5530 recognised",
+         0x5530,
+         [](sim::SimProduct&) {},
+         {"HID: product 0x5530, firmware 1.2.0.0.0, hardware variant 0, address 001B2C[3D5530]"},
+         true},
+        {"0x5510 recognised",
+         0x5510,
+         [](sim::SimProduct& p) {
+             sim::setSimulatedFirmware(p, {3, 4});
+         },
+         {"HID: product 0x5510, firmware 3.4.0.0.0, hardware variant 0, address 001B2C[3D5510]"},
+         true},
+        {"a pair that reads its hardware version",
+         0x4210,
+         [](sim::SimProduct&) {},
+         {"HID: product 0x4210, firmware 1.2.0.0.0, hardware variant 2, H/W v1.0, address 001B2C[3D4210] _ "
+          "001B2C[3D4220]"},
+         true},
+        {"0x5530 silent",
+         0x5530,
+         [](sim::SimProduct& p) { p.main->setSilent(true); },
+         {"recognition ended at the HID read (the device went away): no device"},
+         false},
+        {"the partner's edition",
+         0x4210,
+         [](sim::SimProduct& p) { p.main->setItem(link::ITEM_HARDWARE_EDITION, {27}); },
+         {"recognition ended at the HID read: the partner's edition is refused"},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::RecognitionRig rig;
+        auto p = rig.add(c.product);
+        c.setUp(p);
+        support::TraceCapture capture;
+        rig.recognize();
+        const auto lines = capture.Lines(support::TraceArea::Recognition);
+        EXPECT_TRUE(test::TracedInOrder(lines, c.steps));
+        if (!c.found) {
+            EXPECT_TRUE(test::NotTraced(lines, "HID: product"));
+        }
     }
 }
 
