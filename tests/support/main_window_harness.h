@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/support/thread.h"
 #include "sim/sim_platform.h"
 #include "tests/support/temp_dir.h"
 #include "ui/dialogs/prompt_service.h"
@@ -59,6 +60,12 @@ struct MainWindowHarness {
     std::vector<SeenPrompt> prompts;
     int answer = app::IDCANCEL;
     RecordingPromptService::Hook onPrompt;  // acts on each prompt before it is answered
+
+    // As main() does: a worker the window left held (asked to stop) is joined before the simulator goes.
+    ~MainWindowHarness() {
+        dlg.reset();
+        support::JoinLateThreads();
+    }
 
     // Shows the window; with waitIdle, returns once the first page is up and its update check has ended.
     void start(bool waitIdle = true, const std::function<void(ui::CTovixDlg&)>& beforeShow = {}) {

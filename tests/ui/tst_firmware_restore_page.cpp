@@ -8,6 +8,7 @@
 #include "core/link/hid_discovery.h"
 #include "core/support/files.h"
 #include "core/support/program_settings.h"
+#include "core/support/thread.h"
 #include "core/text/firmware_texts.h"
 #include "core/text/general_texts.h"
 #include "core/text/restore_texts.h"
@@ -219,6 +220,7 @@ class TestFirmwareRestorePage : public QObject {
         ticker.stop();
         ticker.disconnect();
         dlg.reset();
+        support::JoinLateThreads();  // as main() does, before the platform goes
         blockTarget.reset();
         world.reset();
         https.reset();

@@ -11,6 +11,7 @@
 
 #include "core/app/update_session.h"
 #include "core/support/md5.h"
+#include "core/support/thread.h"
 
 #include "core/support/files.h"
 #include "core/support/program_settings.h"
@@ -188,6 +189,7 @@ class TestFirmwareUpdatePage : public QObject {
     }
     void cleanup() {
         dlg.reset();
+        support::JoinLateThreads();  // as main() does, before the platform goes
         world.reset();
         https.reset();
         sim.reset();

@@ -5,6 +5,7 @@
 
 #include "core/link/hid_discovery.h"
 #include "core/support/files.h"
+#include "core/support/thread.h"
 #include "core/text/firmware_texts.h"
 #include "core/text/status_texts.h"
 #include "sim/firmware_targets.h"
@@ -83,6 +84,7 @@ class TestHidUpdate : public QObject {
     void cleanup() {
         ticker.stop();
         dlg.reset();
+        support::JoinLateThreads();  // as main() does, before the platform goes
         world.reset();
         sim.reset();
         dir.reset();

@@ -10,6 +10,7 @@
 
 #include "core/app/configuration.h"
 #include "core/support/files.h"
+#include "core/support/thread.h"
 #include "core/text/text.h"
 #include "sim/sim_platform.h"
 #include "tests/support/temp_dir.h"
@@ -64,6 +65,7 @@ class TestMainWindow : public QObject {
     }
     void cleanup() {
         dlg.reset();
+        support::JoinLateThreads();  // as main() does, before the platform goes
         world.reset();
         sim.reset();
         dir.reset();

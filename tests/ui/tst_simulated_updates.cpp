@@ -20,13 +20,14 @@
 #include "app/simulated_firmware.h"
 #include "app/simulation.h"
 #include "core/app/update_session.h"
-#include "core/window/pages.h"
 #include "core/support/program_settings.h"
+#include "core/support/thread.h"
 #include "core/text/firmware_texts.h"
 #include "core/text/general_texts.h"
 #include "core/text/localized.h"
 #include "core/text/main_window_texts.h"
 #include "core/text/status_texts.h"
+#include "core/window/pages.h"
 #include "tests/support/dfu_files.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/modal_prompts.h"
@@ -237,6 +238,7 @@ class TestSimulatedUpdates : public QObject {
     void cleanup() {
         ticker.stop();
         dlg.reset();
+        support::JoinLateThreads();  // as main() does, before the platform goes
         world.reset();
         simulation.reset();
         dir.reset();

@@ -8,6 +8,7 @@
 
 #include "core/link/hid_discovery.h"
 #include "core/support/files.h"
+#include "core/support/thread.h"
 #include "core/text/status_texts.h"
 #include "sim/firmware_targets.h"
 #include "sim/hid_products.h"
@@ -41,6 +42,7 @@ class TestTwoChipUpdate : public QObject {
     void cleanup() {
         ticker.stop();
         dlg.reset();
+        support::JoinLateThreads();  // as main() does, before the platform goes
         world.reset();
         sim.reset();
         dir.reset();

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "core/support/program_settings.h"
+#include "core/support/thread.h"
 #include "core/text/status_texts.h"
 #include "core/text/update_texts.h"
 #include "platform/linux/https_curl.h"
@@ -54,6 +55,7 @@ class TestWelcomePage : public QObject {
     }
     void cleanup() {
         dlg.reset();
+        support::JoinLateThreads();  // as main() does, before the platform goes
         world.reset();
         https.reset();
         sim.reset();
@@ -134,6 +136,7 @@ class TestWelcomePage : public QObject {
         QTRY_VERIFY(dlg->FirstPageShown());
         QTRY_VERIFY(!dlg->state().m_bBusy);
         dlg.reset();
+        support::JoinLateThreads();  // as main() does, before the platform goes
         world.reset();
         sim.reset();
         std::lock_guard lock(recorder.mutex);
