@@ -44,13 +44,12 @@ FirmwareServerCheck::~FirmwareServerCheck() {
 
 void FirmwareServerCheck::WorkerLink::Post(IMainWindow& window, std::function<void()> fn) {
     std::lock_guard lock(mutex);
-    if (!cancelled) window.PostCall(std::move(fn));
+    if (!cancel) window.PostCall(std::move(fn));
 }
 
 void FirmwareServerCheck::Cancel() {
     if (link_) {
         std::lock_guard lock(link_->mutex);
-        link_->cancelled = true;
         link_->cancel = true;
     }
     if (!worker_.joinable()) return;
@@ -63,13 +62,9 @@ void FirmwareServerCheck::WaitForWorker() {
     if (worker_.joinable()) worker_.join();
 }
 
-FirmwareServerCheck::WorkerContext FirmwareServerCheck::MakeWorkerContext() {
-    return WorkerContext{server_, dfu_, makerVendorId_, window_, std::make_shared<WorkerLink>()};
-}
-
 void FirmwareServerCheck::StartWorker(std::function<std::function<void()>(const WorkerContext&)> work) {
     if (worker_.joinable()) worker_.join();
-    WorkerContext context = MakeWorkerContext();
+    WorkerContext context{server_, dfu_, makerVendorId_, window_, std::make_shared<WorkerLink>()};
     link_ = context.link;
     worker_ = std::thread([context = std::move(context), work = std::move(work)] {
         context.link->Post(context.window, work(context));

@@ -113,10 +113,9 @@ class FirmwareServerCheck {
     // What a request's worker shares with the check; it lives as long as either of them, so that the check (and
     // the window) may go while the worker is still held in its request.
     struct WorkerLink {
-        std::atomic<bool> cancel{false};
+        std::atomic<bool> cancel{false};  // set under mutex: from then on the worker posts nothing
         std::atomic<bool> running{true};
         std::mutex mutex;
-        bool cancelled = false;  // under mutex: the worker posts nothing more
         // Posts fn to window unless the check has cancelled the request; Cancel never returns during a post.
         void Post(IMainWindow& window, std::function<void()> fn);
     };
@@ -128,7 +127,6 @@ class FirmwareServerCheck {
         IMainWindow& window;
         std::shared_ptr<WorkerLink> link;
     };
-    WorkerContext MakeWorkerContext();
     static ListAnswer FetchList(const WorkerContext& context, const ListRequest& request);
     void OnListAnswer(const ListAnswer& answer);
     void OnDownloadAnswer(int result);

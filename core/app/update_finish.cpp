@@ -179,12 +179,11 @@ void ShowFinish(UpdateSession& s) {
 // that the update a failed copy asks to try again (the card put in) finds the device it recognised.
 void RecordVerifiedFirmware(UpdateSession& s, const firmware::FirmwareVersion& running) {
     device::CDeviceData& d = s.state.m_data;
-    const firmware::FirmwareVersion before = s.firmwareBefore;
     d.m_nFwMajor = running.major;
     d.m_nFwMinor = running.minor;
     d.m_nFwType = running.type;
     d.m_nFwBuild = running.build;
-    s.verifiedRecord = UpdateSession::VerifiedRecord{before, RecordedFirmwareVersion(s.state)};
+    s.verifiedRecord = UpdateSession::VerifiedRecord{s.firmwareBefore, RecordedFirmwareVersion(s.state)};
 }
 
 // The camera image goes onto the card on a worker; the ticks after this one wait for its result.

@@ -471,19 +471,12 @@ TEST(UpdateDispatcher, ARestoreWritesNoSettingsArchiveOnAnyPath) {
 
 // ---- the camera 0x3020 ----
 
-std::vector<std::uint8_t> JorvaContainer(int modelId, std::vector<std::uint8_t> dfu = std::vector<std::uint8_t>(300, 0xDF)) {
-    test::ContainerDef layout{"ZT TEST CONTAINER", modelId, {}};
-    layout.images.push_back({0, 0, std::move(dfu), {}});
-    layout.images.push_back({0, 1, std::vector<std::uint8_t>(500, 0xCA), {}});
-    return test::buildContainer(layout);
-}
-
 TEST(UpdateDispatcher, TheCamerasContainerIsSplitIntoTheDataFolder) {
     const auto dfuImage = test::taggedDfuFile(0x3020, 0x3020);
     const std::string dfuBytes(dfuImage.begin(), dfuImage.end());
     test::UpdateRig rig(0x3020);
     rig.plugRecognisedUnit();
-    rig.start(rig.writeFile("jorva.img", JorvaContainer(0x3020, dfuImage)));
+    rig.start(rig.writeFile("jorva.img", test::JorvaContainer(0x3020, dfuImage)));
     const auto dfu = rig.dataFolder() / app::kJorvaDfuFileName;
     EXPECT_EQ(rig.fields().m_strPath, dfu.string());
     EXPECT_EQ(support::readWholeFile(dfu).value_or(""), dfuBytes);
@@ -498,7 +491,7 @@ TEST(UpdateDispatcher, TheCamerasContainerIsSplitOffTheWindowsThread) {
     test::UpdateRig rig(0x3020);
     rig.plugRecognisedUnit();
     rig.host.offWindow.hold = true;
-    rig.start(rig.writeFile("jorva.img", JorvaContainer(0x3020, test::taggedDfuFile(0x3020, 0x3020))));
+    rig.start(rig.writeFile("jorva.img", test::JorvaContainer(0x3020, test::taggedDfuFile(0x3020, 0x3020))));
     EXPECT_FALSE(fs::exists(rig.dataFolder() / app::kJorvaImageFileName)) << "the window's thread split the container";
     EXPECT_NE(rig.fields().m_nState, firmware::kStateDfuLibrary);
     EXPECT_EQ(rig.fields().m_bDone, 0);
@@ -511,7 +504,7 @@ TEST(UpdateDispatcher, TheCamerasContainerIsSplitOffTheWindowsThread) {
 }
 
 TEST(UpdateDispatcher, ACameraContainerThatIsShortOfAnotherModelOrOfOneItemIsCorrupted) {
-    std::vector<std::vector<std::uint8_t>> bad{std::vector<std::uint8_t>(35, 0), JorvaContainer(0x3010)};
+    std::vector<std::vector<std::uint8_t>> bad{std::vector<std::uint8_t>(35, 0), test::JorvaContainer(0x3010)};
     test::ContainerDef one{"ZT TEST CONTAINER", 0x3020, {{0, 0, std::vector<std::uint8_t>(10, 1), {}}}};
     bad.push_back(test::buildContainer(one));
     for (const auto& bytes : bad) {
@@ -528,7 +521,7 @@ TEST(UpdateDispatcher, ACameraImageThatCannotBeWrittenStopsTheUpdateBeforeTheUni
     const auto unit = rig.plugRecognisedUnit();
     // A folder in the image's place that the rename cannot replace.
     fs::create_directories(rig.dataFolder() / app::kJorvaImageFileName / "occupied");
-    rig.start(rig.writeFile("jorva.img", JorvaContainer(0x3020, test::taggedDfuFile(0x3020, 0x3020))));
+    rig.start(rig.writeFile("jorva.img", test::JorvaContainer(0x3020, test::taggedDfuFile(0x3020, 0x3020))));
     EXPECT_EQ(rig.fields().m_strText[0], Failure(3, 0x3020, text::GetTextFirmwareCorrupted));
     EXPECT_NE(rig.fields().m_nState, firmware::kStateDfuLibrary);
     EXPECT_TRUE(unit->updateSteps().empty());
@@ -540,7 +533,7 @@ TEST(UpdateDispatcher, TheCamerasFilesAreMadeAnewAndNeverWrittenThroughALink) {
     const auto elsewhere = rig.dir.path() / "precious";
     ASSERT_TRUE(support::writeFileAtomically(elsewhere, "keep me"));
     fs::create_symlink(elsewhere, rig.dataFolder() / app::kJorvaImageFileName);
-    rig.start(rig.writeFile("jorva.img", JorvaContainer(0x3020)));
+    rig.start(rig.writeFile("jorva.img", test::JorvaContainer(0x3020)));
     EXPECT_EQ(support::readWholeFile(elsewhere).value_or(""), "keep me");
     EXPECT_FALSE(fs::is_symlink(rig.dataFolder() / app::kJorvaImageFileName));
     EXPECT_EQ(support::readWholeFile(rig.dataFolder() / app::kJorvaImageFileName).value_or(""),

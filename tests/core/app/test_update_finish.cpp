@@ -533,11 +533,6 @@ struct CameraRig : FinishRig {
         EXPECT_TRUE(support::writeFileAtomically(dataFolder() / app::kJorvaDfuFileName, "dfu"));
     }
     static std::string image() { return std::string(70000, '\x5A'); }
-    void mountCamera(const fs::path& root) {
-        fs::create_directories(root);
-        EXPECT_TRUE(support::writeFileAtomically(root / "jorva.bin", "marker"));
-        sim.removableDrives().mount(root);
-    }
     std::string failure() {
         return text::GetStatusFailure(3, 0, 0) + ". " + text::GetTextCameraUpdateFailed(0);
     }
@@ -1013,10 +1008,8 @@ TEST(FinishTimer, AnUpdateTriedAgainWithTheCardInAfterTheCopyFailedSucceeds) {
         auto plan = test::withFault(std::nullopt, 512, 3);
         plan.newFirmware = std::array<std::uint8_t, 4>{0, 0, 2, 1};  // 1.2, kept the camera's way round
         unit->setUpdatePlan(plan);
-        test::ContainerDef layout{"ZT TEST CONTAINER", kProduct, {}};
-        layout.images.push_back({0, 0, test::taggedDfuFile(kProduct, kProduct, 4096, 7, c.release), {}});
-        layout.images.push_back({0, 1, std::vector<std::uint8_t>(500, 0xCA), {}});
-        const auto file = rig.writeFile("jorva.img", test::buildContainer(layout));
+        const auto file = rig.writeFile(
+            "jorva.img", test::JorvaContainer(kProduct, test::taggedDfuFile(kProduct, kProduct, 4096, 7, c.release)));
         rig.start(file);
         ASSERT_TRUE(rig.run(600));
         const std::string failed = text::GetStatusFailure(app::kFirmwareUpdatePage, kProduct, 0) + ". ";
@@ -1024,9 +1017,7 @@ TEST(FinishTimer, AnUpdateTriedAgainWithTheCardInAfterTheCopyFailedSucceeds) {
                   failed + text::GetTextCameraUpdateFailed(0) + ". " + text::GetTextCheckSdCard(0));
 
         const fs::path root = rig.dir.path() / "camera";
-        fs::create_directories(root);
-        ASSERT_TRUE(support::writeFileAtomically(root / "jorva.bin", "marker"));
-        rig.sim.removableDrives().mount(root);
+        rig.mountCamera(root);
         if (c.otherUnit) unit->setKey(0x02A4, {0, 0, 3, 1});
         rig.state.m_bBusy = 1;
         rig.start(file);

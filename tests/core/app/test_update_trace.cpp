@@ -15,7 +15,6 @@
 namespace test_update_trace {
 
 using namespace zt;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -159,16 +158,9 @@ TEST(UpdateTrace, ACameraUpdateTracesItsStepsAndAFailureWhyItEnded) {
         auto plan = test::withFault(c.fault, 512, 3);
         plan.newFirmware = std::array<std::uint8_t, 4>{0, 0, 2, 1};
         unit->setUpdatePlan(plan);
-        if (c.card) {
-            const fs::path root = rig.dir.path() / "camera";
-            fs::create_directories(root);
-            ASSERT_TRUE(support::writeFileAtomically(root / "jorva.bin", "marker"));
-            rig.sim.removableDrives().mount(root);
-        }
-        test::ContainerDef layout{"ZT TEST CONTAINER", kProduct, {}};
-        layout.images.push_back({0, 0, test::taggedDfuFile(kProduct, kProduct), {}});
-        layout.images.push_back({0, 1, std::vector<std::uint8_t>(500, 0xCA), {}});
-        const auto file = rig.writeFile("jorva.img", test::buildContainer(layout));
+        if (c.card) rig.mountCamera(rig.dir.path() / "camera");
+        const auto file =
+            rig.writeFile("jorva.img", test::JorvaContainer(kProduct, test::taggedDfuFile(kProduct, kProduct)));
         ExpectTraced(rig, file, c.steps, std::string_view(c.name) == "updated");
     }
 }

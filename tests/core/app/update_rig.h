@@ -81,6 +81,15 @@ class FakeUpdatePageHost final : public app::IUpdatePageHost {
     void GoToWelcome() override { ++welcome; }
 };
 
+// A container of the camera 0x3020's kind for modelId: its DFU file (dfu) and a camera image of 500 bytes 0xCA.
+inline std::vector<std::uint8_t> JorvaContainer(int modelId,
+                                                std::vector<std::uint8_t> dfu = std::vector<std::uint8_t>(300, 0xDF)) {
+    ContainerDef layout{"ZT TEST CONTAINER", modelId, {}};
+    layout.images.push_back({0, 0, std::move(dfu), {}});
+    layout.images.push_back({0, 1, std::vector<std::uint8_t>(500, 0xCA), {}});
+    return buildContainer(layout);
+}
+
 struct UpdateRig {
     static constexpr std::uint16_t kVendor = kMakerVendorId;
 
@@ -158,6 +167,12 @@ struct UpdateRig {
     }
     std::string dfuFile() {
         return writeFile("update.dfu", taggedDfuFile(state.m_nProductId, state.m_nProductId));
+    }
+    // The camera's drive, as the camera shows it: a removable drive whose root holds the marker file.
+    void mountCamera(const std::filesystem::path& root) {
+        std::filesystem::create_directories(root);
+        EXPECT_TRUE(support::writeFileAtomically(root / "jorva.bin", "marker"));
+        sim.removableDrives().mount(root);
     }
 
     // What ACTION does: the record started with the file, the dispatcher, the progress timer.
