@@ -178,12 +178,15 @@ void ShowFinish(UpdateSession& s) {
 // The unit runs the new firmware before the camera has its image: the record takes the version the unit told, so
 // that the update a failed copy asks to try again (the card put in) finds the device it recognised.
 void RecordVerifiedFirmware(UpdateSession& s, const firmware::FirmwareVersion& running) {
+    // (Asked before the record changes: the retry of an earlier verified update keeps that update's start.)
+    const firmware::FirmwareVersion from = s.VersionBefore(running);
     device::CDeviceData& d = s.state.m_data;
     d.m_nFwMajor = running.major;
     d.m_nFwMinor = running.minor;
     d.m_nFwType = running.type;
     d.m_nFwBuild = running.build;
-    s.verifiedRecord = UpdateSession::VerifiedRecord{s.firmwareBefore, RecordedFirmwareVersion(s.state)};
+    s.verifiedRecord =
+        UpdateSession::VerifiedRecord{from, RecordedFirmwareVersion(s.state), s.state.m_nProductId, d.m_strAddress};
 }
 
 // The camera image goes onto the card on a worker; the ticks after this one wait for its result.
@@ -211,6 +214,8 @@ void TakeCameraCopy(UpdateSession& s) {
         moved = JorvaImageMove::CopyFailed;
     }
     EndWait(s, IDT_UPDATE_FINISH);
+    // The camera has its image: nothing is left to try again.
+    if (*moved == JorvaImageMove::Copied) s.verifiedRecord.reset();
     CFirmwareStatus& status = s.Status();
     // A record that another step ended meanwhile keeps its result.
     if (status.Snapshot().m_bDone) return ShowFinish(s);
@@ -261,7 +266,7 @@ NewFirmwareCheck CheckDeviceRunsNewFirmware(const UpdateSession& s,
                                             const std::vector<firmware::FirmwareVersion>& running) {
     if (running.empty()) return NewFirmwareCheck::kNoAnswer;
     for (const firmware::FirmwareVersion& v : running) {
-        if (!firmware::RunsExpectedFirmware(s.expectedFirmware, s.firmwareBefore, v)) {
+        if (!firmware::RunsExpectedFirmware(s.expectedFirmware, s.VersionBefore(v), v)) {
             support::Trace(support::TraceArea::Update, "back with firmware %d.%d.%d.%d", v.major, v.minor, v.type,
                            v.build);
             return NewFirmwareCheck::kOtherFirmware;

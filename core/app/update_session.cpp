@@ -121,8 +121,11 @@ void UpdateSession::BeginRun() {
     StopFinishTimer();
     run.Reset();
     expectedFirmware.reset();
-    const firmware::FirmwareVersion recorded = RecordedFirmwareVersion(state);
-    firmwareBefore = verifiedRecord && verifiedRecord->to == recorded ? verifiedRecord->from : recorded;
+    firmwareBefore = RecordedFirmwareVersion(state);
+    retryOfVerified = verifiedRecord && verifiedRecord->to == firmwareBefore &&
+                      verifiedRecord->productId == state.m_nProductId &&
+                      verifiedRecord->address == state.m_data.m_strAddress;
+    if (!retryOfVerified) verifiedRecord.reset();
     dfu.DestroyEngines();
     dfuRun.m_nDfuPromptCount = 0;
     dfuRun.m_bDfuTransferRunning = 0;
@@ -131,7 +134,17 @@ void UpdateSession::BeginRun() {
     ++generation;
 }
 
+firmware::FirmwareVersion UpdateSession::VersionBefore(const firmware::FirmwareVersion& running) const {
+    return retryOfVerified && verifiedRecord && running == verifiedRecord->to ? verifiedRecord->from : firmwareBefore;
+}
+
 bool UpdateSession::WriteSettingsArchive() {
+    // The archive of the first try still describes the device before its update; the record now holds the
+    // version that update left.
+    if (retryOfVerified) {
+        support::Trace(support::TraceArea::Update, "settings backup of the first try kept for its retry");
+        return true;
+    }
     std::string why;
     if (support::ensureFolder(dataFolder, &why) &&
         firmware::WriteSettingsArchive(dataFolder, state.m_nProductId, state.m_data, now()))

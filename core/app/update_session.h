@@ -255,13 +255,24 @@ class UpdateSession final : public IDfuUpdateHost {
     // The version the device ran as the update started, in the form the success check reads: where the file names
     // no version, the device must come back with another one.
     firmware::FirmwareVersion firmwareBefore;
-    // The record's firmware as a verified update left it (to) when the camera's own step then failed, and what it
-    // held before that update (from): an update tried again on that record compares with the earlier version.
+    // The record's firmware as a verified update left it (to) when the camera's own step then failed, what it held
+    // before that update (from), and the device (product and address). It serves only the retry that failure asks
+    // for: a whole success ends it, and so does an update that starts anywhere else (another device, or another
+    // version).
     struct VerifiedRecord {
         firmware::FirmwareVersion from;
         firmware::FirmwareVersion to;
+        int productId = 0;
+        std::string address;
     };
     std::optional<VerifiedRecord> verifiedRecord;
+    // The update under way starts where verifiedRecord left the device: it may be that retry. It keeps the settings
+    // archive of the first try, and a unit that still runs the version the verified update left counts as updated
+    // (VersionBefore).
+    bool retryOfVerified = false;
+    // What the success check compares a version the unit runs with: for the retry's unit that still runs the
+    // version the verified update left, the version before that update; else the version this update started at.
+    firmware::FirmwareVersion VersionBefore(const firmware::FirmwareVersion& running) const;
     // Counts the updates started; a call a transfer thread posted for an earlier one does nothing.
     int generation = 0;
     TransferThread transfer;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <thread>
 
+#include "core/firmware/settings_archive.h"
 #include "core/text/firmware_texts.h"
 #include "core/text/general_texts.h"
 #include "core/text/status_texts.h"
@@ -987,48 +988,131 @@ TEST(FinishTimer, AFirmwareKeyTheUpdateClearedTellsTheVersionAsRecognitionReadsI
     }
 }
 
+// The camera 0x3020 on the update rig, recognised at `before`; versions as the camera's firmware key holds them
+// (build, type, minor, major), each with four different fields so that two of them swapped show.
+struct CameraRun {
+    static constexpr int kProduct = 0x3020;
+    static constexpr std::array<std::uint8_t, 4> kBefore{5, 0, 1, 2};  // 2.1, type 0, build 5
+    static constexpr std::array<std::uint8_t, 4> kNew{2, 1, 4, 3};  // 3.4, type 1, build 2
+
+    test::UpdateRig rig{kProduct};
+    std::shared_ptr<sim::SimDfuUnit> unit = rig.plugRecognisedUnit();
+    fs::path card = rig.dir.path() / "camera";
+
+    CameraRun() {
+        unit->setKey(0x02A4, {kBefore.begin(), kBefore.end()});
+        device::CDeviceData& d = rig.state.m_data;
+        d.m_nFwMajor = kBefore[3];
+        d.m_nFwMinor = kBefore[2];
+        d.m_nFwType = kBefore[1];
+        d.m_nFwBuild = kBefore[0];
+    }
+    // An update (or restore, on page 4) with a container whose DFU file carries release (0x0001 names no
+    // version), after which the unit runs comesBackWith; the window is free again at its end.
+    void update(std::uint16_t release, const std::array<std::uint8_t, 4>& comesBackWith,
+                int page = app::kFirmwareUpdatePage) {
+        rig.state.m_nPage = page;
+        auto plan = test::withFault(std::nullopt, 512, 3);
+        plan.newFirmware = comesBackWith;
+        unit->setUpdatePlan(plan);
+        const auto file = rig.writeFile(
+            "jorva.img", test::JorvaContainer(kProduct, test::taggedDfuFile(kProduct, kProduct, 4096, 7, release)));
+        rig.state.m_bBusy = 1;
+        rig.start(file);
+        ASSERT_TRUE(rig.run(600));
+    }
+    std::string failed(int page = app::kFirmwareUpdatePage) const {
+        return text::GetStatusFailure(page, kProduct, 0) + ". ";
+    }
+    std::string noCard() const {
+        return failed() + text::GetTextCameraUpdateFailed(0) + ". " + text::GetTextCheckSdCard(0);
+    }
+    std::string succeeded(int page = app::kFirmwareUpdatePage) const {
+        return text::GetStatusSuccess(page, kProduct, 0);
+    }
+    bool cardHoldsImage() const {
+        return support::readWholeFile(card / app::kJorvaDriveImageName) == std::string(500, '\xCA');
+    }
+    std::string archive() const {
+        return support::readWholeFile(rig.dataFolder() / firmware::SettingsArchiveFileName(kProduct)).value_or("");
+    }
+};
+
 // "Check your SD Card." asks for the update to be tried again with the card in. The unit already runs the new
 // firmware then, so the retry takes it for the device it recognised and compares its version with the one before
-// the first try, whether the file names its version or not. A unit that is really another one still fails.
+// the first try, whether the file names its version or not. A unit that is really another one still fails. The
+// retry keeps the restore point of the first try: the archive still names the version from before it.
 TEST(FinishTimer, AnUpdateTriedAgainWithTheCardInAfterTheCopyFailedSucceeds) {
-    constexpr int kProduct = 0x3020;
     struct Case {
         const char* name;
         std::uint16_t release;  // of the DFU file; 0x0001 names no version
         bool otherUnit;  // the unit found on the retry tells another version than the one it came back with
     } cases[] = {
-        {"the file names 1.2", 0x0120, false},
+        {"the file names 3.4", 0x0340, false},
         {"the file names no version", 0x0001, false},
-        {"another unit on the retry", 0x0120, true},
+        {"another unit on the retry", 0x0340, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test::UpdateRig rig(kProduct);
-        auto unit = rig.plugRecognisedUnit();
-        auto plan = test::withFault(std::nullopt, 512, 3);
-        plan.newFirmware = std::array<std::uint8_t, 4>{0, 0, 2, 1};  // 1.2, kept the camera's way round
-        unit->setUpdatePlan(plan);
-        const auto file = rig.writeFile(
-            "jorva.img", test::JorvaContainer(kProduct, test::taggedDfuFile(kProduct, kProduct, 4096, 7, c.release)));
-        rig.start(file);
-        ASSERT_TRUE(rig.run(600));
-        const std::string failed = text::GetStatusFailure(app::kFirmwareUpdatePage, kProduct, 0) + ". ";
-        ASSERT_EQ(rig.statusLine(),
-                  failed + text::GetTextCameraUpdateFailed(0) + ". " + text::GetTextCheckSdCard(0));
+        CameraRun camera;
+        camera.update(c.release, CameraRun::kNew);
+        ASSERT_EQ(camera.rig.statusLine(), camera.noCard());
+        const std::string firstArchive = camera.archive();
+        ASSERT_EQ(firmware::ParseSettingsArchive(firstArchive).m_nFwMajor, 2);
 
-        const fs::path root = rig.dir.path() / "camera";
-        rig.mountCamera(root);
-        if (c.otherUnit) unit->setKey(0x02A4, {0, 0, 3, 1});
-        rig.state.m_bBusy = 1;
-        rig.start(file);
-        ASSERT_TRUE(rig.run(600));
+        camera.rig.mountCamera(camera.card);
+        if (c.otherUnit) camera.unit->setKey(0x02A4, {2, 1, 5, 3});
+        camera.update(c.release, CameraRun::kNew);
         if (c.otherUnit) {
-            EXPECT_EQ(rig.statusLine(), failed + text::GetTextNotRecognizedDevice(0) + "[9][4]");
-            EXPECT_FALSE(fs::exists(root / app::kJorvaDriveImageName));
+            EXPECT_EQ(camera.rig.statusLine(), camera.failed() + text::GetTextNotRecognizedDevice(0) + "[9][4]");
+            EXPECT_FALSE(fs::exists(camera.card / app::kJorvaDriveImageName));
         } else {
-            EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(app::kFirmwareUpdatePage, kProduct, 0));
-            EXPECT_TRUE(support::readWholeFile(root / app::kJorvaDriveImageName) == std::string(500, '\xCA'))
-                << "the card does not hold the camera image";
+            EXPECT_EQ(camera.rig.statusLine(), camera.succeeded());
+            EXPECT_TRUE(camera.cardHoldsImage()) << "the card does not hold the camera image";
+            EXPECT_EQ(camera.archive(), firstArchive) << "the retry rewrote the restore point";
+        }
+    }
+}
+
+// The version a verified update left serves only the retry its failed copy asks for. A whole success ends it, so
+// does an update of another device; a restore tried instead of the retry compares with what the unit ran as it
+// began. Each row ends its second run with the unit back at the version given, from a file that names none.
+TEST(FinishTimer, AnUpdateAfterTheCameraRetryComparesWithWhatTheUnitRanAsItBegan) {
+    using B = std::array<std::uint8_t, 4>;
+    struct Case {
+        const char* name;
+        bool cardAtFirst;  // the first update finds the card (a whole success)
+        bool otherDevice;  // another device of the product, at the version the first update left, recognised since
+        int page;
+        B comesBackWith;
+        bool succeeds;
+    } cases[] = {
+        {"RESTORE after a whole success", true, false, app::kRestorePage, CameraRun::kBefore, true},
+        {"UPDATE back after a whole success", true, false, app::kFirmwareUpdatePage, CameraRun::kBefore, true},
+        {"UPDATE that does not take after a whole success", true, false, app::kFirmwareUpdatePage, CameraRun::kNew,
+         false},
+        {"RESTORE instead of the retry", false, false, app::kRestorePage, CameraRun::kBefore, true},
+        {"another device that does not take", false, true, app::kFirmwareUpdatePage, CameraRun::kNew, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CameraRun camera;
+        if (c.cardAtFirst) camera.rig.mountCamera(camera.card);
+        camera.update(0x0001, CameraRun::kNew);
+        ASSERT_EQ(camera.rig.statusLine(), c.cardAtFirst ? camera.succeeded() : camera.noCard());
+        std::error_code ignored;
+        fs::remove(camera.card / app::kJorvaDriveImageName, ignored);
+        // As recognition leaves the record of what is connected now.
+        if (c.otherDevice) camera.rig.state.m_data.m_strAddress = "0011223344AA";
+        if (!c.cardAtFirst) camera.rig.mountCamera(camera.card);
+
+        camera.update(0x0001, c.comesBackWith, c.page);
+        if (c.succeeds) {
+            EXPECT_EQ(camera.rig.statusLine(), camera.succeeded(c.page));
+            EXPECT_TRUE(camera.cardHoldsImage()) << "the card does not hold the camera image";
+        } else {
+            EXPECT_EQ(camera.rig.statusLine(), camera.failed(c.page) + text::GetTextCannotUpdateFirmware(0));
+            EXPECT_FALSE(fs::exists(camera.card / app::kJorvaDriveImageName));
         }
     }
 }
