@@ -501,7 +501,9 @@ void CTovixDlg::RefreshControls() {
                                  app::IsSettingsPage(page);
 
     if (m_state.m_bBusy) {
-        // 7: everything disabled; visibility stays.
+        // 7: everything disabled; visibility stays. A NEXT that holds the focus hands it on as it greys, down the
+        // tab order to the one control a busy window leaves usable (the flag): it takes it back at rest.
+        if (focusWidget() == m_btnNext) m_bFocusNextPending = true;
         if (selectorsOfPage) showSelectors(false);
         for (QWidget* w :
              std::initializer_list<QWidget*>{m_btnAbout, m_btnClose, m_btnInfo, m_btnBack, m_btnShortcutLeft,

@@ -30,6 +30,7 @@ class TestWelcomePage : public QObject {
     std::unique_ptr<platform::CurlHttpsClient> https;
     std::unique_ptr<platform::Platform> world;
     std::unique_ptr<CTovixDlg> dlg;
+    ui::AnsweringPromptService* prompts = nullptr;
 
     QString status() { return QString::fromStdString(dlg->GetStatusText()); }
     void start(bool online, std::chrono::seconds stallLimit = std::chrono::seconds(2)) {
@@ -41,7 +42,9 @@ class TestWelcomePage : public QObject {
         }
         world = std::make_unique<platform::Platform>(sim->platform());
         dlg = std::make_unique<CTovixDlg>(*world, dir->path());
-        dlg->SetPromptService(std::make_unique<ui::AnsweringPromptService>(app::IDCANCEL));
+        auto answering = std::make_unique<ui::AnsweringPromptService>(app::IDCANCEL);
+        prompts = answering.get();
+        dlg->SetPromptService(std::move(answering));
         dlg->show();
         QTRY_VERIFY(dlg->FirstPageShown());
     }
@@ -157,6 +160,41 @@ class TestWelcomePage : public QObject {
         dlg.reset();
         QCoreApplication::processEvents();
         QVERIFY(closing.elapsed() < 10000);  // long before the stall limit would have ended the fetch
+    }
+
+    // Shown and active as on a desktop, whose Enter goes to the window's focus: once the check has ended, Enter
+    // presses NEXT, on the first entry as on a later one, whether the server answered (no check again) or not.
+    void enterAfterTheCheckPressesNext_data() {
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<bool>("laterEntry");
+        QTest::newRow("no server, first entry") << false << false;
+        QTest::newRow("no server, later entry") << false << true;
+        QTest::newRow("answered, first entry") << true << false;
+        QTest::newRow("answered, later entry") << true << true;
+    }
+    void enterAfterTheCheckPressesNext() {
+        QFETCH(bool, online);
+        QFETCH(bool, laterEntry);
+        sim::ScriptedAnswer index;
+        index.body = "ZarnTessivarForWindows:v4.4:ZarnTessivarSetup.exe\r\n";
+        server->script("/zarnvessil/x64/Software", index);
+        start(online);
+        dlg->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg->state().m_bBusy, 10000);
+        QCOMPARE(dlg->m_dlgSelection.Update().m_bUpdateChecked, online);
+        if (laterEntry) {
+            dlg->Button(ui::IDC_ABOUT)->setFocus();
+            dlg->GoToWelcome();
+            QTRY_VERIFY_WITH_TIMEOUT(!dlg->state().m_bBusy, 10000);
+        }
+        const QWidget* focus = QApplication::focusWidget();
+        const QString focused = focus ? focus->objectName() : QString();
+        QTest::keyClick(dlg->windowHandle(), Qt::Key_Return);
+        const QString asked = prompts->Prompts().empty() ? QString() : prompts->Prompts().front().className;
+        QVERIFY2(asked.isEmpty(), qPrintable(QStringLiteral("Enter on %1 opened %2").arg(focused, asked)));
+        QCOMPARE(dlg->state().m_nPage.load(), 2);
+        QCOMPARE(focused, QStringLiteral("btnNext"));
     }
 
     void theStartButtonTargetsTheDefaultProduct() {
