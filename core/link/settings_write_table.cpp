@@ -1,5 +1,9 @@
 #include "core/link/settings_write_table.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include "core/link/hid_transport.h"
 #include "core/support/trace.h"
 
@@ -20,6 +24,18 @@ constexpr FixedList<WordSource, 10> kFeatureZero = {kFeature, kZero};
 constexpr FixedList<WordSource, 10> kFeatureAutoStart = {kFeature, kAutoStart};
 
 constexpr std::uint8_t kSecondHandle = 2;
+
+// A speed-dial number as the trace shows it: whether it is set and how many characters of it are written, never
+// the number itself. The diagnostic log, which the user sends to the maker, ends with the trace.
+std::string SpeedDialTraceText(std::string_view number) {
+    std::array<std::uint16_t, device::kSpeedDialUnits> units{};
+    const auto used = static_cast<std::ptrdiff_t>(device::EncodeSpeedDialNumber(units, number) / 2);
+    // A surrogate pair is one character.
+    const auto characters = std::count_if(units.begin(), units.begin() + used,
+                                          [](std::uint16_t unit) { return unit < 0xDC00 || unit > 0xDFFF; });
+    if (characters == 0) return "empty";
+    return "set, " + std::to_string(characters) + (characters == 1 ? " character" : " characters");
+}
 
 using enum SaveCheck;
 
@@ -226,8 +242,10 @@ WriteScriptResult RunWriteScript(app::TovixState& s, platform::IClock& clock, co
                 break;
             }
             case WriteOp::AirohaSpeedDial:
-                Trace(TraceArea::Writer, "SPEED DIAL, 1=[%s], 2=[%s] 3=[%s]\n", rec.m_strSpeedDial[0].c_str(),
-                      rec.m_strSpeedDial[1].c_str(), rec.m_strSpeedDial[2].c_str());
+                Trace(TraceArea::Writer, "SPEED DIAL, 1=[%s], 2=[%s] 3=[%s]\n",
+                      SpeedDialTraceText(rec.m_strSpeedDial[0]).c_str(),
+                      SpeedDialTraceText(rec.m_strSpeedDial[1]).c_str(),
+                      SpeedDialTraceText(rec.m_strSpeedDial[2]).c_str());
                 for (int k = 0; k < 3 && !stopped(); ++k) {
                     std::array<std::uint16_t, device::kSpeedDialUnits> units{};
                     device::EncodeSpeedDialNumber(units, rec.m_strSpeedDial[static_cast<std::size_t>(k)]);

@@ -63,6 +63,13 @@ TEST(WriterTrace, ASaveTracesWhatItWroteOrWhyItFailed) {
          true,
          {},
          "save: settings written on 1 unit(s) of product 0x4D30, 1 changed key(s)"},
+        // Each module takes the changed key, and the count is of both.
+        {"settings on both modules of the two-module unit",
+         Page::kSettings,
+         0x5310,
+         true,
+         {},
+         "save: settings written on 2 unit(s) of product 0x5310, 2 changed key(s)"},
         {"FM radio over HID", Page::kFmRadio, 0x5530, false, {}, "FM radio: written, item 0x15"},
         {"FM radio key on a DFU unit",
          Page::kFmRadio,
@@ -111,13 +118,16 @@ TEST(WriterTrace, ASaveTracesWhatItWroteOrWhyItFailed) {
         SCOPED_TRACE(c.name);
         test::WriterRig rig;
         sim::SimProduct product;
-        if (c.dfuUnit) sim::plugApplicationUnit(rig.sim, test::maker(), c.product, 4, 3);
+        const bool twoModules = c.dfuUnit && c.product == 0x5310;
+        if (twoModules) sim::plugTwoModuleUnit(rig.sim, test::maker(), true);
+        else if (c.dfuUnit) sim::plugApplicationUnit(rig.sim, test::maker(), c.product, 4, 3);
         else product = rig.add(c.product);
         rig.recognize();
         ASSERT_EQ(rig.state.m_nProductId, c.product);
         if (c.fault) c.fault(product);
         device::CDeviceData edited = rig.state.m_data;
         edited.m_nHandsfreeVOX ^= 1;
+        if (twoModules) edited.m_nEDR ^= 1;  // the two modules keep no VOX key
         edited.m_nFMRadioRegion = 4;
         edited.m_strSpeedDial = {"123", "", "*#"};
         support::TraceCapture trace;

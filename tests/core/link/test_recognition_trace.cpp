@@ -2,6 +2,7 @@
 // that recognises a device over HID writes what it found.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -105,4 +106,42 @@ TEST(RecognitionTrace, ResultsInWords) {
     EXPECT_EQ(link::RecognitionResultText(link::kMoreDfuDevices), "more DFU devices");
     EXPECT_EQ(link::RecognitionResultText(link::kDeviceMixDiffers), "the two scans disagree");
     EXPECT_EQ(link::RecognitionResultText(42), "result 42");
+}
+
+// A restore hands the backed-up record to the recognition, which writes its speed-dial numbers to an Airoha
+// headset of this group. The diagnostic log that the user sends to the maker ends with the trace, so the trace says
+// whether each number is set and how long it is, never a digit of it.
+TEST(RecognitionTrace, TheRestoredSpeedDialNumbersAreTracedWithoutTheirDigits) {
+    struct Case {
+        std::uint16_t product;
+        std::array<std::string, 3> numbers;
+        std::string line;
+        std::vector<std::string> digits;  // none of them may be traced
+    };
+    const std::array<std::string, 3> three = {"+4915112345678", "5550199", "0044207946"};
+    const std::vector<std::string> threeDigits = {"+4915112345678", "12345678",   "5550199",
+                                                  "55501",          "0044207946", "207946"};
+    const Case cases[] = {
+        {0x6800, three, "SPEED DIAL, 1=[set, 14 characters], 2=[set, 7 characters] 3=[set, 10 characters]",
+         threeDigits},
+        {0x6804, three, "SPEED DIAL, 1=[set, 14 characters], 2=[set, 7 characters] 3=[set, 10 characters]",
+         threeDigits},
+        // A character is one however many bytes it takes; an empty number is told apart from a set one.
+        {0x6811,
+         {"12\xC3\xA9\xE2\x82\xAC", "", "5"},
+         "SPEED DIAL, 1=[set, 4 characters], 2=[empty] 3=[set, 1 character]",
+         {"12\xC3\xA9", "\xE2\x82\xAC"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.product);
+        test::RecognitionRig rig;
+        rig.add(c.product);
+        device::CDeviceData record;
+        record.m_strSpeedDial = c.numbers;
+        support::TraceCapture capture;
+        ASSERT_EQ(rig.recognize(4, &record), link::kRecognized);
+        EXPECT_TRUE(test::TracedInOrder(capture.Lines(support::TraceArea::Writer), {c.line}));
+        const std::vector<std::string> all = {capture.Text()};
+        for (const std::string& digits : c.digits) EXPECT_TRUE(test::NotTraced(all, digits));
+    }
 }
