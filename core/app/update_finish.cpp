@@ -185,8 +185,8 @@ void RecordVerifiedFirmware(UpdateSession& s, const firmware::FirmwareVersion& r
     d.m_nFwMinor = running.minor;
     d.m_nFwType = running.type;
     d.m_nFwBuild = running.build;
-    s.verifiedRecord =
-        UpdateSession::VerifiedRecord{from, RecordedFirmwareVersion(s.state), s.state.m_nProductId, d.m_strAddress};
+    s.verifiedRecord = UpdateSession::VerifiedRecord{from, RecordedFirmwareVersion(s.state), s.state.m_nProductId,
+                                                     d.m_strAddress, s.state.m_nPage};
 }
 
 // The camera image goes onto the card on a worker; the ticks after this one wait for its result.

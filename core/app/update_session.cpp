@@ -124,7 +124,7 @@ void UpdateSession::BeginRun() {
     firmwareBefore = RecordedFirmwareVersion(state);
     retryOfVerified = verifiedRecord && verifiedRecord->to == firmwareBefore &&
                       verifiedRecord->productId == state.m_nProductId &&
-                      verifiedRecord->address == state.m_data.m_strAddress;
+                      verifiedRecord->address == state.m_data.m_strAddress && verifiedRecord->page == state.m_nPage;
     if (!retryOfVerified) verifiedRecord.reset();
     dfu.DestroyEngines();
     dfuRun.m_nDfuPromptCount = 0;

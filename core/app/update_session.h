@@ -256,14 +256,15 @@ class UpdateSession final : public IDfuUpdateHost {
     // no version, the device must come back with another one.
     firmware::FirmwareVersion firmwareBefore;
     // The record's firmware as a verified update left it (to) when the camera's own step then failed, what it held
-    // before that update (from), and the device (product and address). It serves only the retry that failure asks
-    // for: a whole success ends it, and so does an update that starts anywhere else (another device, or another
-    // version).
+    // before that update (from), the device (product and address) and the page the update ran on. It serves only
+    // the retry that failure asks for: a whole success ends it, and so does an update that starts anywhere else
+    // (another device, another version, or the other page: a restore is not the update's retry).
     struct VerifiedRecord {
         firmware::FirmwareVersion from;
         firmware::FirmwareVersion to;
         int productId = 0;
         std::string address;
+        int page = 0;
     };
     std::optional<VerifiedRecord> verifiedRecord;
     // The update under way starts where verifiedRecord left the device: it may be that retry. It keeps the settings

@@ -1075,8 +1075,9 @@ TEST(FinishTimer, AnUpdateTriedAgainWithTheCardInAfterTheCopyFailedSucceeds) {
 }
 
 // The version a verified update left serves only the retry its failed copy asks for. A whole success ends it, so
-// does an update of another device; a restore tried instead of the retry compares with what the unit ran as it
-// began. Each row ends its second run with the unit back at the version given, from a file that names none.
+// does an update of another device; a restore tried instead of the retry is not that retry and compares with what
+// the unit ran as it began. Each row ends its second run with the unit back at the version given, from a file that
+// names none.
 TEST(FinishTimer, AnUpdateAfterTheCameraRetryComparesWithWhatTheUnitRanAsItBegan) {
     using B = std::array<std::uint8_t, 4>;
     struct Case {
@@ -1092,6 +1093,7 @@ TEST(FinishTimer, AnUpdateAfterTheCameraRetryComparesWithWhatTheUnitRanAsItBegan
         {"UPDATE that does not take after a whole success", true, false, app::kFirmwareUpdatePage, CameraRun::kNew,
          false},
         {"RESTORE instead of the retry", false, false, app::kRestorePage, CameraRun::kBefore, true},
+        {"RESTORE instead of the retry that does not take", false, false, app::kRestorePage, CameraRun::kNew, false},
         {"another device that does not take", false, true, app::kFirmwareUpdatePage, CameraRun::kNew, false},
     };
     for (const Case& c : cases) {
