@@ -1,8 +1,9 @@
 #include "core/link/settings_write_table.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <string>
-#include <string_view>
 
 #include "core/link/hid_transport.h"
 #include "core/support/trace.h"
@@ -25,14 +26,13 @@ constexpr FixedList<WordSource, 10> kFeatureAutoStart = {kFeature, kAutoStart};
 
 constexpr std::uint8_t kSecondHandle = 2;
 
-// A speed-dial number as the trace shows it: whether it is set and how many characters of it are written, never
-// the number itself. The diagnostic log, which the user sends to the maker, ends with the trace.
-std::string SpeedDialTraceText(std::string_view number) {
-    std::array<std::uint16_t, device::kSpeedDialUnits> units{};
-    const auto used = static_cast<std::ptrdiff_t>(device::EncodeSpeedDialNumber(units, number) / 2);
+// A speed-dial number as the trace shows it: whether it is set and how many characters of it are written (its
+// encoded units), never the number itself. The diagnostic log, which the user sends to the maker, ends with the
+// trace.
+std::string SpeedDialTraceText(std::span<const std::uint16_t> used) {
     // A surrogate pair is one character.
-    const auto characters = std::count_if(units.begin(), units.begin() + used,
-                                          [](std::uint16_t unit) { return unit < 0xDC00 || unit > 0xDFFF; });
+    const auto characters =
+        std::count_if(used.begin(), used.end(), [](std::uint16_t unit) { return unit < 0xDC00 || unit > 0xDFFF; });
     if (characters == 0) return "empty";
     return "set, " + std::to_string(characters) + (characters == 1 ? " character" : " characters");
 }
@@ -241,17 +241,19 @@ WriteScriptResult RunWriteScript(app::TovixState& s, platform::IClock& clock, co
                 airohaSet(3, words, 3);
                 break;
             }
-            case WriteOp::AirohaSpeedDial:
-                Trace(TraceArea::Writer, "SPEED DIAL, 1=[%s], 2=[%s] 3=[%s]\n",
-                      SpeedDialTraceText(rec.m_strSpeedDial[0]).c_str(),
-                      SpeedDialTraceText(rec.m_strSpeedDial[1]).c_str(),
-                      SpeedDialTraceText(rec.m_strSpeedDial[2]).c_str());
-                for (int k = 0; k < 3 && !stopped(); ++k) {
-                    std::array<std::uint16_t, device::kSpeedDialUnits> units{};
-                    device::EncodeSpeedDialNumber(units, rec.m_strSpeedDial[static_cast<std::size_t>(k)]);
-                    airohaSet(static_cast<std::uint8_t>(5 + k), units.data(), units.size());
+            case WriteOp::AirohaSpeedDial: {
+                std::array<std::array<std::uint16_t, device::kSpeedDialUnits>, 3> units{};
+                std::array<std::string, 3> shown;
+                for (std::size_t k = 0; k < 3; ++k) {
+                    const int bytes = device::EncodeSpeedDialNumber(units[k], rec.m_strSpeedDial[k]);
+                    shown[k] = SpeedDialTraceText(std::span(units[k]).first(static_cast<std::size_t>(bytes / 2)));
                 }
+                Trace(TraceArea::Writer, "SPEED DIAL, 1=[%s], 2=[%s] 3=[%s]\n", shown[0].c_str(), shown[1].c_str(),
+                      shown[2].c_str());
+                for (std::size_t k = 0; k < 3 && !stopped(); ++k)
+                    airohaSet(static_cast<std::uint8_t>(5 + k), units[k].data(), units[k].size());
                 break;
+            }
         }
     }
     return {items, failed};
