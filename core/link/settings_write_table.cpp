@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
+#include <cstring>
 #include <string>
 
 #include "core/link/hid_transport.h"
+#include "core/link/page_writers.h"
 #include "core/support/trace.h"
 
 namespace zt::link {
@@ -26,13 +27,9 @@ constexpr FixedList<WordSource, 10> kFeatureAutoStart = {kFeature, kAutoStart};
 
 constexpr std::uint8_t kSecondHandle = 2;
 
-// A speed-dial number as the trace shows it: whether it is set and how many characters of it are written (its
-// encoded units), never the number itself. The diagnostic log, which the user sends to the maker, ends with the
-// trace.
-std::string SpeedDialTraceText(std::span<const std::uint16_t> used) {
-    // A surrogate pair is one character.
-    const auto characters =
-        std::count_if(used.begin(), used.end(), [](std::uint16_t unit) { return unit < 0xDC00 || unit > 0xDFFF; });
+// A speed-dial number as the trace shows it: whether it is set and how many characters of it are written, never
+// the number itself. The diagnostic log, which the user sends to the maker, ends with the trace.
+std::string SpeedDialTraceText(std::size_t characters) {
     if (characters == 0) return "empty";
     return "set, " + std::to_string(characters) + (characters == 1 ? " character" : " characters");
 }
@@ -186,15 +183,18 @@ WriteScriptResult RunWriteScript(app::TovixState& s, platform::IClock& clock, co
             setItem(s.m_hDevice.get(), static_cast<std::uint8_t>(first + k), units.data(), units.size(), count);
         }
     };
+    auto airohaSend = [&](AirohaReport cmd) {
+        AirohaReport answer{};
+        if (ExecuteAirohaCommand(s.m_hDevice.get(), cmd, answer, clock)) ++items;
+        else ++failed;
+    };
     auto airohaSet = [&](std::uint8_t sub, const std::uint16_t* words, std::size_t n) {
         AirohaReport cmd = MakeAirohaReport(AIROHA_WRITE_BLOCK, sub);
         for (std::size_t k = 0; k < n && 5 + 2 * k < cmd.size(); ++k) {
             cmd[4 + 2 * k] = static_cast<std::uint8_t>(words[k]);
             cmd[5 + 2 * k] = static_cast<std::uint8_t>(words[k] >> 8);
         }
-        AirohaReport answer{};
-        if (ExecuteAirohaCommand(s.m_hDevice.get(), cmd, answer, clock)) ++items;
-        else ++failed;
+        airohaSend(cmd);
     };
 
     for (const WriteStep& step : script) {
@@ -242,16 +242,18 @@ WriteScriptResult RunWriteScript(app::TovixState& s, platform::IClock& clock, co
                 break;
             }
             case WriteOp::AirohaSpeedDial: {
-                std::array<std::array<std::uint16_t, device::kSpeedDialUnits>, 3> units{};
+                // The numbers go as the speed-dial page writes them and recognition reads them: 8-bit text ending
+                // in a zero, one byte per character.
+                std::array<AirohaReport, 3> numbers{};
                 std::array<std::string, 3> shown;
                 for (std::size_t k = 0; k < 3; ++k) {
-                    const int bytes = device::EncodeSpeedDialNumber(units[k], rec.m_strSpeedDial[k]);
-                    shown[k] = SpeedDialTraceText(std::span(units[k]).first(static_cast<std::size_t>(bytes / 2)));
+                    numbers[k] = MakeAirohaSpeedDialReport(static_cast<int>(k), rec.m_strSpeedDial[k]);
+                    const auto* text = reinterpret_cast<const char*>(numbers[k].data() + kAirohaAnswerPayload);
+                    shown[k] = SpeedDialTraceText(strnlen(text, kAirohaBlockSize));
                 }
                 Trace(TraceArea::Writer, "SPEED DIAL, 1=[%s], 2=[%s] 3=[%s]\n", shown[0].c_str(), shown[1].c_str(),
                       shown[2].c_str());
-                for (std::size_t k = 0; k < 3 && !stopped(); ++k)
-                    airohaSet(static_cast<std::uint8_t>(5 + k), units[k].data(), units[k].size());
+                for (std::size_t k = 0; k < 3 && !stopped(); ++k) airohaSend(numbers[k]);
                 break;
             }
         }

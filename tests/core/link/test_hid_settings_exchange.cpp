@@ -337,9 +337,10 @@ TEST(SettingWords, WhatTheWriterSendsIsReadBack) {
     }
 }
 
-// The Airoha engine takes a number's UTF-16 units low byte first in a block of its own; the QCC items take them
-// high byte first, an empty number as one zero word.
-TEST(SpeedDial, NumbersAreWrittenAsUtf16UnitsInTheFormOfTheFamily) {
+// The Airoha engine takes a number as 8-bit text ending in a zero in a block of its own, as the speed-dial page
+// writes it (a character outside Latin-1 as "?"); the QCC items take its UTF-16 units high byte first, an empty
+// number as one zero word.
+TEST(SpeedDial, NumbersAreWrittenInTheFormOfTheFamily) {
     struct Sent {
         std::uint8_t parameter;  // block or item
         Bytes head;
@@ -354,7 +355,7 @@ TEST(SpeedDial, NumbersAreWrittenAsUtf16UnitsInTheFormOfTheFamily) {
          2,
          kAirohaReportSize,
          AIROHA_WRITE_BLOCK,
-         {{5, {1, 60, 4, 5, '1', 0, '2', 0, 0xE9, 0x00, 0xAC, 0x20}}, {6, {1, 60, 4, 6}}, {7, {1, 60, 4, 7, '0', 0}}}},
+         {{5, {1, 60, 4, 5, '1', '2', 0xE9, '?', 0}}, {6, {1, 60, 4, 6, 0}}, {7, {1, 60, 4, 7, '0', 0}}}},
         {0x6461,
          1,
          kCommandReportSize,
