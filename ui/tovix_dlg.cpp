@@ -976,16 +976,32 @@ void CTovixDlg::EnterSettingPageOfKind(device::SettingPageKind kind, bool bOther
     }
 }
 
+bool CTovixDlg::SelectorHasFocus() const {
+    const QWidget* focus = focusWidget();
+    return focus && (focus == m_btnSubPage || focus == m_btnSubPageList ||
+                     (m_lstSubPages && (focus == m_lstSubPages || m_lstSubPages->isAncestorOf(focus))));
+}
+
+void CTovixDlg::FocusUsableSelector(CDrawnButton* clicked) {
+    const auto usable = [this](const QWidget* w) { return w && w->isVisibleTo(this) && w->isEnabled(); };
+    CDrawnButton* neighbour = clicked == m_btnSubPage ? m_btnSubPageList : m_btnSubPage;
+    if (m_state.m_bListOpen && usable(m_lstSubPages)) m_lstSubPages->setFocus(Qt::OtherFocusReason);
+    else if (usable(clicked)) clicked->setFocus(Qt::OtherFocusReason);
+    else if (usable(neighbour)) neighbour->setFocus(Qt::OtherFocusReason);
+}
+
 void CTovixDlg::OnSubPageFirst() {
     if (m_state.m_bBusy) return;
     const int page = m_state.m_nPage;
     if (page == app::kRestorePage) {
         auto& restore = *m_dlgFirmwareRestore;
         if (restore.m_nEntryCount == 2 && restore.m_nEntrySel == 1) {
+            const bool focused = SelectorHasFocus();
             restore.m_nEntrySel = 0;
             RefreshControls();
             restore.FillBackupLabels();
             restore.UpdatePage();
+            if (focused) FocusUsableSelector(m_btnSubPage);
         }
         return;
     }
@@ -999,6 +1015,8 @@ void CTovixDlg::OnSubPageList() {
     const int page = m_state.m_nPage;
     if (page < app::kRestorePage || page > app::kSpeedDialPage) return;
     CPageDialog* current = Page(page);
+    // Where a sub-page is entered below, its entry gives NEXT the focus; otherwise a selector keeps it.
+    const bool focused = SelectorHasFocus();
     if (page == app::kRestorePage) {
         auto& restore = *m_dlgFirmwareRestore;
         if (restore.m_nEntryCount == 2) {
@@ -1006,6 +1024,7 @@ void CTovixDlg::OnSubPageList() {
             RefreshControls();
             restore.FillBackupLabels();
             restore.UpdatePage();
+            if (focused) FocusUsableSelector(m_btnSubPageList);
             return;
         }
         if (restore.m_nEntryCount < 3) return;
@@ -1037,9 +1056,11 @@ void CTovixDlg::OnSubPageList() {
         current->show();
     }
     RefreshControls();
+    if (focused) FocusUsableSelector(m_btnSubPageList);
 }
 
 void CTovixDlg::OnSubPageSelected() {
+    const bool focused = SelectorHasFocus();
     const int index = SubPageList().currentRow();
     m_state.m_bListOpen = 0;
     const int page = m_state.m_nPage;
@@ -1053,6 +1074,7 @@ void CTovixDlg::OnSubPageSelected() {
         current->setEnabled(true);
         current->show();
         RefreshControls();
+        if (focused) FocusUsableSelector(m_btnSubPageList);
     };
     if (page == app::kRestorePage) {
         auto& restore = *m_dlgFirmwareRestore;
@@ -1064,6 +1086,7 @@ void CTovixDlg::OnSubPageSelected() {
             RefreshControls();
             restore.FillBackupLabels();
             restore.UpdatePage();
+            if (focused) FocusUsableSelector(m_btnSubPageList);
         } else {
             reshow();
         }

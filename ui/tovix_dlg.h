@@ -237,6 +237,12 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     void OnSubPageFirst();
     void OnSubPageList();
     void OnSubPageSelected();
+    // A selector that is clicked greys or hides for a moment while the refresh lays the selectors out again, and
+    // the focus it held moves on down the tab order, to BACK. These note whether a selector or the open list held
+    // the focus when a selector's command started, and give it back once the page stands: to the open list, else
+    // to the selector clicked while it can be pressed, else to its neighbour.
+    bool SelectorHasFocus() const;
+    void FocusUsableSelector(CDrawnButton* clicked);
     // Asks before a changed settings page is left; false when that page takes the navigation over.
     bool LeavePrompt(int nTargetPage, int nOwnPage = 0);
     // The save-changes prompt of the settings pages: IDOK for Yes, IDCANCEL for No; with bEscapeAnswersApart

@@ -1,7 +1,7 @@
 // Where the window's boxes and pop-ups open when the window lies away from the screen's origin, how a press on
 // the window's background drags it (and how a tap does not), where the keyboard focus goes when a page opens, and
-// what the keyboard reaches: every focus stop of the settings page in view and marked, Enter on a focused button,
-// Esc in the question asked on closing.
+// what the keyboard reaches: every focus stop of the settings page in view and marked, Enter on a focused button
+// and after a click on a sub-page selector, Esc in the question asked on closing.
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPainter>
@@ -460,6 +460,98 @@ class TestWindowInput : public QObject {
             QCOMPARE(dlg->m_dlgDeviceSetting->HasChanges(), 1);
             QVERIFY(dlg->m_dlgDeviceSetting->WorkingCopy().m_naBasicSettingWujarn == edited.m_naBasicSettingWujarn);
         }
+    }
+
+    // A click on a sub-page selector leaves the keyboard on a selector that can be pressed, once the window is at
+    // rest: the neighbour of the one that now names the entry shown, or the list that "More..." opens. Enter there
+    // switches the entry back, or closes the list without a choice and gives "More..." the focus again; the page
+    // and the device stay. The restore page shows its backup entries, the settings pages their sub-pages.
+    void enterAfterASelectorClickStaysOnThePage_data() {
+        QTest::addColumn<int>("product");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("count");  // entries to choose from
+        QTest::addColumn<int>("selected");  // the entry shown before the click
+        QTest::addColumn<int>("clicked");  // the selector clicked
+        const int first = ui::IDC_SUBPAGE, list = ui::IDC_SUBPAGE_LIST;
+        QTest::newRow("0x6800 restore: Speed Dial") << 0x6800 << int(app::kRestorePage) << 2 << 0 << list;
+        QTest::newRow("0x6800 restore: Basic") << 0x6800 << int(app::kRestorePage) << 2 << 1 << first;
+        QTest::newRow("0x5530 restore: More...") << 0x5530 << int(app::kRestorePage) << 3 << 1 << list;
+        QTest::newRow("0x5530 settings: More...") << 0x5530 << int(app::kSettingsPage) << 3 << 0 << list;
+        QTest::newRow("0x5530 speed dial: More...") << 0x5530 << int(app::kSpeedDialPage) << 3 << 1 << list;
+        QTest::newRow("0x5530 FM radio: More...") << 0x5530 << int(app::kFmRadioPage) << 3 << 2 << list;
+    }
+    void enterAfterASelectorClickStaysOnThePage() {
+        QFETCH(int, product);
+        QFETCH(int, page);
+        QFETCH(int, count);
+        QFETCH(int, selected);
+        QFETCH(int, clicked);
+        const sim::SimFirmware firmware = sim::NewestFirmwareOf(product);
+        h->recognise(product, firmware.major, firmware.minor);
+        auto& s = dlg->state();
+        const device::SettingPageKinds kinds = {SettingPageKind::kBasic, SettingPageKind::kSpeedDial,
+                                                count == 3 ? SettingPageKind::kFmRadio : SettingPageKind::kNone};
+        auto& restore = *dlg->m_dlgFirmwareRestore;
+        if (page != app::kRestorePage) {
+            s.m_nSettingPageCount = count;
+            s.m_anSettingPageKind = kinds;
+            s.m_nSettingPageSel = selected;
+        }
+        dlg->GoToPage(page);
+        QTRY_VERIFY(!s.m_bBusy);
+        if (page == app::kRestorePage) {
+            // The archive's entries, with the backed-up firmware on the server.
+            restore.m_nEntryCount = count;
+            restore.m_anEntryKind = kinds;
+            restore.m_nEntrySel = selected;
+            restore.m_bRestoreAvailable = 1;
+            dlg->RefreshControls();
+        }
+        const auto shown = [&] { return page == app::kRestorePage ? restore.m_nEntrySel : s.m_nSettingPageSel; };
+        dlg->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dlg));
+        const auto focused = [] {
+            const QWidget* w = QApplication::focusWidget();
+            return w ? w->objectName() : QString();
+        };
+        const auto onThePage = [&] {
+            QCOMPARE(s.m_nPage.load(), page);
+            QCOMPARE(s.m_bRecognized, 1);
+            QCOMPARE(s.m_nProductId.load(), product);
+        };
+        ui::CDrawnButton* button = dlg->Button(clicked);
+        ui::CDrawnButton* other = dlg->Button(clicked == ui::IDC_SUBPAGE ? ui::IDC_SUBPAGE_LIST : ui::IDC_SUBPAGE);
+        QVERIFY(button->isVisible() && button->isEnabled());
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(!s.m_bBusy);
+        onThePage();
+        QCoreApplication::processEvents();
+        const QString afterClick = focused();
+        QCOMPARE(shown(), count == 2 ? 1 - selected : selected);
+        QCOMPARE(s.m_bListOpen, count == 2 ? 0 : 1);
+
+        QTest::keyClick(dlg->windowHandle(), Qt::Key_Return);
+        QTRY_VERIFY(!s.m_bBusy);
+        QCoreApplication::processEvents();
+        QVERIFY2(s.m_nPage == page,
+                 qPrintable(QStringLiteral("Enter on %1 went to page %2").arg(afterClick).arg(s.m_nPage.load())));
+        onThePage();
+        QCOMPARE(afterClick, count == 2 ? other->objectName() : QStringLiteral("subPageList"));
+        QCOMPARE(s.m_bListOpen, 0);
+        QCOMPARE(shown(), selected);
+        QCOMPARE(focused(), button->objectName());
+        if (count == 2) return;
+
+        // The list closed by "More..." itself hands the focus back to it as well.
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(s.m_bListOpen, 1);
+        QCOMPARE(focused(), QStringLiteral("subPageList"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(s.m_bListOpen, 0);
+        onThePage();
+        QCOMPARE(shown(), selected);
+        QCOMPARE(focused(), button->objectName());
     }
 
     void nextHasTheFocusWhenAPageOpensAfterRecognition() {
