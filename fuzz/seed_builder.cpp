@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/app/configuration.h"
+#include "core/app/verified_record.h"
 #include "core/device/device_data.h"
 #include "core/firmware/settings_archive.h"
 #include "core/link/dfu/bccmd.h"
@@ -125,6 +126,18 @@ std::string archiveOf(int productId, const char* name) {
     d.m_naFMRadioPreset = {8750, 8810, 10110};
     d.m_strSpeedDial = {"0123456789", "", "+44 20 7946 0000"};
     return zt::firmware::FormatSettingsArchive(d, 1709370307);
+}
+
+// The camera's retry record the writer makes: 2.1 (release, build 5) to 3.4 (release candidate, build 2).
+std::string verifiedRecordOf(const char* address, int page) {
+    zt::app::VerifiedRecord r;
+    r.from = {2, 1, 0, 5, true};
+    r.to = {3, 4, 1, 2, true};
+    r.productId = 0x3020;
+    r.address = address;
+    r.page = page;
+    for (std::size_t i = 0; i < r.file.size(); ++i) r.file[i] = static_cast<std::uint8_t>(0x3C * i + 0x0F);
+    return zt::app::FormatVerifiedRecord(r).value_or("");
 }
 
 // A unit's BCCMD answer as the HCI vendor events that carry it, read in pieces of piece bytes (the first byte);
@@ -388,6 +401,20 @@ std::vector<Seed> seeds() {
         {"settings_archive", "versions-and-overflow",
          "keyManagerVersion=.4\nkeyDeviceVersion=-2147483648.99999999999\nkeyEDR=+-1\n = \n=\n"},
         {"settings_archive", "zero-bytes", withZero("keyDeviceName=a", "b\nkeySpeedDial01=\0\n")},
+
+        {"verified_record", "camera", verifiedRecordOf("000B5B[123456]", 3)},
+        {"verified_record", "restore-no-address", verifiedRecordOf("", 4)},
+        {"verified_record", "cut", verifiedRecordOf("000B5B[123456]", 3).substr(0, 120)},
+        {"verified_record", "crlf",
+         [] {
+             std::string s;
+             for (char c : verifiedRecordOf("000B5B[123456]", 3))
+                 s += c == '\n' ? std::string("\r\n") : std::string(1, c);
+             return s;
+         }()},
+        {"verified_record", "out-of-range",
+         "product=65536\naddress=A\npage=8\nfrom=02.1.0.5\nto=3.4.1.-2\nfile=0123456789abcdef0123456789ABCDEF\n"},
+        {"verified_record", "zero-byte", withZero("product=12320\naddress=000B5B", "[123456]\npage=3\n")},
 
         // The HID-based DFU interface: feature report 1 of 64 bytes, input report 2 of 64, in one vendor
         // collection; a keyboard beside a vendor collection; push and pop with a long item; broken ones.
