@@ -12,6 +12,7 @@
 #include "core/link/hid_transport.h"
 #include "core/link/reported_version.h"
 #include "core/support/files.h"
+#include "core/support/md5.h"
 #include "core/support/trace.h"
 #include "core/text/firmware_texts.h"
 #include "core/text/general_texts.h"
@@ -200,6 +201,7 @@ JorvaExtraction ExtractJorvaContainer(const std::string& containerPath, const st
     if (checked.fault != firmware::ContainerFault::kNone) return result;
     result.containerOk = true;
     const firmware::FirmwareContainer& container = *checked.container;
+    result.containerDigest = support::MD5Of(container.Bytes().data(), container.Bytes().size());
     auto bytes = [&](int item) {
         const auto data = container.Data(container.Items()[static_cast<std::size_t>(item)]);
         return std::string_view(reinterpret_cast<const char*>(data.data()), data.size());

@@ -22,6 +22,7 @@ struct JorvaExtraction {
     bool containerOk = false;
     std::string dfuFile;  // empty when it could not be written
     bool imageWritten = false;  // the camera's image file was written
+    support::MD5Digest containerDigest{};  // of the whole container, once it passed its checks
 };
 JorvaExtraction ExtractJorvaContainer(const std::string& containerPath, const std::filesystem::path& dataFolder);
 

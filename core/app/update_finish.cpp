@@ -185,8 +185,8 @@ void RecordVerifiedFirmware(UpdateSession& s, const firmware::FirmwareVersion& r
     d.m_nFwMinor = running.minor;
     d.m_nFwType = running.type;
     d.m_nFwBuild = running.build;
-    s.verifiedRecord = UpdateSession::VerifiedRecord{from, RecordedFirmwareVersion(s.state), s.state.m_nProductId,
-                                                     d.m_strAddress, s.state.m_nPage};
+    s.KeepVerifiedRecord({from, RecordedFirmwareVersion(s.state), s.state.m_nProductId, d.m_strAddressDisplay,
+                          s.state.m_nPage, s.CameraContainerDigest().value_or(support::MD5Digest{})});
 }
 
 // The camera image goes onto the card on a worker; the ticks after this one wait for its result.
@@ -215,7 +215,7 @@ void TakeCameraCopy(UpdateSession& s) {
     }
     EndWait(s, IDT_UPDATE_FINISH);
     // The camera has its image: nothing is left to try again.
-    if (*moved == JorvaImageMove::Copied) s.verifiedRecord.reset();
+    if (*moved == JorvaImageMove::Copied) s.EndVerifiedRecord();
     CFirmwareStatus& status = s.Status();
     // A record that another step ended meanwhile keeps its result.
     if (status.Snapshot().m_bDone) return ShowFinish(s);

@@ -14,6 +14,29 @@
 
 namespace zt::app {
 
+namespace {
+
+// The most a record file may hold (it holds less than 200 bytes).
+constexpr std::size_t kMaxVerifiedRecordSize = 1024;
+
+// The record a session finds in the data folder. A file that cannot be read, is cut or does not parse is no record,
+// and goes.
+std::optional<VerifiedRecord> LoadVerifiedRecord(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path path = dataFolder / kVerifiedRecordFileName;
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return std::nullopt;
+    std::string why = "it does not parse";
+    const std::optional<std::string> text = support::readWholeFile(path, &why, kMaxVerifiedRecordSize);
+    std::optional<VerifiedRecord> record = text ? ParseVerifiedRecord(*text) : std::nullopt;
+    if (!record) {
+        support::Trace(support::TraceArea::Update, "camera retry record %s dropped: %s", path.c_str(), why.c_str());
+        std::filesystem::remove(path, error);
+    }
+    return record;
+}
+
+}  // namespace
+
 void UpdateRunFields::Reset() {
     m_nFinishTimerId = 0;
     m_nCameraSkipTicks = 0;
@@ -38,6 +61,7 @@ UpdateSession::UpdateSession(TovixState& state_, IMainWindow& window_, IUpdatePa
       dataFolder(std::move(dataFolder_)),
       webSiteUrl(std::move(webSiteUrl_)),
       dfu(DfuUpdateLinks{state_, window_, platform_.dfu, platform_.usb, platform_.clock, makerVendorId_, dfuRun}, *this) {
+    verifiedRecord = LoadVerifiedRecord(dataFolder);
     transferBodyFor = [this](device::UpdatePath path) { return TransferBodyFor(path); };
 }
 
@@ -122,10 +146,14 @@ void UpdateSession::BeginRun() {
     run.Reset();
     expectedFirmware.reset();
     firmwareBefore = RecordedFirmwareVersion(state);
-    retryOfVerified = verifiedRecord && verifiedRecord->to == firmwareBefore &&
-                      verifiedRecord->productId == state.m_nProductId &&
-                      verifiedRecord->address == state.m_data.m_strAddress && verifiedRecord->page == state.m_nPage;
-    if (!retryOfVerified) verifiedRecord.reset();
+    cameraContainerDigest_.reset();
+    // The record meets the device as recognition left it: another device, or a unit that no longer runs the
+    // version the verified update left, ends it (recognition fills the address a camera shows, not m_strAddress).
+    if (verifiedRecord &&
+        (verifiedRecord->productId != state.m_nProductId ||
+         verifiedRecord->address != state.m_data.m_strAddressDisplay || verifiedRecord->to != firmwareBefore))
+        EndVerifiedRecord();
+    retryOfVerified = verifiedRecord && verifiedRecord->page == state.m_nPage;
     dfu.DestroyEngines();
     dfuRun.m_nDfuPromptCount = 0;
     dfuRun.m_bDfuTransferRunning = 0;
@@ -135,7 +163,33 @@ void UpdateSession::BeginRun() {
 }
 
 firmware::FirmwareVersion UpdateSession::VersionBefore(const firmware::FirmwareVersion& running) const {
-    return retryOfVerified && verifiedRecord && running == verifiedRecord->to ? verifiedRecord->from : firmwareBefore;
+    // Another file must take the unit to another version, whatever the first try left.
+    const std::optional<support::MD5Digest> file = CameraContainerDigest();
+    return retryOfVerified && verifiedRecord && running == verifiedRecord->to && file && *file == verifiedRecord->file
+               ? verifiedRecord->from
+               : firmwareBefore;
+}
+
+std::optional<support::MD5Digest> UpdateSession::CameraContainerDigest() const {
+    return cameraContainerDigest_ ? *cameraContainerDigest_ : std::nullopt;
+}
+
+void UpdateSession::KeepVerifiedRecord(VerifiedRecord record) {
+    verifiedRecord = std::move(record);
+    const std::optional<std::string> text = FormatVerifiedRecord(*verifiedRecord);
+    std::string why = "the device's address does not fit its line";
+    if (text && support::ensureFolder(dataFolder, &why) &&
+        support::writeFileAtomically(dataFolder / kVerifiedRecordFileName, *text, &why))
+        return;
+    // The retry in this session still has it.
+    support::Trace(support::TraceArea::Update, "camera retry record not written: %s", why.c_str());
+}
+
+void UpdateSession::EndVerifiedRecord() {
+    verifiedRecord.reset();
+    std::error_code error;
+    if (!std::filesystem::remove(dataFolder / kVerifiedRecordFileName, error) && error)
+        support::Trace(support::TraceArea::Update, "camera retry record not removed: %s", error.message().c_str());
 }
 
 bool UpdateSession::WriteSettingsArchive() {
@@ -173,10 +227,13 @@ void UpdateSession::ShowPrompt(const std::string& text) {
 }
 
 std::function<std::optional<std::string>()> UpdateSession::CameraDfuFileExtraction(const std::string& containerPath) {
-    return [containerPath, folder = dataFolder]() -> std::optional<std::string> {
+    auto digest = std::make_shared<std::optional<support::MD5Digest>>();
+    cameraContainerDigest_ = digest;
+    return [containerPath, folder = dataFolder, digest]() -> std::optional<std::string> {
         const JorvaExtraction extracted = ExtractJorvaContainer(containerPath, folder);
         // Without its image the camera could not be given it after the update: nothing is started.
         if (!extracted.containerOk || !extracted.imageWritten) return std::nullopt;
+        *digest = extracted.containerDigest;
         // A DFU file that could not be written fails the file check that follows.
         return extracted.dfuFile.empty() ? (folder / kJorvaDfuFileName).string() : extracted.dfuFile;
     };

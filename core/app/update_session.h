@@ -18,6 +18,7 @@
 #include "core/app/dfu_update.h"
 #include "core/app/transfer_thread.h"
 #include "core/app/two_module_update.h"
+#include "core/app/verified_record.h"
 #include "core/firmware/firmware_status.h"
 #include "core/window/main_state.h"
 #include "core/window/main_window.h"
@@ -255,25 +256,28 @@ class UpdateSession final : public IDfuUpdateHost {
     // The version the device ran as the update started, in the form the success check reads: where the file names
     // no version, the device must come back with another one.
     firmware::FirmwareVersion firmwareBefore;
-    // The record's firmware as a verified update left it (to) when the camera's own step then failed, what it held
-    // before that update (from), the device (product and address) and the page the update ran on. It serves only
-    // the retry that failure asks for: a whole success ends it, and so does an update that starts anywhere else
-    // (another device, another version, or the other page: a restore is not the update's retry).
-    struct VerifiedRecord {
-        firmware::FirmwareVersion from;
-        firmware::FirmwareVersion to;
-        int productId = 0;
-        std::string address;
-        int page = 0;
-    };
+    // The record behind the retry that a verified update asks for when the camera's own step then failed: the
+    // record's firmware as that update left it (to), what it held before (from), the device, the page and the
+    // container (verified_record.h). It is kept in the data folder (kVerifiedRecordFileName), so that a new session
+    // finds it, and it serves the retry until the camera has its image, another device is recognised or the unit
+    // no longer runs the version that update left (the last two found as a run starts). A run that leaves the unit
+    // there keeps it: a restore, another file, another failed copy.
     std::optional<VerifiedRecord> verifiedRecord;
-    // The update under way starts where verifiedRecord left the device: it may be that retry. It keeps the settings
-    // archive of the first try, and a unit that still runs the version the verified update left counts as updated
-    // (VersionBefore).
+    // verifiedRecord, now also in the data folder (written whole or not at all; kept in memory either way).
+    void KeepVerifiedRecord(VerifiedRecord record);
+    // No more record, in memory or in the data folder.
+    void EndVerifiedRecord();
+    // The update under way starts where verifiedRecord left the device, on the page that record's update ran on:
+    // it may be that retry. It keeps the settings archive of the first try, and with the first try's file a unit
+    // that still runs the version the verified update left counts as updated (VersionBefore).
     bool retryOfVerified = false;
-    // What the success check compares a version the unit runs with: for the retry's unit that still runs the
-    // version the verified update left, the version before that update; else the version this update started at.
+    // What the success check compares a version the unit runs with: for the retry with the first try's file whose
+    // unit still runs the version the verified update left, the version before that update; else the version this
+    // update started at.
     firmware::FirmwareVersion VersionBefore(const firmware::FirmwareVersion& running) const;
+    // The digest of the camera container this run checked, once its extraction has ended (nothing before, and for
+    // every other product).
+    std::optional<support::MD5Digest> CameraContainerDigest() const;
     // Counts the updates started; a call a transfer thread posted for an earlier one does nothing.
     int generation = 0;
     TransferThread transfer;
@@ -298,6 +302,9 @@ class UpdateSession final : public IDfuUpdateHost {
     CameraImageCopy cameraCopy;
 
   private:
+    // Written by the camera container's extraction on its worker, which ends before the path goes on; read on the
+    // window's thread after that. Each extraction has its own, so that one of an earlier run writes into its own.
+    std::shared_ptr<std::optional<support::MD5Digest>> cameraContainerDigest_;
     std::mutex handlesMutex_;
     DeviceHandles returned_;
     std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);

@@ -53,7 +53,9 @@ TEST(DataFolderLeftovers, OnlyOurLeftoversOfEndedRunsAreRemoved) {
         {".zarn-tessivar-can-unit-run-Zx9y8w", kFolder, false, true},    // a killed run's folder, with its images
         {".zarn-tessivar-can-unit-run-Q1w2e3", kFolder, true, false},    // the folder of a run still going
         {".QELVO.qovtzarch.zarn-tessivar-000000", kFile, false, true},   // an archive's half write
+        {".ZarnTessivar.qovtzretry.zarn-tessivar-Rq7w2K", kFile, false, true},  // a camera retry record's
         {"QELVO.img", kFile, false, false},                              // the files themselves
+        {"ZarnTessivar.qovtzretry", kFile, false, false},
         {".QELVO.img.zarn-tessivar-aB3xY", kFile, false, false},         // five characters, not mkstemp's six
         {".QELVO.img.zarn-tessivar-aB-xYz", kFile, false, false},        // not mkstemp's characters
         {"..zarn-tessivar-aB3xYz", kFile, false, false},                 // no name before the mark
@@ -106,7 +108,7 @@ TEST(DataFolderLeftovers, OnlyOurLeftoversOfEndedRunsAreRemoved) {
     };
     ASSERT_EQ(runFolders(), 3);
 
-    EXPECT_EQ(app::RemoveDataFolderLeftovers(data.path()), 5);
+    EXPECT_EQ(app::RemoveDataFolderLeftovers(data.path()), 6);
     for (const Case& c : cases)
         EXPECT_EQ(!fs::exists(fs::symlink_status(data.path() / c.name)), c.removed) << c.name;
     EXPECT_EQ(temporaries("Killed.img"), 0);

@@ -11,7 +11,9 @@
 #include <optional>
 #include <thread>
 
+#include "core/app/verified_record.h"
 #include "core/firmware/settings_archive.h"
+#include "core/link/dfu/dfu_recognition.h"
 #include "core/text/firmware_texts.h"
 #include "core/text/general_texts.h"
 #include "core/text/status_texts.h"
@@ -988,12 +990,15 @@ TEST(FinishTimer, AFirmwareKeyTheUpdateClearedTellsTheVersionAsRecognitionReadsI
     }
 }
 
-// The camera 0x3020 on the update rig, recognised at `before`; versions as the camera's firmware key holds them
-// (build, type, minor, major), each with four different fields so that two of them swapped show.
+// The camera 0x3020 on the update rig, recognised at `before` with its card in, which is then taken out; versions as
+// the camera's firmware key holds them (build, type, minor, major), each with four different fields so that two of
+// them swapped show.
 struct CameraRun {
     static constexpr int kProduct = 0x3020;
     static constexpr std::array<std::uint8_t, 4> kBefore{5, 0, 1, 2};  // 2.1, type 0, build 5
     static constexpr std::array<std::uint8_t, 4> kNew{2, 1, 4, 3};  // 3.4, type 1, build 2
+    // The camera's USB device on the rig's bus (its first).
+    static constexpr int kUsbDevice = 0;
 
     test::UpdateRig rig{kProduct};
     std::shared_ptr<sim::SimDfuUnit> unit = rig.plugRecognisedUnit();
@@ -1001,25 +1006,52 @@ struct CameraRun {
 
     CameraRun() {
         unit->setKey(0x02A4, {kBefore.begin(), kBefore.end()});
-        device::CDeviceData& d = rig.state.m_data;
-        d.m_nFwMajor = kBefore[3];
-        d.m_nFwMinor = kBefore[2];
-        d.m_nFwType = kBefore[1];
-        d.m_nFwBuild = kBefore[0];
+        recognise();
+        EXPECT_EQ(rig.state.m_data.m_nFwMajor, 2);
+        EXPECT_EQ(rig.state.m_data.m_nFwBuild, 5);
+        rig.sim.removableDrives().unmount(card);
+    }
+    // What recognition leaves in the main window's state for the camera connected now; it recognises the camera
+    // only with its card in, which stays in.
+    void recognise() {
+        rig.sim.removableDrives().unmount(card);
+        rig.mountCamera(card);
+        const auto outcome = link::RecognizeOverDfuChannel(
+            rig.state, rig.sim.dfu(), rig.sim.bus(), rig.sim.removableDrives(), test::UpdateRig::kVendor, nullptr);
+        ASSERT_EQ(outcome.result, link::kRecognized);
+    }
+    // The program closed and started again: a new session over the same data folder, and the camera recognised.
+    void restart() {
+        rig.session.reset();
+        support::JoinLateThreads();
+        rig.state.m_data = {};
+        rig.state.m_nProductId = 0;
+        rig.makeSession();
+        recognise();
     }
     // An update (or restore, on page 4) with a container whose DFU file carries release (0x0001 names no
-    // version), after which the unit runs comesBackWith; the window is free again at its end.
+    // version), after which the unit runs comesBackWith; the window is free again at its end. Another seed gives
+    // another file.
     void update(std::uint16_t release, const std::array<std::uint8_t, 4>& comesBackWith,
-                int page = app::kFirmwareUpdatePage) {
+                int page = app::kFirmwareUpdatePage, unsigned seed = 7) {
         rig.state.m_nPage = page;
         auto plan = test::withFault(std::nullopt, 512, 3);
         plan.newFirmware = comesBackWith;
         unit->setUpdatePlan(plan);
         const auto file = rig.writeFile(
-            "jorva.img", test::JorvaContainer(kProduct, test::taggedDfuFile(kProduct, kProduct, 4096, 7, release)));
+            "jorva.img", test::JorvaContainer(kProduct, test::taggedDfuFile(kProduct, kProduct, 4096, seed, release)));
         rig.state.m_bBusy = 1;
         rig.start(file);
         ASSERT_TRUE(rig.run(600));
+    }
+    // The first try, with the card out: the unit takes its firmware, its image does not reach the card. The
+    // settings archive it wrote, which names the version from before.
+    std::string firstTryWithoutCard(std::uint16_t release) {
+        update(release, kNew);
+        EXPECT_EQ(rig.statusLine(), noCard());
+        const std::string written = archive();
+        EXPECT_EQ(firmware::ParseSettingsArchive(written).m_nFwMajor, 2);
+        return written;
     }
     std::string failed(int page = app::kFirmwareUpdatePage) const {
         return text::GetStatusFailure(page, kProduct, 0) + ". ";
@@ -1036,6 +1068,7 @@ struct CameraRun {
     std::string archive() const {
         return support::readWholeFile(rig.dataFolder() / firmware::SettingsArchiveFileName(kProduct)).value_or("");
     }
+    fs::path recordFile() const { return rig.dataFolder() / app::kVerifiedRecordFileName; }
 };
 
 // "Check your SD Card." asks for the update to be tried again with the card in. The unit already runs the new
@@ -1055,10 +1088,7 @@ TEST(FinishTimer, AnUpdateTriedAgainWithTheCardInAfterTheCopyFailedSucceeds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CameraRun camera;
-        camera.update(c.release, CameraRun::kNew);
-        ASSERT_EQ(camera.rig.statusLine(), camera.noCard());
-        const std::string firstArchive = camera.archive();
-        ASSERT_EQ(firmware::ParseSettingsArchive(firstArchive).m_nFwMajor, 2);
+        const std::string firstArchive = camera.firstTryWithoutCard(c.release);
 
         camera.rig.mountCamera(camera.card);
         if (c.otherUnit) camera.unit->setKey(0x02A4, {2, 1, 5, 3});
@@ -1104,8 +1134,11 @@ TEST(FinishTimer, AnUpdateAfterTheCameraRetryComparesWithWhatTheUnitRanAsItBegan
         ASSERT_EQ(camera.rig.statusLine(), c.cardAtFirst ? camera.succeeded() : camera.noCard());
         std::error_code ignored;
         fs::remove(camera.card / app::kJorvaDriveImageName, ignored);
-        // As recognition leaves the record of what is connected now.
-        if (c.otherDevice) camera.rig.state.m_data.m_strAddress = "0011223344AA";
+        // Another camera of the product, told apart by its address only, is recognised in its place.
+        if (c.otherDevice) {
+            camera.unit->setKey(0x0001, {0x65, 0, 0x21, 0x43, 0x5B, 0, 0x0B, 0});
+            camera.recognise();
+        }
         if (!c.cardAtFirst) camera.rig.mountCamera(camera.card);
 
         camera.update(0x0001, c.comesBackWith, c.page);
@@ -1116,6 +1149,130 @@ TEST(FinishTimer, AnUpdateAfterTheCameraRetryComparesWithWhatTheUnitRanAsItBegan
             EXPECT_EQ(camera.rig.statusLine(), camera.failed(c.page) + text::GetTextCannotUpdateFirmware(0));
             EXPECT_FALSE(fs::exists(camera.card / app::kJorvaDriveImageName));
         }
+    }
+}
+
+// "Check your SD Card." asks for the update to be tried again with the card in. The record of the failed try serves
+// that retry through whatever leaves the unit at the version the try left: a RESTORE refused at its first check or
+// one that does not take, a restart of the program, another copy that fails. The retry with the first try's file
+// then succeeds whether the file names its version or not, and keeps the restore point. Another file, another
+// camera, or a record file that is cut or names another device never counts a unit still at 3.4 as updated; only a
+// unit that runs another version than it did as the retry began does.
+TEST(FinishTimer, TheCameraRetryKeepsItsRecordThroughARestoreAndARestart) {
+    using B = std::array<std::uint8_t, 4>;
+    enum Between {
+        kRestoreRefused,  // the camera off USB as RESTORE is pressed, then recognised again
+        kRestoreNotTaken,  // the restore's file goes to the unit, which stays at 3.4
+        kRestart,
+        kSecondFailedCopy,  // the retry with the card still out
+        kNothing,
+        kOtherCamera,  // another camera at 3.4, told apart by its address, recognised in its place
+        kRecordCut,  // then a restart
+        kRecordOfOtherProduct,  // then a restart
+        kRecordOfOtherAddress,  // then a restart
+    };
+    constexpr std::uint16_t kNamesNew = 0x0340;
+    constexpr std::uint16_t kNamesNone = 0x0001;
+    constexpr unsigned kFirstFile = 7;
+    constexpr unsigned kOtherFile = 8;
+    struct Case {
+        const char* name;
+        Between between;
+        std::uint16_t release;  // of the first try's file
+        unsigned retryFile;
+        B comesBackWith;  // after the retry
+        bool succeeds;
+        bool recordStays;  // after a retry that fails
+    } cases[] = {
+        {"RESTORE refused, file names 3.4", kRestoreRefused, kNamesNew, kFirstFile, CameraRun::kNew, true, false},
+        {"RESTORE refused, file names none", kRestoreRefused, kNamesNone, kFirstFile, CameraRun::kNew, true, false},
+        {"RESTORE not taken, file names 3.4", kRestoreNotTaken, kNamesNew, kFirstFile, CameraRun::kNew, true, false},
+        {"RESTORE not taken, file names none", kRestoreNotTaken, kNamesNone, kFirstFile, CameraRun::kNew, true,
+         false},
+        {"restart, file names 3.4", kRestart, kNamesNew, kFirstFile, CameraRun::kNew, true, false},
+        {"restart, file names none", kRestart, kNamesNone, kFirstFile, CameraRun::kNew, true, false},
+        {"two failed copies, file names none", kSecondFailedCopy, kNamesNone, kFirstFile, CameraRun::kNew, true,
+         false},
+        {"another file the unit does not take", kNothing, kNamesNone, kOtherFile, CameraRun::kNew, false, true},
+        {"the first file, the unit back at 2.1", kNothing, kNamesNone, kFirstFile, CameraRun::kBefore, true, false},
+        {"another camera at 3.4", kOtherCamera, kNamesNone, kFirstFile, CameraRun::kNew, false, false},
+        {"the record file cut", kRecordCut, kNamesNone, kFirstFile, CameraRun::kNew, false, false},
+        {"the record file names another product", kRecordOfOtherProduct, kNamesNone, kFirstFile, CameraRun::kNew,
+         false, false},
+        {"the record file names another address", kRecordOfOtherAddress, kNamesNone, kFirstFile, CameraRun::kNew,
+         false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CameraRun camera;
+        const std::string firstArchive = camera.firstTryWithoutCard(c.release);
+        // The record file as the failed try left it, edited as the row says, and read by a new session.
+        const auto restartWithRecord = [&](const std::function<void(std::string&)>& edit) {
+            std::string text = support::readWholeFile(camera.recordFile()).value_or("");
+            ASSERT_TRUE(app::ParseVerifiedRecord(text)) << text;
+            edit(text);
+            ASSERT_TRUE(support::writeFileAtomically(camera.recordFile(), text));
+            camera.restart();
+        };
+        const auto renamed = [](std::string& text, const std::function<void(app::VerifiedRecord&)>& change) {
+            app::VerifiedRecord record = *app::ParseVerifiedRecord(text);
+            change(record);
+            text = app::FormatVerifiedRecord(record).value_or("");
+        };
+        const std::uint16_t restoreRelease = c.release == kNamesNone ? kNamesNone : 0x0210;
+        switch (c.between) {
+            case kRestoreRefused:
+                camera.rig.sim.bus().unplug(CameraRun::kUsbDevice);
+                camera.update(restoreRelease, CameraRun::kBefore, app::kRestorePage, kOtherFile);
+                ASSERT_EQ(camera.rig.statusLine(),
+                          camera.failed(app::kRestorePage) + text::GetTextNotRecognizedDevice(0) + "[9][2]o");
+                camera.rig.sim.bus().replug(CameraRun::kUsbDevice);
+                camera.recognise();
+                break;
+            case kRestoreNotTaken:
+                camera.update(restoreRelease, CameraRun::kNew, app::kRestorePage, kOtherFile);
+                ASSERT_EQ(camera.rig.statusLine(),
+                          camera.failed(app::kRestorePage) + text::GetTextCannotUpdateFirmware(0));
+                break;
+            case kRestart: camera.restart(); break;
+            case kSecondFailedCopy:
+                camera.update(c.release, CameraRun::kNew);
+                ASSERT_EQ(camera.rig.statusLine(), camera.noCard());
+                break;
+            case kNothing: break;
+            case kOtherCamera:
+                camera.unit->setKey(0x0001, {0x65, 0, 0x21, 0x43, 0x5B, 0, 0x0B, 0});
+                camera.recognise();
+                break;
+            case kRecordCut:
+                restartWithRecord([](std::string& text) { text.resize(text.size() - 2); });
+                break;
+            case kRecordOfOtherProduct:
+                restartWithRecord([&](std::string& text) {
+                    renamed(text, [](app::VerifiedRecord& r) { r.productId = 0x3010; });
+                });
+                break;
+            case kRecordOfOtherAddress:
+                restartWithRecord([&](std::string& text) {
+                    renamed(text, [](app::VerifiedRecord& r) { r.address = "000B5B[654321]"; });
+                });
+                break;
+        }
+
+        camera.rig.mountCamera(camera.card);
+        camera.update(c.release, c.comesBackWith, app::kFirmwareUpdatePage, c.retryFile);
+        if (c.succeeds) {
+            EXPECT_EQ(camera.rig.statusLine(), camera.succeeded());
+            EXPECT_TRUE(camera.cardHoldsImage()) << "the card does not hold the camera image";
+            EXPECT_TRUE(camera.archive() == firstArchive)
+                << "the retry rewrote the restore point, which names "
+                << firmware::ParseSettingsArchive(camera.archive()).m_nFwMajor << "."
+                << firmware::ParseSettingsArchive(camera.archive()).m_nFwMinor;
+        } else {
+            EXPECT_EQ(camera.rig.statusLine(), camera.failed() + text::GetTextCannotUpdateFirmware(0));
+            EXPECT_FALSE(fs::exists(camera.card / app::kJorvaDriveImageName)) << "the retry's image went on";
+        }
+        EXPECT_EQ(fs::exists(camera.recordFile()), !c.succeeds && c.recordStays);
     }
 }
 
