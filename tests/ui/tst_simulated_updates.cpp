@@ -4,10 +4,11 @@
 // the new version;
 // for a HID headset, a unit of the chip vendor's DFU family and the camera 0x3020 the firmware page's server check
 // offers the simulated server's newer firmware, its download and UPDATE end in success, and RESTORE brings back the
-// version the device ran before; the camera takes each image from its drive when it restarts. Screenshots in
-// English and German. An update runs on while the close question is open, and the question goes when it ends;
-// the question leaves the update's instruction in sight. The offer, declined, comes again over the update page's
-// own controls when the page is entered from the settings page.
+// version the device ran before; the camera takes each image from its drive when it restarts. Speed-dial numbers
+// that the user of an Airoha headset saved before such an update are in its backup and come back whole with
+// RESTORE. Screenshots in English and German. An update runs on while the close question is open, and the question
+// goes when it ends; the question leaves the update's instruction in sight. The offer, declined, comes again over
+// the update page's own controls when the page is entered from the settings page.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>
@@ -27,6 +28,7 @@
 #include "core/text/localized.h"
 #include "core/text/main_window_texts.h"
 #include "core/text/status_texts.h"
+#include "core/text/vocabulary.h"
 #include "core/window/pages.h"
 #include "tests/support/dfu_files.h"
 #include "tests/support/temp_dir.h"
@@ -36,6 +38,7 @@
 #include "ui/dialogs/dialog_message_box.h"
 #include "ui/dialogs/dialog_new_update_found.h"
 #include "ui/dialogs/prompt_service.h"
+#include "ui/pages/dialog_device_setting_speed_dial.h"
 #include "ui/pages/dialog_firmware_restore.h"
 #include "ui/pages/dialog_firmware_update.h"
 #include "ui/support/placement.h"
@@ -474,6 +477,75 @@ class TestSimulatedUpdates : public QObject {
         QCOMPARE(statusLine(), success(app::kRestorePage, language));
         QCOMPARE(recognisedVersion(), pairOf(older));
         test::saveScreenshot(*dlg, QStringLiteral("simulated-server-restored-%1").arg(tag));
+    }
+
+    // The user's walk: three numbers typed on the speed-dial page and saved through the question that leaving the
+    // page asks, then the server's update taken, then RESTORE. The backup that the restore page reads holds the
+    // numbers as saved, and the speed-dial page shows each of them whole after the restore.
+    void speedDialsSavedBeforeAnUpdateComeBackWithTheRestore_data() {
+        QTest::addColumn<int>("product");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::newRow("0x6800") << 0x6800
+                                << QStringList{QStringLiteral("+4917612345678"), QStringLiteral("0301234567"),
+                                               QStringLiteral("*31#112")};
+        QTest::newRow("0x6804, 20 characters")
+            << 0x6804
+            << QStringList{QStringLiteral("*31#112"), QStringLiteral("+4917612345678"),
+                           QStringLiteral("+#*01234567890123456")};
+    }
+    void speedDialsSavedBeforeAnUpdateComeBackWithTheRestore() {
+        QFETCH(int, product);
+        QFETCH(QStringList, numbers);
+        start(static_cast<std::uint16_t>(product), 0, app::IDCANCEL);
+        const sim::SimFirmware older = simulation->device().firmware;
+        ui::CDialogDeviceSettingSpeedDial& speedDial = *dlg->m_dlgSpeedDial;
+        // The settings tab, then the "Speed Dial" selector beside "Basic".
+        const auto enterSpeedDialPage = [&] {
+            QTest::mouseClick(dlg->Button(ui::IDC_TAB_DEVICE_SETTING), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(state().m_nPage == app::kSettingsPage && !state().m_bBusy, 20000);
+            QCOMPARE(dlg->Button(ui::IDC_SUBPAGE_LIST)->text(), test::q(text::PickText(text::SpeedDialTable, 0)));
+            QTest::mouseClick(dlg->Button(ui::IDC_SUBPAGE_LIST), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(state().m_nPage == app::kSpeedDialPage && !state().m_bBusy, 20000);
+        };
+        enterSpeedDialPage();
+        if (QTest::currentTestFailed()) return;
+        for (std::size_t i = 0; i < 3; ++i) {
+            QLineEdit* edit = speedDial.m_edtNumber[i];
+            edit->setFocus();
+            QTest::keyClicks(edit, numbers[int(i)]);
+            QCOMPARE(edit->text(), numbers[int(i)]);
+        }
+
+        // Leaving for the update page: the question to save is answered Yes, the offer that follows the save's
+        // recognition is taken.
+        const auto promptsBefore = prompts->Prompts().size();
+        prompts->Answer(app::IDOK);
+        prompts->Answer(app::IDOK);
+        QTest::mouseClick(dlg->Button(ui::IDC_TAB_FIRMWARE_UPDATE), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(prompts->Prompts().size() >= promptsBefore + 2, 20000);
+        QCOMPARE(prompts->Prompts()[promptsBefore].text, test::q(text::GetTextSaveChangesPrompt(0)));
+        QCOMPARE(prompts->Prompts()[promptsBefore + 1].className, QStringLiteral("zt::ui::CDialogNewUpdateFound"));
+        waitForTheEnd(app::kFirmwareUpdatePage);
+        QCOMPARE(statusLine(), success(app::kFirmwareUpdatePage, 0));
+        QCOMPARE(recognisedVersion(), pairOf(simulation::NextFirmware(older)));
+
+        // The restore page reads the numbers whole from the backup the update wrote (this product's restore page
+        // has no rows that show them).
+        QTest::mouseClick(dlg->Button(ui::IDC_TAB_FIRMWARE_RESTORE), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!state().m_bBusy && !restorePage().LoadPending(), 20000);
+        QStringList backedUp;
+        for (const std::string& number : restorePage().m_dataBackup.m_strSpeedDial) backedUp << test::q(number);
+        QCOMPARE(backedUp.join(QStringLiteral(", ")), numbers.join(QStringLiteral(", ")));
+        QTest::mouseClick(dlg->Button(ui::IDC_ACTION), Qt::LeftButton);
+        waitForTheEnd(app::kRestorePage);
+        QCOMPARE(statusLine(), success(app::kRestorePage, 0));
+        QCOMPARE(recognisedVersion(), pairOf(older));
+
+        enterSpeedDialPage();
+        if (QTest::currentTestFailed()) return;
+        QStringList shown;
+        for (QLineEdit* edit : speedDial.m_edtNumber) shown << edit->text();
+        QCOMPARE(shown.join(QStringLiteral(", ")), numbers.join(QStringLiteral(", ")));
     }
 };
 
