@@ -196,7 +196,6 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
     m_btnClose->setAutoDefault(false);
     m_btnClose->setEnterPresses(false);
 
-
     OnInitDialog();
 }
 
@@ -497,8 +496,8 @@ void CTovixDlg::RefreshControls() {
             }
         }
     };
-    const bool selectorsOfPage = (page == app::kRestorePage && m_dlgFirmwareRestore->m_bRestoreAvailable) ||
-                                 app::IsSettingsPage(page);
+    const bool selectorsOfPage =
+        (page == app::kRestorePage && m_dlgFirmwareRestore->m_bRestoreAvailable) || app::IsSettingsPage(page);
 
     if (m_state.m_bBusy) {
         // 7: everything disabled; visibility stays. A NEXT that holds the focus hands it on as it greys, down the
@@ -990,19 +989,22 @@ void CTovixDlg::FocusUsableSelector(CDrawnButton* clicked) {
     else if (usable(neighbour)) neighbour->setFocus(Qt::OtherFocusReason);
 }
 
+void CTovixDlg::ShowRestoreEntry(int nEntry, bool bSelectorFocused, CDrawnButton* clicked) {
+    auto& restore = *m_dlgFirmwareRestore;
+    restore.m_nEntrySel = nEntry;
+    RefreshControls();
+    restore.FillBackupLabels();
+    restore.UpdatePage();
+    if (bSelectorFocused) FocusUsableSelector(clicked);
+}
+
 void CTovixDlg::OnSubPageFirst() {
     if (m_state.m_bBusy) return;
     const int page = m_state.m_nPage;
     if (page == app::kRestorePage) {
         auto& restore = *m_dlgFirmwareRestore;
-        if (restore.m_nEntryCount == 2 && restore.m_nEntrySel == 1) {
-            const bool focused = SelectorHasFocus();
-            restore.m_nEntrySel = 0;
-            RefreshControls();
-            restore.FillBackupLabels();
-            restore.UpdatePage();
-            if (focused) FocusUsableSelector(m_btnSubPage);
-        }
+        if (restore.m_nEntryCount == 2 && restore.m_nEntrySel == 1)
+            ShowRestoreEntry(0, SelectorHasFocus(), m_btnSubPage);
         return;
     }
     if (!app::IsSettingsPage(page)) return;
@@ -1020,11 +1022,7 @@ void CTovixDlg::OnSubPageList() {
     if (page == app::kRestorePage) {
         auto& restore = *m_dlgFirmwareRestore;
         if (restore.m_nEntryCount == 2) {
-            restore.m_nEntrySel = 1;
-            RefreshControls();
-            restore.FillBackupLabels();
-            restore.UpdatePage();
-            if (focused) FocusUsableSelector(m_btnSubPageList);
+            ShowRestoreEntry(1, focused, m_btnSubPageList);
             return;
         }
         if (restore.m_nEntryCount < 3) return;
@@ -1083,10 +1081,7 @@ void CTovixDlg::OnSubPageSelected() {
             current->setEnabled(true);
             current->show();
             RestoreFramePicture();
-            RefreshControls();
-            restore.FillBackupLabels();
-            restore.UpdatePage();
-            if (focused) FocusUsableSelector(m_btnSubPageList);
+            ShowRestoreEntry(index, focused, m_btnSubPageList);
         } else {
             reshow();
         }
@@ -1278,9 +1273,8 @@ bool CTovixDlg::eventFilter(QObject* watched, QEvent* event) {
         // Only clicks inside this window: a drop-down cell's pop-up is a window of its own and keeps its clicks.
         if (target && target->window() == this && mouse->button() == Qt::LeftButton) {
             if (m_state.m_bListOpen) {
-                const bool onList =
-                    target == m_btnSubPageList ||
-                    (m_lstSubPages && (target == m_lstSubPages || m_lstSubPages->isAncestorOf(target)));
+                const bool onList = target == m_btnSubPageList ||
+                                    (m_lstSubPages && (target == m_lstSubPages || m_lstSubPages->isAncestorOf(target)));
                 if (!onList) {
                     OnCommand(IDC_SUBPAGE_LIST);
                     m_btnAbout->clearFocus();

@@ -243,6 +243,8 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     // to the selector clicked while it can be pressed, else to its neighbour.
     bool SelectorHasFocus() const;
     void FocusUsableSelector(CDrawnButton* clicked);
+    // The restore page shows backup entry nEntry; with bSelectorFocused the focus goes back to a selector as above.
+    void ShowRestoreEntry(int nEntry, bool bSelectorFocused, CDrawnButton* clicked);
     // Asks before a changed settings page is left; false when that page takes the navigation over.
     bool LeavePrompt(int nTargetPage, int nOwnPage = 0);
     // The save-changes prompt of the settings pages: IDOK for Yes, IDCANCEL for No; with bEscapeAnswersApart
