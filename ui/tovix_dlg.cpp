@@ -975,10 +975,13 @@ void CTovixDlg::EnterSettingPageOfKind(device::SettingPageKind kind, bool bOther
     }
 }
 
+bool CTovixDlg::InSubPageList(const QWidget* w) const {
+    return w && m_lstSubPages && (w == m_lstSubPages || m_lstSubPages->isAncestorOf(w));
+}
+
 bool CTovixDlg::SelectorHasFocus() const {
     const QWidget* focus = focusWidget();
-    return focus && (focus == m_btnSubPage || focus == m_btnSubPageList ||
-                     (m_lstSubPages && (focus == m_lstSubPages || m_lstSubPages->isAncestorOf(focus))));
+    return focus && (focus == m_btnSubPage || focus == m_btnSubPageList || InSubPageList(focus));
 }
 
 void CTovixDlg::FocusUsableSelector(CDrawnButton* clicked) {
@@ -1273,8 +1276,7 @@ bool CTovixDlg::eventFilter(QObject* watched, QEvent* event) {
         // Only clicks inside this window: a drop-down cell's pop-up is a window of its own and keeps its clicks.
         if (target && target->window() == this && mouse->button() == Qt::LeftButton) {
             if (m_state.m_bListOpen) {
-                const bool onList = target == m_btnSubPageList ||
-                                    (m_lstSubPages && (target == m_lstSubPages || m_lstSubPages->isAncestorOf(target)));
+                const bool onList = target == m_btnSubPageList || InSubPageList(target);
                 if (!onList) {
                     OnCommand(IDC_SUBPAGE_LIST);
                     m_btnAbout->clearFocus();

@@ -242,6 +242,8 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     // the focus when a selector's command started, and give it back once the page stands: to the open list, else
     // to the selector clicked while it can be pressed, else to its neighbour.
     bool SelectorHasFocus() const;
+    // w is the open sub-page list or one of its parts.
+    bool InSubPageList(const QWidget* w) const;
     void FocusUsableSelector(CDrawnButton* clicked);
     // The restore page shows backup entry nEntry; with bSelectorFocused the focus goes back to a selector as above.
     void ShowRestoreEntry(int nEntry, bool bSelectorFocused, CDrawnButton* clicked);

@@ -1020,6 +1020,11 @@ struct CameraRun {
             rig.state, rig.sim.dfu(), rig.sim.bus(), rig.sim.removableDrives(), test::UpdateRig::kVendor, nullptr);
         ASSERT_EQ(outcome.result, link::kRecognized);
     }
+    // Another camera of the product, told apart by its address only, recognised in this one's place.
+    void recogniseAnotherCamera() {
+        unit->setKey(0x0001, {0x65, 0, 0x21, 0x43, 0x5B, 0, 0x0B, 0});
+        recognise();
+    }
     // The program closed and started again: a new session over the same data folder, and the camera recognised.
     void restart() {
         rig.session.reset();
@@ -1134,11 +1139,7 @@ TEST(FinishTimer, AnUpdateAfterTheCameraRetryComparesWithWhatTheUnitRanAsItBegan
         ASSERT_EQ(camera.rig.statusLine(), c.cardAtFirst ? camera.succeeded() : camera.noCard());
         std::error_code ignored;
         fs::remove(camera.card / app::kJorvaDriveImageName, ignored);
-        // Another camera of the product, told apart by its address only, is recognised in its place.
-        if (c.otherDevice) {
-            camera.unit->setKey(0x0001, {0x65, 0, 0x21, 0x43, 0x5B, 0, 0x0B, 0});
-            camera.recognise();
-        }
+        if (c.otherDevice) camera.recogniseAnotherCamera();
         if (!c.cardAtFirst) camera.rig.mountCamera(camera.card);
 
         camera.update(0x0001, c.comesBackWith, c.page);
@@ -1240,10 +1241,7 @@ TEST(FinishTimer, TheCameraRetryKeepsItsRecordThroughARestoreAndARestart) {
                 ASSERT_EQ(camera.rig.statusLine(), camera.noCard());
                 break;
             case kNothing: break;
-            case kOtherCamera:
-                camera.unit->setKey(0x0001, {0x65, 0, 0x21, 0x43, 0x5B, 0, 0x0B, 0});
-                camera.recognise();
-                break;
+            case kOtherCamera: camera.recogniseAnotherCamera(); break;
             case kRecordCut:
                 restartWithRecord([](std::string& text) { text.resize(text.size() - 2); });
                 break;
