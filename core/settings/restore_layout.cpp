@@ -117,6 +117,7 @@ struct LabelLayout {
     bool speedDial = false;
     bool fmRadio = false;
     bool everyKind = false;  // the basic rows are written on every sub-page
+    bool fmRadioOnItsPageOnly = false;  // an empty sub-page list gets no FM rows
 };
 
 constexpr int kLayout11[] = {0x2030, 0x4050, 0x4210, 0x4310, 0x4330, 0x4350, 0x4410, 0x4430, 0x4510, 0x4530,
@@ -178,6 +179,9 @@ LabelLayout labelLayout(int id, const CDeviceData& b) {
         return {{kVoxPhone, kEdr, kHqA2dp}, false, false, true};
     if (has({0x2120, 0x4021}, id)) return {{kVoxPhone}, false, false, true};
     if (id == 0x5210) return {{kTxGain, kChannelTimeout}, false, false, true};
+    // The other products whose basic settings are in the list: the page shows their speed-dial and FM radio
+    // sub-pages in the rows, so the rows carry the backed-up numbers and presets.
+    if (has(kList, id)) return {{}, true, true, false, true};
     return {};
 }
 
@@ -338,7 +342,7 @@ RestoreLabels FillRestoreLabels(int id, device::SettingPageKind kind, const CDev
             const auto speedDial = SpeedDialRowTexts(b, l);
             std::copy(speedDial.begin(), speedDial.end(), out.rows.begin());
         }
-    } else if (layout.fmRadio) {
+    } else if (layout.fmRadio && (kind == device::SettingPageKind::kFmRadio || !layout.fmRadioOnItsPageOnly)) {
         writeFmRows(out, b, l);
     }
     return out;

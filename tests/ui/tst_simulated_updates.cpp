@@ -529,13 +529,23 @@ class TestSimulatedUpdates : public QObject {
         QCOMPARE(statusLine(), success(app::kFirmwareUpdatePage, 0));
         QCOMPARE(recognisedVersion(), pairOf(simulation::NextFirmware(older)));
 
-        // The restore page reads the numbers whole from the backup the update wrote (this product's restore page
-        // has no rows that show them).
+        // The restore page reads the numbers whole from the backup the update wrote, and its "Speed Dial"
+        // selector shows them in its rows.
         QTest::mouseClick(dlg->Button(ui::IDC_TAB_FIRMWARE_RESTORE), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!state().m_bBusy && !restorePage().LoadPending(), 20000);
         QStringList backedUp;
         for (const std::string& number : restorePage().m_dataBackup.m_strSpeedDial) backedUp << test::q(number);
         QCOMPARE(backedUp.join(QStringLiteral(", ")), numbers.join(QStringLiteral(", ")));
+        QCOMPARE(dlg->Button(ui::IDC_SUBPAGE_LIST)->text(), test::q(text::PickText(text::SpeedDialTable, 0)));
+        QTest::mouseClick(dlg->Button(ui::IDC_SUBPAGE_LIST), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!state().m_bBusy, 20000);
+        QStringList rows;
+        for (std::size_t i = 0; i < 3; ++i) {
+            QVERIFY(!restorePage().m_astcRowValue[i].isHidden());
+            rows << restorePage().m_astcRowLabel[i].text() + QLatin1Char(' ') + restorePage().m_astcRowValue[i].text();
+        }
+        QCOMPARE(rows.join(QStringLiteral(", ")), QStringLiteral("Speed Dial 1: %1, Speed Dial 2: %2, Speed Dial 3: %3")
+                                                      .arg(numbers[0], numbers[1], numbers[2]));
         QTest::mouseClick(dlg->Button(ui::IDC_ACTION), Qt::LeftButton);
         waitForTheEnd(app::kRestorePage);
         QCOMPARE(statusLine(), success(app::kRestorePage, 0));

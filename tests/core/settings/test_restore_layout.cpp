@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/device/setting_pages.h"
 #include "core/settings/restore_layout.h"
 
 // Its own namespace: the test files of this folder compile as one unit.
@@ -91,6 +94,40 @@ TEST(RestoreLayout, EveryVisibleBasicRowHasItsSetting) {
     EXPECT_GT(products, 50 * 12);
 }
 
+// On the speed-dial and FM radio sub-pages that a backup offers, every row the page shows has its text: the
+// backed-up numbers or presets, never an empty row where the rows of another sub-page stood.
+TEST(RestoreLayout, EveryVisibleRowOfAnOfferedSubPageHasItsText) {
+    const std::pair<int, int> versions[] = {{1, 0}, {1, 2}, {2, 0}, {3, 9}, {4, 0}, {4, 1}, {4, 3}, {5, 0}, {9, 9}};
+    std::vector<int> products;
+    for (int id = 0x2000; id < 0x7000; ++id) products.push_back(id);
+    products.insert(products.end(), {0x32640, 0x55533});
+    int pages = 0;
+    for (int id : products) {
+        for (auto [major, minor] : versions) {
+            int count = 0, sel = 0;
+            device::SettingPageKinds kinds{};
+            device::GetSettingPages(id, major, minor, count, kinds, sel, device::FmRadioState::kShown);
+            const CDeviceData b = firmware(major, minor);
+            for (int k = 0; k < count; ++k) {
+                const SettingPageKind kind = kinds[static_cast<std::size_t>(k)];
+                if (kind == kBasic) continue;
+                // These products' backup list writes the speed-dial rows itself.
+                if (kind == kSpeedDial && settings::BackupListShowsSpeedDialRows(id)) continue;
+                ++pages;
+                const settings::RestoreView view = RestoreViewOf(id, kind, b);
+                const settings::RestoreLabels labels = FillRestoreLabels(id, kind, b, 0, 0);
+                for (std::size_t row = 0; row < view.rows.size(); ++row) {
+                    if (!view.rows[row]) continue;
+                    EXPECT_TRUE(labels.rows[row].label && labels.rows[row].value)
+                        << std::hex << id << std::dec << " kind " << static_cast<int>(kind) << " v" << major << "."
+                        << minor << " row " << row;
+                }
+            }
+        }
+    }
+    EXPECT_GT(pages, 100 * 9);
+}
+
 TEST(RestoreLayout, TheListProductsAreThoseOfTheTable) {
     const std::vector<int> list = settings::RestoreListProducts();
     EXPECT_EQ(list.size(), 180u);
@@ -176,6 +213,11 @@ TEST(RestoreLabels, FmRadioRows) {
     // A layout without FM rows writes none, and the basic sub-page keeps its labels right-aligned.
     EXPECT_EQ(label(FillRestoreLabels(0x6000, kFm, b, 0, 0), 0), "-");
     EXPECT_FALSE(FillRestoreLabels(0x4D10, kBasic, b, 0, 0).presetLabels);
+    // A product whose basic settings are in the list shows its presets on its FM radio sub-page; without a
+    // sub-page the date row stays.
+    b.m_nFMRadioRegion = 0;
+    EXPECT_EQ(value(FillRestoreLabels(0x5440, kFm, b, 0, 0), 0), " 2:   87.5 MHz");
+    EXPECT_EQ(FillRestoreLabels(0x5440, kNone, b, 0, 0).dateLabel, "Date:");
 }
 
 TEST(RestoreLabels, SpeedDialRows) {
@@ -187,6 +229,7 @@ TEST(RestoreLabels, SpeedDialRows) {
     EXPECT_EQ(value(l, 1), "Empty");
     EXPECT_EQ(value(l, 2), "*31#");
     EXPECT_EQ(label(l, 3), "-");
+    EXPECT_EQ(value(FillRestoreLabels(0x6800, kSpeedDial, b, 0, 0), 2), "*31#");
     // 0x4040 has no speed-dial rows: nothing below the date is written.
     for (const auto& row : FillRestoreLabels(0x4040, kSpeedDial, b, 0, 0).rows) EXPECT_FALSE(row.label || row.value);
 }
