@@ -250,6 +250,16 @@ std::string versionText(int id, const CDeviceData& b) {
     return join({b.m_nFwMajor, b.m_nFwMinor});
 }
 
+// Rows 0 to 2 of the speed-dial sub-page: "Speed Dial n:" and the backed-up number, or "Empty".
+std::array<RestoreRowText, 3> SpeedDialRowTexts(const CDeviceData& b, int l) {
+    std::array<RestoreRowText, 3> rows;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].label = t::PickText(t::SpeedDialTable, l) + " " + std::to_string(i + 1) + ":";
+        rows[i].value = b.m_strSpeedDial[i].empty() ? t::PickText(t::EmptyTable, l) : b.m_strSpeedDial[i];
+    }
+    return rows;
+}
+
 void writeFmRows(RestoreLabels& out, const CDeviceData& b, int l) {
     out.presetLabels = true;
     out.dateLabel = t::PickText(t::RadioRegionTable, l) + ":";
@@ -293,8 +303,6 @@ std::vector<int> RestoreListProducts() {
     return out;
 }
 
-bool BackupListShowsSpeedDialRows(int id) { return has({0x3340, 0x3341, 0x3400}, id); }
-
 std::string FmPresetText(const CDeviceData& b, int n, int l) {
     const int v = n >= 1 && n <= 10 ? b.m_naFMRadioPreset[static_cast<std::size_t>(n - 1)] : 0;
     // A value that is no frequency of the band (an archive edited by hand, a record from another region) would
@@ -304,15 +312,6 @@ std::string FmPresetText(const CDeviceData& b, int n, int l) {
     char mhz[32];
     std::snprintf(mhz, sizeof mhz, "%s%0.1f MHz", v < 10000 ? "  " : "", v / 100.0);
     return mhz;
-}
-
-std::array<RestoreRowText, 3> SpeedDialRowTexts(const CDeviceData& b, int l) {
-    std::array<RestoreRowText, 3> rows;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i].label = t::PickText(t::SpeedDialTable, l) + " " + std::to_string(i + 1) + ":";
-        rows[i].value = b.m_strSpeedDial[i].empty() ? t::PickText(t::EmptyTable, l) : b.m_strSpeedDial[i];
-    }
-    return rows;
 }
 
 RestoreLabels FillRestoreLabels(int id, device::SettingPageKind kind, const CDeviceData& b, int nLanguageCount, int l) {

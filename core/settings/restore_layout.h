@@ -48,12 +48,6 @@ struct RestoreLabels {
 RestoreLabels FillRestoreLabels(int nProductId, device::SettingPageKind subPage, const device::CDeviceData& backup,
                                 int nLanguageCount, int nLanguage);
 
-// Rows 0 to 2 of the speed-dial sub-page: "Speed Dial n:" and the backed-up number, or "Empty".
-std::array<RestoreRowText, 3> SpeedDialRowTexts(const device::CDeviceData& backup, int nLanguage);
-
-// The products whose backup list, on the speed-dial sub-page, writes the speed-dial numbers into rows 0 to 2.
-bool BackupListShowsSpeedDialRows(int nProductId);
-
 // One FM preset as the rows show it: "Empty" for 0 and for a value that is no frequency of the region's band.
 std::string FmPresetText(const device::CDeviceData& backup, int nPreset, int nLanguage);
 

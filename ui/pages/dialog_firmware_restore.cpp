@@ -241,14 +241,6 @@ void CDialogFirmwareRestore::HideBackupInfo() {
     ShowSettingRows(false);
 }
 
-void CDialogFirmwareRestore::ShowSpeedDialRows() {
-    const auto rows = settings::SpeedDialRowTexts(m_dataBackup, GetMainDlg()->state().m_nLanguage);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        m_astcRowLabel[i].setText(qs(*rows[i].label));
-        m_astcRowValue[i].setText(qs(*rows[i].value));
-    }
-}
-
 void CDialogFirmwareRestore::FillBackupLabels() {
     ApplyFonts();
     const auto& s = GetMainDlg()->state();
@@ -276,9 +268,7 @@ void CDialogFirmwareRestore::FillBackupSettingsList() {
     ctx.fmRadioState = s.m_eFmRadioState;
     const device::SettingPageKind kind = CurrentEntryKind();
     FillBackupList(m_lstBackup, settings::BackupLines(ctx, kind, s.m_nLanguage));
-    if (kind == device::SettingPageKind::kSpeedDial && settings::BackupListShowsSpeedDialRows(s.m_nProductId))
-        ShowSpeedDialRows();
-    else if (kind != device::SettingPageKind::kBasic) m_lstBackup.hide();
+    if (kind != device::SettingPageKind::kBasic) m_lstBackup.hide();
 }
 
 void CDialogFirmwareRestore::UpdatePage() {

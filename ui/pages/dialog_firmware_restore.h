@@ -65,8 +65,6 @@ class CDialogFirmwareRestore : public CPageDialog, private app::IRestorePageHost
     // Fills the backup list with the rows of the connected product for the backup record; on a sub-page other
     // than the basic settings the list is hidden and empty.
     void FillBackupSettingsList();
-    // Rows 0 to 2: the backed-up speed-dial numbers.
-    void ShowSpeedDialRows();
     void UpdatePage() override;
     // A change of the UI language: with languages offered and the UI language applied to the voice prompts, the
     // revision list is read again; otherwise the page is re-labelled.

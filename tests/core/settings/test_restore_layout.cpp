@@ -111,8 +111,6 @@ TEST(RestoreLayout, EveryVisibleRowOfAnOfferedSubPageHasItsText) {
             for (int k = 0; k < count; ++k) {
                 const SettingPageKind kind = kinds[static_cast<std::size_t>(k)];
                 if (kind == kBasic) continue;
-                // These products' backup list writes the speed-dial rows itself.
-                if (kind == kSpeedDial && settings::BackupListShowsSpeedDialRows(id)) continue;
                 ++pages;
                 const settings::RestoreView view = RestoreViewOf(id, kind, b);
                 const settings::RestoreLabels labels = FillRestoreLabels(id, kind, b, 0, 0);
