@@ -1,6 +1,8 @@
 #include "core/firmware/settings_archive.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <span>
@@ -29,6 +31,8 @@ enum class Kind {
     kTexts,  // numbered texts
 };
 
+constexpr int kEveryLine = -1;
+
 // One line of the archive (or, for the numbered kinds, one group of lines) and the record field behind it. The
 // writer writes the rows in this order; the reader finds a key's row here, so both always agree.
 struct Field {
@@ -39,7 +43,16 @@ struct Field {
     std::string CDeviceData::*text = nullptr;  // kText
     std::span<int> (*words)(CDeviceData&) = nullptr;  // kWords
     std::span<std::string> (*texts)(CDeviceData&) = nullptr;  // kTexts
+    // How many of the row's lines, from the first, older archives hold: they were written before this program
+    // added camera words 3 and 4 and the four keys after HD voice. kEveryLine: all of them.
+    int olderLines = kEveryLine;
 };
+
+// A row of which older archives hold only the first `lines` lines.
+constexpr Field olderHolds(int lines, Field f) {
+    f.olderLines = lines;
+    return f;
+}
 
 constexpr Field integer(const char* k, int CDeviceData::*field) { return {k, Kind::kInteger, field}; }
 
@@ -54,7 +67,7 @@ constexpr Field words(const char* k, std::span<int> (*group)(CDeviceData&)) {
 
 std::span<std::string> speedDials(CDeviceData& d) { return d.m_strSpeedDial; }
 
-const std::array kFields = {
+constexpr std::array kFields = {
     Field{key::keyManagerVersion, Kind::kVersion, &CDeviceData::m_nManagerVersionMajor,
           &CDeviceData::m_nManagerVersionMinor},
     integer(key::keyDeviceRecognized, &CDeviceData::m_nProductId),
@@ -77,7 +90,7 @@ const std::array kFields = {
     words(key::keyBasicSettingZandrelVOXSensitivity, wordsOf<2, &CDeviceData::m_naBasicSettingZandrelVOXSensitivity>),
     words(key::keyBasicSettingJovrakSmartVolumeControl,
           wordsOf<2, &CDeviceData::m_naBasicSettingJovrakSmartVolumeControl>),
-    words(key::keyBasicSettingJexavoCamera, wordsOf<4, &CDeviceData::m_naBasicSettingJexavoCamera>),
+    olderHolds(2, words(key::keyBasicSettingJexavoCamera, wordsOf<4, &CDeviceData::m_naBasicSettingJexavoCamera>)),
     integer(key::keyRadioTransmitGain, &CDeviceData::m_nRadioTransmitGain),
     integer(key::keyAudioChannelTimeout, &CDeviceData::m_nAudioChannelTimeout),
     integer(key::keyAudioBoost, &CDeviceData::m_nAudioBoost),
@@ -85,10 +98,10 @@ const std::array kFields = {
     integer(key::keyHDIntercom, &CDeviceData::m_nHDIntercom),
     integer(key::keyFMStationGuide, &CDeviceData::m_nFMStationGuide),
     integer(key::keyHDVoice, &CDeviceData::m_nHDVoice),
-    integer(key::keyAudioSourcePriority, &CDeviceData::m_nAudioSourcePriority),
-    integer(key::keySorvaneBlend, &CDeviceData::m_nSorvaneBlend),
-    integer(key::keyKestlynDorrow, &CDeviceData::m_nKestlynDorrow),
-    integer(key::keyAutoOnOff, &CDeviceData::m_nAutoOnOff),
+    olderHolds(0, integer(key::keyAudioSourcePriority, &CDeviceData::m_nAudioSourcePriority)),
+    olderHolds(0, integer(key::keySorvaneBlend, &CDeviceData::m_nSorvaneBlend)),
+    olderHolds(0, integer(key::keyKestlynDorrow, &CDeviceData::m_nKestlynDorrow)),
+    olderHolds(0, integer(key::keyAutoOnOff, &CDeviceData::m_nAutoOnOff)),
     integer(key::keyFMRadioRegion, &CDeviceData::m_nFMRadioRegion),
     integer(key::keyFMRadioMagicCode, &CDeviceData::m_nFMRadioMagicCode),
     integer(key::keyFMRadioCurrentFrequency, &CDeviceData::m_nFMRadioCurrentFrequency),
@@ -97,6 +110,10 @@ const std::array kFields = {
     integer(key::keyFMRadioRDS, &CDeviceData::m_nFMRadioRDS),
     Field{key::keySpeedDial, Kind::kTexts, nullptr, nullptr, nullptr, nullptr, speedDials},
 };
+
+// Older archives hold the last row too: an archive of this program cut after any line lacks a line that both
+// forms hold, so that no cut of it passes for an older archive.
+static_assert(kFields.back().olderLines == kEveryLine, "the lines older archives lack stand before the last one");
 
 // The fixed form of the date, whatever the UI language: the reader takes it back by position.
 constexpr std::size_t kDateLength = 19;  // MM/DD/YYYY hh:mm:ss
@@ -183,28 +200,73 @@ FieldMatch findField(std::string_view k) {
     return {};
 }
 
-void store(CDeviceData& d, const FieldMatch& m, const std::string& value) {
+// Stores a line's value; false when its number names no line of its group.
+bool store(CDeviceData& d, const FieldMatch& m, const std::string& value) {
     const Field& f = *m.field;
     switch (f.kind) {
-        case Kind::kVersion: device::ParseVersion2(value, d.*f.first, d.*f.second); return;
-        case Kind::kInteger: d.*f.first = device::ReadDecimal(value); return;
-        case Kind::kText: d.*f.text = value; return;
+        case Kind::kVersion: device::ParseVersion2(value, d.*f.first, d.*f.second); return true;
+        case Kind::kInteger: d.*f.first = device::ReadDecimal(value); return true;
+        case Kind::kText: d.*f.text = value; return true;
         case Kind::kDate:
+            // A date in another form still is the archive's date line.
             if (const auto t = parseDate(value)) d.m_timeArchived = *t;
-            return;
+            return true;
         case Kind::kWords: {
             // A number outside the group names no word of it.
             const std::span<int> group = f.words(d);
-            if (m.index >= 1 && m.index <= static_cast<int>(group.size()))
-                group[m.index - 1] = device::ReadDecimal(value);
-            return;
+            if (m.index < 1 || m.index > static_cast<int>(group.size())) return false;
+            group[m.index - 1] = device::ReadDecimal(value);
+            return true;
         }
         case Kind::kTexts: {
             const std::span<std::string> group = f.texts(d);
-            if (m.index >= 1 && m.index <= static_cast<int>(group.size())) group[m.index - 1] = value;
-            return;
+            if (m.index < 1 || m.index > static_cast<int>(group.size())) return false;
+            group[m.index - 1] = value;
+            return true;
         }
     }
+    return false;
+}
+
+// The number of lines of a row.
+int linesOf(const Field& f, CDeviceData& d) {
+    switch (f.kind) {
+        case Kind::kWords: return static_cast<int>(f.words(d).size());
+        case Kind::kTexts: return static_cast<int>(f.texts(d).size());
+        default: return 1;
+    }
+}
+
+// The lines an archive held, per row of kFields one bit per line (bit 0 the first).
+using LinesHeld = std::array<std::uint32_t, kFields.size()>;
+
+constexpr std::uint32_t firstLines(int count) { return count >= 32 ? ~0u : (1u << count) - 1u; }
+
+CDeviceData parse(std::string_view text, LinesHeld& held) {
+    CDeviceData d;
+    support::forEachKeyValue(std::string(text), [&](const std::string& k, const std::string& value) {
+        const FieldMatch m = findField(k);
+        if (m.field && store(d, m, value))
+            held[static_cast<std::size_t>(m.field - kFields.data())] |= 1u << std::max(m.index - 1, 0);
+    });
+    if (d.m_nFMRadioRegion < 0 || d.m_nFMRadioRegion >= device::kFmRegionCount) d.m_nFMRadioRegion = 0;
+    return d;
+}
+
+// Whether held is every line of this program's form or, when it holds none of the lines this program added,
+// every line of the older form.
+bool holdsEveryLineOfItsForm(const LinesHeld& held, CDeviceData& d) {
+    bool older = true;
+    bool own = true;
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        const int lines = linesOf(kFields[i], d);
+        const std::uint32_t every = firstLines(lines);
+        const std::uint32_t olderLines =
+            firstLines(kFields[i].olderLines == kEveryLine ? lines : kFields[i].olderLines);
+        own = own && (held[i] & every) == every;
+        older = older && (held[i] & every) == olderLines;
+    }
+    return own || older;
 }
 
 }  // namespace
@@ -260,20 +322,30 @@ bool WriteSettingsArchive(const std::filesystem::path& folder, int nProductId, C
 }
 
 CDeviceData ParseSettingsArchive(std::string_view text) {
-    CDeviceData d;
-    support::forEachKeyValue(std::string(text), [&](const std::string& k, const std::string& value) {
-        if (const FieldMatch m = findField(k); m.field) store(d, m, value);
-    });
-    if (d.m_nFMRadioRegion < 0 || d.m_nFMRadioRegion >= device::kFmRegionCount) d.m_nFMRadioRegion = 0;
+    LinesHeld held{};
+    return parse(text, held);
+}
+
+std::optional<CDeviceData> ParseWholeSettingsArchive(std::string_view text) {
+    LinesHeld held{};
+    CDeviceData d = parse(text, held);
+    // A cut inside a line leaves that line without its line end.
+    if (text.empty() || text.back() != '\n' || !holdsEveryLineOfItsForm(held, d)) return std::nullopt;
+    if (device::FindProduct(d.m_nProductId) == nullptr) return std::nullopt;
     return d;
 }
 
 bool LoadSettingsArchive(const std::filesystem::path& folder, int nProductId, CDeviceData& record) {
-    const std::optional<std::string> text = support::readWholeFile(folder / SettingsArchiveFileName(nProductId));
-    record = ParseSettingsArchive(text.value_or(std::string()));
-    if (!text) return false;
+    const std::filesystem::path path = folder / SettingsArchiveFileName(nProductId);
+    const std::optional<std::string> text = support::readWholeFile(path);
+    std::optional<CDeviceData> whole = text ? ParseWholeSettingsArchive(*text) : std::nullopt;
+    if (text && !whole)
+        support::Trace(support::TraceArea::Files, "Settings archive %s is cut or no archive: no backup",
+                       path.string().c_str());
+    // A file that is no backup is left as it is; the next update's backup replaces it.
+    record = whole.value_or(CDeviceData{});
+    if (!whole) return false;
     const device::ProductInfo* product = device::FindProduct(record.m_nProductId);
-    if (product == nullptr) return true;
     const device::FirmwareFloor oldest = product->restoreFrom;
     return (oldest.major == 0 && oldest.minor == 0) || record.CompareFirmwareVersion(oldest.major, oldest.minor) >= 0;
 }

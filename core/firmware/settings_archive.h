@@ -12,9 +12,13 @@
 // magic code, current frequency and preset, keyFMRadioPreset01..10, RDS) and keySpeedDial01..03. Integers are
 // decimal; the device name and the speed-dial numbers are written as they stand, except that CR, LF and NUL
 // become spaces, so that a device-supplied text can never start a line of its own.
+//
+// Archives of older writers hold the same keys less camera words 3 and 4 and the four keys after keyHDVoice
+// (58 lines). Both forms end with keySpeedDial03, so a cut archive of either form lacks a line of its form.
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,9 +52,16 @@ using ArchiveFileWriter = std::function<bool(const std::filesystem::path&, std::
 // record's default. The FM region is 0 unless it lies in 0..5.
 device::CDeviceData ParseSettingsArchive(std::string_view text);
 
+// The record of a whole archive, read as ParseSettingsArchive reads it; nothing when the text is no backup: it
+// lacks a line of its form (this program's or the older one, the form of an archive that holds none of the lines
+// this program added), its last line has no LF (the file was cut), or it names a product the catalogue does not
+// hold.
+std::optional<device::CDeviceData> ParseWholeSettingsArchive(std::string_view text);
+
 // The restore page's load: the record is replaced by the archive of product nProductId in folder (by a fresh
-// record when there is none). True when a restore may be offered; false when there is no archive, or when its
-// firmware is older than the product record's restoreFrom.
+// record when there is none or the file is no whole archive, which is then left as it is). True when a restore
+// may be offered; false when there is no whole archive, or when its firmware is older than the product record's
+// restoreFrom.
 [[nodiscard]] bool LoadSettingsArchive(const std::filesystem::path& folder, int nProductId,
                                        device::CDeviceData& record);
 

@@ -376,6 +376,50 @@ class TestFirmwareRestorePage : public QObject {
         shoot(QStringLiteral("firmware-restore-done-%1").arg(tagOf(language)));
     }
 
+    // A damaged archive is no backup: cut in half (as an interrupted copy leaves it), cut inside its last line,
+    // empty, or other bytes. The page says there is none and offers no RESTORE, so a restore can never end with the
+    // unit's settings replaced by defaults; nothing is asked of the server and the file stays as it is.
+    void aDamagedArchiveIsNoBackup_data() {
+        QTest::addColumn<QString>("damage");
+        for (const char* damage : {"half", "last line end", "empty", "other bytes"}) QTest::newRow(damage) << damage;
+    }
+    void aDamagedArchiveIsNoBackup() {
+        QFETCH(QString, damage);
+        writeArchive(archived(1, 1));
+        const std::string whole = support::readWholeFile(archivePath()).value_or("");
+        const std::string text = damage == "half"            ? whole.substr(0, whole.size() / 2)
+                                 : damage == "last line end" ? whole.substr(0, whole.size() - 1)
+                                 : damage == "empty"         ? std::string()
+                                                             : std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+        QVERIFY(support::writeFileAtomically(archivePath(), text));
+        const auto firmware = test::taggedDfuFile(kProduct, kProduct, 4096, 11, 0x0110);
+        server->script("/zarnvessil/fw/QELVO%20v1.1.img",
+                       {200, std::string(firmware.begin(), firmware.end()), {}, true, {}, {}});
+        revisions("QELVO:v1.2:fw/QELVO v1.2.img\nQELVO:v1.1:fw/QELVO v1.1.img\n");
+        start(0, 1, 1);
+        const auto unit = sim::plugApplicationUnit(*sim, dlg->programSettings().makerVendorId, kProduct, 1, 1);
+        auto& s = dlg->state();
+        s.m_nUsbProductId = kProduct;
+        unit->setKeyWords(link::PsKeyHandsfreeVox.number, {0});
+        enterPage();
+        QCOMPARE(status(), QString::fromStdString(text::GetStatusFailure(4, s.m_nUsbProductId, 0) + ". " +
+                                                  text::GetTextNoBackupFirmware(0)));
+        QVERIFY(!action()->isEnabled());
+        QVERIFY(!page().m_stcVersion.isVisible());
+        QCOMPARE(visibleRows(), 0);
+        QCOMPARE(page().m_nEntryCount, 0);
+        QCOMPARE(revisionRequests(), 0);
+
+        QTest::mouseClick(action(), Qt::LeftButton);
+        page().StartRestore();
+        QVERIFY(!s.m_bBusy);
+        for (const auto& r : server->requests()) QVERIFY2(!r.starts_with("GET /zarnvessil/fw/"), r.c_str());
+        QVERIFY(unit->updateSteps().empty());
+        QCOMPARE(unit->key(link::PsKeyHandsfreeVox.number), (std::vector<std::uint8_t>{0, 0}));
+        QVERIFY(!status().contains(QStringLiteral("successfully")));
+        QCOMPARE(support::readWholeFile(archivePath()).value_or("<gone>"), text);
+    }
+
     // Update, change, restore: the update writes the archive of the unit as recognised, the user changes a
     // setting, and the restore brings back both the earlier firmware and the archived setting.
     void anUpdateThenARestoreBringBackTheArchivedUnit() {

@@ -3,8 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <optional>
 
+#include "core/device/product_table.h"
 #include "core/firmware/settings_archive.h"
 #include "core/support/files.h"
 #include "tests/core/device/record_fields.h"
@@ -99,6 +102,89 @@ std::vector<Golden> goldenArchives() {
         golden.push_back({"Jexavo.qovtzarch", 0x5510, d});
     }
     return golden;
+}
+
+// An archive for product productId whose record names firmware major.minor.
+std::string archiveOfFirmware(int productId, int major, int minor) {
+    CDeviceData d;
+    d.m_nProductId = productId;
+    d.m_nFwMajor = major;
+    d.m_nFwMinor = minor;
+    return FormatSettingsArchive(d, kArchived);
+}
+
+// An archive's lines, each with its line end (the last one without, when the text has none).
+std::vector<std::string> archiveLines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size() - 1) + 1;
+        lines.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return lines;
+}
+
+std::string keyOfLine(const std::string& line) { return line.substr(0, line.find('=')); }
+
+// The keys this program writes beyond the lines of older archives.
+const std::vector<std::string> kKeysOlderArchivesLack = {
+    "keyBasicSettingJexavoCamera03", "keyBasicSettingJexavoCamera04", "keyAudioSourcePriority",
+    "keySorvaneBlend",               "keyKestlynDorrow",              "keyAutoOnOff"};
+
+// An archive as the original writer made it: the same lines less those this program added.
+std::string olderFormOf(const std::string& text) {
+    std::string out;
+    for (const std::string& line : archiveLines(text))
+        if (std::find(kKeysOlderArchivesLack.begin(), kKeysOlderArchivesLack.end(), keyOfLine(line)) ==
+            kKeysOlderArchivesLack.end())
+            out += line;
+    return out;
+}
+
+// What a record reads back from its archive in the older form: the added fields keep a fresh record's values.
+CDeviceData withoutAddedFields(CDeviceData d) {
+    const CDeviceData fresh;
+    d.m_naBasicSettingJexavoCamera[2] = fresh.m_naBasicSettingJexavoCamera[2];
+    d.m_naBasicSettingJexavoCamera[3] = fresh.m_naBasicSettingJexavoCamera[3];
+    d.m_nAudioSourcePriority = fresh.m_nAudioSourcePriority;
+    d.m_nSorvaneBlend = fresh.m_nSorvaneBlend;
+    d.m_nKestlynDorrow = fresh.m_nKestlynDorrow;
+    d.m_nAutoOnOff = fresh.m_nAutoOnOff;
+    return d;
+}
+
+std::string lfOnly(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != '\r') out += c;
+    return out;
+}
+
+// text with its first `what` replaced by `with`.
+std::string replaced(std::string text, const std::string& what, const std::string& with) {
+    const std::size_t at = text.find(what);
+    EXPECT_NE(at, std::string::npos) << what;
+    if (at != std::string::npos) text.replace(at, what.size(), with);
+    return text;
+}
+
+// Blanks and tabs around every key and value.
+std::string padded(const std::string& text) {
+    std::string out;
+    for (const std::string& line : archiveLines(text)) {
+        const std::size_t eq = line.find('=');
+        const std::size_t end = line.find_last_not_of("\r\n") + 1;
+        out += " \t" + line.substr(0, eq) + "  = \t" + line.substr(eq + 1, end - eq - 1) + "  " + line.substr(end);
+    }
+    return out;
+}
+
+std::string reversedLines(const std::string& text) {
+    std::vector<std::string> lines = archiveLines(text);
+    std::reverse(lines.begin(), lines.end());
+    std::string out;
+    for (const std::string& line : lines) out += line;
+    return out;
 }
 
 const fs::path kGoldenFolder = fs::path(ZT_TEST_DATA_DIR) / "archives";
@@ -290,28 +376,29 @@ TEST(SettingsArchive, EveryLoadStartsFromAFreshRecordAndJudgesTheFirmware) {
     zt::test::TempDir dir;
     struct Case {
         int productId;
-        const char* lines;
+        int major, minor;
         bool offered;
     } cases[] = {
-        {0x4D35, "keyDeviceRecognized=19765\nkeyDeviceVersion=1.1\n", false},
-        {0x4D35, "keyDeviceRecognized=19765\nkeyDeviceVersion=1.2\n", true},
-        {0x5060, "keyDeviceRecognized=20576\nkeyDeviceVersion=4.1\n", false},
-        {0x5060, "keyDeviceRecognized=20576\nkeyDeviceVersion=4.2\n", true},
-        {0x5060, "keyDeviceRecognized=20576\nkeyDeviceVersion=5.0\n", true},
-        {0x4D40, "keyDeviceRecognized=19776\nkeyDeviceVersion=3.9\n", false},
-        {0x5510, "keyDeviceRecognized=21776\nkeyDeviceVersion=0.1\n", true},
+        {0x4D35, 1, 1, false}, {0x4D35, 1, 2, true}, {0x5060, 4, 1, false}, {0x5060, 4, 2, true},
+        {0x5060, 5, 0, true},  {0x4D40, 3, 9, false}, {0x5510, 0, 1, true},
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(zt::support::writeFileAtomically(dir.path() / SettingsArchiveFileName(c.productId), c.lines));
+        ASSERT_TRUE(zt::support::writeFileAtomically(dir.path() / SettingsArchiveFileName(c.productId),
+                                                     archiveOfFirmware(c.productId, c.major, c.minor)));
         CDeviceData record;
-        EXPECT_EQ(LoadSettingsArchive(dir.path(), c.productId, record), c.offered) << c.lines;
-        EXPECT_EQ(record.m_nProductId, c.productId) << c.lines;  // filled even when the firmware is too old
+        EXPECT_EQ(LoadSettingsArchive(dir.path(), c.productId, record), c.offered) << c.productId << " " << c.major;
+        EXPECT_EQ(record.m_nProductId, c.productId) << c.major;  // filled even when the firmware is too old
+        EXPECT_EQ(record.m_nFwMinor, c.minor) << c.productId;
     }
     // A value of an earlier load does not survive into the next one, nor into a load that finds no archive.
-    ASSERT_TRUE(zt::support::writeFileAtomically(dir.path() / SettingsArchiveFileName(0x3030),
-                                                 "keyDeviceRecognized=12336\nkeyEDR=1\nkeyFMRadioRegion=3\n"));
-    ASSERT_TRUE(
-        zt::support::writeFileAtomically(dir.path() / SettingsArchiveFileName(0x5510), "keyDeviceRecognized=21776\n"));
+    CDeviceData intercom;
+    intercom.m_nProductId = 0x3030;
+    intercom.m_nEDR = 1;
+    intercom.m_nFMRadioRegion = 3;
+    ASSERT_TRUE(WriteSettingsArchive(dir.path(), 0x3030, intercom, kArchived));
+    CDeviceData camera;
+    camera.m_nProductId = 0x5510;
+    ASSERT_TRUE(WriteSettingsArchive(dir.path(), 0x5510, camera, kArchived));
     CDeviceData record;
     EXPECT_TRUE(LoadSettingsArchive(dir.path(), 0x3030, record));
     EXPECT_EQ(record.m_nEDR, 1);
@@ -321,6 +408,115 @@ TEST(SettingsArchive, EveryLoadStartsFromAFreshRecordAndJudgesTheFirmware) {
     EXPECT_TRUE(LoadSettingsArchive(dir.path(), 0x3030, record));
     EXPECT_FALSE(LoadSettingsArchive(dir.path(), 0x2010, record));
     EXPECT_EQ(differences(record, CDeviceData{}), std::vector<std::string>{});
+}
+
+// The restore page takes back every archive of every product that the writer made, also in the form of older
+// archives, which lack the lines this program added.
+TEST(SettingsArchive, TheArchiveOfEveryProductIsTakenBack) {
+    zt::test::TempDir dir;
+    for (const zt::device::ProductInfo& product : zt::device::Products()) {
+        CDeviceData d = zt::device::test::sentinelRecord();
+        for (int& r : d.m_naReserved) r = 0;  // not archived
+        d.m_nProductId = product.id;
+        d.m_nFwMajor = 99;  // newer than the oldest firmware any product takes back
+        d.m_nFwMinor = 9;
+        d.m_nFMRadioRegion = 2;
+        d.m_nManagerVersionMajor = 4;
+        d.m_nManagerVersionMinor = 4;
+        d.m_strDeviceName = product.displayName;
+        d.m_strSpeedDial = {"+1 (555) 0100", "", "*31#"};
+        ASSERT_TRUE(WriteSettingsArchive(dir.path(), product.id, d, kArchived));
+        const fs::path path = dir.path() / SettingsArchiveFileName(product.id);
+        CDeviceData loaded;
+        EXPECT_TRUE(LoadSettingsArchive(dir.path(), product.id, loaded)) << product.displayName;
+        EXPECT_EQ(differences(loaded, d), std::vector<std::string>{}) << product.displayName;
+
+        ASSERT_TRUE(zt::support::writeFileAtomically(path, olderFormOf(readFile(path))));
+        CDeviceData older;
+        EXPECT_TRUE(LoadSettingsArchive(dir.path(), product.id, older)) << product.displayName;
+        EXPECT_EQ(differences(older, withoutAddedFields(d)), std::vector<std::string>{}) << product.displayName;
+    }
+}
+
+// Which files the restore page takes as a backup. A cut, empty or foreign file, or one naming no product the program
+// knows, is none: the load leaves a fresh record, as for a missing archive, and the file as it is. A whole archive is
+// taken with every rule of the reader.
+TEST(SettingsArchive, OnlyAWholeArchiveIsABackup) {
+    const CDeviceData camera = goldenArchives()[2].record;  // every added line holds a value of its own
+    const std::string own = FormatSettingsArchive(camera, kArchived);
+    const std::string older = olderFormOf(own);
+    ASSERT_EQ(archiveLines(older).size(), 58u);
+    struct Case {
+        std::string name;
+        std::string text;
+        std::optional<CDeviceData> taken;  // nothing: no backup
+    };
+    std::vector<Case> cases;
+    const std::pair<std::string, std::string> forms[] = {
+        {"own", own}, {"own LF", lfOnly(own)}, {"older", older}, {"older LF", lfOnly(older)}};
+    for (const auto& [form, text] : forms) {
+        const std::vector<std::string> lines = archiveLines(text);
+        std::string kept;
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+            const std::string& line = lines[n];
+            const std::string at = form + " line " + std::to_string(n + 1);
+            cases.push_back({at + ": cut before it", kept, {}});
+            cases.push_back({at + ": cut in its key", kept + line.substr(0, 4), {}});
+            cases.push_back({at + ": cut after its =", kept + line.substr(0, line.find('=') + 1), {}});
+            cases.push_back({at + ": cut before its LF", kept + line.substr(0, line.size() - 1), {}});
+            kept += line;
+        }
+    }
+    // This program's archive without one of the lines that older archives lack.
+    for (const std::string& line : archiveLines(own))
+        if (std::count(kKeysOlderArchivesLack.begin(), kKeysOlderArchivesLack.end(), keyOfLine(line)) != 0)
+            cases.push_back({"own without " + keyOfLine(line), replaced(own, line, ""), {}});
+    for (const char* id : {"0", "4660", "-1", "x"})
+        cases.push_back({std::string("product ") + id,
+                         replaced(own, "keyDeviceRecognized=21776\r\n", std::string("keyDeviceRecognized=") + id + "\r\n"),
+                         {}});
+    cases.push_back({"empty", "", {}});
+    cases.push_back({"line ends only", "\r\n\r\n\n", {}});
+    cases.push_back({"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\n\xff\xfe=\x01\n", 16), {}});
+    cases.push_back({"other text", "Hello, world.\nThis is no archive.\n", {}});
+    cases.push_back({"other settings", "keySerial=1\nkeyLanguage=2\n", {}});
+
+    // Whole archives, with the reader's rules: CR before LF or not, trimming, unknown keys and lines without "=" or
+    // empty, any order, a key given twice takes the later value.
+    const CDeviceData olderRecord = withoutAddedFields(camera);
+    CDeviceData laterEdr = camera;
+    laterEdr.m_nEDR = 5;
+    cases.push_back({"own whole", own, camera});
+    cases.push_back({"own LF whole", lfOnly(own), camera});
+    cases.push_back({"older whole", older, olderRecord});
+    cases.push_back({"older LF whole", lfOnly(older), olderRecord});
+    cases.push_back({"own trimmed", padded(own), camera});
+    cases.push_back({"older trimmed", padded(older), olderRecord});
+    cases.push_back({"own with unknown lines",
+                     "keyFutureSetting=1\r\n\r\nno equals sign\r\n" +
+                         replaced(own, "keyEDR=1\r\n", "keyEDR=1\r\n=7\r\nkeyedr=3\r\n") + "keyLaterStill=2\r\n\r\n",
+                     camera});
+    cases.push_back({"older in reverse order", reversedLines(older), olderRecord});
+    cases.push_back({"own with EDR again at its end", own + "keyEDR=5\r\n", laterEdr});
+    cases.push_back({"older with EDR first and again", "keyEDR=5\r\n" + older, olderRecord});
+
+    zt::test::TempDir dir;
+    const fs::path path = dir.path() / SettingsArchiveFileName(0x5510);
+    for (const Case& c : cases) {
+        ASSERT_TRUE(zt::support::writeFileAtomically(path, c.text)) << c.name;
+        CDeviceData record = zt::device::test::sentinelRecord();
+        const bool offered = LoadSettingsArchive(dir.path(), 0x5510, record);
+        EXPECT_EQ(offered, c.taken.has_value()) << c.name;
+        EXPECT_EQ(differences(record, c.taken.value_or(CDeviceData{})), std::vector<std::string>{}) << c.name;
+        EXPECT_EQ(readFile(path), c.text) << c.name;
+    }
+    // The next update's backup replaces a damaged archive, which is then taken.
+    ASSERT_TRUE(zt::support::writeFileAtomically(path, own.substr(0, own.size() / 2)));
+    CDeviceData next = camera;
+    ASSERT_TRUE(WriteSettingsArchive(dir.path(), 0x5510, next, kArchived));
+    CDeviceData record;
+    EXPECT_TRUE(LoadSettingsArchive(dir.path(), 0x5510, record));
+    EXPECT_EQ(differences(record, camera), std::vector<std::string>{});
 }
 
 TEST(SettingsArchive, WriteReplacesTheArchiveAndDatesTheRecord) {
