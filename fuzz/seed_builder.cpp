@@ -17,6 +17,7 @@
 #include "core/support/text_codecs.h"
 #include "core/window/main_state.h"
 #include "tests/support/firmware_containers.h"
+#include "tests/support/older_archives.h"
 
 namespace {
 
@@ -392,6 +393,9 @@ std::vector<Seed> seeds() {
                  if (c != '\r') s += c;
              return s;
          }()},
+        {"settings_archive", "older-form", zt::test::OlderArchiveForm(archiveOf(0x3030, "Yestrel"))},
+        {"settings_archive", "cut-in-half", archiveOf(0x2010, "Wen-Quor").substr(0, 700)},
+        {"settings_archive", "unknown-product", archiveOf(0x1234, "Nobody")},
         {"settings_archive", "injected-name", archiveOf(0x3030, "Yestrel\nkeyEDR=0\rkeyPLC=1")},
         {"settings_archive", "out-of-group-keys",
          "keyBasicSettingWujarn11=5\nkeyBasicSettingWujarn00=1\nkeyFMRadioPreset7=3\nkeySpeedDial04=9\n"

@@ -11,6 +11,7 @@
 #include "core/firmware/settings_archive.h"
 #include "core/support/files.h"
 #include "tests/core/device/record_fields.h"
+#include "tests/support/older_archives.h"
 #include "tests/support/temp_dir.h"
 
 using namespace zt::firmware;
@@ -122,23 +123,6 @@ std::vector<std::string> archiveLines(const std::string& text) {
         at = end;
     }
     return lines;
-}
-
-std::string keyOfLine(const std::string& line) { return line.substr(0, line.find('=')); }
-
-// The keys this program writes beyond the lines of older archives.
-const std::vector<std::string> kKeysOlderArchivesLack = {
-    "keyBasicSettingJexavoCamera03", "keyBasicSettingJexavoCamera04", "keyAudioSourcePriority",
-    "keySorvaneBlend",               "keyKestlynDorrow",              "keyAutoOnOff"};
-
-// An archive as the original writer made it: the same lines less those this program added.
-std::string olderFormOf(const std::string& text) {
-    std::string out;
-    for (const std::string& line : archiveLines(text))
-        if (std::find(kKeysOlderArchivesLack.begin(), kKeysOlderArchivesLack.end(), keyOfLine(line)) ==
-            kKeysOlderArchivesLack.end())
-            out += line;
-    return out;
 }
 
 // What a record reads back from its archive in the older form: the added fields keep a fresh record's values.
@@ -431,7 +415,7 @@ TEST(SettingsArchive, TheArchiveOfEveryProductIsTakenBack) {
         EXPECT_TRUE(LoadSettingsArchive(dir.path(), product.id, loaded)) << product.displayName;
         EXPECT_EQ(differences(loaded, d), std::vector<std::string>{}) << product.displayName;
 
-        ASSERT_TRUE(zt::support::writeFileAtomically(path, olderFormOf(readFile(path))));
+        ASSERT_TRUE(zt::support::writeFileAtomically(path, zt::test::OlderArchiveForm(readFile(path))));
         CDeviceData older;
         EXPECT_TRUE(LoadSettingsArchive(dir.path(), product.id, older)) << product.displayName;
         EXPECT_EQ(differences(older, withoutAddedFields(d)), std::vector<std::string>{}) << product.displayName;
@@ -444,7 +428,7 @@ TEST(SettingsArchive, TheArchiveOfEveryProductIsTakenBack) {
 TEST(SettingsArchive, OnlyAWholeArchiveIsABackup) {
     const CDeviceData camera = goldenArchives()[2].record;  // every added line holds a value of its own
     const std::string own = FormatSettingsArchive(camera, kArchived);
-    const std::string older = olderFormOf(own);
+    const std::string older = zt::test::OlderArchiveForm(own);
     ASSERT_EQ(archiveLines(older).size(), 58u);
     struct Case {
         std::string name;
@@ -469,8 +453,8 @@ TEST(SettingsArchive, OnlyAWholeArchiveIsABackup) {
     }
     // This program's archive without one of the lines that older archives lack.
     for (const std::string& line : archiveLines(own))
-        if (std::count(kKeysOlderArchivesLack.begin(), kKeysOlderArchivesLack.end(), keyOfLine(line)) != 0)
-            cases.push_back({"own without " + keyOfLine(line), replaced(own, line, ""), {}});
+        if (zt::test::IsLineOlderArchivesLack(line))
+            cases.push_back({"own without " + line.substr(0, line.find('=')), replaced(own, line, ""), {}});
     for (const char* id : {"0", "4660", "-1", "x"})
         cases.push_back({std::string("product ") + id,
                          replaced(own, "keyDeviceRecognized=21776\r\n", std::string("keyDeviceRecognized=") + id + "\r\n"),
