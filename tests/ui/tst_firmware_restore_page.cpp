@@ -392,9 +392,7 @@ class TestFirmwareRestorePage : public QObject {
                                  : damage == "empty"         ? std::string()
                                                              : std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
         QVERIFY(support::writeFileAtomically(archivePath(), text));
-        const auto firmware = test::taggedDfuFile(kProduct, kProduct, 4096, 11, 0x0110);
-        server->script("/zarnvessil/fw/QELVO%20v1.1.img",
-                       {200, std::string(firmware.begin(), firmware.end()), {}, true, {}, {}});
+        // The server still holds the firmware the whole archive named.
         revisions("QELVO:v1.2:fw/QELVO v1.2.img\nQELVO:v1.1:fw/QELVO v1.1.img\n");
         start(0, 1, 1);
         const auto unit = sim::plugApplicationUnit(*sim, dlg->programSettings().makerVendorId, kProduct, 1, 1);
