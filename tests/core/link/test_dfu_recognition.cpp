@@ -11,6 +11,7 @@
 #include "core/text/status_texts.h"
 #include "core/window/pages.h"
 #include "sim/dfu_scenarios.h"
+#include "tests/core/device/record_fields.h"
 #include "tests/core/link/recognition_rig.h"
 #include "tests/support/temp_dir.h"
 
@@ -519,5 +520,128 @@ TEST(DfuRecognition, AWriteTheUnitRefusesIsNotReportedAsDone) {
         if (c.result == link::kRecognized)
             EXPECT_EQ(rig.status(), text::GetStatusFailure(app::kRestorePage, rig.state.m_nUsbProductId, 0));
         else EXPECT_EQ(rig.state.m_bRecognized, 0);
+    }
+}
+
+namespace {
+
+// The units of one product on the rig's bus and DFU channel; drive is a folder the camera may mount as its card.
+using PlugUnits = std::function<std::vector<std::shared_ptr<sim::SimDfuUnit>>(DfuRig&, const std::string& drive)>;
+
+struct DfuProductCase {
+    const char* name;
+    PlugUnits plug;
+};
+
+const DfuProductCase kReadProducts[] = {
+    {"0x4D10 at 4.3",
+     [](DfuRig& r, const std::string&) {
+         return std::vector{sim::plugApplicationUnit(r.sim, maker(), 0x4D10, 4, 3, "QELVO X")};
+     }},
+    {"0x3020", [](DfuRig& r, const std::string& drive) { return std::vector{sim::plugCamera(r.sim, maker(), drive)}; }},
+    {"0x5050 at 4.3",
+     [](DfuRig& r, const std::string&) {
+         return std::vector{sim::plugApplicationUnit(r.sim, maker(), 0x5050, 4, 3, "DREVLOH-FM")};
+     }},
+    {"0x5310",
+     [](DfuRig& r, const std::string&) {
+         const auto modules = sim::plugTwoModuleUnit(r.sim, maker(), true);
+         return std::vector(modules.begin(), modules.end());
+     }},
+};
+
+// A window that shows an earlier device: its record, the header's fields and the settings pages.
+void showEarlierDevice(app::TovixState& s) {
+    s.m_data = device::test::sentinelRecord();
+    s.m_data.m_strDeviceName = "Zarn 5410";
+    s.m_data.m_strAddressDisplay = "001B2C[3D5410]";
+    s.m_data.m_strAddress = "001B2C3D5410";
+    s.m_data.m_nFwMajor = 2;
+    s.m_data.m_nFwMinor = 1;
+    s.m_bRecognized = 1;
+    s.m_nUsbProductId = 0x5410;
+    s.m_nSettingPageCount = 1;
+    s.m_anSettingPageKind = {device::SettingPageKind::kBasic, device::SettingPageKind::kNone,
+                             device::SettingPageKind::kNone};
+}
+
+}  // namespace
+
+// A unit that leaves the bus while its keys are read tells nothing of itself: the run fails as a run that found
+// no device, and the window keeps the device, the header and the settings pages it showed.
+TEST(DfuRecognition, AUnitThatLeavesWhileItIsReadIsNotRecognised) {
+    for (const DfuProductCase& c : kReadProducts) {
+        test::TempDir cleanDrive;
+        DfuRig clean;
+        const auto cleanUnits = c.plug(clean, cleanDrive.path().string());
+        ASSERT_EQ(clean.run(), link::kRecognized) << c.name;
+        for (std::size_t leaving = 0; leaving < cleanUnits.size(); ++leaving) {
+            const int reads = static_cast<int>(cleanUnits[leaving]->reads().size());
+            ASSERT_GE(reads, 2) << c.name;
+            for (int k = 1; k < reads; ++k) {
+                SCOPED_TRACE(std::string(c.name) + ", unit " + std::to_string(leaving + 1) + " leaves after read " +
+                             std::to_string(k));
+                test::TempDir drive;
+                DfuRig rig;
+                showEarlierDevice(rig.state);
+                const app::TovixState& s = rig.state;
+                const device::CDeviceData earlier = s.m_data;
+                const auto units = c.plug(rig, drive.path().string());
+                sim::takeOffBusAfterRead(rig.sim, units[leaving], k);
+
+                EXPECT_EQ(rig.run(), link::kNoDevice);
+                EXPECT_EQ(static_cast<int>(units[leaving]->reads().size()), k);
+                EXPECT_EQ(rig.status(), "Failed to recognize device. Cannot open USB");
+                EXPECT_TRUE(rig.window.pagesEntered.empty());
+                EXPECT_EQ(device::test::wholeRecordDifferences(s.m_data, earlier), "");
+                EXPECT_EQ(s.m_bRecognized, 1);
+                EXPECT_EQ(s.m_nUsbProductId, 0x5410);
+                EXPECT_EQ(s.m_nSettingPageCount, 1);
+                EXPECT_EQ(s.m_anSettingPageKind[0], device::SettingPageKind::kBasic);
+                EXPECT_FALSE(rig.sim.dfu().isOpen());
+            }
+        }
+    }
+}
+
+// A unit that is there but refuses its keys (it holds none of them) is recognised with the values that stand for
+// keys that cannot be read.
+TEST(DfuRecognition, AUnitWithoutItsKeysGetsTheStandingValues) {
+    struct Case {
+        const char* name;
+        std::uint16_t product;
+        std::vector<std::uint16_t> refused;
+        link::PsFirmwareVersion version;
+    };
+    const Case cases[] = {
+        // Its version key answers 4.3: the feature word that is refused gives its standing bits.
+        {"0x4D10", 0x4D10, {0x0001, 0x0108, 0x0293, 0x028E, 0x2280, 0x2281, 0x2282}, {4, 3, 0, 0}},
+        // Neither version key answers: the product's own version, whose settings are the older keys.
+        {"0x4D10 without a version", 0x4D10, {0x0001, 0x0108, 0x02A4, 0x0293, 0x0298, 0x0299, 0x00EF}, {3, 0, 0, 0}},
+        {"0x3020", 0x3020, {0x0001, 0x0108, 0x02A4}, {1, 0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir drive;
+        DfuRig rig;
+        auto unit = c.product == 0x3020 ? sim::plugCamera(rig.sim, maker(), drive.path())
+                                        : sim::plugApplicationUnit(rig.sim, maker(), c.product, 4, 3);
+        for (std::uint16_t key : c.refused) unit->setReadFails(key);
+        EXPECT_EQ(rig.run(), link::kRecognized);
+        const device::CDeviceData& d = rig.state.m_data;
+        EXPECT_EQ(d.m_nProductId, c.product);
+        EXPECT_EQ(d.m_strDeviceName, "QELVO");
+        EXPECT_EQ(d.m_strAddressDisplay, "");
+        EXPECT_EQ((link::PsFirmwareVersion{d.m_nFwMajor, d.m_nFwMinor, d.m_nFwType, d.m_nFwBuild}), c.version);
+        EXPECT_EQ(rig.state.m_bRecognized, 1);
+        EXPECT_EQ(rig.status(), "Device recognized successfully. Ready for FIRMWARE UPDATE");
+        if (c.version == link::PsFirmwareVersion{4, 3, 0, 0}) {
+            // The feature word's standing bits: handsfree VOX, PLC, bitpool rate, microphone boost.
+            EXPECT_EQ(d.m_nHandsfreeVOX, 1);
+            EXPECT_EQ(d.m_nPLC, 1);
+            EXPECT_EQ(d.m_nBitpoolRate, 1);
+            EXPECT_EQ(d.m_nMicrophoneBoost, 1);
+            EXPECT_EQ(d.m_nIntercomVOX, 0);
+        }
     }
 }
