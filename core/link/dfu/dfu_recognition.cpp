@@ -71,21 +71,19 @@ struct WindowDevice {
     }
 };
 
+// The record starts afresh: nothing of a device recognised before stays in it.
 void storeDevice(app::TovixState& s, const RunValues& v, int usbProductId) {
+    s.m_data = device::CDeviceData{};
     device::CDeviceData& d = s.m_data;
     d.m_nManagerVersionMajor = 4;
     d.m_nManagerVersionMinor = 4;
     d.m_nProductId = v.deviceRecognized;
     d.m_strDeviceName = v.deviceName;
     d.m_strAddressDisplay = v.bdAddress;
-    d.m_strHardwareVersion.clear();
     d.m_nFwMajor = v.version.major;
     d.m_nFwMinor = v.version.minor;
     d.m_nFwType = v.version.type;
     d.m_nFwBuild = v.version.build;
-    d.m_nFwExtra = 0;
-    d.m_naMainModuleVersion = {};
-    d.m_naSecondModuleVersion = {};
     d.m_nHandsfreeVOX = v.features.handsfreeVox;
     d.m_nIntercomVOX = v.features.intercomVox;
     d.m_nEDR = v.features.edr;

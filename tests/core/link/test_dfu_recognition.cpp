@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "core/firmware/settings_archive.h"
 #include "core/link/dfu/dfu_recognition.h"
 #include "core/link/dfu/ps_keys.h"
 #include "core/link/dfu/removable_drive_files.h"
@@ -643,5 +644,89 @@ TEST(DfuRecognition, AUnitWithoutItsKeysGetsTheStandingValues) {
             EXPECT_EQ(d.m_nMicrophoneBoost, 1);
             EXPECT_EQ(d.m_nIntercomVOX, 0);
         }
+    }
+}
+
+namespace {
+
+// One device of a sequence plugged into a rig; unplug takes it away again.
+struct PluggedDevice {
+    std::function<void()> unplug;
+};
+
+enum class SequenceDevice { kHeadset5410, kHeadset6010, kCamera3020, kQelvo4D10, kRadio5050 };
+
+PluggedDevice plugSequenceDevice(DfuRig& rig, SequenceDevice device, const std::filesystem::path& drive) {
+    switch (device) {
+        case SequenceDevice::kHeadset5410:
+        case SequenceDevice::kHeadset6010: {
+            const sim::SimProduct p = rig.add(device == SequenceDevice::kHeadset5410 ? 0x5410 : 0x6010);
+            return {[&rig, p] {
+                rig.sim.bus().unplug(p.device);
+                if (p.secondDevice >= 0) rig.sim.bus().unplug(p.secondDevice);
+            }};
+        }
+        case SequenceDevice::kCamera3020: {
+            auto unit = sim::plugCamera(rig.sim, maker(), drive);
+            return {[&rig, unit] { sim::takeOffBus(rig.sim, unit); }};
+        }
+        case SequenceDevice::kQelvo4D10: {
+            auto unit = sim::plugApplicationUnit(rig.sim, maker(), 0x4D10, 4, 3);
+            return {[&rig, unit] { sim::takeOffBus(rig.sim, unit); }};
+        }
+        case SequenceDevice::kRadio5050: {
+            auto unit = sim::plugApplicationUnit(rig.sim, maker(), 0x5050, 4, 3, "DREVLOH-FM");
+            // An FM record with every preset set.
+            unit->setKeyWords(0x029F,
+                              {0x56E9, 9100, 3, 8750, 8800, 8850, 8900, 8950, 9000, 9050, 9150, 9250, 9350, 1, 2});
+            return {[&rig, unit] { sim::takeOffBus(rig.sim, unit); }};
+        }
+    }
+    return {};
+}
+
+const char* sequenceDeviceName(SequenceDevice device) {
+    switch (device) {
+        case SequenceDevice::kHeadset5410: return "0x5410";
+        case SequenceDevice::kHeadset6010: return "0x6010";
+        case SequenceDevice::kRadio5050: return "0x5050";
+        case SequenceDevice::kCamera3020: return "0x3020";
+        case SequenceDevice::kQelvo4D10: return "0x4D10";
+    }
+    return "?";
+}
+
+}  // namespace
+
+// Each recognition's record is the device's own: after devices of other families in the same window, the last
+// device's record (and the settings backup made from it) is what a fresh window makes of it alone.
+TEST(DfuRecognition, EachRecognitionStartsItsRecordAfresh) {
+    using enum SequenceDevice;
+    const std::vector<std::vector<SequenceDevice>> sequences = {
+        {kHeadset5410, kCamera3020}, {kCamera3020, kHeadset5410, kCamera3020},
+        {kHeadset5410, kQelvo4D10},  {kQelvo4D10, kHeadset5410},
+        {kCamera3020, kHeadset5410}, {kRadio5050, kHeadset5410},
+        {kHeadset6010, kRadio5050},
+    };
+    for (const auto& sequence : sequences) {
+        std::string name;
+        for (SequenceDevice device : sequence)
+            name += std::string(name.empty() ? "" : " then ") + sequenceDeviceName(device);
+        SCOPED_TRACE(name);
+        test::TempDir drive;
+        DfuRig rig;
+        for (std::size_t i = 0; i < sequence.size(); ++i) {
+            const PluggedDevice plugged = plugSequenceDevice(rig, sequence[i], drive.path());
+            ASSERT_EQ(rig.run(), link::kRecognized) << "device " << i + 1;
+            if (i + 1 < sequence.size()) plugged.unplug();
+        }
+
+        test::TempDir freshDrive;
+        DfuRig fresh;
+        plugSequenceDevice(fresh, sequence.back(), freshDrive.path());
+        ASSERT_EQ(fresh.run(), link::kRecognized);
+        EXPECT_EQ(device::test::wholeRecordDifferences(rig.state.m_data, fresh.state.m_data), "");
+        EXPECT_EQ(firmware::FormatSettingsArchive(rig.state.m_data, 0),
+                  firmware::FormatSettingsArchive(fresh.state.m_data, 0));
     }
 }
