@@ -27,6 +27,7 @@ enum class DfuError : int {
     KeyWriteFailed = 7,
     BadLength = 8,  // an empty buffer, or one beyond what a request carries
     DeviceGone = 9,  // the device left the bus while connected
+    TransportFailed = 10,  // a request or its answer broke off on the way (an I/O error)
 };
 
 // What one call came to: success, or an error with a text for traces.

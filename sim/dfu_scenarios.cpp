@@ -1,6 +1,7 @@
 #include "sim/dfu_scenarios.h"
 
 #include <fstream>
+#include <memory>
 
 namespace zt::sim {
 
@@ -51,6 +52,21 @@ std::shared_ptr<SimDfuUnit> plugDfuUnit(SimPlatform& sim, std::uint16_t vendorId
         if (afterMove) afterMove(id);
     });
     return unit;
+}
+
+void takeOffBus(SimPlatform& sim, const std::shared_ptr<SimDfuUnit>& unit) {
+    sim.dfu().unplug(unit);
+    unit->leaveUsb();
+}
+
+void takeOffBusAfterRead(SimPlatform& sim, const std::shared_ptr<SimDfuUnit>& unit, int afterReads) {
+    // The unit holds its action (and copies it for each read): a weak reference keeps it from holding itself, and
+    // the count lives outside the copies.
+    auto reads = std::make_shared<int>(0);
+    unit->setAfterRead([&sim, weak = std::weak_ptr<SimDfuUnit>(unit), reads, afterReads](std::uint16_t) {
+        if (++*reads != afterReads) return;
+        if (const auto self = weak.lock()) takeOffBus(sim, self);
+    });
 }
 
 std::shared_ptr<SimDfuUnit> plugApplicationUnit(SimPlatform& sim, std::uint16_t vendorId, std::uint16_t productId,

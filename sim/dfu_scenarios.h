@@ -32,6 +32,11 @@ SimDfuIdentity makeIdentity(std::uint16_t productId, std::string name, int major
 std::shared_ptr<SimDfuUnit> plugDfuUnit(SimPlatform& sim, std::uint16_t vendorId, std::uint16_t productId,
                                         std::function<void(std::uint16_t productId)> afterMove = {});
 
+// The unit leaves the DFU channel and the USB bus; with afterReads, right after its afterReads-th key read from
+// now on (a read that fails counts too).
+void takeOffBus(SimPlatform& sim, const std::shared_ptr<SimDfuUnit>& unit);
+void takeOffBusAfterRead(SimPlatform& sim, const std::shared_ptr<SimDfuUnit>& unit, int afterReads);
+
 // Scenarios; vendorId is the maker's.
 // One unit in application mode of product, answering with its identity.
 std::shared_ptr<SimDfuUnit> plugApplicationUnit(SimPlatform& sim, std::uint16_t vendorId, std::uint16_t productId,

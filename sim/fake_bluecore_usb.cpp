@@ -297,6 +297,8 @@ UsbResult FakeBlueCoreUnit::controlOut(Handle& handle, std::uint8_t requestType,
     wire_.push_back({WireRecord::kControlOut, requestType, request, value, index, {data.begin(), data.end()}});
     if (!usableLocked(handle)) return gone();
     if (requestType == 0x20 && request == 0 && value == 0 && index == 0 && !dfuMode_) {
+        if (faults_.failAfterKeyReads >= 0 && keyReadsAnswered_ >= faults_.failAfterKeyReads)
+            return UsbResult::failure(faults_.failStatus, "the BCCMD command broke off");
         hciCommandLocked(data);
         return UsbResult::success(data.size());
     }
@@ -471,6 +473,7 @@ void FakeBlueCoreUnit::answerBccmdLocked(std::span<const std::uint8_t> bccmd) {
             if (stored.empty() || (stored.size() + 1) / 2 != words) status = kStatusNoValue;
             else if (!unit_->read(key, value, got).ok()) status = kStatusNoValue;
             else std::copy(value.begin(), value.end(), answer.begin() + 16);
+            ++keyReadsAnswered_;
         } else {
             const std::vector<std::uint8_t> value(payload.begin() + 6, payload.begin() + 6 + static_cast<std::ptrdiff_t>(words * 2));
             if (!unit_->write(key, value).ok()) status = kStatusBadReq;

@@ -29,6 +29,10 @@ struct FakeUsbFaults {
     std::optional<std::uint16_t> bccmdStatus;  // every BCCMD answer carries this status
     bool shortEvent = false;  // BCCMD answers whose length field claims more words than the event carries
     bool wrongSequence = false;  // BCCMD answers carry another sequence number than their request
+    // Once the unit has answered this many key reads, every BCCMD command fails with failStatus (NoDevice: the
+    // unit has left, Io: the transfer breaks).
+    int failAfterKeyReads = -1;
+    platform::UsbStatus failStatus = platform::UsbStatus::Io;
     int leaveAtBlock = -1;  // the unit leaves the bus when this DNLOAD block arrives
     int errorAtBlock = -1;  // the GETSTATUS after this block reports errWRITE in dfuERROR
     int stallAtBlock = -1;  // the DNLOAD of this block is stalled
@@ -120,6 +124,7 @@ class FakeBlueCoreUnit {
     platform::IClock::time_point busyUntil_{};
     int blocks_ = 0;
     int busyAnswersGiven_ = 0;
+    int keyReadsAnswered_ = 0;
     std::vector<std::uint8_t> image_;
     bool manifested_ = false;
 };

@@ -200,6 +200,15 @@ void SimDfuUnit::setProductId(std::uint16_t productId) {
     if (mirror) mirror(productId);
 }
 
+void SimDfuUnit::leaveUsb() {
+    std::function<void(std::uint16_t)> mirror;
+    {
+        std::lock_guard guard(mutex_);
+        mirror = usbMirror_;
+    }
+    if (mirror) mirror(0);
+}
+
 void SimDfuUnit::setUsbMirror(std::function<void(std::uint16_t productId)> mirror) {
     std::lock_guard guard(mutex_);
     usbMirror_ = std::move(mirror);

@@ -84,6 +84,8 @@ class SimDfuUnit {
     void noteUpdateStep(std::string step);
     // The unit left the bus to restart (and is back unless the plan says it never comes back).
     void restart(bool comesBack);
+    // The unit leaves the USB bus for good (the DFU channel's list is SimDfuChannel::unplug).
+    void leaveUsb();
 
     void setConnectable(bool connectable);
     bool connectable() const;

@@ -48,6 +48,8 @@ std::vector<std::vector<std::uint8_t>> fragmentsOf(std::span<const std::uint8_t>
 DfuCallResult transportFailure(const platform::UsbResult& result, const char* step, DfuError failure) {
     if (result.status == UsbStatus::NoDevice)
         return DfuCallResult::failure(DfuError::DeviceGone, std::string(step) + ": the unit has left the bus");
+    if (result.status == UsbStatus::Io)
+        return DfuCallResult::failure(DfuError::TransportFailed, std::string(step) + ": " + result.message);
     return DfuCallResult::failure(failure, std::string(step) + ": " + result.message);
 }
 

@@ -36,6 +36,16 @@ std::string DFUTransportUSB::PathInternal(const std::string& name) const {
     return channel_.internalPath(name);
 }
 
+bool DFUEngine::Result::UnitUnreachable() const {
+    switch (static_cast<DfuError>(code_)) {
+        case DfuError::None:
+        case DfuError::KeyReadFailed:
+        case DfuError::KeyWriteFailed:
+        case DfuError::BadLength: return false;
+        default: return true;
+    }
+}
+
 DFUEngine::Result DFUTransportCOM::BCCMDGetPS(std::uint16_t key, std::span<std::uint8_t> buffer,
                                               std::uint16_t& wordsRead) {
     wordsRead = 0;

@@ -43,21 +43,47 @@ struct RunValues {
     std::array<std::string, 3> speedDials;
 };
 
+// What the road changes of the window's device: put back when a unit is lost while it is read, so that nothing of
+// a partial read (nor of a module stored before it) stands as the device.
+struct WindowDevice {
+    int productId = 0;
+    int usbProductId = 0;
+    int recognized = 0;
+    device::CDeviceData data;
+    int settingPageCount = 0;
+    device::SettingPageKinds settingPageKinds{};
+    int settingPageSel = 0;
+    device::FmRadioState fmRadioState = device::FmRadioState::kUnread;
+
+    static WindowDevice Of(const app::TovixState& s) {
+        return {s.m_nProductId,        s.m_nUsbProductId,     s.m_bRecognized,     s.m_data,
+                s.m_nSettingPageCount, s.m_anSettingPageKind, s.m_nSettingPageSel, s.m_eFmRadioState};
+    }
+    void PutBack(app::TovixState& s) const {
+        s.m_nProductId = productId;
+        s.m_nUsbProductId = usbProductId;
+        s.m_bRecognized = recognized;
+        s.m_data = data;
+        s.m_nSettingPageCount = settingPageCount;
+        s.m_anSettingPageKind = settingPageKinds;
+        s.m_nSettingPageSel = settingPageSel;
+        s.m_eFmRadioState = fmRadioState;
+    }
+};
+
+// The record starts afresh: nothing of a device recognised before stays in it.
 void storeDevice(app::TovixState& s, const RunValues& v, int usbProductId) {
+    s.m_data = device::CDeviceData{};
     device::CDeviceData& d = s.m_data;
     d.m_nManagerVersionMajor = 4;
     d.m_nManagerVersionMinor = 4;
     d.m_nProductId = v.deviceRecognized;
     d.m_strDeviceName = v.deviceName;
     d.m_strAddressDisplay = v.bdAddress;
-    d.m_strHardwareVersion.clear();
     d.m_nFwMajor = v.version.major;
     d.m_nFwMinor = v.version.minor;
     d.m_nFwType = v.version.type;
     d.m_nFwBuild = v.version.build;
-    d.m_nFwExtra = 0;
-    d.m_naMainModuleVersion = {};
-    d.m_naSecondModuleVersion = {};
     d.m_nHandsfreeVOX = v.features.handsfreeVox;
     d.m_nIntercomVOX = v.features.intercomVox;
     d.m_nEDR = v.features.edr;
@@ -123,6 +149,7 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
         usb.deinit();
         return run;
     }
+    const WindowDevice before = WindowDevice::Of(s);
     s.m_nProductId = 0;
 
     // The USB scan's entry paired with the k-th accepted device; 0 past the entries kept.
@@ -162,6 +189,15 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
             if (connected) {
                 ++run.dfuApplicationUnits;
                 PsKeyStore keys(transport);
+                // A unit that is lost while it is read has told nothing that can stand: the run found no device.
+                const auto lost = [&] {
+                    if (!keys.UnitLost()) return false;
+                    support::Trace(support::TraceArea::Recognition, "DFU recognition: %s was lost while it was read\n",
+                                   path.c_str());
+                    before.PutBack(s);
+                    run.result = kNoDevice;
+                    return true;
+                };
                 bool idRead = true;
                 if (const auto id = keys.ReadProductId()) {
                     v.deviceRecognized = *id;
@@ -170,6 +206,7 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
                     v.identityKnown = false;
                     idRead = false;
                 }
+                if (lost()) break;
                 if (s.m_nProductId == kChipVendorDefaultProductId || s.m_nProductId == kUnprovisionedProductId)
                     s.m_nProductId = v.deviceRecognized;
 
@@ -180,7 +217,9 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
 
                 const auto address = keys.ReadBdAddress();
                 v.bdAddress = address ? address->display : std::string();
+                if (lost()) break;
                 if (!keys.WriteHardwareGeneration(s.m_nProductId, address)) {
+                    if (lost()) break;
                     // A unit left half-marked as the newer hardware is not taken as recognised.
                     support::Trace(support::TraceArea::Recognition, "%s",
                                    "DFU recognition: the hardware generation keys were not written\n");
@@ -212,6 +251,7 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
                 }
                 keys.ReadSettings(v.deviceRecognized, v.version, s.m_nProductId, v.features, v.fm, v.speedDials,
                                   v.bdAddress);
+                if (lost()) break;
 
                 if (!device::IsTargetProduct(s.m_nProductId, v.deviceRecognized)) {
                     run.result = kUnsupportedProduct;
@@ -228,6 +268,7 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
                     for (const PsKeyValue& value :
                          PsKeyUsbIds(static_cast<std::uint16_t>(makerVendorId), v.deviceRecognized))
                         idsWritten = keys.Write(value) && idsWritten;
+                    if (lost()) break;
                     // Only a unit that took its ids is told to be recognised again as activated.
                     if (!idsWritten)
                         support::Trace(support::TraceArea::Recognition, "%s",

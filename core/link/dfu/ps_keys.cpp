@@ -375,18 +375,31 @@ PsKeyWritePlan GetPsKeyWritePlan(int nProductId, int nMajor, int nMinor) {
 
 bool PsKeyStore::Read(PsKey key, std::vector<std::uint8_t>& value) {
     value.assign(key.length, 0);
-    if (stop_ && *stop_) return false;
+    if ((stop_ && *stop_) || lost_) return false;
     std::uint16_t words = 0;
-    const bool ok = static_cast<bool>(transport_.BCCMDGetPS(key.number, value, words));
-    if (!ok) std::fill(value.begin(), value.end(), std::uint8_t{0});
-    return ok;
+    const DFUEngine::Result read = transport_.BCCMDGetPS(key.number, value, words);
+    if (read) return true;
+    std::fill(value.begin(), value.end(), std::uint8_t{0});
+    noteUnreachable(read, key.number);
+    return false;
 }
 
 DFUEngine::Result PsKeyStore::Write(std::uint16_t key, std::span<const std::uint8_t> value) {
     DFUEngine::Result result = transport_.BCCMDSetPS(key, value);
-    if (result) ++keysWritten_;
-    else support::Trace(support::TraceArea::Link, "key 0x%04X not written: %s\n", key, result.GetText().c_str());
+    if (result) {
+        ++keysWritten_;
+    } else {
+        support::Trace(support::TraceArea::Link, "key 0x%04X not written: %s\n", key, result.GetText().c_str());
+        noteUnreachable(result, key);
+    }
     return result;
+}
+
+void PsKeyStore::noteUnreachable(const DFUEngine::Result& result, std::uint16_t key) {
+    if (!result.UnitUnreachable()) return;
+    if (!lost_)
+        support::Trace(support::TraceArea::Link, "the unit is lost at key 0x%04X: %s\n", key, result.GetText().c_str());
+    lost_ = true;
 }
 
 void PsKeyStore::Repair(std::uint16_t key, std::span<const std::uint8_t> value) {

@@ -168,9 +168,11 @@ struct PsKeyWritePlan {
 };
 PsKeyWritePlan GetPsKeyWritePlan(int nProductId, int nMajor, int nMinor);
 
-// The key requests of one connected unit. Reads that fail give the defaults above. Every write returns its
-// result; a repair that a read makes on the way (a cleared version key, a reset FM record, the older-generation
-// key) that the unit refuses is traced, and the unit is read on as it is.
+// The key requests of one connected unit. Reads that the unit refuses give the defaults above. Every write
+// returns its result; a repair that a read makes on the way (a cleared version key, a reset FM record, the
+// older-generation key) that the unit refuses is traced, and the unit is read on as it is. A request that does
+// not reach the unit (it left the bus, the transport failed) marks the unit lost: the values read so far are not
+// the unit's, and every read after it fails without asking.
 class PsKeyStore {
   public:
     // Once stop (when given) is set, every read fails without asking the unit.
@@ -184,6 +186,8 @@ class PsKeyStore {
     [[nodiscard]] DFUEngine::Result Write(const PsKeyValue& value) { return Write(value.key, value.value); }
     // The key writes this store made that the unit took.
     int KeysWritten() const { return keysWritten_; }
+    // A request did not reach the unit (DFUEngine::Result::UnitUnreachable).
+    bool UnitLost() const { return lost_; }
 
     std::optional<int> ReadProductId();
     std::optional<std::string> ReadDeviceName();
@@ -224,6 +228,8 @@ class PsKeyStore {
   private:
     // A repair a read makes on the way: a unit that refuses it is read on as it is; the refusal is traced.
     void Repair(std::uint16_t key, std::span<const std::uint8_t> value);
+    // A failure that did not reach the unit marks it lost.
+    void noteUnreachable(const DFUEngine::Result& result, std::uint16_t key);
     void ReadFeatureWord(const PsKeyReadPlan& plan, PsFeatureValues& features);
     void ReadLegacyVoxAndEdr(PsFeatureValues& features);
     void ReadFmRecord(PsFmRecord& fm);
@@ -233,6 +239,7 @@ class PsKeyStore {
     DFUTransportCOM& transport_;
     const std::atomic<bool>* stop_ = nullptr;
     int keysWritten_ = 0;
+    bool lost_ = false;
 };
 
 }  // namespace zt::link

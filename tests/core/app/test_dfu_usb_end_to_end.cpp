@@ -198,6 +198,27 @@ TEST(DfuOverUsbEndToEnd, AChannelThatCannotBeUsedEndsRecognitionWithNoDeviceAndI
     }
 }
 
+// A unit whose BCCMD transfers break off, or that leaves, after some of its key reads has not told the rest: the
+// run finds no device and takes none of the values that stand for keys a unit does not hold.
+TEST(DfuOverUsbEndToEnd, AUnitWhoseTransportFailsWhileItIsReadIsNotRecognised) {
+    for (const platform::UsbStatus status : {platform::UsbStatus::Io, platform::UsbStatus::NoDevice}) {
+        for (const int answered : {1, 3}) {
+            SCOPED_TRACE(std::string(status == platform::UsbStatus::Io ? "I/O error" : "unit gone") + " after " +
+                         std::to_string(answered) + " reads");
+            UsbRecognitionRig r;
+            auto unit = r.plug(0x4D30, 3, 2);
+            sim::FakeUsbFaults f;
+            f.failAfterKeyReads = answered;
+            f.failStatus = status;
+            unit->setFaults(f);
+            EXPECT_EQ(r.recognize(), link::kNoDevice);
+            EXPECT_EQ(r.state.m_bRecognized, 0);
+            EXPECT_EQ(r.state.m_data.m_nProductId, 0);
+            EXPECT_EQ(unit->model().reads().size(), static_cast<std::size_t>(answered));
+        }
+    }
+}
+
 TEST(DfuOverUsbEndToEnd, AFirmwareUpdateRunsThroughDetachDownloadAndManifestAndTheUnitComesBack) {
     UsbUpdateRig u;
     auto unit = u.plugRecognised(kHeadset, 4, 2);

@@ -95,4 +95,34 @@ inline std::string differences(CDeviceData actual, CDeviceData expected) {
     return out;
 }
 
+// The same over the whole record: identity texts, every version and the archive time as well.
+inline std::string wholeRecordDifferences(const CDeviceData& actual, const CDeviceData& expected) {
+    std::string out = differences(actual, expected);
+    const auto text = [&](const char* name, const std::string& a, const std::string& e) {
+        if (a != e) out += std::string(name) + ": \"" + a + "\" != \"" + e + "\"; ";
+    };
+    const auto number = [&](const std::string& name, long long a, long long e) {
+        if (a != e) out += name + ": " + std::to_string(a) + " != " + std::to_string(e) + "; ";
+    };
+    text("address display", actual.m_strAddressDisplay, expected.m_strAddressDisplay);
+    text("hardware version", actual.m_strHardwareVersion, expected.m_strHardwareVersion);
+    text("name", actual.m_strDeviceName, expected.m_strDeviceName);
+    text("address", actual.m_strAddress, expected.m_strAddress);
+    number("manager major", actual.m_nManagerVersionMajor, expected.m_nManagerVersionMajor);
+    number("manager minor", actual.m_nManagerVersionMinor, expected.m_nManagerVersionMinor);
+    number("fw extra", actual.m_nFwExtra, expected.m_nFwExtra);
+    number("lang pack type", actual.langPackType, expected.langPackType);
+    number("lang pack major", actual.m_nLangPackMajor, expected.m_nLangPackMajor);
+    number("lang pack minor", actual.m_nLangPackMinor, expected.m_nLangPackMinor);
+    for (std::size_t i = 0; i < actual.m_naMainModuleVersion.size(); ++i) {
+        number("main module " + std::to_string(i), actual.m_naMainModuleVersion[i], expected.m_naMainModuleVersion[i]);
+        number("second module " + std::to_string(i), actual.m_naSecondModuleVersion[i],
+               expected.m_naSecondModuleVersion[i]);
+    }
+    number("hw major", actual.m_nHwVersionMajor, expected.m_nHwVersionMajor);
+    number("hw minor", actual.m_nHwVersionMinor, expected.m_nHwVersionMinor);
+    number("archived", static_cast<long long>(actual.m_timeArchived), static_cast<long long>(expected.m_timeArchived));
+    return out;
+}
+
 }  // namespace zt::device::test

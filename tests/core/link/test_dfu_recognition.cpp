@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "core/firmware/settings_archive.h"
 #include "core/link/dfu/dfu_recognition.h"
 #include "core/link/dfu/ps_keys.h"
 #include "core/link/dfu/removable_drive_files.h"
@@ -11,6 +12,7 @@
 #include "core/text/status_texts.h"
 #include "core/window/pages.h"
 #include "sim/dfu_scenarios.h"
+#include "tests/core/device/record_fields.h"
 #include "tests/core/link/recognition_rig.h"
 #include "tests/support/temp_dir.h"
 
@@ -519,5 +521,212 @@ TEST(DfuRecognition, AWriteTheUnitRefusesIsNotReportedAsDone) {
         if (c.result == link::kRecognized)
             EXPECT_EQ(rig.status(), text::GetStatusFailure(app::kRestorePage, rig.state.m_nUsbProductId, 0));
         else EXPECT_EQ(rig.state.m_bRecognized, 0);
+    }
+}
+
+namespace {
+
+// The units of one product on the rig's bus and DFU channel; drive is a folder the camera may mount as its card.
+using PlugUnits = std::function<std::vector<std::shared_ptr<sim::SimDfuUnit>>(DfuRig&, const std::string& drive)>;
+
+struct DfuProductCase {
+    const char* name;
+    PlugUnits plug;
+};
+
+const DfuProductCase kReadProducts[] = {
+    {"0x4D10 at 4.3",
+     [](DfuRig& r, const std::string&) {
+         return std::vector{sim::plugApplicationUnit(r.sim, maker(), 0x4D10, 4, 3, "QELVO X")};
+     }},
+    {"0x3020", [](DfuRig& r, const std::string& drive) { return std::vector{sim::plugCamera(r.sim, maker(), drive)}; }},
+    {"0x5050 at 4.3",
+     [](DfuRig& r, const std::string&) {
+         return std::vector{sim::plugApplicationUnit(r.sim, maker(), 0x5050, 4, 3, "DREVLOH-FM")};
+     }},
+    {"0x5310",
+     [](DfuRig& r, const std::string&) {
+         const auto modules = sim::plugTwoModuleUnit(r.sim, maker(), true);
+         return std::vector(modules.begin(), modules.end());
+     }},
+};
+
+// A window that shows an earlier device: its record, the header's fields and the settings pages.
+void showEarlierDevice(app::TovixState& s) {
+    s.m_data = device::test::sentinelRecord();
+    s.m_data.m_strDeviceName = "Zarn 5410";
+    s.m_data.m_strAddressDisplay = "001B2C[3D5410]";
+    s.m_data.m_strAddress = "001B2C3D5410";
+    s.m_data.m_nFwMajor = 2;
+    s.m_data.m_nFwMinor = 1;
+    s.m_bRecognized = 1;
+    s.m_nUsbProductId = 0x5410;
+    s.m_nSettingPageCount = 1;
+    s.m_anSettingPageKind = {device::SettingPageKind::kBasic, device::SettingPageKind::kNone,
+                             device::SettingPageKind::kNone};
+}
+
+}  // namespace
+
+// A unit that leaves the bus while its keys are read tells nothing of itself: the run fails as a run that found
+// no device, and the window keeps the device, the header and the settings pages it showed.
+TEST(DfuRecognition, AUnitThatLeavesWhileItIsReadIsNotRecognised) {
+    for (const DfuProductCase& c : kReadProducts) {
+        test::TempDir cleanDrive;
+        DfuRig clean;
+        const auto cleanUnits = c.plug(clean, cleanDrive.path().string());
+        ASSERT_EQ(clean.run(), link::kRecognized) << c.name;
+        for (std::size_t leaving = 0; leaving < cleanUnits.size(); ++leaving) {
+            const int reads = static_cast<int>(cleanUnits[leaving]->reads().size());
+            ASSERT_GE(reads, 2) << c.name;
+            for (int k = 1; k < reads; ++k) {
+                SCOPED_TRACE(std::string(c.name) + ", unit " + std::to_string(leaving + 1) + " leaves after read " +
+                             std::to_string(k));
+                test::TempDir drive;
+                DfuRig rig;
+                showEarlierDevice(rig.state);
+                const app::TovixState& s = rig.state;
+                const device::CDeviceData earlier = s.m_data;
+                const auto units = c.plug(rig, drive.path().string());
+                sim::takeOffBusAfterRead(rig.sim, units[leaving], k);
+
+                EXPECT_EQ(rig.run(), link::kNoDevice);
+                EXPECT_EQ(static_cast<int>(units[leaving]->reads().size()), k);
+                EXPECT_EQ(rig.status(), "Failed to recognize device. Cannot open USB");
+                EXPECT_TRUE(rig.window.pagesEntered.empty());
+                EXPECT_EQ(device::test::wholeRecordDifferences(s.m_data, earlier), "");
+                EXPECT_EQ(s.m_bRecognized, 1);
+                EXPECT_EQ(s.m_nUsbProductId, 0x5410);
+                EXPECT_EQ(s.m_nSettingPageCount, 1);
+                EXPECT_EQ(s.m_anSettingPageKind[0], device::SettingPageKind::kBasic);
+                EXPECT_FALSE(rig.sim.dfu().isOpen());
+            }
+        }
+    }
+}
+
+// A unit that is there but refuses its keys (it holds none of them) is recognised with the values that stand for
+// keys that cannot be read.
+TEST(DfuRecognition, AUnitWithoutItsKeysGetsTheStandingValues) {
+    struct Case {
+        const char* name;
+        std::uint16_t product;
+        std::vector<std::uint16_t> refused;
+        link::PsFirmwareVersion version;
+    };
+    const Case cases[] = {
+        // Its version key answers 4.3: the feature word that is refused gives its standing bits.
+        {"0x4D10", 0x4D10, {0x0001, 0x0108, 0x0293, 0x028E, 0x2280, 0x2281, 0x2282}, {4, 3, 0, 0}},
+        // Neither version key answers: the product's own version, whose settings are the older keys.
+        {"0x4D10 without a version", 0x4D10, {0x0001, 0x0108, 0x02A4, 0x0293, 0x0298, 0x0299, 0x00EF}, {3, 0, 0, 0}},
+        {"0x3020", 0x3020, {0x0001, 0x0108, 0x02A4}, {1, 0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir drive;
+        DfuRig rig;
+        auto unit = c.product == 0x3020 ? sim::plugCamera(rig.sim, maker(), drive.path())
+                                        : sim::plugApplicationUnit(rig.sim, maker(), c.product, 4, 3);
+        for (std::uint16_t key : c.refused) unit->setReadFails(key);
+        EXPECT_EQ(rig.run(), link::kRecognized);
+        const device::CDeviceData& d = rig.state.m_data;
+        EXPECT_EQ(d.m_nProductId, c.product);
+        EXPECT_EQ(d.m_strDeviceName, "QELVO");
+        EXPECT_EQ(d.m_strAddressDisplay, "");
+        EXPECT_EQ((link::PsFirmwareVersion{d.m_nFwMajor, d.m_nFwMinor, d.m_nFwType, d.m_nFwBuild}), c.version);
+        EXPECT_EQ(rig.state.m_bRecognized, 1);
+        EXPECT_EQ(rig.status(), "Device recognized successfully. Ready for FIRMWARE UPDATE");
+        if (c.version == link::PsFirmwareVersion{4, 3, 0, 0}) {
+            // The feature word's standing bits: handsfree VOX, PLC, bitpool rate, microphone boost.
+            EXPECT_EQ(d.m_nHandsfreeVOX, 1);
+            EXPECT_EQ(d.m_nPLC, 1);
+            EXPECT_EQ(d.m_nBitpoolRate, 1);
+            EXPECT_EQ(d.m_nMicrophoneBoost, 1);
+            EXPECT_EQ(d.m_nIntercomVOX, 0);
+        }
+    }
+}
+
+namespace {
+
+// One device of a sequence plugged into a rig; unplug takes it away again.
+struct PluggedDevice {
+    std::function<void()> unplug;
+};
+
+enum class SequenceDevice { kHeadset5410, kHeadset6010, kCamera3020, kQelvo4D10, kRadio5050 };
+
+PluggedDevice plugSequenceDevice(DfuRig& rig, SequenceDevice device, const std::filesystem::path& drive) {
+    switch (device) {
+        case SequenceDevice::kHeadset5410:
+        case SequenceDevice::kHeadset6010: {
+            const sim::SimProduct p = rig.add(device == SequenceDevice::kHeadset5410 ? 0x5410 : 0x6010);
+            return {[&rig, p] {
+                rig.sim.bus().unplug(p.device);
+                if (p.secondDevice >= 0) rig.sim.bus().unplug(p.secondDevice);
+            }};
+        }
+        case SequenceDevice::kCamera3020: {
+            auto unit = sim::plugCamera(rig.sim, maker(), drive);
+            return {[&rig, unit] { sim::takeOffBus(rig.sim, unit); }};
+        }
+        case SequenceDevice::kQelvo4D10: {
+            auto unit = sim::plugApplicationUnit(rig.sim, maker(), 0x4D10, 4, 3);
+            return {[&rig, unit] { sim::takeOffBus(rig.sim, unit); }};
+        }
+        case SequenceDevice::kRadio5050: {
+            auto unit = sim::plugApplicationUnit(rig.sim, maker(), 0x5050, 4, 3, "DREVLOH-FM");
+            // An FM record with every preset set.
+            unit->setKeyWords(0x029F,
+                              {0x56E9, 9100, 3, 8750, 8800, 8850, 8900, 8950, 9000, 9050, 9150, 9250, 9350, 1, 2});
+            return {[&rig, unit] { sim::takeOffBus(rig.sim, unit); }};
+        }
+    }
+    return {};
+}
+
+const char* sequenceDeviceName(SequenceDevice device) {
+    switch (device) {
+        case SequenceDevice::kHeadset5410: return "0x5410";
+        case SequenceDevice::kHeadset6010: return "0x6010";
+        case SequenceDevice::kRadio5050: return "0x5050";
+        case SequenceDevice::kCamera3020: return "0x3020";
+        case SequenceDevice::kQelvo4D10: return "0x4D10";
+    }
+    return "?";
+}
+
+}  // namespace
+
+// Each recognition's record is the device's own: after devices of other families in the same window, the last
+// device's record (and the settings backup made from it) is what a fresh window makes of it alone.
+TEST(DfuRecognition, EachRecognitionStartsItsRecordAfresh) {
+    using enum SequenceDevice;
+    const std::vector<std::vector<SequenceDevice>> sequences = {
+        {kHeadset5410, kCamera3020}, {kCamera3020, kHeadset5410, kCamera3020},
+        {kHeadset5410, kQelvo4D10},  {kQelvo4D10, kHeadset5410},
+        {kCamera3020, kHeadset5410}, {kRadio5050, kHeadset5410},
+        {kHeadset6010, kRadio5050},
+    };
+    for (const auto& sequence : sequences) {
+        std::string name;
+        for (SequenceDevice device : sequence)
+            name += std::string(name.empty() ? "" : " then ") + sequenceDeviceName(device);
+        SCOPED_TRACE(name);
+        test::TempDir drive;
+        DfuRig rig;
+        for (std::size_t i = 0; i < sequence.size(); ++i) {
+            const PluggedDevice plugged = plugSequenceDevice(rig, sequence[i], drive.path());
+            ASSERT_EQ(rig.run(), link::kRecognized) << "device " << i + 1;
+            if (i + 1 < sequence.size()) plugged.unplug();
+        }
+
+        test::TempDir freshDrive;
+        DfuRig fresh;
+        plugSequenceDevice(fresh, sequence.back(), freshDrive.path());
+        ASSERT_EQ(fresh.run(), link::kRecognized);
+        EXPECT_EQ(device::test::wholeRecordDifferences(rig.state.m_data, fresh.state.m_data), "");
+        EXPECT_EQ(firmware::FormatSettingsArchive(rig.state.m_data, 0),
+                  firmware::FormatSettingsArchive(fresh.state.m_data, 0));
     }
 }

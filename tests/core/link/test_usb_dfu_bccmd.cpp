@@ -152,6 +152,8 @@ TEST(UsbDfuBccmd, EveryFaultOfTheUnitEndsTheRequestInItsErrorWithinTheTimeOut) {
          platform::DfuError::KeyWriteFailed, "no BCCMD answer"},
         {"unit gone", [](sim::FakeBlueCoreUnit& unit) { unit.unplug(); }, platform::DfuError::DeviceGone,
          platform::DfuError::DeviceGone, "left the bus"},
+        {"transfers break off", faults([](auto& f) { f.failAfterKeyReads = 0; }), platform::DfuError::TransportFailed,
+         platform::DfuError::TransportFailed, "broke off"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
