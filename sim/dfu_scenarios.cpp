@@ -69,6 +69,18 @@ void takeOffBusAfterRead(SimPlatform& sim, const std::shared_ptr<SimDfuUnit>& un
     });
 }
 
+std::shared_ptr<SimDfuUnit> replaceWithAnotherUnit(SimPlatform& sim, const std::shared_ptr<SimDfuUnit>& unit,
+                                                   std::uint32_t lowerAddress) {
+    const std::uint16_t productId = unit->productId();
+    takeOffBus(sim, unit);
+    auto other = plugDfuUnit(sim, unit->vendorId(), productId);
+    for (const auto& [key, value] : unit->store()) other->setKey(key, value);
+    SimDfuIdentity address;
+    address.address = makeIdentity(0, "", 0, 0, lowerAddress).address;
+    loadIdentity(*other, address);
+    return other;
+}
+
 std::shared_ptr<SimDfuUnit> plugApplicationUnit(SimPlatform& sim, std::uint16_t vendorId, std::uint16_t productId,
                                                 int major, int minor, std::string name) {
     auto unit = plugDfuUnit(sim, vendorId, productId);

@@ -37,6 +37,11 @@ std::shared_ptr<SimDfuUnit> plugDfuUnit(SimPlatform& sim, std::uint16_t vendorId
 void takeOffBus(SimPlatform& sim, const std::shared_ptr<SimDfuUnit>& unit);
 void takeOffBusAfterRead(SimPlatform& sim, const std::shared_ptr<SimDfuUnit>& unit, int afterReads);
 
+// Another unit takes unit's place: unit leaves the DFU channel and the USB bus, and a unit with its ids and a copy
+// of its store, but an address whose lower part reads lowerAddress, is plugged in (listed after the units there).
+std::shared_ptr<SimDfuUnit> replaceWithAnotherUnit(SimPlatform& sim, const std::shared_ptr<SimDfuUnit>& unit,
+                                                   std::uint32_t lowerAddress);
+
 // Scenarios; vendorId is the maker's.
 // One unit in application mode of product, answering with its identity.
 std::shared_ptr<SimDfuUnit> plugApplicationUnit(SimPlatform& sim, std::uint16_t vendorId, std::uint16_t productId,

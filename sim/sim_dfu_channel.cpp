@@ -312,6 +312,11 @@ std::vector<std::uint8_t> SimDfuUnit::key(std::uint16_t key) const {
     return found == keys_.end() ? std::vector<std::uint8_t>{} : found->second;
 }
 
+std::map<std::uint16_t, std::vector<std::uint8_t>> SimDfuUnit::store() const {
+    std::lock_guard guard(mutex_);
+    return keys_;
+}
+
 void SimDfuUnit::setReadFails(std::uint16_t key, bool fails) {
     std::lock_guard guard(mutex_);
     if (fails) failingReads_.insert(key);

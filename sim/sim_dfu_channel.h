@@ -99,6 +99,8 @@ class SimDfuUnit {
     void eraseKey(std::uint16_t key);
     bool hasKey(std::uint16_t key) const;
     std::vector<std::uint8_t> key(std::uint16_t key) const;  // empty when absent
+    // The whole store, by key.
+    std::map<std::uint16_t, std::vector<std::uint8_t>> store() const;
     void setReadFails(std::uint16_t key, bool fails = true);
     // Writes of key fail; or they are acknowledged while the store keeps what it had (dropped).
     void setWriteFails(std::uint16_t key, bool fails = true);

@@ -1,6 +1,8 @@
 #include "core/app/settings_writer.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "core/device/update_products.h"
 #include "core/device/usb_product_ids.h"
@@ -36,6 +38,21 @@ bool HasDfuSettings(int nProductId, const device::CDeviceData& recorded) {
         return true;
     const link::PsKeyWritePlan plan = link::GetPsKeyWritePlan(nProductId, recorded.m_nFwMajor, recorded.m_nFwMinor);
     return plan != link::PsKeyWritePlan{};
+}
+
+// A unit of the DFU channel that passed the checks before a write: where it is, and its address display text.
+struct CheckedUnit {
+    std::string path;
+    std::string address;
+};
+
+// Whether the units checked are those recognised, by the address text recognition stored: a unit's own text, or
+// for the two-module unit both modules' texts joined, in either order, since the channel need not list the modules
+// in the order it did then.
+bool AreTheUnitsRecognised(const std::vector<CheckedUnit>& units, bool twoModules, const std::string& recorded) {
+    if (!twoModules) return units.size() == 1 && units[0].address == recorded;
+    return units.size() == 2 && (link::JoinModuleAddresses(units[0].address, units[1].address) == recorded ||
+                                 link::JoinModuleAddresses(units[1].address, units[0].address) == recorded);
 }
 
 }  // namespace
@@ -117,8 +134,10 @@ bool WriteViaDfuLibrary(SettingsWriterContext& c, const WriteKeys& writeKeys) {
         const link::DfuDeviceFilter filter(c.vendorId);
         const int limit = twoModules ? 2 : 1;
         int accepted = 0;
-        int unitsWritten = 0;
         link::DFUTransportCOM transport;
+        // Every unit is checked before the first key is written, so that a unit that is not one of those
+        // recognised leaves the module beside it unwritten too.
+        std::vector<CheckedUnit> units;
         for (const std::string& name : names) {
             const std::string path = usb.PathInternal(name);
             const link::DfuPathIds pathIds = link::DfuDeviceFilter::IdsOf(path);
@@ -143,14 +162,46 @@ bool WriteViaDfuLibrary(SettingsWriterContext& c, const WriteKeys& writeKeys) {
                       v.minor, v.type, v.build);
                 return false;
             }
-            if (!writeKeys(keys)) {
-                Trace(TraceArea::Writer, "save: a key write to %s failed\n", path.c_str());
+            const auto address = keys.ReadBdAddress();
+            if (!address) {
+                Trace(TraceArea::Writer, "save: the address of %s could not be read\n", path.c_str());
                 return false;
             }
-            ++unitsWritten;
+            units.push_back({path, address->display});
         }
-        if (unitsWritten == 0) Trace(TraceArea::Writer, "save: no unit on the DFU channel was written\n");
-        return unitsWritten > 0;
+        if (units.empty()) {
+            Trace(TraceArea::Writer, "save: no unit on the DFU channel was written\n");
+            return false;
+        }
+        if (!AreTheUnitsRecognised(units, twoModules, s.m_data.m_strAddressDisplay)) {
+            const std::string read =
+                units.size() == 2 ? link::JoinModuleAddresses(units[0].address, units[1].address) : units[0].address;
+            Trace(TraceArea::Writer, "save: the units give the address %s, not the recognised %s\n", read.c_str(),
+                  s.m_data.m_strAddressDisplay.c_str());
+            return false;
+        }
+        for (const CheckedUnit& unit : units) {
+            if (const link::DFUEngine::Result connected =
+                    link::DFURequestsUSB::ConnectDevice(usb, unit.path, transport);
+                !connected) {
+                Trace(TraceArea::Writer, "save: %s took no second connection: %s\n", unit.path.c_str(),
+                      connected.GetText().c_str());
+                return false;
+            }
+            link::PsKeyStore keys(transport);
+            // The unit at this path is still the one whose address was checked.
+            const auto address = keys.ReadBdAddress();
+            if (!address || address->display != unit.address) {
+                Trace(TraceArea::Writer, "save: %s no longer gives the address %s\n", unit.path.c_str(),
+                      unit.address.c_str());
+                return false;
+            }
+            if (!writeKeys(keys)) {
+                Trace(TraceArea::Writer, "save: a key write to %s failed\n", unit.path.c_str());
+                return false;
+            }
+        }
+        return true;
     }();
     usb.deinit();
     return written;

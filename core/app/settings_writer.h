@@ -47,8 +47,11 @@ enum ConfirmKind : int {
 using WriteKeys = std::function<bool(link::PsKeyStore& keys)>;
 // The DFU-channel road: the USB devices present must be those recorded at recognition; every listed unit that
 // passes the DFU device filter (at most one, two for product 0x5310) is connected, must report the recorded product
-// and firmware version, and is given writeKeys. True when at least one unit was written and every key write
-// succeeded; a unit that does not connect is passed over. False for a product that is not of the DFU family.
+// and firmware version, and must give the address recognition read: the recorded address text, which for product
+// 0x5310 joins both modules' texts, in either order. Only when all of them pass is each given writeKeys, on a
+// connection that finds the same address again. True when at least one unit was written and every key write
+// succeeded; a unit that does not connect is passed over, so a 0x5310 module that does not connect leaves the
+// address unconfirmed and nothing written. False for a product that is not of the DFU family.
 [[nodiscard]] bool WriteViaDfuLibrary(SettingsWriterContext& context, const WriteKeys& writeKeys);
 
 // The check of a settings-table row (link/settings_write_table.h).

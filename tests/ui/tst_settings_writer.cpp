@@ -112,6 +112,40 @@ class TestSettingsWriter : public QObject {
         QCOMPARE(h->prompts[0].buttons[0], QString::fromStdString(text::GetTextOk(0)));
     }
 
+    // Another unit of the same product and firmware in the place of the unit recognised: SAVE, and NEW DEVICE
+    // with the changes saved, refuse it as the HID road does and leave its keys as they are.
+    void aSaveOnTheDfuRoadRefusesAnotherUnitOfTheProduct_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("prompts");
+        QTest::newRow("SAVE") << int(ui::IDC_ACTION) << 1;
+        QTest::newRow("NEW DEVICE, saving the changes") << int(ui::IDC_NEXT) << 2;
+    }
+    void aSaveOnTheDfuRoadRefusesAnotherUnitOfTheProduct() {
+        QFETCH(int, command);
+        QFETCH(int, prompts);
+        CTovixDlg& dlg = *h->dlg;
+        const auto recognised = sim::plugApplicationUnit(h->sim, maker(), 0x4D10, 4, 3);
+        dlg.state().m_nProductId = 0x4D10;
+        dlg.GoToRecognition(1, nullptr, app::kSettingsPage);
+        QCOMPARE_EQ(dlg.state().m_nPage.load(), int(app::kSettingsPage));
+        QCOMPARE_EQ(dlg.state().m_nProductId.load(), 0x4D10);
+        dlg.m_dlgDeviceSetting->WorkingCopy().m_nHandsfreeVOX ^= 1;
+        dlg.RefreshControls();
+        const auto other = sim::replaceWithAnotherUnit(h->sim, recognised, 0x654321);
+        const int usbProductId = dlg.state().m_nUsbProductId;
+        h->answer = app::IDOK;  // YES to the save question, then OK
+        WindowAtPrompt atPrompt;
+        watchPrompt(*h, atPrompt);
+
+        dlg.OnCommand(command);
+        QTRY_COMPARE_EQ(dlg.state().m_bBusy.load(), 0);
+        QCOMPARE_EQ(dlg.state().m_nPage.load(), int(app::kWelcomePage));
+        QVERIFY(other->writes().empty());
+        QCOMPARE_EQ(h->prompts.size(), std::size_t(prompts));
+        QCOMPARE(h->prompts.back().text, text::GetTextWrongDeviceConnected(0));
+        QVERIFY(atPrompt.failureShown(5, usbProductId));
+    }
+
     void sweepOfTheHidRoads_data() {
         QTest::addColumn<int>("product");
         QTest::addColumn<int>("major");

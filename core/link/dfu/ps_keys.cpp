@@ -324,6 +324,13 @@ BdAddressTexts FormatBdAddress(std::span<const std::uint8_t, 8> b) {
     return {display, lower};
 }
 
+std::string JoinModuleAddresses(std::string_view first, std::string_view second) {
+    std::string joined(first);
+    joined += " _ ";
+    joined += second;
+    return joined;
+}
+
 std::string DecodeDeviceName(std::span<const std::uint8_t> bytes) {
     const auto end = std::find(bytes.begin(), bytes.end(), std::uint8_t{0});
     return support::Latin1ToUtf8(

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/app/diagnostic_log.h"
+#include "core/app/page_settings_writers.h"
 #include "core/app/settings_writer.h"
 #include "core/device/capabilities.h"
 #include "core/link/dfu/dfu_recognition.h"
@@ -819,4 +820,89 @@ TEST(SettingsWriter, AProductWithoutSettingsOnTheDfuChannelIsRefused) {
     rig.state.m_data.m_nProductId = 0x3220;
     EXPECT_FALSE(app::WriteBasicSettings(rig.writer, rig.state.m_data));
     EXPECT_EQ(rig.sim.dfu().opens(), 0);
+}
+
+// SAVE on each settings page of a unit of the DFU channel, and of the two-module unit: the unit recognised is
+// written, whatever order the channel lists the modules in; another unit of the same product and firmware in the
+// place of one is told apart by its address and nothing is written, to it or to the module beside it.
+TEST(SettingsWriter, TheDfuRoadWritesOnlyTheUnitsRecognisedByTheirAddress) {
+    using Units = std::vector<std::shared_ptr<sim::SimDfuUnit>>;
+    struct Page {
+        const char* name;
+        bool (*write)(app::SettingsWriterContext&, const device::CDeviceData&);
+        void (*edit)(device::CDeviceData&);
+        bool writesTheTwoModuleUnit;  // whether the page has keys of product 0x5310 to write
+    };
+    const Page pages[] = {
+        {"settings", app::WriteBasicSettings,
+         [](device::CDeviceData& d) {
+             d.m_nHandsfreeVOX ^= 1;
+             d.m_nEDR ^= 1;
+         },
+         true},
+        {"FM radio", app::WriteFmRadioSettings,
+         [](device::CDeviceData& d) {
+             d.m_nFMRadioRegion = 4;
+             d.m_naFMRadioPreset[0] = 8750;
+         },
+         false},
+        {"speed dial", app::WriteSpeedDialSettings, [](device::CDeviceData& d) { d.m_strSpeedDial[0] = "123"; }, true},
+    };
+    const auto relist = [](WriterRig& rig, Units& units) {
+        rig.sim.dfu().unplug(units[0]);
+        rig.sim.dfu().replug(units[0]);
+    };
+    const auto replace = [](std::size_t i) {
+        return
+            [i](WriterRig& rig, Units& units) { units[i] = sim::replaceWithAnotherUnit(rig.sim, units[i], 0x654321); };
+    };
+    struct Case {
+        const char* what;
+        bool twoModules;
+        std::function<void(WriterRig&, Units&)> change;  // after the recognition
+        bool written;
+    };
+    const Case cases[] = {
+        {"the unit recognised", false, [](WriterRig&, Units&) {}, true},
+        {"another unit in its place", false, replace(0), false},
+        {"another address at its place once it was checked", false,
+         [](WriterRig&, Units& units) {
+             units[0]->setAfterRead([unit = units[0].get()](std::uint16_t key) {
+                 if (key == 0x0001) unit->setKey(0x0001, {0x65, 0, 0x21, 0x43, 0x5B, 0, 0x0B, 0});
+             });
+         },
+         false},
+        {"the two modules", true, [](WriterRig&, Units&) {}, true},
+        {"the two modules listed the other way round", true, relist, true},
+        {"another first module", true, replace(0), false},
+        {"another second module", true, replace(1), false},
+        {"another second module, listed first", true,
+         [replace, relist](WriterRig& rig, Units& units) {
+             replace(1)(rig, units);
+             relist(rig, units);
+         },
+         false},
+    };
+    for (const Page& page : pages) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << page.name << ": " << c.what);
+            WriterRig rig;
+            Units units;
+            if (c.twoModules) {
+                const auto modules = sim::plugTwoModuleUnit(rig.sim, maker(), true);
+                units.assign(modules.begin(), modules.end());
+            } else {
+                units.push_back(sim::plugApplicationUnit(rig.sim, maker(), 0x5050, 4, 3));
+            }
+            rig.recognize();
+            c.change(rig, units);
+            for (const auto& u : rig.sim.dfu().units()) u->clearWrites();
+            device::CDeviceData edited = rig.state.m_data;
+            page.edit(edited);
+            EXPECT_EQ(page.write(rig.writer, edited), c.written);
+            const bool keys = c.written && (!c.twoModules || page.writesTheTwoModuleUnit);
+            for (const auto& u : rig.sim.dfu().units()) EXPECT_EQ(u->writes().empty(), !keys) << u->name();
+            EXPECT_FALSE(rig.sim.dfu().isOpen());
+        }
+    }
 }
