@@ -230,6 +230,7 @@ class UpdateSession final : public IDfuUpdateHost {
 
     // IDfuUpdateHost
     firmware::CFirmwareStatus& StatusInUse() override { return Status(); }
+    // The camera's retry keeps the archive of its first try; any other camera update writes its record first.
     bool WriteSettingsArchive() override;
     void ClearNewFirmwareAccepted() override { host.ClearNewFirmwareAccepted(); }
     void StartFinishTimer() override { StartFinishTimer(IDT_UPDATE_FINISH); }
