@@ -2,6 +2,7 @@
 // them) and a few broken ones. Usage: zt_fuzz_seeds <corpus folder>. Each seed is corpus/<target>/<name>; files of
 // other names (inputs that once crashed a target) are left alone.
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -129,16 +130,35 @@ std::string archiveOf(int productId, const char* name) {
     return zt::firmware::FormatSettingsArchive(d, 1709370307);
 }
 
-// The camera's retry record the writer makes: 2.1 (release, build 5) to 3.4 (release candidate, build 2).
-std::string verifiedRecordOf(const char* address, int page) {
+// The camera's update record the writer makes: 2.1 (release, build 5) to 3.4 (release candidate, build 2), or 2.1
+// with the unit not yet found back.
+std::string verifiedRecordOf(const char* address, int page, bool foundBack = true) {
     zt::app::VerifiedRecord r;
     r.from = {2, 1, 0, 5, true};
-    r.to = {3, 4, 1, 2, true};
+    if (foundBack) r.to = zt::firmware::FirmwareVersion{3, 4, 1, 2, true};
     r.productId = 0x3020;
     r.address = address;
     r.page = page;
     for (std::size_t i = 0; i < r.file.size(); ++i) r.file[i] = static_cast<std::uint8_t>(0x3C * i + 0x0F);
     return zt::app::FormatVerifiedRecord(r).value_or("");
+}
+
+// The camera's record with the one line of key replaced by line (which holds its own line feed, or is empty for
+// a record without that line).
+std::string recordWithLine(const std::string& key, const std::string& line) {
+    std::string text = verifiedRecordOf("000B5B[123456]", 3);
+    const std::size_t at = text.starts_with(key + "=") ? 0 : text.find("\n" + key + "=") + 1;
+    text.replace(at, text.find('\n', at) + 1 - at, line);
+    return text;
+}
+
+// The record's file line with its digest changed by change.
+std::string recordWithDigest(void (*change)(std::string&)) {
+    const std::string text = verifiedRecordOf("000B5B[123456]", 3);
+    const std::size_t at = text.find("\nfile=") + 6;
+    std::string digest = text.substr(at, text.size() - 1 - at);
+    change(digest);
+    return recordWithLine("file", "file=" + digest + "\n");
 }
 
 // A unit's BCCMD answer as the HCI vendor events that carry it, read in pieces of piece bytes (the first byte);
@@ -406,19 +426,50 @@ std::vector<Seed> seeds() {
          "keyManagerVersion=.4\nkeyDeviceVersion=-2147483648.99999999999\nkeyEDR=+-1\n = \n=\n"},
         {"settings_archive", "zero-bytes", withZero("keyDeviceName=a", "b\nkeySpeedDial01=\0\n")},
 
+        // The camera's update record: the writer's forms, then one fault each.
         {"verified_record", "camera", verifiedRecordOf("000B5B[123456]", 3)},
+        {"verified_record", "not-found-back", verifiedRecordOf("000B5B[123456]", 3, false)},
         {"verified_record", "restore-no-address", verifiedRecordOf("", 4)},
-        {"verified_record", "cut", verifiedRecordOf("000B5B[123456]", 3).substr(0, 120)},
-        {"verified_record", "crlf",
+        {"verified_record", "no-last-line-feed",
          [] {
-             std::string s;
-             for (char c : verifiedRecordOf("000B5B[123456]", 3))
-                 s += c == '\n' ? std::string("\r\n") : std::string(1, c);
+             std::string s = verifiedRecordOf("000B5B[123456]", 3);
+             s.pop_back();
              return s;
          }()},
-        {"verified_record", "out-of-range",
-         "product=65536\naddress=A\npage=8\nfrom=02.1.0.5\nto=3.4.1.-2\nfile=0123456789abcdef0123456789ABCDEF\n"},
-        {"verified_record", "zero-byte", withZero("product=12320\naddress=000B5B", "[123456]\npage=3\n")},
+        {"verified_record", "crlf", recordWithLine("product", "product=12320\r\n")},
+        {"verified_record", "line-missing", recordWithLine("page", "")},
+        {"verified_record", "line-added", verifiedRecordOf("000B5B[123456]", 3) + "page=3\n"},
+        {"verified_record", "lines-swapped",
+         [] {
+             std::string s = verifiedRecordOf("000B5B[123456]", 3);
+             const std::string pair = "from=2.1.0.5\nto=3.4.1.2\n";
+             return s.replace(s.find(pair), pair.size(), "to=3.4.1.2\nfrom=2.1.0.5\n");
+         }()},
+        {"verified_record", "key-renamed", recordWithLine("product", "produkt=12320\n")},
+        {"verified_record", "no-equals-sign", recordWithLine("page", "page:3\n")},
+        {"verified_record", "key-only", recordWithLine("page", "page\n")},
+        {"verified_record", "empty-number", recordWithLine("page", "page=\n")},
+        {"verified_record", "product-zero", recordWithLine("product", "product=0\n")},
+        {"verified_record", "product-too-large", recordWithLine("product", "product=65536\n")},
+        {"verified_record", "leading-zero", recordWithLine("page", "page=03\n")},
+        {"verified_record", "signed-number", recordWithLine("page", "page=+3\n")},
+        {"verified_record", "not-a-firmware-page", recordWithLine("page", "page=8\n")},
+        {"verified_record", "address-control-character", recordWithLine("address", "address=000B5B\t[123456]\n")},
+        {"verified_record", "address-zero-byte", recordWithLine("address", withZero("address=000B5B", "[123456]\n"))},
+        {"verified_record", "address-high-byte", recordWithLine("address", "address=000B5B\xB5[123456]\n")},
+        {"verified_record", "version-field-too-large", recordWithLine("from", "from=2.1.0.65536\n")},
+        {"verified_record", "version-field-negative", recordWithLine("to", "to=3.4.1.-2\n")},
+        {"verified_record", "version-three-fields", recordWithLine("from", "from=2.1.0\n")},
+        {"verified_record", "version-five-fields", recordWithLine("from", "from=2.1.0.5.1\n")},
+        {"verified_record", "version-empty-field", recordWithLine("from", "from=2..0.5\n")},
+        {"verified_record", "to-another-word", recordWithLine("to", "to=None\n")},
+        {"verified_record", "file-upper-case",
+         recordWithDigest([](std::string& d) {
+             for (char& c : d) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+         })},
+        {"verified_record", "file-short", recordWithDigest([](std::string& d) { d.pop_back(); })},
+        {"verified_record", "file-long", recordWithDigest([](std::string& d) { d += '0'; })},
+        {"verified_record", "file-not-hex", recordWithDigest([](std::string& d) { d[5] = 'g'; })},
 
         // The HID-based DFU interface: feature report 1 of 64 bytes, input report 2 of 64, in one vendor
         // collection; a keyboard beside a vendor collection; push and pop with a long item; broken ones.

@@ -178,15 +178,12 @@ void ShowFinish(UpdateSession& s) {
 // The unit runs the new firmware before the camera has its image: the record takes the version the unit told, so
 // that the update a failed copy asks to try again (the card put in) finds the device it recognised.
 void RecordVerifiedFirmware(UpdateSession& s, const firmware::FirmwareVersion& running) {
-    // (Asked before the record changes: the retry of an earlier verified update keeps that update's start.)
-    const firmware::FirmwareVersion from = s.VersionBefore(running);
     device::CDeviceData& d = s.state.m_data;
     d.m_nFwMajor = running.major;
     d.m_nFwMinor = running.minor;
     d.m_nFwType = running.type;
     d.m_nFwBuild = running.build;
-    s.KeepVerifiedRecord({from, RecordedFirmwareVersion(s.state), s.state.m_nProductId, d.m_strAddressDisplay,
-                          s.state.m_nPage, s.CameraContainerDigest().value_or(support::MD5Digest{})});
+    s.cameraRecord.Verified(s.CameraRun(), RecordedFirmwareVersion(s.state));
 }
 
 // The camera image goes onto the card on a worker; the ticks after this one wait for its result.
@@ -215,7 +212,7 @@ void TakeCameraCopy(UpdateSession& s) {
     }
     EndWait(s, IDT_UPDATE_FINISH);
     // The camera has its image: nothing is left to try again.
-    if (*moved == JorvaImageMove::Copied) s.EndVerifiedRecord();
+    if (*moved == JorvaImageMove::Copied) s.cameraRecord.End();
     CFirmwareStatus& status = s.Status();
     // A record that another step ended meanwhile keeps its result.
     if (status.Snapshot().m_bDone) return ShowFinish(s);
@@ -325,6 +322,7 @@ void OnUpdateFinishTimer(UpdateSession& s) {
     // A record that another step ended meanwhile keeps its result.
     if (!f.m_bDone) {
         if (check == NewFirmwareCheck::kOtherFirmware) {
+            if (answer && !answer->running.empty()) s.cameraRecord.NotUpdated(answer->running.front());
             status.Fail(
                 firmware::ComposeFailureTexts(state.m_nPage, state.m_nUsbProductId, text::GetTextCannotUpdateFirmware));
             s.host.ClearNewFirmwareAccepted();

@@ -36,7 +36,7 @@ firmware::FirmwareVersion RecordedFirmwareVersion(const TovixState& state);
 FirmwareVersionRead::Work MakeFirmwareVersionRead(UpdateSession& session);
 // The one check of every update path on what that read found: each version against the one that the checked file
 // carries (UpdateSession::expectedFirmware) or, where the file names none, against the one the device ran before
-// the update (UpdateSession::VersionBefore: the start of this update, or of the verified update it tries again).
+// the update (UpdateSession::VersionBefore: the start of this update, or of the update it tries again).
 NewFirmwareCheck CheckDeviceRunsNewFirmware(const UpdateSession& session,
                                             const std::vector<firmware::FirmwareVersion>& running);
 

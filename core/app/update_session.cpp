@@ -14,29 +14,6 @@
 
 namespace zt::app {
 
-namespace {
-
-// The most a record file may hold (it holds less than 200 bytes).
-constexpr std::size_t kMaxVerifiedRecordSize = 1024;
-
-// The record a session finds in the data folder. A file that cannot be read, is cut or does not parse is no record,
-// and goes.
-std::optional<VerifiedRecord> LoadVerifiedRecord(const std::filesystem::path& dataFolder) {
-    const std::filesystem::path path = dataFolder / kVerifiedRecordFileName;
-    std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return std::nullopt;
-    std::string why = "it does not parse";
-    const std::optional<std::string> text = support::readWholeFile(path, &why, kMaxVerifiedRecordSize);
-    std::optional<VerifiedRecord> record = text ? ParseVerifiedRecord(*text) : std::nullopt;
-    if (!record) {
-        support::Trace(support::TraceArea::Update, "camera retry record %s dropped: %s", path.c_str(), why.c_str());
-        std::filesystem::remove(path, error);
-    }
-    return record;
-}
-
-}  // namespace
-
 void UpdateRunFields::Reset() {
     m_nFinishTimerId = 0;
     m_nCameraSkipTicks = 0;
@@ -60,8 +37,8 @@ UpdateSession::UpdateSession(TovixState& state_, IMainWindow& window_, IUpdatePa
       makerVendorId(makerVendorId_),
       dataFolder(std::move(dataFolder_)),
       webSiteUrl(std::move(webSiteUrl_)),
+      cameraRecord(dataFolder),
       dfu(DfuUpdateLinks{state_, window_, platform_.dfu, platform_.usb, platform_.clock, makerVendorId_, dfuRun}, *this) {
-    verifiedRecord = LoadVerifiedRecord(dataFolder);
     transferBodyFor = [this](device::UpdatePath path) { return TransferBodyFor(path); };
 }
 
@@ -147,13 +124,7 @@ void UpdateSession::BeginRun() {
     expectedFirmware.reset();
     firmwareBefore = RecordedFirmwareVersion(state);
     cameraContainerDigest_.reset();
-    // The record meets the device as recognition left it: another device, or a unit that no longer runs the
-    // version the verified update left, ends it (recognition fills the address a camera shows, not m_strAddress).
-    if (verifiedRecord &&
-        (verifiedRecord->productId != state.m_nProductId ||
-         verifiedRecord->address != state.m_data.m_strAddressDisplay || verifiedRecord->to != firmwareBefore))
-        EndVerifiedRecord();
-    retryOfVerified = verifiedRecord && verifiedRecord->page == state.m_nPage;
+    cameraRecord.MeetDevice(state.m_nProductId, state.m_data.m_strAddressDisplay, firmwareBefore);
     dfu.DestroyEngines();
     dfuRun.m_nDfuPromptCount = 0;
     dfuRun.m_bDfuTransferRunning = 0;
@@ -162,43 +133,28 @@ void UpdateSession::BeginRun() {
     ++generation;
 }
 
+CameraUpdateRecord::Run UpdateSession::CameraRun() const {
+    return {state.m_nProductId, state.m_data.m_strAddressDisplay, state.m_nPage, firmwareBefore,
+            CameraContainerDigest(), expectedFirmware};
+}
+
 firmware::FirmwareVersion UpdateSession::VersionBefore(const firmware::FirmwareVersion& running) const {
-    // Another file must take the unit to another version, whatever the first try left.
-    const std::optional<support::MD5Digest> file = CameraContainerDigest();
-    return retryOfVerified && verifiedRecord && running == verifiedRecord->to && file && *file == verifiedRecord->file
-               ? verifiedRecord->from
-               : firmwareBefore;
+    return cameraRecord.VersionBefore(CameraRun(), running);
 }
 
 std::optional<support::MD5Digest> UpdateSession::CameraContainerDigest() const {
     return cameraContainerDigest_ ? *cameraContainerDigest_ : std::nullopt;
 }
 
-void UpdateSession::KeepVerifiedRecord(VerifiedRecord record) {
-    verifiedRecord = std::move(record);
-    const std::optional<std::string> text = FormatVerifiedRecord(*verifiedRecord);
-    std::string why = "the device's address does not fit its line";
-    if (text && support::ensureFolder(dataFolder, &why) &&
-        support::writeFileAtomically(dataFolder / kVerifiedRecordFileName, *text, &why))
-        return;
-    // The retry in this session still has it.
-    support::Trace(support::TraceArea::Update, "camera retry record not written: %s", why.c_str());
-}
-
-void UpdateSession::EndVerifiedRecord() {
-    verifiedRecord.reset();
-    std::error_code error;
-    if (!std::filesystem::remove(dataFolder / kVerifiedRecordFileName, error) && error)
-        support::Trace(support::TraceArea::Update, "camera retry record not removed: %s", error.message().c_str());
-}
-
 bool UpdateSession::WriteSettingsArchive() {
-    // The archive of the first try still describes the device before its update; the record now holds the
-    // version that update left.
-    if (retryOfVerified) {
+    // The archive of the first try still describes the device before its update.
+    const CameraUpdateRecord::Run camera = CameraRun();
+    if (cameraRecord.IsRetry(camera)) {
         support::Trace(support::TraceArea::Update, "settings backup of the first try kept for its retry");
         return true;
     }
+    // The camera's record first: from the new archive on, the record found after any end of the run is this run's.
+    if (camera.file) cameraRecord.Begin(camera);
     std::string why;
     if (support::ensureFolder(dataFolder, &why) &&
         firmware::WriteSettingsArchive(dataFolder, state.m_nProductId, state.m_data, now()))

@@ -230,6 +230,7 @@ class UpdateSession final : public IDfuUpdateHost {
 
     // IDfuUpdateHost
     firmware::CFirmwareStatus& StatusInUse() override { return Status(); }
+    // The camera's retry keeps the archive of its first try; any other camera update writes its record first.
     bool WriteSettingsArchive() override;
     void ClearNewFirmwareAccepted() override { host.ClearNewFirmwareAccepted(); }
     void StartFinishTimer() override { StartFinishTimer(IDT_UPDATE_FINISH); }
@@ -256,24 +257,14 @@ class UpdateSession final : public IDfuUpdateHost {
     // The version the device ran as the update started, in the form the success check reads: where the file names
     // no version, the device must come back with another one.
     firmware::FirmwareVersion firmwareBefore;
-    // The record behind the retry that a verified update asks for when the camera's own step then failed: the
-    // record's firmware as that update left it (to), what it held before (from), the device, the page and the
-    // container (verified_record.h). It is kept in the data folder (kVerifiedRecordFileName), so that a new session
-    // finds it, and it serves the retry until the camera has its image, another device is recognised or the unit
-    // no longer runs the version that update left (the last two found as a run starts). A run that leaves the unit
-    // there keeps it: a restore, another file, another failed copy.
-    std::optional<VerifiedRecord> verifiedRecord;
-    // verifiedRecord, now also in the data folder (written whole or not at all; kept in memory either way).
-    void KeepVerifiedRecord(VerifiedRecord record);
-    // No more record, in memory or in the data folder.
-    void EndVerifiedRecord();
-    // The update under way starts where verifiedRecord left the device, on the page that record's update ran on:
-    // it may be that retry. It keeps the settings archive of the first try, and with the first try's file a unit
-    // that still runs the version the verified update left counts as updated (VersionBefore).
-    bool retryOfVerified = false;
-    // What the success check compares a version the unit runs with: for the retry with the first try's file whose
-    // unit still runs the version the verified update left, the version before that update; else the version this
-    // update started at.
+    // The record of the camera update (verified_record.h): written with the settings archive, it serves the retry
+    // that a run asks for whose image did not reach the card (or that did not end at all), also in a new session.
+    CameraUpdateRecord cameraRecord;
+    // This run as the record sees it: the device, the page, the version the unit ran as the run began, the file's
+    // digest and the version it names (the last two once the file has passed its checks).
+    CameraUpdateRecord::Run CameraRun() const;
+    // What the success check compares a version the unit runs with (CameraUpdateRecord::VersionBefore; the version
+    // this update started at for every product but the camera).
     firmware::FirmwareVersion VersionBefore(const firmware::FirmwareVersion& running) const;
     // The digest of the camera container this run checked, once its extraction has ended (nothing before, and for
     // every other product).

@@ -23,9 +23,27 @@ namespace {
 // How many times open() makes a temporary file when the one it had just made was taken as a leftover.
 constexpr int kMakeTemporaryTries = 4;
 
-// The test seam of a full drive: the bytes one new file may take; negative for no limit.
-std::atomic<long long> g_writeSpaceLimit{-1};
-std::atomic<bool> g_killedAtWriteLimit{false};
+// The test seam of a full drive, for each kind of write: the bytes one new file may take (negative for no limit),
+// and whether the process ends there.
+struct WriteSpaceLimit {
+    std::atomic<long long> bytes{-1};
+    std::atomic<bool> killed{false};
+
+    // How many of wanted more bytes a file that holds written may take.
+    std::size_t Room(std::size_t written, std::size_t wanted) const {
+        const long long limit = bytes.load();
+        if (limit < 0) return wanted;
+        const auto left = static_cast<std::size_t>(limit) > written ? static_cast<std::size_t>(limit) - written : 0;
+        return std::min(wanted, left);
+    }
+    // A write has reached the limit: the process ends when it is to, else the write fails as on a full drive.
+    void Reached() const {
+        if (killed) ::_exit(kKilledInWriteExitCode);
+        errno = ENOSPC;
+    }
+};
+WriteSpaceLimit g_writeSpaceLimits[2];
+WriteSpaceLimit& LimitOf(LimitedWrites writes) { return g_writeSpaceLimits[writes == LimitedWrites::kAtomic ? 1 : 0]; }
 // The test seam of a slow drive: called once each flush of writeNewFileVerified has returned.
 std::atomic<void (*)()> g_afterFlush{nullptr};
 
@@ -37,9 +55,10 @@ void afterFlush() {
 
 void SetAfterFlushHookForTests(void (*hook)()) { g_afterFlush = hook; }
 
-void SetWriteSpaceLimitForTests(std::optional<std::size_t> bytes, bool killed) {
-    g_killedAtWriteLimit = killed;
-    g_writeSpaceLimit = bytes ? static_cast<long long>(*bytes) : -1;
+void SetWriteSpaceLimitForTests(std::optional<std::size_t> bytes, bool killed, LimitedWrites writes) {
+    WriteSpaceLimit& limit = LimitOf(writes);
+    limit.killed = killed;
+    limit.bytes = bytes ? static_cast<long long>(*bytes) : -1;
 }
 
 bool renameNoReplace(const fs::path& from, const fs::path& to, std::string* error) {
@@ -124,6 +143,7 @@ bool AtomicFileWriter::open(const fs::path& target) {
     target_ = target;
     temporary_ = std::move(templ);
     failed_ = false;
+    written_ = 0;
     return true;
 }
 
@@ -134,8 +154,14 @@ bool AtomicFileWriter::write(std::string_view data) {
     }
     const char* p = data.data();
     size_t left = data.size();
+    const WriteSpaceLimit& limit = LimitOf(LimitedWrites::kAtomic);
     while (left > 0) {
-        const ssize_t n = ::write(fd_, p, left);
+        const std::size_t room = limit.Room(written_, left);
+        if (room == 0) {
+            limit.Reached();
+            return fail("write", temporary_);
+        }
+        const ssize_t n = ::write(fd_, p, room);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return fail("write", temporary_);
         if (n == 0) {
@@ -145,6 +171,7 @@ bool AtomicFileWriter::write(std::string_view data) {
         }
         p += n;
         left -= static_cast<size_t>(n);
+        written_ += static_cast<size_t>(n);
     }
     return true;
 }
@@ -204,12 +231,12 @@ bool writeNewFileVerified(const fs::path& path, std::string_view content, std::s
     };
     const char* p = content.data();
     std::size_t left = content.size();
-    const long long space = g_writeSpaceLimit.load();
-    std::size_t room = space < 0 ? content.size() : std::min(content.size(), static_cast<std::size_t>(space));
+    const WriteSpaceLimit& limit = LimitOf(LimitedWrites::kVerified);
     while (left > 0) {
         if (stopped("write", true)) return false;
+        const std::size_t room = limit.Room(content.size() - left, left);
         if (room == 0) {
-            if (g_killedAtWriteLimit) ::_exit(kKilledInWriteExitCode);
+            limit.Reached();
             ::close(fd);
             errno = ENOSPC;
             return fail("write", true);
@@ -233,7 +260,6 @@ bool writeNewFileVerified(const fs::path& path, std::string_view content, std::s
         }
         p += n;
         left -= static_cast<std::size_t>(n);
-        room -= static_cast<std::size_t>(n);
     }
     if (stopped("flush", true)) return false;
     if (::fsync(fd) != 0) {

@@ -53,6 +53,7 @@ class AtomicFileWriter {
     int fd_ = -1;
     int lockFd_ = -1;  // keeps the lock on the temporary file from the close before the rename until after it
     bool failed_ = false;
+    std::size_t written_ = 0;  // bytes written to the temporary file
     std::filesystem::path target_;
     std::string temporary_;
     std::string error_;
@@ -129,11 +130,14 @@ struct StagedWriteOptions {
                                           std::string_view content, std::string* error = nullptr,
                                           const StagedWriteOptions& options = {});
 
-// Tests: from now on every file writeNewFileVerified writes takes at most bytes bytes and then fails with "No space
-// left on device", as on a full drive; nullopt lifts the limit. With killed, the process ends there instead (exit
-// code kKilledInWriteExitCode), leaving what it had written, as a run killed in the middle of a copy does.
+// Tests: from now on every file writeNewFileVerified writes (with LimitedWrites::kAtomic: every file an
+// AtomicFileWriter writes) takes at most bytes bytes and then fails with "No space left on device", as on a full
+// drive; nullopt lifts the limit. With killed, the process ends there instead (exit code kKilledInWriteExitCode),
+// leaving what it had written, as a run killed in the middle of a write does. Each kind has its own limit.
 inline constexpr int kKilledInWriteExitCode = 86;
-void SetWriteSpaceLimitForTests(std::optional<std::size_t> bytes, bool killed = false);
+enum class LimitedWrites { kVerified, kAtomic };
+void SetWriteSpaceLimitForTests(std::optional<std::size_t> bytes, bool killed = false,
+                                LimitedWrites writes = LimitedWrites::kVerified);
 // Tests: hook (null for none) runs on the writing thread each time a flush of writeNewFileVerified has returned, as
 // if that flush had lasted until then (a stop the hook sets came during the flush).
 void SetAfterFlushHookForTests(void (*hook)());

@@ -1058,6 +1058,30 @@ struct CameraRun {
         EXPECT_EQ(firmware::ParseSettingsArchive(written).m_nFwMajor, 2);
         return written;
     }
+    // The first try, with the card out, until the unit restarts with its new firmware: there the program dies (the
+    // session goes before the finish timer has looked for the unit once), and it is started again. The settings
+    // archive it wrote, which names the version from before.
+    std::string firstTryDiesWhileTheUnitRestarts(std::uint16_t release) {
+        rig.finishTimerHeld = true;
+        rig.state.m_nPage = app::kFirmwareUpdatePage;
+        auto plan = test::withFault(std::nullopt, 512, 3);
+        plan.newFirmware = kNew;
+        unit->setUpdatePlan(plan);
+        rig.state.m_bBusy = 1;
+        rig.start(rig.writeFile(
+            "jorva.img", test::JorvaContainer(kProduct, test::taggedDfuFile(kProduct, kProduct, 4096, 7, release))));
+        for (int second = 0; second < 600 && !rig.host.timers.count(app::IDT_UPDATE_FINISH); ++second) rig.run(1);
+        EXPECT_TRUE(rig.host.timers.count(app::IDT_UPDATE_FINISH)) << "the transfer did not end";
+        rig.sim.dfu().waitIdle();
+        rig.finishTimerHeld = false;
+        rig.host.timers.clear();
+        rig.state.m_bBusy = 0;
+        restart();
+        EXPECT_EQ(rig.state.m_data.m_nFwMajor, 3) << "the unit did not restart with its new firmware";
+        const std::string written = archive();
+        EXPECT_EQ(firmware::ParseSettingsArchive(written).m_nFwMajor, 2);
+        return written;
+    }
     std::string failed(int page = app::kFirmwareUpdatePage) const {
         return text::GetStatusFailure(page, kProduct, 0) + ". ";
     }
@@ -1155,13 +1179,22 @@ TEST(FinishTimer, AnUpdateAfterTheCameraRetryComparesWithWhatTheUnitRanAsItBegan
 
 // "Check your SD Card." asks for the update to be tried again with the card in. The record of the failed try serves
 // that retry through whatever leaves the unit at the version the try left: a RESTORE refused at its first check or
-// one that does not take, a restart of the program, another copy that fails. The retry with the first try's file
-// then succeeds whether the file names its version or not, and keeps the restore point. Another file, another
-// camera, or a record file that is cut or names another device never counts a unit still at 3.4 as updated; only a
-// unit that runs another version than it did as the retry began does.
+// one that does not take, a restart of the program, another copy that fails (also with another file of the new
+// version), the program dying while the unit restarts, a later write of the record killed partway. The retry with
+// the first try's file then succeeds whether the file names its version or not, and keeps the restore point.
+// Another file, another camera, or a record file that is cut or names another device never counts a unit still at
+// 3.4 as updated; only a unit that runs another version than it did as the retry began does. A file that names
+// another version, or a unit that has left the version the record verified, is an update onward: it backs up the
+// device as it is.
 TEST(FinishTimer, TheCameraRetryKeepsItsRecordThroughARestoreAndARestart) {
     using B = std::array<std::uint8_t, 4>;
+    static constexpr B k35{2, 1, 5, 3};  // 3.5, type 1, build 2
     enum Between {
+        kDied,  // the first try ends with the program dying while the unit restarts, then a restart
+        kRestartAndSave,  // a restart, then a setting changed
+        kSecondFailedCopyOtherFile,  // the retry with another file of 3.4 and the card still out
+        kOtherFileLeavesAt35,  // a retry with another file of 3.4 after which the unit runs 3.5, recognised so
+        kRecordWriteKilled,  // a later record of this camera, its write killed partway, then a restart
         kRestoreRefused,  // the camera off USB as RESTORE is pressed, then recognised again
         kRestoreNotTaken,  // the restore's file goes to the unit, which stays at 3.4
         kRestart,
@@ -1184,7 +1217,22 @@ TEST(FinishTimer, TheCameraRetryKeepsItsRecordThroughARestoreAndARestart) {
         B comesBackWith;  // after the retry
         bool succeeds;
         bool recordStays;  // after a retry that fails
+        std::uint16_t retryRelease = 0;  // of the retry's file, when it is not that of the first try's file
+        B archiveNames = CameraRun::kBefore;  // after a retry that succeeds (kBefore: the first try's archive)
     } cases[] = {
+        {"died while the unit restarted, file names 3.4", kDied, kNamesNew, kFirstFile, CameraRun::kNew, true, false},
+        {"died while the unit restarted, file names none", kDied, kNamesNone, kFirstFile, CameraRun::kNew, true,
+         false},
+        {"restart, settings changed, another file naming 3.5", kRestartAndSave, kNamesNone, kOtherFile, k35, true,
+         false, 0x0350, CameraRun::kNew},
+        {"two failed copies, the second with another file of 3.4", kSecondFailedCopyOtherFile, kNamesNone, kFirstFile,
+         CameraRun::kNew, true, false},
+        {"another file leaves the unit at 3.5", kOtherFileLeavesAt35, kNamesNone, kFirstFile, CameraRun::kNew, true,
+         false, 0, k35},
+        {"a later record's write killed, file names 3.4", kRecordWriteKilled, kNamesNew, kFirstFile, CameraRun::kNew,
+         true, false},
+        {"a later record's write killed, file names none", kRecordWriteKilled, kNamesNone, kFirstFile,
+         CameraRun::kNew, true, false},
         {"RESTORE refused, file names 3.4", kRestoreRefused, kNamesNew, kFirstFile, CameraRun::kNew, true, false},
         {"RESTORE refused, file names none", kRestoreRefused, kNamesNone, kFirstFile, CameraRun::kNew, true, false},
         {"RESTORE not taken, file names 3.4", kRestoreNotTaken, kNamesNew, kFirstFile, CameraRun::kNew, true, false},
@@ -1206,7 +1254,10 @@ TEST(FinishTimer, TheCameraRetryKeepsItsRecordThroughARestoreAndARestart) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CameraRun camera;
-        const std::string firstArchive = camera.firstTryWithoutCard(c.release);
+        const std::string firstArchive = c.between == kDied ? camera.firstTryDiesWhileTheUnitRestarts(c.release)
+                                                            : camera.firstTryWithoutCard(c.release);
+        // A setting the user changes after the first try (so that an archive written since shows it).
+        constexpr int kChangedWord = 0x0777;
         // The record file as the failed try left it, edited as the row says, and read by a new session.
         const auto restartWithRecord = [&](const std::function<void(std::string&)>& edit) {
             std::string text = support::readWholeFile(camera.recordFile()).value_or("");
@@ -1240,6 +1291,41 @@ TEST(FinishTimer, TheCameraRetryKeepsItsRecordThroughARestoreAndARestart) {
                 camera.update(c.release, CameraRun::kNew);
                 ASSERT_EQ(camera.rig.statusLine(), camera.noCard());
                 break;
+            case kDied: break;
+            case kRestartAndSave:
+                camera.restart();
+                camera.rig.state.m_data.m_naBasicSettingWujarn[2] = kChangedWord;
+                break;
+            case kSecondFailedCopyOtherFile:
+                camera.update(kNamesNew, CameraRun::kNew, app::kFirmwareUpdatePage, kOtherFile);
+                ASSERT_EQ(camera.rig.statusLine(), camera.noCard());
+                break;
+            case kOtherFileLeavesAt35:
+                camera.update(kNamesNew, k35, app::kFirmwareUpdatePage, kOtherFile);
+                ASSERT_EQ(camera.rig.statusLine(), camera.failed() + text::GetTextCannotUpdateFirmware(0));
+                camera.recognise();
+                break;
+            case kRecordWriteKilled: {
+                // The record an update onward from 3.4 would write, broken off after its first bytes.
+                const pid_t child = ::fork();
+                ASSERT_GE(child, 0);
+                if (child == 0) {
+                    support::SetWriteSpaceLimitForTests(20, true, support::LimitedWrites::kAtomic);
+                    app::VerifiedRecord onward = *app::ParseVerifiedRecord(
+                        support::readWholeFile(camera.recordFile()).value_or(""));
+                    onward.from = onward.to.value_or(onward.from);
+                    onward.to.reset();
+                    onward.file[0] ^= 0xFF;
+                    camera.rig.session->cameraRecord.Keep(onward);
+                    ::_exit(0);
+                }
+                int status = 0;
+                ASSERT_EQ(::waitpid(child, &status, 0), child);
+                ASSERT_TRUE(WIFEXITED(status));
+                EXPECT_EQ(WEXITSTATUS(status), support::kKilledInWriteExitCode) << "the write was not broken off";
+                camera.restart();
+                break;
+            }
             case kNothing: break;
             case kOtherCamera: camera.recogniseAnotherCamera(); break;
             case kRecordCut:
@@ -1258,14 +1344,21 @@ TEST(FinishTimer, TheCameraRetryKeepsItsRecordThroughARestoreAndARestart) {
         }
 
         camera.rig.mountCamera(camera.card);
-        camera.update(c.release, c.comesBackWith, app::kFirmwareUpdatePage, c.retryFile);
+        camera.update(c.retryRelease ? c.retryRelease : c.release, c.comesBackWith, app::kFirmwareUpdatePage,
+                      c.retryFile);
         if (c.succeeds) {
             EXPECT_EQ(camera.rig.statusLine(), camera.succeeded());
             EXPECT_TRUE(camera.cardHoldsImage()) << "the card does not hold the camera image";
-            EXPECT_TRUE(camera.archive() == firstArchive)
-                << "the retry rewrote the restore point, which names "
-                << firmware::ParseSettingsArchive(camera.archive()).m_nFwMajor << "."
-                << firmware::ParseSettingsArchive(camera.archive()).m_nFwMinor;
+            const device::CDeviceData archived = firmware::ParseSettingsArchive(camera.archive());
+            if (c.archiveNames == CameraRun::kBefore) {
+                EXPECT_TRUE(camera.archive() == firstArchive) << "the retry rewrote the restore point, which names "
+                                                               << archived.m_nFwMajor << "." << archived.m_nFwMinor;
+            } else {
+                EXPECT_EQ(archived.m_nFwMajor, c.archiveNames[3]) << "the update onward wrote no backup of its own";
+                EXPECT_EQ(archived.m_nFwMinor, c.archiveNames[2]);
+                EXPECT_EQ(archived.m_naBasicSettingWujarn[2] == kChangedWord, c.between == kRestartAndSave)
+                    << "the backup does not hold the settings as they are";
+            }
         } else {
             EXPECT_EQ(camera.rig.statusLine(), camera.failed() + text::GetTextCannotUpdateFirmware(0));
             EXPECT_FALSE(fs::exists(camera.card / app::kJorvaDriveImageName)) << "the retry's image went on";

@@ -190,7 +190,7 @@ struct UpdateRig {
         for (int half = 0; half < 2; ++half) {
             sim.dfu().waitIdle();
             window.runPosted();
-            if (host.timers.count(app::IDT_UPDATE_FINISH)) {
+            if (host.timers.count(app::IDT_UPDATE_FINISH) && !finishTimerHeld) {
                 app::OnUpdateFinishTimer(*session);
                 // A version read or camera image copy the tick started answers by the next tick (it runs in real
                 // time).
@@ -233,6 +233,8 @@ struct UpdateRig {
     }
     // Set by a transfer of a test that holds until it is stopped.
     std::atomic<bool> bodyHolds{false};
+    // The finish timer runs, but its ticks are not played (the program is gone before the first one).
+    bool finishTimerHeld = false;
 
     std::string statusLine(int language = 0) const { return state.m_strStatus[static_cast<std::size_t>(language)]; }
 };
