@@ -1,11 +1,17 @@
 // The firmware restore page on the simulator and the loopback HTTPS server: the archive of the connected unit,
 // its values, the revision list, RESTORE with the download of the backed-up firmware and its flashing through the
-// update, the write-back of the archived settings, the language switch; screenshots of the page.
+// update, the write-back of the archived settings, the language switch, the backed-up settings of every product;
+// screenshots of the page.
+#include <QListWidget>
 #include <QtTest>
 
+#include "core/device/product_catalogue.h"
+#include "core/device/product_table.h"
 #include "core/firmware/settings_archive.h"
 #include "core/link/dfu/ps_keys.h"
 #include "core/link/hid_discovery.h"
+#include "core/settings/backup_rows.h"
+#include "core/settings/restore_layout.h"
 #include "core/support/files.h"
 #include "core/support/program_settings.h"
 #include "core/support/thread.h"
@@ -21,6 +27,8 @@
 #include "sim/hid_products.h"
 #include "sim/https_test_server.h"
 #include "sim/sim_platform.h"
+#include "sim/simulated_server.h"
+#include "sim/virtual_clock.h"
 #include "tests/support/dfu_files.h"
 #include "tests/support/firmware_containers.h"
 #include "tests/support/gate.h"
@@ -41,7 +49,6 @@ namespace {
 constexpr int kProduct = 0x4D10;  // QELVO, of the chip vendor's DFU family
 
 const char* tagOf(int language) { return language == 0 ? "en" : language == 2 ? "de" : "ja"; }
-
 
 }  // namespace
 
@@ -65,11 +72,12 @@ class TestFirmwareRestorePage : public QObject {
     std::filesystem::path dataFolder() const { return dir->path() / "data"; }
     std::filesystem::path archivePath() const { return dataFolder() / "QELVO.qovtzarch"; }
 
-    void start(int nLanguage = 0, int major = 1, int minor = 1) {
+    // files: a server inside the process in place of the loopback one.
+    void start(int nLanguage = 0, int major = 1, int minor = 1, platform::IHttpsClient* files = nullptr) {
         sim = std::make_unique<sim::SimPlatform>();
         https = std::make_unique<platform::CurlHttpsClient>(
             test::LoopbackHttpsOptions(certificates, server->port(), std::chrono::seconds(2)));
-        sim->setHttps(*https);
+        sim->setHttps(files ? *files : *https);
         world = std::make_unique<platform::Platform>(sim->platform());
         dlg = std::make_unique<CTovixDlg>(*world, dataFolder());
         auto service = std::make_unique<ui::AnsweringPromptService>(app::IDOK);
@@ -155,8 +163,10 @@ class TestFirmwareRestorePage : public QObject {
         backup.m_strDeviceName = name;
         backup.m_nFwMajor = 1;
         backup.m_nFwMinor = 1;
-        HeadsetRestore r{dataFolder() / (name + ".qovtzarch"), {},
-                         {0, 0, sim::MakeSimFirmwareImage({1, 1, 0, 0}, 3000), {1, 1, 0, 0, 0}}, {}};
+        HeadsetRestore r{dataFolder() / (name + ".qovtzarch"),
+                         {},
+                         {0, 0, sim::MakeSimFirmwareImage({1, 1, 0, 0}, 3000), {1, 1, 0, 0, 0}},
+                         {}};
         if (!support::ensureFolder(dataFolder()) ||
             !firmware::WriteSettingsArchive(dataFolder(), kHeadset, backup, 1765875600))
             QTest::qFail("the archive", __FILE__, __LINE__);
@@ -299,7 +309,8 @@ class TestFirmwareRestorePage : public QObject {
             dlg->ApplyLanguage(language, 0);
             QCOMPARE(visibleRows(), 6);
             const QStringList faults = rowFaults();
-            QVERIFY2(faults.isEmpty(), qPrintable(QString::number(language) + ": " + faults.join(QStringLiteral("; "))));
+            QVERIFY2(faults.isEmpty(),
+                     qPrintable(QString::number(language) + ": " + faults.join(QStringLiteral("; "))));
         }
         shoot(QStringLiteral("firmware-restore-rows-pl"));
     }
@@ -484,10 +495,14 @@ class TestFirmwareRestorePage : public QObject {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("date");  // the archive's date, 16 December 2025 (or the 15th, west of UTC)
-        QTest::newRow("en") << 0 << "en" << R"(^12/1[56]/2025 )";
-        QTest::newRow("de") << 2 << "de" << R"(^1[56]\.12\.2025 )";
-        QTest::newRow("ru") << 8 << "ru" << R"(^1[56]\.12\.2025 )";
-        QTest::newRow("fr") << 1 << "fr" << R"(^1[56]/12/2025 )";
+        QTest::newRow("en") << 0 << "en"
+                            << R"(^12/1[56]/2025 )";
+        QTest::newRow("de") << 2 << "de"
+                            << R"(^1[56]\.12\.2025 )";
+        QTest::newRow("ru") << 8 << "ru"
+                            << R"(^1[56]\.12\.2025 )";
+        QTest::newRow("fr") << 1 << "fr"
+                            << R"(^1[56]/12/2025 )";
     }
     void theRestorePageOfAHeadsetDuringItsRestore() {
         QFETCH(int, language);
@@ -513,8 +528,8 @@ class TestFirmwareRestorePage : public QObject {
         QVERIFY(under == &list || list.isAncestorOf(under));
         const QPoint local = under->mapFrom(dlg.get(), middle);
         for (int part = 0; part < 4; ++part) {
-            QWheelEvent wheel(local, under->mapToGlobal(local), QPoint(), QPoint(0, -30), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWheelEvent wheel(local, under->mapToGlobal(local), QPoint(), QPoint(0, -30), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
             QApplication::sendEvent(under, &wheel);
         }
         const int lowest = list.GetItemCount() - list.height() / ui::CConfigListCtrl::ItemHeight();
@@ -594,6 +609,104 @@ class TestFirmwareRestorePage : public QObject {
         QCOMPARE(support::readWholeFile(archive).value_or(""), archiveBytes);
         QCOMPARE(support::readWholeFile(dataFolder() / (name + ".img")).value_or(""),
                  std::string(container.begin(), container.end()));
+    }
+
+    // Every product of the table on several firmware bands, its archive and the revision list in: the page first
+    // shows the backed-up settings (the list with its rows, or rows with their texts), and on no entry it offers
+    // does a row show without its text. One window; the load timer's tick is taken at once and the server answers
+    // from memory.
+    void everyBackedUpProductShowsItsSettings() {
+        const std::pair<int, int> versions[] = {{1, 0}, {1, 3}, {2, 2}, {3, 1}, {4, 3}, {5, 0}};
+        sim::VirtualClock serverClock;
+        sim::SimulatedServer files(serverClock, std::size_t(1) << 20);
+        std::string list;
+        for (const device::ProductInfo& p : device::Products())
+            for (auto [major, minor] : versions)
+                list += device::GetProductName(p.id, true) + ":v" + std::to_string(major) + "." +
+                        std::to_string(minor) + ":fw/x.img\n";
+        files.setFile("/zarnvessil/Revisions", list);
+        QVERIFY(support::ensureFolder(dataFolder()));
+        start(0, 1, 0, &files);
+        auto& s = dlg->state();
+        // Rows left from the product before would hide a row that nothing writes.
+        const auto blankRows = [this] {
+            for (std::size_t i = 0; i < page().m_astcRowLabel.size(); ++i) {
+                page().m_astcRowLabel[i].setText(QString());
+                page().m_astcRowValue[i].setText(QString());
+            }
+        };
+        const auto choose = [&](int entry) {
+            if (page().m_nEntryCount == 2) {
+                dlg->OnCommand(entry == 0 ? ui::IDC_SUBPAGE : ui::IDC_SUBPAGE_LIST);
+                return;
+            }
+            dlg->OnCommand(ui::IDC_SUBPAGE_LIST);
+            dlg->findChild<QListWidget*>(QStringLiteral("subPageList"))->setCurrentRow(entry);
+            dlg->OnCommand(ui::IDC_SUBPAGE_LISTBOX);
+        };
+        QStringList faults;
+        int shown = 0;
+        for (const device::ProductInfo& p : device::Products()) {
+            for (auto [major, minor] : versions) {
+                const QString where = QStringLiteral("%1 v%2.%3").arg(p.id, 0, 16).arg(major).arg(minor);
+                s.m_nProductId = p.id;
+                s.m_nUsbProductId = p.id;
+                s.m_data = {};
+                s.m_data.m_nProductId = p.id;
+                s.m_data.m_nFwMajor = major;
+                s.m_data.m_nFwMinor = minor;
+                device::CDeviceData backup;
+                backup.m_nProductId = p.id;
+                backup.m_nFwMajor = major;
+                backup.m_nFwMinor = minor;
+                backup.m_strSpeedDial = {"+49 30 1234567", "", "112"};
+                QVERIFY(firmware::WriteSettingsArchive(dataFolder(), p.id, backup, 1700000000));
+                blankRows();
+                dlg->GoToPage(app::kRestorePage);
+                page().StopServerWork();
+                page().Restore().OnLoadTimer(1);
+                page().Restore().WaitForWorker();
+                QTRY_VERIFY(!s.m_bBusy);
+                // A backup the page does not take back shows only the title.
+                if (!page().m_bRestoreAvailable) continue;
+                ++shown;
+                // What the page has to show first: the backup's list rows, or its fixed rows. Nothing where the
+                // list takes the basic settings but has no rows for this backup (0x3130, early firmware of the
+                // channel units), nor for a product outside the page's tables.
+                const settings::RestoreView basic = settings::RestoreViewOf(p.id, SettingPageKind::kBasic, backup);
+                const settings::BackupEntry* listed =
+                    settings::FindBackupEntry({p.id, &backup, &s.m_data, s.m_eFmRadioState});
+                const int listRows = listed ? int(listed->rows.size()) : 0;
+                const bool expected = basic.list ? listRows > 0 : basic.RowCount() > 0;
+                for (int entry = 0; entry < std::max(1, page().m_nEntryCount); ++entry) {
+                    if (entry > 0) {
+                        blankRows();
+                        choose(entry);
+                        QCOMPARE(page().m_nEntrySel, entry);
+                    }
+                    const QString at = where + QStringLiteral(" entry %1").arg(entry);
+                    int rows = 0;
+                    for (std::size_t i = 0; i < page().m_astcRowLabel.size(); ++i) {
+                        if (!page().m_astcRowLabel[i].isVisibleTo(dlg.get())) continue;
+                        ++rows;
+                        if (page().m_astcRowLabel[i].text().trimmed().isEmpty() ||
+                            page().m_astcRowValue[i].text().trimmed().isEmpty())
+                            faults << at + QStringLiteral(": row %1 without text").arg(i);
+                    }
+                    const ui::CConfigListCtrl& backupList = page().m_lstBackup;
+                    const bool listShown = backupList.isVisibleTo(dlg.get());
+                    if (listShown && rows > 0) faults << at + QStringLiteral(": rows over the list");
+                    if (listShown && backupList.GetItemCount() != listRows)
+                        faults
+                            << at + QStringLiteral(": %1 of %2 list rows").arg(backupList.GetItemCount()).arg(listRows);
+                    if (entry == 0 && expected && !(basic.list ? listShown : rows > 0))
+                        faults << at + QStringLiteral(": no backed-up setting");
+                }
+            }
+        }
+        QVERIFY(shown > 200 * 4);
+        QVERIFY2(faults.isEmpty(), qPrintable(QString::number(faults.size()) + QStringLiteral(" faults: ") +
+                                              faults.mid(0, 60).join(QStringLiteral("; "))));
     }
 
     void aFailedDownloadFreesTheWindowAndKeepsTheEarlierFile() {

@@ -5,8 +5,8 @@
 
 #include "core/settings/backup_rows.h"
 #include "core/settings/restore_layout.h"
-#include "core/text/restore_texts.h"
 #include "core/text/language_names.h"
+#include "core/text/restore_texts.h"
 #include "core/text/vocabulary.h"
 #include "ui/dialog_units.h"
 #include "ui/dialogs/dialog_style.h"
@@ -28,6 +28,16 @@ constexpr int kRowLabelMargin = 4;
 
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+
+// Where the rows of the backup list are chosen: the connected product, the backup record and the connected device.
+settings::BackupContext backupContextOf(const app::TovixState& s, const device::CDeviceData& backup) {
+    settings::BackupContext ctx;
+    ctx.productId = s.m_nProductId;
+    ctx.backup = &backup;
+    ctx.connected = &s.m_data;
+    ctx.fmRadioState = s.m_eFmRadioState;
+    return ctx;
+}
 
 }  // namespace
 
@@ -222,6 +232,12 @@ void CDialogFirmwareRestore::SetLanguageList(const std::vector<std::string>& nam
 // ---- the page's texts and layout ----
 
 device::SettingPageKind CDialogFirmwareRestore::CurrentEntryKind() const {
+    // A backed-up product without sub-pages shows its basic settings where the backup list has rows for them.
+    if (m_nEntryCount == 0) {
+        const settings::BackupEntry* entry =
+            settings::FindBackupEntry(backupContextOf(GetMainDlg()->state(), m_dataBackup));
+        return entry && !entry->rows.empty() ? device::SettingPageKind::kBasic : device::SettingPageKind::kNone;
+    }
     if (m_nEntrySel < 0 || m_nEntrySel >= m_nEntryCount || m_nEntrySel >= int(m_anEntryKind.size()))
         return device::SettingPageKind::kNone;
     return m_anEntryKind[std::size_t(m_nEntrySel)];
@@ -241,7 +257,7 @@ void CDialogFirmwareRestore::HideBackupInfo() {
     ShowSettingRows(false);
 }
 
-void CDialogFirmwareRestore::FillBackupLabels() {
+settings::RestoreLabels CDialogFirmwareRestore::FillBackupLabels() {
     ApplyFonts();
     const auto& s = GetMainDlg()->state();
     const settings::RestoreLabels labels = settings::FillRestoreLabels(s.m_nProductId, CurrentEntryKind(), m_dataBackup,
@@ -257,17 +273,13 @@ void CDialogFirmwareRestore::FillBackupLabels() {
         if (labels.rows[i].label) m_astcRowLabel[i].setText(qs(*labels.rows[i].label));
         if (labels.rows[i].value) m_astcRowValue[i].setText(qs(*labels.rows[i].value));
     }
+    return labels;
 }
 
 void CDialogFirmwareRestore::FillBackupSettingsList() {
     const auto& s = GetMainDlg()->state();
-    settings::BackupContext ctx;
-    ctx.productId = s.m_nProductId;
-    ctx.backup = &m_dataBackup;
-    ctx.connected = &s.m_data;
-    ctx.fmRadioState = s.m_eFmRadioState;
     const device::SettingPageKind kind = CurrentEntryKind();
-    FillBackupList(m_lstBackup, settings::BackupLines(ctx, kind, s.m_nLanguage));
+    FillBackupList(m_lstBackup, settings::BackupLines(backupContextOf(s, m_dataBackup), kind, s.m_nLanguage));
     if (kind != device::SettingPageKind::kBasic) m_lstBackup.hide();
 }
 
@@ -278,7 +290,7 @@ void CDialogFirmwareRestore::UpdatePage() {
     }
     const auto& s = GetMainDlg()->state();
     setUpdatesEnabled(false);
-    FillBackupLabels();
+    const settings::RestoreLabels labels = FillBackupLabels();
     m_cmbLanguage.setEnabled(!s.m_bBusy && !s.m_bListOpen);
     for (QWidget* w : std::initializer_list<QWidget*>{&m_stcVersionLabel, &m_stcVersion, &m_stcDateLabel, &m_stcDate})
         w->show();
@@ -309,8 +321,9 @@ void CDialogFirmwareRestore::UpdatePage() {
         HideBackupInfo();
     }
     const settings::RestoreView view = settings::RestoreViewOf(s.m_nProductId, CurrentEntryKind(), m_dataBackup);
+    // A row that nothing wrote would show a text of another product or sub-page, or none.
     for (std::size_t i = 0; i < view.rows.size(); ++i) {
-        if (view.rows[i]) continue;
+        if (view.rows[i] && labels.rows[i].label) continue;
         m_astcRowLabel[i].hide();
         m_astcRowValue[i].hide();
     }

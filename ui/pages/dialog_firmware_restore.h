@@ -8,6 +8,7 @@
 #include "core/app/firmware_restore.h"
 #include "core/device/device_data.h"
 #include "core/firmware/firmware_status.h"
+#include "core/settings/restore_layout.h"
 #include "core/window/pages.h"
 #include "ui/pages/page_base.h"
 #include "ui/settings_list/config_list_ctrl.h"
@@ -61,7 +62,8 @@ class CDialogFirmwareRestore : public CPageDialog, private app::IRestorePageHost
     void ActivatePage(int bRefreshStatus);
     // ACTION: the chosen revision is downloaded and flashed.
     void StartRestore();
-    void FillBackupLabels();
+    // Writes the texts of the title, version, date and rows; returns them, a row that it leaves as it was unset.
+    settings::RestoreLabels FillBackupLabels();
     // Fills the backup list with the rows of the connected product for the backup record; on a sub-page other
     // than the basic settings the list is hidden and empty.
     void FillBackupSettingsList();
