@@ -1247,7 +1247,10 @@ void CTovixDlg::mouseMoveEvent(QMouseEvent* event) {
         const QPoint delta = event->globalPosition().toPoint() - m_dragPressGlobal;
         if (!m_bDragging && delta.manhattanLength() >= QApplication::startDragDistance()) {
             // The window manager moves the window where it can; it ends the move with the button's release.
-            // A tap never gets here, so no move can outlive its release.
+            // A tap never gets here, so no move can outlive its release. It moves the window with the pointer from
+            // where both stand, so the window first catches up over the distance that made this a drag: the point
+            // pressed stays under the pointer.
+            move(m_dragStartPos + delta);
             if (m_startSystemMove && m_startSystemMove()) {
                 m_bDragArmed = false;
                 return;
