@@ -508,6 +508,9 @@ void CTovixDlg::RefreshControls() {
              std::initializer_list<QWidget*>{m_btnAbout, m_btnClose, m_btnInfo, m_btnBack, m_btnShortcutLeft,
                                              m_btnAction, m_btnNext, m_btnShortcutRight})
             w->setEnabled(false);
+        // Each shortcut is the link of one page to the other; a page entered busy shows none of another page's.
+        if (page != app::kRestorePage) m_btnShortcutLeft->hide();
+        if (page != app::kFirmwareUpdatePage) m_btnShortcutRight->hide();
         for (CDrawnButton* tab : m_btnTab) tab->setEnabled(false);
     } else {
         // 8: at rest.
@@ -522,9 +525,7 @@ void CTovixDlg::RefreshControls() {
         m_btnAction->setEnabled(true);
         m_btnNext->setEnabled(true);
         m_btnShortcutRight->setEnabled(true);
-        m_progress.hide();
-        m_stcPercentSign.hide();
-        m_stcPercent.hide();
+        // (The progress display follows m_nProgress below.)
         // The instructions go with the page's choice of voice-prompt language.
         if (CDialogFirmwareUpdate* firmware = m_dlgFirmwareUpdate.Made())
             firmware->m_stcInstruction.setVisible(firmware->m_cmbVoicePromptLanguage.count() > 1);
@@ -575,7 +576,8 @@ void CTovixDlg::RefreshControls() {
         }
     }
 
-    // 9: the progress display follows m_nProgress, busy or not.
+    // 9: the progress display follows m_nProgress, busy or not; a page entered busy with no progress of its own
+    // shows none, not what the page before it left.
     const int progress = m_state.m_nProgress;
     if (progress >= 0) {
         m_progress.setValue(std::min(progress, 100));
@@ -584,6 +586,10 @@ void CTovixDlg::RefreshControls() {
         m_stcPercent.setText(QString::number(progress));
         m_stcPercent.show();
         if (CDialogFirmwareUpdate* firmware = m_dlgFirmwareUpdate.Made()) firmware->m_stcInstruction.hide();
+    } else {
+        m_progress.hide();
+        m_stcPercentSign.hide();
+        m_stcPercent.hide();
     }
     // The backup list of the restore page ends above the progress display while it shows.
     if (CDialogFirmwareRestore* restore = m_dlgFirmwareRestore.Made())
