@@ -103,7 +103,13 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
       m_stcPercentSign(this),
       m_stcPercent(this) {
     setObjectName(QStringLiteral("CTovixDlg"));
-    m_startSystemMove = [this] { return windowHandle() && windowHandle()->startSystemMove(); };
+    // Where the window places itself it follows a drag itself, which keeps the point pressed under the pointer: the
+    // window manager's move would keep the window where it stands to the pointer once the press has become a drag,
+    // some pixels behind. Where only the compositor moves windows, the move is handed to it.
+    m_startSystemMove = [this] {
+        return !WindowPlacesItself(QGuiApplication::platformName()) && windowHandle() &&
+               windowHandle()->startSystemMove();
+    };
     setFixedSize(dluRect(0, 0, 416, 242).size());
     // Placed by the program, so the window manager keeps it there and the window knows where it is on the screen
     // from the start, before the user has moved it.
@@ -1252,11 +1258,8 @@ void CTovixDlg::mouseMoveEvent(QMouseEvent* event) {
     if (m_bDragArmed) {
         const QPoint delta = event->globalPosition().toPoint() - m_dragPressGlobal;
         if (!m_bDragging && delta.manhattanLength() >= QApplication::startDragDistance()) {
-            // The window manager moves the window where it can; it ends the move with the button's release.
-            // A tap never gets here, so no move can outlive its release. It moves the window with the pointer from
-            // where both stand, so the window first catches up over the distance that made this a drag: the point
-            // pressed stays under the pointer.
-            move(m_dragStartPos + delta);
+            // The window manager moves the window where it must; it ends the move with the button's release.
+            // A tap never gets here, so no move can outlive its release.
             if (m_startSystemMove && m_startSystemMove()) {
                 m_bDragArmed = false;
                 return;

@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QtTest>
-#include <optional>
 #include <set>
 
 #include "core/support/program_settings.h"
@@ -245,31 +244,27 @@ class TestWindowInput : public QObject {
         QCOMPARE(dlg->pos(), rest);
     }
 
-    // The window manager moves the window with the pointer from where both stand when it takes the move: by then
-    // the window has followed the pointer over the distance that made the press a drag, so that the point pressed
-    // lies under the pointer.
-    void theWindowManagerTakesTheMoveWithThePressedPointUnderThePointer() {
-        std::optional<QPoint> whereTaken;
-        dlg->SetSystemMove([&] {
-            whereTaken = dlg->pos();
-            return true;
-        });
+    // Where the window places itself on the screen, a drag of its background keeps the point pressed under the
+    // pointer from the move that makes the press a drag to the release: the window follows the pointer itself
+    // rather than handing the move to a window manager, whose move would start where the pointer is by then.
+    void thePressedPointStaysUnderThePointer() {
+        if (!ui::WindowPlacesItself(QGuiApplication::platformName()))
+            QSKIP("only the compositor moves windows on this platform");
         placeAwayFromOrigin();
         const QPoint start = dlg->pos();
         const QPoint pressed = dlg->mapToGlobal(QPoint(300, 20));
-        const int distance = QApplication::startDragDistance();
         pointer(QEvent::MouseButtonPress, pressed, Qt::LeftButton);
         pointer(QEvent::MouseMove, pressed + QPoint(1, 0), Qt::LeftButton);  // not yet a drag
         QCOMPARE(dlg->pos(), start);
-        const QPoint drag(distance + 2, 3);
-        pointer(QEvent::MouseMove, pressed + drag, Qt::LeftButton);
-        QVERIFY(whereTaken);
-        QCOMPARE(*whereTaken, start + drag);
-        // From there on the window manager moves it; the window does not move itself as well.
-        pointer(QEvent::MouseMove, pressed + drag + QPoint(30, 20), Qt::LeftButton);
-        pointer(QEvent::MouseButtonRelease, pressed + drag + QPoint(30, 20), Qt::NoButton);
+        const int distance = QApplication::startDragDistance();
+        for (const QPoint step : {QPoint(distance + 2, 3), QPoint(distance + 5, 4), QPoint(40, 30), QPoint(90, 60)}) {
+            pointer(QEvent::MouseMove, pressed + step, Qt::LeftButton);
+            QTRY_COMPARE(dlg->pos(), start + step);
+        }
+        pointer(QEvent::MouseButtonRelease, pressed + QPoint(90, 60), Qt::NoButton);
+        pointer(QEvent::MouseMove, pressed + QPoint(120, 90), Qt::NoButton);
         QTest::qWait(20);
-        QCOMPARE(dlg->pos(), start + drag);
+        QCOMPARE(dlg->pos(), start + QPoint(90, 60));
     }
 
     void theWindowManagersMoveStartsOnlyOnceTheBackgroundIsDragged() {
