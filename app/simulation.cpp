@@ -99,11 +99,29 @@ std::string hexId(std::uint16_t id) {
 
 }  // namespace
 
-bool CanSimulate(std::uint16_t productId) {
-    if (device::FindProduct(productId) == nullptr) return false;
-    // 0x5345's two modules are found by the search for a unit of two interfaces, which looks for nothing else.
+namespace {
+
+// Whether the program's recognition looks for productId anywhere: on the HID search's list, as the two modules of
+// 0x5345 (found by the search for a unit of two interfaces, which looks for nothing else) or on the chip vendor's
+// DFU channel.
+bool onARoad(std::uint16_t productId) {
     return productId == 0x5345 || link::GetHidTreatment(productId) != link::HidTreatment::None ||
            link::IsProvisionableProductId(productId);
+}
+
+// The product the HID search reports productId as, when that is another one: recognition, the server's offer and
+// the file check then all go by that product.
+std::optional<std::uint16_t> takenFor(std::uint16_t productId) {
+    if (link::GetHidTreatment(productId) == link::HidTreatment::None) return std::nullopt;
+    const int reported = link::NormaliseHidProductId(productId);
+    if (reported == productId) return std::nullopt;
+    return static_cast<std::uint16_t>(reported);
+}
+
+}  // namespace
+
+bool CanSimulate(std::uint16_t productId) {
+    return device::FindProduct(productId) != nullptr && onARoad(productId) && !takenFor(productId);
 }
 
 std::vector<std::uint16_t> UnsimulatedProducts() {
@@ -117,10 +135,13 @@ std::vector<std::uint16_t> UnsimulatedProducts() {
 std::string CannotSimulateLine(std::uint16_t productId) {
     std::string line = "cannot simulate " + hexId(productId) + ": ";
     if (device::FindProduct(productId) == nullptr) return line + "it is no product of the program's catalogue";
+    if (const std::optional<std::uint16_t> other = takenFor(productId))
+        return line + "the program's recognition takes it for " + hexId(*other) + "; simulate " + hexId(*other) +
+               " to see what the program does with it";
     line += "the program's recognition looks for it on no road (neither the HID search nor the chip vendor's DFU "
             "channel takes it), and the same holds for";
     for (const std::uint16_t id : UnsimulatedProducts())
-        if (id != productId) line += " " + hexId(id);
+        if (id != productId && !onARoad(id)) line += " " + hexId(id);
     return line;
 }
 

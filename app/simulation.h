@@ -16,14 +16,16 @@
 
 namespace zt::simulation {
 
-// Whether the simulator can put a product where the program's recognition looks for it: on the HID search's list
-// (a HID family, a pair, the two modules of 0x5345), or a unit of the chip vendor's DFU channel (the camera 0x3020
-// with its drive). A catalogue product on neither road is one the program never recognises, real or simulated.
+// Whether the simulator can put a product where the program's recognition looks for it and finds it as itself: on
+// the HID search's list (a HID family, a pair, the two modules of 0x5345), or a unit of the chip vendor's DFU
+// channel (the camera 0x3020 with its drive). A catalogue product on neither road is one the program never
+// recognises, real or simulated; one that the HID search reports as another product (0x3072 and 0x3082, taken for
+// 0x3052) is recognised, offered firmware and checked as that other product, whose own simulation shows it.
 bool CanSimulate(std::uint16_t productId);
-// The catalogue's products the simulator cannot put on a road, in id order.
+// The catalogue's products the simulator does not simulate, in id order.
 std::vector<std::uint16_t> UnsimulatedProducts();
-// The one line the program prints when it is asked to simulate productId and cannot: which ids it cannot
-// simulate, and why.
+// The one line the program prints when it is asked to simulate productId and cannot: why, and for a product on no
+// road which other ids are on none either.
 std::string CannotSimulateLine(std::uint16_t productId);
 
 // What stands for the simulated device on the simulated world: its HID product with the targets of its update

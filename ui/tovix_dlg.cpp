@@ -103,7 +103,13 @@ CTovixDlg::CTovixDlg(platform::Platform& platform, std::filesystem::path dataFol
       m_stcPercentSign(this),
       m_stcPercent(this) {
     setObjectName(QStringLiteral("CTovixDlg"));
-    m_startSystemMove = [this] { return windowHandle() && windowHandle()->startSystemMove(); };
+    // Where the window places itself it follows a drag itself, which keeps the point pressed under the pointer: the
+    // window manager's move would keep the window where it stands to the pointer once the press has become a drag,
+    // some pixels behind. Where only the compositor moves windows, the move is handed to it.
+    m_startSystemMove = [this] {
+        return !WindowPlacesItself(QGuiApplication::platformName()) && windowHandle() &&
+               windowHandle()->startSystemMove();
+    };
     setFixedSize(dluRect(0, 0, 416, 242).size());
     // Placed by the program, so the window manager keeps it there and the window knows where it is on the screen
     // from the start, before the user has moved it.
@@ -508,6 +514,9 @@ void CTovixDlg::RefreshControls() {
              std::initializer_list<QWidget*>{m_btnAbout, m_btnClose, m_btnInfo, m_btnBack, m_btnShortcutLeft,
                                              m_btnAction, m_btnNext, m_btnShortcutRight})
             w->setEnabled(false);
+        // Each shortcut is the link of one page to the other; a page entered busy shows none of another page's.
+        if (page != app::kRestorePage) m_btnShortcutLeft->hide();
+        if (page != app::kFirmwareUpdatePage) m_btnShortcutRight->hide();
         for (CDrawnButton* tab : m_btnTab) tab->setEnabled(false);
     } else {
         // 8: at rest.
@@ -522,9 +531,7 @@ void CTovixDlg::RefreshControls() {
         m_btnAction->setEnabled(true);
         m_btnNext->setEnabled(true);
         m_btnShortcutRight->setEnabled(true);
-        m_progress.hide();
-        m_stcPercentSign.hide();
-        m_stcPercent.hide();
+        // (The progress display follows m_nProgress below.)
         // The instructions go with the page's choice of voice-prompt language.
         if (CDialogFirmwareUpdate* firmware = m_dlgFirmwareUpdate.Made())
             firmware->m_stcInstruction.setVisible(firmware->m_cmbVoicePromptLanguage.count() > 1);
@@ -575,7 +582,8 @@ void CTovixDlg::RefreshControls() {
         }
     }
 
-    // 9: the progress display follows m_nProgress, busy or not.
+    // 9: the progress display follows m_nProgress, busy or not; a page entered busy with no progress of its own
+    // shows none, not what the page before it left.
     const int progress = m_state.m_nProgress;
     if (progress >= 0) {
         m_progress.setValue(std::min(progress, 100));
@@ -584,6 +592,10 @@ void CTovixDlg::RefreshControls() {
         m_stcPercent.setText(QString::number(progress));
         m_stcPercent.show();
         if (CDialogFirmwareUpdate* firmware = m_dlgFirmwareUpdate.Made()) firmware->m_stcInstruction.hide();
+    } else {
+        m_progress.hide();
+        m_stcPercentSign.hide();
+        m_stcPercent.hide();
     }
     // The backup list of the restore page ends above the progress display while it shows.
     if (CDialogFirmwareRestore* restore = m_dlgFirmwareRestore.Made())
@@ -1246,7 +1258,7 @@ void CTovixDlg::mouseMoveEvent(QMouseEvent* event) {
     if (m_bDragArmed) {
         const QPoint delta = event->globalPosition().toPoint() - m_dragPressGlobal;
         if (!m_bDragging && delta.manhattanLength() >= QApplication::startDragDistance()) {
-            // The window manager moves the window where it can; it ends the move with the button's release.
+            // The window manager moves the window where it must; it ends the move with the button's release.
             // A tap never gets here, so no move can outlive its release.
             if (m_startSystemMove && m_startSystemMove()) {
                 m_bDragArmed = false;

@@ -192,7 +192,8 @@ class CTovixDlg : public QDialog, public app::IMainWindow, public IDialogHost {
     // Replaces the service that runs the window's prompts (tests answer them without showing anything).
     void SetPromptService(std::unique_ptr<IPromptService> service) { m_prompts = std::move(service); }
 
-    // Starts the window manager's move of the window; false where it has none (the window then moves itself).
+    // Starts the window manager's move of the window; false where the window places itself or no window manager
+    // takes the move (the window then moves itself).
     // Tests replace it to see when a drag starts one.
     void SetSystemMove(std::function<bool()> start) { m_startSystemMove = std::move(start); }
 

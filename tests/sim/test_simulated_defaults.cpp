@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/simulation.h"
 #include "core/app/layout_context.h"
@@ -65,7 +67,9 @@ TEST(SimulatedDefaults, EveryProductShowsItsNewestSettingsListWithValuesFromItsL
         s.m_nProductId = 0x4D10;
         const int result = link::RecognizeDevice(context, 0, nullptr, 1);
         ASSERT_TRUE(result == link::kRecognized || result == link::kRecognizedDfu) << result;
-        if (id != 0x3020 && id != 0x5310 && link::NormaliseHidProductId(id) == id) {
+        // Recognition sees the product simulated: the server's offer and the file written for it are its own.
+        EXPECT_EQ(s.m_nProductId.load(), id);
+        if (id != 0x3020 && id != 0x5310) {
             EXPECT_EQ(s.m_data.m_nProductId, id);
             EXPECT_EQ(s.m_data.m_nFwMajor, firmware.major);
             EXPECT_EQ(s.m_data.m_nFwMinor, firmware.minor);
@@ -96,9 +100,18 @@ TEST(SimulatedDefaults, EveryProductShowsItsNewestSettingsListWithValuesFromItsL
 }
 
 // The products the simulator says it cannot build are exactly those a recognition through the simulation never
-// finds, and the line the program prints names each of them; every other product is recognised (above).
+// finds as themselves. The line the program prints for one that is never found names each of those; the line for
+// one that is found as another product names the product it is taken for. Every other product is recognised as
+// itself (above).
 TEST(SimulatedDefaults, EveryOtherCatalogueProductIsNamedAsOneTheSimulatorCannotBuild) {
+    const auto hexOf = [](int id) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%04X", static_cast<unsigned>(id));
+        return std::string(hex);
+    };
     std::vector<std::uint16_t> unrecognised;
+    std::vector<std::uint16_t> neverFound;
+    std::vector<std::pair<std::uint16_t, int>> takenFor;
     for (const device::ProductInfo& product : device::Products()) {
         const std::uint16_t id = product.id;
         if (simulation::CanSimulate(id)) continue;
@@ -112,28 +125,40 @@ TEST(SimulatedDefaults, EveryOtherCatalogueProductIsNamedAsOneTheSimulatorCannot
         const sim::SimFirmware firmware = sim::NewestFirmwareOf(id);
         const auto parts =
             simulation::AddSimulatedDevice(rig.sim, test::kTestVendor, {id, firmware}, {std::chrono::milliseconds(3000), drive.path()});
-        EXPECT_FALSE(simulation::LoadProductDefaults(rig.sim, test::kTestVendor, id, firmware));
+        const bool loaded = simulation::LoadProductDefaults(rig.sim, test::kTestVendor, id, firmware);
         rig.state.m_nProductId = id;
         const int result = link::RecognizeDevice(context, 0, nullptr, 1);
-        EXPECT_FALSE(result == link::kRecognized || result == link::kRecognizedDfu) << result;
+        const bool recognised = result == link::kRecognized || result == link::kRecognizedDfu;
+        EXPECT_EQ(loaded, recognised);
+        if (recognised) {
+            EXPECT_NE(rig.state.m_nProductId, id);
+            takenFor.emplace_back(id, rig.state.m_nProductId);
+        } else {
+            neverFound.push_back(id);
+        }
         unrecognised.push_back(id);
     }
     std::sort(unrecognised.begin(), unrecognised.end());
     EXPECT_EQ(simulation::UnsimulatedProducts(), unrecognised);
-    ASSERT_FALSE(unrecognised.empty());
-    const std::string line = simulation::CannotSimulateLine(unrecognised.front());
+    ASSERT_FALSE(neverFound.empty());
+    const std::string line = simulation::CannotSimulateLine(neverFound.front());
     EXPECT_EQ(line.find('\n'), std::string::npos);
-    for (const std::uint16_t id : unrecognised) {
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "0x%04X", static_cast<unsigned>(id));
-        EXPECT_NE(line.find(hex), std::string::npos) << hex;
+    for (const std::uint16_t id : neverFound) EXPECT_NE(line.find(hexOf(id)), std::string::npos) << hexOf(id);
+    for (const auto& [id, other] : takenFor) {
+        const std::string taken = simulation::CannotSimulateLine(id);
+        EXPECT_EQ(taken.find('\n'), std::string::npos);
+        EXPECT_NE(taken.find("recognition takes it for " + hexOf(other)), std::string::npos) << taken;
     }
-    // An id outside the catalogue is refused for that reason; a catalogue product on a road is simulated.
+    // An id outside the catalogue is refused for that reason; a catalogue product on a road is simulated, unless
+    // recognition takes it for another product.
     EXPECT_FALSE(simulation::CanSimulate(0x1234));
     EXPECT_NE(simulation::CannotSimulateLine(0x1234).find("catalogue"), std::string::npos);
     EXPECT_TRUE(simulation::CanSimulate(0x5530));
     EXPECT_TRUE(simulation::CanSimulate(0x4D10));
     EXPECT_TRUE(simulation::CanSimulate(0x5345));
+    EXPECT_TRUE(simulation::CanSimulate(0x3052));
+    EXPECT_FALSE(simulation::CanSimulate(0x3072));
+    EXPECT_FALSE(simulation::CanSimulate(0x3082));
 }
 
 // What the program does with a product at a firmware, as far as the firmware decides it.

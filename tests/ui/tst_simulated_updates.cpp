@@ -8,10 +8,12 @@
 // that the user of an Airoha headset saved before such an update are in its backup and come back whole with
 // RESTORE. Screenshots in English and German. An update runs on while the close question is open, and the question
 // goes when it ends; the question leaves the update's instruction in sight. The offer, declined, comes again over
-// the update page's own controls when the page is entered from the settings page.
+// the update page's own controls when the page is entered from the settings page, and over none of a failed
+// restore's progress when it is entered from the restore page.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -440,6 +442,46 @@ class TestSimulatedUpdates : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(prompts->Prompts().size() > promptsBefore && !state().m_bBusy, 20000);
         QCOMPARE(prompts->Prompts().back().className, QStringLiteral("zt::ui::CDialogNewUpdateFound"));
         QCOMPARE(captionUnderOffer, test::q(text::GetTextUpdate(language)));
+    }
+
+    // A RESTORE of the camera 0x3020 that fails at its card leaves its bar and the restore page's link to the update
+    // page on that page; the update page, entered by that link, shows neither behind its offer of newer firmware.
+    void theUpdatePageShowsNothingOfAFailedRestore() {
+        start(0x3020, 0, app::IDOK);
+        waitForTheEnd(app::kFirmwareUpdatePage);
+        QCOMPARE(statusLine(), success(app::kFirmwareUpdatePage, 0));
+        dlg->GoToPage(app::kRestorePage);
+        QTRY_VERIFY_WITH_TIMEOUT(!state().m_bBusy && !restorePage().LoadPending(), 20000);
+        QVERIFY(dlg->Button(ui::IDC_ACTION)->isEnabled());
+        // The card is taken out of the camera.
+        simulation->platform().removableDrives().unmountAll();
+        QTest::mouseClick(dlg->Button(ui::IDC_ACTION), Qt::LeftButton);
+        waitForTheEnd(app::kRestorePage);
+        QVERIFY2(statusLine().startsWith(test::q(text::GetStatusFailure(app::kRestorePage, state().m_nUsbProductId, 0))),
+                 qPrintable(statusLine()));
+        auto* bar = dlg->findChild<QProgressBar*>(QStringLiteral("progress"));
+        QWidget* link = dlg->Button(ui::IDC_SHORTCUT_LEFT);
+        QVERIFY(bar->isVisible());
+        QVERIFY(link->isVisible());
+
+        struct Behind {
+            bool bar = false;
+            bool link = false;
+            QString percent;
+        };
+        std::optional<Behind> behindOffer;
+        prompts->Answer(app::IDCANCEL, [&](ui::CPromptDialog& offer) {
+            if (qobject_cast<ui::CDialogNewUpdateFound*>(&offer))
+                behindOffer = Behind{bar->isVisible(), link->isVisible(),
+                                     dlg->findChild<QLabel*>(QStringLiteral("percent"))->text()};
+        });
+        QTest::mouseClick(link, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(behindOffer && !state().m_bBusy, 20000);
+        QCOMPARE(state().m_nPage.load(), app::kFirmwareUpdatePage);
+        QVERIFY2(!behindOffer->bar, qPrintable(behindOffer->percent + " % of the restore behind the offer"));
+        QVERIFY2(!behindOffer->link, "the restore page's link behind the offer");
+        QVERIFY(!bar->isVisible());
+        QVERIFY(!link->isVisible());
     }
 
     void theServersFirmwareIsUpdatedAndRestored_data() {

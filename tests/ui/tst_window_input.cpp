@@ -123,6 +123,14 @@ class TestWindowInput : public QObject {
         QTRY_COMPARE(dlg->mapToGlobal(QPoint(0, 0)), kAwayFromOrigin);
     }
     QPoint windowCentre() const { return ui::ScreenRectOf(*dlg).center(); }
+    // A press, move or release of the left button over the window with the pointer at the screen point global,
+    // sent as the window system would: the test, not the real pointer, says where the pointer is.
+    void pointer(QEvent::Type type, const QPoint& global, Qt::MouseButtons held) {
+        const QPointF local(dlg->mapFromGlobal(global));
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, local, local, QPointF(global), button, held, {});
+        QCoreApplication::sendEvent(dlg, &event);
+    }
 
   private slots:
     void init() {
@@ -209,24 +217,54 @@ class TestWindowInput : public QObject {
     }
 
     void aPressOnTheBackgroundDragsTheWindowUntilItsRelease() {
+        // No window manager takes the move: the window moves itself.
+        dlg->SetSystemMove([] { return false; });
         placeAwayFromOrigin();
+        const QPoint start = dlg->pos();
         const QPoint title(300, 20);  // the title band: no control there
         QCOMPARE(dlg->childAt(title), nullptr);
-        QTest::mousePress(dlg, Qt::LeftButton, {}, title);
-        QTest::mouseMove(dlg, title + QPoint(40, 30));
-        QTRY_COMPARE(dlg->pos(), kAwayFromOrigin + QPoint(40, 30));
-        QTest::mouseRelease(dlg, Qt::LeftButton, {}, title + QPoint(40, 30));
+        const QPoint pressed = dlg->mapToGlobal(title);
+        pointer(QEvent::MouseButtonPress, pressed, Qt::LeftButton);
+        pointer(QEvent::MouseMove, pressed + QPoint(40, 30), Qt::LeftButton);
+        QTRY_COMPARE(dlg->pos(), start + QPoint(40, 30));
+        pointer(QEvent::MouseMove, pressed + QPoint(70, 45), Qt::LeftButton);
+        QTRY_COMPARE(dlg->pos(), start + QPoint(70, 45));
+        pointer(QEvent::MouseButtonRelease, pressed + QPoint(70, 45), Qt::NoButton);
 
         // A tap: pressed and released at once. A move that comes after the release, even one still reporting the
         // button held, moves nothing.
         const QPoint rest = dlg->pos();
-        QTest::mousePress(dlg, Qt::LeftButton, {}, title);
-        QTest::mouseRelease(dlg, Qt::LeftButton, {}, title);
-        QMouseEvent late(QEvent::MouseMove, QPointF(title + QPoint(60, 60)),
-                         QPointF(dlg->mapToGlobal(title + QPoint(60, 60))), Qt::NoButton, Qt::LeftButton, {});
+        const QPoint tapped = dlg->mapToGlobal(title);
+        pointer(QEvent::MouseButtonPress, tapped, Qt::LeftButton);
+        pointer(QEvent::MouseButtonRelease, tapped, Qt::NoButton);
+        QMouseEvent late(QEvent::MouseMove, QPointF(title + QPoint(60, 60)), QPointF(tapped + QPoint(60, 60)),
+                         Qt::NoButton, Qt::LeftButton, {});
         QCoreApplication::sendEvent(dlg, &late);
         QTest::qWait(20);
         QCOMPARE(dlg->pos(), rest);
+    }
+
+    // Where the window places itself on the screen, a drag of its background keeps the point pressed under the
+    // pointer from the move that makes the press a drag to the release: the window follows the pointer itself
+    // rather than handing the move to a window manager, whose move would start where the pointer is by then.
+    void thePressedPointStaysUnderThePointer() {
+        if (!ui::WindowPlacesItself(QGuiApplication::platformName()))
+            QSKIP("only the compositor moves windows on this platform");
+        placeAwayFromOrigin();
+        const QPoint start = dlg->pos();
+        const QPoint pressed = dlg->mapToGlobal(QPoint(300, 20));
+        pointer(QEvent::MouseButtonPress, pressed, Qt::LeftButton);
+        pointer(QEvent::MouseMove, pressed + QPoint(1, 0), Qt::LeftButton);  // not yet a drag
+        QCOMPARE(dlg->pos(), start);
+        const int distance = QApplication::startDragDistance();
+        for (const QPoint step : {QPoint(distance + 2, 3), QPoint(distance + 5, 4), QPoint(40, 30), QPoint(90, 60)}) {
+            pointer(QEvent::MouseMove, pressed + step, Qt::LeftButton);
+            QTRY_COMPARE(dlg->pos(), start + step);
+        }
+        pointer(QEvent::MouseButtonRelease, pressed + QPoint(90, 60), Qt::NoButton);
+        pointer(QEvent::MouseMove, pressed + QPoint(120, 90), Qt::NoButton);
+        QTest::qWait(20);
+        QCOMPARE(dlg->pos(), start + QPoint(90, 60));
     }
 
     void theWindowManagersMoveStartsOnlyOnceTheBackgroundIsDragged() {

@@ -32,4 +32,6 @@ void PlaceClearOf(QWidget& box, const QRect& other) {
     box.move(r.topLeft());
 }
 
+bool WindowPlacesItself(QStringView platformName) { return !platformName.startsWith(u"wayland"); }
+
 }  // namespace zt::ui
