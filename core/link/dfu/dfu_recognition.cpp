@@ -278,7 +278,7 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
                 }
 
                 if (s.m_nProductId == kTwoModuleProduct && k == 2) {
-                    v.bdAddress = s.m_data.m_strAddressDisplay + " _ " + v.bdAddress;
+                    v.bdAddress = JoinModuleAddresses(s.m_data.m_strAddressDisplay, v.bdAddress);
                     const device::CDeviceData& first = s.m_data;
                     if (first.m_strDeviceName != v.deviceName ||
                         first.CompareFirmwareVersion(v.version.major, v.version.minor) != 0 ||
