@@ -1,6 +1,7 @@
 #include "core/app/settings_writer.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,14 @@ struct CheckedUnit {
     std::string path;
     std::string address;
 };
+
+// A unit's address text as recognition stores it: its display text, or none for a unit without the address key
+// (recognised with no address, so told apart by nothing else); nothing when the unit left while it was asked.
+std::optional<std::string> AddressAsRecognitionReadsIt(link::PsKeyStore& keys) {
+    const auto address = keys.ReadBdAddress();
+    if (keys.UnitLost()) return std::nullopt;
+    return address ? address->display : std::string();
+}
 
 // Whether the units checked are those recognised, by the address text recognition stored: a unit's own text, or
 // for the two-module unit both modules' texts joined, in either order, since the channel need not list the modules
@@ -162,12 +171,12 @@ bool WriteViaDfuLibrary(SettingsWriterContext& c, const WriteKeys& writeKeys) {
                       v.minor, v.type, v.build);
                 return false;
             }
-            const auto address = keys.ReadBdAddress();
+            const std::optional<std::string> address = AddressAsRecognitionReadsIt(keys);
             if (!address) {
-                Trace(TraceArea::Writer, "save: the address of %s could not be read\n", path.c_str());
+                Trace(TraceArea::Writer, "save: %s left while its address was read\n", path.c_str());
                 return false;
             }
-            units.push_back({path, address->display});
+            units.push_back({path, *address});
         }
         if (units.empty()) {
             Trace(TraceArea::Writer, "save: no unit on the DFU channel was written\n");
@@ -190,8 +199,8 @@ bool WriteViaDfuLibrary(SettingsWriterContext& c, const WriteKeys& writeKeys) {
             }
             link::PsKeyStore keys(transport);
             // The unit at this path is still the one whose address was checked.
-            const auto address = keys.ReadBdAddress();
-            if (!address || address->display != unit.address) {
+            const std::optional<std::string> address = AddressAsRecognitionReadsIt(keys);
+            if (!address || *address != unit.address) {
                 Trace(TraceArea::Writer, "save: %s no longer gives the address %s\n", unit.path.c_str(),
                       unit.address.c_str());
                 return false;

@@ -861,6 +861,7 @@ TEST(SettingsWriter, TheDfuRoadWritesOnlyTheUnitsRecognisedByTheirAddress) {
         bool twoModules;
         std::function<void(WriterRig&, Units&)> change;  // after the recognition
         bool written;
+        bool withoutAddressKey = false;  // the units hold no address key, before the recognition too
     };
     const Case cases[] = {
         {"the unit recognised", false, [](WriterRig&, Units&) {}, true},
@@ -872,6 +873,9 @@ TEST(SettingsWriter, TheDfuRoadWritesOnlyTheUnitsRecognisedByTheirAddress) {
              });
          },
          false},
+        {"a unit without the address key, recognised so", false, [](WriterRig&, Units&) {}, true, true},
+        {"a unit without the address key in the place of one with it", false,
+         [](WriterRig&, Units& units) { units[0]->eraseKey(0x0001); }, false},
         {"the two modules", true, [](WriterRig&, Units&) {}, true},
         {"the two modules listed the other way round", true, relist, true},
         {"another first module", true, replace(0), false},
@@ -894,6 +898,8 @@ TEST(SettingsWriter, TheDfuRoadWritesOnlyTheUnitsRecognisedByTheirAddress) {
             } else {
                 units.push_back(sim::plugApplicationUnit(rig.sim, maker(), 0x5050, 4, 3));
             }
+            if (c.withoutAddressKey)
+                for (const auto& u : units) u->eraseKey(0x0001);
             rig.recognize();
             c.change(rig, units);
             for (const auto& u : rig.sim.dfu().units()) u->clearWrites();
