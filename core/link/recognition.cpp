@@ -249,6 +249,11 @@ int RecognizeDevice(RecognitionContext& context, app::RecognitionTarget target, 
     c.window.RefreshControls();
     c.page.ShowInstructionPage();
 
+    // The record is the device's own: it starts afresh, so that nothing of a device recognised before stays in it,
+    // and a run that recognises no device leaves it as it was.
+    const device::CDeviceData recordBefore = s.m_data;
+    s.m_data = device::CDeviceData{};
+
     int result = kNoDevice;
     int failedWrites = 0;
     int dfuResult = kNoDevice;
@@ -304,6 +309,7 @@ int RecognizeDevice(RecognitionContext& context, app::RecognitionTarget target, 
     if (result == kRecognized || result == kRecognizedDfu) {
         run.handOver(target, result, failedWrites);
     } else {
+        s.m_data = recordBefore;
         Trace(TraceArea::Recognition, "recognition ended at %s: %s\n",
               failedStep(preCheckRefused, tookHid, dfuResult, result), RecognitionResultText(result).c_str());
         run.fail(result, bUserRequest);

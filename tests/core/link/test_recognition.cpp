@@ -626,7 +626,9 @@ TEST(SettingsRead, WujarnFailureWordsFollowTheFirmware) {
         p.second->setItemReadStatus(ITEM_BASIC_WORDS, 2);
         rig.state.m_data.m_naBasicSettingWujarn[3] = 7;
         rig.state.m_data.m_naBasicSettingWujarn[5] = 9;
-        rig.recognize();
+        // The read itself, which keeps the words the failure row does not name (a recognition starts its record
+        // afresh before it).
+        rig.readDirect(p);
         const auto& w = rig.state.m_data.m_naBasicSettingWujarn;
         EXPECT_EQ(w[0], 5);
         EXPECT_EQ(w[1], 3);
