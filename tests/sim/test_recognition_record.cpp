@@ -54,7 +54,7 @@ Recognised recogniseWith(std::uint16_t id, const device::CDeviceData* before) {
     test::TempDir drive;
     test::RecognitionRig rig;
     link::DfuChannelRoad dfu(rig.sim.dfu(), rig.sim.bus(), rig.sim.removableDrives());
-    link::RecognitionContext context{rig.state, rig.window, rig.page, rig.sim.bus(), rig.sim.clock(), dfu,
+    link::RecognitionContext context{rig.state,         rig.window, rig.page, rig.sim.bus(), rig.sim.clock(), dfu,
                                      test::kTestVendor, {},         {}};
     // What the simulated device is made of, kept while it is read.
     const simulation::SimulatedParts parts = simulation::AddSimulatedDevice(
@@ -99,7 +99,8 @@ TEST(RecognitionRecord, ARunThatFindsNoDeviceLeavesTheRecordAsItWas) {
         {"a headset that leaves once it gave its version",
          [](test::RecognitionRig& rig) {
              const sim::SimProduct p = rig.add(0x5410);
-             p.main->setAfterCommand(link::COMMAND_GET_VER, [&rig, device = p.device] { rig.sim.bus().unplug(device); });
+             p.main->setAfterCommand(link::COMMAND_GET_VER,
+                                     [&rig, device = p.device] { rig.sim.bus().unplug(device); });
          }},
         {"one module of the two-module unit, alone",
          [](test::RecognitionRig& rig) {
