@@ -1306,7 +1306,9 @@ TEST(FinishTimer, TheCameraRetryKeepsItsRecordThroughARestoreAndARestart) {
                 camera.recognise();
                 break;
             case kRecordWriteKilled: {
-                // The record an update onward from 3.4 would write, broken off after its first bytes.
+                // The record an update onward from 3.4 would write, broken off after its first bytes. (A restart
+                // first joins the threads the runs so far left, which a child's exit would report as leaked.)
+                camera.restart();
                 const pid_t child = ::fork();
                 ASSERT_GE(child, 0);
                 if (child == 0) {
