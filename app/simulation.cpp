@@ -97,10 +97,6 @@ std::string hexId(std::uint16_t id) {
     return text;
 }
 
-}  // namespace
-
-namespace {
-
 // Whether the program's recognition looks for productId anywhere: on the HID search's list, as the two modules of
 // 0x5345 (found by the search for a unit of two interfaces, which looks for nothing else) or on the chip vendor's
 // DFU channel.

@@ -1,7 +1,6 @@
 #include "core/app/update_session.h"
 
 #include <chrono>
-#include <system_error>
 
 #include "core/app/camera_group_update.h"
 #include "core/app/update_dispatcher.h"
