@@ -166,8 +166,11 @@ void CameraUpdateRecord::Verified(const Run& run, const firmware::FirmwareVersio
     Keep(std::move(record));
 }
 
-void CameraUpdateRecord::NotUpdated(const firmware::FirmwareVersion& running) {
-    if (record_ && record_->from == running) End();
+void CameraUpdateRecord::NotUpdated(const Run& run, const firmware::FirmwareVersion& running) {
+    if (!record_) return;
+    std::optional<firmware::FirmwareVersion> leadsTo = record_->to;
+    if (!leadsTo && run.file == record_->file) leadsTo = run.named;
+    if (record_->from == running || (leadsTo && !firmware::RunsExpectedFirmware(leadsTo, running, running))) End();
 }
 
 firmware::FirmwareVersion CameraUpdateRecord::VersionBefore(const Run& run,

@@ -51,7 +51,8 @@ std::optional<VerifiedRecord> ParseVerifiedRecord(std::string_view text);
 //   such a file leads is not known before the transfer). A retry keeps the archive and the record's first version and
 //   file. A file that names another version is an update onward, with its own archive and record.
 // - A run's start ends the record for another device, and for a unit that no longer runs the version it was found
-//   at once back.
+//   at once back. A unit found back at the version the record's update began at, or at one it does not lead to,
+//   ends it too: that update has ended.
 class CameraUpdateRecord {
   public:
     // What a run is, as far as it is known (the file's digest and the version it names once its checks are done).
@@ -76,9 +77,10 @@ class CameraUpdateRecord {
     // The unit is back at running (before the camera has its image). A run that is not the retry, and so wrote its
     // record (or could not, as a restore, which writes no archive), has a record of its own from here on.
     void Verified(const Run& run, const firmware::FirmwareVersion& running);
-    // The unit is back at running without the run taking it as updated: a record whose update began there has
-    // nothing left to try again, and ends.
-    void NotUpdated(const firmware::FirmwareVersion& running);
+    // The unit is back at running without the run taking it as updated: a record whose update began there, or
+    // leads elsewhere (to the version the unit was found at once back, else to the one the record's file names,
+    // which a run with that file knows), has nothing left to try again, and ends.
+    void NotUpdated(const Run& run, const firmware::FirmwareVersion& running);
     // What the success check compares a version the unit runs with: for the retry with the record's own file whose
     // unit still runs the version it was found at (or, before it was found, ran as the retry began), the version
     // before the record's update; else the version the run began at.
