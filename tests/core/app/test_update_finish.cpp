@@ -1070,11 +1070,12 @@ struct CameraRun {
     // The first try, with the card out, until the unit restarts with its new firmware: there the program dies (the
     // session goes before the finish timer has looked for the unit once), and it is started again. The settings
     // archive it wrote, which names the version from before.
-    std::string firstTryDiesWhileTheUnitRestarts(std::uint16_t release) {
+    std::string firstTryDiesWhileTheUnitRestarts(std::uint16_t release,
+                                                 const std::array<std::uint8_t, 4>& comesBackWith = kNew) {
         rig.finishTimerHeld = true;
         rig.state.m_nPage = app::kFirmwareUpdatePage;
         auto plan = test::withFault(std::nullopt, 512, 3);
-        plan.newFirmware = kNew;
+        plan.newFirmware = comesBackWith;
         unit->setUpdatePlan(plan);
         rig.state.m_bBusy = 1;
         rig.start(rig.writeFile(
@@ -1215,6 +1216,7 @@ TEST(FinishTimer, TheCameraRetryKeepsItsRecordThroughARestoreAndARestart) {
         kRecordOfOtherProduct,  // then a restart
         kRecordOfOtherAddress,  // then a restart
         kBackAt33Renamed,  // the first try leaves the unit at 3.3, then a restart and the device renamed
+        kDiedBackAt33,  // as kDied, the unit restarting at 3.3
     };
     constexpr std::uint16_t kNamesNew = 0x0340;
     constexpr std::uint16_t kNamesNone = 0x0001;
@@ -1265,13 +1267,20 @@ TEST(FinishTimer, TheCameraRetryKeepsItsRecordThroughARestoreAndARestart) {
          0, k33},
         {"back at 3.3, renamed, a file naming none", kBackAt33Renamed, kNamesNew, kOtherFile, k35, true, false,
          kNamesNone, k33},
+        {"died while the unit restarted at 3.3, the same file", kDiedBackAt33, kNamesNew, kFirstFile, CameraRun::kNew,
+         true, false, 0, k33},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CameraRun camera;
-        const std::string firstArchive = c.between == kDied ? camera.firstTryDiesWhileTheUnitRestarts(c.release)
-                                         : c.between == kBackAt33Renamed ? camera.firstTryBackAt(c.release, k33)
-                                                                         : camera.firstTryWithoutCard(c.release);
+        const std::string firstArchive = [&] {
+            switch (c.between) {
+                case kDied: return camera.firstTryDiesWhileTheUnitRestarts(c.release);
+                case kDiedBackAt33: return camera.firstTryDiesWhileTheUnitRestarts(c.release, k33);
+                case kBackAt33Renamed: return camera.firstTryBackAt(c.release, k33);
+                default: return camera.firstTryWithoutCard(c.release);
+            }
+        }();
         // A setting the user changes after the first try (so that an archive written since shows it).
         constexpr int kChangedWord = 0x0777;
         // The record file as the failed try left it, edited as the row says, and read by a new session.
@@ -1307,7 +1316,8 @@ TEST(FinishTimer, TheCameraRetryKeepsItsRecordThroughARestoreAndARestart) {
                 camera.update(c.release, CameraRun::kNew);
                 ASSERT_EQ(camera.rig.statusLine(), camera.noCard());
                 break;
-            case kDied: break;
+            case kDied:
+            case kDiedBackAt33: break;
             case kRestartAndSave:
                 camera.restart();
                 camera.rig.state.m_data.m_naBasicSettingWujarn[2] = kChangedWord;
