@@ -322,7 +322,7 @@ void OnUpdateFinishTimer(UpdateSession& s) {
     // A record that another step ended meanwhile keeps its result.
     if (!f.m_bDone) {
         if (check == NewFirmwareCheck::kOtherFirmware) {
-            if (answer && !answer->running.empty()) s.cameraRecord.NotUpdated(answer->running.front());
+            if (answer && !answer->running.empty()) s.cameraRecord.NotUpdated(s.CameraRun(), answer->running.front());
             status.Fail(
                 firmware::ComposeFailureTexts(state.m_nPage, state.m_nUsbProductId, text::GetTextCannotUpdateFirmware));
             s.host.ClearNewFirmwareAccepted();

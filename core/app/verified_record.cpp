@@ -151,7 +151,7 @@ void CameraUpdateRecord::MeetDevice(int productId, const std::string& address,
 }
 
 bool CameraUpdateRecord::IsRetry(const Run& run) const {
-    if (!record_ || record_->page != run.page || run.before == record_->from || !run.file) return false;
+    if (!record_ || record_->page != run.page || !run.file || UpdateEndedAt(run, run.before)) return false;
     // A file that names the version the unit runs now takes it nowhere else.
     const bool namesWhereTheUnitIs = run.named && firmware::RunsExpectedFirmware(run.named, run.before, run.before);
     return *run.file == record_->file || !run.named || namesWhereTheUnitIs;
@@ -166,8 +166,14 @@ void CameraUpdateRecord::Verified(const Run& run, const firmware::FirmwareVersio
     Keep(std::move(record));
 }
 
-void CameraUpdateRecord::NotUpdated(const firmware::FirmwareVersion& running) {
-    if (record_ && record_->from == running) End();
+void CameraUpdateRecord::NotUpdated(const Run& run, const firmware::FirmwareVersion& running) {
+    if (record_ && UpdateEndedAt(run, running)) End();
+}
+
+bool CameraUpdateRecord::UpdateEndedAt(const Run& run, const firmware::FirmwareVersion& running) const {
+    std::optional<firmware::FirmwareVersion> leadsTo = record_->to;
+    if (!leadsTo && run.file == record_->file) leadsTo = run.named;
+    return running == record_->from || (leadsTo && !firmware::RunsExpectedFirmware(leadsTo, running, running));
 }
 
 firmware::FirmwareVersion CameraUpdateRecord::VersionBefore(const Run& run,

@@ -46,12 +46,14 @@ std::optional<VerifiedRecord> ParseVerifiedRecord(std::string_view text);
 // - An update that is not the retry writes its record before its settings archive, once its file has passed its
 //   checks (Begin); the unit back with the update's firmware adds that version (Verified); the camera having its
 //   image ends it (End).
-// - A run is the retry only on the record's page, while the unit no longer runs the version the archive names, and
-//   with the record's own file, a file that names the version the unit runs now, or one that names no version (where
-//   such a file leads is not known before the transfer). A retry keeps the archive and the record's first version and
-//   file. A file that names another version is an update onward, with its own archive and record.
+// - A run is the retry only on the record's page, while the unit runs neither the version the archive names nor
+//   one the record's update does not lead to, and with the record's own file, a file that names the version the
+//   unit runs now, or one that names no version (where such a file leads is not known before the transfer). A retry
+//   keeps the archive and the record's first version and file. A file that names another version is an update
+//   onward, with its own archive and record.
 // - A run's start ends the record for another device, and for a unit that no longer runs the version it was found
-//   at once back.
+//   at once back. A unit back at the version the record's update began at, or at one it does not lead to, ends it
+//   too: that update has ended.
 class CameraUpdateRecord {
   public:
     // What a run is, as far as it is known (the file's digest and the version it names once its checks are done).
@@ -76,9 +78,9 @@ class CameraUpdateRecord {
     // The unit is back at running (before the camera has its image). A run that is not the retry, and so wrote its
     // record (or could not, as a restore, which writes no archive), has a record of its own from here on.
     void Verified(const Run& run, const firmware::FirmwareVersion& running);
-    // The unit is back at running without the run taking it as updated: a record whose update began there has
+    // The unit is back at running without the run taking it as updated: a record whose update has ended there has
     // nothing left to try again, and ends.
-    void NotUpdated(const firmware::FirmwareVersion& running);
+    void NotUpdated(const Run& run, const firmware::FirmwareVersion& running);
     // What the success check compares a version the unit runs with: for the retry with the record's own file whose
     // unit still runs the version it was found at (or, before it was found, ran as the retry began), the version
     // before the record's update; else the version the run began at.
@@ -90,6 +92,11 @@ class CameraUpdateRecord {
     void Keep(VerifiedRecord record);
 
   private:
+    // The unit at running is past the record's update: back where it began, or at a version that update does not
+    // lead to (the one the unit was found at once back, else the one the record's file names, known to a run with
+    // that file).
+    bool UpdateEndedAt(const Run& run, const firmware::FirmwareVersion& running) const;
+
     std::filesystem::path folder_;
     std::optional<VerifiedRecord> record_;
 };

@@ -1058,14 +1058,24 @@ struct CameraRun {
         EXPECT_EQ(firmware::ParseSettingsArchive(written).m_nFwMajor, 2);
         return written;
     }
+    // The first try, after which the unit runs a version its file does not name: "Cannot update firmware". The
+    // settings archive it wrote, which names the version from before.
+    std::string firstTryBackAt(std::uint16_t release, const std::array<std::uint8_t, 4>& comesBackWith) {
+        update(release, comesBackWith);
+        EXPECT_EQ(rig.statusLine(), failed() + text::GetTextCannotUpdateFirmware(0));
+        const std::string written = archive();
+        EXPECT_EQ(firmware::ParseSettingsArchive(written).m_nFwMajor, 2);
+        return written;
+    }
     // The first try, with the card out, until the unit restarts with its new firmware: there the program dies (the
     // session goes before the finish timer has looked for the unit once), and it is started again. The settings
     // archive it wrote, which names the version from before.
-    std::string firstTryDiesWhileTheUnitRestarts(std::uint16_t release) {
+    std::string firstTryDiesWhileTheUnitRestarts(std::uint16_t release,
+                                                 const std::array<std::uint8_t, 4>& comesBackWith = kNew) {
         rig.finishTimerHeld = true;
         rig.state.m_nPage = app::kFirmwareUpdatePage;
         auto plan = test::withFault(std::nullopt, 512, 3);
-        plan.newFirmware = kNew;
+        plan.newFirmware = comesBackWith;
         unit->setUpdatePlan(plan);
         rig.state.m_bBusy = 1;
         rig.start(rig.writeFile(
@@ -1184,10 +1194,11 @@ TEST(FinishTimer, AnUpdateAfterTheCameraRetryComparesWithWhatTheUnitRanAsItBegan
 // the first try's file then succeeds whether the file names its version or not, and keeps the restore point.
 // Another file, another camera, or a record file that is cut or names another device never counts a unit still at
 // 3.4 as updated; only a unit that runs another version than it did as the retry began does. A file that names
-// another version, or a unit that has left the version the record verified, is an update onward: it backs up the
-// device as it is.
+// another version, a unit that has left the version the record verified, or a first try that left the unit at a
+// version its file does not name, is an update onward: it backs up the device as it is.
 TEST(FinishTimer, TheCameraRetryKeepsItsRecordThroughARestoreAndARestart) {
     using B = std::array<std::uint8_t, 4>;
+    static constexpr B k33{2, 1, 3, 3};  // 3.3, type 1, build 2
     static constexpr B k35{2, 1, 5, 3};  // 3.5, type 1, build 2
     enum Between {
         kDied,  // the first try ends with the program dying while the unit restarts, then a restart
@@ -1204,6 +1215,8 @@ TEST(FinishTimer, TheCameraRetryKeepsItsRecordThroughARestoreAndARestart) {
         kRecordCut,  // then a restart
         kRecordOfOtherProduct,  // then a restart
         kRecordOfOtherAddress,  // then a restart
+        kBackAt33Renamed,  // the first try leaves the unit at 3.3, then a restart and the device renamed
+        kDiedBackAt33,  // as kDied, the unit restarting at 3.3
     };
     constexpr std::uint16_t kNamesNew = 0x0340;
     constexpr std::uint16_t kNamesNone = 0x0001;
@@ -1250,12 +1263,24 @@ TEST(FinishTimer, TheCameraRetryKeepsItsRecordThroughARestoreAndARestart) {
          false, false},
         {"the record file names another address", kRecordOfOtherAddress, kNamesNone, kFirstFile, CameraRun::kNew,
          false, false},
+        {"back at 3.3, renamed, the same file", kBackAt33Renamed, kNamesNew, kFirstFile, CameraRun::kNew, true, false,
+         0, k33},
+        {"back at 3.3, renamed, a file naming none", kBackAt33Renamed, kNamesNew, kOtherFile, k35, true, false,
+         kNamesNone, k33},
+        {"died while the unit restarted at 3.3, the same file", kDiedBackAt33, kNamesNew, kFirstFile, CameraRun::kNew,
+         true, false, 0, k33},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CameraRun camera;
-        const std::string firstArchive = c.between == kDied ? camera.firstTryDiesWhileTheUnitRestarts(c.release)
-                                                            : camera.firstTryWithoutCard(c.release);
+        const std::string firstArchive = [&] {
+            switch (c.between) {
+                case kDied: return camera.firstTryDiesWhileTheUnitRestarts(c.release);
+                case kDiedBackAt33: return camera.firstTryDiesWhileTheUnitRestarts(c.release, k33);
+                case kBackAt33Renamed: return camera.firstTryBackAt(c.release, k33);
+                default: return camera.firstTryWithoutCard(c.release);
+            }
+        }();
         // A setting the user changes after the first try (so that an archive written since shows it).
         constexpr int kChangedWord = 0x0777;
         // The record file as the failed try left it, edited as the row says, and read by a new session.
@@ -1291,7 +1316,8 @@ TEST(FinishTimer, TheCameraRetryKeepsItsRecordThroughARestoreAndARestart) {
                 camera.update(c.release, CameraRun::kNew);
                 ASSERT_EQ(camera.rig.statusLine(), camera.noCard());
                 break;
-            case kDied: break;
+            case kDied:
+            case kDiedBackAt33: break;
             case kRestartAndSave:
                 camera.restart();
                 camera.rig.state.m_data.m_naBasicSettingWujarn[2] = kChangedWord;
@@ -1328,6 +1354,12 @@ TEST(FinishTimer, TheCameraRetryKeepsItsRecordThroughARestoreAndARestart) {
                 camera.restart();
                 break;
             }
+            case kBackAt33Renamed:
+                camera.restart();
+                camera.unit->setKeyText(0x0108, "Renamed camera");
+                camera.recognise();
+                ASSERT_EQ(camera.rig.state.m_data.m_strDeviceName, "Renamed camera");
+                break;
             case kNothing: break;
             case kOtherCamera: camera.recogniseAnotherCamera(); break;
             case kRecordCut:
@@ -1360,6 +1392,8 @@ TEST(FinishTimer, TheCameraRetryKeepsItsRecordThroughARestoreAndARestart) {
                 EXPECT_EQ(archived.m_nFwMinor, c.archiveNames[2]);
                 EXPECT_EQ(archived.m_naBasicSettingWujarn[2] == kChangedWord, c.between == kRestartAndSave)
                     << "the backup does not hold the settings as they are";
+                EXPECT_EQ(archived.m_strDeviceName == "Renamed camera", c.between == kBackAt33Renamed)
+                    << "the backup does not hold the name as it is";
             }
         } else {
             EXPECT_EQ(camera.rig.statusLine(), camera.failed() + text::GetTextCannotUpdateFirmware(0));
