@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "core/device/product_table.h"
 #include "core/device/update_products.h"
 #include "core/device/usb_product_ids.h"
 #include "core/firmware/firmware_messages.h"
@@ -175,15 +176,30 @@ void ShowFinish(UpdateSession& s) {
     s.window.RefreshControls();
 }
 
-// The unit runs the new firmware before the camera has its image: the record takes the version the unit told, so
-// that the update a failed copy asks to try again (the card put in) finds the device it recognised.
-void RecordVerifiedFirmware(UpdateSession& s, const firmware::FirmwareVersion& running) {
-    device::CDeviceData& d = s.state.m_data;
+// The record takes the version the unit told once back, where RecordedFirmwareVersion reads it (on HID also the
+// unit's other half or module, which carry the same firmware): after a restore, so that the header shows what the
+// unit runs even when the recognition that writes the backup back cannot read it (the unit gone again); and before
+// the camera has its image, so that the update a failed copy asks to try again (the card put in) finds the device
+// it recognised.
+void RecordRunningFirmware(TovixState& state, const firmware::FirmwareVersion& running) {
+    device::CDeviceData& d = state.m_data;
     d.m_nFwMajor = running.major;
     d.m_nFwMinor = running.minor;
     d.m_nFwType = running.type;
-    d.m_nFwBuild = running.build;
-    s.cameraRecord.Verified(s.CameraRun(), RecordedFirmwareVersion(s.state));
+    if (!device::IsHidTransferProduct(state.m_nProductId)) {
+        d.m_nFwBuild = running.build;
+        return;
+    }
+    d.m_nFwExtra = running.build;
+    const bool twoHalves = device::ProductHas(state.m_nProductId, device::kTwoModuleVersions) ||
+                           device::IsTwoModuleProduct(state.m_nProductId);
+    for (auto* v : {&d.m_naMainModuleVersion, twoHalves ? &d.m_naSecondModuleVersion : nullptr}) {
+        if (!v) continue;
+        (*v)[0] = running.major;
+        (*v)[1] = running.minor;
+        (*v)[2] = running.type;
+        (*v)[4] = running.build;
+    }
 }
 
 // The camera image goes onto the card on a worker; the ticks after this one wait for its result.
@@ -263,7 +279,7 @@ NewFirmwareCheck CheckDeviceRunsNewFirmware(const UpdateSession& s,
                                             const std::vector<firmware::FirmwareVersion>& running) {
     if (running.empty()) return NewFirmwareCheck::kNoAnswer;
     for (const firmware::FirmwareVersion& v : running) {
-        if (!firmware::RunsExpectedFirmware(s.expectedFirmware, s.VersionBefore(v), v)) {
+        if (!firmware::RunsExpectedFirmware(s.VersionToRun(), s.VersionBefore(v), v)) {
             support::Trace(support::TraceArea::Update, "back with firmware %d.%d.%d.%d", v.major, v.minor, v.type,
                            v.build);
             return NewFirmwareCheck::kOtherFirmware;
@@ -301,6 +317,8 @@ void OnUpdateFinishTimer(UpdateSession& s) {
     if (!f.m_bDone && !secondChipNext) {
         if (answer) {
             check = CheckDeviceRunsNewFirmware(s, answer->running);
+            if (!answer->running.empty() && &status == &s.restoreStatus)
+                RecordRunningFirmware(state, answer->running.front());
         } else {
             // Back on the bus: its version is read on a worker, and a later tick looks at the answer.
             if (!reading) (void)s.versionRead.Start(MakeFirmwareVersionRead(s));
@@ -315,7 +333,10 @@ void OnUpdateFinishTimer(UpdateSession& s) {
     }
     // The update counts only once the camera has its image; a later tick takes the copy's result.
     if (!f.m_bDone && check == NewFirmwareCheck::kRunsNew && !secondChipNext && productId == kJorvaProductId) {
-        if (answer && !answer->running.empty()) RecordVerifiedFirmware(s, answer->running.front());
+        if (answer && !answer->running.empty()) {
+            RecordRunningFirmware(state, answer->running.front());
+            s.cameraRecord.Verified(s.CameraRun(), RecordedFirmwareVersion(state));
+        }
         return StartCameraCopy(s);
     }
     EndWait(s, IDT_UPDATE_FINISH);

@@ -21,7 +21,7 @@ bool IsDeviceBack(UpdateSession& session);
 
 // What the device that came back from an update runs.
 enum class NewFirmwareCheck {
-    kRunsNew,  // the version the firmware file carries, or (a file that names none) another than before
+    kRunsNew,  // the version it is to run, or (an update whose file names none) another than before
     kOtherFirmware,  // another version, or still the one it ran before: the update did not take
     kNoAnswer,  // the device tells no version (yet)
 };
@@ -34,9 +34,10 @@ firmware::FirmwareVersion RecordedFirmwareVersion(const TovixState& state);
 // handle, which the read takes from the main window's state and gives back with its answer). It runs on a worker
 // and ends between two answers once it is asked to stop.
 FirmwareVersionRead::Work MakeFirmwareVersionRead(UpdateSession& session);
-// The one check of every update path on what that read found: each version against the one that the checked file
-// carries (UpdateSession::expectedFirmware) or, where the file names none, against the one the device ran before
-// the update (UpdateSession::VersionBefore: the start of this update, or of the update it tries again).
+// The one check of every update path on what that read found: each version against the one the unit is to run
+// (UpdateSession::VersionToRun: for a restore the one its archive names, else the one the checked file carries)
+// or, where there is none, against the one the device ran before the update (UpdateSession::VersionBefore: the
+// start of this update, or of the update it tries again).
 NewFirmwareCheck CheckDeviceRunsNewFirmware(const UpdateSession& session,
                                             const std::vector<firmware::FirmwareVersion>& running);
 

@@ -6,6 +6,7 @@
 #include "core/app/update_dispatcher.h"
 #include "core/app/update_finish.h"
 #include "core/app/update_progress.h"
+#include "core/device/product_table.h"
 #include "core/firmware/settings_archive.h"
 #include "core/support/files.h"
 #include "core/support/trace.h"
@@ -139,6 +140,16 @@ CameraUpdateRecord::Run UpdateSession::CameraRun() const {
 
 firmware::FirmwareVersion UpdateSession::VersionBefore(const firmware::FirmwareVersion& running) const {
     return cameraRecord.VersionBefore(CameraRun(), running);
+}
+
+std::optional<firmware::FirmwareVersion> UpdateSession::VersionToRun() const {
+    if (&Status() != &restoreStatus) return expectedFirmware;
+    // The restore page put the archive's version into its record (type and build only where the product's
+    // versions have four parts); a record without one leaves the file's.
+    const firmware::FirmwareStatusFields f = restoreStatus.Snapshot();
+    if (f.m_nMajor == 0 && f.m_nMinor == 0 && f.m_nType == 0 && f.m_nBuild == 0) return expectedFirmware;
+    return firmware::FirmwareVersion{f.m_nMajor, f.m_nMinor, f.m_nType, f.m_nBuild,
+                                     device::ProductHas(state.m_nProductId, device::kFourPartVersion)};
 }
 
 std::optional<support::MD5Digest> UpdateSession::CameraContainerDigest() const {
