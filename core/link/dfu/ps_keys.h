@@ -172,9 +172,9 @@ PsKeyWritePlan GetPsKeyWritePlan(int nProductId, int nMajor, int nMinor);
 
 // The key requests of one connected unit. Reads that the unit refuses give the defaults above. Every write
 // returns its result; a repair that a read makes on the way (a cleared version key, a reset FM record, the
-// older-generation key) that the unit refuses is traced, and the unit is read on as it is. A request that does
-// not reach the unit (it left the bus, the transport failed) marks the unit lost: the values read so far are not
-// the unit's, and every read after it fails without asking.
+// older-generation key) that the unit refuses is traced, and the unit is read on as it is. A request that gets no
+// answer (the unit left the bus or fell silent, its answer could not be read, the transport failed) marks the
+// unit lost: the values read so far are not the unit's, and every read after it fails without asking.
 class PsKeyStore {
   public:
     // Once stop (when given) is set, every read fails without asking the unit.
@@ -188,7 +188,7 @@ class PsKeyStore {
     [[nodiscard]] DFUEngine::Result Write(const PsKeyValue& value) { return Write(value.key, value.value); }
     // The key writes this store made that the unit took.
     int KeysWritten() const { return keysWritten_; }
-    // A request did not reach the unit (DFUEngine::Result::UnitUnreachable).
+    // A request got no answer from the unit (DFUEngine::Result::UnitUnreachable).
     bool UnitLost() const { return lost_; }
 
     std::optional<int> ReadProductId();
@@ -218,7 +218,9 @@ class PsKeyStore {
     // What the settings page writes when the user saves: key 0x00EF when the EDR field changed, then the keys of
     // the product's plan (by the main window's product id and the recorded firmware) whose values changed from
     // recorded to edited; the radio transmit gain and the audio channel timeout (in milliseconds) for the products
-    // that keep them. Stops at the first write that fails and returns false; a changed audio channel timeout
+    // that keep them. The feature word is read first: only its bits that changed are taken from edited, the others
+    // stay as the unit holds them (as recorded when the unit holds no such key). Stops at the first request that
+    // fails (a feature word read without an answer too) and returns false; a changed audio channel timeout
     // outside kAudioChannelTimeoutMin..Max seconds fails before anything is written.
     [[nodiscard]] bool WriteChangedBasicSettings(int nProductId, const device::CDeviceData& edited,
                                                  const device::CDeviceData& recorded);
