@@ -245,7 +245,8 @@ TEST(DfuOverUsbEndToEnd, AUnitWhoseTransportFailsWhileItIsReadIsNotRecognised) {
 TEST(DfuOverUsbEndToEnd, ASaveAfterTheUnitAnswersAgainChangesOnlyWhatTheUserChanged) {
     for (const std::uint16_t product : {0x4D10, 0x5050}) {
         for (const int answered : {4, 5}) {
-            SCOPED_TRACE(std::to_string(product) + ", silent after " + std::to_string(answered) + " reads");
+            SCOPED_TRACE((product == 0x5050 ? std::string("0x5050") : std::string("0x4D10")) + ", silent after " +
+                         std::to_string(answered) + " reads");
             UsbRecognitionRig r;
             auto unit = r.bus.plug(sim::plugApplicationUnit(r.sim, kMakerVendorId, product, 4, 3,
                                                             product == 0x5050 ? "DREVLOH-FM" : "QELVO"));

@@ -491,23 +491,34 @@ using PlugUnits = std::function<std::vector<std::shared_ptr<sim::SimDfuUnit>>(Df
 struct DfuProductCase {
     const char* name;
     PlugUnits plug;
+    // Per unit, the key reads that the record is made of, in the order recognition makes them:
+    // identity, address, name, version, then the settings of the product at its version.
+    std::vector<int> keyReads;
 };
 
 const DfuProductCase kReadProducts[] = {
+    // 0x02A3, 0x0001, 0x0108, 0x02A4, 0x0293, 0x028E, 0x2280, 0x2281, 0x2282.
     {"0x4D10 at 4.3",
      [](DfuRig& r, const std::string&) {
          return std::vector{sim::plugApplicationUnit(r.sim, maker(), 0x4D10, 4, 3, "QELVO X")};
-     }},
-    {"0x3020", [](DfuRig& r, const std::string& drive) { return std::vector{sim::plugCamera(r.sim, maker(), drive)}; }},
+     },
+     {9}},
+    // 0x02A3, 0x0001, 0x0108, 0x02A4: the camera keeps no settings in keys.
+    {"0x3020", [](DfuRig& r, const std::string& drive) { return std::vector{sim::plugCamera(r.sim, maker(), drive)}; },
+     {4}},
+    // 0x02A3, 0x0001, 0x0108, 0x02A4, 0x028E, 0x2280, 0x2281, 0x2282, 0x029F.
     {"0x5050 at 4.3",
      [](DfuRig& r, const std::string&) {
          return std::vector{sim::plugApplicationUnit(r.sim, maker(), 0x5050, 4, 3, "DREVLOH-FM")};
-     }},
+     },
+     {9}},
+    // Each module: 0x02A3, 0x0001, 0x0108, 0x02A4.
     {"0x5310",
      [](DfuRig& r, const std::string&) {
          const auto modules = sim::plugTwoModuleUnit(r.sim, maker(), true);
          return std::vector(modules.begin(), modules.end());
-     }},
+     },
+     {4, 4}},
 };
 
 // A window that shows an earlier device of its own product: its record, the header's fields and the settings
@@ -552,12 +563,11 @@ TEST(DfuRecognition, AUnitThatLeavesOrFallsSilentWhileItIsReadIsNotRecognised) {
         for (const DfuProductCase& c : kReadProducts) {
             test::TempDir cleanDrive;
             DfuRig clean;
-            const auto cleanUnits = c.plug(clean, cleanDrive.path().string());
+            c.plug(clean, cleanDrive.path().string());
             ASSERT_EQ(clean.run(), link::kRecognized) << c.name;
-            for (std::size_t leaving = 0; leaving < cleanUnits.size(); ++leaving) {
-                const int reads = static_cast<int>(cleanUnits[leaving]->reads().size());
-                ASSERT_GE(reads, 2) << c.name;
-                for (int k = 1; k < reads; ++k) {
+            for (std::size_t leaving = 0; leaving < c.keyReads.size(); ++leaving) {
+                // Up to right after the last read.
+                for (int k = 1; k <= c.keyReads[leaving]; ++k) {
                     SCOPED_TRACE(std::string(c.name) + ", unit " + std::to_string(leaving + 1) +
                                  (silent ? " falls silent" : " leaves") + " after read " + std::to_string(k));
                     test::TempDir drive;
