@@ -642,20 +642,9 @@ bool PsKeyStore::WriteChangedBasicSettings(int nProductId, const device::CDevice
             !write(PsKeyHandsfreeVox, wordBytes({edited.m_nHandsfreeVOX & 0xFFFF})))
             return false;
     }
-    if (plan.featureWord) {
-        const std::uint16_t word = edited.PackFeatureWord();
-        const std::uint16_t changed = word ^ recorded.PackFeatureWord();
-        if (changed != 0) {
-            // The bits the user did not change are the unit's own, as it tells them now; only a unit that says it
-            // holds no such key takes the record's.
-            std::vector<std::uint8_t> value;
-            std::uint16_t unitWord = recorded.PackFeatureWord();
-            if (Read(PsKeyFeatureWords, value)) unitWord = wordAt(value, 0);
-            else if (lost_) return false;
-            const auto merged = static_cast<std::uint16_t>((unitWord & ~changed) | (word & changed));
-            if (!write(PsKeyFeatureWords, wordBytes({merged, 0}))) return false;
-        }
-    }
+    if (plan.featureWord && edited.PackFeatureWord() != recorded.PackFeatureWord() &&
+        !write(PsKeyFeatureWords, wordBytes({edited.PackFeatureWord(), 0})))
+        return false;
     if (plan.transmitKeys) {
         if (edited.m_nRadioTransmitGain != recorded.m_nRadioTransmitGain &&
             !write(PsKeyRadioTransmitGain, wordBytes({edited.m_nRadioTransmitGain & 0xFFFF})))

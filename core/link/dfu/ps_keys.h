@@ -218,9 +218,7 @@ class PsKeyStore {
     // What the settings page writes when the user saves: key 0x00EF when the EDR field changed, then the keys of
     // the product's plan (by the main window's product id and the recorded firmware) whose values changed from
     // recorded to edited; the radio transmit gain and the audio channel timeout (in milliseconds) for the products
-    // that keep them. The feature word is read first: only its bits that changed are taken from edited, the others
-    // stay as the unit holds them (as recorded when the unit holds no such key). Stops at the first request that
-    // fails (a feature word read without an answer too) and returns false; a changed audio channel timeout
+    // that keep them. Stops at the first write that fails and returns false; a changed audio channel timeout
     // outside kAudioChannelTimeoutMin..Max seconds fails before anything is written.
     [[nodiscard]] bool WriteChangedBasicSettings(int nProductId, const device::CDeviceData& edited,
                                                  const device::CDeviceData& recorded);
