@@ -23,11 +23,12 @@ enum class DfuError : int {
     NoSuchDevice = 3,  // no device has that name or path
     ConnectFailed = 4,  // the device does not accept a BCCMD connection (a unit in DFU mode, for one)
     NotConnected = 5,  // a key request without a connection
-    KeyReadFailed = 6,  // the unit refused the read (no such key, or a key of another length)
-    KeyWriteFailed = 7,
+    KeyReadFailed = 6,  // the unit answered that it refuses the read (no such key, or a key of another length)
+    KeyWriteFailed = 7,  // the unit answered that it refuses the write
     BadLength = 8,  // an empty buffer, or one beyond what a request carries
     DeviceGone = 9,  // the device left the bus while connected
-    TransportFailed = 10,  // a request or its answer broke off on the way (an I/O error)
+    TransportFailed = 10,  // a request or its answer broke off on the way (any USB failure but the unit leaving)
+    NoAnswer = 11,  // the unit gave no answer within the request's time-out, or one that cannot be read
 };
 
 // What one call came to: success, or an error with a text for traces.

@@ -9,6 +9,18 @@ namespace {
 
 constexpr std::uint16_t kChipVendorId = 0x0A12;
 
+// Runs action on the unit right after its afterReads-th key read from now on.
+void afterRead(const std::shared_ptr<SimDfuUnit>& unit, int afterReads,
+               std::function<void(const std::shared_ptr<SimDfuUnit>&)> action) {
+    // The unit holds its action (and copies it for each read): a weak reference keeps it from holding itself, and
+    // the count lives outside the copies.
+    auto reads = std::make_shared<int>(0);
+    unit->setAfterRead([weak = std::weak_ptr<SimDfuUnit>(unit), reads, afterReads, action](std::uint16_t) {
+        if (++*reads != afterReads) return;
+        if (const auto self = weak.lock()) action(self);
+    });
+}
+
 }  // namespace
 
 void loadIdentity(SimDfuUnit& unit, const SimDfuIdentity& identity) {
@@ -60,11 +72,16 @@ void takeOffBus(SimPlatform& sim, const std::shared_ptr<SimDfuUnit>& unit) {
 }
 
 void takeOffBusAfterRead(SimPlatform& sim, const std::shared_ptr<SimDfuUnit>& unit, int afterReads) {
-    // The unit holds its action (and copies it for each read): a weak reference keeps it from holding itself, and
-    // the count lives outside the copies.
-    auto reads = std::make_shared<int>(0);
-    unit->setAfterRead([&sim, weak = std::weak_ptr<SimDfuUnit>(unit), reads, afterReads](std::uint16_t) {
-        if (++*reads != afterReads) return;
+    afterRead(unit, afterReads, [&sim](const std::shared_ptr<SimDfuUnit>& self) { takeOffBus(sim, self); });
+}
+
+void fallSilentAfterRead(const std::shared_ptr<SimDfuUnit>& unit, int afterReads) {
+    afterRead(unit, afterReads, [](const std::shared_ptr<SimDfuUnit>& self) { self->setSilent(true); });
+}
+
+void takeOffBusAtWrite(SimPlatform& sim, const std::shared_ptr<SimDfuUnit>& unit, std::uint16_t key) {
+    unit->setBeforeWrite([&sim, weak = std::weak_ptr<SimDfuUnit>(unit), key](std::uint16_t written) {
+        if (written != key) return;
         if (const auto self = weak.lock()) takeOffBus(sim, self);
     });
 }

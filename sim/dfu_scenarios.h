@@ -36,6 +36,10 @@ std::shared_ptr<SimDfuUnit> plugDfuUnit(SimPlatform& sim, std::uint16_t vendorId
 // now on (a read that fails counts too).
 void takeOffBus(SimPlatform& sim, const std::shared_ptr<SimDfuUnit>& unit);
 void takeOffBusAfterRead(SimPlatform& sim, const std::shared_ptr<SimDfuUnit>& unit, int afterReads);
+// The unit leaves the DFU channel and the USB bus as the write of key arrives: that write fails as on a unit gone.
+void takeOffBusAtWrite(SimPlatform& sim, const std::shared_ptr<SimDfuUnit>& unit, std::uint16_t key);
+// The unit stays listed but falls silent right after its afterReads-th key read from now on (SimDfuUnit::setSilent).
+void fallSilentAfterRead(const std::shared_ptr<SimDfuUnit>& unit, int afterReads);
 
 // Another unit takes unit's place: unit leaves the DFU channel and the USB bus, and a unit with its ids and a copy
 // of its store, but an address whose lower part reads lowerAddress, is plugged in (listed after the units there).

@@ -447,6 +447,7 @@ void FakeBlueCoreUnit::hciCommandLocked(std::span<const std::uint8_t> packet) {
 }
 
 void FakeBlueCoreUnit::answerBccmdLocked(std::span<const std::uint8_t> bccmd) {
+    if (faults_.silentAfterKeyReads >= 0 && keyReadsAnswered_ >= faults_.silentAfterKeyReads) return;
     if (bccmd.size() < 18 || word(bccmd, 1) * 2u != bccmd.size()) return;  // no packet the unit can read
     const std::uint16_t type = word(bccmd, 0);
     const std::uint16_t varid = word(bccmd, 3);

@@ -33,6 +33,8 @@ struct FakeUsbFaults {
     // unit has left, Io: the transfer breaks).
     int failAfterKeyReads = -1;
     platform::UsbStatus failStatus = platform::UsbStatus::Io;
+    // Once the unit has answered this many key reads, it takes every BCCMD command and answers none.
+    int silentAfterKeyReads = -1;
     int leaveAtBlock = -1;  // the unit leaves the bus when this DNLOAD block arrives
     int errorAtBlock = -1;  // the GETSTATUS after this block reports errWRITE in dfuERROR
     int stallAtBlock = -1;  // the DNLOAD of this block is stalled

@@ -17,6 +17,8 @@ std::string makePath(std::uint16_t vendorId, std::uint16_t productId, int serial
     return text;
 }
 
+DfuCallResult noAnswer() { return DfuCallResult::failure(DfuError::NoAnswer, "the unit did not answer in time"); }
+
 // A connection lives no longer than the channel that made it.
 class SimDfuConnection final : public platform::IDfuConnection {
   public:
@@ -30,6 +32,7 @@ class SimDfuConnection final : public platform::IDfuConnection {
     }
 
     DfuCallResult writePsKey(std::uint16_t key, std::span<const std::uint8_t> value) override {
+        unit_->beforeWrite(key);
         if (const auto refused = usable(); !refused.ok()) return refused;
         return unit_->write(key, value);
     }
@@ -363,6 +366,25 @@ void SimDfuUnit::setAfterRead(std::function<void(std::uint16_t key)> action) {
     afterRead_ = std::move(action);
 }
 
+void SimDfuUnit::setBeforeWrite(std::function<void(std::uint16_t key)> action) {
+    std::lock_guard guard(mutex_);
+    beforeWrite_ = std::move(action);
+}
+
+void SimDfuUnit::beforeWrite(std::uint16_t key) {
+    std::function<void(std::uint16_t)> action;
+    {
+        std::lock_guard guard(mutex_);
+        action = beforeWrite_;
+    }
+    if (action) action(key);
+}
+
+void SimDfuUnit::setSilent(bool silent) {
+    std::lock_guard guard(mutex_);
+    silent_ = silent;
+}
+
 DfuCallResult SimDfuUnit::read(std::uint16_t key, std::span<std::uint8_t> value, std::size_t& wordsRead) {
     const DfuCallResult result = answerRead(key, value, wordsRead);
     std::function<void(std::uint16_t)> afterRead;
@@ -378,6 +400,7 @@ DfuCallResult SimDfuUnit::answerRead(std::uint16_t key, std::span<std::uint8_t> 
     std::lock_guard guard(mutex_);
     requests_.push_back({'R', key});
     wordsRead = 0;
+    if (silent_) return noAnswer();
     if (value.empty() || value.size() > platform::kMaxPsValueBytes)
         return DfuCallResult::failure(DfuError::BadLength, "bad length");
     const auto found = keys_.find(key);
@@ -393,6 +416,7 @@ DfuCallResult SimDfuUnit::answerRead(std::uint16_t key, std::span<std::uint8_t> 
 DfuCallResult SimDfuUnit::write(std::uint16_t key, std::span<const std::uint8_t> value) {
     std::lock_guard guard(mutex_);
     requests_.push_back({'W', key});
+    if (silent_) return noAnswer();
     if (value.empty() || value.size() > platform::kMaxPsValueBytes)
         return DfuCallResult::failure(DfuError::BadLength, "bad length");
     if (failingWrites_.count(key) != 0) return DfuCallResult::failure(DfuError::KeyWriteFailed, "key not writable");

@@ -113,6 +113,11 @@ class SimDfuUnit {
     std::vector<std::uint16_t> reads() const;
     // Called with the key once each read has been answered (for a test that acts in the middle of a read).
     void setAfterRead(std::function<void(std::uint16_t key)> action);
+    // Called with the key as each write arrives, before the unit takes it.
+    void setBeforeWrite(std::function<void(std::uint16_t key)> action);
+    // A silent unit stays on the bus and takes requests, but answers none: each fails as the channel fails a
+    // request whose answer does not come in time (DfuError::NoAnswer).
+    void setSilent(bool silent);
     // Every key request in order: 'R' or 'W' and the key.
     struct Request {
         char kind = 'R';
@@ -125,6 +130,8 @@ class SimDfuUnit {
     // The connection's side.
     platform::DfuCallResult read(std::uint16_t key, std::span<std::uint8_t> value, std::size_t& wordsRead);
     platform::DfuCallResult write(std::uint16_t key, std::span<const std::uint8_t> value);
+    // Runs the action of setBeforeWrite; the connection calls it before it looks whether the unit is still there.
+    void beforeWrite(std::uint16_t key);
     bool acceptConnection();
 
   private:
@@ -149,6 +156,8 @@ class SimDfuUnit {
     std::vector<Write> writes_;
     std::vector<Request> requests_;
     std::function<void(std::uint16_t)> afterRead_;
+    std::function<void(std::uint16_t)> beforeWrite_;
+    bool silent_ = false;
 };
 
 // The chip vendor's DFU channel with simulated units, listed in the order they were added. It is independent of

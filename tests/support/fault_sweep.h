@@ -451,8 +451,8 @@ class FaultyDfuChannel final : public platform::IDfuChannel {
             const auto fault = owner_.injector_.exchange(ExchangeKind::Receive, "read key " + hex(key) + " " + path_);
             wordsRead = 0;
             if (owner_.gone(fault)) return owner_.injected(platform::DfuError::DeviceGone, false);
-            if (fault == Fault::NoAnswer || fault == Fault::FailedRead)
-                return owner_.injected(platform::DfuError::KeyReadFailed, fault == Fault::NoAnswer);
+            if (fault == Fault::NoAnswer) return owner_.injected(platform::DfuError::NoAnswer, true);
+            if (fault == Fault::FailedRead) return owner_.injected(platform::DfuError::KeyReadFailed, false);
             const auto read = inner_->readPsKey(key, value, wordsRead);
             if (!read.ok() || !fault) return read;
             if (fault == Fault::ShortAnswer) {
@@ -473,7 +473,7 @@ class FaultyDfuChannel final : public platform::IDfuChannel {
             if (fault == Fault::NoAnswer) {
                 // The unit takes the value; its confirmation is lost.
                 inner_->writePsKey(key, value);
-                return owner_.injected(platform::DfuError::KeyWriteFailed, true);
+                return owner_.injected(platform::DfuError::NoAnswer, true);
             }
             return inner_->writePsKey(key, value);
         }

@@ -45,12 +45,14 @@ std::vector<std::vector<std::uint8_t>> fragmentsOf(std::span<const std::uint8_t>
     return packets;
 }
 
-DfuCallResult transportFailure(const platform::UsbResult& result, const char* step, DfuError failure) {
+// A transfer that failed carries no answer of the unit, whatever its status: only a BCCMD status is the unit's
+// refusal.
+DfuCallResult transportFailure(const platform::UsbResult& result, const char* step) {
     if (result.status == UsbStatus::NoDevice)
         return DfuCallResult::failure(DfuError::DeviceGone, std::string(step) + ": the unit has left the bus");
-    if (result.status == UsbStatus::Io)
-        return DfuCallResult::failure(DfuError::TransportFailed, std::string(step) + ": " + result.message);
-    return DfuCallResult::failure(failure, std::string(step) + ": " + result.message);
+    if (result.status == UsbStatus::Timeout)
+        return DfuCallResult::failure(DfuError::NoAnswer, std::string(step) + ": " + result.message);
+    return DfuCallResult::failure(DfuError::TransportFailed, std::string(step) + ": " + result.message);
 }
 
 }  // namespace
@@ -179,9 +181,9 @@ BccmdClient::BccmdClient(platform::IUsbDevice& device, platform::IClock& clock, 
     : device_(device), clock_(clock), options_(options) {}
 
 DfuCallResult BccmdClient::transact(std::uint16_t type, std::uint16_t varid, std::span<const std::uint8_t> payload,
-                                    Packet& answer, DfuError failure) {
+                                    Packet& answer, DfuError refusal) {
     if (gone_) return DfuCallResult::failure(DfuError::DeviceGone, "the unit has left the bus");
-    if (silent_) return DfuCallResult::failure(failure, "the unit did not answer an earlier request");
+    if (silent_) return DfuCallResult::failure(DfuError::NoAnswer, "the unit did not answer an earlier request");
     Packet request;
     request.type = type;
     request.sequence = sequence_++;
@@ -195,7 +197,7 @@ DfuCallResult BccmdClient::transact(std::uint16_t type, std::uint16_t varid, std
                                              command, options_.requestTimeout);
         if (!sent.ok()) {
             if (sent.status == UsbStatus::NoDevice) gone_ = true;
-            return transportFailure(sent, "BCCMD command", failure);
+            return transportFailure(sent, "BCCMD command");
         }
     }
     std::vector<std::uint8_t> buffer(options_.eventPacketBytes);
@@ -203,26 +205,26 @@ DfuCallResult BccmdClient::transact(std::uint16_t type, std::uint16_t varid, std
         const auto read = device_.interruptIn(options_.eventEndpoint, buffer, options_.readSlice);
         if (!read.ok() && read.status != UsbStatus::Timeout) {
             if (read.status == UsbStatus::NoDevice) gone_ = true;
-            return transportFailure(read, "BCCMD answer", failure);
+            return transportFailure(read, "BCCMD answer");
         }
         events_.feed(std::span(buffer).first(std::min(read.transferred, buffer.size())));
         for (;;) {
             const auto outcome = events_.next();
             if (outcome == EventAssembler::Outcome::kNeedMore) break;
             if (outcome == EventAssembler::Outcome::kBroken)
-                return DfuCallResult::failure(failure, "BCCMD answer unreadable: " + events_.problem());
+                return DfuCallResult::failure(DfuError::NoAnswer, "BCCMD answer unreadable: " + events_.problem());
             const Packet& packet = events_.packet();
             // A late answer of an earlier request, or one for somebody else, is passed over.
             if (packet.type != kGetResp || packet.sequence != request.sequence || packet.varid != varid) continue;
             if (packet.status != kStatusOk)
-                return DfuCallResult::failure(failure, "the unit answered " + StatusText(packet.status));
+                return DfuCallResult::failure(refusal, "the unit answered " + StatusText(packet.status));
             answer = packet;
             return DfuCallResult::success();
         }
     }
     silent_ = true;
-    return DfuCallResult::failure(failure, "no BCCMD answer within " +
-                                               std::to_string(options_.requestTimeout.count()) + " ms");
+    return DfuCallResult::failure(DfuError::NoAnswer, "no BCCMD answer within " +
+                                                          std::to_string(options_.requestTimeout.count()) + " ms");
 }
 
 DfuCallResult BccmdClient::readPs(std::uint16_t key, std::span<std::uint8_t> value, std::size_t& wordsRead) {
@@ -236,7 +238,7 @@ DfuCallResult BccmdClient::readPs(std::uint16_t key, std::span<std::uint8_t> val
     Packet sized;
     if (auto r = transact(kGetReq, kVaridPsSize, sizeRequest, sized, DfuError::KeyReadFailed); !r.ok()) return r;
     if (sized.payload.size() < 4 || wordAt(sized.payload, 0) != key)
-        return DfuCallResult::failure(DfuError::KeyReadFailed, "key length answer of another key");
+        return DfuCallResult::failure(DfuError::NoAnswer, "key length answer of another key");
     const std::size_t keyWords = wordAt(sized.payload, 1);
     if (keyWords == 0) return DfuCallResult::failure(DfuError::KeyReadFailed, "the key is empty");
     if (keyWords * 2 > platform::kMaxPsValueBytes)
@@ -251,7 +253,7 @@ DfuCallResult BccmdClient::readPs(std::uint16_t key, std::span<std::uint8_t> val
     if (auto r = transact(kGetReq, kVaridPs, request, answer, DfuError::KeyReadFailed); !r.ok()) return r;
     if (answer.payload.size() < 6 + keyWords * 2 || wordAt(answer.payload, 0) != key ||
         wordAt(answer.payload, 1) != keyWords)
-        return DfuCallResult::failure(DfuError::KeyReadFailed, "key answer of another key or length");
+        return DfuCallResult::failure(DfuError::NoAnswer, "key answer of another key or length");
     std::fill(value.begin(), value.end(), std::uint8_t{0});
     const std::size_t n = std::min(value.size(), keyWords * 2);
     std::copy_n(answer.payload.begin() + 6, n, value.begin());

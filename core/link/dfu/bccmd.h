@@ -121,9 +121,11 @@ class BccmdClient {
   public:
     BccmdClient(platform::IUsbDevice& device, platform::IClock& clock, ClientOptions options = {});
 
-    // A request and its answer (a GETRESP with the request's sequence number and variable id).
+    // A request and its answer (a GETRESP with the request's sequence number and variable id). An answer with a
+    // status other than ok, the unit's refusal, fails with refusal; no answer in time, one that cannot be read and
+    // a failed transfer fail with NoAnswer, TransportFailed or DeviceGone.
     platform::DfuCallResult transact(std::uint16_t type, std::uint16_t varid, std::span<const std::uint8_t> payload,
-                                     Packet& answer, platform::DfuError failure);
+                                     Packet& answer, platform::DfuError refusal);
     // The key's value into value (its first value.size() bytes, the rest zero); wordsRead = words the unit gave.
     platform::DfuCallResult readPs(std::uint16_t key, std::span<std::uint8_t> value, std::size_t& wordsRead);
     platform::DfuCallResult writePs(std::uint16_t key, std::span<const std::uint8_t> value);

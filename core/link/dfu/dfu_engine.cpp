@@ -37,6 +37,8 @@ std::string DFUTransportUSB::PathInternal(const std::string& name) const {
 }
 
 bool DFUEngine::Result::UnitUnreachable() const {
+    // The unit's own refusal, and a request that was wrong before it was sent, are the only failures that tell
+    // something of the unit; every other failure (a new one too) counts as no answer.
     switch (static_cast<DfuError>(code_)) {
         case DfuError::None:
         case DfuError::KeyReadFailed:

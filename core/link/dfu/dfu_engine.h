@@ -25,8 +25,9 @@ class DFUEngine {
 
         explicit operator bool() const { return code_ == 0; }
         int GetCode() const { return code_; }
-        // A failure without the unit's answer: it left the bus, the transport failed, or no channel or connection
-        // carried the request. A unit that refused (no such key, a write it did not take) did answer.
+        // A failure without the unit's answer: it left the bus, it did not answer in time or gave an answer that
+        // cannot be read, the transport failed, or no channel or connection carried the request. Only a unit that
+        // refused (no such key, a write it did not take) did answer.
         bool UnitUnreachable() const;
         const std::string& GetText() const { return text_; }
 

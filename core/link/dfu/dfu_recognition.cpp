@@ -1,5 +1,6 @@
 #include "core/link/dfu/dfu_recognition.h"
 
+#include <array>
 #include <string>
 
 #include "core/device/product_table.h"
@@ -152,12 +153,22 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
     const WindowDevice before = WindowDevice::Of(s);
     s.m_nProductId = 0;
 
+    // A unit lost while it is read, or after, has told nothing that can stand: the run found no device, and the
+    // window keeps the device it showed.
+    const auto endAsNoDevice = [&](const std::string& path, const char* what) {
+        support::Trace(support::TraceArea::Recognition, "DFU recognition: %s %s\n", path.c_str(), what);
+        before.PutBack(s);
+        run.result = kNoDevice;
+    };
+
     // The USB scan's entry paired with the k-th accepted device; 0 past the entries kept.
     const auto scanEntry = [&](int k) { return k >= 1 && k <= 2 ? run.usbIds[static_cast<std::size_t>(k - 1)] : 0; };
 
-    // The connection ends before the channel is de-initialised.
+    // The connections end before the channel is de-initialised. Each unit read keeps its own (at most two get
+    // that far), so that the end of the run can ask every one of them again.
     {
-        DFUTransportCOM transport;
+        std::array<DFUTransportCOM, 2> transports;
+        std::array<std::string, 2> connectedPaths;
         RunValues v;
         for (const std::string& name : found) {
             const std::string path = usb.PathInternal(name);
@@ -183,19 +194,17 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
             v.features = {};
             v.fm = {};
             const bool unprovisioned = ids.vendorId == makerVendorId && ids.productId == kUnprovisionedProductId;
+            DFUTransportCOM& transport = transports[static_cast<std::size_t>(k - 1)];
             const bool connected =
                 !unprovisioned && static_cast<bool>(DFURequestsUSB::ConnectDevice(usb, path, transport));
 
             if (connected) {
+                connectedPaths[static_cast<std::size_t>(k - 1)] = path;
                 ++run.dfuApplicationUnits;
                 PsKeyStore keys(transport);
-                // A unit that is lost while it is read has told nothing that can stand: the run found no device.
                 const auto lost = [&] {
                     if (!keys.UnitLost()) return false;
-                    support::Trace(support::TraceArea::Recognition, "DFU recognition: %s was lost while it was read\n",
-                                   path.c_str());
-                    before.PutBack(s);
-                    run.result = kNoDevice;
+                    endAsNoDevice(path, "was lost while it was read");
                     return true;
                 };
                 bool idRead = true;
@@ -322,6 +331,18 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
                                path.c_str(), v.deviceRecognized);
             if (s.m_nProductId == kTwoModuleProduct && k == 2 && run.usbIds[0] == kTwoModuleDfuMode) continue;
             storeDevice(s, v, scanEntry(k));
+        }
+        // A unit recognised is one that still answers once it has been read: one that went away or fell silent
+        // after its last read is not there to be recognised.
+        if (run.result == kRecognized || run.result == kRecognizedDfu) {
+            for (std::size_t i = 0; i < transports.size(); ++i) {
+                if (connectedPaths[i].empty()) continue;
+                PsKeyStore keys(transports[i]);
+                static_cast<void>(keys.ReadProductId());
+                if (!keys.UnitLost()) continue;
+                endAsNoDevice(connectedPaths[i], "no longer answers");
+                break;
+            }
         }
     }
     usb.deinit();

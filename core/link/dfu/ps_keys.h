@@ -172,9 +172,9 @@ PsKeyWritePlan GetPsKeyWritePlan(int nProductId, int nMajor, int nMinor);
 
 // The key requests of one connected unit. Reads that the unit refuses give the defaults above. Every write
 // returns its result; a repair that a read makes on the way (a cleared version key, a reset FM record, the
-// older-generation key) that the unit refuses is traced, and the unit is read on as it is. A request that does
-// not reach the unit (it left the bus, the transport failed) marks the unit lost: the values read so far are not
-// the unit's, and every read after it fails without asking.
+// older-generation key) that the unit refuses is traced, and the unit is read on as it is. A request that gets no
+// answer (the unit left the bus or fell silent, its answer could not be read, the transport failed) marks the
+// unit lost: the values read so far are not the unit's, and every read after it fails without asking.
 class PsKeyStore {
   public:
     // Once stop (when given) is set, every read fails without asking the unit.
@@ -188,7 +188,7 @@ class PsKeyStore {
     [[nodiscard]] DFUEngine::Result Write(const PsKeyValue& value) { return Write(value.key, value.value); }
     // The key writes this store made that the unit took.
     int KeysWritten() const { return keysWritten_; }
-    // A request did not reach the unit (DFUEngine::Result::UnitUnreachable).
+    // A request got no answer from the unit (DFUEngine::Result::UnitUnreachable).
     bool UnitLost() const { return lost_; }
 
     std::optional<int> ReadProductId();

@@ -8,17 +8,20 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/app/settings_writer.h"
 #include "core/link/dfu/dfu_recognition.h"
+#include "core/link/dfu/ps_keys.h"
 #include "core/link/dfu/usb_dfu_channel.h"
 #include "core/support/files.h"
 #include "core/support/trace.h"
 #include "core/text/firmware_texts.h"
 #include "sim/fake_bluecore_usb.h"
 #include "tests/core/app/dfu_update_rig.h"
+#include "tests/core/device/record_fields.h"
 #include "tests/core/link/recognition_rig.h"
 #include "tests/core/link/usb_dfu_rig.h"
 #include "tests/support/trace_steps.h"
@@ -198,24 +201,119 @@ TEST(DfuOverUsbEndToEnd, AChannelThatCannotBeUsedEndsRecognitionWithNoDeviceAndI
     }
 }
 
-// A unit whose BCCMD transfers break off, or that leaves, after some of its key reads has not told the rest: the
-// run finds no device and takes none of the values that stand for keys a unit does not hold.
+// A unit whose BCCMD transfers fail (whatever the USB status), that leaves, or that stays listed and falls silent,
+// after some of its key reads has not told the rest: the run finds no device and takes none of the values that
+// stand for keys a unit does not hold. Only a unit's own refusal of a key gets those.
 TEST(DfuOverUsbEndToEnd, AUnitWhoseTransportFailsWhileItIsReadIsNotRecognised) {
-    for (const platform::UsbStatus status : {platform::UsbStatus::Io, platform::UsbStatus::NoDevice}) {
+    using platform::UsbStatus;
+    struct Case {
+        const char* name;
+        std::optional<UsbStatus> status;  // none: the unit falls silent
+    };
+    const Case cases[] = {
+        {"I/O error", UsbStatus::Io},     {"unit gone", UsbStatus::NoDevice}, {"overflow", UsbStatus::Overflow},
+        {"busy", UsbStatus::Busy},        {"access denied", UsbStatus::Access}, {"time-out", UsbStatus::Timeout},
+        {"stall", UsbStatus::Stall},      {"silent", std::nullopt},
+    };
+    for (const Case& c : cases) {
         for (const int answered : {1, 3}) {
-            SCOPED_TRACE(std::string(status == platform::UsbStatus::Io ? "I/O error" : "unit gone") + " after " +
-                         std::to_string(answered) + " reads");
+            SCOPED_TRACE(std::string(c.name) + " after " + std::to_string(answered) + " reads");
             UsbRecognitionRig r;
             auto unit = r.plug(0x4D30, 3, 2);
             sim::FakeUsbFaults f;
-            f.failAfterKeyReads = answered;
-            f.failStatus = status;
+            if (c.status) {
+                f.failAfterKeyReads = answered;
+                f.failStatus = *c.status;
+            } else {
+                f.silentAfterKeyReads = answered;
+            }
             unit->setFaults(f);
             EXPECT_EQ(r.recognize(), link::kNoDevice);
             EXPECT_EQ(r.state.m_bRecognized, 0);
             EXPECT_EQ(r.state.m_data.m_nProductId, 0);
+            EXPECT_EQ(r.state.m_data.m_strAddressDisplay, "");
+            // As for a unit that is gone, on the settings page that ran it.
+            EXPECT_EQ(r.window.statuses.back().first, "Failed to save device setting. Cannot open USB");
             EXPECT_EQ(unit->model().reads().size(), static_cast<std::size_t>(answered));
         }
+    }
+}
+
+// The unit falls silent in a recognition after the window had recognised it, then answers again, and the user
+// saves one changed setting: the window kept what the unit told before, and the key written changes that setting
+// alone.
+TEST(DfuOverUsbEndToEnd, ASaveAfterTheUnitAnswersAgainChangesOnlyWhatTheUserChanged) {
+    for (const std::uint16_t product : {0x4D10, 0x5050}) {
+        for (const int answered : {3, 4}) {
+            SCOPED_TRACE((product == 0x5050 ? std::string("0x5050") : std::string("0x4D10")) + ", silent after " +
+                         std::to_string(answered) + " reads");
+            UsbRecognitionRig r;
+            auto unit = r.bus.plug(sim::plugApplicationUnit(r.sim, kMakerVendorId, product, 4, 3,
+                                                            product == 0x5050 ? "DREVLOH-FM" : "QELVO"));
+            unit->model().setKeyWords(0x028E, {0x0001, 0});  // handsfree VOX on, PLC and microphone boost off
+            ASSERT_EQ(r.recognize(), link::kRecognized);
+            const device::CDeviceData recognised = r.state.m_data;
+            ASSERT_EQ(recognised.m_nHandsfreeVOX, 1);
+
+            // The fake counts the reads it answered since it was plugged.
+            sim::FakeUsbFaults silent;
+            silent.silentAfterKeyReads = static_cast<int>(unit->model().reads().size()) + answered;
+            unit->setFaults(silent);
+            EXPECT_EQ(r.recognize(), link::kNoDevice);
+            EXPECT_EQ(device::test::wholeRecordDifferences(r.state.m_data, recognised), "");
+
+            unit->setFaults({});
+            unit->model().clearWrites();
+            device::CDeviceData edited = r.state.m_data;
+            edited.m_nHandsfreeVOX = 0;
+            EXPECT_TRUE(app::WriteBasicSettings(r.writer, edited));
+            EXPECT_EQ(unit->model().writes(),
+                      (std::vector<sim::SimDfuUnit::Write>{{0x028E, {0x00, 0x00, 0x00, 0x00}}}));
+        }
+    }
+}
+
+// A unit that falls silent right after the last key write of a save is not "another device" in the recognition
+// that follows: the run ends as for a unit that is gone, and the write stays taken.
+TEST(DfuOverUsbEndToEnd, AUnitSilentRightAfterASaveIsNotTakenForAnotherDevice) {
+    struct Case {
+        const char* name;
+        bool twoModules;
+        std::size_t silentModules;  // how many units fall silent, from the last one listed
+    };
+    const Case cases[] = {
+        {"0x5050", false, 1},
+        {"0x5310, both modules", true, 2},
+        {"0x5310, the second module", true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UsbRecognitionRig r;
+        std::vector<std::shared_ptr<sim::FakeBlueCoreUnit>> units;
+        if (c.twoModules) {
+            for (const auto& module : sim::plugTwoModuleUnit(r.sim, kMakerVendorId, true))
+                units.push_back(r.bus.plug(module));
+        } else {
+            units.push_back(r.bus.plug(sim::plugApplicationUnit(r.sim, kMakerVendorId, 0x5050, 4, 3, "DREVLOH-FM")));
+        }
+        r.state.m_nProductId = c.twoModules ? 0x5310 : 0x5050;
+        ASSERT_EQ(link::RecognizeDevice(r.context, 5, nullptr, 1), link::kRecognized);
+        device::CDeviceData edited = r.state.m_data;
+        edited.m_nEDR ^= 1;
+        ASSERT_TRUE(app::WriteBasicSettings(r.writer, edited));
+        r.state.m_data.Copy(edited, false);
+
+        sim::FakeUsbFaults silent;
+        silent.silent = true;
+        for (std::size_t i = units.size() - c.silentModules; i < units.size(); ++i) units[i]->setFaults(silent);
+        r.window.boxes.clear();
+        EXPECT_EQ(link::RecognizeDevice(r.context, 5, nullptr, 0), link::kNoDevice);
+        for (const auto& box : r.window.boxes)
+            EXPECT_EQ(box.text.find("A device other than"), std::string::npos) << box.text;
+        EXPECT_EQ(r.window.statuses.back().first, "Failed to save device setting. Cannot open USB");
+        for (const auto& unit : units)
+            EXPECT_EQ(unit->model().key(0x00EF), std::vector<std::uint8_t>(link::PsKeyEdrValue(edited.m_nEDR).begin(),
+                                                                         link::PsKeyEdrValue(edited.m_nEDR).end()));
     }
 }
 

@@ -77,8 +77,10 @@ TEST(DfuRecognition, OneUnitInApplicationModeIsReadIntoTheRecord) {
     EXPECT_GT(rig.state.m_nSettingPageCount, 0);
     EXPECT_EQ(rig.window.pagesEntered, std::vector<int>{3});
     EXPECT_EQ(rig.status().rfind("Device recognized successfully.", 0), 0u) << rig.status();
-    // Identity, address, name, version (with the legacy key of this product), then the settings.
-    const std::vector<std::uint16_t> reads{0x02A3, 0x0001, 0x0108, 0x02A4, 0x0293, 0x028E, 0x2280, 0x2281, 0x2282};
+    // Identity, address, name, version (with the legacy key of this product), the settings, then the product id
+    // once more: the unit still answers at the end.
+    const std::vector<std::uint16_t> reads{0x02A3, 0x0001, 0x0108, 0x02A4, 0x0293,
+                                           0x028E, 0x2280, 0x2281, 0x2282, 0x02A3};
     EXPECT_EQ(unit->reads(), reads);
     EXPECT_TRUE(unit->writes().empty());
 }
@@ -363,7 +365,7 @@ TEST(DfuRecognition, RecordIsWrittenBeforeTheSettingsAreReadBack) {
 
     const std::vector<Request> expected{
         {'R', 0x02A3}, {'R', 0x0001}, {'R', 0x0108}, {'R', 0x02A4}, {'R', 0x0293}, {'W', 0x028E}, {'W', 0x2280},
-        {'W', 0x2281}, {'W', 0x2282}, {'R', 0x028E}, {'R', 0x2280}, {'R', 0x2281}, {'R', 0x2282},
+        {'W', 0x2281}, {'W', 0x2282}, {'R', 0x028E}, {'R', 0x2280}, {'R', 0x2281}, {'R', 0x2282}, {'R', 0x02A3},
     };
     EXPECT_EQ(unit->requests(), expected);
     EXPECT_EQ(unit->writes()[0], (Write{0x028E, {static_cast<std::uint8_t>(record.PackFeatureWord()), 0, 0, 0}}));
@@ -481,49 +483,6 @@ TEST(DfuRecognition, InteractiveSimulationOfADfuFamilyProductIsRecognised) {
     }
 }
 
-// A write the road makes that the unit refuses never ends as a recognition that went well: the record handed
-// over leaves a failure in the status line, and a unit that did not take its hardware-generation keys or its USB
-// ids is not taken as recognised or activated.
-TEST(DfuRecognition, AWriteTheUnitRefusesIsNotReportedAsDone) {
-    struct Case {
-        const char* name;
-        std::uint16_t refusedKey;
-        bool withRecord;
-        bool unprovisioned;
-        int result;
-    };
-    const Case cases[] = {
-        {"record's feature word", 0x028E, true, false, link::kRecognized},
-        {"hardware generation key", 0x0021, false, false, link::kNoDevice},
-        {"USB id key", 0x02CB, false, true, link::kNoDevice},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        DfuRig rig;
-        std::shared_ptr<sim::SimDfuUnit> unit;
-        if (c.unprovisioned) {
-            unit = sim::plugUnprovisionedUnit(rig.sim, 0x4D30);
-        } else {
-            unit = rig.sim.dfu().addUnit(maker(), 0x4D10);
-            rig.sim.bus().addDevice({maker(), 0x4D10, 0x0100});
-            // An address of the newer hardware, so that its keys are written.
-            sim::loadIdentity(*unit, sim::makeIdentity(0x4D10, "QELVO", 4, 3, 0x2C9BD2));
-        }
-        unit->setWriteFails(c.refusedKey);
-        device::CDeviceData record;
-        record.m_nProductId = 0x4D10;
-        record.m_nFwMajor = 4;
-        record.m_nFwMinor = 3;
-        EXPECT_EQ(rig.run(c.withRecord ? &record : nullptr, 1), c.result);
-        rig.expectChannelClosed();
-        for (const auto& box : rig.window.boxes)
-            EXPECT_EQ(box.text.find("Device has successfully been activated"), std::string::npos);
-        if (c.result == link::kRecognized)
-            EXPECT_EQ(rig.status(), text::GetStatusFailure(app::kRestorePage, rig.state.m_nUsbProductId, 0));
-        else EXPECT_EQ(rig.state.m_bRecognized, 0);
-    }
-}
-
 namespace {
 
 // The units of one product on the rig's bus and DFU channel; drive is a folder the camera may mount as its card.
@@ -532,27 +491,40 @@ using PlugUnits = std::function<std::vector<std::shared_ptr<sim::SimDfuUnit>>(Df
 struct DfuProductCase {
     const char* name;
     PlugUnits plug;
+    // Per unit, the key reads that the record is made of, in the order recognition makes them:
+    // identity, address, name, version, then the settings of the product at its version.
+    std::vector<int> keyReads;
 };
 
 const DfuProductCase kReadProducts[] = {
+    // 0x02A3, 0x0001, 0x0108, 0x02A4, 0x0293, 0x028E, 0x2280, 0x2281, 0x2282.
     {"0x4D10 at 4.3",
      [](DfuRig& r, const std::string&) {
          return std::vector{sim::plugApplicationUnit(r.sim, maker(), 0x4D10, 4, 3, "QELVO X")};
-     }},
-    {"0x3020", [](DfuRig& r, const std::string& drive) { return std::vector{sim::plugCamera(r.sim, maker(), drive)}; }},
+     },
+     {9}},
+    // 0x02A3, 0x0001, 0x0108, 0x02A4: the camera keeps no settings in keys.
+    {"0x3020", [](DfuRig& r, const std::string& drive) { return std::vector{sim::plugCamera(r.sim, maker(), drive)}; },
+     {4}},
+    // 0x02A3, 0x0001, 0x0108, 0x02A4, 0x028E, 0x2280, 0x2281, 0x2282, 0x029F.
     {"0x5050 at 4.3",
      [](DfuRig& r, const std::string&) {
          return std::vector{sim::plugApplicationUnit(r.sim, maker(), 0x5050, 4, 3, "DREVLOH-FM")};
-     }},
+     },
+     {9}},
+    // Each module: 0x02A3, 0x0001, 0x0108, 0x02A4.
     {"0x5310",
      [](DfuRig& r, const std::string&) {
          const auto modules = sim::plugTwoModuleUnit(r.sim, maker(), true);
          return std::vector(modules.begin(), modules.end());
-     }},
+     },
+     {4, 4}},
 };
 
-// A window that shows an earlier device: its record, the header's fields and the settings pages.
+// A window that shows an earlier device of its own product: its record, the header's fields and the settings
+// pages.
 void showEarlierDevice(app::TovixState& s) {
+    s.m_nProductId = 0x5410;
     s.m_data = device::test::sentinelRecord();
     s.m_data.m_strDeviceName = "Zarn 5410";
     s.m_data.m_strAddressDisplay = "001B2C[3D5410]";
@@ -566,41 +538,110 @@ void showEarlierDevice(app::TovixState& s) {
                              device::SettingPageKind::kNone};
 }
 
+// The window still shows the earlier device of showEarlierDevice, and was told that no device was found.
+void expectEarlierDeviceKept(DfuRig& rig, const device::CDeviceData& earlier) {
+    const app::TovixState& s = rig.state;
+    EXPECT_EQ(rig.status(), "Failed to recognize device. Cannot open USB");
+    EXPECT_TRUE(rig.window.boxes.empty());
+    EXPECT_TRUE(rig.window.pagesEntered.empty());
+    EXPECT_EQ(device::test::wholeRecordDifferences(s.m_data, earlier), "");
+    EXPECT_EQ(s.m_nProductId, 0x5410);
+    EXPECT_EQ(s.m_bRecognized, 1);
+    EXPECT_EQ(s.m_nUsbProductId, 0x5410);
+    EXPECT_EQ(s.m_nSettingPageCount, 1);
+    EXPECT_EQ(s.m_anSettingPageKind[0], device::SettingPageKind::kBasic);
+    EXPECT_FALSE(rig.sim.dfu().isOpen());
+}
+
 }  // namespace
 
-// A unit that leaves the bus while its keys are read tells nothing of itself: the run fails as a run that found
-// no device, and the window keeps the device, the header and the settings pages it showed.
-TEST(DfuRecognition, AUnitThatLeavesWhileItIsReadIsNotRecognised) {
-    for (const DfuProductCase& c : kReadProducts) {
-        test::TempDir cleanDrive;
-        DfuRig clean;
-        const auto cleanUnits = c.plug(clean, cleanDrive.path().string());
-        ASSERT_EQ(clean.run(), link::kRecognized) << c.name;
-        for (std::size_t leaving = 0; leaving < cleanUnits.size(); ++leaving) {
-            const int reads = static_cast<int>(cleanUnits[leaving]->reads().size());
-            ASSERT_GE(reads, 2) << c.name;
-            for (int k = 1; k < reads; ++k) {
-                SCOPED_TRACE(std::string(c.name) + ", unit " + std::to_string(leaving + 1) + " leaves after read " +
-                             std::to_string(k));
-                test::TempDir drive;
-                DfuRig rig;
-                showEarlierDevice(rig.state);
-                const app::TovixState& s = rig.state;
-                const device::CDeviceData earlier = s.m_data;
-                const auto units = c.plug(rig, drive.path().string());
-                sim::takeOffBusAfterRead(rig.sim, units[leaving], k);
+// A unit that leaves the bus, or stays on it but falls silent, while its keys are read or right after its last
+// read tells nothing of itself: the run fails as a run that found no device, and the window keeps the device,
+// the header and the settings pages it showed.
+TEST(DfuRecognition, AUnitThatLeavesOrFallsSilentWhileItIsReadIsNotRecognised) {
+    for (const bool silent : {false, true}) {
+        for (const DfuProductCase& c : kReadProducts) {
+            test::TempDir cleanDrive;
+            DfuRig clean;
+            c.plug(clean, cleanDrive.path().string());
+            ASSERT_EQ(clean.run(), link::kRecognized) << c.name;
+            for (std::size_t leaving = 0; leaving < c.keyReads.size(); ++leaving) {
+                // Up to right after the last read.
+                for (int k = 1; k <= c.keyReads[leaving]; ++k) {
+                    SCOPED_TRACE(std::string(c.name) + ", unit " + std::to_string(leaving + 1) +
+                                 (silent ? " falls silent" : " leaves") + " after read " + std::to_string(k));
+                    test::TempDir drive;
+                    DfuRig rig;
+                    showEarlierDevice(rig.state);
+                    const device::CDeviceData earlier = rig.state.m_data;
+                    const auto units = c.plug(rig, drive.path().string());
+                    if (silent) sim::fallSilentAfterRead(units[leaving], k);
+                    else sim::takeOffBusAfterRead(rig.sim, units[leaving], k);
 
-                EXPECT_EQ(rig.run(), link::kNoDevice);
-                EXPECT_EQ(static_cast<int>(units[leaving]->reads().size()), k);
-                EXPECT_EQ(rig.status(), "Failed to recognize device. Cannot open USB");
-                EXPECT_TRUE(rig.window.pagesEntered.empty());
-                EXPECT_EQ(device::test::wholeRecordDifferences(s.m_data, earlier), "");
-                EXPECT_EQ(s.m_bRecognized, 1);
-                EXPECT_EQ(s.m_nUsbProductId, 0x5410);
-                EXPECT_EQ(s.m_nSettingPageCount, 1);
-                EXPECT_EQ(s.m_anSettingPageKind[0], device::SettingPageKind::kBasic);
-                EXPECT_FALSE(rig.sim.dfu().isOpen());
+                    EXPECT_EQ(rig.run(), link::kNoDevice);
+                    // A silent unit is asked once more, and then no more.
+                    EXPECT_EQ(static_cast<int>(units[leaving]->reads().size()), silent ? k + 1 : k);
+                    expectEarlierDeviceKept(rig, earlier);
+                }
             }
+        }
+    }
+}
+
+// A write the road makes that the unit refuses never ends as a recognition that went well: the record handed
+// over leaves a failure in the status line, and a unit that did not take its hardware-generation keys or its USB
+// ids is not taken as recognised or activated. A unit that leaves as the key is written is not recognised
+// either, and the window keeps the device it showed.
+TEST(DfuRecognition, AWriteTheUnitRefusesOrLeavesDuringIsNotReportedAsDone) {
+    struct Case {
+        const char* name;
+        std::uint16_t key;
+        bool withRecord;
+        bool unprovisioned;
+        int refusedResult;
+    };
+    const Case cases[] = {
+        {"record's feature word", 0x028E, true, false, link::kRecognized},
+        {"hardware generation key", 0x0021, false, false, link::kNoDevice},
+        {"USB id key", 0x02CB, false, true, link::kNoDevice},
+        {"first USB id key", 0x02BE, false, true, link::kNoDevice},
+        {"last USB id key", 0x02D4, false, true, link::kNoDevice},
+    };
+    for (const bool leaves : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (leaves ? ": the unit leaves" : ": refused"));
+            DfuRig rig;
+            if (leaves) showEarlierDevice(rig.state);
+            const device::CDeviceData earlier = rig.state.m_data;
+            std::shared_ptr<sim::SimDfuUnit> unit;
+            if (c.unprovisioned) {
+                unit = sim::plugUnprovisionedUnit(rig.sim, 0x4D30);
+            } else {
+                unit = rig.sim.dfu().addUnit(maker(), 0x4D10);
+                rig.sim.bus().addDevice({maker(), 0x4D10, 0x0100});
+                // An address of the newer hardware, so that its keys are written.
+                sim::loadIdentity(*unit, sim::makeIdentity(0x4D10, "QELVO", 4, 3, 0x2C9BD2));
+            }
+            if (leaves) sim::takeOffBusAtWrite(rig.sim, unit, c.key);
+            else unit->setWriteFails(c.key);
+            device::CDeviceData record;
+            record.m_nProductId = 0x4D10;
+            record.m_nFwMajor = 4;
+            record.m_nFwMinor = 3;
+            const int result = rig.run(c.withRecord ? &record : nullptr, 1);
+            for (const Write& w : unit->writes()) EXPECT_NE(w.key, c.key);
+            if (leaves) {
+                EXPECT_EQ(result, link::kNoDevice);
+                expectEarlierDeviceKept(rig, earlier);
+                continue;
+            }
+            EXPECT_EQ(result, c.refusedResult);
+            rig.expectChannelClosed();
+            for (const auto& box : rig.window.boxes)
+                EXPECT_EQ(box.text.find("Device has successfully been activated"), std::string::npos);
+            if (result == link::kRecognized)
+                EXPECT_EQ(rig.status(), text::GetStatusFailure(app::kRestorePage, rig.state.m_nUsbProductId, 0));
+            else EXPECT_EQ(rig.state.m_bRecognized, 0);
         }
     }
 }

@@ -142,21 +142,35 @@ TEST(UsbDfuBccmd, EveryFaultOfTheUnitEndsTheRequestInItsErrorWithinTheTimeOut) {
         };
     };
     const Case cases[] = {
-        {"no answer", faults([](auto& f) { f.silent = true; }), platform::DfuError::KeyReadFailed,
-         platform::DfuError::KeyWriteFailed, "no BCCMD answer within 2000 ms"},
+        {"no answer", faults([](auto& f) { f.silent = true; }), platform::DfuError::NoAnswer,
+         platform::DfuError::NoAnswer, "no BCCMD answer within 2000 ms"},
         {"status no access", faults([](auto& f) { f.bccmdStatus = 5; }), platform::DfuError::KeyReadFailed,
          platform::DfuError::KeyWriteFailed, "no access"},
-        {"short event", faults([](auto& f) { f.shortEvent = true; }), platform::DfuError::KeyReadFailed,
-         platform::DfuError::KeyWriteFailed, "shorter than its length field"},
-        {"out of sequence", faults([](auto& f) { f.wrongSequence = true; }), platform::DfuError::KeyReadFailed,
-         platform::DfuError::KeyWriteFailed, "no BCCMD answer"},
+        {"short event", faults([](auto& f) { f.shortEvent = true; }), platform::DfuError::NoAnswer,
+         platform::DfuError::NoAnswer, "shorter than its length field"},
+        {"out of sequence", faults([](auto& f) { f.wrongSequence = true; }), platform::DfuError::NoAnswer,
+         platform::DfuError::NoAnswer, "no BCCMD answer"},
         {"unit gone", [](sim::FakeBlueCoreUnit& unit) { unit.unplug(); }, platform::DfuError::DeviceGone,
          platform::DfuError::DeviceGone, "left the bus"},
         {"transfers break off", faults([](auto& f) { f.failAfterKeyReads = 0; }), platform::DfuError::TransportFailed,
          platform::DfuError::TransportFailed, "broke off"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    // A transfer that fails with any other status carries no answer of the unit either: never its refusal.
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    for (const platform::UsbStatus status : {platform::UsbStatus::Overflow, platform::UsbStatus::Busy,
+                                             platform::UsbStatus::Access, platform::UsbStatus::Stall,
+                                             platform::UsbStatus::NotFound, platform::UsbStatus::Timeout}) {
+        const auto error =
+            status == platform::UsbStatus::Timeout ? platform::DfuError::NoAnswer : platform::DfuError::TransportFailed;
+        all.push_back({"transfers fail with another status", faults([status](auto& f) {
+                           f.failAfterKeyReads = 0;
+                           f.failStatus = status;
+                       }),
+                       error, error, "broke off"});
+    }
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Case& c = all[i];
+        SCOPED_TRACE(std::string(c.name) + " (row " + std::to_string(i) + ")");
         UsbDfuRig rig;
         auto unit = rig.plug(0x0A12, 0x0001);
         unit->model().setKeyWords(0x02A3, {0x4D10});
