@@ -719,7 +719,7 @@ class TestFirmwareRestorePage : public QObject {
         QTest::mouseClick(action(), Qt::LeftButton);
         QVERIFY(dlg->state().m_bBusy);
         QTRY_VERIFY(!dlg->state().m_bBusy);
-        QCOMPARE(status(), QStringLiteral("Failed to download latest firmware. Cannot connect to the server"));
+        QCOMPARE(status(), QStringLiteral("Failed to restore firmware. Cannot connect to the server"));
         QVERIFY(action()->isEnabled());
         QCOMPARE(support::readWholeFile(dataFolder() / "QELVO.img").value_or(""), std::string("earlier"));
         QCOMPARE(dlg->state().m_nPage.load(), app::kRestorePage);
