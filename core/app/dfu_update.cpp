@@ -243,9 +243,30 @@ void DfuUpdate::StartAfterFileChecks(DfuEntry entry) {
         const bool canBackUp = !device::InFirmwareManagementMode(usb);
         status.SetTexts(firmware::ComposeProgressTexts(
             page, usb, canBackUp ? text::GetTextAboutToMakeBackupFirmware : text::GetTextWithoutBackupFirmware));
-        // The update goes on without a backup when it cannot be written.
-        if (entry == DfuEntry::kDispatch && canBackUp) (void)host_.WriteSettingsArchive();
+        if (entry == DfuEntry::kDispatch && canBackUp && !host_.WriteSettingsArchive()) {
+            // The prompt that the progress tick opens in this state tells the user before anything reaches the
+            // unit. Its OK clears the flag, and for most products starts the update again without a backup.
+            status.SetState(firmware::kStateArchiveFailed);
+            state_.m_bBackupFailurePending = 1;
+            Later(firmware::kBackupPromptWaitMs, [this] { StartOnceBackupFailureTold(); });
+            return;
+        }
     }
+    StartTransfer();
+}
+
+void DfuUpdate::StartOnceBackupFailureTold() {
+    if (state_.m_bBackupFailurePending != 0) {
+        Later(firmware::kBackupPromptPollMs, [this] { StartOnceBackupFailureTold(); });
+        return;
+    }
+    StartTransfer();
+}
+
+void DfuUpdate::StartTransfer() {
+    firmware::CFirmwareStatus& status = host_.StatusInUse();
+    const int page = state_.m_nPage;
+    const int usb = state_.m_nUsbProductId;
     // From here on the plain in-progress text.
     const firmware::StatusTexts inProgress = firmware::ComposeProgressTexts(page, usb, nullptr);
     status.Update([&](firmware::FirmwareStatusFields& f) {

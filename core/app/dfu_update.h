@@ -44,8 +44,8 @@ class IDfuUpdateHost {
     virtual ~IDfuUpdateHost() = default;
     // The status record of the running operation: the update page's own on page 3, the restore page's otherwise.
     virtual firmware::CFirmwareStatus& StatusInUse() = 0;
-    // Writes the settings backup archive of the main window's device; false when none could be written. The path
-    // goes on either way, and its status texts then say that it goes on without a backup.
+    // Writes the settings backup archive of the main window's device; false when none could be written (the path
+    // then waits for the OK of the prompt that says so, and goes on without a backup).
     virtual bool WriteSettingsArchive() = 0;
     // The update gave up: the page's "new firmware accepted" flag is cleared.
     virtual void ClearNewFirmwareAccepted() = 0;
@@ -226,8 +226,12 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     void ReadDfuFileOffWindow(DfuEntry entry);
     // The file checks on what the worker read (valid: the suffix check passed), then the file's identity.
     bool FileChecks(DfuEntry entry, bool valid);
-    // The rest of the path once the file has passed: the backup, the in-progress texts and StartDfu.
+    // The rest of the path once the file has passed: the backup, the in-progress texts and StartDfu. A backup
+    // that cannot be written holds the start until the user has confirmed the prompt that says so.
     void StartAfterFileChecks(DfuEntry entry);
+    void StartOnceBackupFailureTold();
+    // The in-progress texts, the run's counters and StartDfu.
+    void StartTransfer();
     // The DFU file at the status record's path, read once per run (the file checks have it read anew, on a
     // worker): every check runs on these bytes and the download sends them. Null when the file cannot be read.
     const platform::DfuFileBytes& DfuFile();

@@ -29,6 +29,13 @@ firmware::StatusTexts textsOf(First first, TextOf second, const char* separator)
     return texts;
 }
 
+// "Failed to restore firmware" (the failure text of the page shown) and the reason, in every language.
+firmware::StatusTexts RestoreFailureTexts(const TovixState& state, TextOf reason) {
+    const int page = state.m_nPage;
+    const int usb = state.m_nUsbProductId;
+    return textsOf([&](int l) { return text::GetStatusFailure(page, usb, l); }, reason, ". ");
+}
+
 }  // namespace
 
 std::filesystem::path RestoreContainerPath(const std::filesystem::path& dataFolder, int nProductId) {
@@ -81,13 +88,8 @@ void FirmwareRestore::OnLoadTimer(int bRefreshStatus) {
     refreshStatus_ = bRefreshStatus;
     page_.status.SetState(firmware::kStateIdle);
     page_.archiveRead = 1;
-    const int page = state_.m_nPage;
-    const int usb = state_.m_nUsbProductId;
-    const auto failure = [&](TextOf reason) {
-        return textsOf([&](int l) { return text::GetStatusFailure(page, usb, l); }, reason, ". ");
-    };
     if (!firmware::LoadSettingsArchive(dataFolder_, state_.m_nProductId, page_.backup)) {
-        StoreTexts(failure(text::GetTextNoBackupFirmware));
+        StoreTexts(RestoreFailureTexts(state_, text::GetTextNoBackupFirmware));
         EndLoad(false);
         return;
     }
@@ -116,19 +118,14 @@ void FirmwareRestore::ListThread(ListRequest request) {
 void FirmwareRestore::OnListAnswer(int received, int productId, const firmware::RevisionScan& scan) {
     WaitForWorker();
     working_ = false;
-    const int page = state_.m_nPage;
-    const int usb = state_.m_nUsbProductId;
     const int language = state_.m_nLanguage;
-    const auto failure = [&](TextOf reason) {
-        return textsOf([&](int l) { return text::GetStatusFailure(page, usb, l); }, reason, ". ");
-    };
     if (received < 1) {
-        StoreTexts(failure(text::GetTextCannotConnectToServer));
+        StoreTexts(RestoreFailureTexts(state_, text::GetTextCannotConnectToServer));
         EndLoad(false);
         return;
     }
     if (!scan.found) {
-        StoreTexts(failure(text::GetTextNoBackupFirmwareOnServer));
+        StoreTexts(RestoreFailureTexts(state_, text::GetTextNoBackupFirmwareOnServer));
         EndLoad(false);
         return;
     }
@@ -255,9 +252,9 @@ void FirmwareRestore::OnDownloadAnswer(int result) {
         host_.HandOverToUpdate();
         return;
     }
-    const firmware::StatusTexts texts = textsOf(
-        text::GetTextFailedToDownloadLatest,
-        code == kRestoreFileNotCreated ? text::GetTextCannotOpenFile : text::GetTextCannotConnectToServer, ". ");
+    // A restore's failure, whatever step of it failed.
+    const firmware::StatusTexts texts = RestoreFailureTexts(
+        state_, code == kRestoreFileNotCreated ? text::GetTextCannotOpenFile : text::GetTextCannotConnectToServer);
     StoreTexts(texts);
     window_.ShowStatus(texts[static_cast<std::size_t>(std::clamp(state_.m_nLanguage, 0, text::kLanguageCount - 1))],
                        true);

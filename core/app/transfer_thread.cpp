@@ -20,9 +20,8 @@ namespace {
 
 using device::UpdatePath;
 
-// After a failed settings backup the thread waits for the prompt's OK: first this long, then in steps of the poll.
-constexpr int kBackupPromptWaitMs = 5000;
-constexpr int kBackupPromptPollMs = 1000;
+using firmware::kBackupPromptPollMs;
+using firmware::kBackupPromptWaitMs;
 
 // The cameras of the camera group whose block 2 is the camera's image.
 bool CameraImageInBlock2(int nProductId) { return device::ProductHas(nProductId, device::kCameraImageInBlock2); }
@@ -148,7 +147,7 @@ bool BackUpSettings(TransferJob& job) {
     status.SetTexts(
         firmware::ComposeProgressTexts(job.nPage, job.nUsbProductId, text::GetTextAboutToMakeBackupFirmware));
     device::CDeviceData data = job.data;
-    if (firmware::WriteSettingsArchive(job.dataFolder, job.nProductId, data, job.archiveTime)) {
+    if (firmware::WriteUpdateBackup(job.dataFolder, job.nProductId, data, job.archiveTime)) {
         if (job.archived) job.archived(job.archiveTime);
         return true;
     }

@@ -170,18 +170,8 @@ void Advance(UpdateSession& s, CFirmwareStatus& status, const FirmwareStatusFiel
         case firmware::kStateTransferring: TransferStep(s, status, f, promptOpen, b, st); break;
         case firmware::kStateDeviceExpected: DeviceExpectedStep(s, status, f, promptOpen, b, st); break;
         case firmware::kStateArchiveFailed:
-            if (device::IsHidTransferProduct(id) || id == device::kTwoModuleSecondModuleId ||
-                id == device::kTwoModuleQuietModuleId) {
-                if (!promptOpen) OpenBackupFailedPrompt(s, status);
-            } else {
-                // No prompt lets this product go on: the update ends here, with its text, and frees the window.
-                status.Fail(firmware::ComposeFailureTexts(state.m_nPage, state.m_nUsbProductId,
-                                                          text::GetTextCannotUpdateFirmware),
-                            firmware::kFailed, "the settings backup was not written, and this product cannot go on");
-                s.host.ClearNewFirmwareAccepted();
-                CompleteUpdate(s);
-                return;
-            }
+            // Every path that could not write its backup waits for this prompt's OK before the transfer.
+            if (!promptOpen) OpenBackupFailedPrompt(s, status);
             break;
         default: break;
     }

@@ -165,9 +165,10 @@ bool UpdateSession::WriteSettingsArchive() {
     }
     // The camera's record first: from the new archive on, the record found after any end of the run is this run's.
     if (camera.file) cameraRecord.Begin(camera);
+    // Where no folder can be made, no archive of an earlier update stands either.
     std::string why;
     if (support::ensureFolder(dataFolder, &why) &&
-        firmware::WriteSettingsArchive(dataFolder, state.m_nProductId, state.m_data, now()))
+        firmware::WriteUpdateBackup(dataFolder, state.m_nProductId, state.m_data, now()))
         return true;
     support::Trace(support::TraceArea::Update, "settings backup not written %s", why.c_str());
     return false;

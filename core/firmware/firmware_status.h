@@ -34,6 +34,11 @@ enum FirmwareState : int {
     kStateArchiveFailed = 11,  // the settings backup failed; waiting until the user confirms the prompt
 };
 
+// In kStateArchiveFailed the update waits for the OK of the backup-failed prompt, which clears the main window's
+// pending flag: it looks first after this long, then in steps of the poll.
+inline constexpr int kBackupPromptWaitMs = 5000;
+inline constexpr int kBackupPromptPollMs = 1000;
+
 // Failure kinds (m_nFailureKind).
 enum FailureKind : int { kNoFailure = 0, kFailed = 1, kDeviceMissing = 2 };
 

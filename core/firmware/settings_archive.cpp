@@ -4,7 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <span>
 
 #include "core/device/archive_keys.h"
@@ -135,6 +137,21 @@ int digitsAt(std::string_view s, std::size_t at, std::size_t count) {
         value = value * 10 + (s[i] - '0');
     }
     return value;
+}
+
+// The archives that are no restore point in this run: their update's backup could not be written.
+std::mutex g_noRestorePointMutex;
+std::set<std::filesystem::path> g_noRestorePoint;
+
+bool IsRestorePoint(const std::filesystem::path& archive) {
+    std::lock_guard lock(g_noRestorePointMutex);
+    return !g_noRestorePoint.contains(archive.lexically_normal());
+}
+
+void SetRestorePoint(const std::filesystem::path& archive, bool isRestorePoint) {
+    std::lock_guard lock(g_noRestorePointMutex);
+    if (isRestorePoint) g_noRestorePoint.erase(archive.lexically_normal());
+    else g_noRestorePoint.insert(archive.lexically_normal());
 }
 
 // "MM/DD/YYYY hh:mm:ss" as local time; nothing for any other form.
@@ -321,6 +338,21 @@ bool WriteSettingsArchive(const std::filesystem::path& folder, int nProductId, C
     return true;
 }
 
+bool WriteUpdateBackup(const std::filesystem::path& folder, int nProductId, CDeviceData& data, std::time_t now) {
+    const std::filesystem::path archive = folder / SettingsArchiveFileName(nProductId);
+    const bool written = WriteSettingsArchive(folder, nProductId, data, now);
+    SetRestorePoint(archive, written);
+    if (written) return true;
+    std::string error;
+    if (support::removeFile(archive, &error))
+        support::Trace(support::TraceArea::Files, "Settings archive %s of an earlier update removed: no backup",
+                       archive.string().c_str());
+    else
+        support::Trace(support::TraceArea::Files, "Settings archive %s of an earlier update kept (%s): no backup in "
+                       "this run", archive.string().c_str(), error.c_str());
+    return false;
+}
+
 CDeviceData ParseSettingsArchive(std::string_view text) {
     LinesHeld held{};
     return parse(text, held);
@@ -337,6 +369,12 @@ std::optional<CDeviceData> ParseWholeSettingsArchive(std::string_view text) {
 
 bool LoadSettingsArchive(const std::filesystem::path& folder, int nProductId, CDeviceData& record) {
     const std::filesystem::path path = folder / SettingsArchiveFileName(nProductId);
+    if (!IsRestorePoint(path)) {
+        support::Trace(support::TraceArea::Files, "Settings archive %s is no backup of the last update",
+                       path.string().c_str());
+        record = CDeviceData{};
+        return false;
+    }
     const std::optional<std::string> text = support::readWholeFile(path);
     std::optional<CDeviceData> whole = text ? ParseWholeSettingsArchive(*text) : std::nullopt;
     if (text && !whole)

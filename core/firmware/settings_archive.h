@@ -45,6 +45,13 @@ using ArchiveFileWriter = std::function<bool(const std::filesystem::path&, std::
 [[nodiscard]] bool WriteSettingsArchive(const std::filesystem::path& folder, int nProductId, device::CDeviceData& data,
                                         std::time_t now, const ArchiveFileWriter& writeFile);
 
+// The settings backup before a firmware update, written as WriteSettingsArchive writes it. An archive that stood
+// there belongs to an earlier update: when the backup cannot be written it is no restore point of this one. It is
+// then removed where the folder lets it, and for the rest of the run LoadSettingsArchive takes no archive at that
+// place (one that a read-only folder kept may stand there again after a restart), until a backup is written there.
+[[nodiscard]] bool WriteUpdateBackup(const std::filesystem::path& folder, int nProductId, device::CDeviceData& data,
+                                     std::time_t now);
+
 // An archive's lines read into a fresh record: lines end at LF (a CR before it is white space), key and value
 // are trimmed, a line without '=' or starting with it, an unknown key, a numbered key that is not the key name
 // with two digits in its group's range (01..10, 01..02, 01..02, 01..04, 01..10, 01..03) and a date that is not
@@ -59,9 +66,9 @@ device::CDeviceData ParseSettingsArchive(std::string_view text);
 std::optional<device::CDeviceData> ParseWholeSettingsArchive(std::string_view text);
 
 // The restore page's load: the record is replaced by the archive of product nProductId in folder (by a fresh
-// record when there is none or the file is no whole archive, which is then left as it is). True when a restore
-// may be offered; false when there is no whole archive, or when its firmware is older than the product record's
-// restoreFrom.
+// record when there is none, the file is no whole archive, which is then left as it is, or the last update's
+// backup failed in this run). True when a restore may be offered; false when there is no whole archive, or when its
+// firmware is older than the product record's restoreFrom.
 [[nodiscard]] bool LoadSettingsArchive(const std::filesystem::path& folder, int nProductId,
                                        device::CDeviceData& record);
 

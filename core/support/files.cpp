@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <system_error>
 
 #include "core/support/leftovers.h"
@@ -51,9 +52,32 @@ void afterFlush() {
     if (void (*hook)() = g_afterFlush.load()) hook();
 }
 
+// The test seam of a read-only folder.
+std::mutex g_readOnlyMutex;
+std::optional<fs::path> g_readOnlyFolder;
+
+// A file of a folder that stands as read-only can be neither made nor removed: errno says so.
+bool inReadOnlyFolder(const fs::path& file) {
+    std::lock_guard lock(g_readOnlyMutex);
+    if (!g_readOnlyFolder || file.parent_path() != *g_readOnlyFolder) return false;
+    errno = EROFS;
+    return true;
+}
+
 }  // namespace
 
 void SetAfterFlushHookForTests(void (*hook)()) { g_afterFlush = hook; }
+
+void SetReadOnlyFolderForTests(std::optional<fs::path> folder) {
+    std::lock_guard lock(g_readOnlyMutex);
+    g_readOnlyFolder = std::move(folder);
+}
+
+bool removeFile(const fs::path& path, std::string* error) {
+    if (!inReadOnlyFolder(path) && (::unlink(path.c_str()) == 0 || errno == ENOENT)) return true;
+    if (error) *error = "remove " + path.string() + ": " + std::strerror(errno);
+    return false;
+}
 
 void SetWriteSpaceLimitForTests(std::optional<std::size_t> bytes, bool killed, LimitedWrites writes) {
     WriteSpaceLimit& limit = LimitOf(writes);
@@ -117,7 +141,7 @@ bool AtomicFileWriter::open(const fs::path& target) {
     std::string templ;
     for (int attempt = 0; attempt < kMakeTemporaryTries && fd_ < 0; ++attempt) {
         templ = (folder / TemporaryFileTemplate(target.filename().string())).string();
-        const int fd = ::mkostemp(templ.data(), O_CLOEXEC);
+        const int fd = inReadOnlyFolder(templ) ? -1 : ::mkostemp(templ.data(), O_CLOEXEC);
         if (fd < 0) return fail("create a temporary file in", folder.string());
         const int lockFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
         if (lockFd < 0) {

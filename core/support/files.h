@@ -142,6 +142,14 @@ void SetWriteSpaceLimitForTests(std::optional<std::size_t> bytes, bool killed = 
 // if that flush had lasted until then (a stop the hook sets came during the flush).
 void SetAfterFlushHookForTests(void (*hook)());
 
+// Removes the file at path; true when none stands there afterwards (also when there was none). *error (when
+// given) says why it could not be removed.
+[[nodiscard]] bool removeFile(const std::filesystem::path& path, std::string* error = nullptr);
+
+// Tests: from now on folder stands as a read-only folder, whoever the process runs as: no AtomicFileWriter can make
+// its file in it and removeFile removes nothing from it ("Read-only file system"); nullopt lifts it.
+void SetReadOnlyFolderForTests(std::optional<std::filesystem::path> folder);
+
 // The most readWholeFile takes: the program's own small files (configuration, program settings, keys) stay far
 // below it.
 inline constexpr std::size_t kMaxReadFileSize = std::size_t{1} << 20;

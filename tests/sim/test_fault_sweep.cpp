@@ -378,8 +378,8 @@ class RestoreSweep : public test::HttpsFixture, public test::SweepCase {
             EXPECT_EQ(host_->handOvers, 1);
             return;
         }
-        const std::string expected =
-            text::GetTextFailedToDownloadLatest(kGerman) + ". " + text::GetTextCannotConnectToServer(kGerman);
+        const std::string expected = text::GetStatusFailure(app::kRestorePage, 0, kGerman) + ". " +
+                                     text::GetTextCannotConnectToServer(kGerman);
         EXPECT_EQ(window_->statuses.back(), std::pair(expected, true));
         EXPECT_EQ(host_->handOvers, 0);
         EXPECT_EQ(support::readWholeFile(container()).value_or(""), "earlier");

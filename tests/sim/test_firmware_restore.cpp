@@ -47,9 +47,6 @@ class RecordingPage final : public app::IRestorePageHost {
 std::string failure(std::string (*reason)(int), int language = 0) {
     return text::GetStatusFailure(app::kRestorePage, 0, language) + ". " + reason(language);
 }
-std::string downloadFailure(std::string (*reason)(int)) {
-    return text::GetTextFailedToDownloadLatest(0) + ". " + reason(0);
-}
 
 class FirmwareRestoreTest : public test::HttpsFixture {
   protected:
@@ -257,17 +254,17 @@ TEST_F(FirmwareRestoreTest, AFailedDownloadSaysWhyFreesTheWindowAndKeepsTheEarli
         std::string status;
     } cases[] = {
         {"not on the server", sim::ScriptedAnswer{404, "", {}, true, {}, {}}, false,
-         downloadFailure(text::GetTextCannotConnectToServer)},
+         failure(text::GetTextCannotConnectToServer)},
         {"stalls", sim::ScriptedAnswer{200, kContainer, {}, true, {}, std::size_t{100}}, false,
-         downloadFailure(text::GetTextCannotConnectToServer)},
+         failure(text::GetTextCannotConnectToServer)},
         {"cut short", sim::ScriptedAnswer{200, kContainer, kContainer.size() * 2, true, {}, {}}, false,
-         downloadFailure(text::GetTextCannotConnectToServer)},
+         failure(text::GetTextCannotConnectToServer)},
         {"empty", sim::ScriptedAnswer{200, "", {}, true, {}, {}}, false,
-         downloadFailure(text::GetTextCannotConnectToServer)},
+         failure(text::GetTextCannotConnectToServer)},
         {"larger than any reader takes",
          sim::ScriptedAnswer{200, std::string(support::kMaxFirmwareFileSize + 1, 'F'), {}, true, {}, {}}, false,
-         downloadFailure(text::GetTextCannotConnectToServer)},
-        {"file cannot be made", std::nullopt, true, downloadFailure(text::GetTextCannotOpenFile)},
+         failure(text::GetTextCannotConnectToServer)},
+        {"file cannot be made", std::nullopt, true, failure(text::GetTextCannotOpenFile)},
     };
     for (const auto& c : cases) {
         SetUp();

@@ -17,6 +17,7 @@
 #include "core/support/thread.h"
 #include "core/text/firmware_texts.h"
 #include "core/text/general_texts.h"
+#include "core/text/main_window_texts.h"
 #include "core/text/restore_texts.h"
 #include "core/text/status_texts.h"
 #include "core/text/update_texts.h"
@@ -36,6 +37,7 @@
 #include "tests/support/temp_dir.h"
 #include "tests/ui/screenshot.h"
 #include "tests/ui/window_test.h"
+#include "ui/dialogs/dialog_message_box.h"
 #include "ui/pages/dialog_firmware_restore.h"
 #include "ui/support/text_fit.h"
 #include "ui/tovix_dlg.h"
@@ -489,6 +491,62 @@ class TestFirmwareRestorePage : public QObject {
         QCOMPARE(support::readWholeFile(archivePath()).value_or(""), archiveBytes);
     }
 
+    // An update whose backup the read-only data folder refuses: the box says so before anything reaches the unit,
+    // its OK lets the update go on without a backup, and the restore page then has no backup to offer, not the one
+    // an earlier update left there.
+    void aBackupThatCannotBeWrittenIsToldAndTheEarlierOneIsNotOffered() {
+        server->script("/zarnvessil/Firmware", {404, "", {}, true, {}, {}});
+        const auto newer = test::taggedDfuFile(kProduct, kProduct, 4096, 12, 0x0120);
+        const auto older = test::taggedDfuFile(kProduct, kProduct, 4096, 10, 0x0100);
+        server->script("/zarnvessil/fw/QELVO%20v1.0.img",
+                       {200, std::string(older.begin(), older.end()), {}, true, {}, {}});
+        revisions("QELVO:v1.0:fw/QELVO v1.0.img\n");
+        writeArchive(archived(1, 0));  // the earlier update's
+        start(0, 1, 1);
+        const auto unit = sim::plugApplicationUnit(*sim, dlg->programSettings().makerVendorId, kProduct, 1, 1);
+        sim::SimDfuUpdatePlan plan = unit->updatePlan();
+        plan.newFirmware = std::array<std::uint8_t, 4>{12, 0, 0, 0};
+        unit->setUpdatePlan(plan);
+        auto& s = dlg->state();
+        s.m_nUsbProductId = kProduct;
+
+        const auto file = dir->path() / "newer.img";
+        QVERIFY(support::writeFileAtomically(file, std::string(newer.begin(), newer.end())));
+        dlg->m_dlgFirmwareUpdate->m_askOpenPath = [&](const app::SaveFileRequest&) {
+            return std::optional(file.string());
+        };
+        dlg->GoToPage(app::kFirmwareUpdatePage);
+        QTRY_VERIFY(!s.m_bBusy);
+        dlg->m_dlgFirmwareUpdate->m_btnBrowse.click();
+        struct Stand {
+            explicit Stand(const std::filesystem::path& folder) { support::SetReadOnlyFolderForTests(folder); }
+            ~Stand() { support::SetReadOnlyFolderForTests(std::nullopt); }
+        } readOnly(dataFolder());
+        QTest::mouseClick(action(), Qt::LeftButton);
+        const QString told =
+            QString::fromStdString(text::GetTextBackupFailed(0, dlg->programSettings().webSiteUrl));
+        ui::CDialogMessageBox* box = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (auto* b : dlg->findChildren<ui::CDialogMessageBox*>())
+                    if (b->isVisible() && b->PromptText() == told) box = b;
+                return box != nullptr;
+            }(),
+            20000);
+        QVERIFY(unit->updateSteps().empty());
+        QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(unit->updateSteps().size() == 3, 20000);
+        QCOMPARE(unit->downloaded(), newer);
+        QTRY_VERIFY_WITH_TIMEOUT(!s.m_bBusy && s.m_nPage == app::kFirmwareUpdatePage &&
+                                     !dlg->m_dlgFirmwareUpdate->UpdateTimerActive(app::IDT_UPDATE_PROGRESS),
+                                 20000);
+
+        enterPage();
+        QCOMPARE(status(), QStringLiteral("Failed to restore firmware. NO backup firmware"));
+        QVERIFY(!action()->isEnabled());
+        QVERIFY(!page().m_stcVersion.isVisible());
+    }
+
     // The restore page of a headset while the backed-up firmware goes to it: the bar and its percent lie clear of
     // every backup row, the sub-page buttons stay (greyed), and each row's label shows whole, clear of the frame.
     void theRestorePageOfAHeadsetDuringItsRestore_data() {
@@ -719,7 +777,7 @@ class TestFirmwareRestorePage : public QObject {
         QTest::mouseClick(action(), Qt::LeftButton);
         QVERIFY(dlg->state().m_bBusy);
         QTRY_VERIFY(!dlg->state().m_bBusy);
-        QCOMPARE(status(), QStringLiteral("Failed to download latest firmware. Cannot connect to the server"));
+        QCOMPARE(status(), QStringLiteral("Failed to restore firmware. Cannot connect to the server"));
         QVERIFY(action()->isEnabled());
         QCOMPARE(support::readWholeFile(dataFolder() / "QELVO.img").value_or(""), std::string("earlier"));
         QCOMPARE(dlg->state().m_nPage.load(), app::kRestorePage);

@@ -410,7 +410,8 @@ TEST(UpdateDispatcher, ADfuProductIsUpdatedEndToEndAndHandedToRecognition) {
 }
 
 // The DFU path names the backup while it makes one (or that it makes none, for a unit in DFU mode); once the path
-// is under way the status line is the plain in-progress text, with a backup or without.
+// is under way the status line is the plain in-progress text, with a backup or without (a backup that failed once
+// the prompt that tells it has had its OK).
 TEST(UpdateDispatcher, TheDfuPathShowsThePlainInProgressTextOnceItIsUnderWay) {
     enum class Unit { Backed, ArchiveFails, DfuMode };
     for (const Unit kind : {Unit::Backed, Unit::ArchiveFails, Unit::DfuMode}) {
@@ -432,7 +433,16 @@ TEST(UpdateDispatcher, TheDfuPathShowsThePlainInProgressTextOnceItIsUnderWay) {
             return std::time_t{1700000000};
         };
         const int usb = rig.state.m_nUsbProductId;
+        rig.host.steps.hold = kind == Unit::ArchiveFails;
         rig.start(rig.dfuFile());
+        if (kind == Unit::ArchiveFails) {
+            EXPECT_EQ(rig.fields().m_nState, firmware::kStateArchiveFailed);
+            rig.second();
+            EXPECT_EQ(rig.host.prompts.size(), 1u);
+            rig.state.m_bBackupFailurePending = 0;  // the prompt's OK
+            rig.host.steps.hold = false;
+            rig.host.steps.release();
+        }
         EXPECT_EQ(rig.fields().m_nState, firmware::kStateDfuLibrary);
         EXPECT_EQ(whileBackingUp, kind == Unit::Backed ? text::GetStatusInProgress(3, usb, 0) + " " +
                                                              text::GetTextAboutToMakeBackupFirmware(0)

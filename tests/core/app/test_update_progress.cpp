@@ -248,14 +248,19 @@ TEST(UpdateProgress, NoPercentOf100ReachesTheBarBeforeTheRecordIsDone) {
     EXPECT_FALSE(rig.state.m_bBusy);
 }
 
-TEST(UpdateProgress, StateElevenOutsideThePromptsListEndsTheUpdate) {
-    TickRig rig(0x4D10, firmware::kStateArchiveFailed, 5);
-    rig.tick();
-    EXPECT_FALSE(rig.state.m_bBusy);
-    EXPECT_TRUE(rig.fields().m_bDone);
-    EXPECT_EQ(rig.host.timers.count(app::IDT_UPDATE_PROGRESS), 0u);
-    EXPECT_EQ(rig.statusLine(), text::GetStatusFailure(3, 0, 0) + ". " + text::GetTextCannotUpdateFirmware(0));
-    EXPECT_TRUE(rig.host.prompts.empty());
+// A backup that could not be written is told on every road (HID, the DFU channel, the two-module unit's modules,
+// the camera), by the same prompt, once; the update waits for its OK.
+TEST(UpdateProgress, StateElevenOpensTheBackupFailedPromptOnEveryRoad) {
+    for (const int id : {0x6900, 0x4D10, 0x5345, 0x5346, 0xD340, 0x3020}) {
+        TickRig rig(id, firmware::kStateArchiveFailed, 5);
+        rig.tick(3);
+        ASSERT_EQ(rig.host.prompts.size(), 1u) << std::hex << id;
+        EXPECT_EQ(rig.host.prompts[0].text, text::GetTextBackupFailed(0, "https://example.invalid")) << std::hex << id;
+        EXPECT_TRUE(rig.state.m_bBusy) << std::hex << id;
+        EXPECT_FALSE(rig.fields().m_bDone) << std::hex << id;
+        EXPECT_EQ(rig.host.timers.count(app::IDT_UPDATE_PROGRESS), 1u) << std::hex << id;
+        EXPECT_EQ(rig.percent(), 5) << std::hex << id;
+    }
 }
 
 TEST(UpdateProgress, ADoneRecordBelow100IsAFailureWithoutBoxOrHandOver) {
