@@ -225,10 +225,11 @@ void DfuUpdate::RunDfuLibraryPath(DfuEntry entry) {
         const std::string_view code = entry != DfuEntry::kDispatch            ? ""
                                       : unit == DfuUnitCheck::kVersionDiffers ? "[9][4]"
                                                                               : "[9][3]";
-        FailCheck(FailureTexts(text::GetTextNotRecognizedDevice, code), firmware::kDeviceMissing,
-                  unit == DfuUnitCheck::kProductDiffers   ? "the unit on the DFU channel is another product than recognised"
-                  : unit == DfuUnitCheck::kVersionDiffers ? "the unit runs another version than recognised"
-                                                          : "the unit on the DFU channel is not the one recognised");
+        const char* why =
+            unit == DfuUnitCheck::kProductDiffers   ? "the unit on the DFU channel is another product than recognised"
+            : unit == DfuUnitCheck::kVersionDiffers ? "the unit runs another version than recognised"
+                                                    : "the unit on the DFU channel is not the one recognised";
+        FailCheck(FailureTexts(text::GetTextNotRecognizedDevice, code), firmware::kDeviceMissing, why);
         return;
     }
     if (state_.m_nProductId == kCameraProduct) return ExtractCameraDfuFileOffWindow(entry);

@@ -150,7 +150,8 @@ bool WriteViaDfuLibrary(SettingsWriterContext& c, const WriteKeys& writeKeys) {
                 return false;
             }
             if (identity->productId != product) {
-                Trace(TraceArea::Writer, "save: the unit is product 0x%04X, not 0x%04X\n", identity->productId, product);
+                Trace(TraceArea::Writer, "save: the unit is product 0x%04X, not 0x%04X\n", identity->productId,
+                      product);
                 return false;
             }
             const link::PsFirmwareVersion v = keys.ReadFirmwareVersionAsReported(identity->productId);
@@ -183,8 +184,8 @@ bool WriteViaDfuLibrary(SettingsWriterContext& c, const WriteKeys& writeKeys) {
             // The unit at this path is still the one that was checked.
             const std::optional<link::DfuUnitIdentity> identity = link::ReadDfuUnitIdentity(keys);
             if (identity != unit.identity) {
-                Trace(TraceArea::Writer, "save: %s is no longer the unit that gave the address %s\n",
-                      unit.path.c_str(), unit.identity.address.c_str());
+                Trace(TraceArea::Writer, "save: %s is no longer the unit that gave the address %s\n", unit.path.c_str(),
+                      unit.identity.address.c_str());
                 return false;
             }
             if (!writeKeys(keys)) {

@@ -190,8 +190,8 @@ void Run::tellAnotherDevice(int nProductId) {
     const int page = s_.m_nPage;
     const int usb = s_.m_nUsbProductId;
     status([&](int l) { return text::GetStatusFailure(page, usb, l); }, true);
-    box(text::FillPlaceholders(text::GetTextOtherDevice(s_.m_nLanguage), {device::GetProductName(nProductId, false)}), 1,
-        false, 440, 130);
+    box(text::FillPlaceholders(text::GetTextOtherDevice(s_.m_nLanguage), {device::GetProductName(nProductId, false)}),
+        1, false, 440, 130);
     c_.window.GoToPage(app::kWelcomePage);
 }
 

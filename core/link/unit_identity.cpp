@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/device/update_products.h"
 #include "core/link/hid_transport.h"
 #include "core/link/recognition_tables.h"
 #include "core/support/trace.h"
@@ -37,6 +38,9 @@ UnitMatch MatchDfuUnits(std::span<const DfuUnitIdentity> units, bool twoModules,
               record.m_nProductId);
         return UnitMatch::kOther;
     }
+    // A product recognised over HID and updated in its DFU mode read its address on the other road: on the DFU
+    // channel it is told apart by its product alone.
+    if (device::GetUpdatePath(record.m_nProductId) == device::UpdatePath::DfuModeThenDfu) return UnitMatch::kSame;
     const std::string read = twoModules ? JoinModuleAddresses(units[0].address, units[1].address) : units[0].address;
     if (!IsRecordedAddress(record.m_strAddressDisplay, read)) {
         Trace(TraceArea::Link, "the units give the address %s, not the recognised %s\n", read.c_str(),

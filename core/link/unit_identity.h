@@ -36,7 +36,8 @@ struct DfuUnitIdentity {
 std::optional<DfuUnitIdentity> ReadDfuUnitIdentity(PsKeyStore& keys);
 // The units read on the DFU channel against the record: each unit of a one-unit product, or for the two-module unit
 // both modules together. Every unit must be of the recorded product, and the address recognition stored (one unit's
-// display text, or both modules' joined), where it stored one, must be theirs. No unit read is no answer.
+// display text, or both modules' joined), where it read one on this channel, must be theirs (a product recognised
+// over HID and updated in its DFU mode is told apart by its product). No unit read is no answer.
 UnitMatch MatchDfuUnits(std::span<const DfuUnitIdentity> units, bool twoModules, const device::CDeviceData& record);
 
 // Whether an address text found is the one recognition stored: the same text, the modules of a joined text

@@ -1393,8 +1393,10 @@ TEST(FinishTimer, AnotherDeviceInThePlaceOfTheOneRecognisedIsNeverTakenForIt) {
         const char* name;
         int productId;
         When when;
+        int page = app::kFirmwareUpdatePage;
     } cases[] = {
         {"0x4D10, another unit at the offer", 0x4D10, kAtTheOffer},
+        {"0x4D10, another unit at RESTORE", 0x4D10, kAtTheOffer, app::kRestorePage},
         {"0x4D10, another unit at the file's version where the unit is awaited", 0x4D10, kAwaitedBack},
         {"0x5310, one module replaced at the offer", 0x5310, kAtTheOffer},
         {"0x5310, one module replaced where the unit is awaited", 0x5310, kAwaitedBack},
@@ -1407,7 +1409,7 @@ TEST(FinishTimer, AnotherDeviceInThePlaceOfTheOneRecognisedIsNeverTakenForIt) {
         const bool hid = c.productId == 0x5410 || c.productId == 0x5530;
         const int recognised = hid ? 0x5410 : c.productId;
         if (c.when == kAtTheOffer) {
-            test::UpdateRig rig(recognised);
+            test::UpdateRig rig(recognised, c.page);
             Units units;
             if (recognised == 0x5310) {
                 const auto modules = sim::plugTwoModuleUnit(rig.sim, test::UpdateRig::kVendor, true);
@@ -1424,7 +1426,7 @@ TEST(FinishTimer, AnotherDeviceInThePlaceOfTheOneRecognisedIsNeverTakenForIt) {
             units.back() = sim::replaceWithAnotherUnit(rig.sim, units.back(), 0x654321);
             rig.start(rig.dfuFile());
             ASSERT_TRUE(rig.run(600));
-            EXPECT_NE(rig.statusLine(), text::GetStatusSuccess(3, recognised, 0));
+            EXPECT_NE(rig.statusLine(), text::GetStatusSuccess(c.page, recognised, 0));
             EXPECT_EQ(rig.fields().m_nFailureKind, firmware::kDeviceMissing);
             for (const auto& u : rig.sim.dfu().units()) {
                 EXPECT_TRUE(u->writes().empty()) << "a key went into " << u->name();
