@@ -140,6 +140,7 @@ void DfuUpdate::ResetRun() {
     run_.m_nDfuPromptCount = 0;
     run_.m_bDfuTransferRunning = 0;
     m_pendingWrites.clear();
+    m_nConvertedProductId = 0;
 }
 
 void DfuUpdate::ReleaseLastRun() {
@@ -222,12 +223,13 @@ void DfuUpdate::RunDfuLibraryPath(DfuEntry entry) {
     const DfuUnitCheck unit = CheckDfuSameDevice();
     if (unit != DfuUnitCheck::kSame) {
         const std::string_view code = entry != DfuEntry::kDispatch            ? ""
-                                      : unit == DfuUnitCheck::kProductDiffers ? "[9][3]"
-                                                                              : "[9][4]";
-        FailCheck(FailureTexts(text::GetTextNotRecognizedDevice, code), firmware::kDeviceMissing,
-                  unit == DfuUnitCheck::kProductDiffers
-                      ? "the unit on the DFU channel is another product than recognised"
-                      : "the unit runs another version than recognised");
+                                      : unit == DfuUnitCheck::kVersionDiffers ? "[9][4]"
+                                                                              : "[9][3]";
+        const char* why =
+            unit == DfuUnitCheck::kProductDiffers   ? "the unit on the DFU channel is another product than recognised"
+            : unit == DfuUnitCheck::kVersionDiffers ? "the unit runs another version than recognised"
+                                                    : "the unit on the DFU channel is not the one recognised";
+        FailCheck(FailureTexts(text::GetTextNotRecognizedDevice, code), firmware::kDeviceMissing, why);
         return;
     }
     if (state_.m_nProductId == kCameraProduct) return ExtractCameraDfuFileOffWindow(entry);
@@ -304,6 +306,7 @@ DfuUnitCheck DfuUpdate::CheckDfuSameDevice() {
     const device::CDeviceData& record = state_.m_data;
 
     DfuUnitCheck outcome = DfuUnitCheck::kSame;
+    std::vector<link::DfuUnitIdentity> units;
     walkDevices(channel_, [&](DFUTransportUSB& usb, DFUTransportCOM& transport, const std::string& path) {
         const link::DfuPathIds ids = link::DfuDeviceFilter::IdsOf(path);
         if (!filter_.Accepts(ids)) return true;
@@ -311,7 +314,13 @@ DfuUnitCheck DfuUpdate::CheckDfuSameDevice() {
         if (!DFURequestsUSB::ConnectDevice(usb, path, transport)) return true;
         link::PsKeyStore keys(transport);
 
-        const int unitProduct = keys.ReadProductId().value_or(link::kPsDefaultProductId);
+        const std::optional<link::DfuUnitIdentity> identity = link::ReadDfuUnitIdentity(keys);
+        if (!identity) {
+            outcome = DfuUnitCheck::kOtherUnit;
+            return false;
+        }
+        units.push_back(*identity);
+        const int unitProduct = identity->productId;
         if (unitProduct != record.m_nProductId) {
             outcome = DfuUnitCheck::kProductDiffers;
             return false;
@@ -332,6 +341,10 @@ DfuUnitCheck DfuUpdate::CheckDfuSameDevice() {
         }
         return true;
     });
+    // A check that finds no unit passes; units found must be those recognised.
+    if (outcome == DfuUnitCheck::kSame && !units.empty() &&
+        link::MatchDfuUnits(units, state_.m_nProductId == kTwoChipProduct, record) != link::UnitMatch::kSame)
+        outcome = DfuUnitCheck::kOtherUnit;
     if (outcome != DfuUnitCheck::kSame) m_pendingWrites.clear();
     return outcome;
 }
@@ -342,7 +355,8 @@ std::vector<link::PsFirmwareVersion> DfuUpdate::ReadUnitFirmwareVersions(const s
 
 std::vector<link::PsFirmwareVersion> DfuUpdate::ReadUnitFirmwareVersions(platform::IDfuChannel& channel,
                                                                         int makerVendorId,
-                                                                        const std::atomic<bool>* stop) {
+                                                                        const std::atomic<bool>* stop,
+                                                                        std::vector<link::DfuUnitIdentity>* units) {
     const link::DfuDeviceFilter filter(makerVendorId);
     std::vector<link::PsFirmwareVersion> versions;
     bool silent = false;
@@ -353,7 +367,19 @@ std::vector<link::PsFirmwareVersion> DfuUpdate::ReadUnitFirmwareVersions(platfor
         if (stop && *stop) return false;
         if (!DFURequestsUSB::ConnectDevice(usb, path, transport)) return true;
         link::PsKeyStore keys(transport, stop);
-        const int unitProduct = keys.ReadProductId().value_or(link::kPsDefaultProductId);
+        int unitProduct = 0;
+        if (units) {
+            const std::optional<link::DfuUnitIdentity> identity = link::ReadDfuUnitIdentity(keys);
+            if (!identity) {
+                Trace(TraceArea::Update, "%s did not tell who it is\n", path.c_str());
+                silent = true;
+                return false;
+            }
+            units->push_back(*identity);
+            unitProduct = identity->productId;
+        } else {
+            unitProduct = keys.ReadProductId().value_or(link::kPsDefaultProductId);
+        }
         const auto version = keys.ReadFirmwareVersionAsTold(unitProduct);
         // A read asked to stop ends without a word of the unit.
         if (stop && *stop) return false;
@@ -368,7 +394,10 @@ std::vector<link::PsFirmwareVersion> DfuUpdate::ReadUnitFirmwareVersions(platfor
         versions.push_back(*version);
         return true;
     });
-    if (silent || (stop && *stop)) versions.clear();
+    if (silent || (stop && *stop)) {
+        versions.clear();
+        if (units) units->clear();
+    }
     return versions;
 }
 
@@ -528,6 +557,11 @@ bool DfuUpdate::ApplyCheckedKeyWrites() {
     const bool complete = walked && !failed && applied == m_pendingWrites.size();
     if (walked && !failed && !complete)
         Trace(TraceArea::Update, "%zu of %zu key writes found their unit\n", applied, m_pendingWrites.size());
+    // A unit converted to the partner's edition tells that product from here on.
+    if (complete)
+        for (const PendingWrite& write : m_pendingWrites)
+            if (write.partner && write.key == link::PsKeyProductId.number)
+                m_nConvertedProductId = write.value.at(0) | (write.value.at(1) << 8);
     m_pendingWrites.clear();
     return complete;
 }

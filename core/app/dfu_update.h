@@ -30,6 +30,7 @@
 #include "core/link/dfu/dfu_device_filter.h"
 #include "core/link/dfu/dfu_engine.h"
 #include "core/link/dfu/ps_keys.h"
+#include "core/link/unit_identity.h"
 #include "core/window/main_state.h"
 #include "core/window/main_window.h"
 #include "platform/clock.h"
@@ -90,8 +91,9 @@ struct DfuRunFields {
     int m_nDownloadPercent = -1;
 };
 
-// The outcome of the same-device check.
-enum class DfuUnitCheck { kSame, kProductDiffers, kVersionDiffers };
+// The outcome of the same-device check: another unit is one of the product and version recognised that gives
+// another address, or one that did not answer who it is.
+enum class DfuUnitCheck { kSame, kProductDiffers, kVersionDiffers, kOtherUnit };
 
 // The services the path runs on.
 struct DfuUpdateLinks {
@@ -137,8 +139,9 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     // writes the checks decided, StartDfu and state 6. A failed check writes its failure texts and sets the done
     // flag; the caller then starts IDT_UPDATE_PROGRESS as for every update.
     void RunDfuLibraryPath(DfuEntry entry);
-    // The units on the DFU channel against the recognised device (product key, then firmware version), while the
-    // unit was recognised in its application; a check that finds no unit passes. The VOX keys it decides to clear
+    // The units on the DFU channel against the recognised device (product key, then firmware version, then who they
+    // are: link::MatchDfuUnits), while the unit was recognised in its application; a check that finds no unit
+    // passes. The VOX keys it decides to clear
     // are written by StartDfu, once every check has passed.
     DfuUnitCheck CheckDfuSameDevice();
     // The firmware version of every unit on the channel that takes a connection (filtered as the checks filter),
@@ -147,10 +150,16 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     // and nothing is given.
     std::vector<link::PsFirmwareVersion> ReadUnitFirmwareVersions(const std::atomic<bool>* stop = nullptr);
     // The same through channel alone, filtered for makerVendorId: the success check runs it on a worker that may
-    // outlive this object.
-    static std::vector<link::PsFirmwareVersion> ReadUnitFirmwareVersions(platform::IDfuChannel& channel,
-                                                                         int makerVendorId,
-                                                                         const std::atomic<bool>* stop);
+    // outlive this object. With units, each unit's identity is read too (in the order of the versions), and a unit
+    // that does not tell it gives nothing, as one that tells no version.
+    static std::vector<link::PsFirmwareVersion> ReadUnitFirmwareVersions(
+        platform::IDfuChannel& channel, int makerVendorId, const std::atomic<bool>* stop,
+        std::vector<link::DfuUnitIdentity>* units = nullptr);
+    // The product the run's unit tells once the checked key writes took: the partner edition where the run
+    // converted it, else nothing (the recorded product).
+    std::optional<int> ConvertedProductId() const {
+        return m_nConvertedProductId ? std::optional<int>(m_nConvertedProductId) : std::nullopt;
+    }
     // TRUE when the DFU file of the run (DfuFile) is meant for the recognised product. A partner unit
     // that the file would convert is remembered; the conversion is written by RunDfuLibraryPath once every check
     // has passed (by StartDfu).
@@ -254,6 +263,7 @@ class DfuUpdate final : public link::DFUEngine::Callback {
         bool partner = false;  // the partner conversion (decided by CheckDfuDeviceIdentity)
     };
     std::vector<PendingWrite> m_pendingWrites;
+    int m_nConvertedProductId = 0;  // the partner edition the run's unit was converted to, or 0
 
     mutable std::mutex m_csCallbackQueue;
     std::deque<SmartPtr> m_callbackQueue;

@@ -14,6 +14,7 @@
 #include "core/link/hid_discovery.h"
 #include "core/link/hid_transport.h"
 #include "core/link/reported_version.h"
+#include "core/link/unit_identity.h"
 #include "core/support/trace.h"
 
 namespace zt::app {
@@ -41,28 +42,11 @@ bool HasDfuSettings(int nProductId, const device::CDeviceData& recorded) {
     return plan != link::PsKeyWritePlan{};
 }
 
-// A unit of the DFU channel that passed the checks before a write: where it is, and its address display text.
+// A unit of the DFU channel that passed the checks before a write: where it is, and who it said it is.
 struct CheckedUnit {
     std::string path;
-    std::string address;
+    link::DfuUnitIdentity identity;
 };
-
-// A unit's address text as recognition stores it: its display text, or none for a unit without the address key
-// (recognised with no address, so told apart by nothing else); nothing when the unit left while it was asked.
-std::optional<std::string> AddressAsRecognitionReadsIt(link::PsKeyStore& keys) {
-    const auto address = keys.ReadBdAddress();
-    if (keys.UnitLost()) return std::nullopt;
-    return address ? address->display : std::string();
-}
-
-// Whether the units checked are those recognised, by the address text recognition stored: a unit's own text, or
-// for the two-module unit both modules' texts joined, in either order, since the channel need not list the modules
-// in the order it did then.
-bool AreTheUnitsRecognised(const std::vector<CheckedUnit>& units, bool twoModules, const std::string& recorded) {
-    if (!twoModules) return units.size() == 1 && units[0].address == recorded;
-    return units.size() == 2 && (link::JoinModuleAddresses(units[0].address, units[1].address) == recorded ||
-                                 link::JoinModuleAddresses(units[1].address, units[0].address) == recorded);
-}
 
 }  // namespace
 
@@ -160,33 +144,32 @@ bool WriteViaDfuLibrary(SettingsWriterContext& c, const WriteKeys& writeKeys) {
                 continue;
             }
             link::PsKeyStore keys(transport);
-            const int unitProduct = keys.ReadProductId().value_or(link::kPsDefaultProductId);
-            if (unitProduct != product) {
-                Trace(TraceArea::Writer, "save: the unit is product 0x%04X, not 0x%04X\n", unitProduct, product);
+            const std::optional<link::DfuUnitIdentity> identity = link::ReadDfuUnitIdentity(keys);
+            if (!identity) {
+                Trace(TraceArea::Writer, "save: %s left while it was asked who it is\n", path.c_str());
                 return false;
             }
-            const link::PsFirmwareVersion v = keys.ReadFirmwareVersionAsReported(unitProduct);
+            if (identity->productId != product) {
+                Trace(TraceArea::Writer, "save: the unit is product 0x%04X, not 0x%04X\n", identity->productId,
+                      product);
+                return false;
+            }
+            const link::PsFirmwareVersion v = keys.ReadFirmwareVersionAsReported(identity->productId);
             if (s.m_data.CompareFirmwareVersion4(v.major, v.minor, v.type, v.build) != 0) {
                 Trace(TraceArea::Writer, "save: the unit runs firmware %d.%d.%d.%d, not the one recognised\n", v.major,
                       v.minor, v.type, v.build);
                 return false;
             }
-            const std::optional<std::string> address = AddressAsRecognitionReadsIt(keys);
-            if (!address) {
-                Trace(TraceArea::Writer, "save: %s left while its address was read\n", path.c_str());
-                return false;
-            }
-            units.push_back({path, *address});
+            units.push_back({path, *identity});
         }
         if (units.empty()) {
             Trace(TraceArea::Writer, "save: no unit on the DFU channel was written\n");
             return false;
         }
-        if (!AreTheUnitsRecognised(units, twoModules, s.m_data.m_strAddressDisplay)) {
-            const std::string read =
-                units.size() == 2 ? link::JoinModuleAddresses(units[0].address, units[1].address) : units[0].address;
-            Trace(TraceArea::Writer, "save: the units give the address %s, not the recognised %s\n", read.c_str(),
-                  s.m_data.m_strAddressDisplay.c_str());
+        std::vector<link::DfuUnitIdentity> identities;
+        for (const CheckedUnit& unit : units) identities.push_back(unit.identity);
+        if (link::MatchDfuUnits(identities, twoModules, s.m_data) != link::UnitMatch::kSame) {
+            Trace(TraceArea::Writer, "%s", "save: the units are not those recognised\n");
             return false;
         }
         for (const CheckedUnit& unit : units) {
@@ -198,11 +181,11 @@ bool WriteViaDfuLibrary(SettingsWriterContext& c, const WriteKeys& writeKeys) {
                 return false;
             }
             link::PsKeyStore keys(transport);
-            // The unit at this path is still the one whose address was checked.
-            const std::optional<std::string> address = AddressAsRecognitionReadsIt(keys);
-            if (!address || *address != unit.address) {
-                Trace(TraceArea::Writer, "save: %s no longer gives the address %s\n", unit.path.c_str(),
-                      unit.address.c_str());
+            // The unit at this path is still the one that was checked.
+            const std::optional<link::DfuUnitIdentity> identity = link::ReadDfuUnitIdentity(keys);
+            if (identity != unit.identity) {
+                Trace(TraceArea::Writer, "save: %s is no longer the unit that gave the address %s\n", unit.path.c_str(),
+                      unit.identity.address.c_str());
                 return false;
             }
             if (!writeKeys(keys)) {

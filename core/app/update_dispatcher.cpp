@@ -81,7 +81,7 @@ void TraceEnterDownloadMode(bool ok) {
 // version request counts as 1.0.0.0). Nothing when it is; else why not.
 const char* NotFoundAgainWithSameVersion(UpdateSession& s) {
     TovixState& state = s.state;
-    if (!link::FindHidDevice(state, s.platform.hid, static_cast<std::uint16_t>(s.makerVendorId)))
+    if (!link::FindRecognisedHidDevice(state, s.platform.hid, static_cast<std::uint16_t>(s.makerVendorId)))
         return "the device was not found again";
     const device::CDeviceData& d = state.m_data;
     if (!link::ReportsVersion(state.m_hDevice.get(), d.m_nFwMajor, d.m_nFwMinor, d.m_nFwType, d.m_nFwBuild))

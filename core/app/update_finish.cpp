@@ -12,6 +12,7 @@
 #include "core/link/hid_discovery.h"
 #include "core/link/hid_transport.h"
 #include "core/link/recognition_tables.h"
+#include "core/link/unit_identity.h"
 #include "core/support/files.h"
 #include "core/support/trace.h"
 #include "core/text/firmware_texts.h"
@@ -72,7 +73,7 @@ bool IsDeviceBack(UpdateSession& s) {
         state.CloseDeviceHandles();
         const bool found = productId == device::kTwoModuleProductId
                                ? link::FindDualHidDevice(state, s.platform.hid, vendor)
-                               : link::FindHidDevice(state, s.platform.hid, vendor);
+                               : link::FindRecognisedHidDevice(state, s.platform.hid, vendor);
         if (!found) state.CloseDeviceHandles();
         return found;
     }
@@ -255,22 +256,34 @@ firmware::FirmwareVersion RecordedFirmwareVersion(const TovixState& state) {
 }
 
 FirmwareVersionRead::Work MakeFirmwareVersionRead(UpdateSession& s) {
-    if (device::IsHidTransferProduct(s.state.m_nProductId)) {
+    // The device is first asked who it is: only the one recognised tells its version.
+    const int productId = s.state.m_nProductId;
+    if (device::IsHidTransferProduct(productId)) {
         // The handle is the read's until it answers (std::function wants a copyable call, hence the shared box).
         auto device = std::make_shared<platform::HidHandle>(std::move(s.state.m_hDevice));
-        return [device, productId = s.state.m_nProductId.load(), &clock = s.platform.clock](const std::atomic<bool>& stop) {
+        return [device, productId, record = s.state.m_data, &clock = s.platform.clock](const std::atomic<bool>& stop) {
             FirmwareVersionRead::Answer answer;
-            if (const auto v = ReadHidFirmwareVersion(device->get(), productId, clock, stop))
-                answer.running.push_back(*v);
+            answer.unit = link::MatchHidUnit(device->get(), productId, productId, record, clock, &stop);
+            if (answer.unit == link::UnitMatch::kSame)
+                if (const auto v = ReadHidFirmwareVersion(device->get(), productId, clock, stop))
+                    answer.running.push_back(*v);
             answer.device = std::move(*device);
             return answer;
         };
     }
+    // The unit the run converted to the partner's edition comes back as that product.
+    device::CDeviceData record = s.state.m_data;
+    record.m_nProductId = s.dfu.ConvertedProductId().value_or(record.m_nProductId);
     // The read uses only the platform's channel: it may outlive the session.
-    return [&channel = s.platform.dfu, vendor = s.makerVendorId](const std::atomic<bool>& stop) {
+    return [&channel = s.platform.dfu, vendor = s.makerVendorId, twoChips = productId == kTwoChipProductId,
+            record = std::move(record)](const std::atomic<bool>& stop) {
         FirmwareVersionRead::Answer answer;
-        for (const link::PsFirmwareVersion& v : DfuUpdate::ReadUnitFirmwareVersions(channel, vendor, &stop))
-            answer.running.push_back({v.major, v.minor, v.type, v.build, true});
+        std::vector<link::DfuUnitIdentity> units;
+        const auto versions = DfuUpdate::ReadUnitFirmwareVersions(channel, vendor, &stop, &units);
+        answer.unit = versions.empty() ? link::UnitMatch::kNoAnswer : link::MatchDfuUnits(units, twoChips, record);
+        if (answer.unit == link::UnitMatch::kSame)
+            for (const link::PsFirmwareVersion& v : versions)
+                answer.running.push_back({v.major, v.minor, v.type, v.build, true});
         return answer;
     };
 }
@@ -295,9 +308,15 @@ void OnUpdateFinishTimer(UpdateSession& s) {
     // A version read under way (or one that has answered) has the device: the tick does not look for it again.
     const bool reading = s.versionRead.Running();
     std::optional<FirmwareVersionRead::Answer> answer = reading ? std::nullopt : s.versionRead.Take();
+    // Another device in the place of the one recognised is not back: the window lets it go and keeps waiting.
+    const bool another = answer && answer->unit == link::UnitMatch::kOther;
+    if (another) {
+        answer.reset();
+        if (device::IsHidTransferProduct(s.state.m_nProductId)) s.state.CloseDeviceHandles();
+    }
     // The handle the read used is the window's again (unless the window has opened the device anew).
     if (answer && answer->device && !s.state.m_hDevice) s.state.m_hDevice = std::move(answer->device);
-    if (!reading && !answer && !IsDeviceBack(s)) {
+    if (!reading && !answer && (another || !IsDeviceBack(s))) {
         // A device that was back once and is away again has the same bounded wait as one that stays silent.
         if (s.run.m_nVersionWaitTicks > 0 && ++s.run.m_nVersionWaitTicks > kVersionWaitTicks)
             FailUnanswered(s, IDT_UPDATE_FINISH, Unanswered::kAwayAgain);

@@ -279,7 +279,7 @@ void CompleteUpdate(UpdateSession& s) {
     } else if (device::IsHidTransferProduct(id) && !state.m_hDevice && !state.m_hDevice2) {
         // A transfer that closed the device's handles leaves it to the window to open them again, so that the
         // user can try once more.
-        (void)link::FindHidDevice(state, s.platform.hid, static_cast<std::uint16_t>(s.makerVendorId));
+        (void)link::FindRecognisedHidDevice(state, s.platform.hid, static_cast<std::uint16_t>(s.makerVendorId));
     }
 }
 

@@ -20,6 +20,7 @@
 #include "core/app/two_module_update.h"
 #include "core/app/verified_record.h"
 #include "core/firmware/firmware_status.h"
+#include "core/link/unit_identity.h"
 #include "core/window/main_state.h"
 #include "core/window/main_window.h"
 #include "platform/platform.h"
@@ -153,6 +154,7 @@ class FinishWork {
 // waiting for seconds, and one that answers "in progress" for ever; the read stops between answers when asked.
 // The worker owns what it reads through (the HID handle is moved into the read and comes back with the answer).
 struct FirmwareVersionAnswer {
+    link::UnitMatch unit = link::UnitMatch::kSame;  // who answered; only the device recognised tells its version
     std::vector<firmware::FirmwareVersion> running;  // empty: the device told none
     platform::HidHandle device;  // the HID handle the read used, given back
 };

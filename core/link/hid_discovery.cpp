@@ -165,6 +165,19 @@ bool FindHidDevice(app::TovixState& state, platform::IHid& hid, std::uint16_t ve
     return found;
 }
 
+bool FindRecognisedHidDevice(app::TovixState& state, platform::IHid& hid, std::uint16_t vendorId) {
+    HidSearchSlots slots;
+    if (!FindHidDevice(hid, vendorId, true, slots)) return false;
+    if (slots.nProductId != state.m_nProductId) {
+        Trace(TraceArea::Link, "HID search found product 0x%04X, not the recognised 0x%04X\n", slots.nProductId,
+              state.m_nProductId.load());
+        return false;
+    }
+    state.m_hDevice = std::move(slots.handles[0]);
+    state.m_hDevice2 = std::move(slots.handles[1]);
+    return true;
+}
+
 bool FindDualHidDevice(app::TovixState& state, platform::IHid& hid, std::uint16_t vendorId) {
     for (const platform::HidDeviceInfo& info : hid.enumerate(vendorId, 0)) {
         const int id = info.productId;

@@ -37,6 +37,9 @@ struct HidSearchSlots {
 bool FindHidDevice(platform::IHid& hid, std::uint16_t vendorId, bool bMainWindowOrder, HidSearchSlots& slots);
 // Main-window mode: the handles go to m_hDevice / m_hDevice2 and the id to m_nProductId (only when found).
 bool FindHidDevice(app::TovixState& state, platform::IHid& hid, std::uint16_t vendorId);
+// Main-window mode for the device recognised: found only when the search finds m_nProductId; the handles go to
+// m_hDevice / m_hDevice2 then, and another product leaves the window's handles and product as they were.
+bool FindRecognisedHidDevice(app::TovixState& state, platform::IHid& hid, std::uint16_t vendorId);
 
 // The two modules of the two-module unit (0x5345, 0x5346, 0xD340) into m_hDevice and m_hDevice2. The modules of
 // 0x5345 and 0x5346 are asked for their versions (stored in m_data) and told to hold their USB link.

@@ -13,6 +13,7 @@
 #include "core/link/hid_transport.h"
 #include "core/link/recognition_tables.h"
 #include "core/link/silence_watch.h"
+#include "core/link/unit_identity.h"
 #include "core/support/trace.h"
 #include "core/text/general_texts.h"
 #include "core/text/localized.h"
@@ -72,6 +73,7 @@ class Run {
 
     void handOver(app::RecognitionTarget target, int result, int failedWrites);
     void fail(int result, int bUserRequest);
+    void tellAnotherDevice(int nProductId);
 
   private:
     RecognitionContext& c_;
@@ -182,6 +184,17 @@ void Run::fail(int result, int bUserRequest) {
     }
 }
 
+// The recognition that follows a write found another device than the one written: it says so, and the wizard
+// starts again.
+void Run::tellAnotherDevice(int nProductId) {
+    const int page = s_.m_nPage;
+    const int usb = s_.m_nUsbProductId;
+    status([&](int l) { return text::GetStatusFailure(page, usb, l); }, true);
+    box(text::FillPlaceholders(text::GetTextOtherDevice(s_.m_nLanguage), {device::GetProductName(nProductId, false)}),
+        1, false, 440, 130);
+    c_.window.GoToPage(app::kWelcomePage);
+}
+
 // The step of a run that ended it without a recognised device, for the trace.
 const char* failedStep(bool preCheckRefused, bool tookHid, int dfuResult, int result) {
     if (tookHid) return "the HID read (the device went away)";
@@ -252,6 +265,7 @@ int RecognizeDevice(RecognitionContext& context, app::RecognitionTarget target, 
     // The record is the device's own: it starts afresh, so that nothing of a device recognised before stays in it,
     // and a run that recognises no device leaves it as it was.
     const device::CDeviceData recordBefore = s.m_data;
+    const int productBefore = s.m_nProductId;
     s.m_data = device::CDeviceData{};
 
     int result = kNoDevice;
@@ -306,6 +320,19 @@ int RecognizeDevice(RecognitionContext& context, app::RecognitionTarget target, 
         c.page.KillDualDeviceTimer();
     }
 
+    // The recognition that follows a write (it hands over to a page) reads back the device written; another one
+    // in its place is not told saved or updated.
+    if (result == kRecognized && target != app::RecognitionTarget{} && recordBefore.m_nProductId != 0 &&
+        !IsRecognisedDevice(recordBefore, s.m_data)) {
+        Trace(TraceArea::Recognition, "recognition after a write found another device: product 0x%04X, address %s\n",
+              s.m_data.m_nProductId, s.m_data.m_strAddressDisplay.c_str());
+        s.m_data = recordBefore;
+        s.m_nProductId = productBefore;
+        s.m_bRecognized = 0;
+        s.CloseDeviceHandles();
+        run.tellAnotherDevice(productBefore);
+        return kUnsupportedProduct;
+    }
     if (result == kRecognized || result == kRecognizedDfu) {
         run.handOver(target, result, failedWrites);
     } else {

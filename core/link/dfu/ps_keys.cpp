@@ -326,7 +326,7 @@ BdAddressTexts FormatBdAddress(std::span<const std::uint8_t, 8> b) {
 
 std::string JoinModuleAddresses(std::string_view first, std::string_view second) {
     std::string joined(first);
-    joined += " _ ";
+    joined += kModuleAddressSeparator;
     joined += second;
     return joined;
 }

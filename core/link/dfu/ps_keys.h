@@ -92,6 +92,7 @@ struct BdAddressTexts {
 };
 BdAddressTexts FormatBdAddress(std::span<const std::uint8_t, 8> bytes);
 // The address text of the two-module unit: the display text of the module listed first, " _ ", then the other's.
+inline constexpr const char* kModuleAddressSeparator = " _ ";
 std::string JoinModuleAddresses(std::string_view first, std::string_view second);
 
 // The name key's bytes up to the first zero byte (all of them when there is none), 8-bit characters as UTF-8.

@@ -14,6 +14,7 @@
 #include "core/app/verified_record.h"
 #include "core/firmware/settings_archive.h"
 #include "core/link/dfu/dfu_recognition.h"
+#include "core/link/dfu/ps_keys.h"
 #include "core/text/firmware_texts.h"
 #include "core/text/general_texts.h"
 #include "core/text/status_texts.h"
@@ -1400,6 +1401,116 @@ TEST(FinishTimer, TheCameraRetryKeepsItsRecordThroughARestoreAndARestart) {
             EXPECT_FALSE(fs::exists(camera.card / app::kJorvaDriveImageName)) << "the retry's image went on";
         }
         EXPECT_EQ(fs::exists(camera.recordFile()), !c.succeeds && c.recordStays);
+    }
+}
+
+// The display text recognition stores for the units on the DFU channel: one unit's, or both modules' joined.
+std::string RecordedDfuAddress(const std::vector<std::shared_ptr<sim::SimDfuUnit>>& units) {
+    std::vector<std::string> texts;
+    for (const auto& u : units) {
+        const std::vector<std::uint8_t> key = u->key(0x0001);
+        texts.push_back(link::FormatBdAddress(std::span<const std::uint8_t, 8>(key.data(), 8)).display);
+    }
+    return texts.size() == 2 ? link::JoinModuleAddresses(texts[0], texts[1]) : texts.at(0);
+}
+
+// Another device in the place of the one recognised is never taken for it: another unit of the product (another
+// address), another product at the file's version, or one module of the two-module unit replaced. Found before the
+// transfer it takes nothing (no firmware, no key, no backup of the recognised device's settings); found where the
+// device is awaited back it is not back, and the update fails once the wait is over. The window keeps the
+// recognised device's product and record throughout.
+TEST(FinishTimer, AnotherDeviceInThePlaceOfTheOneRecognisedIsNeverTakenForIt) {
+    using firmware::FirmwareVersion;
+    using Units = std::vector<std::shared_ptr<sim::SimDfuUnit>>;
+    enum When { kAtTheOffer, kAwaitedBack };
+    struct Case {
+        const char* name;
+        int productId;
+        When when;
+        int page = app::kFirmwareUpdatePage;
+    } cases[] = {
+        {"0x4D10, another unit at the offer", 0x4D10, kAtTheOffer},
+        {"0x4D10, another unit at RESTORE", 0x4D10, kAtTheOffer, app::kRestorePage},
+        {"0x4D10, another unit at the file's version where the unit is awaited", 0x4D10, kAwaitedBack},
+        {"0x5310, one module replaced at the offer", 0x5310, kAtTheOffer},
+        {"0x5310, one module replaced where the unit is awaited", 0x5310, kAwaitedBack},
+        {"0x5410, 0x5530 at the file's version where the device is awaited", 0x5530, kAwaitedBack},
+        {"0x5410, another 0x5410 at the file's version where the device is awaited", 0x5410, kAwaitedBack},
+    };
+    const std::string cannotGetDevice = text::GetStatusFailure(3, 0, 0) + ". " + text::GetTextCannotGetDevice(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool hid = c.productId == 0x5410 || c.productId == 0x5530;
+        const int recognised = hid ? 0x5410 : c.productId;
+        if (c.when == kAtTheOffer) {
+            test::UpdateRig rig(recognised, c.page);
+            Units units;
+            if (recognised == 0x5310) {
+                const auto modules = sim::plugTwoModuleUnit(rig.sim, test::UpdateRig::kVendor, true);
+                units.assign(modules.begin(), modules.end());
+                rig.state.m_nUsbProductId = 0x5310;
+                rig.state.m_data.m_nFwMajor = 1;
+                rig.state.m_data.m_nFwMinor = 0;
+            } else {
+                units.push_back(rig.plugRecognisedUnit());
+            }
+            rig.state.m_data.m_strAddressDisplay = RecordedDfuAddress(units);
+            const device::CDeviceData record = rig.state.m_data;
+            // The user answers YES with another unit in the place of the (last) one recognised.
+            units.back() = sim::replaceWithAnotherUnit(rig.sim, units.back(), 0x654321);
+            rig.start(rig.dfuFile());
+            ASSERT_TRUE(rig.run(600));
+            EXPECT_NE(rig.statusLine(), text::GetStatusSuccess(c.page, recognised, 0));
+            EXPECT_EQ(rig.fields().m_nFailureKind, firmware::kDeviceMissing);
+            for (const auto& u : rig.sim.dfu().units()) {
+                EXPECT_TRUE(u->writes().empty()) << "a key went into " << u->name();
+                EXPECT_TRUE(u->downloaded().empty()) << u->name() << " took the firmware";
+            }
+            EXPECT_FALSE(fs::exists(rig.dataFolder() / firmware::SettingsArchiveFileName(recognised)))
+                << "a backup was written for the update of another unit";
+            EXPECT_EQ(rig.state.m_nProductId, recognised);
+            EXPECT_EQ(rig.state.m_data.m_strAddressDisplay, record.m_strAddressDisplay);
+            continue;
+        }
+
+        FinishRig rig(recognised);
+        rig.session->firmwareBefore = app::RecordedFirmwareVersion(rig.state);
+        if (hid) {
+            // Recognition read the device's address: the simulator's own.
+            rig.state.m_data.m_strAddress = "001122334455";
+            rig.session->expectedFirmware = FirmwareVersion{2, 1, 0, 0, false};
+            const auto product = sim::addSimulatedProduct(rig.sim.bus(), static_cast<std::uint16_t>(c.productId),
+                                                          test::UpdateRig::kVendor);
+            sim::setSimulatedFirmware(product, {2, 1});
+            const std::array<std::uint8_t, 6> another{0x00, 0x0B, 0x5B, 0x65, 0x43, 0x21};
+            if (product.main) product.main->setAddress(another);
+            if (product.airoha) product.airoha->setAddress(another);
+        } else {
+            Units units;
+            if (recognised == 0x5310) {
+                const auto modules = sim::plugTwoModuleUnit(rig.sim, test::UpdateRig::kVendor, true);
+                units.assign(modules.begin(), modules.end());
+                rig.session->dfuRun.m_eActiveEngine = app::DfuActiveEngine::kSecond;
+            } else {
+                units.push_back(sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10, 1, 1));
+            }
+            rig.state.m_data.m_strAddressDisplay = RecordedDfuAddress(units);
+            // The unit recognised never comes back; another one of its product, already at the file's version, is
+            // plugged in.
+            units.back() = sim::replaceWithAnotherUnit(rig.sim, units.back(), 0x654321);
+            for (const auto& u : units) u->setKey(0x02A4, {43, 0, 0, 0});
+            rig.session->expectedFirmware = FirmwareVersion{4, 3, 0, 0, false};
+        }
+        const device::CDeviceData record = rig.state.m_data;
+        for (int tick = 0; tick < 4 * app::kVersionWaitTicks + 300 && !rig.fields().m_bDone; ++tick) rig.finish();
+        const auto f = rig.fields();
+        EXPECT_EQ(f.m_bDone, 1);
+        EXPECT_NE(f.m_nPercent, 100);
+        EXPECT_EQ(f.m_strText[0], cannotGetDevice);
+        EXPECT_LT(rig.state.m_nProgress, 100);
+        EXPECT_EQ(rig.state.m_nProductId, recognised) << "the window took the other device's product";
+        EXPECT_EQ(rig.state.m_data.m_strAddressDisplay, record.m_strAddressDisplay);
+        EXPECT_EQ(rig.state.m_data.m_nProductId, record.m_nProductId);
     }
 }
 

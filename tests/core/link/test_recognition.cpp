@@ -8,6 +8,7 @@
 #include "core/link/recognition_tables.h"
 #include "core/text/general_texts.h"
 #include "core/text/status_texts.h"
+#include "sim/dfu_scenarios.h"
 #include "tests/core/link/recognition_rig.h"
 
 using namespace zt;
@@ -709,6 +710,67 @@ TEST(SettingsRead, SixPresetProductsKeepTheirLastPresets) {
     EXPECT_EQ(d.m_naFMRadioPreset[8], 4242);
     EXPECT_EQ(d.m_nFMRadioRDS, 1);
     EXPECT_EQ(d.m_nFMRadioRegion, 2);
+}
+
+// The recognition that follows a write (SAVE, an update, a restore) reads back the device written. Another one in its
+// place (another unit of the product, or another product) is not told saved or updated: the run says that another
+// device is there, and the window keeps the record and product of the device written. The device written, read
+// back, is told as before.
+TEST(Recognition, TheReadBackAfterAWriteTellsAnotherDeviceInThePlaceOfTheOneWritten) {
+    enum Swap { kNone, kOtherUnit, kOtherProduct };
+    struct Case {
+        const char* name;
+        std::uint16_t productId;
+        bool dfu;
+        Swap swap;
+        int page;  // the page the read-back hands over to
+    } cases[] = {
+        {"HID, the device written", 0x5410, false, kNone, 5},
+        {"HID, another unit after SAVE", 0x5410, false, kOtherUnit, 5},
+        {"HID, another product after an update", 0x5410, false, kOtherProduct, 3},
+        {"DFU, the unit written", 0x4D10, true, kNone, 5},
+        {"DFU, another unit after SAVE", 0x4D10, true, kOtherUnit, 5},
+        {"DFU, another unit after a restore", 0x4D10, true, kOtherUnit, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecognitionRig rig;
+        test::DfuChannelRecognition dfu{rig.sim, rig.state, rig.window, rig.page, test::kTestVendor};
+        link::RecognitionContext& context = c.dfu ? dfu.context : rig.context;
+        std::shared_ptr<sim::SimDfuUnit> unit;
+        sim::SimProduct product;
+        if (c.dfu) unit = sim::plugApplicationUnit(rig.sim, test::kTestVendor, c.productId, 4, 3);
+        else product = rig.add(c.productId);
+        rig.state.m_nProductId = c.productId;
+        ASSERT_EQ(link::RecognizeDevice(context, {}, nullptr, 1), kRecognized);
+        const device::CDeviceData written = rig.state.m_data;
+        ASSERT_FALSE(written.m_strAddressDisplay.empty());
+
+        if (c.swap == kOtherUnit && c.dfu) {
+            sim::replaceWithAnotherUnit(rig.sim, unit, 0x654321);
+        } else if (c.swap != kNone) {
+            rig.sim.bus().unplug(product.device);
+            const auto other = rig.add(c.swap == kOtherProduct ? 0x5530 : c.productId);
+            other.main->setAddress({0x00, 0x0B, 0x5B, 0x65, 0x43, 0x21});
+        }
+        rig.window.boxes.clear();
+        rig.state.m_nPage = c.page;
+        const int result = link::RecognizeDevice(context, c.page, nullptr, 0);
+        const std::string told = text::GetStatusSuccess(c.page, rig.state.m_nUsbProductId, 0);
+        if (c.swap == kNone) {
+            EXPECT_EQ(result, kRecognized);
+            EXPECT_EQ(rig.status(), told);
+            continue;
+        }
+        EXPECT_NE(result, kRecognized);
+        EXPECT_NE(rig.status(), told);
+        EXPECT_EQ(rig.window.boxes.size(), 1u);
+        for (const app::MessageBoxRequest& box : rig.window.boxes)
+            EXPECT_NE(box.text.find(device::GetProductName(c.productId, false)), std::string::npos) << box.text;
+        EXPECT_EQ(rig.state.m_nProductId, c.productId);
+        EXPECT_EQ(rig.state.m_data.m_strAddressDisplay, written.m_strAddressDisplay);
+        EXPECT_EQ(rig.state.m_data.m_nProductId, written.m_nProductId);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,115 @@
+#include "core/link/unit_identity.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/device/update_products.h"
+#include "core/link/hid_transport.h"
+#include "core/link/recognition_tables.h"
+#include "core/support/trace.h"
+
+namespace zt::link {
+
+using support::Trace;
+using support::TraceArea;
+
+std::optional<DfuUnitIdentity> ReadDfuUnitIdentity(PsKeyStore& keys) {
+    DfuUnitIdentity identity;
+    identity.productId = keys.ReadProductId().value_or(kPsDefaultProductId);
+    const auto address = keys.ReadBdAddress();
+    if (keys.UnitLost()) return std::nullopt;
+    if (address) identity.address = address->display;
+    return identity;
+}
+
+UnitMatch MatchDfuUnits(std::span<const DfuUnitIdentity> units, bool twoModules, const device::CDeviceData& record) {
+    if (units.empty()) return UnitMatch::kNoAnswer;
+    // Each unit of a one-unit product is judged on its own.
+    if (!twoModules && units.size() > 1) {
+        for (const DfuUnitIdentity& unit : units)
+            if (const UnitMatch match = MatchDfuUnits(std::span(&unit, 1), false, record); match != UnitMatch::kSame)
+                return match;
+        return UnitMatch::kSame;
+    }
+    if (twoModules && units.size() != 2) return UnitMatch::kOther;
+    for (const DfuUnitIdentity& unit : units) {
+        if (unit.productId == record.m_nProductId) continue;
+        Trace(TraceArea::Link, "the unit is product 0x%04X, not the recognised 0x%04X\n", unit.productId,
+              record.m_nProductId);
+        return UnitMatch::kOther;
+    }
+    // A product recognised over HID and updated in its DFU mode read its address on the other road: on the DFU
+    // channel it is told apart by its product alone.
+    if (device::GetUpdatePath(record.m_nProductId) == device::UpdatePath::DfuModeThenDfu) return UnitMatch::kSame;
+    const std::string read = twoModules ? JoinModuleAddresses(units[0].address, units[1].address) : units[0].address;
+    if (!IsRecordedAddress(record.m_strAddressDisplay, read)) {
+        Trace(TraceArea::Link, "the units give the address %s, not the recognised %s\n", read.c_str(),
+              record.m_strAddressDisplay.c_str());
+        return UnitMatch::kOther;
+    }
+    return UnitMatch::kSame;
+}
+
+bool IsRecordedAddress(std::string_view recorded, std::string_view found) {
+    // A device that gave recognition no address is told apart by its product alone.
+    if (recorded.empty() || recorded == found) return true;
+    const std::size_t a = found.find(kModuleAddressSeparator);
+    if (a == std::string_view::npos) return false;
+    const std::string_view first = found.substr(0, a);
+    const std::string_view second = found.substr(a + std::string_view(kModuleAddressSeparator).size());
+    return JoinModuleAddresses(second, first) == recorded;
+}
+
+bool IsRecognisedDevice(const device::CDeviceData& recognised, const device::CDeviceData& found) {
+    // (By its address, a unit that an update converted to the partner's edition is still the one recognised.)
+    if (recognised.m_strAddressDisplay.empty()) return found.m_nProductId == recognised.m_nProductId;
+    return IsRecordedAddress(recognised.m_strAddressDisplay, found.m_strAddressDisplay);
+}
+
+namespace {
+
+// The device's address as recognition reads it: twelve upper-case hex digits, or nothing without an answer.
+std::optional<std::string> ReadHidAddress(platform::IHidDevice* device, int productId, platform::IClock& clock,
+                                          const std::atomic<bool>* stop) {
+    std::uint8_t address[6] = {};
+    if (GetProductGroup(productId) == ProductGroup::Airoha) {
+        AirohaReport report = MakeAirohaReport(AIROHA_GET_BD_ADDRESS, 0);
+        AirohaReport answer{};
+        if (!ExecuteAirohaCommand(device, report, answer, clock, stop)) return std::nullopt;
+        std::copy_n(answer.begin() + kAirohaAnswerPayload, 6, address);
+    } else {
+        const CommandReport report = MakeCommandReport(COMMAND_GET_BD_ADDRESS);
+        StatusResponse answer{};
+        HidExchangeLimits limits;
+        limits.stop = stop;
+        if (!ExecuteHidCommand(device, report, answer, limits)) return std::nullopt;
+        std::copy_n(answer.begin() + 3, 6, address);
+    }
+    char text[16];
+    std::snprintf(text, sizeof text, "%02X%02X%02X%02X%02X%02X", address[0], address[1], address[2], address[3],
+                  address[4], address[5]);
+    return std::string(text);
+}
+
+}  // namespace
+
+UnitMatch MatchHidUnit(platform::IHidDevice* device, int foundProductId, int recordedProductId,
+                       const device::CDeviceData& record, platform::IClock& clock, const std::atomic<bool>* stop) {
+    if (foundProductId != recordedProductId) {
+        Trace(TraceArea::Link, "the HID search found product 0x%04X, not the recognised 0x%04X\n", foundProductId,
+              recordedProductId);
+        return UnitMatch::kOther;
+    }
+    // A device that gave recognition no address is told apart by its product alone.
+    if (record.m_strAddress.empty()) return UnitMatch::kSame;
+    const std::optional<std::string> address = ReadHidAddress(device, recordedProductId, clock, stop);
+    if (!address) return UnitMatch::kNoAnswer;
+    if (*address != record.m_strAddress) {
+        Trace(TraceArea::Link, "the device gives the address %s, not the recognised %s\n", address->c_str(),
+              record.m_strAddress.c_str());
+        return UnitMatch::kOther;
+    }
+    return UnitMatch::kSame;
+}
+
+}  // namespace zt::link

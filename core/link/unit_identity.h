@@ -1,0 +1,57 @@
+#pragma once
+// Whether the device connected is the one recognised: the one check of every step that acts on the recognised
+// device (SAVE, an update's backup and transfer, a restore, the wait for the device to come back). A device is the
+// one recognised only while it answers as that device: by the address recognition read, where it gave one (both
+// modules of the two-module unit, in either order, since the channel need not list them as it did then); otherwise
+// by its product (the USB id is the product's: the HID search reports it, and each road's presence check compares
+// the ids the USB bus lists).
+#include <atomic>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/device/device_data.h"
+#include "core/link/dfu/ps_keys.h"
+#include "platform/clock.h"
+#include "platform/hid.h"
+
+namespace zt::link {
+
+enum class UnitMatch {
+    kSame,  // the device recognised
+    kOther,  // another unit, or another product
+    kNoAnswer,  // the device did not answer the reads that tell it apart: not the one recognised, not known as another
+};
+
+// What a unit on the DFU channel tells of itself: its product key (the standing product when the unit refuses it)
+// and its address as recognition stores it (empty for a unit without the address key).
+struct DfuUnitIdentity {
+    int productId = 0;
+    std::string address;
+
+    bool operator==(const DfuUnitIdentity&) const = default;
+};
+// The identity of the unit behind keys; nothing when the unit did not answer.
+std::optional<DfuUnitIdentity> ReadDfuUnitIdentity(PsKeyStore& keys);
+// The units read on the DFU channel against the record: each unit of a one-unit product, or for the two-module unit
+// both modules together. Every unit must be of the recorded product, and the address recognition stored (one unit's
+// display text, or both modules' joined), where it read one on this channel, must be theirs (a product recognised
+// over HID and updated in its DFU mode is told apart by its product). No unit read is no answer.
+UnitMatch MatchDfuUnits(std::span<const DfuUnitIdentity> units, bool twoModules, const device::CDeviceData& record);
+
+// Whether an address text found is the one recognition stored: the same text, the modules of a joined text
+// (JoinModuleAddresses) in either order, or anything where recognition stored none.
+bool IsRecordedAddress(std::string_view recorded, std::string_view found);
+// Whether the record of a recognition that follows a write (SAVE, an update, a restore) is of the device recognised
+// before it: by its address (IsRecordedAddress) where recognition stored one, else by its product.
+bool IsRecognisedDevice(const device::CDeviceData& recognised, const device::CDeviceData& found);
+
+// The HID device behind device, found as foundProductId (the id the HID search reports), against the recognised
+// product recordedProductId and the address recognition read into record.m_strAddress: asked for its address
+// (COMMAND_GET_BD_ADDRESS, or the Airoha request on the Airoha interfaces) where recognition read one. The request
+// ends between answers once stop is set.
+UnitMatch MatchHidUnit(platform::IHidDevice* device, int foundProductId, int recordedProductId,
+                       const device::CDeviceData& record, platform::IClock& clock, const std::atomic<bool>* stop);
+
+}  // namespace zt::link
