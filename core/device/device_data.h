@@ -54,6 +54,9 @@ class CDeviceData {
     int m_nAutoGainControl = 0;
     int m_nRadioTransmitGain = 0;  // 12 Low, 15 Medium, 17 High (product 0x5210)
     int m_nAudioChannelTimeout = 0;  // seconds (product 0x5210)
+    // The unit gave its feature-word key when it was recognised on the chip vendor's DFU channel (false: it said it
+    // holds no such key, and the feature values are the ones that stand for it).
+    bool m_bFeatureWordAnswered = false;
 
     // Setting words: each holds one 16-bit device word in its low 16 bits.
     std::array<int, 10> m_naBasicSettingWujarn{};
@@ -82,9 +85,9 @@ class CDeviceData {
 
     std::array<std::string, 3> m_strSpeedDial;  // up to 20 characters each
 
-    // Copies everything but the hardware-version text, the plain address, the fifth number of each version and
-    // the hardware-version numbers. The firmware version and the first four numbers of both module versions are
-    // copied only with bWithVersions.
+    // Copies everything but the hardware-version text, the plain address, the fifth number of each version, the
+    // hardware-version numbers and whether the feature word was answered. The firmware version and the first four
+    // numbers of both module versions are copied only with bWithVersions.
     void Copy(const CDeviceData& source, bool bWithVersions);
     // Copy with versions, but manager version 4.4, neither module version and the current time as archive time.
     void CopySnapshot(const CDeviceData& source);

@@ -97,6 +97,7 @@ void storeDevice(app::TovixState& s, const RunValues& v, int usbProductId) {
     d.m_nAutoGainControl = v.features.autoGainControl;
     d.m_nRadioTransmitGain = v.features.radioTransmitGain;
     d.m_nAudioChannelTimeout = v.features.audioChannelTimeout;
+    d.m_bFeatureWordAnswered = v.features.featureWordAnswered;
     d.m_nFMRadioMagicCode = v.fm.magic;
     d.m_nFMRadioCurrentFrequency = v.fm.frequency;
     d.m_nFMRadioCurrentPreset = v.fm.preset;

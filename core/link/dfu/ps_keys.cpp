@@ -380,11 +380,13 @@ PsKeyWritePlan GetPsKeyWritePlan(int nProductId, int nMajor, int nMinor) {
     return plan;
 }
 
-bool PsKeyStore::Read(PsKey key, std::vector<std::uint8_t>& value) {
+bool PsKeyStore::Read(PsKey key, std::vector<std::uint8_t>& value, std::uint16_t* wordsRead) {
     value.assign(key.length, 0);
+    if (wordsRead) *wordsRead = 0;
     if ((stop_ && *stop_) || lost_) return false;
     std::uint16_t words = 0;
     const DFUEngine::Result read = transport_.BCCMDGetPS(key.number, value, words);
+    if (wordsRead) *wordsRead = words;
     if (read) return true;
     std::fill(value.begin(), value.end(), std::uint8_t{0});
     noteUnreachable(read, key.number);
@@ -514,7 +516,8 @@ PsFirmwareVersion PsKeyStore::ReadFirmwareVersionAsReported(int nProductId) {
 
 void PsKeyStore::ReadFeatureWord(const PsKeyReadPlan& plan, PsFeatureValues& features) {
     std::vector<std::uint8_t> value;
-    const int word = Read(PsKeyFeatureWords, value) ? wordAt(value, 0) : plan.featureDefaults;
+    features.featureWordAnswered = Read(PsKeyFeatureWords, value);
+    const int word = features.featureWordAnswered ? wordAt(value, 0) : plan.featureDefaults;
     for (const FeatureBit& bit : kFeatureBits)
         if (plan.featureBits & (1u << bit.bit)) features.*bit.field = (word >> bit.bit) & 1;
 }
@@ -630,6 +633,21 @@ bool PsKeyStore::WriteChangedBasicSettings(int nProductId, const device::CDevice
                        edited.m_nAudioChannelTimeout, kAudioChannelTimeoutMin, kAudioChannelTimeoutMax);
         return false;
     }
+    // The feature word to write, read before any key is written.
+    std::optional<std::uint16_t> featureWord;
+    if (plan.featureWord && edited.PackFeatureWord() != recorded.PackFeatureWord()) {
+        featureWord = edited.PackFeatureWord();
+        if (recorded.m_bFeatureWordAnswered) {
+            const std::uint16_t changed = *featureWord ^ recorded.PackFeatureWord();
+            std::vector<std::uint8_t> value;
+            std::uint16_t words = 0;
+            if (!Read(PsKeyFeatureWords, value, &words) || words < 1) {
+                support::Trace(support::TraceArea::Link, "%s", "feature word not written: the unit did not give it\n");
+                return false;
+            }
+            featureWord = static_cast<std::uint16_t>((wordAt(value, 0) & ~changed) | (*featureWord & changed));
+        }
+    }
     if (edited.m_nEDR != recorded.m_nEDR) {
         const auto& mask = PsKeyEdrValue(edited.m_nEDR);
         if (!write(PsKeyEdr, std::vector<std::uint8_t>(mask.begin(), mask.end()))) return false;
@@ -642,9 +660,7 @@ bool PsKeyStore::WriteChangedBasicSettings(int nProductId, const device::CDevice
             !write(PsKeyHandsfreeVox, wordBytes({edited.m_nHandsfreeVOX & 0xFFFF})))
             return false;
     }
-    if (plan.featureWord && edited.PackFeatureWord() != recorded.PackFeatureWord() &&
-        !write(PsKeyFeatureWords, wordBytes({edited.PackFeatureWord(), 0})))
-        return false;
+    if (featureWord && !write(PsKeyFeatureWords, wordBytes({*featureWord, 0}))) return false;
     if (plan.transmitKeys) {
         if (edited.m_nRadioTransmitGain != recorded.m_nRadioTransmitGain &&
             !write(PsKeyRadioTransmitGain, wordBytes({edited.m_nRadioTransmitGain & 0xFFFF})))

@@ -130,6 +130,7 @@ struct PsFeatureValues {
     int autoGainControl = 0;
     int radioTransmitGain = 0;
     int audioChannelTimeout = 0;
+    bool featureWordAnswered = false;  // the unit gave key 0x028E (false: it refused it, the standing word holds)
 
     bool operator==(const PsFeatureValues&) const = default;
 };
@@ -182,8 +183,9 @@ class PsKeyStore {
     explicit PsKeyStore(DFUTransportCOM& transport, const std::atomic<bool>* stop = nullptr)
         : transport_(transport), stop_(stop) {}
 
-    // Reads key.length bytes into value (resized to it); false when the read fails.
-    bool Read(PsKey key, std::vector<std::uint8_t>& value);
+    // Reads key.length bytes into value (resized to it); false when the read fails. wordsRead, when given, gets
+    // the number of words the unit answered with.
+    bool Read(PsKey key, std::vector<std::uint8_t>& value, std::uint16_t* wordsRead = nullptr);
     // Writes the value as key; a refused write is traced.
     [[nodiscard]] DFUEngine::Result Write(std::uint16_t key, std::span<const std::uint8_t> value);
     [[nodiscard]] DFUEngine::Result Write(const PsKeyValue& value) { return Write(value.key, value.value); }
@@ -219,8 +221,12 @@ class PsKeyStore {
     // What the settings page writes when the user saves: key 0x00EF when the EDR field changed, then the keys of
     // the product's plan (by the main window's product id and the recorded firmware) whose values changed from
     // recorded to edited; the radio transmit gain and the audio channel timeout (in milliseconds) for the products
-    // that keep them. Stops at the first write that fails and returns false; a changed audio channel timeout
-    // outside kAudioChannelTimeoutMin..Max seconds fails before anything is written.
+    // that keep them. A changed feature word is read from the unit before anything is written: only its bits that
+    // changed are taken from edited, the others stay as the unit answers them. That read must give at least the
+    // word; otherwise nothing is written and the result is false, unless recognition found the unit without the
+    // key (recorded.m_bFeatureWordAnswered false), whose word is then written as edited packs it. Stops at the
+    // first write that fails and returns false; a changed audio channel timeout outside
+    // kAudioChannelTimeoutMin..Max seconds fails before anything is written.
     [[nodiscard]] bool WriteChangedBasicSettings(int nProductId, const device::CDeviceData& edited,
                                                  const device::CDeviceData& recorded);
 

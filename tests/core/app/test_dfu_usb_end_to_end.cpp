@@ -241,16 +241,34 @@ TEST(DfuOverUsbEndToEnd, AUnitWhoseTransportFailsWhileItIsReadIsNotRecognised) {
 
 // The unit falls silent in a recognition after the window had recognised it, then answers again, and the user
 // saves one changed setting: the window kept what the unit told before, and the key written changes that setting
-// alone.
+// alone, every other bit as the unit holds it (bits 7 and 11 here, which no setting of these products reads). A
+// unit that said it holds no feature word gets the word that stands for it, as recognition recorded it; one that
+// gave its word at recognition and refuses it at SAVE has nothing written.
 TEST(DfuOverUsbEndToEnd, ASaveAfterTheUnitAnswersAgainChangesOnlyWhatTheUserChanged) {
-    for (const std::uint16_t product : {0x4D10, 0x5050}) {
+    using Write = sim::SimDfuUnit::Write;
+    struct Case {
+        const char* name;
+        std::uint16_t product;
+        std::optional<std::uint16_t> featureWord;  // word 0 of key 0x028E; none: the unit holds no such key
+        bool refusedAtSave;
+        bool saved;
+        std::vector<Write> writes;
+    };
+    const Case cases[] = {
+        {"0x4D10", 0x4D10, 0x0881, false, true, {{0x028E, {0x80, 0x08, 0x00, 0x00}}}},
+        {"0x5050", 0x5050, 0x0881, false, true, {{0x028E, {0x80, 0x08, 0x00, 0x00}}}},
+        // The standing word: handsfree VOX, PLC, bitpool rate and microphone boost on.
+        {"0x4D10 without the key", 0x4D10, std::nullopt, false, true, {{0x028E, {0x70, 0x00, 0x00, 0x00}}}},
+        {"0x4D10 refusing the key at SAVE", 0x4D10, 0x0881, true, false, {}},
+    };
+    for (const Case& c : cases) {
         for (const int answered : {3, 4}) {
-            SCOPED_TRACE((product == 0x5050 ? std::string("0x5050") : std::string("0x4D10")) + ", silent after " +
-                         std::to_string(answered) + " reads");
+            SCOPED_TRACE(std::string(c.name) + ", silent after " + std::to_string(answered) + " reads");
             UsbRecognitionRig r;
-            auto unit = r.bus.plug(sim::plugApplicationUnit(r.sim, kMakerVendorId, product, 4, 3,
-                                                            product == 0x5050 ? "DREVLOH-FM" : "QELVO"));
-            unit->model().setKeyWords(0x028E, {0x0001, 0});  // handsfree VOX on, PLC and microphone boost off
+            auto unit = r.bus.plug(sim::plugApplicationUnit(r.sim, kMakerVendorId, c.product, 4, 3,
+                                                            c.product == 0x5050 ? "DREVLOH-FM" : "QELVO"));
+            // Handsfree VOX on, PLC and microphone boost off.
+            if (c.featureWord) unit->model().setKeyWords(0x028E, {*c.featureWord, 0});
             ASSERT_EQ(r.recognize(), link::kRecognized);
             const device::CDeviceData recognised = r.state.m_data;
             ASSERT_EQ(recognised.m_nHandsfreeVOX, 1);
@@ -264,11 +282,11 @@ TEST(DfuOverUsbEndToEnd, ASaveAfterTheUnitAnswersAgainChangesOnlyWhatTheUserChan
 
             unit->setFaults({});
             unit->model().clearWrites();
+            if (c.refusedAtSave) unit->model().setReadFails(0x028E);
             device::CDeviceData edited = r.state.m_data;
             edited.m_nHandsfreeVOX = 0;
-            EXPECT_TRUE(app::WriteBasicSettings(r.writer, edited));
-            EXPECT_EQ(unit->model().writes(),
-                      (std::vector<sim::SimDfuUnit::Write>{{0x028E, {0x00, 0x00, 0x00, 0x00}}}));
+            EXPECT_EQ(app::WriteBasicSettings(r.writer, edited), c.saved);
+            EXPECT_EQ(unit->model().writes(), c.writes);
         }
     }
 }

@@ -95,7 +95,8 @@ inline std::string differences(CDeviceData actual, CDeviceData expected) {
     return out;
 }
 
-// The same over the whole record: identity texts, every version and the archive time as well.
+// The same over the whole record: identity texts, every version, the archive time and whether the feature word was
+// answered as well.
 inline std::string wholeRecordDifferences(const CDeviceData& actual, const CDeviceData& expected) {
     std::string out = differences(actual, expected);
     const auto text = [&](const char* name, const std::string& a, const std::string& e) {
@@ -122,6 +123,7 @@ inline std::string wholeRecordDifferences(const CDeviceData& actual, const CDevi
     number("hw major", actual.m_nHwVersionMajor, expected.m_nHwVersionMajor);
     number("hw minor", actual.m_nHwVersionMinor, expected.m_nHwVersionMinor);
     number("archived", static_cast<long long>(actual.m_timeArchived), static_cast<long long>(expected.m_timeArchived));
+    number("feature word answered", actual.m_bFeatureWordAnswered, expected.m_bFeatureWordAnswered);
     return out;
 }
 

@@ -36,6 +36,7 @@ CDeviceData filled(int seed) {
     d.m_nHwVersionMajor = next();
     d.m_nHwVersionMinor = next();
     d.m_timeArchived = next();
+    d.m_bFeatureWordAnswered = seed % 3 == 1;
     for (int* p : {&d.m_nHandsfreeVOX,
                    &d.m_nIntercomVOX,
                    &d.m_nEDR,
@@ -108,6 +109,7 @@ void expectNeverCopied(const CDeviceData& d, const CDeviceData& before) {
     EXPECT_EQ(d.m_naSecondModuleVersion[4], before.m_naSecondModuleVersion[4]);
     EXPECT_EQ(d.m_nHwVersionMajor, before.m_nHwVersionMajor);
     EXPECT_EQ(d.m_nHwVersionMinor, before.m_nHwVersionMinor);
+    EXPECT_EQ(d.m_bFeatureWordAnswered, before.m_bFeatureWordAnswered);
 }
 
 }  // namespace

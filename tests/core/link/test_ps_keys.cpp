@@ -332,7 +332,9 @@ TEST(PsKeyStore, FeatureWordBitsAndTheirDefaults) {
     for (const Case& c : cases) {
         Connected unit;
         if (c.key) unit.unit->setKey(0x028E, words({*c.key, 0}));
-        EXPECT_EQ(readSettings(unit, c.product, {c.major, 0, 0, 0}).features, c.expected) << c.what;
+        F expected = c.expected;
+        expected.featureWordAnswered = c.key.has_value();
+        EXPECT_EQ(readSettings(unit, c.product, {c.major, 0, 0, 0}).features, expected) << c.what;
     }
 }
 
