@@ -12,6 +12,7 @@
 #include "core/link/recognition.h"
 #include "core/link/recognition_tables.h"
 #include "core/link/settings_write_table.h"
+#include "core/link/unit_identity.h"
 #include "core/link/variant_queries.h"
 #include "core/support/text_codecs.h"
 #include "core/support/trace.h"
@@ -447,7 +448,10 @@ HidRoadOutcome HidRoad::run(const device::CDeviceData* record) {
     readName();
     readVersions();
     takeOlderModule();
-    if (record) outcome.failedWrites = WriteRecordOverHid(c_, *record);
+    // Another product in the place of the one recognised is not written. (Its address, read after the write, tells
+    // another unit of the product.)
+    if (record && (!c_.recognisedBefore || IsRecordedHidProduct(pid_, c_.recognisedBefore->m_nProductId)))
+        outcome.failedWrites = WriteRecordOverHid(c_, *record);
     if (!readAddresses()) {
         outcome.bRefused = true;
         return outcome;

@@ -243,7 +243,9 @@ bool handlesStillAnswer(const app::TovixState& s) {
 
 // The same context with the HID layer and the clock replaced.
 RecognitionContext throughHid(const RecognitionContext& c, platform::IHid& hid, platform::IClock& clock) {
-    return {c.state, c.window, c.page, hid, clock, c.dfu, c.vendorId, c.supportEmailAddress, c.partnerDownloadUrl};
+    return {
+        c.state,           c.window, c.page, hid, clock, c.dfu, c.vendorId, c.supportEmailAddress, c.partnerDownloadUrl,
+        c.recognisedBefore};
 }
 
 }  // namespace
@@ -267,6 +269,10 @@ int RecognizeDevice(RecognitionContext& context, app::RecognitionTarget target, 
     const device::CDeviceData recordBefore = s.m_data;
     const int productBefore = s.m_nProductId;
     s.m_data = device::CDeviceData{};
+    // The recognition that follows a write (it hands over to a page) is of the device written: a record it writes
+    // goes into that device alone, and what it reads back is checked to be that device.
+    const bool followsWrite = target != app::RecognitionTarget{} && recordBefore.m_nProductId != 0;
+    c.recognisedBefore = followsWrite ? &recordBefore : nullptr;
 
     int result = kNoDevice;
     int failedWrites = 0;
@@ -320,10 +326,8 @@ int RecognizeDevice(RecognitionContext& context, app::RecognitionTarget target, 
         c.page.KillDualDeviceTimer();
     }
 
-    // The recognition that follows a write (it hands over to a page) reads back the device written; another one
-    // in its place is not told saved or updated.
-    if (result == kRecognized && target != app::RecognitionTarget{} && recordBefore.m_nProductId != 0 &&
-        !IsRecognisedDevice(recordBefore, s.m_data)) {
+    // Another device read back in the place of the one written is not told saved or updated.
+    if (result == kRecognized && followsWrite && !IsRecognisedDevice(recordBefore, s.m_data)) {
         Trace(TraceArea::Recognition, "recognition after a write found another device: product 0x%04X, address %s\n",
               s.m_data.m_nProductId, s.m_data.m_strAddressDisplay.c_str());
         s.m_data = recordBefore;

@@ -75,6 +75,9 @@ struct RecognitionContext {
     std::uint16_t vendorId;
     std::string supportEmailAddress;
     std::string partnerDownloadUrl;
+    // Set by RecognizeDevice for a run that follows a write: the device recognised before it, the only one into
+    // which a road writes the record handed to it.
+    const device::CDeviceData* recognisedBefore = nullptr;
 };
 
 // The whole run, handing over to target once the device is recognised. bUserRequest shows the failures that only

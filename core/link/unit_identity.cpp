@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "core/device/update_products.h"
 #include "core/link/hid_transport.h"
@@ -22,6 +23,30 @@ std::optional<DfuUnitIdentity> ReadDfuUnitIdentity(PsKeyStore& keys) {
     return identity;
 }
 
+namespace {
+
+// The two modules' texts of an address text joined by JoinModuleAddresses; nothing for the text of one unit.
+std::optional<std::pair<std::string_view, std::string_view>> splitModules(std::string_view joined) {
+    const std::size_t a = joined.find(kModuleAddressSeparator);
+    if (a == std::string_view::npos) return std::nullopt;
+    return std::pair(joined.substr(0, a), joined.substr(a + std::string_view(kModuleAddressSeparator).size()));
+}
+
+bool ofRecordedProduct(const DfuUnitIdentity& unit, const device::CDeviceData& record) {
+    if (unit.productId == record.m_nProductId) return true;
+    Trace(TraceArea::Link, "the unit is product 0x%04X, not the recognised 0x%04X\n", unit.productId,
+          record.m_nProductId);
+    return false;
+}
+
+// A product recognised over HID and updated in its DFU mode read its address on the other road: on the DFU channel
+// it is told apart by its product alone.
+bool toldApartByProductAlone(const device::CDeviceData& record) {
+    return device::GetUpdatePath(record.m_nProductId) == device::UpdatePath::DfuModeThenDfu;
+}
+
+}  // namespace
+
 UnitMatch MatchDfuUnits(std::span<const DfuUnitIdentity> units, bool twoModules, const device::CDeviceData& record) {
     if (units.empty()) return UnitMatch::kNoAnswer;
     // Each unit of a one-unit product is judged on its own.
@@ -32,15 +57,9 @@ UnitMatch MatchDfuUnits(std::span<const DfuUnitIdentity> units, bool twoModules,
         return UnitMatch::kSame;
     }
     if (twoModules && units.size() != 2) return UnitMatch::kOther;
-    for (const DfuUnitIdentity& unit : units) {
-        if (unit.productId == record.m_nProductId) continue;
-        Trace(TraceArea::Link, "the unit is product 0x%04X, not the recognised 0x%04X\n", unit.productId,
-              record.m_nProductId);
-        return UnitMatch::kOther;
-    }
-    // A product recognised over HID and updated in its DFU mode read its address on the other road: on the DFU
-    // channel it is told apart by its product alone.
-    if (device::GetUpdatePath(record.m_nProductId) == device::UpdatePath::DfuModeThenDfu) return UnitMatch::kSame;
+    for (const DfuUnitIdentity& unit : units)
+        if (!ofRecordedProduct(unit, record)) return UnitMatch::kOther;
+    if (toldApartByProductAlone(record)) return UnitMatch::kSame;
     const std::string read = twoModules ? JoinModuleAddresses(units[0].address, units[1].address) : units[0].address;
     if (!IsRecordedAddress(record.m_strAddressDisplay, read)) {
         Trace(TraceArea::Link, "the units give the address %s, not the recognised %s\n", read.c_str(),
@@ -50,14 +69,22 @@ UnitMatch MatchDfuUnits(std::span<const DfuUnitIdentity> units, bool twoModules,
     return UnitMatch::kSame;
 }
 
+bool IsRecordedDfuUnit(const DfuUnitIdentity& unit, bool module, const device::CDeviceData& record) {
+    if (!module) return MatchDfuUnits(std::span(&unit, 1), false, record) == UnitMatch::kSame;
+    if (!ofRecordedProduct(unit, record)) return false;
+    if (toldApartByProductAlone(record) || record.m_strAddressDisplay.empty()) return true;
+    const auto modules = splitModules(record.m_strAddressDisplay);
+    if (modules && (unit.address == modules->first || unit.address == modules->second)) return true;
+    Trace(TraceArea::Link, "the module gives the address %s, not one of the recognised %s\n", unit.address.c_str(),
+          record.m_strAddressDisplay.c_str());
+    return false;
+}
+
 bool IsRecordedAddress(std::string_view recorded, std::string_view found) {
     // A device that gave recognition no address is told apart by its product alone.
     if (recorded.empty() || recorded == found) return true;
-    const std::size_t a = found.find(kModuleAddressSeparator);
-    if (a == std::string_view::npos) return false;
-    const std::string_view first = found.substr(0, a);
-    const std::string_view second = found.substr(a + std::string_view(kModuleAddressSeparator).size());
-    return JoinModuleAddresses(second, first) == recorded;
+    const auto modules = splitModules(found);
+    return modules && JoinModuleAddresses(modules->second, modules->first) == recorded;
 }
 
 bool IsRecognisedDevice(const device::CDeviceData& recognised, const device::CDeviceData& found) {
@@ -93,13 +120,16 @@ std::optional<std::string> ReadHidAddress(platform::IHidDevice* device, int prod
 
 }  // namespace
 
+bool IsRecordedHidProduct(int foundProductId, int recordedProductId) {
+    if (foundProductId == recordedProductId) return true;
+    Trace(TraceArea::Link, "the HID search found product 0x%04X, not the recognised 0x%04X\n", foundProductId,
+          recordedProductId);
+    return false;
+}
+
 UnitMatch MatchHidUnit(platform::IHidDevice* device, int foundProductId, int recordedProductId,
                        const device::CDeviceData& record, platform::IClock& clock, const std::atomic<bool>* stop) {
-    if (foundProductId != recordedProductId) {
-        Trace(TraceArea::Link, "the HID search found product 0x%04X, not the recognised 0x%04X\n", foundProductId,
-              recordedProductId);
-        return UnitMatch::kOther;
-    }
+    if (!IsRecordedHidProduct(foundProductId, recordedProductId)) return UnitMatch::kOther;
     // A device that gave recognition no address is told apart by its product alone.
     if (record.m_strAddress.empty()) return UnitMatch::kSame;
     const std::optional<std::string> address = ReadHidAddress(device, recordedProductId, clock, stop);

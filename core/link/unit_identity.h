@@ -39,6 +39,10 @@ std::optional<DfuUnitIdentity> ReadDfuUnitIdentity(PsKeyStore& keys);
 // display text, or both modules' joined), where it read one on this channel, must be theirs (a product recognised
 // over HID and updated in its DFU mode is told apart by its product). No unit read is no answer.
 UnitMatch MatchDfuUnits(std::span<const DfuUnitIdentity> units, bool twoModules, const device::CDeviceData& record);
+// Whether one unit read on the DFU channel is of the device recognised, judged as MatchDfuUnits judges the units
+// together; a module of the two-module unit (module), read before the other, by its own address being one of the
+// two joined in the record. The check of a recognition that writes to each unit as it reads it.
+bool IsRecordedDfuUnit(const DfuUnitIdentity& unit, bool module, const device::CDeviceData& record);
 
 // Whether an address text found is the one recognition stored: the same text, the modules of a joined text
 // (JoinModuleAddresses) in either order, or anything where recognition stored none.
@@ -47,6 +51,9 @@ bool IsRecordedAddress(std::string_view recorded, std::string_view found);
 // before it: by its address (IsRecordedAddress) where recognition stored one, else by its product.
 bool IsRecognisedDevice(const device::CDeviceData& recognised, const device::CDeviceData& found);
 
+// Whether the product the HID search found is the recognised one: the part of MatchHidUnit that asks the device
+// nothing.
+bool IsRecordedHidProduct(int foundProductId, int recordedProductId);
 // The HID device behind device, found as foundProductId (the id the HID search reports), against the recognised
 // product recordedProductId and the address recognition read into record.m_strAddress: asked for its address
 // (COMMAND_GET_BD_ADDRESS, or the Airoha request on the Airoha interfaces) where recognition read one. The request

@@ -11,6 +11,7 @@
 #include "core/link/dfu/dfu_engine.h"
 #include "core/link/dfu/ps_keys.h"
 #include "core/link/dfu/removable_drive_files.h"
+#include "core/link/unit_identity.h"
 #include "core/support/trace.h"
 
 namespace zt::link {
@@ -129,13 +130,15 @@ DfuPathIds ParseDfuPathIds(std::string_view upperPath) {
 bool IsProvisionableProductId(int nProductId) { return device::ProductHas(nProductId, device::kUsbDfuFamily); }
 
 DfuRoadOutcome DfuChannelRoad::Recognize(RecognitionContext& context, const device::CDeviceData* pDataToWrite) {
-    return RecognizeOverDfuChannel(context.state, channel_, usb_, removableDrives_, context.vendorId, pDataToWrite);
+    return RecognizeOverDfuChannel(context.state, channel_, usb_, removableDrives_, context.vendorId, pDataToWrite,
+                                   context.recognisedBefore);
 }
 
 DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel& channel,
                                        platform::IUsbDeviceList& usbDevices,
                                        platform::IRemovableDrives& removableDrives, int makerVendorId,
-                                       const device::CDeviceData* pDataToWrite) {
+                                       const device::CDeviceData* pDataToWrite,
+                                       const device::CDeviceData* recognisedBefore) {
     DfuRoadOutcome run;
     s.CloseDeviceHandles();
 
@@ -254,7 +257,11 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
                 }
 
                 v.version = keys.ReadFirmwareVersion(v.deviceRecognized);
-                if (pDataToWrite && !keys.WriteSettings(s.m_nProductId, *pDataToWrite)) {
+                // Another unit in the place of the one recognised keeps its settings; the read-back tells it.
+                const bool recognisedUnit =
+                    !recognisedBefore || IsRecordedDfuUnit({v.deviceRecognized, v.bdAddress},
+                                                           s.m_nProductId == kTwoModuleProduct, *recognisedBefore);
+                if (pDataToWrite && recognisedUnit && !keys.WriteSettings(s.m_nProductId, *pDataToWrite)) {
                     support::Trace(support::TraceArea::Recognition, "%s",
                                    "DFU recognition: the record's settings were not all written\n");
                     ++run.failedWrites;

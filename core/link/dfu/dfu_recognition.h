@@ -22,10 +22,12 @@ inline constexpr const char* kCameraDriveFileName = "jorva.bin";
 // k-th accepted device is paired with the k-th product id of the independent USB scan. The result is
 // kRecognized, kRecognizedDfu, kUnsupportedProduct, kUsbIdsWritten, kMoreDfuDevices or kCameraFileMissing, or
 // kNoDevice when nothing was found or accepted; the routine's count check follows on the counts returned.
-// makerVendorId is the maker's USB vendor id, accepted beside the chip vendor's.
+// makerVendorId is the maker's USB vendor id, accepted beside the chip vendor's. pDataToWrite goes into each unit
+// read that is of recognisedBefore (IsRecordedDfuUnit), when given; another unit keeps its settings.
 DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& state, platform::IDfuChannel& channel,
                                        platform::IUsbDeviceList& usb, platform::IRemovableDrives& removableDrives,
-                                       int makerVendorId, const device::CDeviceData* pDataToWrite);
+                                       int makerVendorId, const device::CDeviceData* pDataToWrite,
+                                       const device::CDeviceData* recognisedBefore);
 
 // The road as the recognition routine takes it, on the platform's DFU channel, USB list and removable drives.
 class DfuChannelRoad final : public IDfuRoad {

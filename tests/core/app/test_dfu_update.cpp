@@ -71,9 +71,8 @@ TEST(DfuUpdatePath, UpdatesTheUnitFromAValidFileAndItComesBackWithTheNewVersion)
     EXPECT_EQ(link::EnumerateDfuUpdateUsbProductIds(rig.sim.bus(), kMakerVendorId, ids), 1);
     EXPECT_EQ(ids[0], kHeadset);
     rig.state.m_data = {};
-    const auto outcome =
-        link::RecognizeOverDfuChannel(rig.state, rig.sim.dfu(), rig.sim.bus(), rig.sim.removableDrives(),
-                                      kMakerVendorId, nullptr);
+    const auto outcome = link::RecognizeOverDfuChannel(rig.state, rig.sim.dfu(), rig.sim.bus(),
+                                                       rig.sim.removableDrives(), kMakerVendorId, nullptr, nullptr);
     EXPECT_EQ(outcome.result, link::kRecognized);
     EXPECT_EQ(rig.state.m_data.m_nProductId, kHeadset);
     EXPECT_EQ(rig.state.m_data.m_nFwMajor, 4);

@@ -364,7 +364,7 @@ TEST(DfuOverUsbEndToEnd, AFirmwareUpdateRunsThroughDetachDownloadAndManifestAndT
     EXPECT_EQ(ids[0], kHeadset);
     u.rig.state.m_data = {};
     const auto outcome = link::RecognizeOverDfuChannel(u.rig.state, u.channel, u.rig.sim.bus(),
-                                                       u.rig.sim.removableDrives(), kMakerVendorId, nullptr);
+                                                       u.rig.sim.removableDrives(), kMakerVendorId, nullptr, nullptr);
     EXPECT_EQ(outcome.result, link::kRecognized);
     EXPECT_EQ(u.rig.state.m_data.m_nFwMajor, 4);
     EXPECT_EQ(u.rig.state.m_data.m_nFwMinor, 3);

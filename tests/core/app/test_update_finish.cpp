@@ -1017,8 +1017,9 @@ struct CameraRun {
     void recognise() {
         rig.sim.removableDrives().unmount(card);
         rig.mountCamera(card);
-        const auto outcome = link::RecognizeOverDfuChannel(
-            rig.state, rig.sim.dfu(), rig.sim.bus(), rig.sim.removableDrives(), test::UpdateRig::kVendor, nullptr);
+        const auto outcome =
+            link::RecognizeOverDfuChannel(rig.state, rig.sim.dfu(), rig.sim.bus(), rig.sim.removableDrives(),
+                                          test::UpdateRig::kVendor, nullptr, nullptr);
         ASSERT_EQ(outcome.result, link::kRecognized);
     }
     // Another camera of the product, told apart by its address only, recognised in this one's place.

@@ -33,7 +33,8 @@ struct DfuRig : test::RecognitionRig {
         return link::RecognizeDevice(dfuContext, 0, record, bUserRequest);
     }
     DfuRoadOutcome road_(const device::CDeviceData* record = nullptr) {
-        return link::RecognizeOverDfuChannel(state, sim.dfu(), sim.bus(), sim.removableDrives(), maker(), record);
+        return link::RecognizeOverDfuChannel(state, sim.dfu(), sim.bus(), sim.removableDrives(), maker(), record,
+                                             nullptr);
     }
     // The channel was opened and closed again, once.
     void expectChannelClosed() {
@@ -475,8 +476,8 @@ TEST(DfuRecognition, InteractiveSimulationOfADfuFamilyProductIsRecognised) {
         auto simulation = sim::makeInteractiveDfuSimulation(product, maker(), "QELVO");
         EXPECT_EQ(simulation->virtualClock(), nullptr);
         app::TovixState state;
-        const DfuRoadOutcome outcome = link::RecognizeOverDfuChannel(state, simulation->dfu(), simulation->bus(),
-                                                                     simulation->removableDrives(), maker(), nullptr);
+        const DfuRoadOutcome outcome = link::RecognizeOverDfuChannel(
+            state, simulation->dfu(), simulation->bus(), simulation->removableDrives(), maker(), nullptr, nullptr);
         EXPECT_EQ(outcome.result, link::kRecognized) << std::hex << product;
         EXPECT_EQ(link::CheckUnitCounts(outcome, state.m_nProductId, outcome.result), link::kRecognized);
         EXPECT_EQ(state.m_data.m_nProductId, product);

@@ -1,11 +1,15 @@
 // End-to-end runs of the recognition routine against simulated products, on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/device/product_catalogue.h"
+#include "core/firmware/settings_archive.h"
 #include "core/link/hid_discovery.h"
 #include "core/link/hid_recognition.h"
 #include "core/link/hid_transport.h"
 #include "core/link/recognition_tables.h"
+#include "core/link/unit_identity.h"
 #include "core/text/general_texts.h"
 #include "core/text/status_texts.h"
 #include "sim/dfu_scenarios.h"
@@ -712,12 +716,29 @@ TEST(SettingsRead, SixPresetProductsKeepTheirLastPresets) {
     EXPECT_EQ(d.m_nFMRadioRegion, 2);
 }
 
+// What takes the place of the device recognised before a write's read-back.
+enum Swap { kNone, kOtherUnit, kOtherProduct };
+
+// One device of a product plugged in alone: a HID product, or a unit on the DFU channel with the road over it.
+struct RecognisedAlone {
+    RecognitionRig rig;
+    test::DfuChannelRecognition dfu{rig.sim, rig.state, rig.window, rig.page, test::kTestVendor};
+    link::RecognitionContext& context;
+    std::shared_ptr<sim::SimDfuUnit> unit;
+    sim::SimProduct product;
+
+    RecognisedAlone(std::uint16_t productId, bool overDfu) : context(overDfu ? dfu.context : rig.context) {
+        if (overDfu) unit = sim::plugApplicationUnit(rig.sim, test::kTestVendor, productId, 4, 3);
+        else product = rig.add(productId);
+        rig.state.m_nProductId = productId;
+    }
+};
+
 // The recognition that follows a write (SAVE, an update, a restore) reads back the device written. Another one in its
 // place (another unit of the product, or another product) is not told saved or updated: the run says that another
 // device is there, and the window keeps the record and product of the device written. The device written, read
 // back, is told as before.
 TEST(Recognition, TheReadBackAfterAWriteTellsAnotherDeviceInThePlaceOfTheOneWritten) {
-    enum Swap { kNone, kOtherUnit, kOtherProduct };
     struct Case {
         const char* name;
         std::uint16_t productId;
@@ -734,22 +755,17 @@ TEST(Recognition, TheReadBackAfterAWriteTellsAnotherDeviceInThePlaceOfTheOneWrit
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RecognitionRig rig;
-        test::DfuChannelRecognition dfu{rig.sim, rig.state, rig.window, rig.page, test::kTestVendor};
-        link::RecognitionContext& context = c.dfu ? dfu.context : rig.context;
-        std::shared_ptr<sim::SimDfuUnit> unit;
-        sim::SimProduct product;
-        if (c.dfu) unit = sim::plugApplicationUnit(rig.sim, test::kTestVendor, c.productId, 4, 3);
-        else product = rig.add(c.productId);
-        rig.state.m_nProductId = c.productId;
+        RecognisedAlone d(c.productId, c.dfu);
+        RecognitionRig& rig = d.rig;
+        link::RecognitionContext& context = d.context;
         ASSERT_EQ(link::RecognizeDevice(context, {}, nullptr, 1), kRecognized);
         const device::CDeviceData written = rig.state.m_data;
         ASSERT_FALSE(written.m_strAddressDisplay.empty());
 
         if (c.swap == kOtherUnit && c.dfu) {
-            sim::replaceWithAnotherUnit(rig.sim, unit, 0x654321);
+            sim::replaceWithAnotherUnit(rig.sim, d.unit, 0x654321);
         } else if (c.swap != kNone) {
-            rig.sim.bus().unplug(product.device);
+            rig.sim.bus().unplug(d.product.device);
             const auto other = rig.add(c.swap == kOtherProduct ? 0x5530 : c.productId);
             other.main->setAddress({0x00, 0x0B, 0x5B, 0x65, 0x43, 0x21});
         }
@@ -770,6 +786,103 @@ TEST(Recognition, TheReadBackAfterAWriteTellsAnotherDeviceInThePlaceOfTheOneWrit
         EXPECT_EQ(rig.state.m_nProductId, c.productId);
         EXPECT_EQ(rig.state.m_data.m_strAddressDisplay, written.m_strAddressDisplay);
         EXPECT_EQ(rig.state.m_data.m_nProductId, written.m_nProductId);
+    }
+}
+
+// A unit read on the DFU channel, before a write to it, is of the device recognised by its product and address; a
+// module of the two-module unit by its own address being either of the two that recognition joined.
+TEST(UnitIdentity, AUnitIsOfTheDeviceRecognisedByItsProductAndItsOwnAddress) {
+    struct Case {
+        const char* name;
+        int recordedProduct;
+        const char* recordedAddress;
+        bool module;
+        DfuUnitIdentity unit;
+        bool recorded;
+    } cases[] = {
+        {"the unit recognised", 0x4D10, "000B5B[123456]", false, {0x4D10, "000B5B[123456]"}, true},
+        {"another unit", 0x4D10, "000B5B[123456]", false, {0x4D10, "000B5B[123457]"}, false},
+        {"the first module", 0x5310, "000B5B[200000] _ 000B5B[200001]", true, {0x5310, "000B5B[200000]"}, true},
+        {"the second module", 0x5310, "000B5B[200000] _ 000B5B[200001]", true, {0x5310, "000B5B[200001]"}, true},
+        {"another module", 0x5310, "000B5B[200000] _ 000B5B[200001]", true, {0x5310, "000B5B[123457]"}, false},
+        {"another product", 0x5310, "000B5B[200000] _ 000B5B[200001]", true, {0x4D10, "000B5B[200000]"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        device::CDeviceData record;
+        record.m_nProductId = c.recordedProduct;
+        record.m_strAddressDisplay = c.recordedAddress;
+        EXPECT_EQ(IsRecordedDfuUnit(c.unit, c.module, record), c.recorded);
+    }
+}
+
+// The settings that a restore writes back while it recognises the device go only into the device recognised before
+// it. Another unit of the product or another product plugged in its place keeps its settings, and the read-back
+// tells another device; the device recognised gets them.
+TEST(Recognition, TheSettingsWrittenBackAfterARestoreGoOnlyIntoTheDeviceRecognised) {
+    struct Case {
+        const char* name;
+        std::uint16_t productId;
+        bool dfu;
+        Swap swap;
+    } cases[] = {
+        {"DFU, the unit recognised", 0x4D10, true, kNone},
+        {"DFU, another unit of the product", 0x4D10, true, kOtherUnit},
+        {"HID, the device recognised", 0x5410, false, kNone},
+        {"HID, another product", 0x5410, false, kOtherProduct},
+    };
+    const auto settingsWrites = [](const sim::SimCommandDevice& device) {
+        const auto written = device.written();
+        return std::count_if(written.begin(), written.end(), [](const auto& r) { return r[1] == COMMAND_SET_ITEM; });
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecognisedAlone d(c.productId, c.dfu);
+        RecognitionRig& rig = d.rig;
+        link::RecognitionContext& context = d.context;
+        ASSERT_EQ(link::RecognizeDevice(context, {}, nullptr, 1), kRecognized);
+        // The restore's backup of the device, read from its archive: settings other than those it holds now.
+        device::CDeviceData edited = rig.state.m_data;
+        edited.m_nIntercomVOX = edited.m_nIntercomVOX ? 0 : 1;
+        edited.m_strSpeedDial = {"911", "", ""};
+        const device::CDeviceData backup = firmware::ParseSettingsArchive(firmware::FormatSettingsArchive(edited, 0));
+
+        std::shared_ptr<sim::SimDfuUnit> other;
+        sim::SimProduct otherProduct;
+        if (c.swap == kOtherUnit) {
+            // (An address of the older hardware, whose recognition writes no keys of its own.)
+            other = sim::replaceWithAnotherUnit(rig.sim, d.unit, 0x123457);
+        } else if (c.swap == kOtherProduct) {
+            rig.sim.bus().unplug(d.product.device);
+            otherProduct = rig.add(0x5530);
+        }
+        const auto otherKeys = other ? other->store() : decltype(other->store()){};
+        if (d.unit) d.unit->clearWrites();
+        if (d.product.main) d.product.main->clearRecord();
+        rig.window.boxes.clear();
+        rig.state.m_nPage = app::kRestorePage;
+        const int result = link::RecognizeDevice(context, app::kRestorePage, &backup, 0);
+        const std::string told = text::GetStatusSuccess(app::kRestorePage, rig.state.m_nUsbProductId, 0);
+        if (c.swap == kNone) {
+            EXPECT_EQ(result, kRecognized);
+            EXPECT_EQ(rig.status(), told);
+            if (d.unit) {
+                EXPECT_FALSE(d.unit->writes().empty());
+            } else {
+                EXPECT_GT(settingsWrites(*d.product.main), 0);
+            }
+            continue;
+        }
+        if (other) {
+            EXPECT_TRUE(other->writes().empty());
+            EXPECT_EQ(other->store(), otherKeys);
+        } else {
+            EXPECT_EQ(settingsWrites(*otherProduct.main), 0);
+        }
+        EXPECT_NE(result, kRecognized);
+        EXPECT_NE(rig.status(), told);
+        ASSERT_EQ(rig.window.boxes.size(), 1u);
+        EXPECT_NE(rig.window.boxes[0].text.find(device::GetProductName(c.productId, false)), std::string::npos);
     }
 }
 
