@@ -129,27 +129,14 @@ namespace {
 std::optional<firmware::FirmwareVersion> ReadHidFirmwareVersion(platform::IHidDevice* device, int productId,
                                                                 platform::IClock& clock,
                                                                 const std::atomic<bool>& stop) {
-    std::uint8_t v[5] = {};
     const link::ProductGroup group = link::GetProductGroup(productId);
-    if (group == link::ProductGroup::Airoha) {
-        link::AirohaReport report = link::MakeAirohaReport(link::AIROHA_GET_VERSION, 0);
-        link::AirohaReport answer{};
-        if (!link::ExecuteAirohaCommand(device, report, answer, clock, &stop)) return std::nullopt;
-        std::copy_n(answer.begin() + link::kAirohaAnswerPayload, 5, v);
-    } else {
-        const link::CommandReport report = link::MakeCommandReport(link::COMMAND_GET_VER);
-        link::StatusResponse answer{};
-        link::HidExchangeLimits limits;
-        limits.stop = &stop;
-        if (!link::ExecuteHidCommand(device, report, answer, limits)) return std::nullopt;
-        if (group == link::ProductGroup::TwoModule) {
-            const std::uint8_t twoModule[5] = {answer[3], answer[4], 2, answer[5], answer[6]};
-            std::copy_n(twoModule, 5, v);
-        } else {
-            std::copy_n(answer.begin() + 3, 5, v);
-        }
-    }
-    return firmware::FirmwareVersion{v[0], v[1], v[2], v[4], true};
+    const auto answer = link::ExecuteDeviceQuery(device, group == link::ProductGroup::Airoha, link::AIROHA_GET_VERSION,
+                                                 link::COMMAND_GET_VER, clock, &stop);
+    if (!answer) return std::nullopt;
+    // Major, minor, type, third number, build; the two-module unit leaves the type out of its answer.
+    const auto& a = *answer;
+    if (group == link::ProductGroup::TwoModule) return firmware::FirmwareVersion{a[0], a[1], 2, a[3], true};
+    return firmware::FirmwareVersion{a[0], a[1], a[2], a[4], true};
 }
 
 // Ends a wait for a device that never came back, or came back but never told its version; why says which.

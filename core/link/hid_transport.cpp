@@ -303,4 +303,24 @@ AirohaReport MakeAirohaReport(std::uint8_t command, std::uint8_t parameter) {
     return report;
 }
 
+std::optional<std::array<std::uint8_t, 6>> ExecuteDeviceQuery(platform::IHidDevice* device, bool airoha,
+                                                              std::uint8_t airohaCommand, std::uint8_t command,
+                                                              platform::IClock& clock, const std::atomic<bool>* stop) {
+    std::array<std::uint8_t, 6> payload{};
+    if (airoha) {
+        AirohaReport report = MakeAirohaReport(airohaCommand, 0);
+        AirohaReport answer{};
+        if (!ExecuteAirohaCommand(device, report, answer, clock, stop)) return std::nullopt;
+        std::copy_n(answer.begin() + kAirohaAnswerPayload, payload.size(), payload.begin());
+    } else {
+        const CommandReport report = MakeCommandReport(command);
+        StatusResponse answer{};
+        HidExchangeLimits limits;
+        limits.stop = stop;
+        if (!ExecuteHidCommand(device, report, answer, limits)) return std::nullopt;
+        std::copy_n(answer.begin() + 3, payload.size(), payload.begin());
+    }
+    return payload;
+}
+
 }  // namespace zt::link

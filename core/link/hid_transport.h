@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -195,6 +196,14 @@ int GetAirohaResponseLength(std::uint8_t command);
 [[nodiscard]] bool ExecuteAirohaCommand(platform::IHidDevice* device, AirohaReport& report, AirohaReport& answer,
                                         platform::IClock& clock, const std::atomic<bool>* stop = nullptr);
 inline constexpr int kAirohaMaxPolls = 10000;
+
+// One request for what a device tells of itself, in the form of its interface: airohaCommand on the Airoha
+// interfaces, else command. The answer's first six payload bytes (after the Airoha answer's header, or from byte 3
+// of the status response); nothing when the exchange fails. The exchange ends before its next read or poll once
+// stop is set.
+std::optional<std::array<std::uint8_t, 6>> ExecuteDeviceQuery(platform::IHidDevice* device, bool airoha,
+                                                              std::uint8_t airohaCommand, std::uint8_t command,
+                                                              platform::IClock& clock, const std::atomic<bool>* stop);
 
 // Swaps the two bytes of count 16-bit words in place; returns count.
 int SwapBytePairs(int count, std::uint8_t* words);

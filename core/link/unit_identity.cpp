@@ -98,23 +98,12 @@ namespace {
 // The device's address as recognition reads it: twelve upper-case hex digits, or nothing without an answer.
 std::optional<std::string> ReadHidAddress(platform::IHidDevice* device, int productId, platform::IClock& clock,
                                           const std::atomic<bool>* stop) {
-    std::uint8_t address[6] = {};
-    if (GetProductGroup(productId) == ProductGroup::Airoha) {
-        AirohaReport report = MakeAirohaReport(AIROHA_GET_BD_ADDRESS, 0);
-        AirohaReport answer{};
-        if (!ExecuteAirohaCommand(device, report, answer, clock, stop)) return std::nullopt;
-        std::copy_n(answer.begin() + kAirohaAnswerPayload, 6, address);
-    } else {
-        const CommandReport report = MakeCommandReport(COMMAND_GET_BD_ADDRESS);
-        StatusResponse answer{};
-        HidExchangeLimits limits;
-        limits.stop = stop;
-        if (!ExecuteHidCommand(device, report, answer, limits)) return std::nullopt;
-        std::copy_n(answer.begin() + 3, 6, address);
-    }
+    const auto address = ExecuteDeviceQuery(device, GetProductGroup(productId) == ProductGroup::Airoha,
+                                            AIROHA_GET_BD_ADDRESS, COMMAND_GET_BD_ADDRESS, clock, stop);
+    if (!address) return std::nullopt;
     char text[16];
-    std::snprintf(text, sizeof text, "%02X%02X%02X%02X%02X%02X", address[0], address[1], address[2], address[3],
-                  address[4], address[5]);
+    std::snprintf(text, sizeof text, "%02X%02X%02X%02X%02X%02X", (*address)[0], (*address)[1], (*address)[2],
+                  (*address)[3], (*address)[4], (*address)[5]);
     return std::string(text);
 }
 
