@@ -143,11 +143,13 @@ firmware::FirmwareVersion UpdateSession::VersionBefore(const firmware::FirmwareV
 }
 
 std::optional<firmware::FirmwareVersion> UpdateSession::VersionToRun() const {
-    if (&Status() != &restoreStatus) return expectedFirmware;
-    // The restore page put the archive's version into its record (type and build only where the product's
-    // versions have four parts); a record without one leaves the file's.
+    // A file that names a version is held to it in every part it names, on a restore as on an update.
+    if (expectedFirmware || &Status() != &restoreStatus) return expectedFirmware;
+    // A restore file that names none: the version of the archive, which the restore page put into its record, in
+    // the parts the archive records (type and build only where the product's versions have four parts; the zeros
+    // of the others are no type and no build the unit must report). A record without one names none.
     const firmware::FirmwareStatusFields f = restoreStatus.Snapshot();
-    if (f.m_nMajor == 0 && f.m_nMinor == 0 && f.m_nType == 0 && f.m_nBuild == 0) return expectedFirmware;
+    if (f.m_nMajor == 0 && f.m_nMinor == 0 && f.m_nType == 0 && f.m_nBuild == 0) return std::nullopt;
     return firmware::FirmwareVersion{f.m_nMajor, f.m_nMinor, f.m_nType, f.m_nBuild,
                                      device::ProductHas(state.m_nProductId, device::kFourPartVersion)};
 }

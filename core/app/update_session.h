@@ -256,10 +256,10 @@ class UpdateSession final : public IDfuUpdateHost {
     UpdateRunFields run;
     // The version the checked firmware file carries: the device must report it once it is back.
     std::optional<firmware::FirmwareVersion> expectedFirmware;
-    // What the success check holds the version the unit runs once back against: for a restore the version its
-    // archive names (the restore page's record holds it), whatever the file names, so that a restore to the
-    // version the unit already runs (the retry of one cut after its transfer) takes; for an update
-    // expectedFirmware (nothing where the file names none).
+    // What the success check holds the version the unit runs once back against: expectedFirmware where the file
+    // names a version; for a restore whose file names none the version its archive names (the restore page's
+    // record holds it), so that a restore to the version the unit already runs (the retry of one cut after its
+    // transfer) takes; nothing for an update whose file names none.
     std::optional<firmware::FirmwareVersion> VersionToRun() const;
     // The version the device ran as the update started, in the form the success check reads: where the file names
     // no version, the device must come back with another one.

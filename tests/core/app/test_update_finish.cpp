@@ -11,15 +11,20 @@
 #include <optional>
 #include <thread>
 
+#include "core/app/device_caption.h"
+#include "core/app/settings_writer.h"
 #include "core/app/verified_record.h"
 #include "core/firmware/settings_archive.h"
 #include "core/link/dfu/dfu_recognition.h"
 #include "core/link/dfu/ps_keys.h"
+#include "core/link/recognition.h"
+#include "core/link/settings_write_table.h"
 #include "core/text/firmware_texts.h"
 #include "core/text/general_texts.h"
 #include "core/text/status_texts.h"
 #include "sim/hid_products.h"
 #include "tests/core/app/update_rig.h"
+#include "tests/core/link/recognition_rig.h"
 #include "tests/support/bounded_wait.h"
 
 // Its own namespace: the test files of this folder compile as one unit.
@@ -1513,6 +1518,152 @@ TEST(FinishTimer, AnotherDeviceInThePlaceOfTheOneRecognisedIsNeverTakenForIt) {
         EXPECT_EQ(rig.state.m_data.m_strAddressDisplay, record.m_strAddressDisplay);
         EXPECT_EQ(rig.state.m_data.m_nProductId, record.m_nProductId);
     }
+}
+
+// A unit back from a RESTORE, reporting a type and a build: the version its COMMAND_GET_VER answers (major, minor,
+// type, third number, build; the two-module unit leaves the type out, so that its read gives type 2), or on the DFU
+// channel the same numbers in its firmware key. The record holds before as recognition left it before the restore.
+struct RestoredUnit {
+    std::optional<sim::SimProduct> hid;
+    std::shared_ptr<sim::SimDfuUnit> dfu;
+};
+RestoredUnit PlugRestoredUnit(FinishRig& rig, int productId, std::array<std::uint8_t, 5> before,
+                              std::array<std::uint8_t, 5> back) {
+    RestoredUnit unit;
+    device::CDeviceData& d = rig.state.m_data;
+    if (device::IsHidTransferProduct(productId)) {
+        for (auto* v : {&d.m_naMainModuleVersion, &d.m_naSecondModuleVersion})
+            std::copy(before.begin(), before.end(), v->begin());
+        unit.hid =
+            sim::addSimulatedProduct(rig.sim.bus(), static_cast<std::uint16_t>(productId), test::UpdateRig::kVendor);
+        const std::array<std::uint8_t, 8> answer{back[0], back[1], back[2], back[3], back[4], 1, 0, 0};
+        // Both halves of a pair or of the two-module unit, both interfaces; a Quov module keeps its own.
+        const sim::SimProductKind kind = sim::GetSimProductKind(static_cast<std::uint16_t>(productId));
+        const bool secondToo = kind == sim::SimProductKind::Pair || kind == sim::SimProductKind::TwoModule ||
+                               kind == sim::SimProductKind::TwoInterfaces;
+        for (const auto& device : {unit.hid->main, secondToo ? unit.hid->second : nullptr})
+            if (device) device->setVersion(answer);
+    } else {
+        d.m_nFwMajor = before[0];
+        d.m_nFwMinor = before[1];
+        d.m_nFwType = before[2];
+        d.m_nFwBuild = before[4];
+        unit.dfu = sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, static_cast<std::uint16_t>(productId),
+                                            back[0], back[1]);
+        unit.dfu->setKey(0x02A4, {static_cast<std::uint8_t>(back[0] * 10 + back[1]), 0, back[4], back[2]});
+        d.m_strAddressDisplay = RecordedDfuAddress({unit.dfu});
+    }
+    rig.session->firmwareBefore = app::RecordedFirmwareVersion(rig.state);
+    return unit;
+}
+
+// The restore page as its load leaves it: the archive's version in its record (two-part products: no type, no
+// build).
+void LoadArchiveVersion(FinishRig& rig, int major, int minor) {
+    rig.restoreStatus.Update([&](FirmwareStatusFields& f) {
+        f.m_nMajor = major;
+        f.m_nMinor = minor;
+        f.m_nType = 0;
+        f.m_nBuild = 0;
+    });
+}
+
+void OnTheRestorePage(test::UpdateRig& rig) { rig.state.m_nPage = app::kRestorePage; }
+
+// A RESTORE counts when the unit runs the version its file names, in every part the file names; where the file
+// names none, the version of the archive, in its major and minor: a type or a build the unit reports is not held
+// against the zeros of an archive of a two-part product.
+TEST(FinishTimer, ARestoreCountsByTheVersionItsFileNamesElseByTheArchives) {
+    using firmware::FirmwareVersion;
+    const std::string failed =
+        text::GetStatusFailure(app::kRestorePage, 0, 0) + ". " + text::GetTextCannotUpdateFirmware(0);
+    struct Case {
+        const char* name;
+        int productId;
+        std::optional<FirmwareVersion> fileNames;
+        std::array<int, 2> archive;
+        std::array<std::uint8_t, 5> before, back;
+        bool counts;
+    } cases[] = {
+        {"HID, the file names 2.1.0.5, the unit back at the update's 2.1.0.9", 0x6900,
+         FirmwareVersion{2, 1, 0, 5, true}, {2, 1}, {2, 1, 0, 0, 9}, {2, 1, 0, 0, 9}, false},
+        {"HID, the file names 2.1.0.5, the unit back at it", 0x6900, FirmwareVersion{2, 1, 0, 5, true}, {2, 1},
+         {2, 1, 0, 0, 9}, {2, 1, 0, 0, 5}, true},
+        {"HID, the file names 2.1.0.5, the unit back at 2.2.0.5", 0x6900, FirmwareVersion{2, 1, 0, 5, true}, {2, 1},
+         {2, 2, 0, 0, 9}, {2, 2, 0, 0, 5}, false},
+        {"0x4210, the file names none, the unit back at the archive's 2.1 with a type and a build", 0x4210,
+         std::nullopt, {2, 1}, {2, 2, 1, 0, 3}, {2, 1, 1, 0, 3}, true},
+        {"0x4210, the file names none, the unit already at the archive's 2.1", 0x4210, std::nullopt, {2, 1},
+         {2, 1, 1, 0, 3}, {2, 1, 1, 0, 3}, true},
+        {"0x4210, the file names none, the unit still at 2.2", 0x4210, std::nullopt, {2, 1}, {2, 2, 1, 0, 3},
+         {2, 2, 1, 0, 3}, false},
+        {"0x6500, the file names none, the unit back at the archive's 2.1 with a type and a build", 0x6500,
+         std::nullopt, {2, 1}, {2, 2, 2, 0, 7}, {2, 1, 2, 0, 7}, true},
+        {"0x6500, the file names none, the unit back at 2.3", 0x6500, std::nullopt, {2, 1}, {2, 2, 2, 0, 7},
+         {2, 3, 2, 0, 7}, false},
+        {"0x5345, the file names none, the unit back at the archive's 2.1 (type 2, build 4)", 0x5345, std::nullopt,
+         {2, 1}, {2, 2, 0, 4, 0}, {2, 1, 0, 4, 0}, true},
+        {"0x5345, the file names 2.1.2.4, the unit back at it", 0x5345, FirmwareVersion{2, 1, 2, 4, true}, {2, 1},
+         {2, 2, 0, 4, 0}, {2, 1, 0, 4, 0}, true},
+        {"0x4D20, the file names 4.3, the unit back at 4.3 type 1 build 5", 0x4D20, FirmwareVersion{4, 3, 0, 0, false},
+         {4, 3}, {4, 4, 1, 0, 5}, {4, 3, 1, 0, 5}, true},
+        {"0x4D20, the file names none, the unit back at the archive's 4.3 (type 1, build 5)", 0x4D20, std::nullopt,
+         {4, 3}, {4, 4, 1, 0, 5}, {4, 3, 1, 0, 5}, true},
+        {"0x4D20, the file names none, the unit back at 4.4", 0x4D20, std::nullopt, {4, 3}, {4, 3, 1, 0, 5},
+         {4, 4, 1, 0, 5}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FinishRig rig(c.productId, OnTheRestorePage);
+        const RestoredUnit unit = PlugRestoredUnit(rig, c.productId, c.before, c.back);
+        LoadArchiveVersion(rig, c.archive[0], c.archive[1]);
+        rig.session->expectedFirmware = c.fileNames;
+        for (int tick = 0; tick <= app::kVersionWaitTicks && !rig.fields().m_bDone; ++tick) rig.finish();
+        const auto f = rig.fields();
+        EXPECT_EQ(f.m_bDone, 1);
+        if (c.counts) {
+            EXPECT_EQ(f.m_nPercent, 100) << f.m_strText[0];
+        } else {
+            EXPECT_EQ(f.m_strText[0], failed);
+            EXPECT_LT(rig.state.m_nProgress, 100);
+        }
+    }
+}
+
+// A RESTORE that took, whose recognition (the one that writes the backed-up settings back) is cut: the record holds
+// the version the unit told, in the places recognition keeps it, so that the header shows what the unit runs and
+// SAVE's check finds the unit it recognised.
+TEST(FinishTimer, ARestoreCutBeforeItsRecognitionRecordsTheVersionTheUnitTold) {
+    using firmware::FirmwareVersion;
+    // Two interfaces whose module versions the header shows and SAVE compares.
+    const int productId = 0x2030;
+    FinishRig rig(productId, OnTheRestorePage);
+    const RestoredUnit unit = PlugRestoredUnit(rig, productId, {2, 2, 2, 0, 9}, {2, 1, 2, 0, 5});
+    LoadArchiveVersion(rig, 2, 1);
+    rig.session->expectedFirmware = FirmwareVersion{2, 1, 2, 5, true};
+    for (int tick = 0; tick <= app::kVersionWaitTicks && !rig.fields().m_bDone; ++tick) rig.finish();
+    ASSERT_EQ(rig.fields().m_nPercent, 100) << rig.fields().m_strText[0];
+
+    // What a recognition of the unit now records.
+    app::TovixState fresh;
+    fresh.m_nProductId = productId;
+    test::RecordingWindow window;
+    test::RecordingPage page;
+    test::FixedDfuRoad dfu;
+    link::RecognitionContext context{fresh, window, page, rig.sim.bus(), rig.sim.clock(), dfu, test::UpdateRig::kVendor,
+                                     {}, {}};
+    ASSERT_EQ(link::RecognizeDevice(context, {}, nullptr, 0), link::kRecognized);
+    EXPECT_EQ(rig.state.m_data.m_naMainModuleVersion, fresh.m_data.m_naMainModuleVersion);
+    EXPECT_EQ(rig.state.m_data.m_naSecondModuleVersion, fresh.m_data.m_naSecondModuleVersion);
+    EXPECT_EQ(app::MakeDeviceCaption(true, rig.state.m_nUsbProductId, rig.state.m_data, 0).version,
+              app::MakeDeviceCaption(true, fresh.m_nUsbProductId, fresh.m_data, 0).version);
+    fresh.CloseDeviceHandles();
+
+    const link::SettingsWriteRow* row = link::FindSettingsWriteRow(productId);
+    ASSERT_NE(row, nullptr);
+    app::SettingsWriterContext save{rig.state, rig.sim.bus(), rig.sim.clock(), rig.sim.dfu(), rig.sim.bus(),
+                                    test::UpdateRig::kVendor};
+    EXPECT_TRUE(app::RunSaveCheck(save, row->check)) << "SAVE does not find the unit it recognised";
 }
 
 }  // namespace test_update_finish
