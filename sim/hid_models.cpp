@@ -80,6 +80,11 @@ void SimCommandDevice::setUnanswered(std::uint8_t command) {
     unanswered_.insert(command);
 }
 
+void SimCommandDevice::refuseNext(std::uint8_t command, int count) {
+    auto guard = lock();
+    refusals_[command] = count;
+}
+
 void SimCommandDevice::setHandler(std::uint8_t command, Handler handler) {
     auto guard = lock();
     handlers_[command] = std::move(handler);
@@ -123,7 +128,10 @@ bool SimCommandDevice::onOutputReport(std::span<const std::uint8_t> report) {
     if (unanswered_.count(command)) return true;
 
     std::optional<Answer> result;
-    if (auto it = handlers_.find(command); it != handlers_.end()) {
+    if (auto refused = refusals_.find(command); refused != refusals_.end() && refused->second > 0) {
+        --refused->second;
+        result = Answer{kStatusFailed, {}};
+    } else if (auto it = handlers_.find(command); it != handlers_.end()) {
         result = it->second(report);
     } else {
         Answer a;

@@ -55,6 +55,8 @@ class SimCommandDevice : public SimHidDevice {
     void setAlwaysInProgress(std::uint8_t command);
     // A command that is taken but never answered.
     void setUnanswered(std::uint8_t command);
+    // The next `count` exchanges of command are refused: answered at once with status 2 and no data.
+    void refuseNext(std::uint8_t command, int count);
     void setHandler(std::uint8_t command, Handler handler);
     // Called after the engine has answered command (for models whose module appears on a command).
     void setAfterCommand(std::uint8_t command, std::function<void()> action);
@@ -81,6 +83,7 @@ class SimCommandDevice : public SimHidDevice {
     std::map<std::uint8_t, std::uint8_t> itemReadStatus_;
     std::set<std::uint8_t> alwaysInProgress_;
     std::set<std::uint8_t> unanswered_;
+    std::map<std::uint8_t, int> refusals_;
     std::map<std::uint8_t, Handler> handlers_;
     std::map<std::uint8_t, std::function<void()>> after_;
 };

@@ -332,9 +332,9 @@ void HidRoad::takeOlderModule() {
 // ---- address, partner's edition, hardware version ----
 
 std::string HidRoad::readSecondAddress(platform::IHidDevice* dev) {
-    StatusResponse r{};
-    if (!command(dev, COMMAND_GET_BD_ADDRESS, 0, r)) return {};
-    return hex6(r.data() + 3, "%02X%02X%02X[%02X%02X%02X]");
+    const auto address = ReadDeviceAddress(dev, false, c_.clock, nullptr);
+    if (!address) return {};
+    return hex6(address->data(), "%02X%02X%02X[%02X%02X%02X]");
 }
 
 bool HidRoad::partnerEditionRefused(const std::uint8_t* address) {
@@ -378,22 +378,12 @@ bool HidRoad::partnerEditionRefused(const std::uint8_t* address) {
 
 bool HidRoad::readAddresses() {
     const ProductGroup group = GetProductGroup(pid_);
-    std::uint8_t address[6] = {};
-    bool ok;
-    if (group == ProductGroup::Airoha) {
-        AirohaReport answer{};
-        ok = airoha(h(1), AIROHA_GET_BD_ADDRESS, 0, answer);
-        std::copy_n(answer.begin() + kAirohaAnswerPayload, 6, address);
-    } else {
-        StatusResponse r{};
-        ok = command(h(1), COMMAND_GET_BD_ADDRESS, 0, r);
-        std::copy_n(r.begin() + 3, 6, address);
-    }
+    const auto address = ReadDeviceAddress(h(1), group == ProductGroup::Airoha, c_.clock, nullptr);
     std::string display;
-    if (ok) {
-        d_.m_strAddress = hex6(address, "%02X%02X%02X%02X%02X%02X");
-        display = hex6(address, "%02X%02X%02X[%02X%02X%02X]");
-        if (pid_ == device::kWujarnProductId && partnerEditionRefused(address)) return false;
+    if (address) {
+        d_.m_strAddress = hex6(address->data(), "%02X%02X%02X%02X%02X%02X");
+        display = hex6(address->data(), "%02X%02X%02X[%02X%02X%02X]");
+        if (pid_ == device::kWujarnProductId && partnerEditionRefused(address->data())) return false;
     }
     d_.m_strAddressDisplay = display;
 
@@ -406,11 +396,21 @@ bool HidRoad::readAddresses() {
         Report65 report = MakeReport65(COMMAND_NOP);
         Report65 answer{};
         if (!ExecuteHidCommand(module.get(), report, answer)) Trace(TraceArea::Recognition, "COMMAND_NOP error \n");
-        report = MakeReport65(COMMAND_GET_BD_ADDRESS);
-        std::string second;
-        if (ExecuteHidCommand(module.get(), report, answer))
-            second = hex6(answer.data() + 3, "%02X%02X%02X[%02X%02X%02X]");
-        d_.m_strAddressDisplay = display + " _ " + second;
+        const auto moduleAddress = RequestAddressWithinBound(
+            [&] {
+                const Report65 request = MakeReport65(COMMAND_GET_BD_ADDRESS);
+                const HidExchangeResult result = ExchangeHidCommand(module.get(), request, answer);
+                AddressReply reply;
+                reply.refused = result.error == HidExchangeError::BadStatus;
+                if (result) {
+                    reply.address.emplace();
+                    std::copy_n(answer.begin() + 3, reply.address->size(), reply.address->begin());
+                }
+                return reply;
+            },
+            c_.clock, nullptr);
+        d_.m_strAddressDisplay =
+            display + " _ " + (moduleAddress ? hex6(moduleAddress->data(), "%02X%02X%02X[%02X%02X%02X]") : "");
         StatusResponse r{};
         if (!command(h(1), COMMAND_QUOV_NORMAL_MODE, 0, r))
             Trace(TraceArea::Recognition, "COMMAND_QUOV_NORMAL_MODE error \n");

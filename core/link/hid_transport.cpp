@@ -305,19 +305,32 @@ AirohaReport MakeAirohaReport(std::uint8_t command, std::uint8_t parameter) {
 
 std::optional<std::array<std::uint8_t, 6>> ExecuteDeviceQuery(platform::IHidDevice* device, bool airoha,
                                                               std::uint8_t airohaCommand, std::uint8_t command,
-                                                              platform::IClock& clock, const std::atomic<bool>* stop) {
+                                                              platform::IClock& clock, const std::atomic<bool>* stop,
+                                                              bool* refused) {
     std::array<std::uint8_t, 6> payload{};
+    if (refused) *refused = false;
     if (airoha) {
         AirohaReport report = MakeAirohaReport(airohaCommand, 0);
         AirohaReport answer{};
-        if (!ExecuteAirohaCommand(device, report, answer, clock, stop)) return std::nullopt;
+        if (!ExecuteAirohaCommand(device, report, answer, clock, stop)) {
+            // An answer to this request came, with a failure status.
+            const std::uint8_t status = answer[kAirohaAnswerStatus];
+            if (refused)
+                *refused = answer[kAirohaAnswerCommand] == airohaCommand && status != STATUS_CMD_COMPLETED_OK &&
+                           status != kStatusNothingRead;
+            return std::nullopt;
+        }
         std::copy_n(answer.begin() + kAirohaAnswerPayload, payload.size(), payload.begin());
     } else {
         const CommandReport report = MakeCommandReport(command);
         StatusResponse answer{};
         HidExchangeLimits limits;
         limits.stop = stop;
-        if (!ExecuteHidCommand(device, report, answer, limits)) return std::nullopt;
+        const HidExchangeResult result = ExchangeHidCommand(device, report, answer, limits);
+        if (!result) {
+            if (refused) *refused = result.error == HidExchangeError::BadStatus;
+            return std::nullopt;
+        }
         std::copy_n(answer.begin() + 3, payload.size(), payload.begin());
     }
     return payload;

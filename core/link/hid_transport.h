@@ -200,10 +200,12 @@ inline constexpr int kAirohaMaxPolls = 10000;
 // One request for what a device tells of itself, in the form of its interface: airohaCommand on the Airoha
 // interfaces, else command. The answer's first six payload bytes (after the Airoha answer's header, or from byte 3
 // of the status response); nothing when the exchange fails. The exchange ends before its next read or poll once
-// stop is set.
+// stop is set. refused, when given, tells whether a failed request was refused: the device answered it, with a
+// status other than success.
 std::optional<std::array<std::uint8_t, 6>> ExecuteDeviceQuery(platform::IHidDevice* device, bool airoha,
                                                               std::uint8_t airohaCommand, std::uint8_t command,
-                                                              platform::IClock& clock, const std::atomic<bool>* stop);
+                                                              platform::IClock& clock, const std::atomic<bool>* stop,
+                                                              bool* refused = nullptr);
 
 // Swaps the two bytes of count 16-bit words in place; returns count.
 int SwapBytePairs(int count, std::uint8_t* words);

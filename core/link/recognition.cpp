@@ -327,7 +327,8 @@ int RecognizeDevice(RecognitionContext& context, app::RecognitionTarget target, 
     }
 
     // Another device read back in the place of the one written is not told saved or updated.
-    if (result == kRecognized && followsWrite && !IsRecognisedDevice(recordBefore, s.m_data)) {
+    if (result == kRecognized && followsWrite &&
+        !(tookHid ? IsRecognisedHidDevice(recordBefore, s.m_data) : IsRecognisedDevice(recordBefore, s.m_data))) {
         Trace(TraceArea::Recognition, "recognition after a write found another device: product 0x%04X, address %s\n",
               s.m_data.m_nProductId, s.m_data.m_strAddressDisplay.c_str());
         s.m_data = recordBefore;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "core/device/update_products.h"
 #include "core/link/hid_transport.h"
 #include "core/link/recognition_tables.h"
+#include "core/support/thread.h"
 #include "core/support/trace.h"
 
 namespace zt::link {
@@ -95,11 +97,75 @@ bool IsRecognisedDevice(const device::CDeviceData& recognised, const device::CDe
 
 namespace {
 
+// The addresses of a display text: the one of a device, or both of a joined text; an empty one was not read.
+std::vector<std::string_view> displayedAddresses(std::string_view text) {
+    if (const auto halves = splitModules(text)) return {halves->first, halves->second};
+    return {text};
+}
+
+}  // namespace
+
+bool IsRecognisedHidDevice(const device::CDeviceData& recognised, const device::CDeviceData& found) {
+    const std::vector<std::string_view> recorded = displayedAddresses(recognised.m_strAddressDisplay);
+    const std::vector<std::string_view> read = displayedAddresses(found.m_strAddressDisplay);
+    const auto allKnown = [](const std::vector<std::string_view>& texts) {
+        return std::none_of(texts.begin(), texts.end(), [](std::string_view t) { return t.empty(); });
+    };
+    if (allKnown(recorded) && allKnown(read)) return IsRecognisedDevice(recognised, found);
+    bool compared = false;
+    for (std::size_t k = 0; k < std::min(recorded.size(), read.size()); ++k) {
+        if (recorded[k].empty() || read[k].empty()) continue;
+        if (recorded[k] != read[k]) {
+            Trace(TraceArea::Link, "the device gives the address %s, not the recognised %s\n",
+                  found.m_strAddressDisplay.c_str(), recognised.m_strAddressDisplay.c_str());
+            return false;
+        }
+        compared = true;
+    }
+    if (compared) return true;
+    Trace(TraceArea::Link, "no address known on both sides (recognised \"%s\", read \"%s\"): told by the product\n",
+          recognised.m_strAddressDisplay.c_str(), found.m_strAddressDisplay.c_str());
+    return found.m_nProductId == recognised.m_nProductId;
+}
+
+std::optional<std::array<std::uint8_t, 6>> RequestAddressWithinBound(const std::function<AddressReply()>& request,
+                                                                     platform::IClock& clock,
+                                                                     const std::atomic<bool>* stop) {
+    // (The count keeps the bound on a clock whose pauses pass at once.)
+    constexpr int kMostRequests = static_cast<int>(kAddressRequestBound / kAddressRetryPause);
+    const platform::IClock::time_point first = clock.now();
+    for (int sent = 1;; ++sent) {
+        const AddressReply reply = request();
+        if (reply.address || !reply.refused) return reply.address;
+        if (sent >= kMostRequests || clock.now() - first + kAddressRetryPause > kAddressRequestBound) {
+            Trace(TraceArea::Link, "the address request was refused %d times within %lld ms\n", sent,
+                  static_cast<long long>(kAddressRequestBound.count()));
+            return std::nullopt;
+        }
+        if (!stop) clock.sleep(kAddressRetryPause);
+        else if (!support::WaitUnlessStopped(clock, *stop, static_cast<int>(kAddressRetryPause.count())))
+            return std::nullopt;
+    }
+}
+
+std::optional<std::array<std::uint8_t, 6>> ReadDeviceAddress(platform::IHidDevice* device, bool airoha,
+                                                             platform::IClock& clock, const std::atomic<bool>* stop) {
+    return RequestAddressWithinBound(
+        [&] {
+            AddressReply reply;
+            reply.address = ExecuteDeviceQuery(device, airoha, AIROHA_GET_BD_ADDRESS, COMMAND_GET_BD_ADDRESS, clock,
+                                               stop, &reply.refused);
+            return reply;
+        },
+        clock, stop);
+}
+
+namespace {
+
 // The device's address as recognition reads it: twelve upper-case hex digits, or nothing without an answer.
 std::optional<std::string> ReadHidAddress(platform::IHidDevice* device, int productId, platform::IClock& clock,
                                           const std::atomic<bool>* stop) {
-    const auto address = ExecuteDeviceQuery(device, GetProductGroup(productId) == ProductGroup::Airoha,
-                                            AIROHA_GET_BD_ADDRESS, COMMAND_GET_BD_ADDRESS, clock, stop);
+    const auto address = ReadDeviceAddress(device, GetProductGroup(productId) == ProductGroup::Airoha, clock, stop);
     if (!address) return std::nullopt;
     char text[16];
     std::snprintf(text, sizeof text, "%02X%02X%02X%02X%02X%02X", (*address)[0], (*address)[1], (*address)[2],

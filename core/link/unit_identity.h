@@ -5,7 +5,11 @@
 // modules of the two-module unit, in either order, since the channel need not list them as it did then); otherwise
 // by its product (the USB id is the product's: the HID search reports it, and each road's presence check compares
 // the ids the USB bus lists).
+#include <array>
 #include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,6 +17,7 @@
 
 #include "core/device/device_data.h"
 #include "core/link/dfu/ps_keys.h"
+#include "core/link/hid_transport.h"
 #include "platform/clock.h"
 #include "platform/hid.h"
 
@@ -51,13 +56,38 @@ bool IsRecordedAddress(std::string_view recorded, std::string_view found);
 // before it: by its address (IsRecordedAddress) where recognition stored one, else by its product.
 bool IsRecognisedDevice(const device::CDeviceData& recognised, const device::CDeviceData& found);
 
+// Whether the record of a recognition over HID that follows a write is of the device recognised before it. Only what
+// both records know is compared: an address that a request could not read (the display text empty, or one half of
+// a pair's joined text) tells nothing, and each address read on both sides must be the same. With no address known
+// on both sides, by its product. Where both know every address, as IsRecognisedDevice.
+bool IsRecognisedHidDevice(const device::CDeviceData& recognised, const device::CDeviceData& found);
+
+// A device may refuse its address request for a while (it answers, without the address): a refused request is sent
+// again, kAddressRetryPause apart, for as long as one request may take (the read time-out of an exchange; an Airoha
+// request polls as long) from the first. A request that the device did not answer is not sent again.
+inline constexpr std::chrono::milliseconds kAddressRequestBound{HidExchangeLimits{}.readTimeoutMs};
+inline constexpr std::chrono::milliseconds kAddressRetryPause{500};
+// One address request: the six address bytes, or nothing and whether the device refused it.
+struct AddressReply {
+    std::optional<std::array<std::uint8_t, 6>> address;
+    bool refused = false;
+};
+// The address that request reads, sent again while it is refused, within kAddressRequestBound; no more once stop
+// is set. Nothing when no request answered with it.
+std::optional<std::array<std::uint8_t, 6>> RequestAddressWithinBound(const std::function<AddressReply()>& request,
+                                                                     platform::IClock& clock,
+                                                                     const std::atomic<bool>* stop);
+// The address of the HID device behind device (COMMAND_GET_BD_ADDRESS, or the Airoha request on the Airoha
+// interfaces: airoha), within the bound.
+std::optional<std::array<std::uint8_t, 6>> ReadDeviceAddress(platform::IHidDevice* device, bool airoha,
+                                                             platform::IClock& clock, const std::atomic<bool>* stop);
+
 // Whether the product the HID search found is the recognised one: the part of MatchHidUnit that asks the device
 // nothing.
 bool IsRecordedHidProduct(int foundProductId, int recordedProductId);
 // The HID device behind device, found as foundProductId (the id the HID search reports), against the recognised
 // product recordedProductId and the address recognition read into record.m_strAddress: asked for its address
-// (COMMAND_GET_BD_ADDRESS, or the Airoha request on the Airoha interfaces) where recognition read one. The request
-// ends between answers once stop is set.
+// (ReadDeviceAddress) where recognition read one. The request ends between answers once stop is set.
 UnitMatch MatchHidUnit(platform::IHidDevice* device, int foundProductId, int recordedProductId,
                        const device::CDeviceData& record, platform::IClock& clock, const std::atomic<bool>* stop);
 

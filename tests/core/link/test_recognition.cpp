@@ -11,6 +11,7 @@
 #include "core/link/recognition_tables.h"
 #include "core/link/unit_identity.h"
 #include "core/text/general_texts.h"
+#include "core/text/recognition_texts.h"
 #include "core/text/status_texts.h"
 #include "sim/dfu_scenarios.h"
 #include "tests/core/link/recognition_rig.h"
@@ -786,6 +787,183 @@ TEST(Recognition, TheReadBackAfterAWriteTellsAnotherDeviceInThePlaceOfTheOneWrit
         EXPECT_EQ(rig.state.m_nProductId, c.productId);
         EXPECT_EQ(rig.state.m_data.m_strAddressDisplay, written.m_strAddressDisplay);
         EXPECT_EQ(rig.state.m_data.m_nProductId, written.m_nProductId);
+    }
+}
+
+// The recognition after a write (an update, a restore, SAVE) tells the device written by the address it answers. A
+// request that it refuses once is asked again; one that it refuses every time tells nothing, so that a device whose
+// address was not read is told by its product, and one whose second interface gave no address by the first. Only an
+// address that differs tells another device.
+TEST(Recognition, AnAddressRequestRefusedAfterAWriteDoesNotTellAnotherDevice) {
+    enum Refusal { kOnce, kEveryTime };
+    struct Case {
+        const char* name;
+        std::uint16_t productId;
+        bool secondInterface;  // the request refused is the second interface's
+        Refusal refusal;
+        bool otherUnit;  // another unit of the product, with addresses of its own, is in the place of the one written
+    } cases[] = {
+        {"the device written, one refusal", 0x5410, false, kOnce, false},
+        {"the device written, one refusal on the second interface", 0x2030, true, kOnce, false},
+        {"the device written, one refusal on the second interface", 0x4610, true, kOnce, false},
+        {"the device written, refused every time", 0x5410, false, kEveryTime, false},
+        {"the device written, the second interface refuses every time", 0x2030, true, kEveryTime, false},
+        {"another unit, one refusal", 0x5410, false, kOnce, true},
+        {"another unit, its second interface refuses every time", 0x4610, true, kEveryTime, true},
+    };
+    const struct {
+        const char* name;
+        int page;
+        bool restore;  // the backup's settings are written back
+    } writes[] = {{"update", app::kFirmwareUpdatePage, false},
+                  {"restore", app::kRestorePage, true},
+                  {"SAVE", app::kSettingsPage, false}};
+    for (const Case& c : cases) {
+        for (const auto& w : writes) {
+            SCOPED_TRACE(testing::Message() << c.name << ", 0x" << std::hex << c.productId << ", " << w.name);
+            RecognitionRig rig;
+            sim::SimProduct product = rig.add(c.productId);
+            ASSERT_EQ(rig.recognize(), kRecognized);
+            const device::CDeviceData written = rig.state.m_data;
+            ASSERT_FALSE(written.m_strAddressDisplay.empty());
+
+            if (c.otherUnit) {
+                rig.sim.bus().unplug(product.device);
+                product = rig.add(c.productId);
+                product.main->setAddress({0x00, 0x0B, 0x5B, 0x65, 0x43, 0x21});
+                if (product.second) product.second->setAddress({0x00, 0x0B, 0x5B, 0x65, 0x43, 0x22});
+            }
+            sim::SimCommandDevice& refusing = c.secondInterface ? *product.second : *product.main;
+            if (c.refusal == kOnce) refusing.refuseNext(COMMAND_GET_BD_ADDRESS, 1);
+            else refusing.setStatus(COMMAND_GET_BD_ADDRESS, 2);
+
+            rig.window.boxes.clear();
+            rig.state.m_nPage = w.page;
+            const int result = rig.recognize(w.page, w.restore ? &written : nullptr, 0);
+            const std::string told = text::GetStatusSuccess(w.page, rig.state.m_nUsbProductId, 0);
+            if (c.otherUnit) {
+                EXPECT_EQ(result, kUnsupportedProduct);
+                EXPECT_NE(rig.status(), told);
+                ASSERT_EQ(rig.window.boxes.size(), 1u);
+                EXPECT_EQ(
+                    rig.window.boxes[0].text,
+                    text::FillPlaceholders(text::GetTextOtherDevice(0), {device::GetProductName(c.productId, false)}));
+                EXPECT_EQ(rig.state.m_data.m_strAddressDisplay, written.m_strAddressDisplay);
+                continue;
+            }
+            EXPECT_EQ(result, kRecognized);
+            EXPECT_EQ(rig.status(), told);
+            EXPECT_TRUE(rig.window.boxes.empty());
+            EXPECT_EQ(rig.state.m_bRecognized, 1);
+            if (c.refusal == kOnce) {
+                EXPECT_EQ(rig.state.m_data.m_strAddressDisplay, written.m_strAddressDisplay);
+            }
+        }
+    }
+}
+
+// A record read over HID after a write is told by the addresses both records know: an address not read (the text
+// empty, or a half of a pair's joined text) tells nothing; with none known on both sides, the product tells.
+TEST(UnitIdentity, AHidDeviceIsToldByTheAddressesBothRecordsKnow) {
+    constexpr const char* kOne = "001B2C[3D5410]";
+    constexpr const char* kPair = "001B2C[3D2030] _ 001B2C[3D2031]";
+    struct Case {
+        const char* name;
+        int recordedProduct;
+        const char* recorded;
+        int foundProduct;
+        const char* found;
+        bool same;
+    } cases[] = {
+        {"the address read", 0x5410, kOne, 0x5410, kOne, true},
+        {"another address", 0x5410, kOne, 0x5410, "000B5B[654321]", false},
+        {"no address read, the product", 0x5410, kOne, 0x5410, "", true},
+        {"no address read, another product", 0x5410, kOne, 0x5530, "", false},
+        {"none recorded, the product", 0x5410, "", 0x5410, kOne, true},
+        {"the first half read", 0x2030, kPair, 0x2030, "001B2C[3D2030] _ ", true},
+        {"the second half read", 0x2030, kPair, 0x2030, " _ 001B2C[3D2031]", true},
+        {"the first half differs", 0x2030, kPair, 0x2030, "000B5B[654321] _ ", false},
+        {"the second half differs", 0x2030, kPair, 0x2030, " _ 000B5B[654321]", false},
+        {"no half read, the product", 0x2030, kPair, 0x2030, " _ ", true},
+        {"a half recorded, both read", 0x2030, "001B2C[3D2030] _ ", 0x2030, kPair, true},
+        {"a half recorded that differs", 0x2030, "001B2C[3D2030] _ ", 0x2030, "000B5B[654321] _ 001B2C[3D2031]", false},
+        {"halves known on one side each", 0x2030, "001B2C[3D2030] _ ", 0x2030, " _ 000B5B[654321]", true},
+        {"one device in the place of a pair", 0x2030, kPair, 0x5410, "001B2C[3D2030]", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        device::CDeviceData recognised;
+        recognised.m_nProductId = c.recordedProduct;
+        recognised.m_strAddressDisplay = c.recorded;
+        device::CDeviceData found;
+        found.m_nProductId = c.foundProduct;
+        found.m_strAddressDisplay = c.found;
+        EXPECT_EQ(IsRecognisedHidDevice(recognised, found), c.same);
+    }
+}
+
+// The address request of the finish wait is sent again while the device refuses it, within the bound of one
+// request; a device that refuses it throughout, or does not answer it, is no answer, and one that answers another
+// address is another unit.
+TEST(UnitIdentity, AHidAddressRequestRefusedIsSentAgainWithinItsBound) {
+    enum Fault { kRefusedOnce, kRefusedEveryTime, kUnanswered, kGone, kAnotherAddressAfterARefusal };
+    struct Case {
+        const char* name;
+        std::uint16_t productId;
+        Fault fault;
+        UnitMatch match;
+    } cases[] = {
+        {"refused once", 0x5410, kRefusedOnce, UnitMatch::kSame},
+        {"refused once, Airoha", 0x6800, kRefusedOnce, UnitMatch::kSame},
+        {"refused every time", 0x5410, kRefusedEveryTime, UnitMatch::kNoAnswer},
+        {"refused every time, Airoha", 0x6800, kRefusedEveryTime, UnitMatch::kNoAnswer},
+        {"not answered", 0x5410, kUnanswered, UnitMatch::kNoAnswer},
+        {"gone", 0x5410, kGone, UnitMatch::kNoAnswer},
+        {"another address after a refusal", 0x5410, kAnotherAddressAfterARefusal, UnitMatch::kOther},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecognitionRig rig;
+        const sim::SimProduct p = rig.add(c.productId);
+        ASSERT_EQ(rig.recognize(), kRecognized);
+        const device::CDeviceData record = rig.state.m_data;
+        ASSERT_FALSE(record.m_strAddress.empty());
+        rig.state.CloseDeviceHandles();
+        if (p.main) p.main->clearRecord();
+
+        // The simulated product's own address, or another one.
+        std::vector<std::uint8_t> answered{0x00, 0x1B, 0x2C, 0x3D};
+        answered.push_back(static_cast<std::uint8_t>(c.productId >> 8));
+        answered.push_back(static_cast<std::uint8_t>(c.productId));
+        if (c.fault == kAnotherAddressAfterARefusal) answered = {0x00, 0x0B, 0x5B, 0x65, 0x43, 0x21};
+        auto requests = std::make_shared<int>(0);
+        const int refusals = c.fault == kRefusedEveryTime ? 1000 : 1;
+        const auto handler = [requests, refusals,
+                              answered](std::span<const std::uint8_t>) -> std::optional<sim::SimCommandDevice::Answer> {
+            if ((*requests)++ < refusals) return sim::SimCommandDevice::Answer{2, {}};
+            return sim::SimCommandDevice::Answer{0, answered};
+        };
+        if (p.airoha) p.airoha->setHandler(AIROHA_GET_BD_ADDRESS, handler);
+        else if (c.fault == kUnanswered) p.main->setUnanswered(COMMAND_GET_BD_ADDRESS);
+        else p.main->setHandler(COMMAND_GET_BD_ADDRESS, handler);
+
+        platform::HidHandle device = rig.sim.bus().open(sim::SimUsbBus::interfacePath(p.device, 0));
+        ASSERT_TRUE(device);
+        if (c.fault == kGone) rig.sim.bus().unplug(p.device);
+        const std::atomic<bool> stop{false};
+        const auto before = rig.sim.clock().now();
+        EXPECT_EQ(MatchHidUnit(device.get(), c.productId, c.productId, record, rig.sim.clock(), &stop), c.match);
+        const auto waited = rig.sim.clock().now() - before;
+        if (c.fault == kUnanswered) {
+            // Not asked again: the one request had its bound.
+            const auto sent = commands(*p.main);
+            EXPECT_EQ(std::count(sent.begin(), sent.end(), COMMAND_GET_BD_ADDRESS), 1);
+        } else if (c.fault == kGone) {
+            EXPECT_EQ(waited, platform::IClock::duration::zero());
+        } else {
+            EXPECT_EQ(*requests, c.fault == kRefusedEveryTime ? kAddressRequestBound / kAddressRetryPause : 2);
+            EXPECT_LE(waited, kAddressRequestBound);
+        }
     }
 }
 
