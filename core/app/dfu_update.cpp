@@ -20,6 +20,7 @@
 #include "core/text/general_texts.h"
 #include "core/text/main_window_texts.h"
 #include "core/text/status_texts.h"
+#include "core/text/update_texts.h"
 #include "core/window/pages.h"
 
 namespace zt::app {
@@ -404,17 +405,24 @@ std::vector<link::PsFirmwareVersion> DfuUpdate::ReadUnitFirmwareVersions(platfor
 void DfuUpdate::ExtractCameraDfuFileOffWindow(DfuEntry entry) {
     // Reading, digesting and writing a container of many megabytes takes a while: the window goes on meanwhile.
     auto extract = host_.CameraDfuFileExtraction(host_.StatusInUse().Snapshot().m_strPath);
-    auto extracted = std::make_shared<std::optional<std::string>>();
+    auto extracted = std::make_shared<CameraDfuFile>();
     host_.OffWindow([extract = std::move(extract), extracted] { *extracted = extract(); },
                     [this, alive = alive_, run = m_nRun, entry, extracted] {
                         if (!*alive || run != m_nRun) return;
-                        if (!*extracted) {
+                        // A folder that cannot take the files is told as that, not as a corrupted container.
+                        if (!extracted->notWritten.empty()) {
+                            host_.CameraRunEndedUntouched();
+                            FailCheck(FailureTexts(text::GetTextCannotOpenFile, ""), firmware::kFailed,
+                                      "the camera container's files not written: " + extracted->notWritten);
+                            return;
+                        }
+                        if (extracted->path.empty()) {
                             FailCheck(FailureTexts(text::GetTextFirmwareCorrupted, ""), firmware::kFailed,
-                                      "the camera container was refused or its files not written");
+                                      "the camera container was refused");
                             return;
                         }
                         host_.StatusInUse().Update(
-                            [&](firmware::FirmwareStatusFields& f) { f.m_strPath = **extracted; });
+                            [&](firmware::FirmwareStatusFields& f) { f.m_strPath = extracted->path; });
                         ReadDfuFileOffWindow(entry);
                     });
 }

@@ -39,6 +39,15 @@
 
 namespace zt::app {
 
+// What the extraction of the camera 0x3020's container gave: the DFU file it wrote into the data folder, or why
+// there is none.
+struct CameraDfuFile {
+    std::string path;  // empty when there is none
+    // The container passed its checks, but the folder could not take its files: the failed write's step, the file
+    // or its folder, and the system's reason. Empty without a path: the container was refused.
+    std::string notWritten;
+};
+
 // What the DFU-library path asks of the firmware-update page.
 class IDfuUpdateHost {
   public:
@@ -64,9 +73,11 @@ class IDfuUpdateHost {
     // touches nothing of the window's.
     virtual void OffWindow(std::function<void()> work, std::function<void()> then) = 0;
     // Product 0x3020: the work that checks the camera container at containerPath and extracts its two items into
-    // the data folder, giving the path of the extracted DFU file, or nullopt when the container failed a check. It
-    // holds what it needs, so that it can run on a worker (OffWindow).
-    virtual std::function<std::optional<std::string>()> CameraDfuFileExtraction(const std::string& containerPath) = 0;
+    // the data folder (CameraDfuFile). It holds what it needs, so that it can run on a worker (OffWindow).
+    virtual std::function<CameraDfuFile()> CameraDfuFileExtraction(const std::string& containerPath) = 0;
+    // Product 0x3020: the run ended before anything reached the unit, its files not written. The camera update's
+    // record of an update that has nothing left to try at the version the unit runs goes.
+    virtual void CameraRunEndedUntouched() = 0;
 };
 
 // Which entry runs the path. DispatchUpdate's DFU-library branch adds the step codes "[9][1]" to "[9][6]" to its

@@ -9,6 +9,7 @@
 #include "core/support/program_settings.h"
 #include "core/support/trace.h"
 #include "core/text/firmware_texts.h"
+#include "core/text/update_texts.h"
 
 namespace zt::app {
 
@@ -167,12 +168,13 @@ TransferOutcome TwoModuleRun::Run() {
     return ok;
 }
 
-// The two images as files of the run; the loader reads the CAN image from its file.
+// The two images as files of the run; the loader reads the CAN image from its file. A data folder that cannot take
+// them is told as that; only a file that does not read back as written is told as corrupted.
 TwoModuleRun::Step TwoModuleRun::WriteImageFiles(const RunFolder& folder, const firmware::ContainerEntry& bluetooth,
                                                  const firmware::ContainerEntry& can) {
     if (folder.path().empty()) {
         support::Trace(support::TraceArea::Update, "CAN unit: no run folder: %s", folder.error().c_str());
-        return Failed({"[10]", text::GetTextFirmwareCorrupted});
+        return Failed({"[10]", text::GetTextCannotOpenFile});
     }
     const std::pair<fs::path, const firmware::ContainerEntry*> images[] = {
         {folder.path() / kBluetoothImageName, &bluetooth}, {folder.path() / kCanImageName, &can}};
@@ -182,7 +184,8 @@ TwoModuleRun::Step TwoModuleRun::WriteImageFiles(const RunFolder& folder, const 
         if (!support::writeNewFileVerified(
                 file, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), &why)) {
             support::Trace(support::TraceArea::Update, "CAN unit: image not written: %s", why.c_str());
-            return Failed({why.starts_with("read back") ? "[13]" : "[11]", text::GetTextFirmwareCorrupted});
+            if (why.starts_with("read back")) return Failed({"[13]", text::GetTextFirmwareCorrupted});
+            return Failed({"[11]", text::GetTextCannotOpenFile});
         }
     }
     return std::nullopt;

@@ -207,14 +207,12 @@ JorvaExtraction ExtractJorvaContainer(const std::string& containerPath, const st
         return std::string_view(reinterpret_cast<const char*>(data.data()), data.size());
     };
     // Fixed names, so each is made anew in the data folder (never through a link that stands there).
-    if (!support::ensureFolder(dataFolder)) return result;
     const auto dfuFile = dataFolder / kJorvaDfuFileName;
     std::string error;
-    if (support::writeFileAtomically(dfuFile, bytes(0), &error)) result.dfuFile = dfuFile.string();
-    else support::Trace(support::TraceArea::Update, "camera DFU file not written: %s\n", error.c_str());
-    result.imageWritten = support::writeFileAtomically(dataFolder / kJorvaImageFileName, bytes(1), &error);
-    if (!result.imageWritten)
-        support::Trace(support::TraceArea::Update, "camera image not written: %s\n", error.c_str());
+    if (support::ensureFolder(dataFolder, &error) && support::writeFileAtomically(dfuFile, bytes(0), &error) &&
+        support::writeFileAtomically(dataFolder / kJorvaImageFileName, bytes(1), &error))
+        result.dfuFile = dfuFile.string();
+    else result.notWritten = error;
     return result;
 }
 

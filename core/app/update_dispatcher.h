@@ -16,12 +16,12 @@ void DispatchUpdate(UpdateSession& session);
 void DispatchUpdateDfu(UpdateSession& session);
 
 // The 0x3020 camera's container: checked, and its first two items (the Bluetooth chip's DFU file and the camera
-// image) written as fresh files into the data folder. The DFU file's path, or nothing (the container is refused,
-// or the DFU file could not be written).
+// image) written as fresh files into the data folder. The DFU file's path once both are written; for a container
+// that passed its checks but whose files the folder could not take, why.
 struct JorvaExtraction {
     bool containerOk = false;
-    std::string dfuFile;  // empty when it could not be written
-    bool imageWritten = false;  // the camera's image file was written
+    std::string dfuFile;  // empty unless both files were written
+    std::string notWritten;  // the first write that failed: its step, the file or its folder, and the system's reason
     support::MD5Digest containerDigest{};  // of the whole container, once it passed its checks
 };
 JorvaExtraction ExtractJorvaContainer(const std::string& containerPath, const std::filesystem::path& dataFolder);

@@ -195,17 +195,22 @@ void UpdateSession::ShowPrompt(const std::string& text) {
     host.OpenPrompt(Status(), r);
 }
 
-std::function<std::optional<std::string>()> UpdateSession::CameraDfuFileExtraction(const std::string& containerPath) {
+std::function<CameraDfuFile()> UpdateSession::CameraDfuFileExtraction(const std::string& containerPath) {
     auto digest = std::make_shared<std::optional<support::MD5Digest>>();
     cameraContainerDigest_ = digest;
-    return [containerPath, folder = dataFolder, digest]() -> std::optional<std::string> {
+    return [containerPath, folder = dataFolder, digest]() -> CameraDfuFile {
         const JorvaExtraction extracted = ExtractJorvaContainer(containerPath, folder);
-        // Without its image the camera could not be given it after the update: nothing is started.
-        if (!extracted.containerOk || !extracted.imageWritten) return std::nullopt;
+        // Without both files nothing is started: the camera could not be given its image after the update.
+        if (extracted.dfuFile.empty()) return {{}, extracted.notWritten};
         *digest = extracted.containerDigest;
-        // A DFU file that could not be written fails the file check that follows.
-        return extracted.dfuFile.empty() ? (folder / kJorvaDfuFileName).string() : extracted.dfuFile;
+        return {extracted.dfuFile, {}};
     };
+}
+
+void UpdateSession::CameraRunEndedUntouched() {
+    // The unit still runs what it ran as the run began. A record begun at that version (by this update before its
+    // backup failed, its start again then ending here) is of an update that never reached the unit.
+    cameraRecord.NotUpdated(CameraRun(), firmwareBefore);
 }
 
 }  // namespace zt::app

@@ -237,7 +237,8 @@ class UpdateSession final : public IDfuUpdateHost {
     void ClearNewFirmwareAccepted() override { host.ClearNewFirmwareAccepted(); }
     void StartFinishTimer() override { StartFinishTimer(IDT_UPDATE_FINISH); }
     void ShowPrompt(const std::string& text) override;
-    std::function<std::optional<std::string>()> CameraDfuFileExtraction(const std::string& containerPath) override;
+    std::function<CameraDfuFile()> CameraDfuFileExtraction(const std::string& containerPath) override;
+    void CameraRunEndedUntouched() override;
     void ExpectFirmware(std::optional<firmware::FirmwareVersion> version) override { expectedFirmware = version; }
     // The status line and the bar show the record at once, then the page waits with the window going on.
     void After(int nMilliseconds, std::function<void()> step) override;

@@ -56,15 +56,14 @@ void afterFlush() {
 std::mutex g_readOnlyMutex;
 std::optional<fs::path> g_readOnlyFolder;
 
-// A file of a folder that stands as read-only can be neither made nor removed: errno says so.
-bool inReadOnlyFolder(const fs::path& file) {
+}  // namespace
+
+bool inReadOnlyFolder(const fs::path& entry) {
     std::lock_guard lock(g_readOnlyMutex);
-    if (!g_readOnlyFolder || file.parent_path() != *g_readOnlyFolder) return false;
+    if (!g_readOnlyFolder || entry.parent_path() != *g_readOnlyFolder) return false;
     errno = EROFS;
     return true;
 }
-
-}  // namespace
 
 void SetAfterFlushHookForTests(void (*hook)()) { g_afterFlush = hook; }
 

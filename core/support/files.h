@@ -147,8 +147,12 @@ void SetAfterFlushHookForTests(void (*hook)());
 [[nodiscard]] bool removeFile(const std::filesystem::path& path, std::string* error = nullptr);
 
 // Tests: from now on folder stands as a read-only folder, whoever the process runs as: no AtomicFileWriter can make
-// its file in it and removeFile removes nothing from it ("Read-only file system"); nullopt lifts it.
+// its file in it, no HeldFolder can be made in it and removeFile removes nothing from it ("Read-only file system");
+// nullopt lifts it.
 void SetReadOnlyFolderForTests(std::optional<std::filesystem::path> folder);
+// The seam's answer for an entry about to be made or removed: true (and errno EROFS) when it lies in the folder
+// that stands as read-only.
+bool inReadOnlyFolder(const std::filesystem::path& entry);
 
 // The most readWholeFile takes: the program's own small files (configuration, program settings, keys) stay far
 // below it.

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/support/files.h"
+
 namespace zt::support {
 
 namespace fs = std::filesystem;
@@ -51,7 +53,7 @@ bool HeldFolder::Make(const fs::path& parent, std::string_view prefix, std::stri
     Remove();
     for (int attempt = 0; attempt < kMakeTries; ++attempt) {
         std::string templ = (parent / (std::string(prefix) + "XXXXXX")).string();
-        if (::mkdtemp(templ.data()) == nullptr) {
+        if (inReadOnlyFolder(templ) || ::mkdtemp(templ.data()) == nullptr) {
             if (error) *error = "create a folder in " + parent.string() + ": " + std::strerror(errno);
             return false;
         }

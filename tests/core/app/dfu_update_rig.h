@@ -163,9 +163,10 @@ class DfuUpdateRig : public app::IDfuUpdateHost {
         prompts.push_back(text);
         status.SetMessageBox(std::make_unique<Prompt>());
     }
-    std::function<std::optional<std::string>()> CameraDfuFileExtraction(const std::string&) override {
+    std::function<app::CameraDfuFile()> CameraDfuFileExtraction(const std::string&) override {
         return [file = cameraDfuFile] { return file; };
     }
+    void CameraRunEndedUntouched() override {}
     void ExpectFirmware(std::optional<firmware::FirmwareVersion> version) override { expectedFirmware = version; }
     void After(int nMilliseconds, std::function<void()> step) override {
         steps.run(nMilliseconds, std::move(step), [this](int ms) {
@@ -190,7 +191,7 @@ class DfuUpdateRig : public app::IDfuUpdateHost {
     int finishTimerId = 0;
     bool newFirmwareAccepted = true;
     std::vector<std::string> prompts;
-    std::optional<std::string> cameraDfuFile;
+    app::CameraDfuFile cameraDfuFile;
     std::optional<firmware::FirmwareVersion> expectedFirmware;
     int waitedMs = 0;
     StepQueue steps;

@@ -7,8 +7,12 @@
 #include <string_view>
 
 #include "core/app/two_module_update.h"
+#include "core/firmware/settings_archive.h"
 #include "core/link/hid_transport.h"
+#include "core/support/files.h"
 #include "core/support/trace.h"
+#include "core/text/main_window_texts.h"
+#include "core/text/update_texts.h"
 #include "sim/can_unit.h"
 #include "sim/sim_platform.h"
 #include "tests/core/app/update_rig.h"
@@ -29,10 +33,11 @@ struct TwoModuleRig : test::UpdateRig {
         : UpdateRig(0x5345, page, 0x5345), unit(sim::plugCanUnit(sim, kVendor, dir.path(), withBridge, order)) {
         session->canLoader = {sim::kCanBridgeVendorId, sim::kCanBridgeProductId, ZT_FAKE_FLASH_LOADER, 20};
     }
-    void startUpdate() {
+    std::string containerFile() {
         test::ContainerDef layout{"ZT TEST CONTAINER", 0x5345, {{0, 0x21, bluetooth, {}}, {1, 0, can, {}}}};
-        start(writeFile("unit.img", test::buildContainer(layout)));
+        return writeFile("unit.img", test::buildContainer(layout));
     }
+    void startUpdate() { start(containerFile()); }
     // What a module received over HID: the data of its COMMAND_DATA_CHUNK reports, in order.
     static std::vector<std::uint8_t> written(const sim::SimCommandDevice& module) {
         std::vector<std::uint8_t> data;
@@ -162,6 +167,55 @@ TEST(TwoModuleUpdate, EachFaultEndsWithItsCodeTheWindowFreeAndNoImageLeft) {
         if (std::string_view(c.code) == "[25]") {
             EXPECT_TRUE(rig.session->loaderOutput.Get().starts_with("[FAIL]\r\n")) << c.name;
         }
+    }
+}
+
+// A data folder that takes no settings backup of a second update and none of the run's files either: the backup's
+// box, its OK, and then the update ends with that cause before either module or the loader is touched.
+TEST(TwoModuleUpdate, ADataFolderThatCannotTakeTheRunsFilesIsToldAsThat) {
+    struct Case {
+        const char* name;
+        bool readOnly;  // else full
+        const char* code;
+        const char* reason;  // the system's, in the trace
+    } cases[] = {
+        {"read-only", true, "[10]", "Read-only file system"},
+        {"full", false, "[11]", "No space left on device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TwoModuleRig rig;
+        device::CDeviceData first;
+        first.m_nProductId = 0x5345;
+        ASSERT_TRUE(firmware::WriteSettingsArchive(rig.dataFolder(), 0x5345, first, 1690000000));
+        rig.host.onOpenPrompt = [&](firmware::CFirmwareStatus&) { rig.state.m_bBackupFailurePending = 0; };
+        const std::string file = rig.containerFile();
+        support::TraceCapture trace;
+        if (c.readOnly) {
+            support::SetReadOnlyFolderForTests(rig.dataFolder());
+        } else {
+            support::SetWriteSpaceLimitForTests(0, false, support::LimitedWrites::kAtomic);
+            support::SetWriteSpaceLimitForTests(0, false, support::LimitedWrites::kVerified);
+        }
+        rig.start(file);
+        const bool ended = rig.run(600);
+        support::SetReadOnlyFolderForTests(std::nullopt);
+        support::SetWriteSpaceLimitForTests(std::nullopt, false, support::LimitedWrites::kAtomic);
+        support::SetWriteSpaceLimitForTests(std::nullopt, false, support::LimitedWrites::kVerified);
+        ASSERT_TRUE(ended);
+
+        ASSERT_EQ(rig.host.prompts.size(), 1u);
+        EXPECT_EQ(rig.host.prompts[0].text, text::GetTextBackupFailed(0, "https://example.invalid"));
+        EXPECT_EQ(rig.statusLine(), rig.failure(c.code, text::GetTextCannotOpenFile));
+        EXPECT_TRUE(TwoModuleRig::written(*rig.unit.modules.main).empty());
+        EXPECT_TRUE(TwoModuleRig::written(*rig.unit.modules.second).empty());
+        EXPECT_EQ(rig.unit.loaderArguments(), "");
+        EXPECT_TRUE(rig.runFilesGone());
+        const auto lines = trace.Lines(support::TraceArea::Update);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(rig.dataFolder().string()) != std::string::npos &&
+                   line.find(c.reason) != std::string::npos;
+        })) << test::JoinedLines(lines);
     }
 }
 

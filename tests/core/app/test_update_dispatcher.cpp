@@ -11,6 +11,7 @@
 #include "core/link/hid_transport.h"
 #include "core/text/general_texts.h"
 #include "core/text/status_texts.h"
+#include "core/text/update_texts.h"
 #include "sim/dfu_scenarios.h"
 #include "sim/hid_products.h"
 #include "tests/core/app/update_rig.h"
@@ -532,7 +533,8 @@ TEST(UpdateDispatcher, ACameraImageThatCannotBeWrittenStopsTheUpdateBeforeTheUni
     // A folder in the image's place that the rename cannot replace.
     fs::create_directories(rig.dataFolder() / app::kJorvaImageFileName / "occupied");
     rig.start(rig.writeFile("jorva.img", test::JorvaContainer(0x3020, test::taggedDfuFile(0x3020, 0x3020))));
-    EXPECT_EQ(rig.fields().m_strText[0], Failure(3, 0x3020, text::GetTextFirmwareCorrupted));
+    // The container is sound: what failed is a file of ours.
+    EXPECT_EQ(rig.fields().m_strText[0], Failure(3, 0x3020, text::GetTextCannotOpenFile));
     EXPECT_NE(rig.fields().m_nState, firmware::kStateDfuLibrary);
     EXPECT_TRUE(unit->updateSteps().empty());
 }
