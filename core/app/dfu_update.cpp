@@ -219,27 +219,32 @@ void DfuUpdate::DispatchUpdateDfu() {
 
 void DfuUpdate::RunDfuLibraryPath(DfuEntry entry) {
     ResetRun();
-    if (!PresenceCheck(entry)) return;
-    const DfuUnitCheck unit = CheckDfuSameDevice();
-    if (unit != DfuUnitCheck::kSame) {
-        const std::string_view code = entry != DfuEntry::kDispatch            ? ""
-                                      : unit == DfuUnitCheck::kVersionDiffers ? "[9][4]"
-                                                                              : "[9][3]";
-        const char* why =
-            unit == DfuUnitCheck::kProductDiffers   ? "the unit on the DFU channel is another product than recognised"
-            : unit == DfuUnitCheck::kVersionDiffers ? "the unit runs another version than recognised"
-                                                    : "the unit on the DFU channel is not the one recognised";
-        FailCheck(FailureTexts(text::GetTextNotRecognizedDevice, code), firmware::kDeviceMissing, why);
-        return;
-    }
+    m_entry = entry;
+    if (!PresenceCheck(entry) || !PassesSameDeviceCheck(entry)) return;
     if (state_.m_nProductId == kCameraProduct) return ExtractCameraDfuFileOffWindow(entry);
     ReadDfuFileOffWindow(entry);
+}
+
+bool DfuUpdate::PassesSameDeviceCheck(DfuEntry entry) {
+    const DfuUnitCheck unit = CheckDfuSameDevice();
+    if (unit == DfuUnitCheck::kSame) return true;
+    const std::string_view code = entry != DfuEntry::kDispatch            ? ""
+                                  : unit == DfuUnitCheck::kVersionDiffers ? "[9][4]"
+                                                                          : "[9][3]";
+    const char* why =
+        unit == DfuUnitCheck::kProductDiffers   ? "the unit on the DFU channel is another product than recognised"
+        : unit == DfuUnitCheck::kVersionDiffers ? "the unit runs another version than recognised"
+                                                : "the unit on the DFU channel is not the one recognised";
+    FailCheck(FailureTexts(text::GetTextNotRecognizedDevice, code), firmware::kDeviceMissing, why);
+    return false;
 }
 
 void DfuUpdate::StartAfterFileChecks(DfuEntry entry) {
     firmware::CFirmwareStatus& status = host_.StatusInUse();
     const int page = state_.m_nPage;
     const int usb = state_.m_nUsbProductId;
+    // The file took a while to read: the unit must still be the one recognised before its backup is written.
+    if (!PassesSameDeviceCheck(entry)) return;
     status.SetState(firmware::kStateFileRead);
     if (page == kFirmwareUpdatePage) {
         const bool canBackUp = !device::InFirmwareManagementMode(usb);
@@ -523,6 +528,9 @@ bool DfuUpdate::CheckDfuDeviceIdentity() {
 
 bool DfuUpdate::ApplyCheckedKeyWrites() {
     if (m_pendingWrites.empty()) return true;
+    // The same-device check's writes go before the partner conversion's, whichever check ran last.
+    std::stable_partition(m_pendingWrites.begin(), m_pendingWrites.end(),
+                          [](const PendingWrite& w) { return !w.partner; });
     std::size_t applied = 0;
     bool failed = false;
     const bool walked = walkDevices(channel_, [&](DFUTransportUSB& usb, DFUTransportCOM& transport,
@@ -567,14 +575,6 @@ bool DfuUpdate::ApplyCheckedKeyWrites() {
 }
 
 void DfuUpdate::StartDfu() {
-    firmware::CFirmwareStatus& status = host_.StatusInUse();
-    // Every check has passed: only now is anything written to the unit, and the unit is told to start only when
-    // every write took.
-    if (!ApplyCheckedKeyWrites()) {
-        status.Fail(FailureTexts(text::GetTextCannotUpdateFirmware, ""), firmware::kFailed,
-                    "the checked key writes did not all take");
-        return;
-    }
     ReleaseLastRun();
     // The unit settles before its devices are listed; the window goes on meanwhile.
     Later(kStartWaitMs, [this] { ListUnits(1); });
@@ -598,6 +598,15 @@ void DfuUpdate::ListUnits(int nCall) {
     if (found == 0) {
         host_.StatusInUse().Fail(FailureTexts(text::GetTextCannotGetDevice, polls ? "[8][0]" : "[8][2]"),
                                  firmware::kFailed, "no unit on the DFU channel");
+        return;
+    }
+    // The unit may have been changed since it was checked (while the file was read, the backup's prompt waited or
+    // the unit settled): it is checked once more. Only then is anything written to it, and it is told to start
+    // only when every write took.
+    if (!PassesSameDeviceCheck(m_entry)) return;
+    if (!ApplyCheckedKeyWrites()) {
+        host_.StatusInUse().Fail(FailureTexts(text::GetTextCannotUpdateFirmware, ""), firmware::kFailed,
+                                 "the checked key writes did not all take");
         return;
     }
     BindAndStart(names);
