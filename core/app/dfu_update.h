@@ -172,7 +172,9 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     // through IDfuUpdateHost::After, so the start may end after this returns.
     void StartDfu();
     // The reconfiguration with path on the second engine (bound to the first engine's device when no second
-    // device was found); true when it started. Writes nothing into the status record.
+    // device was found); true when it started. The second module of the two-module unit is found again by who it
+    // told it was at the binding, and the engine bound to it where it is listed now; a module not found is not
+    // started. Writes nothing into the status record.
     bool StartReconfigureOnSecondEngine(const std::string& path);
 
     // The completion of product 0x5310 and the retry after a failed reconfiguration: the reconfiguration on the
@@ -225,6 +227,8 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     // CheckDfuSameDevice, and on a unit that fails it the failure exit with the check's texts; true when it passed.
     // The path runs it at its start and again before each step that acts on the unit.
     bool PassesSameDeviceCheck(DfuEntry entry);
+    // The device on the DFU channel that tells identity (the name to bind an engine to); nothing when none does.
+    std::optional<std::string> FindUnit(const link::DfuUnitIdentity& identity);
 
     // Runs step after nMilliseconds (IDfuUpdateHost::After), unless by then this run has ended or another begun.
     void Later(int nMilliseconds, std::function<void()> step);
@@ -276,6 +280,10 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     bool m_bFinishHandedOver = false;  // the finish timer carries the run on
     bool m_bDownloadStarted = false;  // the library downloads the file
     std::string m_strFirstDeviceName;  // the device the first engine is bound to
+    std::string m_strSecondDeviceName;  // the device the second engine is bound to
+    // The second module of the two-module unit as it told who it is when the engines were bound: found again by
+    // this when its engine starts, wherever it is listed by then.
+    std::optional<link::DfuUnitIdentity> m_secondModule;
     DfuEntry m_entry = DfuEntry::kDispatch;  // the entry of the running path
     platform::DfuFileBytes m_dfuFile;  // see DfuFile()
     unsigned m_nRun = 0;  // counts the runs started; a step of an earlier one does nothing

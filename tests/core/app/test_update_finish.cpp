@@ -1559,4 +1559,58 @@ TEST(FinishTimer, AnotherDeviceInThePlaceOfTheOneRecognisedIsNeverTakenForIt) {
     }
 }
 
+// The second module of the two-module unit comes back at another USB path (the same module, its address the same)
+// while the first one restarts with its new firmware: it is found again by who it is and takes its firmware, at an
+// update as at RESTORE. Another unit in its place (another address) is not flashed, and the update fails.
+TEST(FinishTimer, TheSecondModuleOf5310IsFoundAgainByWhoItIs) {
+    struct Case {
+        const char* name;
+        int page;
+        bool another;
+    } cases[] = {
+        {"update, the second module back at another path", app::kFirmwareUpdatePage, false},
+        {"RESTORE, the second module back at another path", app::kRestorePage, false},
+        {"update, another unit in the second module's place", app::kFirmwareUpdatePage, true},
+    };
+    constexpr int kProduct = 0x5310;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::UpdateRig rig(kProduct, c.page, kProduct);
+        rig.state.m_data.m_nFwMajor = 1;
+        rig.state.m_data.m_nFwMinor = 0;
+        // As the first module restarts, the second one re-enumerates (or another unit takes its place).
+        std::shared_ptr<sim::SimDfuUnit> second;
+        std::shared_ptr<sim::SimDfuUnit> secondNow;
+        const auto modules = sim::plugTwoModuleUnit(rig.sim, test::UpdateRig::kVendor, true, [&](std::uint16_t id) {
+            if (id != kProduct || secondNow) return;
+            secondNow = c.another ? sim::replaceWithAnotherUnit(rig.sim, second, 0x654321)
+                                  : sim::moveToAnotherPath(rig.sim, second);
+        });
+        second = modules[1];
+        for (const auto& m : modules) {
+            auto plan = test::withFault(std::nullopt, 512, 3);
+            plan.newFirmware = std::array<std::uint8_t, 4>{20, 0, 0, 0};
+            m->setUpdatePlan(plan);
+        }
+        rig.state.m_data.m_strAddressDisplay = RecordedDfuAddress({modules.begin(), modules.end()});
+        const auto file = test::taggedDfuFile(kProduct, kProduct, 4096, 7, 0x0200);
+        support::TraceCapture trace;
+        rig.start(rig.writeFile("update.dfu", file));
+        ASSERT_TRUE(rig.run(600));
+        ASSERT_TRUE(secondNow) << "the second module never moved";
+        EXPECT_EQ(modules[0]->downloaded(), file);
+        EXPECT_TRUE(second->downloaded().empty());
+        if (c.another) {
+            EXPECT_TRUE(secondNow->downloaded().empty()) << "another unit took the second module's firmware";
+            EXPECT_EQ(rig.statusLine(),
+                      text::GetStatusFailure(c.page, kProduct, 0) + ". " + text::GetTextCannotGetDevice(0));
+            EXPECT_TRUE(test::TracedInOrder(trace.Lines(support::TraceArea::Update),
+                                            {"is not on the DFU channel", "the second engine did not start"}));
+            continue;
+        }
+        EXPECT_EQ(secondNow->downloaded(), file) << "the second module did not take its firmware";
+        EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(c.page, kProduct, 0));
+    }
+}
+
 }  // namespace test_update_finish
