@@ -86,12 +86,28 @@ void takeOffBusAtWrite(SimPlatform& sim, const std::shared_ptr<SimDfuUnit>& unit
     });
 }
 
-std::shared_ptr<SimDfuUnit> replaceWithAnotherUnit(SimPlatform& sim, const std::shared_ptr<SimDfuUnit>& unit,
-                                                   std::uint32_t lowerAddress) {
+namespace {
+
+// unit off the DFU channel and the USB bus, and a unit with its ids and a copy of its store plugged in.
+std::shared_ptr<SimDfuUnit> plugCopyInstead(SimPlatform& sim, const std::shared_ptr<SimDfuUnit>& unit) {
     const std::uint16_t productId = unit->productId();
     takeOffBus(sim, unit);
-    auto other = plugDfuUnit(sim, unit->vendorId(), productId);
-    for (const auto& [key, value] : unit->store()) other->setKey(key, value);
+    auto copy = plugDfuUnit(sim, unit->vendorId(), productId);
+    for (const auto& [key, value] : unit->store()) copy->setKey(key, value);
+    return copy;
+}
+
+}  // namespace
+
+std::shared_ptr<SimDfuUnit> moveToAnotherPath(SimPlatform& sim, const std::shared_ptr<SimDfuUnit>& unit) {
+    auto moved = plugCopyInstead(sim, unit);
+    moved->setUpdatePlan(unit->updatePlan());
+    return moved;
+}
+
+std::shared_ptr<SimDfuUnit> replaceWithAnotherUnit(SimPlatform& sim, const std::shared_ptr<SimDfuUnit>& unit,
+                                                   std::uint32_t lowerAddress) {
+    auto other = plugCopyInstead(sim, unit);
     SimDfuIdentity address;
     address.address = makeIdentity(0, "", 0, 0, lowerAddress).address;
     loadIdentity(*other, address);
@@ -118,10 +134,11 @@ std::shared_ptr<SimDfuUnit> plugUnprovisionedUnit(SimPlatform& sim, std::uint16_
 }
 
 std::array<std::shared_ptr<SimDfuUnit>, 2> plugTwoModuleUnit(SimPlatform& sim, std::uint16_t vendorId,
-                                                             bool modulesAlike) {
+                                                             bool modulesAlike,
+                                                             std::function<void(std::uint16_t)> afterFirstMoves) {
     std::array<std::shared_ptr<SimDfuUnit>, 2> modules;
     for (std::size_t i = 0; i < modules.size(); ++i) {
-        modules[i] = plugDfuUnit(sim, vendorId, 0x5310);
+        modules[i] = plugDfuUnit(sim, vendorId, 0x5310, i == 0 ? std::move(afterFirstMoves) : nullptr);
         SimDfuIdentity identity = makeIdentity(0x5310, "QUORVEN", 1, 0, 0x200000 + static_cast<std::uint32_t>(i));
         if (i == 1 && !modulesAlike) (*identity.firmware)[2] = 7;  // another build
         loadIdentity(*modules[i], identity);

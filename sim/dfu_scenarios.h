@@ -45,6 +45,10 @@ void fallSilentAfterRead(const std::shared_ptr<SimDfuUnit>& unit, int afterReads
 // of its store, but an address whose lower part reads lowerAddress, is plugged in (listed after the units there).
 std::shared_ptr<SimDfuUnit> replaceWithAnotherUnit(SimPlatform& sim, const std::shared_ptr<SimDfuUnit>& unit,
                                                    std::uint32_t lowerAddress);
+// The unit comes back at another USB path, as after a port reset: it leaves the DFU channel and the USB bus, and is
+// plugged in again (listed after the units there) under another name and path, with its ids, its store and its
+// update plan. The unit that stands for it from then on is returned.
+std::shared_ptr<SimDfuUnit> moveToAnotherPath(SimPlatform& sim, const std::shared_ptr<SimDfuUnit>& unit);
 
 // Scenarios; vendorId is the maker's.
 // One unit in application mode of product, answering with its identity.
@@ -55,9 +59,11 @@ std::shared_ptr<SimDfuUnit> plugDfuModeUnit(SimPlatform& sim, std::uint16_t vend
 // A unit still carrying the chip vendor's default ids 0x0A12/0x0001, whose key store says storedProductId.
 std::shared_ptr<SimDfuUnit> plugUnprovisionedUnit(SimPlatform& sim, std::uint16_t storedProductId,
                                                   std::string name = "QELVO");
-// The two modules of product 0x5310; the second differs in its firmware build unless modulesAlike.
-std::array<std::shared_ptr<SimDfuUnit>, 2> plugTwoModuleUnit(SimPlatform& sim, std::uint16_t vendorId,
-                                                             bool modulesAlike);
+// The two modules of product 0x5310; the second differs in its firmware build unless modulesAlike. afterFirstMoves,
+// when given, is the first module's afterMove (plugDfuUnit).
+std::array<std::shared_ptr<SimDfuUnit>, 2> plugTwoModuleUnit(
+    SimPlatform& sim, std::uint16_t vendorId, bool modulesAlike,
+    std::function<void(std::uint16_t productId)> afterFirstMoves = {});
 // The 0x3020 camera; with driveRoot, that folder is mounted as a removable drive holding "jorva.bin". With an
 // imageFile as well, the camera takes a file of that name in the drive's root each time it restarts into its
 // application, as it flashes itself from its card: the file is gone from the drive.

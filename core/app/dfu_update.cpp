@@ -83,11 +83,11 @@ std::vector<std::uint8_t> utf16(std::string_view ascii) {
     return bytes;
 }
 
-// Lists the vendor's devices and calls visit(usb, transport, path) for each in list order until it returns
+// Lists the vendor's devices and calls visit(usb, transport, path, name) for each in list order until it returns
 // false. One transport serves the walk; its connection ends before the channel is de-initialised. false when the
 // channel did not open (nothing was visited).
 template <class Visit>
-bool walkDevices(platform::IDfuChannel& channel, Visit&& visit) {
+bool walkNamedDevices(platform::IDfuChannel& channel, Visit&& visit) {
     DFUTransportUSB usb(channel);
     if (const DFUEngine::Result opened = usb.init(); !opened) {
         Trace(TraceArea::Update, "the DFU channel did not open: %s\n", opened.GetText().c_str());
@@ -98,10 +98,28 @@ bool walkDevices(platform::IDfuChannel& channel, Visit&& visit) {
         DFURequestsUSB::EnumerateDevices(usb, names);
         DFUTransportCOM transport;
         for (const std::string& name : names)
-            if (!visit(usb, transport, usb.PathInternal(name))) break;
+            if (!visit(usb, transport, usb.PathInternal(name), name)) break;
     }
     usb.deinit();
     return true;
+}
+
+// The same walk for visitors that need only the path: visit(usb, transport, path).
+template <class Visit>
+bool walkDevices(platform::IDfuChannel& channel, Visit&& visit) {
+    return walkNamedDevices(channel, [&visit](DFUTransportUSB& usb, DFUTransportCOM& transport,
+                                              const std::string& path, const std::string&) {
+        return visit(usb, transport, path);
+    });
+}
+
+// Who the device at path tells it is, as the same-device check reads it; nothing when it takes no connection or
+// does not answer.
+std::optional<link::DfuUnitIdentity> identityAt(DFUTransportUSB& usb, DFUTransportCOM& transport,
+                                                const std::string& path) {
+    if (!DFURequestsUSB::ConnectDevice(usb, path, transport)) return std::nullopt;
+    link::PsKeyStore keys(transport);
+    return link::ReadDfuUnitIdentity(keys);
 }
 
 // A key write of the partner conversion changes what the unit is: it counts only when the key reads back as
@@ -152,6 +170,8 @@ void DfuUpdate::ReleaseLastRun() {
     m_bFinishHandedOver = false;
     m_bDownloadStarted = false;
     m_strFirstDeviceName.clear();
+    m_strSecondDeviceName.clear();
+    m_secondModule.reset();
     m_lastReport = clock_.now();
 }
 
@@ -220,27 +240,32 @@ void DfuUpdate::DispatchUpdateDfu() {
 
 void DfuUpdate::RunDfuLibraryPath(DfuEntry entry) {
     ResetRun();
-    if (!PresenceCheck(entry)) return;
-    const DfuUnitCheck unit = CheckDfuSameDevice();
-    if (unit != DfuUnitCheck::kSame) {
-        const std::string_view code = entry != DfuEntry::kDispatch            ? ""
-                                      : unit == DfuUnitCheck::kVersionDiffers ? "[9][4]"
-                                                                              : "[9][3]";
-        const char* why =
-            unit == DfuUnitCheck::kProductDiffers   ? "the unit on the DFU channel is another product than recognised"
-            : unit == DfuUnitCheck::kVersionDiffers ? "the unit runs another version than recognised"
-                                                    : "the unit on the DFU channel is not the one recognised";
-        FailCheck(FailureTexts(text::GetTextNotRecognizedDevice, code), firmware::kDeviceMissing, why);
-        return;
-    }
+    m_entry = entry;
+    if (!PresenceCheck(entry) || !PassesSameDeviceCheck(entry)) return;
     if (state_.m_nProductId == kCameraProduct) return ExtractCameraDfuFileOffWindow(entry);
     ReadDfuFileOffWindow(entry);
+}
+
+bool DfuUpdate::PassesSameDeviceCheck(DfuEntry entry) {
+    const DfuUnitCheck unit = CheckDfuSameDevice();
+    if (unit == DfuUnitCheck::kSame) return true;
+    const std::string_view code = entry != DfuEntry::kDispatch            ? ""
+                                  : unit == DfuUnitCheck::kVersionDiffers ? "[9][4]"
+                                                                          : "[9][3]";
+    const char* why =
+        unit == DfuUnitCheck::kProductDiffers   ? "the unit on the DFU channel is another product than recognised"
+        : unit == DfuUnitCheck::kVersionDiffers ? "the unit runs another version than recognised"
+                                                : "the unit on the DFU channel is not the one recognised";
+    FailCheck(FailureTexts(text::GetTextNotRecognizedDevice, code), firmware::kDeviceMissing, why);
+    return false;
 }
 
 void DfuUpdate::StartAfterFileChecks(DfuEntry entry) {
     firmware::CFirmwareStatus& status = host_.StatusInUse();
     const int page = state_.m_nPage;
     const int usb = state_.m_nUsbProductId;
+    // The file took a while to read: the unit must still be the one recognised before its backup is written.
+    if (!PassesSameDeviceCheck(entry)) return;
     status.SetState(firmware::kStateFileRead);
     if (page == kFirmwareUpdatePage) {
         const bool canBackUp = !device::InFirmwareManagementMode(usb);
@@ -531,6 +556,9 @@ bool DfuUpdate::CheckDfuDeviceIdentity() {
 
 bool DfuUpdate::ApplyCheckedKeyWrites() {
     if (m_pendingWrites.empty()) return true;
+    // The same-device check's writes go before the partner conversion's, whichever check ran last.
+    std::stable_partition(m_pendingWrites.begin(), m_pendingWrites.end(),
+                          [](const PendingWrite& w) { return !w.partner; });
     std::size_t applied = 0;
     bool failed = false;
     const bool walked = walkDevices(channel_, [&](DFUTransportUSB& usb, DFUTransportCOM& transport,
@@ -575,14 +603,6 @@ bool DfuUpdate::ApplyCheckedKeyWrites() {
 }
 
 void DfuUpdate::StartDfu() {
-    firmware::CFirmwareStatus& status = host_.StatusInUse();
-    // Every check has passed: only now is anything written to the unit, and the unit is told to start only when
-    // every write took.
-    if (!ApplyCheckedKeyWrites()) {
-        status.Fail(FailureTexts(text::GetTextCannotUpdateFirmware, ""), firmware::kFailed,
-                    "the checked key writes did not all take");
-        return;
-    }
     ReleaseLastRun();
     // The unit settles before its devices are listed; the window goes on meanwhile.
     Later(kStartWaitMs, [this] { ListUnits(1); });
@@ -608,6 +628,15 @@ void DfuUpdate::ListUnits(int nCall) {
                                  firmware::kFailed, "no unit on the DFU channel");
         return;
     }
+    // The unit may have been changed since it was checked (while the file was read, the backup's prompt waited or
+    // the unit settled): it is checked once more. Only then is anything written to it, and it is told to start
+    // only when every write took.
+    if (!PassesSameDeviceCheck(m_entry)) return;
+    if (!ApplyCheckedKeyWrites()) {
+        host_.StatusInUse().Fail(FailureTexts(text::GetTextCannotUpdateFirmware, ""), firmware::kFailed,
+                                 "the checked key writes did not all take");
+        return;
+    }
     BindAndStart(names);
 }
 
@@ -625,9 +654,19 @@ void DfuUpdate::BindAndStart(const std::vector<std::string>& names) {
     }
     bool bound = true;
     for (const std::string& name : names) {
-        if (!filter_.Accepts(usb.PathInternal(name))) continue;
+        const std::string path = usb.PathInternal(name);
+        if (!filter_.Accepts(path)) continue;
         DFUEngine& engine = ++count == 1 ? m_dfuEngine : m_dfuEngine2;
         if (count == 1) m_strFirstDeviceName = name;
+        if (count == 2) {
+            m_strSecondDeviceName = name;
+            // The second module restarts with the first one's update before its own begins: it is found again
+            // by who it is.
+            if (product == kTwoChipProduct) {
+                DFUTransportCOM transport;
+                m_secondModule = identityAt(usb, transport, path);
+            }
+        }
         if (!engine.CreateUSB(name)) {
             Trace(TraceArea::Update, "no session for %s\n", name.c_str());
             bound = false;
@@ -660,8 +699,39 @@ void DfuUpdate::BindAndStart(const std::vector<std::string>& names) {
     Trace(TraceArea::Update, "%s told to enter DFU mode\n", m_strFirstDeviceName.c_str());
 }
 
+std::optional<std::string> DfuUpdate::FindUnit(const link::DfuUnitIdentity& identity) {
+    std::optional<std::string> found;
+    walkNamedDevices(channel_, [&](DFUTransportUSB& usb, DFUTransportCOM& transport, const std::string& path,
+                                   const std::string& name) {
+        const link::DfuPathIds ids = link::DfuDeviceFilter::IdsOf(path);
+        if (!filter_.Accepts(ids)) return true;
+        if (ids.vendorId == filter_.makerVendorId() && ids.productId == kUnprovisionedProductId) return true;
+        if (identityAt(usb, transport, path) != identity) return true;
+        found = name;
+        return false;
+    });
+    return found;
+}
+
 bool DfuUpdate::StartReconfigureOnSecondEngine(const std::string& path) {
     m_lastReport = clock_.now();
+    // A module that told no address cannot be told from the other one: its engine stays where it was bound.
+    if (run_.m_bDfuEngine2Created && m_secondModule && !m_secondModule->address.empty()) {
+        const std::optional<std::string> name = FindUnit(*m_secondModule);
+        if (!name) {
+            Trace(TraceArea::Update, "the second module (%s) is not on the DFU channel\n",
+                  m_secondModule->address.c_str());
+            return false;
+        }
+        if (*name != m_strSecondDeviceName) {
+            Trace(TraceArea::Update, "the second module is back as %s\n", name->c_str());
+            m_strSecondDeviceName = *name;
+            if (!m_dfuEngine2.CreateUSB(*name)) {
+                Trace(TraceArea::Update, "no session for %s\n", name->c_str());
+                return false;
+            }
+        }
+    }
     // A one-chip unit is retried on a second engine bound to the same device.
     if (!run_.m_bDfuEngine2Created && !m_strFirstDeviceName.empty()) {
         const bool bound = m_dfuEngine2.CreateUSB(m_strFirstDeviceName);

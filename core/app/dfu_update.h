@@ -146,9 +146,10 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     // prompt closed, failure kind 1), then the path from the presence check on, as DfuEntry::kRestart.
     void DispatchUpdateDfu();
     // DispatchUpdate's DFU-library branch, after its preface (and the DFU-mode preparation of 0x6020, 0x6022 and
-    // 0x6024): the presence check, the same-device check, the file checks, the backup (kDispatch, page 3), the key
-    // writes the checks decided, StartDfu and state 6. A failed check writes its failure texts and sets the done
-    // flag; the caller then starts IDT_UPDATE_PROGRESS as for every update.
+    // 0x6024): the presence check, the same-device check, the file checks, the same-device check again, the backup
+    // (kDispatch, page 3), StartDfu (which checks the unit once more before it writes the keys the checks decided)
+    // and state 6. A failed check writes its failure texts and sets the done flag; the caller then starts
+    // IDT_UPDATE_PROGRESS as for every update.
     void RunDfuLibraryPath(DfuEntry entry);
     // The units on the DFU channel against the recognised device (product key, then firmware version, then who they
     // are: link::MatchDfuUnits), while the unit was recognised in its application; a check that finds no unit
@@ -175,13 +176,16 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     // that the file would convert is remembered; the conversion is written by RunDfuLibraryPath once every check
     // has passed (by StartDfu).
     [[nodiscard]] bool CheckDfuDeviceIdentity();
-    // Called once every check has passed: writes the keys the checks decided; after the unit's settling wait (and
-    // the polls for it) binds the engines to the filtered devices, registers this callback and starts the
-    // reconfiguration. Success leaves the first engine active; a failure writes its texts, failure kind 1 and the
-    // done flag. The waits run through IDfuUpdateHost::After, so the start may end after this returns.
+    // Called once every check has passed. After the unit's settling wait (and the polls for it): the same-device
+    // check once more (its failure as at the start), the keys the checks decided written, the engines bound to the
+    // filtered devices, this callback registered and the reconfiguration started. Success leaves the first engine
+    // active; a failure writes its texts, failure kind 1 (2 for another unit) and the done flag. The waits run
+    // through IDfuUpdateHost::After, so the start may end after this returns.
     void StartDfu();
     // The reconfiguration with path on the second engine (bound to the first engine's device when no second
-    // device was found); true when it started. Writes nothing into the status record.
+    // device was found); true when it started. The second module of the two-module unit is found again by who it
+    // told it was at the binding, and the engine bound to it where it is listed now; a module not found is not
+    // started. Writes nothing into the status record.
     bool StartReconfigureOnSecondEngine(const std::string& path);
 
     // The completion of product 0x5310 and the retry after a failed reconfiguration: the reconfiguration on the
@@ -231,6 +235,11 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     void FailRun(std::string (*detail)(int), std::string_view code, std::string_view why);
     void HandOverToFinishTimer();
     bool PresenceCheck(DfuEntry entry);
+    // CheckDfuSameDevice, and on a unit that fails it the failure exit with the check's texts; true when it passed.
+    // The path runs it at its start and again before each step that acts on the unit.
+    bool PassesSameDeviceCheck(DfuEntry entry);
+    // The device on the DFU channel that tells identity (the name to bind an engine to); nothing when none does.
+    std::optional<std::string> FindUnit(const link::DfuUnitIdentity& identity);
 
     // Runs step after nMilliseconds (IDfuUpdateHost::After), unless by then this run has ended or another begun.
     void Later(int nMilliseconds, std::function<void()> step);
@@ -282,6 +291,11 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     bool m_bFinishHandedOver = false;  // the finish timer carries the run on
     bool m_bDownloadStarted = false;  // the library downloads the file
     std::string m_strFirstDeviceName;  // the device the first engine is bound to
+    std::string m_strSecondDeviceName;  // the device the second engine is bound to
+    // The second module of the two-module unit as it told who it is when the engines were bound: found again by
+    // this when its engine starts, wherever it is listed by then.
+    std::optional<link::DfuUnitIdentity> m_secondModule;
+    DfuEntry m_entry = DfuEntry::kDispatch;  // the entry of the running path
     platform::DfuFileBytes m_dfuFile;  // see DfuFile()
     unsigned m_nRun = 0;  // counts the runs started; a step of an earlier one does nothing
     std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);

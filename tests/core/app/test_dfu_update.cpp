@@ -435,7 +435,8 @@ TEST(DfuUpdatePath, AKeyWriteThatDoesNotTakeStopsTheUpdateBeforeTheUnitIsStarted
 }
 
 // The checked key writes go to the units the channel lists when they are applied: a unit listed last, behind a
-// device passed over, still takes its writes; a unit that has left the listing fails the run before anything starts.
+// device passed over, still takes its writes; a unit that has left the listing once it was last checked (right
+// before the writes) fails the run before anything starts.
 TEST(DfuUpdatePath, CheckedKeyWritesReachTheLastListedUnitAndFailWhenItIsGone) {
     using W = sim::SimDfuUnit::Write;
     for (const bool gone : {false, true}) {
@@ -446,8 +447,9 @@ TEST(DfuUpdatePath, CheckedKeyWritesReachTheLastListedUnitAndFailWhenItIsGone) {
         unit->setKey(0x02A4, {32, 0, 0, 0});
         rig.useFile(taggedDfuFile(0x5020, 0x5020));
         ASSERT_EQ(rig.dfu->CheckDfuSameDevice(), app::DfuUnitCheck::kSame);
+        const int checkReads = static_cast<int>(unit->reads().size());
         ASSERT_TRUE(rig.dfu->CheckDfuDeviceIdentity());
-        if (gone) rig.sim.dfu().unplug(unit);
+        if (gone) sim::takeOffBusAfterRead(rig.sim, unit, checkReads);
         support::TraceCapture trace;
         rig.dfu->StartDfu();
         if (!gone) {

@@ -19,6 +19,7 @@
 #include "core/link/dfu/ps_keys.h"
 #include "core/link/recognition.h"
 #include "core/link/settings_write_table.h"
+#include "core/support/trace.h"
 #include "core/text/firmware_texts.h"
 #include "core/text/general_texts.h"
 #include "core/text/status_texts.h"
@@ -26,6 +27,7 @@
 #include "tests/core/app/update_rig.h"
 #include "tests/core/link/recognition_rig.h"
 #include "tests/support/bounded_wait.h"
+#include "tests/support/trace_steps.h"
 
 // Its own namespace: the test files of this folder compile as one unit.
 namespace test_update_finish {
@@ -1422,13 +1424,14 @@ std::string RecordedDfuAddress(const std::vector<std::shared_ptr<sim::SimDfuUnit
 
 // Another device in the place of the one recognised is never taken for it: another unit of the product (another
 // address), another product at the file's version, or one module of the two-module unit replaced. Found before the
-// transfer it takes nothing (no firmware, no key, no backup of the recognised device's settings); found where the
-// device is awaited back it is not back, and the update fails once the wait is over. The window keeps the
-// recognised device's product and record throughout.
+// transfer (at the offer, or put in place while the file is read or the unit settles before the transfer) it takes
+// nothing (no firmware, no key, no backup of the recognised device's settings), the unit recognised is left as it
+// was, and the update fails as the first check fails; found where the device is awaited back it is not back, and
+// the update fails once the wait is over. The window keeps the recognised device's product and record throughout.
 TEST(FinishTimer, AnotherDeviceInThePlaceOfTheOneRecognisedIsNeverTakenForIt) {
     using firmware::FirmwareVersion;
     using Units = std::vector<std::shared_ptr<sim::SimDfuUnit>>;
-    enum When { kAtTheOffer, kAwaitedBack };
+    enum When { kAtTheOffer, kWhileTheFileIsRead, kWhileItSettles, kAwaitedBack };
     struct Case {
         const char* name;
         int productId;
@@ -1438,7 +1441,15 @@ TEST(FinishTimer, AnotherDeviceInThePlaceOfTheOneRecognisedIsNeverTakenForIt) {
         {"0x4D10, another unit at the offer", 0x4D10, kAtTheOffer},
         {"0x4D10, another unit at RESTORE", 0x4D10, kAtTheOffer, app::kRestorePage},
         {"0x4D10, another unit at the file's version where the unit is awaited", 0x4D10, kAwaitedBack},
+        {"0x4D10, another unit while the file is read", 0x4D10, kWhileTheFileIsRead},
+        {"0x4D10, another unit while the file is read at RESTORE", 0x4D10, kWhileTheFileIsRead, app::kRestorePage},
+        {"0x4D10, another unit while it settles", 0x4D10, kWhileItSettles},
+        {"0x4D20, another unit while it settles at RESTORE", 0x4D20, kWhileItSettles, app::kRestorePage},
+        {"0x3020, another camera while its container is read", 0x3020, kWhileTheFileIsRead},
+        {"0x3020, another camera while it settles", 0x3020, kWhileItSettles},
         {"0x5310, one module replaced at the offer", 0x5310, kAtTheOffer},
+        {"0x5310, one module replaced while the file is read", 0x5310, kWhileTheFileIsRead},
+        {"0x5310, one module replaced while it settles", 0x5310, kWhileItSettles},
         {"0x5310, one module replaced where the unit is awaited", 0x5310, kAwaitedBack},
         {"0x5410, 0x5530 at the file's version where the device is awaited", 0x5530, kAwaitedBack},
         {"0x5410, another 0x5410 at the file's version where the device is awaited", 0x5410, kAwaitedBack},
@@ -1448,7 +1459,7 @@ TEST(FinishTimer, AnotherDeviceInThePlaceOfTheOneRecognisedIsNeverTakenForIt) {
         SCOPED_TRACE(c.name);
         const bool hid = c.productId == 0x5410 || c.productId == 0x5530;
         const int recognised = hid ? 0x5410 : c.productId;
-        if (c.when == kAtTheOffer) {
+        if (c.when != kAwaitedBack) {
             test::UpdateRig rig(recognised, c.page);
             Units units;
             if (recognised == 0x5310) {
@@ -1462,18 +1473,51 @@ TEST(FinishTimer, AnotherDeviceInThePlaceOfTheOneRecognisedIsNeverTakenForIt) {
             }
             rig.state.m_data.m_strAddressDisplay = RecordedDfuAddress(units);
             const device::CDeviceData record = rig.state.m_data;
-            // The user answers YES with another unit in the place of the (last) one recognised.
-            units.back() = sim::replaceWithAnotherUnit(rig.sim, units.back(), 0x654321);
-            rig.start(rig.dfuFile());
+            const Units recognisedUnits = units;
+            // Another unit in the place of the (last) one recognised: when the user answers YES, while the file
+            // is read (for the camera, while its container is), or while the unit settles before the transfer.
+            const auto swap = [&] { units.back() = sim::replaceWithAnotherUnit(rig.sim, units.back(), 0x654321); };
+            if (c.when == kAtTheOffer) swap();
+            rig.host.offWindow.hold = c.when == kWhileTheFileIsRead;
+            rig.host.steps.hold = c.when == kWhileItSettles;
+            support::TraceCapture trace;
+            rig.start(recognised == 0x3020
+                          ? rig.writeFile("jorva.img", test::JorvaContainer(0x3020, test::taggedDfuFile(0x3020, 0x3020)))
+                          : rig.dfuFile());
+            if (c.when == kWhileTheFileIsRead) {
+                ASSERT_EQ(rig.host.offWindow.held.size(), 1u);
+                swap();
+                rig.host.offWindow.hold = false;
+                rig.host.offWindow.run();
+            }
+            if (c.when == kWhileItSettles) {
+                ASSERT_EQ(rig.host.steps.steps.size(), 1u);
+                ASSERT_EQ(rig.host.steps.steps.front().first, 3000);
+                swap();
+                rig.host.steps.hold = false;
+                rig.host.steps.release();
+            }
             ASSERT_TRUE(rig.run(600));
             EXPECT_NE(rig.statusLine(), text::GetStatusSuccess(c.page, recognised, 0));
             EXPECT_EQ(rig.fields().m_nFailureKind, firmware::kDeviceMissing);
+            // Told as the first check tells it.
+            EXPECT_TRUE(test::TracedInOrder(trace.Lines(support::TraceArea::Update),
+                                            {"failed, the unit on the DFU channel is not the one recognised: \"" +
+                                             text::GetStatusFailure(c.page, rig.state.m_nUsbProductId, 0) + ". " +
+                                             text::GetTextNotRecognizedDevice(0) + "[9][3]\""}));
             for (const auto& u : rig.sim.dfu().units()) {
                 EXPECT_TRUE(u->writes().empty()) << "a key went into " << u->name();
                 EXPECT_TRUE(u->downloaded().empty()) << u->name() << " took the firmware";
             }
-            EXPECT_FALSE(fs::exists(rig.dataFolder() / firmware::SettingsArchiveFileName(recognised)))
-                << "a backup was written for the update of another unit";
+            for (const auto& u : recognisedUnits) {
+                EXPECT_TRUE(u->writes().empty()) << "a key went into the recognised " << u->name();
+                EXPECT_TRUE(u->updateSteps().empty()) << "the recognised " << u->name() << " was started";
+            }
+            // A backup written while the unit recognised was in place stands; none is written once another is.
+            if (c.when != kWhileItSettles) {
+                EXPECT_FALSE(fs::exists(rig.dataFolder() / firmware::SettingsArchiveFileName(recognised)))
+                    << "a backup was written for the update of another unit";
+            }
             EXPECT_EQ(rig.state.m_nProductId, recognised);
             EXPECT_EQ(rig.state.m_data.m_strAddressDisplay, record.m_strAddressDisplay);
             continue;
@@ -1664,6 +1708,60 @@ TEST(FinishTimer, ARestoreCutBeforeItsRecognitionRecordsTheVersionTheUnitTold) {
     app::SettingsWriterContext save{rig.state, rig.sim.bus(), rig.sim.clock(), rig.sim.dfu(), rig.sim.bus(),
                                     test::UpdateRig::kVendor};
     EXPECT_TRUE(app::RunSaveCheck(save, row->check)) << "SAVE does not find the unit it recognised";
+}
+
+// The second module of the two-module unit comes back at another USB path (the same module, its address the same)
+// while the first one restarts with its new firmware: it is found again by who it is and takes its firmware, at an
+// update as at RESTORE. Another unit in its place (another address) is not flashed, and the update fails.
+TEST(FinishTimer, TheSecondModuleOf5310IsFoundAgainByWhoItIs) {
+    struct Case {
+        const char* name;
+        int page;
+        bool another;
+    } cases[] = {
+        {"update, the second module back at another path", app::kFirmwareUpdatePage, false},
+        {"RESTORE, the second module back at another path", app::kRestorePage, false},
+        {"update, another unit in the second module's place", app::kFirmwareUpdatePage, true},
+    };
+    constexpr int kProduct = 0x5310;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::UpdateRig rig(kProduct, c.page, kProduct);
+        rig.state.m_data.m_nFwMajor = 1;
+        rig.state.m_data.m_nFwMinor = 0;
+        // As the first module restarts, the second one re-enumerates (or another unit takes its place).
+        std::shared_ptr<sim::SimDfuUnit> second;
+        std::shared_ptr<sim::SimDfuUnit> secondNow;
+        const auto modules = sim::plugTwoModuleUnit(rig.sim, test::UpdateRig::kVendor, true, [&](std::uint16_t id) {
+            if (id != kProduct || secondNow) return;
+            secondNow = c.another ? sim::replaceWithAnotherUnit(rig.sim, second, 0x654321)
+                                  : sim::moveToAnotherPath(rig.sim, second);
+        });
+        second = modules[1];
+        for (const auto& m : modules) {
+            auto plan = test::withFault(std::nullopt, 512, 3);
+            plan.newFirmware = std::array<std::uint8_t, 4>{20, 0, 0, 0};
+            m->setUpdatePlan(plan);
+        }
+        rig.state.m_data.m_strAddressDisplay = RecordedDfuAddress({modules.begin(), modules.end()});
+        const auto file = test::taggedDfuFile(kProduct, kProduct, 4096, 7, 0x0200);
+        support::TraceCapture trace;
+        rig.start(rig.writeFile("update.dfu", file));
+        ASSERT_TRUE(rig.run(600));
+        ASSERT_TRUE(secondNow) << "the second module never moved";
+        EXPECT_EQ(modules[0]->downloaded(), file);
+        EXPECT_TRUE(second->downloaded().empty());
+        if (c.another) {
+            EXPECT_TRUE(secondNow->downloaded().empty()) << "another unit took the second module's firmware";
+            EXPECT_EQ(rig.statusLine(),
+                      text::GetStatusFailure(c.page, kProduct, 0) + ". " + text::GetTextCannotGetDevice(0));
+            EXPECT_TRUE(test::TracedInOrder(trace.Lines(support::TraceArea::Update),
+                                            {"is not on the DFU channel", "the second engine did not start"}));
+            continue;
+        }
+        EXPECT_EQ(secondNow->downloaded(), file) << "the second module did not take its firmware";
+        EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(c.page, kProduct, 0));
+    }
 }
 
 }  // namespace test_update_finish
