@@ -9,8 +9,10 @@
 #include "core/firmware/firmware_messages.h"
 #include "core/firmware/settings_archive.h"
 #include "core/link/hid_discovery.h"
+#include "core/link/unit_identity.h"
 #include "core/support/trace.h"
 #include "core/text/firmware_texts.h"
+#include "core/text/general_texts.h"
 #include "core/text/status_texts.h"
 #include "core/window/pages.h"
 
@@ -140,6 +142,38 @@ bool PassPreCheck(TransferJob& job) {
     return true;
 }
 
+// The device in place is the one recognised (link::MatchHidUnit), before anything is written to it: found anew by
+// the HID search, so that a unit put in the place of the one recognised is the one asked, and asked for its address
+// where recognition read one; the transfer then writes to the handles of the unit checked. A product the search
+// does not take (the two-module unit, an edition beyond 16 bits), or one it does not find, is asked on the handles
+// recognition opened. False when the frame ends: stopped, or the device refused.
+bool PassUnitCheck(TransferJob& job) {
+    link::UnitMatch match = link::UnitMatch::kNoAnswer;
+    link::HidSearchSlots slots;
+    if (link::GetHidTreatment(job.nProductId) != link::HidTreatment::None &&
+        link::FindHidDevice(*job.hid, job.vendorId, true, slots)) {
+        match = link::MatchHidUnit(slots.handles[0].get(), slots.nProductId, job.nProductId, job.data, *job.clock,
+                                   job.stop);
+        // (An interface the search does not take, a second one of another id, stays as recognition opened it.)
+        if (match == link::UnitMatch::kSame && slots.handles[0]) job.handles.first = std::move(slots.handles[0]);
+        if (match == link::UnitMatch::kSame && slots.handles[1]) job.handles.second = std::move(slots.handles[1]);
+    } else {
+        match =
+            link::MatchHidUnit(job.handles.first.get(), job.nProductId, job.nProductId, job.data, *job.clock, job.stop);
+    }
+    if (job.Stopped()) return false;
+    if (match == link::UnitMatch::kSame) return true;
+    // Another unit or product is told as the wrong device; a device not found, or silent when asked, as missing.
+    TransferOutcome refused;
+    const bool another = match == link::UnitMatch::kOther;
+    refused.detail = another ? text::GetTextNotRecognizedDevice : text::GetTextCannotGetDevice;
+    job.status->Fail(ComposeTransferFailure(job.nPage, job.nUsbProductId, refused),
+                     another ? firmware::kDeviceMissing : firmware::kFailed,
+                     another ? "the device in place is not the one recognised"
+                             : "the device recognised was not found or did not answer");
+    return false;
+}
+
 // The settings backup of the update page. False when the thread was stopped while the prompt of a failed backup
 // waited for its OK.
 bool BackUpSettings(TransferJob& job) {
@@ -223,6 +257,7 @@ void RunTransferFrame(TransferJob& job) {
                     firmware::kFailed, "no transfer for this product");
         return;
     }
+    if (!PassUnitCheck(job)) return;
     if (job.nPage == kFirmwareUpdatePage && !BackUpSettings(job)) return;
 
     MarkTransferStarted(job);

@@ -1,8 +1,8 @@
 #pragma once
 // The transfer threads of the HID, camera and CAN paths: the frame every thread runs (an optional check before
-// the container is read, the container check, the settings backup on the update page, the start of the transfer,
-// the hand-over to the finish timer or the failure texts) around the transfer of its path, and the object that
-// owns the one thread of an update.
+// the container is read, the container check, the check that the device in place is the one recognised, the
+// settings backup on the update page, the start of the transfer, the hand-over to the finish timer or the failure
+// texts) around the transfer of its path, and the object that owns the one thread of an update.
 //
 // The thread is handed everything it uses in a TransferJob made on the window's thread before it starts: the
 // main window's two device handles move into the job for the run (the window holds none meanwhile) and go back

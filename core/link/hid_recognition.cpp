@@ -448,10 +448,15 @@ HidRoadOutcome HidRoad::run(const device::CDeviceData* record) {
     readName();
     readVersions();
     takeOlderModule();
-    // Another product in the place of the one recognised is not written. (Its address, read after the write, tells
-    // another unit of the product.)
-    if (record && (!c_.recognisedBefore || IsRecordedHidProduct(pid_, c_.recognisedBefore->m_nProductId)))
-        outcome.failedWrites = WriteRecordOverHid(c_, *record);
+    // The record goes only into the device recognised before the run, asked for its address first: another unit or
+    // product in its place keeps its settings (the read-back tells it), and a device that gives no address is not
+    // written either (the write counts as failed).
+    if (record) {
+        const bool recognised =
+            !c_.recognisedBefore || MatchHidUnit(h(1), pid_, c_.recognisedBefore->m_nProductId, *c_.recognisedBefore,
+                                                 c_.clock, nullptr) == UnitMatch::kSame;
+        outcome.failedWrites = recognised ? WriteRecordOverHid(c_, *record) : 1;
+    }
     if (!readAddresses()) {
         outcome.bRefused = true;
         return outcome;

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/app/transfer/hid_writers.h"
+#include "core/firmware/settings_archive.h"
+#include "core/text/general_texts.h"
 #include "core/text/main_window_texts.h"
 #include "core/text/status_texts.h"
 #include "tests/core/app/transfer_rig.h"
+#include "tests/core/app/two_chip_rig.h"
 
 using namespace zt;
 using device::UpdatePath;
@@ -405,6 +408,137 @@ TEST(HidWriters, TheUpdateCountsOnlyWhenTheDeviceRunsTheWrittenVersion) {
         const bool success = row.text == text::GetStatusSuccess(3, 0, 0);
         EXPECT_EQ(rig.host.recognitionPage, success ? app::kFirmwareUpdatePage : 0);
         EXPECT_FALSE(rig.state.m_bBusy) << "the window is free again";
+    }
+}
+
+// ---- the unit written is the one recognised ----
+
+// What a unit of a HID product took of a firmware transfer: blocks on its command interface, images on its Airoha
+// engine or the Airoha chip behind it.
+struct TransferTaken {
+    std::unique_ptr<sim::SimBlockTarget> blocks;
+    std::unique_ptr<sim::SimAirohaTarget> airoha;
+    explicit TransferTaken(const sim::SimProduct& p) {
+        if (p.main) blocks = std::make_unique<sim::SimBlockTarget>(std::vector{p.main});
+        if (p.main && p.airohaModule) blocks->setHeadsetReadyAfterPolls(1 << 30);  // the headset is idle
+        if (p.airoha || p.airohaModule)
+            airoha = std::make_unique<sim::SimAirohaTarget>(p.airoha ? p.airoha : p.airohaModule);
+    }
+    bool any() const {
+        return (blocks && (!blocks->blocks().empty() || blocks->finishes() > 0)) ||
+               (airoha && (!airoha->images().empty() || airoha->chunksTaken() > 0));
+    }
+};
+
+// Before an update's backup and transfer, and before a restore's transfer, the device in place is asked whether it is
+// the unit recognised (its address, where recognition read one). Another unit of the product put in its place while
+// the box before the update waits, or (on the download-mode road) while the unit restarts into download mode, is
+// told as the wrong device and takes nothing: no firmware, and no backup over the recognised unit's. A unit that
+// refuses to tell its address is not known as the one recognised, nor told as another: it is not found. The unit
+// recognised, still in place, is updated.
+TEST(HidWriters, AnotherUnitOfTheProductInThePlaceOfTheOneRecognisedTakesNoFirmwareAndNoBackup) {
+    enum Swap { kNone, kAtTheOffer, kDuringTheRestart, kAddressRefused };
+    struct Row {
+        const char* name;
+        int productId;
+        int page;
+        Swap swap;
+    } rows[] = {
+        {"0x5410, another unit at the offer", 0x5410, app::kFirmwareUpdatePage, kAtTheOffer},
+        {"0x5410, another unit at RESTORE", 0x5410, app::kRestorePage, kAtTheOffer},
+        {"0x5410, another unit while the unit restarts into download mode", 0x5410, app::kFirmwareUpdatePage,
+         kDuringTheRestart},
+        {"0x5410, the unit recognised", 0x5410, app::kFirmwareUpdatePage, kNone},
+        {"0x5410, the unit recognised refuses its address", 0x5410, app::kFirmwareUpdatePage, kAddressRefused},
+        {"0x5410, the unit recognised at RESTORE", 0x5410, app::kRestorePage, kNone},
+        {"0x5553, another unit at the offer", 0x5553, app::kFirmwareUpdatePage, kAtTheOffer},
+        {"0x5553, another unit at RESTORE", 0x5553, app::kRestorePage, kAtTheOffer},
+        {"0x5553, the unit recognised", 0x5553, app::kFirmwareUpdatePage, kNone},
+        {"0x6800, another unit at the offer", 0x6800, app::kFirmwareUpdatePage, kAtTheOffer},
+        {"0x6800, another unit at RESTORE", 0x6800, app::kRestorePage, kAtTheOffer},
+        {"0x6800, the unit recognised", 0x6800, app::kFirmwareUpdatePage, kNone},
+        {"0x6800, the unit recognised at RESTORE", 0x6800, app::kRestorePage, kNone},
+    };
+    const std::array<std::uint8_t, 6> another{0x00, 0x0B, 0x5B, 0x65, 0x43, 0x21};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // The headset with the Airoha chip behind it is recognised as the wizard does it, which opens the chip.
+        std::unique_ptr<test::TwoChipRig> twoChip;
+        std::unique_ptr<HidUpdateRig> hid;
+        if (row.productId == 0x5553) {
+            twoChip = std::make_unique<test::TwoChipRig>(row.productId);
+            // (The unit's own targets below take the transfer.)
+            twoChip->headset.reset();
+            twoChip->chip.reset();
+        } else {
+            hid = std::make_unique<HidUpdateRig>(row.productId);
+        }
+        test::UpdateRig& rig = hid ? static_cast<test::UpdateRig&>(*hid) : *twoChip;
+        const sim::SimProduct recognised = hid ? hid->product : twoChip->product;
+        rig.state.m_nPage = row.page;
+        // Recognition read the unit's address: the simulator's own.
+        char address[16];
+        std::snprintf(address, sizeof address, "001B2C3D%04X", static_cast<unsigned>(row.productId));
+        rig.state.m_data.m_strAddress = address;
+        const TransferTaken own(recognised);
+
+        std::vector<test::ContainerImage> images;
+        if (row.productId == 0x5410) images = {{0, 0, test::BlockImage(1, 2, 300), {1, 2, 0, 0, 0}}};
+        if (row.productId == 0x6800) images = {{0, 0, test::AirohaImage(0, {2, 0, 0, 0, 1}, 100), {2, 0, 0, 0, 1}}};
+        if (row.productId == 0x5553)
+            images = {{0, 0, test::BlockImage(4, 2, 1020), {4, 2, 0, 0, 0}},
+                      {5, 0, test::AirohaImage(0, {3, 3, 0, 0, 1}, 130), {}}};
+        const std::string file = rig.writeFile(
+            "firmware.img", test::buildContainer({"ZT TEST CONTAINER", row.productId, std::move(images)}));
+
+        std::unique_ptr<TransferTaken> other;
+        if (row.swap == kAddressRefused) recognised.main->setStatus(link::COMMAND_GET_BD_ADDRESS, 2);
+        if (row.swap == kAtTheOffer || row.swap == kDuringTheRestart) {
+            if (row.swap == kAtTheOffer) {
+                rig.sim.bus().unplug(recognised.device);
+                if (recognised.secondDevice >= 0) rig.sim.bus().unplug(recognised.secondDevice);
+            } else {
+                // The unit told to enter download mode leaves the bus and never comes back.
+                std::weak_ptr<sim::SimCommandDevice> main = recognised.main;
+                recognised.main->setAfterCommand(link::COMMAND_ENTER_DNLD_MODE, [main] {
+                    if (auto device = main.lock()) device->restartAfterAnswer(std::nullopt);
+                });
+            }
+            // Another unit of the product, with the same firmware and another address.
+            const sim::SimProduct unit = sim::addSimulatedProduct(
+                rig.sim.bus(), static_cast<std::uint16_t>(row.productId), test::kMakerVendorId);
+            sim::setSimulatedFirmware(unit, {1, 1});
+            if (unit.main) unit.main->setAddress(another);
+            if (unit.airoha) unit.airoha->setAddress(another);
+            if (unit.airohaModule) unit.airohaModule->unplugFor(std::chrono::milliseconds(0));
+            // (During the restart it shows up only once the unit recognised has gone.)
+            if (row.swap == kDuringTheRestart) unit.main->unplugFor(std::chrono::milliseconds(1000));
+            other = std::make_unique<TransferTaken>(unit);
+        }
+
+        rig.start(file);
+        ASSERT_TRUE(rig.run(900));
+        const auto archive = rig.dataFolder() / firmware::SettingsArchiveFileName(row.productId);
+        if (row.swap == kNone) {
+            EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(row.page, 0, 0));
+            EXPECT_TRUE(own.any());
+            EXPECT_EQ(std::filesystem::exists(archive), row.page == app::kFirmwareUpdatePage);
+            continue;
+        }
+        if (row.swap == kAddressRefused) {
+            EXPECT_EQ(rig.statusLine(),
+                      text::GetStatusFailure(row.page, 0, 0) + ". " + text::GetTextCannotGetDevice(0));
+            EXPECT_EQ(rig.fields().m_nFailureKind, firmware::kFailed);
+            EXPECT_FALSE(own.any());
+            EXPECT_FALSE(std::filesystem::exists(archive));
+            continue;
+        }
+        EXPECT_EQ(rig.statusLine(),
+                  text::GetStatusFailure(row.page, 0, 0) + ". " + text::GetTextNotRecognizedDevice(0));
+        EXPECT_EQ(rig.fields().m_nFailureKind, firmware::kDeviceMissing);
+        EXPECT_FALSE(other->any()) << "the other unit took firmware";
+        EXPECT_FALSE(std::filesystem::exists(archive)) << "a backup was written for the update of another unit";
+        EXPECT_EQ(rig.host.recognitionPage, 0);
     }
 }
 

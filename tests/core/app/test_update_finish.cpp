@@ -1437,6 +1437,7 @@ TEST(FinishTimer, AnotherDeviceInThePlaceOfTheOneRecognisedIsNeverTakenForIt) {
         int productId;
         When when;
         int page = app::kFirmwareUpdatePage;
+        bool addressRead = true;  // (HID) recognition read the device's address
     } cases[] = {
         {"0x4D10, another unit at the offer", 0x4D10, kAtTheOffer},
         {"0x4D10, another unit at RESTORE", 0x4D10, kAtTheOffer, app::kRestorePage},
@@ -1453,6 +1454,8 @@ TEST(FinishTimer, AnotherDeviceInThePlaceOfTheOneRecognisedIsNeverTakenForIt) {
         {"0x5310, one module replaced where the unit is awaited", 0x5310, kAwaitedBack},
         {"0x5410, 0x5530 at the file's version where the device is awaited", 0x5530, kAwaitedBack},
         {"0x5410, another 0x5410 at the file's version where the device is awaited", 0x5410, kAwaitedBack},
+        {"0x5410 recognised without its address, 0x5530 at the file's version where the device is awaited", 0x5530,
+         kAwaitedBack, app::kFirmwareUpdatePage, false},
     };
     const std::string cannotGetDevice = text::GetStatusFailure(3, 0, 0) + ". " + text::GetTextCannotGetDevice(0);
     for (const Case& c : cases) {
@@ -1527,7 +1530,7 @@ TEST(FinishTimer, AnotherDeviceInThePlaceOfTheOneRecognisedIsNeverTakenForIt) {
         rig.session->firmwareBefore = app::RecordedFirmwareVersion(rig.state);
         if (hid) {
             // Recognition read the device's address: the simulator's own.
-            rig.state.m_data.m_strAddress = "001122334455";
+            if (c.addressRead) rig.state.m_data.m_strAddress = "001122334455";
             rig.session->expectedFirmware = FirmwareVersion{2, 1, 0, 0, false};
             const auto product = sim::addSimulatedProduct(rig.sim.bus(), static_cast<std::uint16_t>(c.productId),
                                                           test::UpdateRig::kVendor);
@@ -1761,6 +1764,31 @@ TEST(FinishTimer, TheSecondModuleOf5310IsFoundAgainByWhoItIs) {
         }
         EXPECT_EQ(secondNow->downloaded(), file) << "the second module did not take its firmware";
         EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(c.page, kProduct, 0));
+    }
+}
+
+// A unit that the update converts to the partner's edition comes back telling the partner's product: it is still
+// the unit updated (its address is the one recognised), and the update succeeds as one with the product's own file.
+TEST(FinishTimer, AUnitConvertedToThePartnersEditionIsTheOneUpdatedWhenItComesBack) {
+    for (const int fileProduct : {0x5060, 0x5011}) {
+        SCOPED_TRACE(fileProduct == 0x5060 ? "the product's own file" : "the partner's file: the unit converted");
+        test::UpdateRig rig(0x5060);
+        rig.state.m_data.m_nFwMajor = 3;
+        rig.state.m_data.m_nFwMinor = 2;
+        rig.state.m_nUsbProductId = 0x5060;
+        auto unit = sim::plugDfuUnit(rig.sim, test::UpdateRig::kVendor, 0x5060);
+        sim::loadIdentity(*unit, sim::makeIdentity(0x5060, "DREVLO", 3, 2, 0x333000));
+        rig.state.m_data.m_strAddressDisplay = RecordedDfuAddress({unit});
+        auto plan = test::withFault(std::nullopt, 512, 3);
+        plan.newFirmware = std::array<std::uint8_t, 4>{33, 0, 0, 0};
+        unit->setUpdatePlan(plan);
+        rig.start(rig.writeFile("update.dfu", taggedDfuFile(fileProduct, fileProduct)));
+        ASSERT_TRUE(rig.run(600));
+        EXPECT_EQ(unit->updateSteps(), (std::vector<std::string>{"reconfigure", "download", "manifest"}));
+        EXPECT_EQ(unit->key(0x02A3), (std::vector<std::uint8_t>{static_cast<std::uint8_t>(fileProduct & 0xFF),
+                                                                static_cast<std::uint8_t>(fileProduct >> 8)}));
+        EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0x5060, 0));
+        EXPECT_EQ(rig.host.recognitionPage, app::kFirmwareUpdatePage);
     }
 }
 

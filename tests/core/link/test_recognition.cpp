@@ -718,7 +718,7 @@ TEST(SettingsRead, SixPresetProductsKeepTheirLastPresets) {
 }
 
 // What takes the place of the device recognised before a write's read-back.
-enum Swap { kNone, kOtherUnit, kOtherProduct };
+enum Swap { kNone, kOtherUnit, kOtherProduct, kAddressRefused };
 
 // One device of a product plugged in alone: a HID product, or a unit on the DFU channel with the road over it.
 struct RecognisedAlone {
@@ -994,9 +994,21 @@ TEST(UnitIdentity, AUnitIsOfTheDeviceRecognisedByItsProductAndItsOwnAddress) {
     }
 }
 
+// The interfaces of a simulated HID product: command interfaces and Airoha engines (its own or the chip behind it).
+std::vector<std::shared_ptr<sim::SimHidDevice>> ProductInterfaces(const sim::SimProduct& p) {
+    std::vector<std::shared_ptr<sim::SimHidDevice>> all;
+    for (const std::shared_ptr<sim::SimHidDevice>& d : {std::shared_ptr<sim::SimHidDevice>(p.main),
+                                                        std::shared_ptr<sim::SimHidDevice>(p.second),
+                                                        std::shared_ptr<sim::SimHidDevice>(p.airoha),
+                                                        std::shared_ptr<sim::SimHidDevice>(p.airohaModule)})
+        if (d) all.push_back(d);
+    return all;
+}
+
 // The settings that a restore writes back while it recognises the device go only into the device recognised before
-// it. Another unit of the product or another product plugged in its place keeps its settings, and the read-back
-// tells another device; the device recognised gets them.
+// it: over HID its address is read and matched before anything is written. Another unit of the product or another
+// product plugged in its place keeps its settings, and the read-back tells another device; a device that does not
+// tell its address is not written and not told restored; the device recognised gets them.
 TEST(Recognition, TheSettingsWrittenBackAfterARestoreGoOnlyIntoTheDeviceRecognised) {
     struct Case {
         const char* name;
@@ -1008,11 +1020,26 @@ TEST(Recognition, TheSettingsWrittenBackAfterARestoreGoOnlyIntoTheDeviceRecognis
         {"DFU, another unit of the product", 0x4D10, true, kOtherUnit},
         {"HID, the device recognised", 0x5410, false, kNone},
         {"HID, another product", 0x5410, false, kOtherProduct},
+        {"HID, another unit of 0x5410", 0x5410, false, kOtherUnit},
+        {"HID, the device recognised refuses its address", 0x5410, false, kAddressRefused},
+        {"HID, the device recognised, 0x4210", 0x4210, false, kNone},
+        {"HID, another unit of 0x4210", 0x4210, false, kOtherUnit},
+        {"HID, the device recognised, 0x6800", 0x6800, false, kNone},
+        {"HID, another unit of 0x6800", 0x6800, false, kOtherUnit},
+        {"HID, the device recognised, 0x5553", 0x5553, false, kNone},
+        {"HID, another unit of 0x5553", 0x5553, false, kOtherUnit},
     };
-    const auto settingsWrites = [](const sim::SimCommandDevice& device) {
-        const auto written = device.written();
-        return std::count_if(written.begin(), written.end(), [](const auto& r) { return r[1] == COMMAND_SET_ITEM; });
+    // Item sets on the command interfaces, block writes on the Airoha engines.
+    const auto settingsWrites = [](const sim::SimProduct& product) {
+        long n = 0;
+        for (const auto& device : ProductInterfaces(product)) {
+            const bool airoha = std::dynamic_pointer_cast<sim::SimAirohaDevice>(device) != nullptr;
+            for (const auto& r : device->written())
+                n += airoha ? r.size() > 2 && r[2] == AIROHA_WRITE_BLOCK : r.size() > 1 && r[1] == COMMAND_SET_ITEM;
+        }
+        return n;
     };
+    const std::array<std::uint8_t, 6> another{0x00, 0x0B, 0x5B, 0x65, 0x43, 0x21};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RecognisedAlone d(c.productId, c.dfu);
@@ -1027,16 +1054,25 @@ TEST(Recognition, TheSettingsWrittenBackAfterARestoreGoOnlyIntoTheDeviceRecognis
 
         std::shared_ptr<sim::SimDfuUnit> other;
         sim::SimProduct otherProduct;
-        if (c.swap == kOtherUnit) {
+        if (c.swap == kOtherUnit && c.dfu) {
             // (An address of the older hardware, whose recognition writes no keys of its own.)
             other = sim::replaceWithAnotherUnit(rig.sim, d.unit, 0x123457);
-        } else if (c.swap == kOtherProduct) {
+        } else if (c.swap == kOtherUnit || c.swap == kOtherProduct) {
+            // The wait for the device after the restore found the one in place anew.
+            rig.state.CloseDeviceHandles();
             rig.sim.bus().unplug(d.product.device);
-            otherProduct = rig.add(0x5530);
+            if (d.product.secondDevice >= 0) rig.sim.bus().unplug(d.product.secondDevice);
+            otherProduct = rig.add(c.swap == kOtherProduct ? 0x5530 : c.productId);
+            if (c.swap == kOtherUnit) {
+                if (otherProduct.main) otherProduct.main->setAddress(another);
+                if (otherProduct.airoha) otherProduct.airoha->setAddress(another);
+            }
+        } else if (c.swap == kAddressRefused) {
+            d.product.main->setStatus(COMMAND_GET_BD_ADDRESS, 2);
         }
         const auto otherKeys = other ? other->store() : decltype(other->store()){};
         if (d.unit) d.unit->clearWrites();
-        if (d.product.main) d.product.main->clearRecord();
+        for (const auto& device : ProductInterfaces(d.product)) device->clearRecord();
         rig.window.boxes.clear();
         rig.state.m_nPage = app::kRestorePage;
         const int result = link::RecognizeDevice(context, app::kRestorePage, &backup, 0);
@@ -1047,18 +1083,22 @@ TEST(Recognition, TheSettingsWrittenBackAfterARestoreGoOnlyIntoTheDeviceRecognis
             if (d.unit) {
                 EXPECT_FALSE(d.unit->writes().empty());
             } else {
-                EXPECT_GT(settingsWrites(*d.product.main), 0);
+                EXPECT_GT(settingsWrites(d.product), 0);
             }
+            continue;
+        }
+        EXPECT_NE(rig.status(), told);
+        if (c.swap == kAddressRefused) {
+            EXPECT_EQ(settingsWrites(d.product), 0);
             continue;
         }
         if (other) {
             EXPECT_TRUE(other->writes().empty());
             EXPECT_EQ(other->store(), otherKeys);
         } else {
-            EXPECT_EQ(settingsWrites(*otherProduct.main), 0);
+            EXPECT_EQ(settingsWrites(otherProduct), 0);
         }
         EXPECT_NE(result, kRecognized);
-        EXPECT_NE(rig.status(), told);
         ASSERT_EQ(rig.window.boxes.size(), 1u);
         EXPECT_NE(rig.window.boxes[0].text.find(device::GetProductName(c.productId, false)), std::string::npos);
     }
