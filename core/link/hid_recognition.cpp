@@ -332,7 +332,7 @@ void HidRoad::takeOlderModule() {
 // ---- address, partner's edition, hardware version ----
 
 std::string HidRoad::readSecondAddress(platform::IHidDevice* dev) {
-    const auto address = ReadDeviceAddress(dev, false, c_.clock, nullptr);
+    const auto address = ReadDeviceAddress(dev, false, c_.clock, nullptr).address;
     if (!address) return {};
     return hex6(address->data(), "%02X%02X%02X[%02X%02X%02X]");
 }
@@ -378,7 +378,7 @@ bool HidRoad::partnerEditionRefused(const std::uint8_t* address) {
 
 bool HidRoad::readAddresses() {
     const ProductGroup group = GetProductGroup(pid_);
-    const auto address = ReadDeviceAddress(h(1), group == ProductGroup::Airoha, c_.clock, nullptr);
+    const auto address = ReadDeviceAddress(h(1), group == ProductGroup::Airoha, c_.clock, nullptr).address;
     std::string display;
     if (address) {
         d_.m_strAddress = hex6(address->data(), "%02X%02X%02X%02X%02X%02X");
@@ -408,7 +408,7 @@ bool HidRoad::readAddresses() {
                 }
                 return reply;
             },
-            c_.clock, nullptr);
+            c_.clock, nullptr).address;
         d_.m_strAddressDisplay =
             display + " _ " + (moduleAddress ? hex6(moduleAddress->data(), "%02X%02X%02X[%02X%02X%02X]") : "");
         StatusResponse r{};
@@ -449,8 +449,8 @@ HidRoadOutcome HidRoad::run(const device::CDeviceData* record) {
     readVersions();
     takeOlderModule();
     // The record goes only into the device recognised before the run, asked for its address first: another unit or
-    // product in its place keeps its settings (the read-back tells it), and a device that gives no address is not
-    // written either (the write counts as failed).
+    // product in its place keeps its settings (the read-back tells it), and a device that does not answer is not
+    // written either (the write counts as failed). One that refuses to tell its address is judged by its product.
     if (record) {
         const bool recognised =
             !c_.recognisedBefore || MatchHidUnit(h(1), pid_, c_.recognisedBefore->m_nProductId, *c_.recognisedBefore,

@@ -128,28 +128,27 @@ bool IsRecognisedHidDevice(const device::CDeviceData& recognised, const device::
     return found.m_nProductId == recognised.m_nProductId;
 }
 
-std::optional<std::array<std::uint8_t, 6>> RequestAddressWithinBound(const std::function<AddressReply()>& request,
-                                                                     platform::IClock& clock,
-                                                                     const std::atomic<bool>* stop) {
+AddressReply RequestAddressWithinBound(const std::function<AddressReply()>& request, platform::IClock& clock,
+                                       const std::atomic<bool>* stop) {
     // (The count keeps the bound on a clock whose pauses pass at once.)
     constexpr int kMostRequests = static_cast<int>(kAddressRequestBound / kAddressRetryPause);
     const platform::IClock::time_point first = clock.now();
     for (int sent = 1;; ++sent) {
         const AddressReply reply = request();
-        if (reply.address || !reply.refused) return reply.address;
+        if (reply.address || !reply.refused) return reply;
         if (sent >= kMostRequests || clock.now() - first + kAddressRetryPause > kAddressRequestBound) {
             Trace(TraceArea::Link, "the address request was refused %d times within %lld ms\n", sent,
                   static_cast<long long>(kAddressRequestBound.count()));
-            return std::nullopt;
+            return reply;
         }
         if (!stop) clock.sleep(kAddressRetryPause);
         else if (!support::WaitUnlessStopped(clock, *stop, static_cast<int>(kAddressRetryPause.count())))
-            return std::nullopt;
+            return {};
     }
 }
 
-std::optional<std::array<std::uint8_t, 6>> ReadDeviceAddress(platform::IHidDevice* device, bool airoha,
-                                                             platform::IClock& clock, const std::atomic<bool>* stop) {
+AddressReply ReadDeviceAddress(platform::IHidDevice* device, bool airoha, platform::IClock& clock,
+                               const std::atomic<bool>* stop) {
     return RequestAddressWithinBound(
         [&] {
             AddressReply reply;
@@ -162,14 +161,18 @@ std::optional<std::array<std::uint8_t, 6>> ReadDeviceAddress(platform::IHidDevic
 
 namespace {
 
-// The device's address as recognition reads it: twelve upper-case hex digits, or nothing without an answer.
+// The device's address as recognition reads it: twelve upper-case hex digits, or nothing without it (refused
+// tells whether the device refused to tell it).
 std::optional<std::string> ReadHidAddress(platform::IHidDevice* device, int productId, platform::IClock& clock,
-                                          const std::atomic<bool>* stop) {
-    const auto address = ReadDeviceAddress(device, GetProductGroup(productId) == ProductGroup::Airoha, clock, stop);
-    if (!address) return std::nullopt;
+                                          const std::atomic<bool>* stop, bool& refused) {
+    const AddressReply reply =
+        ReadDeviceAddress(device, GetProductGroup(productId) == ProductGroup::Airoha, clock, stop);
+    refused = reply.refused;
+    if (!reply.address) return std::nullopt;
+    const auto& address = *reply.address;
     char text[16];
-    std::snprintf(text, sizeof text, "%02X%02X%02X%02X%02X%02X", (*address)[0], (*address)[1], (*address)[2],
-                  (*address)[3], (*address)[4], (*address)[5]);
+    std::snprintf(text, sizeof text, "%02X%02X%02X%02X%02X%02X", address[0], address[1], address[2], address[3],
+                  address[4], address[5]);
     return std::string(text);
 }
 
@@ -187,7 +190,12 @@ UnitMatch MatchHidUnit(platform::IHidDevice* device, int foundProductId, int rec
     if (!IsRecordedHidProduct(foundProductId, recordedProductId)) return UnitMatch::kOther;
     // A device that gave recognition no address is told apart by its product alone.
     if (record.m_strAddress.empty()) return UnitMatch::kSame;
-    const std::optional<std::string> address = ReadHidAddress(device, recordedProductId, clock, stop);
+    bool refused = false;
+    const std::optional<std::string> address = ReadHidAddress(device, recordedProductId, clock, stop, refused);
+    if (!address && refused && !(stop && *stop)) {
+        Trace(TraceArea::Link, "the device refuses to tell its address: told by its product\n");
+        return UnitMatch::kSame;
+    }
     if (!address) return UnitMatch::kNoAnswer;
     if (*address != record.m_strAddress) {
         Trace(TraceArea::Link, "the device gives the address %s, not the recognised %s\n", address->c_str(),

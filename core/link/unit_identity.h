@@ -73,21 +73,23 @@ struct AddressReply {
     bool refused = false;
 };
 // The address that request reads, sent again while it is refused, within kAddressRequestBound; no more once stop
-// is set. Nothing when no request answered with it.
-std::optional<std::array<std::uint8_t, 6>> RequestAddressWithinBound(const std::function<AddressReply()>& request,
-                                                                     platform::IClock& clock,
-                                                                     const std::atomic<bool>* stop);
+// is set. Without the address, refused tells whether the device answered every request sent, refusing it (it
+// cannot tell its address), rather than falling silent or being asked to stop.
+AddressReply RequestAddressWithinBound(const std::function<AddressReply()>& request, platform::IClock& clock,
+                                       const std::atomic<bool>* stop);
 // The address of the HID device behind device (COMMAND_GET_BD_ADDRESS, or the Airoha request on the Airoha
 // interfaces: airoha), within the bound.
-std::optional<std::array<std::uint8_t, 6>> ReadDeviceAddress(platform::IHidDevice* device, bool airoha,
-                                                             platform::IClock& clock, const std::atomic<bool>* stop);
+AddressReply ReadDeviceAddress(platform::IHidDevice* device, bool airoha, platform::IClock& clock,
+                               const std::atomic<bool>* stop);
 
 // Whether the product the HID search found is the recognised one: the part of MatchHidUnit that asks the device
 // nothing.
 bool IsRecordedHidProduct(int foundProductId, int recordedProductId);
 // The HID device behind device, found as foundProductId (the id the HID search reports), against the recognised
 // product recordedProductId and the address recognition read into record.m_strAddress: asked for its address
-// (ReadDeviceAddress) where recognition read one. The request ends between answers once stop is set.
+// (ReadDeviceAddress) where recognition read one. A device that answers but refuses to tell its address throughout
+// the request's bound is judged by its product: it is not refused for what it cannot tell. One that does not
+// answer is no answer. The request ends between answers once stop is set.
 UnitMatch MatchHidUnit(platform::IHidDevice* device, int foundProductId, int recordedProductId,
                        const device::CDeviceData& record, platform::IClock& clock, const std::atomic<bool>* stop);
 

@@ -434,10 +434,11 @@ struct TransferTaken {
 // the unit recognised (its address, where recognition read one). Another unit of the product put in its place while
 // the box before the update waits, or (on the download-mode road) while the unit restarts into download mode, is
 // told as the wrong device and takes nothing: no firmware, and no backup over the recognised unit's. A unit that
-// refuses to tell its address is not known as the one recognised, nor told as another: it is not found. The unit
-// recognised, still in place, is updated.
+// does not answer when asked for its address is not known as the one recognised, nor told as another: it is not
+// found. The unit recognised, still in place, is updated, also when it refuses to tell its address (it cannot tell
+// it, and is judged by its product).
 TEST(HidWriters, AnotherUnitOfTheProductInThePlaceOfTheOneRecognisedTakesNoFirmwareAndNoBackup) {
-    enum Swap { kNone, kAtTheOffer, kDuringTheRestart, kAddressRefused };
+    enum Swap { kNone, kAtTheOffer, kDuringTheRestart, kAddressRefused, kAddressUnanswered };
     struct Row {
         const char* name;
         int productId;
@@ -450,6 +451,8 @@ TEST(HidWriters, AnotherUnitOfTheProductInThePlaceOfTheOneRecognisedTakesNoFirmw
          kDuringTheRestart},
         {"0x5410, the unit recognised", 0x5410, app::kFirmwareUpdatePage, kNone},
         {"0x5410, the unit recognised refuses its address", 0x5410, app::kFirmwareUpdatePage, kAddressRefused},
+        {"0x5410, the unit recognised does not answer its address request", 0x5410, app::kFirmwareUpdatePage,
+         kAddressUnanswered},
         {"0x5410, the unit recognised at RESTORE", 0x5410, app::kRestorePage, kNone},
         {"0x5553, another unit at the offer", 0x5553, app::kFirmwareUpdatePage, kAtTheOffer},
         {"0x5553, another unit at RESTORE", 0x5553, app::kRestorePage, kAtTheOffer},
@@ -493,6 +496,7 @@ TEST(HidWriters, AnotherUnitOfTheProductInThePlaceOfTheOneRecognisedTakesNoFirmw
 
         std::unique_ptr<TransferTaken> other;
         if (row.swap == kAddressRefused) recognised.main->setStatus(link::COMMAND_GET_BD_ADDRESS, 2);
+        if (row.swap == kAddressUnanswered) recognised.main->setUnanswered(link::COMMAND_GET_BD_ADDRESS);
         if (row.swap == kAtTheOffer || row.swap == kDuringTheRestart) {
             if (row.swap == kAtTheOffer) {
                 rig.sim.bus().unplug(recognised.device);
@@ -519,13 +523,13 @@ TEST(HidWriters, AnotherUnitOfTheProductInThePlaceOfTheOneRecognisedTakesNoFirmw
         rig.start(file);
         ASSERT_TRUE(rig.run(900));
         const auto archive = rig.dataFolder() / firmware::SettingsArchiveFileName(row.productId);
-        if (row.swap == kNone) {
+        if (row.swap == kNone || row.swap == kAddressRefused) {
             EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(row.page, 0, 0));
             EXPECT_TRUE(own.any());
             EXPECT_EQ(std::filesystem::exists(archive), row.page == app::kFirmwareUpdatePage);
             continue;
         }
-        if (row.swap == kAddressRefused) {
+        if (row.swap == kAddressUnanswered) {
             EXPECT_EQ(rig.statusLine(),
                       text::GetStatusFailure(row.page, 0, 0) + ". " + text::GetTextCannotGetDevice(0));
             EXPECT_EQ(rig.fields().m_nFailureKind, firmware::kFailed);

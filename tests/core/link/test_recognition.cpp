@@ -718,7 +718,7 @@ TEST(SettingsRead, SixPresetProductsKeepTheirLastPresets) {
 }
 
 // What takes the place of the device recognised before a write's read-back.
-enum Swap { kNone, kOtherUnit, kOtherProduct, kAddressRefused };
+enum Swap { kNone, kOtherUnit, kOtherProduct, kAddressRefused, kAddressUnanswered };
 
 // One device of a product plugged in alone: a HID product, or a unit on the DFU channel with the road over it.
 struct RecognisedAlone {
@@ -903,8 +903,8 @@ TEST(UnitIdentity, AHidDeviceIsToldByTheAddressesBothRecordsKnow) {
 }
 
 // The address request of the finish wait is sent again while the device refuses it, within the bound of one
-// request; a device that refuses it throughout, or does not answer it, is no answer, and one that answers another
-// address is another unit.
+// request; a device that refuses it throughout cannot tell its address and is judged by its product, one that does
+// not answer it is no answer, and one that answers another address is another unit.
 TEST(UnitIdentity, AHidAddressRequestRefusedIsSentAgainWithinItsBound) {
     enum Fault { kRefusedOnce, kRefusedEveryTime, kUnanswered, kGone, kAnotherAddressAfterARefusal };
     struct Case {
@@ -915,8 +915,8 @@ TEST(UnitIdentity, AHidAddressRequestRefusedIsSentAgainWithinItsBound) {
     } cases[] = {
         {"refused once", 0x5410, kRefusedOnce, UnitMatch::kSame},
         {"refused once, Airoha", 0x6800, kRefusedOnce, UnitMatch::kSame},
-        {"refused every time", 0x5410, kRefusedEveryTime, UnitMatch::kNoAnswer},
-        {"refused every time, Airoha", 0x6800, kRefusedEveryTime, UnitMatch::kNoAnswer},
+        {"refused every time", 0x5410, kRefusedEveryTime, UnitMatch::kSame},
+        {"refused every time, Airoha", 0x6800, kRefusedEveryTime, UnitMatch::kSame},
         {"not answered", 0x5410, kUnanswered, UnitMatch::kNoAnswer},
         {"gone", 0x5410, kGone, UnitMatch::kNoAnswer},
         {"another address after a refusal", 0x5410, kAnotherAddressAfterARefusal, UnitMatch::kOther},
@@ -1008,7 +1008,8 @@ std::vector<std::shared_ptr<sim::SimHidDevice>> ProductInterfaces(const sim::Sim
 // The settings that a restore writes back while it recognises the device go only into the device recognised before
 // it: over HID its address is read and matched before anything is written. Another unit of the product or another
 // product plugged in its place keeps its settings, and the read-back tells another device; a device that does not
-// tell its address is not written and not told restored; the device recognised gets them.
+// answer when asked for its address is not written and not told restored; the device recognised gets them, also
+// when it refuses to tell its address (it is judged by its product).
 TEST(Recognition, TheSettingsWrittenBackAfterARestoreGoOnlyIntoTheDeviceRecognised) {
     struct Case {
         const char* name;
@@ -1022,6 +1023,7 @@ TEST(Recognition, TheSettingsWrittenBackAfterARestoreGoOnlyIntoTheDeviceRecognis
         {"HID, another product", 0x5410, false, kOtherProduct},
         {"HID, another unit of 0x5410", 0x5410, false, kOtherUnit},
         {"HID, the device recognised refuses its address", 0x5410, false, kAddressRefused},
+        {"HID, the device recognised does not answer its address request", 0x5410, false, kAddressUnanswered},
         {"HID, the device recognised, 0x4210", 0x4210, false, kNone},
         {"HID, another unit of 0x4210", 0x4210, false, kOtherUnit},
         {"HID, the device recognised, 0x6800", 0x6800, false, kNone},
@@ -1069,6 +1071,8 @@ TEST(Recognition, TheSettingsWrittenBackAfterARestoreGoOnlyIntoTheDeviceRecognis
             }
         } else if (c.swap == kAddressRefused) {
             d.product.main->setStatus(COMMAND_GET_BD_ADDRESS, 2);
+        } else if (c.swap == kAddressUnanswered) {
+            d.product.main->setUnanswered(COMMAND_GET_BD_ADDRESS);
         }
         const auto otherKeys = other ? other->store() : decltype(other->store()){};
         if (d.unit) d.unit->clearWrites();
@@ -1077,7 +1081,7 @@ TEST(Recognition, TheSettingsWrittenBackAfterARestoreGoOnlyIntoTheDeviceRecognis
         rig.state.m_nPage = app::kRestorePage;
         const int result = link::RecognizeDevice(context, app::kRestorePage, &backup, 0);
         const std::string told = text::GetStatusSuccess(app::kRestorePage, rig.state.m_nUsbProductId, 0);
-        if (c.swap == kNone) {
+        if (c.swap == kNone || c.swap == kAddressRefused) {
             EXPECT_EQ(result, kRecognized);
             EXPECT_EQ(rig.status(), told);
             if (d.unit) {
@@ -1088,7 +1092,7 @@ TEST(Recognition, TheSettingsWrittenBackAfterARestoreGoOnlyIntoTheDeviceRecognis
             continue;
         }
         EXPECT_NE(rig.status(), told);
-        if (c.swap == kAddressRefused) {
+        if (c.swap == kAddressUnanswered) {
             EXPECT_EQ(settingsWrites(d.product), 0);
             continue;
         }
