@@ -11,6 +11,7 @@
 #include "core/link/hid_discovery.h"
 #include "core/link/hid_transport.h"
 #include "core/link/reported_version.h"
+#include "core/link/unit_identity.h"
 #include "core/support/files.h"
 #include "core/support/md5.h"
 #include "core/support/trace.h"
@@ -48,9 +49,9 @@ void After(UpdateSession& s, milliseconds wait, std::function<void()> step, std:
 
 // The dispatcher gives up: the failure texts, the failure kind and then the done flag in one step; why goes to the
 // trace.
-void GiveUp(UpdateSession& s, CFirmwareStatus& status, std::string (*detail)(int), const char* why) {
-    status.Fail(firmware::ComposeFailureTexts(s.state.m_nPage, s.state.m_nUsbProductId, detail), firmware::kFailed,
-                why);
+void GiveUp(UpdateSession& s, CFirmwareStatus& status, std::string (*detail)(int), const char* why,
+            int failureKind = firmware::kFailed) {
+    status.Fail(firmware::ComposeFailureTexts(s.state.m_nPage, s.state.m_nUsbProductId, detail), failureKind, why);
     s.host.ClearNewFirmwareAccepted();
 }
 
@@ -184,11 +185,36 @@ void PrepareDfuMode(UpdateSession& s, CFirmwareStatus& status) {
         GiveUp(s, status, text::GetTextNotRecognizedDevice, why);
         return;
     }
-    TraceEnterDownloadMode(SendCommand(state, link::COMMAND_ENTER_DNLD_MODE));
-    then(kDfuModeRestart, [&s, settle] {
-        s.state.m_nUsbProductId = device::GetDfuModeUsbProductId(s.state.m_nUsbProductId);
-        settle();
-    });
+    // In its DFU mode the unit is told apart by its product alone: before it is sent there, the device found is
+    // asked whether it is the unit recognised (its address, where recognition read one), off the window's thread.
+    // The handle is the check's until it ends.
+    auto device = std::make_shared<platform::HidHandle>(std::move(state.m_hDevice));
+    auto match = std::make_shared<link::UnitMatch>(link::UnitMatch::kNoAnswer);
+    s.OffWindow(
+        [device, match, productId = state.m_nProductId.load(), record = state.m_data, &clock = s.platform.clock] {
+            *match = link::MatchHidUnit(device->get(), productId, productId, record, clock, nullptr);
+        },
+        [&s, &status, then, settle, device, match, generation = s.generation] {
+            if (s.generation != generation) {
+                s.host.EndWaitCursor();
+                return;
+            }
+            if (!s.state.m_hDevice) s.state.m_hDevice = std::move(*device);
+            if (*match != link::UnitMatch::kSame) {
+                s.host.EndWaitCursor();
+                const bool another = *match == link::UnitMatch::kOther;
+                GiveUp(s, status, another ? text::GetTextNotRecognizedDevice : text::GetTextCannotGetDevice,
+                       another ? "the device found again is not the one recognised"
+                               : "the device found again did not tell its address",
+                       another ? firmware::kDeviceMissing : firmware::kFailed);
+                return;
+            }
+            TraceEnterDownloadMode(SendCommand(s.state, link::COMMAND_ENTER_DNLD_MODE));
+            then(kDfuModeRestart, [&s, settle] {
+                s.state.m_nUsbProductId = device::GetDfuModeUsbProductId(s.state.m_nUsbProductId);
+                settle();
+            });
+        });
 }
 
 }  // namespace

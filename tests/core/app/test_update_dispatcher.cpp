@@ -297,18 +297,49 @@ TEST(UpdateDispatcher, ADfuModeProductInApplicationModeIsFoundAgainOverHidAndUpd
     }
 }
 
+// Before it is told to enter its DFU mode (where the DFU channel tells it apart by its product alone), the device
+// found again must be the one recognised: its version, and its address where recognition read one. Another unit of
+// the product with the same firmware is the wrong device; one that does not answer when asked for its address is
+// not found; neither is told anything.
 TEST(UpdateDispatcher, ADfuModeProductThatIsGoneOrDiffersIsRefusedBeforeItIsTold) {
-    for (const char* what : {"gone", "other version"}) {
-        SCOPED_TRACE(what);
+    struct Row {
+        const char* name;
+        std::string (*detail)(int);
+        int kind;
+    } rows[] = {
+        {"gone", text::GetTextNotRecognizedDevice, firmware::kFailed},
+        {"other version", text::GetTextNotRecognizedDevice, firmware::kFailed},
+        {"another unit of the product", text::GetTextNotRecognizedDevice, firmware::kDeviceMissing},
+        {"silent when asked for its address", text::GetTextCannotGetDevice, firmware::kFailed},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         DfuModeProductRig rig(0x6022);
-        if (what[0] == 'g') rig.sim.bus().unplug(rig.product.device);
-        else sim::setSimulatedFirmware(rig.product, {1, 2});
+        // Recognition read the unit's address: the simulator's own.
+        rig.state.m_data.m_strAddress = "001B2C3D6022";
+        const std::string what = row.name;
+        if (what == "gone") rig.sim.bus().unplug(rig.product.device);
+        if (what == "other version") sim::setSimulatedFirmware(rig.product, {1, 2});
+        if (what == "silent when asked for its address") rig.product.main->setUnanswered(link::COMMAND_GET_BD_ADDRESS);
+        std::shared_ptr<sim::SimCommandDevice> other;
+        if (what == "another unit of the product") {
+            rig.state.CloseDeviceHandles();
+            rig.sim.bus().unplug(rig.product.device);
+            const sim::SimProduct unit = sim::addSimulatedProduct(rig.sim.bus(), 0x6022, test::UpdateRig::kVendor);
+            sim::setSimulatedFirmware(unit, {1, 1});
+            unit.main->setAddress({0x00, 0x0B, 0x5B, 0x65, 0x43, 0x21});
+            other = unit.main;
+        }
         rig.start(rig.dfuFile());
         EXPECT_FALSE(rig.unit);
+        if (other) {
+            const std::vector<std::uint8_t> told = other->commands();
+            EXPECT_EQ(std::count(told.begin(), told.end(), link::COMMAND_ENTER_DNLD_MODE), 0) << "the other unit was told";
+        }
         const auto f = rig.fields();
         EXPECT_EQ(f.m_bDone, 1);
-        EXPECT_EQ(f.m_nFailureKind, firmware::kFailed);
-        EXPECT_EQ(f.m_strText[0], Failure(3, 0x6022, text::GetTextNotRecognizedDevice));
+        EXPECT_EQ(f.m_nFailureKind, row.kind);
+        EXPECT_EQ(f.m_strText[0], Failure(3, 0x6022, row.detail));
         EXPECT_EQ(rig.host.cursorDepth, 0);
         EXPECT_EQ(rig.state.m_nUsbProductId.load(), 0x6022);
     }
