@@ -105,7 +105,8 @@ TEST(FinishTimer, NothingHappensUntilTheDeviceIsBack) {
     EXPECT_TRUE(rig.status().HasMessageBox());
     EXPECT_FALSE(rig.fields().m_bDone);
     // Back, telling a version other than the one before.
-    sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10, 4, 3);
+    const auto unit = sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10, 4, 3);
+    rig.state.m_data.m_strAddressDisplay = test::RecordedDfuAddress({unit});
     rig.session->dfuRun.m_bDfuManifestSeen = 1;
     rig.finish();
     EXPECT_EQ(rig.host.timers.count(app::IDT_UPDATE_FINISH), 0u);
@@ -122,7 +123,7 @@ TEST(FinishTimer, NothingHappensUntilTheDeviceIsBack) {
 TEST(FinishTimer, TheSecondChipOf5310FollowsTheFirst) {
     FinishRig rig(0x5310);
     auto units = sim::plugTwoModuleUnit(rig.sim, test::UpdateRig::kVendor, true);
-    (void)units;
+    rig.state.m_data.m_strAddressDisplay = test::RecordedDfuAddress({units.begin(), units.end()});
     rig.session->dfuRun.m_eActiveEngine = app::DfuActiveEngine::kFirst;
     rig.finish();
     // The second engine was never bound to a device: it cannot start, and the update ends with its text.
@@ -132,7 +133,8 @@ TEST(FinishTimer, TheSecondChipOf5310FollowsTheFirst) {
     EXPECT_LT(rig.state.m_nProgress, 100);
 
     FinishRig second(0x5310);
-    sim::plugTwoModuleUnit(second.sim, test::UpdateRig::kVendor, true);
+    units = sim::plugTwoModuleUnit(second.sim, test::UpdateRig::kVendor, true);
+    second.state.m_data.m_strAddressDisplay = test::RecordedDfuAddress({units.begin(), units.end()});
     second.session->dfuRun.m_eActiveEngine = app::DfuActiveEngine::kSecond;
     second.finish();
     EXPECT_EQ(second.fields().m_bDone, 1);
@@ -508,7 +510,9 @@ TEST(FinishTimer, TheUpdateCountsOnlyForTheFilesVersionOrElseAVersionOtherThanBe
             const auto product = sim::addSimulatedProduct(rig.sim.bus(), 0x6900, test::UpdateRig::kVendor);
             sim::setSimulatedFirmware(product, {c.backMajor, c.backMinor});
         } else {
-            sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10, c.backMajor, c.backMinor);
+            const auto unit =
+                sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10, c.backMajor, c.backMinor);
+            rig.state.m_data.m_strAddressDisplay = test::RecordedDfuAddress({unit});
         }
         // What the update recorded as it started: 1.1, as recognition left it.
         rig.session->firmwareBefore = app::RecordedFirmwareVersion(rig.state);
@@ -909,6 +913,7 @@ TEST(FinishTimer, TheUpdateCountsOnlyWhenTheUnitRunsTheFilesVersion) {
         rig.state.m_data.m_nFwMinor = 2;
         auto unit = sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, 0x4D20, 4, 2);
         rig.state.m_nUsbProductId = 0x4D20;
+        rig.state.m_data.m_strAddressDisplay = test::RecordedDfuAddress({unit});
         auto plan = test::withFault(c.neverBack ? std::optional(sim::SimDfuFaultPlan{sim::SimDfuStage::kReconnect,
                                                                                        sim::SimDfuFault::kNeverBack})
                                                 : std::nullopt,
@@ -942,6 +947,7 @@ TEST(FinishTimer, AUnitThatAnswersNoVersionReadIsNotTakenForUpdated) {
         SCOPED_TRACE(c.name);
         FinishRig rig(0x4D10);
         auto unit = sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10, 1, 1);
+        rig.state.m_data.m_strAddressDisplay = test::RecordedDfuAddress({unit});
         if (c.legacyKey) unit->setKey(0x0293, *c.legacyKey);
         for (const std::uint16_t key : c.unanswered) unit->setReadFails(key);
         rig.session->firmwareBefore = app::RecordedFirmwareVersion(rig.state);
@@ -981,6 +987,7 @@ TEST(FinishTimer, AFirmwareKeyTheUpdateClearedTellsTheVersionAsRecognitionReadsI
         auto unit = sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, static_cast<std::uint16_t>(c.product),
                                              3, 2);
         rig.state.m_nUsbProductId = c.product;
+        rig.state.m_data.m_strAddressDisplay = test::RecordedDfuAddress({unit});
         unit->setUpdatePlan(test::withFault(std::nullopt, 512, 3));
         rig.start(rig.writeFile("update.dfu", test::taggedDfuFile(c.product, c.product, 4096, 7, c.release)));
         ASSERT_TRUE(rig.run(600));
@@ -1405,16 +1412,6 @@ TEST(FinishTimer, TheCameraRetryKeepsItsRecordThroughARestoreAndARestart) {
     }
 }
 
-// The display text recognition stores for the units on the DFU channel: one unit's, or both modules' joined.
-std::string RecordedDfuAddress(const std::vector<std::shared_ptr<sim::SimDfuUnit>>& units) {
-    std::vector<std::string> texts;
-    for (const auto& u : units) {
-        const std::vector<std::uint8_t> key = u->key(0x0001);
-        texts.push_back(link::FormatBdAddress(std::span<const std::uint8_t, 8>(key.data(), 8)).display);
-    }
-    return texts.size() == 2 ? link::JoinModuleAddresses(texts[0], texts[1]) : texts.at(0);
-}
-
 // Another device in the place of the one recognised is never taken for it: another unit of the product (another
 // address), another product at the file's version, or one module of the two-module unit replaced. Found before the
 // transfer it takes nothing (no firmware, no key, no backup of the recognised device's settings); found where the
@@ -1455,7 +1452,7 @@ TEST(FinishTimer, AnotherDeviceInThePlaceOfTheOneRecognisedIsNeverTakenForIt) {
             } else {
                 units.push_back(rig.plugRecognisedUnit());
             }
-            rig.state.m_data.m_strAddressDisplay = RecordedDfuAddress(units);
+            rig.state.m_data.m_strAddressDisplay = test::RecordedDfuAddress(units);
             const device::CDeviceData record = rig.state.m_data;
             // The user answers YES with another unit in the place of the (last) one recognised.
             units.back() = sim::replaceWithAnotherUnit(rig.sim, units.back(), 0x654321);
@@ -1495,7 +1492,7 @@ TEST(FinishTimer, AnotherDeviceInThePlaceOfTheOneRecognisedIsNeverTakenForIt) {
             } else {
                 units.push_back(sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10, 1, 1));
             }
-            rig.state.m_data.m_strAddressDisplay = RecordedDfuAddress(units);
+            rig.state.m_data.m_strAddressDisplay = test::RecordedDfuAddress(units);
             // The unit recognised never comes back; another one of its product, already at the file's version, is
             // plugged in.
             units.back() = sim::replaceWithAnotherUnit(rig.sim, units.back(), 0x654321);
