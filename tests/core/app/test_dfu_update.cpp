@@ -238,6 +238,14 @@ TEST(DfuUpdatePath, ChecksThatFailEndWithTheirTextAndWriteNothing) {
         {"unit changed: other version",
          [&](DfuUpdateRig& r) { headset(r)->setKey(0x02A4, {43, 0, 0, 0}); }, "Not the recognized device", "[9][4]",
          firmware::kDeviceMissing},
+        {"a unit recognised without an address, another with one in its place",
+         [](DfuUpdateRig& r) {
+             auto unit = sim::plugApplicationUnit(r.sim, kMakerVendorId, kHeadset, 4, 2);
+             unit->eraseKey(0x0001);
+             r.recognise(kHeadset, kHeadset, 4, 2);
+             sim::replaceWithAnotherUnit(r.sim, unit, 0x654321);
+         },
+         "Not the recognized device", "[9][3]", firmware::kDeviceMissing},
         {"invalid file",
          [&](DfuUpdateRig& r) {
              headset(r);

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "core/app/verified_record.h"
+#include "core/device/usb_product_ids.h"
 #include "core/firmware/settings_archive.h"
 #include "core/link/dfu/dfu_recognition.h"
 #include "core/link/dfu/ps_keys.h"
@@ -1426,10 +1427,16 @@ TEST(FinishTimer, AnotherDeviceInThePlaceOfTheOneRecognisedIsNeverTakenForIt) {
         int productId;
         When when;
         int page = app::kFirmwareUpdatePage;
+        bool withoutAddress = false;  // the unit recognised refused the address key; the other gives one
     } cases[] = {
         {"0x4D10, another unit at the offer", 0x4D10, kAtTheOffer},
         {"0x4D10, another unit at RESTORE", 0x4D10, kAtTheOffer, app::kRestorePage},
         {"0x4D10, another unit at the file's version where the unit is awaited", 0x4D10, kAwaitedBack},
+        {"0x4D10 without an address, another unit with one at the offer", 0x4D10, kAtTheOffer, app::kFirmwareUpdatePage,
+         true},
+        {"0x4D10 without an address, another unit with one at RESTORE", 0x4D10, kAtTheOffer, app::kRestorePage, true},
+        {"0x4D10 without an address, another unit with one where the unit is awaited", 0x4D10, kAwaitedBack,
+         app::kFirmwareUpdatePage, true},
         {"0x5310, one module replaced at the offer", 0x5310, kAtTheOffer},
         {"0x5310, one module replaced where the unit is awaited", 0x5310, kAwaitedBack},
         {"0x5410, 0x5530 at the file's version where the device is awaited", 0x5530, kAwaitedBack},
@@ -1451,6 +1458,7 @@ TEST(FinishTimer, AnotherDeviceInThePlaceOfTheOneRecognisedIsNeverTakenForIt) {
                 rig.state.m_data.m_nFwMinor = 0;
             } else {
                 units.push_back(rig.plugRecognisedUnit());
+                if (c.withoutAddress) units[0]->eraseKey(0x0001);
             }
             rig.state.m_data.m_strAddressDisplay = test::RecordedDfuAddress(units);
             const device::CDeviceData record = rig.state.m_data;
@@ -1491,7 +1499,9 @@ TEST(FinishTimer, AnotherDeviceInThePlaceOfTheOneRecognisedIsNeverTakenForIt) {
                 rig.session->dfuRun.m_eActiveEngine = app::DfuActiveEngine::kSecond;
             } else {
                 units.push_back(sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10, 1, 1));
+                if (c.withoutAddress) units[0]->eraseKey(0x0001);
             }
+            rig.state.m_nUsbProductId = recognised;
             rig.state.m_data.m_strAddressDisplay = test::RecordedDfuAddress(units);
             // The unit recognised never comes back; another one of its product, already at the file's version, is
             // plugged in.
@@ -1509,6 +1519,66 @@ TEST(FinishTimer, AnotherDeviceInThePlaceOfTheOneRecognisedIsNeverTakenForIt) {
         EXPECT_EQ(rig.state.m_nProductId, recognised) << "the window took the other device's product";
         EXPECT_EQ(rig.state.m_data.m_strAddressDisplay, record.m_strAddressDisplay);
         EXPECT_EQ(rig.state.m_data.m_nProductId, record.m_nProductId);
+    }
+}
+
+// The unit recognised is taken for itself in every state that recognition accepts, by what its record tells: the
+// two-module unit with one module in DFU mode (its record holds the other module's address; the USB id it was
+// recognised under is that of the module the USB bus listed last), a unit in DFU mode (no address: it took no
+// connection), and a unit that refused the address key. The start check passes where the unit was recognised in its
+// application (the backup is written and the update goes on), and the wait after the transfer takes the unit back
+// with the file's version, though the module that was in DFU mode comes back with an address the record lacks.
+TEST(FinishTimer, TheUnitRecognisedIsTakenForItselfInEveryStateRecognitionAccepts) {
+    enum State { kOneModuleInDfuModeListedFirst, kOneModuleInDfuModeListedLast, kInDfuMode, kWithoutAddress };
+    struct Case {
+        const char* name;
+        int productId;
+        State state;
+        int usbProductId;  // as recognised
+        bool awaitedBack;  // the row goes on to the wait after the transfer
+    } cases[] = {
+        {"0x5310, one module in DFU mode, listed first on USB: the start check", 0x5310, kOneModuleInDfuModeListedFirst,
+         0x5310, false},
+        {"0x5310, one module in DFU mode, listed last on USB: the wait", 0x5310, kOneModuleInDfuModeListedLast, 0xD310,
+         true},
+        {"0x4D10 in DFU mode", 0x4D10, kInDfuMode, 0xCD10, true},
+        {"0x4D10 without the address key", 0x4D10, kWithoutAddress, 0x4D10, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::UpdateRig rig(c.productId);
+        std::vector<std::shared_ptr<sim::SimDfuUnit>> units;
+        if (c.productId == 0x5310) {
+            const auto modules = sim::plugTwoModuleUnitWithOneInDfuMode(rig.sim, test::UpdateRig::kVendor,
+                                                                        c.state == kOneModuleInDfuModeListedFirst);
+            units.assign(modules.begin(), modules.end());
+        } else if (c.state == kInDfuMode) {
+            units.push_back(sim::plugDfuModeUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10));
+            sim::loadIdentity(*units[0], sim::makeIdentity(0x4D10, "QELVO", 1, 1));
+        } else {
+            units.push_back(sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10, 1, 1));
+            units[0]->setReadFails(0x0001);
+        }
+        const link::DfuRoadOutcome recognised =
+            link::RecognizeOverDfuChannel(rig.state, rig.sim.dfu(), rig.sim.bus(), rig.sim.removableDrives(),
+                                          test::UpdateRig::kVendor, nullptr, nullptr);
+        ASSERT_EQ(recognised.result, c.state == kWithoutAddress ? link::kRecognized : link::kRecognizedDfu);
+        ASSERT_EQ(rig.state.m_nUsbProductId, c.usbProductId);
+        ASSERT_EQ(rig.state.m_data.m_strAddressDisplay, c.productId == 0x5310 ? "000B5B[200000]" : "");
+        for (const auto& unit : units) {
+            auto plan = test::withFault(std::nullopt, 512, 3);
+            plan.newFirmware = std::array<std::uint8_t, 4>{20, 0, 0, 0};
+            unit->setUpdatePlan(plan);
+        }
+        rig.start(rig.writeFile("update.dfu", test::taggedDfuFile(c.productId, c.productId, 4096, 7, 0x0200)));
+        EXPECT_EQ(rig.fields().m_bDone, 0) << rig.fields().m_strText[0];
+        EXPECT_EQ(fs::exists(rig.dataFolder() / firmware::SettingsArchiveFileName(c.productId)),
+                  device::InApplicationMode(c.usbProductId));
+        if (!c.awaitedBack) continue;
+        ASSERT_TRUE(rig.run(600));
+        EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, c.usbProductId, 0));
+        EXPECT_EQ(rig.host.recognitionPage, app::kFirmwareUpdatePage);
+        for (const auto& unit : units) EXPECT_EQ(unit->key(0x02A4), (std::vector<std::uint8_t>{20, 0, 0, 0}));
     }
 }
 
