@@ -828,9 +828,9 @@ TEST(UnitIdentity, AUnitIsOfTheDeviceRecognisedByItsProductAndItsOwnAddress) {
     }
 }
 
-// The units read on the DFU channel against the record: every unit of a one-unit product on its own, both modules of
-// the two-module unit together; of the two-module unit recognised with one module in DFU mode, the module recognised
-// among those that answer. No unit read is no answer.
+// The units read on the DFU channel against the record: every unit of a one-unit product on its own (of two plugged
+// at once, each), both modules of the two-module unit together; of the two-module unit recognised with one module in
+// DFU mode, the module recognised among those that answer. No unit read is no answer.
 TEST(UnitIdentity, TheUnitsOnTheDfuChannelAreJudgedAgainstWhatTheRecordKnows) {
     constexpr const char* kA = "000B5B[123456]";
     constexpr const char* kB = "000B5B[654321]";
@@ -848,6 +848,8 @@ TEST(UnitIdentity, TheUnitsOnTheDfuChannelAreJudgedAgainstWhatTheRecordKnows) {
     } cases[] = {
         {"the unit recognised", 0x4D10, kA, 0x4D10, {{0x4D10, kA}}, kSame},
         {"another unit", 0x4D10, kA, 0x4D10, {{0x4D10, kB}}, kOther},
+        {"the unit recognised, then another", 0x4D10, kA, 0x4D10, {{0x4D10, kA}, {0x4D10, kB}}, kOther},
+        {"another, then the unit recognised", 0x4D10, kA, 0x4D10, {{0x4D10, kB}, {0x4D10, kA}}, kOther},
         {"another product", 0x4D10, kA, 0x4D10, {{0x4D20, kA}}, kOther},
         {"no address, recognised so", 0x4D10, "", 0x4D10, {{0x4D10, ""}}, kSame},
         {"an address where recognition read none", 0x4D10, "", 0x4D10, {{0x4D10, kB}}, kOther},
