@@ -789,15 +789,20 @@ TEST(Recognition, TheReadBackAfterAWriteTellsAnotherDeviceInThePlaceOfTheOneWrit
     }
 }
 
+// Address texts as recognition stores them on the DFU channel: a unit's and another's, two modules' and both joined.
+namespace recorded_dfu_addresses {
+constexpr const char* kA = "000B5B[123456]";
+constexpr const char* kB = "000B5B[123457]";
+constexpr const char* kFirst = "000B5B[200000]";
+constexpr const char* kSecond = "000B5B[200001]";
+constexpr const char* kBoth = "000B5B[200000] _ 000B5B[200001]";
+}  // namespace recorded_dfu_addresses
+
 // A unit read on the DFU channel, before a write to it, is of the device recognised by its product and address; a
 // module of the two-module unit by its own address being one of those that recognition stored. What the record does
 // not know is not compared: a unit recognised in DFU mode told no address; one that refused the key tells none.
 TEST(UnitIdentity, AUnitIsOfTheDeviceRecognisedByItsProductAndItsOwnAddress) {
-    constexpr const char* kA = "000B5B[123456]";
-    constexpr const char* kB = "000B5B[123457]";
-    constexpr const char* kFirst = "000B5B[200000]";
-    constexpr const char* kSecond = "000B5B[200001]";
-    constexpr const char* kBoth = "000B5B[200000] _ 000B5B[200001]";
+    using namespace recorded_dfu_addresses;
     struct Case {
         const char* name;
         int recordedProduct;
@@ -832,11 +837,7 @@ TEST(UnitIdentity, AUnitIsOfTheDeviceRecognisedByItsProductAndItsOwnAddress) {
 // at once, each), both modules of the two-module unit together; of the two-module unit recognised with one module in
 // DFU mode, the module recognised among those that answer. No unit read is no answer.
 TEST(UnitIdentity, TheUnitsOnTheDfuChannelAreJudgedAgainstWhatTheRecordKnows) {
-    constexpr const char* kA = "000B5B[123456]";
-    constexpr const char* kB = "000B5B[654321]";
-    constexpr const char* kFirst = "000B5B[200000]";
-    constexpr const char* kSecond = "000B5B[200001]";
-    constexpr const char* kBoth = "000B5B[200000] _ 000B5B[200001]";
+    using namespace recorded_dfu_addresses;
     using enum UnitMatch;
     struct Case {
         const char* name;
