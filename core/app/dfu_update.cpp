@@ -369,7 +369,7 @@ DfuUnitCheck DfuUpdate::CheckDfuSameDevice() {
     });
     // A check that finds no unit passes; units found must be those recognised.
     if (outcome == DfuUnitCheck::kSame && !units.empty() &&
-        link::MatchDfuUnits(units, state_.m_nProductId == kTwoChipProduct, record) != link::UnitMatch::kSame)
+        link::MatchDfuUnits(units, state_.m_nProductId == kTwoChipProduct, record, usbId) != link::UnitMatch::kSame)
         outcome = DfuUnitCheck::kOtherUnit;
     if (outcome != DfuUnitCheck::kSame) m_pendingWrites.clear();
     return outcome;

@@ -168,7 +168,7 @@ bool WriteViaDfuLibrary(SettingsWriterContext& c, const WriteKeys& writeKeys) {
         }
         std::vector<link::DfuUnitIdentity> identities;
         for (const CheckedUnit& unit : units) identities.push_back(unit.identity);
-        if (link::MatchDfuUnits(identities, twoModules, s.m_data) != link::UnitMatch::kSame) {
+        if (link::MatchDfuUnits(identities, twoModules, s.m_data, s.m_nUsbProductId) != link::UnitMatch::kSame) {
             Trace(TraceArea::Writer, "%s", "save: the units are not those recognised\n");
             return false;
         }

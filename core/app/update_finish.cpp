@@ -263,11 +263,11 @@ FirmwareVersionRead::Work MakeFirmwareVersionRead(UpdateSession& s) {
     record.m_nProductId = s.dfu.ConvertedProductId().value_or(record.m_nProductId);
     // The read uses only the platform's channel: it may outlive the session.
     return [&channel = s.platform.dfu, vendor = s.makerVendorId, twoChips = productId == kTwoChipProductId,
-            record = std::move(record)](const std::atomic<bool>& stop) {
+            record = std::move(record), usb = s.state.m_nUsbProductId.load()](const std::atomic<bool>& stop) {
         FirmwareVersionRead::Answer answer;
         std::vector<link::DfuUnitIdentity> units;
         const auto versions = DfuUpdate::ReadUnitFirmwareVersions(channel, vendor, &stop, &units);
-        answer.unit = versions.empty() ? link::UnitMatch::kNoAnswer : link::MatchDfuUnits(units, twoChips, record);
+        answer.unit = versions.empty() ? link::UnitMatch::kNoAnswer : link::MatchDfuUnits(units, twoChips, record, usb);
         if (answer.unit == link::UnitMatch::kSame)
             for (const link::PsFirmwareVersion& v : versions)
                 answer.running.push_back({v.major, v.minor, v.type, v.build, true});

@@ -268,6 +268,7 @@ int RecognizeDevice(RecognitionContext& context, app::RecognitionTarget target, 
     // and a run that recognises no device leaves it as it was.
     const device::CDeviceData recordBefore = s.m_data;
     const int productBefore = s.m_nProductId;
+    const int usbProductIdBefore = s.m_nUsbProductId;
     s.m_data = device::CDeviceData{};
     // The recognition that follows a write (it hands over to a page) is of the device written: a record it writes
     // goes into that device alone, and what it reads back is checked to be that device.
@@ -328,7 +329,8 @@ int RecognizeDevice(RecognitionContext& context, app::RecognitionTarget target, 
 
     // Another device read back in the place of the one written is not told saved or updated.
     if (result == kRecognized && followsWrite &&
-        !(tookHid ? IsRecognisedHidDevice(recordBefore, s.m_data) : IsRecognisedDevice(recordBefore, s.m_data))) {
+        !(tookHid ? IsRecognisedHidDevice(recordBefore, s.m_data)
+                  : IsRecognisedDevice(recordBefore, usbProductIdBefore, s.m_data))) {
         Trace(TraceArea::Recognition, "recognition after a write found another device: product 0x%04X, address %s\n",
               s.m_data.m_nProductId, s.m_data.m_strAddressDisplay.c_str());
         s.m_data = recordBefore;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/device/update_products.h"
+#include "core/device/usb_product_ids.h"
 #include "core/link/hid_transport.h"
 #include "core/link/recognition_tables.h"
 #include "core/support/thread.h"
@@ -47,51 +48,95 @@ bool toldApartByProductAlone(const device::CDeviceData& record) {
     return device::GetUpdatePath(record.m_nProductId) == device::UpdatePath::DfuModeThenDfu;
 }
 
+// A unit recognised in its DFU mode took no connection: it told recognition no address (of the two-module unit, no
+// module's when the first listed was in DFU mode), and is told apart by its product alone. A unit that took a
+// connection and refused the address key was recognised in its application: it has no address to tell.
+bool recordedInDfuModeWithoutAddress(const device::CDeviceData& record, int recognisedUsbProductId) {
+    return record.m_strAddressDisplay.empty() && recognisedUsbProductId >= device::kDfuTwinBit;
+}
+
+// A product recognition finds on the DFU channel: one the chip vendor's DFU library updates, other than those
+// recognised over HID and put into their DFU mode for it.
+bool recognisedOnTheDfuChannel(const device::CDeviceData& record) {
+    return device::GetUpdatePath(record.m_nProductId) == device::UpdatePath::Dfu;
+}
+
+// Whether the units' addresses are those of the record, their number and products already judged.
+bool giveRecordedAddresses(std::span<const DfuUnitIdentity> units, bool twoModules, const device::CDeviceData& record,
+                           int recognisedUsbProductId) {
+    if (toldApartByProductAlone(record) || recordedInDfuModeWithoutAddress(record, recognisedUsbProductId)) return true;
+    const std::string& recorded = record.m_strAddressDisplay;
+    if (twoModules && !splitModules(recorded)) {
+        // Recognised with one module in DFU mode: the record holds the other module's address. The module in DFU
+        // mode then may still be in it, or be back in its application with an address the record does not know.
+        if (std::any_of(units.begin(), units.end(), [&](const DfuUnitIdentity& u) { return u.address == recorded; }))
+            return true;
+        Trace(TraceArea::Link, "no module gives the recognised address %s\n", recorded.c_str());
+        return false;
+    }
+    if (twoModules && units.size() != 2) return false;
+    const std::string read = twoModules ? JoinModuleAddresses(units[0].address, units[1].address) : units[0].address;
+    if (IsRecordedAddress(recorded, read)) return true;
+    Trace(TraceArea::Link, "the units give the address %s, not the recognised %s\n", read.c_str(), recorded.c_str());
+    return false;
+}
+
 }  // namespace
 
-UnitMatch MatchDfuUnits(std::span<const DfuUnitIdentity> units, bool twoModules, const device::CDeviceData& record) {
+UnitMatch MatchDfuUnits(std::span<const DfuUnitIdentity> units, bool twoModules, const device::CDeviceData& record,
+                        int recognisedUsbProductId) {
     if (units.empty()) return UnitMatch::kNoAnswer;
     // Each unit of a one-unit product is judged on its own.
     if (!twoModules && units.size() > 1) {
         for (const DfuUnitIdentity& unit : units)
-            if (const UnitMatch match = MatchDfuUnits(std::span(&unit, 1), false, record); match != UnitMatch::kSame)
+            if (const UnitMatch match = MatchDfuUnits(std::span(&unit, 1), false, record, recognisedUsbProductId);
+                match != UnitMatch::kSame)
                 return match;
         return UnitMatch::kSame;
     }
-    if (twoModules && units.size() != 2) return UnitMatch::kOther;
+    if (twoModules && units.size() > 2) return UnitMatch::kOther;
     for (const DfuUnitIdentity& unit : units)
         if (!ofRecordedProduct(unit, record)) return UnitMatch::kOther;
-    if (toldApartByProductAlone(record)) return UnitMatch::kSame;
-    const std::string read = twoModules ? JoinModuleAddresses(units[0].address, units[1].address) : units[0].address;
-    if (!IsRecordedAddress(record.m_strAddressDisplay, read)) {
-        Trace(TraceArea::Link, "the units give the address %s, not the recognised %s\n", read.c_str(),
-              record.m_strAddressDisplay.c_str());
-        return UnitMatch::kOther;
-    }
-    return UnitMatch::kSame;
+    return giveRecordedAddresses(units, twoModules, record, recognisedUsbProductId) ? UnitMatch::kSame
+                                                                                    : UnitMatch::kOther;
 }
 
-bool IsRecordedDfuUnit(const DfuUnitIdentity& unit, bool module, const device::CDeviceData& record) {
-    if (!module) return MatchDfuUnits(std::span(&unit, 1), false, record) == UnitMatch::kSame;
+bool IsRecordedDfuUnit(const DfuUnitIdentity& unit, bool module, const device::CDeviceData& record,
+                       int recognisedUsbProductId) {
+    if (!module) return MatchDfuUnits(std::span(&unit, 1), false, record, recognisedUsbProductId) == UnitMatch::kSame;
     if (!ofRecordedProduct(unit, record)) return false;
-    if (toldApartByProductAlone(record) || record.m_strAddressDisplay.empty()) return true;
+    if (toldApartByProductAlone(record) || recordedInDfuModeWithoutAddress(record, recognisedUsbProductId)) return true;
     const auto modules = splitModules(record.m_strAddressDisplay);
-    if (modules && (unit.address == modules->first || unit.address == modules->second)) return true;
+    if (modules ? unit.address == modules->first || unit.address == modules->second
+                : unit.address == record.m_strAddressDisplay)
+        return true;
     Trace(TraceArea::Link, "the module gives the address %s, not one of the recognised %s\n", unit.address.c_str(),
           record.m_strAddressDisplay.c_str());
     return false;
 }
 
 bool IsRecordedAddress(std::string_view recorded, std::string_view found) {
-    // A device that gave recognition no address is told apart by its product alone.
-    if (recorded.empty() || recorded == found) return true;
+    if (recorded == found) return true;
     const auto modules = splitModules(found);
     return modules && JoinModuleAddresses(modules->second, modules->first) == recorded;
 }
 
-bool IsRecognisedDevice(const device::CDeviceData& recognised, const device::CDeviceData& found) {
+bool IsRecognisedDevice(const device::CDeviceData& recognised, int recognisedUsbProductId,
+                        const device::CDeviceData& found) {
     // (By its address, a unit that an update converted to the partner's edition is still the one recognised.)
-    if (recognised.m_strAddressDisplay.empty()) return found.m_nProductId == recognised.m_nProductId;
+    const bool sameProduct = found.m_nProductId == recognised.m_nProductId;
+    if (recognisedOnTheDfuChannel(recognised)) {
+        // The units found, as the DFU channel's check reads them: the modules of the two-module unit each apart.
+        const bool twoModules = recognised.m_nProductId == device::kTwoChipProductId;
+        const auto modules = twoModules ? splitModules(found.m_strAddressDisplay) : std::nullopt;
+        std::vector<DfuUnitIdentity> units{{found.m_nProductId, found.m_strAddressDisplay}};
+        if (modules)
+            units = {{found.m_nProductId, std::string(modules->first)},
+                     {found.m_nProductId, std::string(modules->second)}};
+        return (sameProduct || !recognised.m_strAddressDisplay.empty()) &&
+               giveRecordedAddresses(units, twoModules, recognised, recognisedUsbProductId);
+    }
+    if (recognised.m_strAddressDisplay.empty()) return sameProduct;
     return IsRecordedAddress(recognised.m_strAddressDisplay, found.m_strAddressDisplay);
 }
 
@@ -111,7 +156,8 @@ bool IsRecognisedHidDevice(const device::CDeviceData& recognised, const device::
     const auto allKnown = [](const std::vector<std::string_view>& texts) {
         return std::none_of(texts.begin(), texts.end(), [](std::string_view t) { return t.empty(); });
     };
-    if (allKnown(recorded) && allKnown(read)) return IsRecognisedDevice(recognised, found);
+    if (allKnown(recorded) && allKnown(read))
+        return IsRecordedAddress(recognised.m_strAddressDisplay, found.m_strAddressDisplay);
     bool compared = false;
     for (std::size_t k = 0; k < std::min(recorded.size(), read.size()); ++k) {
         if (recorded[k].empty() || read[k].empty()) continue;

@@ -39,27 +39,36 @@ struct DfuUnitIdentity {
 };
 // The identity of the unit behind keys; nothing when the unit did not answer.
 std::optional<DfuUnitIdentity> ReadDfuUnitIdentity(PsKeyStore& keys);
-// The units read on the DFU channel against the record: each unit of a one-unit product, or for the two-module unit
-// both modules together. Every unit must be of the recorded product, and the address recognition stored (one unit's
-// display text, or both modules' joined), where it read one on this channel, must be theirs (a product recognised
-// over HID and updated in its DFU mode is told apart by its product). No unit read is no answer.
-UnitMatch MatchDfuUnits(std::span<const DfuUnitIdentity> units, bool twoModules, const device::CDeviceData& record);
+// The units read on the DFU channel against the record recognition made of the unit it recognised under the USB id
+// recognisedUsbProductId (TovixState::m_nUsbProductId): each unit of a one-unit product, or for the two-module unit
+// both modules together. Every unit must be of the recorded product, and tell the address recognition stored on
+// this channel: one unit's display text (none for a unit that refused the key), or both modules' joined. Only what
+// both sides know is compared: a unit recognised in its DFU mode told recognition no address (it took no
+// connection), and of the two-module unit recognised with one module in DFU mode the record holds the other's
+// address alone, which must be among the modules that answer. A product recognised over HID and updated in its DFU
+// mode is told apart by its product. No unit read is no answer.
+UnitMatch MatchDfuUnits(std::span<const DfuUnitIdentity> units, bool twoModules, const device::CDeviceData& record,
+                        int recognisedUsbProductId);
 // Whether one unit read on the DFU channel is of the device recognised, judged as MatchDfuUnits judges the units
-// together; a module of the two-module unit (module), read before the other, by its own address being one of the
-// two joined in the record. The check of a recognition that writes to each unit as it reads it.
-bool IsRecordedDfuUnit(const DfuUnitIdentity& unit, bool module, const device::CDeviceData& record);
+// together; a module of the two-module unit (module), read before the other, by its own address being one of those
+// in the record. The check of a recognition that writes to each unit as it reads it.
+bool IsRecordedDfuUnit(const DfuUnitIdentity& unit, bool module, const device::CDeviceData& record,
+                       int recognisedUsbProductId);
 
-// Whether an address text found is the one recognition stored: the same text, the modules of a joined text
-// (JoinModuleAddresses) in either order, or anything where recognition stored none.
+// Whether an address text found is the one recognition stored: the same text, or the modules of a joined text
+// (JoinModuleAddresses) in either order.
 bool IsRecordedAddress(std::string_view recorded, std::string_view found);
 // Whether the record of a recognition that follows a write (SAVE, an update, a restore) is of the device recognised
-// before it: by its address (IsRecordedAddress) where recognition stored one, else by its product.
-bool IsRecognisedDevice(const device::CDeviceData& recognised, const device::CDeviceData& found);
+// before it under the USB id recognisedUsbProductId. Recognised on the DFU channel: by the addresses read, as
+// MatchDfuUnits judges them, and by its product where recognition stored no address. Otherwise by its address
+// (IsRecordedAddress) where recognition stored one, else by its product.
+bool IsRecognisedDevice(const device::CDeviceData& recognised, int recognisedUsbProductId,
+                        const device::CDeviceData& found);
 
 // Whether the record of a recognition over HID that follows a write is of the device recognised before it. Only what
 // both records know is compared: an address that a request could not read (the display text empty, or one half of
 // a pair's joined text) tells nothing, and each address read on both sides must be the same. With no address known
-// on both sides, by its product. Where both know every address, as IsRecognisedDevice.
+// on both sides, by its product. Where both know every address, as IsRecordedAddress.
 bool IsRecognisedHidDevice(const device::CDeviceData& recognised, const device::CDeviceData& found);
 
 // A device may refuse its address request for a while (it answers, without the address): a refused request is sent

@@ -30,6 +30,7 @@
 #include "sim/sim_platform.h"
 #include "sim/simulated_server.h"
 #include "sim/virtual_clock.h"
+#include "tests/support/dfu_address.h"
 #include "tests/support/dfu_files.h"
 #include "tests/support/firmware_containers.h"
 #include "tests/support/gate.h"
@@ -360,6 +361,7 @@ class TestFirmwareRestorePage : public QObject {
         start(language, 1, 1);
         const auto unit = sim::plugApplicationUnit(*sim, dlg->programSettings().makerVendorId, kProduct, 1, 1);
         dlg->state().m_nUsbProductId = kProduct;
+        dlg->state().m_data.m_strAddressDisplay = test::RecordedDfuAddress({unit});
         // The unit's settings differ from the archive's.
         unit->setKeyWords(link::PsKeyHandsfreeVox.number, {0});
         enterPage();
@@ -411,6 +413,7 @@ class TestFirmwareRestorePage : public QObject {
         const auto unit = sim::plugApplicationUnit(*sim, dlg->programSettings().makerVendorId, kProduct, 1, 1);
         auto& s = dlg->state();
         s.m_nUsbProductId = kProduct;
+        s.m_data.m_strAddressDisplay = test::RecordedDfuAddress({unit});
         unit->setKeyWords(link::PsKeyHandsfreeVox.number, {0});
         enterPage();
         QCOMPARE(status(), QString::fromStdString(text::GetStatusFailure(4, s.m_nUsbProductId, 0) + ". " +
@@ -452,6 +455,7 @@ class TestFirmwareRestorePage : public QObject {
         unit->setKeyWords(link::PsKeyHandsfreeVox.number, {1});
         auto& s = dlg->state();
         s.m_nUsbProductId = kProduct;
+        s.m_data.m_strAddressDisplay = test::RecordedDfuAddress({unit});
         s.m_data.m_nHandsfreeVOX = 1;
 
         // The update, from a file chosen with Browse.
@@ -509,6 +513,7 @@ class TestFirmwareRestorePage : public QObject {
         unit->setUpdatePlan(plan);
         auto& s = dlg->state();
         s.m_nUsbProductId = kProduct;
+        s.m_data.m_strAddressDisplay = test::RecordedDfuAddress({unit});
 
         const auto file = dir->path() / "newer.img";
         QVERIFY(support::writeFileAtomically(file, std::string(newer.begin(), newer.end())));

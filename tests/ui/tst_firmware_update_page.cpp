@@ -27,6 +27,7 @@
 #include "sim/hid_products.h"
 #include "sim/https_test_server.h"
 #include "sim/sim_platform.h"
+#include "tests/support/dfu_address.h"
 #include "tests/support/dfu_files.h"
 #include "tests/support/firmware_containers.h"
 #include "tests/support/loopback_https.h"
@@ -91,6 +92,7 @@ class TestFirmwareUpdatePage : public QObject {
         plan.newFirmware = std::array<std::uint8_t, 4>{12, 0, 0, 0};
         unit->setUpdatePlan(plan);
         dlg->state().m_nUsbProductId = 0x4D10;
+        dlg->state().m_data.m_strAddressDisplay = test::RecordedDfuAddress({unit});
         return unit;
     }
     // The recognised device is product: the DFU unit 0x4D10 at 1.1, the camera 0x3020 at 1.2, the HID headset
@@ -102,7 +104,8 @@ class TestFirmwareUpdatePage : public QObject {
         if (product == 0x4D10) {
             plugUnit();
         } else if (product == 0x3020) {
-            sim::plugCamera(*sim, dlg->programSettings().makerVendorId, std::nullopt);
+            const auto camera = sim::plugCamera(*sim, dlg->programSettings().makerVendorId, std::nullopt);
+            s.m_data.m_strAddressDisplay = test::RecordedDfuAddress({camera});
             s.m_nUsbProductId = 0x3020;
             s.m_data.m_nFwMajor = 1;
             s.m_data.m_nFwMinor = 2;

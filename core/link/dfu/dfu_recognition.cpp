@@ -259,8 +259,9 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
                 v.version = keys.ReadFirmwareVersion(v.deviceRecognized);
                 // Another unit in the place of the one recognised keeps its settings; the read-back tells it.
                 const bool recognisedUnit =
-                    !recognisedBefore || IsRecordedDfuUnit({v.deviceRecognized, v.bdAddress},
-                                                           s.m_nProductId == kTwoModuleProduct, *recognisedBefore);
+                    !recognisedBefore ||
+                    IsRecordedDfuUnit({v.deviceRecognized, v.bdAddress}, s.m_nProductId == kTwoModuleProduct,
+                                      *recognisedBefore, before.usbProductId);
                 if (pDataToWrite && recognisedUnit && !keys.WriteSettings(s.m_nProductId, *pDataToWrite)) {
                     support::Trace(support::TraceArea::Recognition, "%s",
                                    "DFU recognition: the record's settings were not all written\n");

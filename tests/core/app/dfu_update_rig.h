@@ -16,6 +16,7 @@
 #include "core/window/pages.h"
 #include "sim/dfu_scenarios.h"
 #include "sim/sim_platform.h"
+#include "tests/support/dfu_address.h"
 #include "tests/support/dfu_files.h"
 #include "tests/support/recording_main_window.h"
 #include "tests/support/temp_dir.h"
@@ -106,7 +107,13 @@ class DfuUpdateRig : public app::IDfuUpdateHost {
         recognise(nProductId, nProductId, major, minor);
         return unit;
     }
+    // The record recognition makes of the units on the channel: the address is what the maker's units that take a
+    // connection tell (none for a unit in DFU mode).
     void recognise(int nProductId, int nUsbProductId, int major, int minor) {
+        std::vector<std::shared_ptr<sim::SimDfuUnit>> answering;
+        for (const auto& unit : sim.dfu().units())
+            if (unit->connectable() && unit->vendorId() == kMakerVendorId) answering.push_back(unit);
+        state.m_data.m_strAddressDisplay = answering.empty() ? std::string() : RecordedDfuAddress(answering);
         state.m_nProductId = nProductId;
         state.m_nUsbProductId = nUsbProductId;
         state.m_data.m_nProductId = nProductId;

@@ -238,6 +238,29 @@ TEST(DfuUpdatePath, ChecksThatFailEndWithTheirTextAndWriteNothing) {
         {"unit changed: other version",
          [&](DfuUpdateRig& r) { headset(r)->setKey(0x02A4, {43, 0, 0, 0}); }, "Not the recognized device", "[9][4]",
          firmware::kDeviceMissing},
+        {"a unit recognised without an address, another with one in its place",
+         [](DfuUpdateRig& r) {
+             auto unit = sim::plugApplicationUnit(r.sim, kMakerVendorId, kHeadset, 4, 2);
+             unit->eraseKey(0x0001);
+             r.recognise(kHeadset, kHeadset, 4, 2);
+             sim::replaceWithAnotherUnit(r.sim, unit, 0x654321);
+         },
+         "Not the recognized device", "[9][3]", firmware::kDeviceMissing},
+        {"a unit recognised without an address, silent from its address read on",
+         [](DfuUpdateRig& r) {
+             auto unit = sim::plugApplicationUnit(r.sim, kMakerVendorId, kHeadset, 4, 2);
+             unit->eraseKey(0x0001);
+             r.recognise(kHeadset, kHeadset, 4, 2);
+             sim::fallSilentAfterRead(unit, 1);
+         },
+         "Not the recognized device", "[9][3]", firmware::kDeviceMissing},
+        {"the unit recognised and, listed after it, another of its product",
+         [&](DfuUpdateRig& r) {
+             headset(r);
+             auto other = sim::plugDfuUnit(r.sim, kMakerVendorId, kHeadset);
+             sim::loadIdentity(*other, sim::makeIdentity(kHeadset, "QELVO", 4, 2, 0x654321));
+         },
+         "Not the recognized device", "[9][3]", firmware::kDeviceMissing},
         {"invalid file",
          [&](DfuUpdateRig& r) {
              headset(r);

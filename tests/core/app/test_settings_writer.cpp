@@ -876,6 +876,7 @@ TEST(SettingsWriter, TheDfuRoadWritesOnlyTheUnitsRecognisedByTheirAddress) {
         {"a unit without the address key, recognised so", false, [](WriterRig&, Units&) {}, true, true},
         {"a unit without the address key in the place of one with it", false,
          [](WriterRig&, Units& units) { units[0]->eraseKey(0x0001); }, false},
+        {"a unit with the address key in the place of one without it", false, replace(0), false, true},
         {"the two modules", true, [](WriterRig&, Units&) {}, true},
         {"the two modules listed the other way round", true, relist, true},
         {"another first module", true, replace(0), false},

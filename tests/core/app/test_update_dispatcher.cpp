@@ -420,6 +420,7 @@ TEST(UpdateDispatcher, ADfuProductIsUpdatedEndToEndAndHandedToRecognition) {
     rig.state.m_data.m_nFwMinor = 2;
     auto unit = sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, 0x4D20, 4, 2);
     rig.state.m_nUsbProductId = 0x4D20;
+    rig.state.m_data.m_strAddressDisplay = test::RecordedDfuAddress({unit});
     auto plan = test::withFault(std::nullopt, 512, 3);
     plan.newFirmware = std::array<std::uint8_t, 4>{43, 0, 0, 0};
     unit->setUpdatePlan(plan);

@@ -14,6 +14,7 @@
 #include "core/app/device_caption.h"
 #include "core/app/settings_writer.h"
 #include "core/app/verified_record.h"
+#include "core/device/usb_product_ids.h"
 #include "core/firmware/settings_archive.h"
 #include "core/link/dfu/dfu_recognition.h"
 #include "core/link/dfu/ps_keys.h"
@@ -112,7 +113,8 @@ TEST(FinishTimer, NothingHappensUntilTheDeviceIsBack) {
     EXPECT_TRUE(rig.status().HasMessageBox());
     EXPECT_FALSE(rig.fields().m_bDone);
     // Back, telling a version other than the one before.
-    sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10, 4, 3);
+    const auto unit = sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10, 4, 3);
+    rig.state.m_data.m_strAddressDisplay = test::RecordedDfuAddress({unit});
     rig.session->dfuRun.m_bDfuManifestSeen = 1;
     rig.finish();
     EXPECT_EQ(rig.host.timers.count(app::IDT_UPDATE_FINISH), 0u);
@@ -129,7 +131,7 @@ TEST(FinishTimer, NothingHappensUntilTheDeviceIsBack) {
 TEST(FinishTimer, TheSecondChipOf5310FollowsTheFirst) {
     FinishRig rig(0x5310);
     auto units = sim::plugTwoModuleUnit(rig.sim, test::UpdateRig::kVendor, true);
-    (void)units;
+    rig.state.m_data.m_strAddressDisplay = test::RecordedDfuAddress({units.begin(), units.end()});
     rig.session->dfuRun.m_eActiveEngine = app::DfuActiveEngine::kFirst;
     rig.finish();
     // The second engine was never bound to a device: it cannot start, and the update ends with its text.
@@ -139,7 +141,8 @@ TEST(FinishTimer, TheSecondChipOf5310FollowsTheFirst) {
     EXPECT_LT(rig.state.m_nProgress, 100);
 
     FinishRig second(0x5310);
-    sim::plugTwoModuleUnit(second.sim, test::UpdateRig::kVendor, true);
+    units = sim::plugTwoModuleUnit(second.sim, test::UpdateRig::kVendor, true);
+    second.state.m_data.m_strAddressDisplay = test::RecordedDfuAddress({units.begin(), units.end()});
     second.session->dfuRun.m_eActiveEngine = app::DfuActiveEngine::kSecond;
     second.finish();
     EXPECT_EQ(second.fields().m_bDone, 1);
@@ -515,7 +518,9 @@ TEST(FinishTimer, TheUpdateCountsOnlyForTheFilesVersionOrElseAVersionOtherThanBe
             const auto product = sim::addSimulatedProduct(rig.sim.bus(), 0x6900, test::UpdateRig::kVendor);
             sim::setSimulatedFirmware(product, {c.backMajor, c.backMinor});
         } else {
-            sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10, c.backMajor, c.backMinor);
+            const auto unit =
+                sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10, c.backMajor, c.backMinor);
+            rig.state.m_data.m_strAddressDisplay = test::RecordedDfuAddress({unit});
         }
         // What the update recorded as it started: 1.1, as recognition left it.
         rig.session->firmwareBefore = app::RecordedFirmwareVersion(rig.state);
@@ -916,6 +921,7 @@ TEST(FinishTimer, TheUpdateCountsOnlyWhenTheUnitRunsTheFilesVersion) {
         rig.state.m_data.m_nFwMinor = 2;
         auto unit = sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, 0x4D20, 4, 2);
         rig.state.m_nUsbProductId = 0x4D20;
+        rig.state.m_data.m_strAddressDisplay = test::RecordedDfuAddress({unit});
         auto plan = test::withFault(c.neverBack ? std::optional(sim::SimDfuFaultPlan{sim::SimDfuStage::kReconnect,
                                                                                        sim::SimDfuFault::kNeverBack})
                                                 : std::nullopt,
@@ -949,6 +955,7 @@ TEST(FinishTimer, AUnitThatAnswersNoVersionReadIsNotTakenForUpdated) {
         SCOPED_TRACE(c.name);
         FinishRig rig(0x4D10);
         auto unit = sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10, 1, 1);
+        rig.state.m_data.m_strAddressDisplay = test::RecordedDfuAddress({unit});
         if (c.legacyKey) unit->setKey(0x0293, *c.legacyKey);
         for (const std::uint16_t key : c.unanswered) unit->setReadFails(key);
         rig.session->firmwareBefore = app::RecordedFirmwareVersion(rig.state);
@@ -988,6 +995,7 @@ TEST(FinishTimer, AFirmwareKeyTheUpdateClearedTellsTheVersionAsRecognitionReadsI
         auto unit = sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, static_cast<std::uint16_t>(c.product),
                                              3, 2);
         rig.state.m_nUsbProductId = c.product;
+        rig.state.m_data.m_strAddressDisplay = test::RecordedDfuAddress({unit});
         unit->setUpdatePlan(test::withFault(std::nullopt, 512, 3));
         rig.start(rig.writeFile("update.dfu", test::taggedDfuFile(c.product, c.product, 4096, 7, c.release)));
         ASSERT_TRUE(rig.run(600));
@@ -1412,16 +1420,6 @@ TEST(FinishTimer, TheCameraRetryKeepsItsRecordThroughARestoreAndARestart) {
     }
 }
 
-// The display text recognition stores for the units on the DFU channel: one unit's, or both modules' joined.
-std::string RecordedDfuAddress(const std::vector<std::shared_ptr<sim::SimDfuUnit>>& units) {
-    std::vector<std::string> texts;
-    for (const auto& u : units) {
-        const std::vector<std::uint8_t> key = u->key(0x0001);
-        texts.push_back(link::FormatBdAddress(std::span<const std::uint8_t, 8>(key.data(), 8)).display);
-    }
-    return texts.size() == 2 ? link::JoinModuleAddresses(texts[0], texts[1]) : texts.at(0);
-}
-
 // Another device in the place of the one recognised is never taken for it: another unit of the product (another
 // address), another product at the file's version, or one module of the two-module unit replaced. Found before the
 // transfer (at the offer, or put in place while the file is read or the unit settles before the transfer) it takes
@@ -1438,6 +1436,7 @@ TEST(FinishTimer, AnotherDeviceInThePlaceOfTheOneRecognisedIsNeverTakenForIt) {
         When when;
         int page = app::kFirmwareUpdatePage;
         bool addressRead = true;  // (HID) recognition read the device's address
+        bool withoutAddress = false;  // the unit recognised refused the address key; the other gives one
     } cases[] = {
         {"0x4D10, another unit at the offer", 0x4D10, kAtTheOffer},
         {"0x4D10, another unit at RESTORE", 0x4D10, kAtTheOffer, app::kRestorePage},
@@ -1448,6 +1447,12 @@ TEST(FinishTimer, AnotherDeviceInThePlaceOfTheOneRecognisedIsNeverTakenForIt) {
         {"0x4D20, another unit while it settles at RESTORE", 0x4D20, kWhileItSettles, app::kRestorePage},
         {"0x3020, another camera while its container is read", 0x3020, kWhileTheFileIsRead},
         {"0x3020, another camera while it settles", 0x3020, kWhileItSettles},
+        {"0x4D10 without an address, another unit with one at the offer", 0x4D10, kAtTheOffer, app::kFirmwareUpdatePage,
+         true, true},
+        {"0x4D10 without an address, another unit with one at RESTORE", 0x4D10, kAtTheOffer, app::kRestorePage, true,
+         true},
+        {"0x4D10 without an address, another unit with one where the unit is awaited", 0x4D10, kAwaitedBack,
+         app::kFirmwareUpdatePage, true, true},
         {"0x5310, one module replaced at the offer", 0x5310, kAtTheOffer},
         {"0x5310, one module replaced while the file is read", 0x5310, kWhileTheFileIsRead},
         {"0x5310, one module replaced while it settles", 0x5310, kWhileItSettles},
@@ -1473,8 +1478,9 @@ TEST(FinishTimer, AnotherDeviceInThePlaceOfTheOneRecognisedIsNeverTakenForIt) {
                 rig.state.m_data.m_nFwMinor = 0;
             } else {
                 units.push_back(rig.plugRecognisedUnit());
+                if (c.withoutAddress) units[0]->eraseKey(0x0001);
             }
-            rig.state.m_data.m_strAddressDisplay = RecordedDfuAddress(units);
+            rig.state.m_data.m_strAddressDisplay = test::RecordedDfuAddress(units);
             const device::CDeviceData record = rig.state.m_data;
             const Units recognisedUnits = units;
             // Another unit in the place of the (last) one recognised: when the user answers YES, while the file
@@ -1546,8 +1552,10 @@ TEST(FinishTimer, AnotherDeviceInThePlaceOfTheOneRecognisedIsNeverTakenForIt) {
                 rig.session->dfuRun.m_eActiveEngine = app::DfuActiveEngine::kSecond;
             } else {
                 units.push_back(sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10, 1, 1));
+                if (c.withoutAddress) units[0]->eraseKey(0x0001);
             }
-            rig.state.m_data.m_strAddressDisplay = RecordedDfuAddress(units);
+            rig.state.m_nUsbProductId = recognised;
+            rig.state.m_data.m_strAddressDisplay = test::RecordedDfuAddress(units);
             // The unit recognised never comes back; another one of its product, already at the file's version, is
             // plugged in.
             units.back() = sim::replaceWithAnotherUnit(rig.sim, units.back(), 0x654321);
@@ -1598,7 +1606,7 @@ RestoredUnit PlugRestoredUnit(FinishRig& rig, int productId, std::array<std::uin
         unit.dfu = sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, static_cast<std::uint16_t>(productId),
                                             back[0], back[1]);
         unit.dfu->setKey(0x02A4, {static_cast<std::uint8_t>(back[0] * 10 + back[1]), 0, back[4], back[2]});
-        d.m_strAddressDisplay = RecordedDfuAddress({unit.dfu});
+        d.m_strAddressDisplay = test::RecordedDfuAddress({unit.dfu});
     }
     rig.session->firmwareBefore = app::RecordedFirmwareVersion(rig.state);
     return unit;
@@ -1746,7 +1754,7 @@ TEST(FinishTimer, TheSecondModuleOf5310IsFoundAgainByWhoItIs) {
             plan.newFirmware = std::array<std::uint8_t, 4>{20, 0, 0, 0};
             m->setUpdatePlan(plan);
         }
-        rig.state.m_data.m_strAddressDisplay = RecordedDfuAddress({modules.begin(), modules.end()});
+        rig.state.m_data.m_strAddressDisplay = test::RecordedDfuAddress({modules.begin(), modules.end()});
         const auto file = test::taggedDfuFile(kProduct, kProduct, 4096, 7, 0x0200);
         support::TraceCapture trace;
         rig.start(rig.writeFile("update.dfu", file));
@@ -1778,7 +1786,7 @@ TEST(FinishTimer, AUnitConvertedToThePartnersEditionIsTheOneUpdatedWhenItComesBa
         rig.state.m_nUsbProductId = 0x5060;
         auto unit = sim::plugDfuUnit(rig.sim, test::UpdateRig::kVendor, 0x5060);
         sim::loadIdentity(*unit, sim::makeIdentity(0x5060, "DREVLO", 3, 2, 0x333000));
-        rig.state.m_data.m_strAddressDisplay = RecordedDfuAddress({unit});
+        rig.state.m_data.m_strAddressDisplay = test::RecordedDfuAddress({unit});
         auto plan = test::withFault(std::nullopt, 512, 3);
         plan.newFirmware = std::array<std::uint8_t, 4>{33, 0, 0, 0};
         unit->setUpdatePlan(plan);
@@ -1789,6 +1797,66 @@ TEST(FinishTimer, AUnitConvertedToThePartnersEditionIsTheOneUpdatedWhenItComesBa
                                                                 static_cast<std::uint8_t>(fileProduct >> 8)}));
         EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0x5060, 0));
         EXPECT_EQ(rig.host.recognitionPage, app::kFirmwareUpdatePage);
+    }
+}
+
+// The unit recognised is taken for itself in every state that recognition accepts, by what its record tells: the
+// two-module unit with one module in DFU mode (its record holds the other module's address; the USB id it was
+// recognised under is that of the module the USB bus listed last), a unit in DFU mode (no address: it took no
+// connection), and a unit that refused the address key. The start check passes where the unit was recognised in its
+// application (the backup is written and the update goes on), and the wait after the transfer takes the unit back
+// with the file's version, though the module that was in DFU mode comes back with an address the record lacks.
+TEST(FinishTimer, TheUnitRecognisedIsTakenForItselfInEveryStateRecognitionAccepts) {
+    enum State { kOneModuleInDfuModeListedFirst, kOneModuleInDfuModeListedLast, kInDfuMode, kWithoutAddress };
+    struct Case {
+        const char* name;
+        int productId;
+        State state;
+        int usbProductId;  // as recognised
+        bool awaitedBack;  // the row goes on to the wait after the transfer
+    } cases[] = {
+        {"0x5310, one module in DFU mode, listed first on USB: the start check", 0x5310, kOneModuleInDfuModeListedFirst,
+         0x5310, false},
+        {"0x5310, one module in DFU mode, listed last on USB: the wait", 0x5310, kOneModuleInDfuModeListedLast, 0xD310,
+         true},
+        {"0x4D10 in DFU mode", 0x4D10, kInDfuMode, 0xCD10, true},
+        {"0x4D10 without the address key", 0x4D10, kWithoutAddress, 0x4D10, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::UpdateRig rig(c.productId);
+        std::vector<std::shared_ptr<sim::SimDfuUnit>> units;
+        if (c.productId == 0x5310) {
+            const auto modules = sim::plugTwoModuleUnitWithOneInDfuMode(rig.sim, test::UpdateRig::kVendor,
+                                                                        c.state == kOneModuleInDfuModeListedFirst);
+            units.assign(modules.begin(), modules.end());
+        } else if (c.state == kInDfuMode) {
+            units.push_back(sim::plugDfuModeUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10));
+            sim::loadIdentity(*units[0], sim::makeIdentity(0x4D10, "QELVO", 1, 1));
+        } else {
+            units.push_back(sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10, 1, 1));
+            units[0]->setReadFails(0x0001);
+        }
+        const link::DfuRoadOutcome recognised =
+            link::RecognizeOverDfuChannel(rig.state, rig.sim.dfu(), rig.sim.bus(), rig.sim.removableDrives(),
+                                          test::UpdateRig::kVendor, nullptr, nullptr);
+        ASSERT_EQ(recognised.result, c.state == kWithoutAddress ? link::kRecognized : link::kRecognizedDfu);
+        ASSERT_EQ(rig.state.m_nUsbProductId, c.usbProductId);
+        ASSERT_EQ(rig.state.m_data.m_strAddressDisplay, c.productId == 0x5310 ? "000B5B[200000]" : "");
+        for (const auto& unit : units) {
+            auto plan = test::withFault(std::nullopt, 512, 3);
+            plan.newFirmware = std::array<std::uint8_t, 4>{20, 0, 0, 0};
+            unit->setUpdatePlan(plan);
+        }
+        rig.start(rig.writeFile("update.dfu", test::taggedDfuFile(c.productId, c.productId, 4096, 7, 0x0200)));
+        EXPECT_EQ(rig.fields().m_bDone, 0) << rig.fields().m_strText[0];
+        EXPECT_EQ(fs::exists(rig.dataFolder() / firmware::SettingsArchiveFileName(c.productId)),
+                  device::InApplicationMode(c.usbProductId));
+        if (!c.awaitedBack) continue;
+        ASSERT_TRUE(rig.run(600));
+        EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, c.usbProductId, 0));
+        EXPECT_EQ(rig.host.recognitionPage, app::kFirmwareUpdatePage);
+        for (const auto& unit : units) EXPECT_EQ(unit->key(0x02A4), (std::vector<std::uint8_t>{20, 0, 0, 0}));
     }
 }
 

@@ -69,6 +69,7 @@ class DfuUnitSweep final : public UpdateSweep {
         rig_->state.m_data.m_nFwMinor = 2;
         unit_ = sim::plugApplicationUnit(rig_->sim, test::UpdateRig::kVendor, 0x4D20, 4, 2);
         rig_->state.m_nUsbProductId = 0x4D20;
+        rig_->state.m_data.m_strAddressDisplay = test::RecordedDfuAddress({unit_});
         // The file names no version; the unit boots into 4.3 (or keeps 4.2).
         auto plan = test::withFault(std::nullopt, 1024, 2);
         if (!backWithOldVersion_) plan.newFirmware = std::array<std::uint8_t, 4>{43, 0, 0, 0};

@@ -111,6 +111,7 @@ TEST(UpdateTrace, ADfuUpdateTracesItsStepsAndAFailureWhyItEnded) {
         rig.state.m_data.m_nFwMinor = 2;
         auto unit = sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, kProduct, 4, 2);
         rig.state.m_nUsbProductId = kProduct;
+        rig.state.m_data.m_strAddressDisplay = test::RecordedDfuAddress({unit});
         auto plan = test::withFault(c.fault, 512, 3);
         plan.newFirmware = std::array<std::uint8_t, 4>{43, 0, 0, 0};
         unit->setUpdatePlan(plan);
@@ -197,6 +198,7 @@ TEST(UpdateTrace, ATwoChipUpdateTracesBothChipsAndWhyTheSecondDidNotStart) {
         rig.state.m_data.m_nFwMinor = 0;
         rig.state.m_nUsbProductId = kProduct;
         const auto chips = sim::plugTwoModuleUnit(rig.sim, test::UpdateRig::kVendor, true);
+        rig.state.m_data.m_strAddressDisplay = test::RecordedDfuAddress({chips.begin(), chips.end()});
         for (std::size_t k = 0; k < chips.size(); ++k) {
             auto plan = test::withFault(k == 1 ? c.secondChipFault : std::nullopt, 512, 3);
             plan.newFirmware = std::array<std::uint8_t, 4>{20, 0, 0, 0};

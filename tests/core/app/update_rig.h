@@ -157,12 +157,13 @@ struct UpdateRig {
         return writeFile("firmware.img", buildContainer(layout));
     }
 
-    // A unit of the chip vendor's family, recognised at 1.1 in application mode.
+    // A unit of the chip vendor's family, recognised at 1.1 in application mode (its address too).
     std::shared_ptr<sim::SimDfuUnit> plugRecognisedUnit() {
         auto unit = sim::plugApplicationUnit(sim, kVendor, static_cast<std::uint16_t>(state.m_nProductId.load()), 1, 1);
         // The camera keeps its version the other way round: build, type, minor, major.
         if (state.m_nProductId == 0x3020) unit->setKey(0x02A4, {0, 0, 1, 1});
         state.m_nUsbProductId = state.m_nProductId.load();
+        state.m_data.m_strAddressDisplay = RecordedDfuAddress({unit});
         return unit;
     }
     std::string dfuFile() {

@@ -330,6 +330,71 @@ TEST(DfuRecognition, TwoModuleUnit) {
     }
 }
 
+// The recognition that writes a restore's backup back takes the unit restored for the one recognised before, in
+// every state that recognition accepts, by what its record tells: the two-module unit recognised with one module in
+// DFU mode (the record holds the other's address) back with both modules in their application, a unit recognised in
+// DFU mode (no address: it took no connection) back in its application, and a unit that refused the address key.
+// A unit with an address in the place of one that refused the key is another: it gets nothing and is told.
+TEST(DfuRecognition, TheReadBackAfterARestoreTakesTheUnitRecognisedInEveryStateRecognitionAccepts) {
+    enum State { kOneModuleInDfuMode, kInDfuMode, kWithoutAddress, kWithoutAddressReplaced };
+    struct Case {
+        const char* name;
+        State state;
+    } cases[] = {
+        {"0x5310 with one module in DFU mode, both back in their application", kOneModuleInDfuMode},
+        {"0x4D10 in DFU mode, back in its application", kInDfuMode},
+        {"0x4D10 without the address key", kWithoutAddress},
+        {"0x4D10 without the address key, another unit with one in its place", kWithoutAddressReplaced},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DfuRig rig;
+        std::vector<std::shared_ptr<sim::SimDfuUnit>> units;
+        if (c.state == kOneModuleInDfuMode) {
+            const auto modules = sim::plugTwoModuleUnitWithOneInDfuMode(rig.sim, maker(), false);
+            units.assign(modules.begin(), modules.end());
+        } else if (c.state == kInDfuMode) {
+            units.push_back(sim::plugDfuModeUnit(rig.sim, maker(), 0x4D10));
+            sim::loadIdentity(*units[0], sim::makeIdentity(0x4D10, "QELVO", 4, 3));
+        } else {
+            units.push_back(sim::plugApplicationUnit(rig.sim, maker(), 0x4D10, 4, 3));
+            units[0]->eraseKey(0x0001);
+        }
+        ASSERT_EQ(link::RecognizeDevice(rig.dfuContext, {}, nullptr, 1),
+                  c.state == kOneModuleInDfuMode || c.state == kInDfuMode ? link::kRecognizedDfu : link::kRecognized);
+        const device::CDeviceData recognised = rig.state.m_data;
+        ASSERT_EQ(recognised.m_strAddressDisplay, c.state == kOneModuleInDfuMode ? "000B5B[200000]" : "");
+        device::CDeviceData edited = recognised;
+        edited.m_nIntercomVOX = edited.m_nIntercomVOX ? 0 : 1;
+        const device::CDeviceData backup = firmware::ParseSettingsArchive(firmware::FormatSettingsArchive(edited, 0));
+
+        // The restore has run: the unit (each module) is back in its application, or another is in its place (with
+        // an address of the older hardware, whose recognition writes no keys of its own).
+        std::shared_ptr<sim::SimDfuUnit> other;
+        if (c.state == kWithoutAddressReplaced) other = sim::replaceWithAnotherUnit(rig.sim, units[0], 0x123457);
+        for (const auto& unit : units)
+            if (!unit->connectable()) unit->restart(true);
+        for (const auto& unit : rig.sim.dfu().units()) unit->clearWrites();
+        rig.window.boxes.clear();
+        rig.state.m_nPage = app::kRestorePage;
+        const int result = link::RecognizeDevice(rig.dfuContext, app::kRestorePage, &backup, 0);
+        const std::string told = text::GetStatusSuccess(app::kRestorePage, rig.state.m_nUsbProductId, 0);
+        if (other) {
+            EXPECT_NE(result, link::kRecognized);
+            EXPECT_NE(rig.status(), told);
+            EXPECT_TRUE(other->writes().empty());
+            EXPECT_EQ(rig.window.boxes.size(), 1u);
+            EXPECT_EQ(rig.state.m_data.m_strAddressDisplay, recognised.m_strAddressDisplay);
+            continue;
+        }
+        EXPECT_EQ(result, link::kRecognized);
+        EXPECT_EQ(rig.status(), told);
+        EXPECT_TRUE(rig.window.boxes.empty());
+        // (The two-module unit holds no keys that a backup writes back.)
+        EXPECT_EQ(units[0]->writes().empty(), c.state == kOneModuleInDfuMode);
+    }
+}
+
 TEST(DfuRecognition, CameraNeedsItsFileOnARemovableDrive) {
     {
         DfuRig rig;

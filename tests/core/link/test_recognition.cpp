@@ -967,30 +967,89 @@ TEST(UnitIdentity, AHidAddressRequestRefusedIsSentAgainWithinItsBound) {
     }
 }
 
+// Address texts as recognition stores them on the DFU channel: a unit's and another's, two modules' and both joined.
+namespace recorded_dfu_addresses {
+constexpr const char* kA = "000B5B[123456]";
+constexpr const char* kB = "000B5B[123457]";
+constexpr const char* kFirst = "000B5B[200000]";
+constexpr const char* kSecond = "000B5B[200001]";
+constexpr const char* kBoth = "000B5B[200000] _ 000B5B[200001]";
+}  // namespace recorded_dfu_addresses
+
 // A unit read on the DFU channel, before a write to it, is of the device recognised by its product and address; a
-// module of the two-module unit by its own address being either of the two that recognition joined.
+// module of the two-module unit by its own address being one of those that recognition stored. What the record does
+// not know is not compared: a unit recognised in DFU mode told no address; one that refused the key tells none.
 TEST(UnitIdentity, AUnitIsOfTheDeviceRecognisedByItsProductAndItsOwnAddress) {
+    using namespace recorded_dfu_addresses;
     struct Case {
         const char* name;
         int recordedProduct;
         const char* recordedAddress;
+        int recordedUsbId;
         bool module;
         DfuUnitIdentity unit;
         bool recorded;
     } cases[] = {
-        {"the unit recognised", 0x4D10, "000B5B[123456]", false, {0x4D10, "000B5B[123456]"}, true},
-        {"another unit", 0x4D10, "000B5B[123456]", false, {0x4D10, "000B5B[123457]"}, false},
-        {"the first module", 0x5310, "000B5B[200000] _ 000B5B[200001]", true, {0x5310, "000B5B[200000]"}, true},
-        {"the second module", 0x5310, "000B5B[200000] _ 000B5B[200001]", true, {0x5310, "000B5B[200001]"}, true},
-        {"another module", 0x5310, "000B5B[200000] _ 000B5B[200001]", true, {0x5310, "000B5B[123457]"}, false},
-        {"another product", 0x5310, "000B5B[200000] _ 000B5B[200001]", true, {0x4D10, "000B5B[200000]"}, false},
+        {"the unit recognised", 0x4D10, kA, 0x4D10, false, {0x4D10, kA}, true},
+        {"another unit", 0x4D10, kA, 0x4D10, false, {0x4D10, kB}, false},
+        {"a unit without the address key, recognised so", 0x4D10, "", 0x4D10, false, {0x4D10, ""}, true},
+        {"a unit with an address where recognition read none", 0x4D10, "", 0x4D10, false, {0x4D10, kB}, false},
+        {"a unit recognised in DFU mode", 0x4D10, "", 0xCD10, false, {0x4D10, kB}, true},
+        {"the first module", 0x5310, kBoth, 0x5310, true, {0x5310, kFirst}, true},
+        {"the second module", 0x5310, kBoth, 0x5310, true, {0x5310, kSecond}, true},
+        {"another module", 0x5310, kBoth, 0x5310, true, {0x5310, kB}, false},
+        {"another product", 0x5310, kBoth, 0x5310, true, {0x4D10, kFirst}, false},
+        {"the module recognised beside one in DFU mode", 0x5310, kFirst, 0x5310, true, {0x5310, kFirst}, true},
+        {"another module beside one in DFU mode", 0x5310, kFirst, 0x5310, true, {0x5310, kB}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         device::CDeviceData record;
         record.m_nProductId = c.recordedProduct;
         record.m_strAddressDisplay = c.recordedAddress;
-        EXPECT_EQ(IsRecordedDfuUnit(c.unit, c.module, record), c.recorded);
+        EXPECT_EQ(IsRecordedDfuUnit(c.unit, c.module, record, c.recordedUsbId), c.recorded);
+    }
+}
+
+// The units read on the DFU channel against the record: every unit of a one-unit product on its own (of two plugged
+// at once, each), both modules of the two-module unit together; of the two-module unit recognised with one module in
+// DFU mode, the module recognised among those that answer. No unit read is no answer.
+TEST(UnitIdentity, TheUnitsOnTheDfuChannelAreJudgedAgainstWhatTheRecordKnows) {
+    using namespace recorded_dfu_addresses;
+    using enum UnitMatch;
+    struct Case {
+        const char* name;
+        int recordedProduct;
+        const char* recordedAddress;
+        int recordedUsbId;
+        std::vector<DfuUnitIdentity> units;
+        UnitMatch match;
+    } cases[] = {
+        {"the unit recognised", 0x4D10, kA, 0x4D10, {{0x4D10, kA}}, kSame},
+        {"another unit", 0x4D10, kA, 0x4D10, {{0x4D10, kB}}, kOther},
+        {"the unit recognised, then another", 0x4D10, kA, 0x4D10, {{0x4D10, kA}, {0x4D10, kB}}, kOther},
+        {"another, then the unit recognised", 0x4D10, kA, 0x4D10, {{0x4D10, kB}, {0x4D10, kA}}, kOther},
+        {"another product", 0x4D10, kA, 0x4D10, {{0x4D20, kA}}, kOther},
+        {"no address, recognised so", 0x4D10, "", 0x4D10, {{0x4D10, ""}}, kSame},
+        {"an address where recognition read none", 0x4D10, "", 0x4D10, {{0x4D10, kB}}, kOther},
+        {"recognised in DFU mode, back with an address", 0x4D10, "", 0xCD10, {{0x4D10, kB}}, kSame},
+        {"updated in its DFU mode: by its product", 0x6022, kA, 0x6022, {{0x6022, kB}}, kSame},
+        {"both modules, the other way round", 0x5310, kBoth, 0x5310, {{0x5310, kSecond}, {0x5310, kFirst}}, kSame},
+        {"one module replaced", 0x5310, kBoth, 0x5310, {{0x5310, kFirst}, {0x5310, kB}}, kOther},
+        {"one module of a unit recognised with both", 0x5310, kBoth, 0x5310, {{0x5310, kFirst}}, kOther},
+        {"one in DFU mode: the other alone answers", 0x5310, kFirst, 0x5310, {{0x5310, kFirst}}, kSame},
+        {"one in DFU mode: both back", 0x5310, kFirst, 0xD310, {{0x5310, kSecond}, {0x5310, kFirst}}, kSame},
+        {"one in DFU mode: neither is recorded", 0x5310, kFirst, 0x5310, {{0x5310, kSecond}, {0x5310, kB}}, kOther},
+        {"one in DFU mode: another module alone", 0x5310, kFirst, 0x5310, {{0x5310, kB}}, kOther},
+        {"no module's address (DFU mode)", 0x5310, "", 0xD310, {{0x5310, kSecond}, {0x5310, kFirst}}, kSame},
+        {"no unit read", 0x4D10, kA, 0x4D10, {}, kNoAnswer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        device::CDeviceData record;
+        record.m_nProductId = c.recordedProduct;
+        record.m_strAddressDisplay = c.recordedAddress;
+        EXPECT_EQ(MatchDfuUnits(c.units, c.recordedProduct == 0x5310, record, c.recordedUsbId), c.match);
     }
 }
 
