@@ -113,6 +113,13 @@ bool walkDevices(platform::IDfuChannel& channel, Visit&& visit) {
     });
 }
 
+// Whether the device at path is one the checks of the path read: one the filter takes, but for a unit still carrying
+// the chip vendor's default ids.
+bool isCheckedUnit(const link::DfuDeviceFilter& filter, const std::string& path) {
+    const link::DfuPathIds ids = link::DfuDeviceFilter::IdsOf(path);
+    return filter.Accepts(ids) && !(ids.vendorId == filter.makerVendorId() && ids.productId == kUnprovisionedProductId);
+}
+
 // Who the device at path tells it is, as the same-device check reads it; nothing when it takes no connection or
 // does not answer.
 std::optional<link::DfuUnitIdentity> identityAt(DFUTransportUSB& usb, DFUTransportCOM& transport,
@@ -334,9 +341,7 @@ DfuUnitCheck DfuUpdate::CheckDfuSameDevice() {
     DfuUnitCheck outcome = DfuUnitCheck::kSame;
     std::vector<link::DfuUnitIdentity> units;
     walkDevices(channel_, [&](DFUTransportUSB& usb, DFUTransportCOM& transport, const std::string& path) {
-        const link::DfuPathIds ids = link::DfuDeviceFilter::IdsOf(path);
-        if (!filter_.Accepts(ids)) return true;
-        if (ids.vendorId == filter_.makerVendorId() && ids.productId == kUnprovisionedProductId) return true;
+        if (!isCheckedUnit(filter_, path)) return true;
         if (!DFURequestsUSB::ConnectDevice(usb, path, transport)) return true;
         link::PsKeyStore keys(transport);
 
@@ -387,9 +392,7 @@ std::vector<link::PsFirmwareVersion> DfuUpdate::ReadUnitFirmwareVersions(platfor
     std::vector<link::PsFirmwareVersion> versions;
     bool silent = false;
     walkDevices(channel, [&](DFUTransportUSB& usb, DFUTransportCOM& transport, const std::string& path) {
-        const link::DfuPathIds ids = link::DfuDeviceFilter::IdsOf(path);
-        if (!filter.Accepts(ids)) return true;
-        if (ids.vendorId == filter.makerVendorId() && ids.productId == kUnprovisionedProductId) return true;
+        if (!isCheckedUnit(filter, path)) return true;
         if (stop && *stop) return false;
         if (!DFURequestsUSB::ConnectDevice(usb, path, transport)) return true;
         link::PsKeyStore keys(transport, stop);
@@ -703,9 +706,7 @@ std::optional<std::string> DfuUpdate::FindUnit(const link::DfuUnitIdentity& iden
     std::optional<std::string> found;
     walkNamedDevices(channel_, [&](DFUTransportUSB& usb, DFUTransportCOM& transport, const std::string& path,
                                    const std::string& name) {
-        const link::DfuPathIds ids = link::DfuDeviceFilter::IdsOf(path);
-        if (!filter_.Accepts(ids)) return true;
-        if (ids.vendorId == filter_.makerVendorId() && ids.productId == kUnprovisionedProductId) return true;
+        if (!isCheckedUnit(filter_, path)) return true;
         if (identityAt(usb, transport, path) != identity) return true;
         found = name;
         return false;

@@ -225,7 +225,6 @@ JorvaExtraction ExtractJorvaContainer(const std::string& containerPath, const st
                                          kJorvaProductId, 2};
     const auto checked = firmware::LoadFirmwareContainer(containerPath, rules);
     if (checked.fault != firmware::ContainerFault::kNone) return result;
-    result.containerOk = true;
     const firmware::FirmwareContainer& container = *checked.container;
     result.containerDigest = support::MD5Of(container.Bytes().data(), container.Bytes().size());
     auto bytes = [&](int item) {

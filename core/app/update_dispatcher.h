@@ -19,7 +19,6 @@ void DispatchUpdateDfu(UpdateSession& session);
 // image) written as fresh files into the data folder. The DFU file's path once both are written; for a container
 // that passed its checks but whose files the folder could not take, why.
 struct JorvaExtraction {
-    bool containerOk = false;
     std::string dfuFile;  // empty unless both files were written
     std::string notWritten;  // the first write that failed: its step, the file or its folder, and the system's reason
     support::MD5Digest containerDigest{};  // of the whole container, once it passed its checks

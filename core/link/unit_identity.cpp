@@ -52,7 +52,7 @@ bool toldApartByProductAlone(const device::CDeviceData& record) {
 // module's when the first listed was in DFU mode), and is told apart by its product alone. A unit that took a
 // connection and refused the address key was recognised in its application: it has no address to tell.
 bool recordedInDfuModeWithoutAddress(const device::CDeviceData& record, int recognisedUsbProductId) {
-    return record.m_strAddressDisplay.empty() && recognisedUsbProductId >= device::kDfuTwinBit;
+    return record.m_strAddressDisplay.empty() && device::InFirmwareManagementMode(recognisedUsbProductId);
 }
 
 // A product recognition finds on the DFU channel: one the chip vendor's DFU library updates, other than those
