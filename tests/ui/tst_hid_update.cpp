@@ -90,6 +90,20 @@ class TestHidUpdate : public QObject {
         dir.reset();
     }
 
+    // A headset unplugged and plugged back after its recognition: the handles the window held are gone, and the
+    // update finds the device anew before anything is written to it.
+    void aHeadsetPluggedBackAfterItsRecognitionIsUpdated() {
+        start(0x5410, 0);
+        product.main->unplug();
+        product.main->replug();
+        sim::SimBlockTarget target({product.main});
+        target.setRestart({std::chrono::milliseconds(0)});
+        update({{0, 0, sim::MakeSimFirmwareImage({1, 2, 0, 0}, 3000), {}}});
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg->state().m_bBusy, 20000);
+        QCOMPARE(statusLine(), QString::fromStdString(text::GetStatusSuccess(3, 0, 0)));
+        QCOMPARE(target.restartsIntoNewFirmware(), 1);
+    }
+
     void aDownloadModeHeadsetIsUpdatedAndComesBack_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("tag");

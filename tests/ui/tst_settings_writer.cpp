@@ -146,6 +146,82 @@ class TestSettingsWriter : public QObject {
         QVERIFY(atPrompt.failureShown(5, usbProductId));
     }
 
+    // A device unplugged and plugged back after its recognition: the handles the window holds are gone, so a SAVE
+    // over HID ends as for a device taken away (nothing written, the welcome page), and the next SAVE, from a new
+    // recognition, writes it. A unit on the DFU channel is connected anew for every write: its SAVE goes through.
+    void aDevicePluggedBackAfterItsRecognitionEndsTheSaveThatFollowsAndTheNextWorks_data() {
+        QTest::addColumn<int>("product");
+        QTest::addColumn<bool>("firstEnds");
+        QTest::addColumn<bool>("rawWord");  // the edit flips bit 0 of basic word 0 rather than Handsfree VOX
+        QTest::newRow("command interface, 0x5580") << 0x5580 << true << false;
+        QTest::newRow("pair, 0x4210") << 0x4210 << true << true;
+        QTest::newRow("Airoha engine, 0x6801") << 0x6801 << true << true;
+        QTest::newRow("DFU channel, 0x4D10") << 0x4D10 << false << false;
+    }
+    void aDevicePluggedBackAfterItsRecognitionEndsTheSaveThatFollowsAndTheNextWorks() {
+        QFETCH(int, product);
+        QFETCH(bool, firstEnds);
+        QFETCH(bool, rawWord);
+        CTovixDlg& dlg = *h->dlg;
+        const auto id = static_cast<std::uint16_t>(product);
+        sim::SimProduct p;
+        std::shared_ptr<sim::SimDfuUnit> unit;
+        if (id == 0x4D10) {
+            unit = sim::plugApplicationUnit(h->sim, maker(), id, 4, 3);
+        } else {
+            p = sim::addSimulatedProduct(h->sim.bus(), id, maker());
+            sim::setSimulatedFirmware(p, sim::NewestFirmwareOf(id));
+        }
+        const auto recognise = [&] {
+            dlg.state().m_nProductId = 0x4D10;
+            dlg.GoToRecognition(1, nullptr, app::kSettingsPage);
+            QCOMPARE_EQ(dlg.state().m_nPage.load(), int(app::kSettingsPage));
+        };
+        const auto value = [rawWord](device::CDeviceData& d) -> int& {
+            return rawWord ? d.m_naBasicSettingWujarn[0] : d.m_nHandsfreeVOX;
+        };
+        // SAVE with the setting flipped; whether it was saved.
+        const auto save = [&] {
+            auto& edited = dlg.m_dlgDeviceSetting->WorkingCopy();
+            value(edited) ^= 1;
+            const int wanted = value(edited);
+            dlg.RefreshControls();
+            h->answer = app::IDOK;
+            h->prompts.clear();
+            dlg.OnCommand(ui::IDC_ACTION);
+            [&] { QTRY_COMPARE_EQ(dlg.state().m_bBusy.load(), 0); }();
+            return dlg.state().m_nPage.load() == int(app::kSettingsPage) && value(dlg.state().m_data) == wanted;
+        };
+        recognise();
+        if (unit) {
+            h->sim.dfu().unplug(unit);
+            h->sim.dfu().replug(unit);
+        } else {
+            for (sim::SimHidDevice* d :
+                 {static_cast<sim::SimHidDevice*>(p.main.get()), static_cast<sim::SimHidDevice*>(p.second.get()),
+                  static_cast<sim::SimHidDevice*>(p.airoha.get())})
+                if (d) {
+                    d->unplug();
+                    d->replug();
+                }
+        }
+        const int usbProductId = dlg.state().m_nUsbProductId;
+        WindowAtPrompt atPrompt;
+        watchPrompt(*h, atPrompt);
+        const bool savedAtOnce = save();
+        QCOMPARE_EQ(savedAtOnce, !firstEnds);
+        if (firstEnds) {
+            QCOMPARE_EQ(dlg.state().m_nPage.load(), int(app::kWelcomePage));
+            QVERIFY(atPrompt.failureShown(5, usbProductId));
+            QCOMPARE_EQ(h->prompts.size(), std::size_t{1});
+            QCOMPARE(h->prompts[0].text, text::GetTextWrongDeviceConnected(0));
+            recognise();
+        }
+        QVERIFY(save());
+        QCOMPARE(dlg.state().m_strStatus[0], text::GetStatusSuccess(5, dlg.state().m_nUsbProductId, 0));
+        QVERIFY(h->prompts.empty());
+    }
+
     void sweepOfTheHidRoads_data() {
         QTest::addColumn<int>("product");
         QTest::addColumn<int>("major");
