@@ -60,6 +60,13 @@ TransferOutcome TransferFailed(std::string code, int failureKind) {
     return outcome;
 }
 
+TransferOutcome NotTheRecognisedDevice() {
+    TransferOutcome outcome;
+    outcome.detail = text::GetTextNotRecognizedDevice;
+    outcome.failureKind = firmware::kDeviceMissing;
+    return outcome;
+}
+
 firmware::StatusTexts ComposeTransferFailure(int nPage, int nUsbProductId, const TransferOutcome& outcome) {
     auto* detail = outcome.detail ? outcome.detail : text::GetTextCannotGetStatus;
     firmware::StatusTexts texts;
@@ -164,9 +171,9 @@ bool PassUnitCheck(TransferJob& job) {
     if (job.Stopped()) return false;
     if (match == link::UnitMatch::kSame) return true;
     // Another unit or product is told as the wrong device; a device not found, or silent when asked, as missing.
-    TransferOutcome refused;
     const bool another = match == link::UnitMatch::kOther;
-    refused.detail = another ? text::GetTextNotRecognizedDevice : text::GetTextCannotGetDevice;
+    TransferOutcome refused = NotTheRecognisedDevice();
+    if (!another) refused.detail = text::GetTextCannotGetDevice;
     job.status->Fail(ComposeTransferFailure(job.nPage, job.nUsbProductId, refused),
                      another ? firmware::kDeviceMissing : firmware::kFailed,
                      another ? "the device in place is not the one recognised"
@@ -244,7 +251,8 @@ void RunTransferFrame(TransferJob& job) {
     if (checked.fault != firmware::ContainerFault::kNone) {
         status.Fail(firmware::ComposeContainerFailure(job.nPage, job.nUsbProductId, checked.fault,
                                                       job.path == UpdatePath::Qebrask),
-                    firmware::kFailed, "container " + job.strPath + ": " + firmware::ContainerFaultReason(checked.fault));
+                    firmware::kFailed,
+                    "container " + job.strPath + ": " + firmware::ContainerFaultReason(checked.fault));
         return;
     }
     support::Trace(support::TraceArea::Update, "container %s checked: %zu blocks, %zu items", job.strPath.c_str(),

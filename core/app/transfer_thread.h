@@ -74,6 +74,9 @@ struct TransferOutcome {
 TransferOutcome TransferSucceeded(int endState = firmware::kStateDeviceExpected);
 // A failure of a device exchange: "Cannot get status" with the step code.
 TransferOutcome TransferFailed(std::string code, int failureKind = firmware::kNoFailure);
+// The device in place is not the one recognised: "Not the recognized device", which the window tells in its
+// wrong-device box.
+TransferOutcome NotTheRecognisedDevice();
 // The failure's texts in every language, for the operation of page nPage.
 firmware::StatusTexts ComposeTransferFailure(int nPage, int nUsbProductId, const TransferOutcome& outcome);
 

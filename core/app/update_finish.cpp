@@ -248,9 +248,21 @@ FirmwareVersionRead::Work MakeFirmwareVersionRead(UpdateSession& s) {
     if (device::IsHidTransferProduct(productId)) {
         // The handle is the read's until it answers (std::function wants a copyable call, hence the shared box).
         auto device = std::make_shared<platform::HidHandle>(std::move(s.state.m_hDevice));
-        return [device, productId, record = s.state.m_data, &clock = s.platform.clock](const std::atomic<bool>& stop) {
+        // The search takes the first unit of the product listed; of a product on one handle, another unit listed
+        // before the one recognised (beside it, the one recognised listed anew after its restart) is passed over.
+        const bool oneHandle = !s.state.m_hDevice2;
+        return [device, productId, oneHandle, record = s.state.m_data, &clock = s.platform.clock, &hid = s.platform.hid,
+                vendor = static_cast<std::uint16_t>(s.makerVendorId)](const std::atomic<bool>& stop) {
             FirmwareVersionRead::Answer answer;
             answer.unit = link::MatchHidUnit(device->get(), productId, productId, record, clock, &stop);
+            if (answer.unit == link::UnitMatch::kOther && oneHandle && productId <= 0xFFFF) {
+                link::UnitHandle unit =
+                    link::OpenRecognisedHidUnit(hid, vendor, productId, productId, record, clock, &stop);
+                if (unit.handle) {
+                    *device = std::move(unit.handle);
+                    answer.unit = link::UnitMatch::kSame;
+                }
+            }
             if (answer.unit == link::UnitMatch::kSame)
                 if (const auto v = ReadHidFirmwareVersion(device->get(), productId, clock, stop))
                     answer.running.push_back(*v);

@@ -396,19 +396,8 @@ bool HidRoad::readAddresses() {
         Report65 report = MakeReport65(COMMAND_NOP);
         Report65 answer{};
         if (!ExecuteHidCommand(module.get(), report, answer)) Trace(TraceArea::Recognition, "COMMAND_NOP error \n");
-        const auto moduleAddress = RequestAddressWithinBound(
-            [&] {
-                const Report65 request = MakeReport65(COMMAND_GET_BD_ADDRESS);
-                const HidExchangeResult result = ExchangeHidCommand(module.get(), request, answer);
-                AddressReply reply;
-                reply.refused = result.error == HidExchangeError::BadStatus;
-                if (result) {
-                    reply.address.emplace();
-                    std::copy_n(answer.begin() + 3, reply.address->size(), reply.address->begin());
-                }
-                return reply;
-            },
-            c_.clock, nullptr).address;
+        const auto moduleAddress =
+            ReadModuleAddress(module.get(), GetQuovModuleProductId(pid_), c_.clock, nullptr).address;
         d_.m_strAddressDisplay =
             display + " _ " + (moduleAddress ? hex6(moduleAddress->data(), "%02X%02X%02X[%02X%02X%02X]") : "");
         StatusResponse r{};

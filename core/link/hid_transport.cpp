@@ -85,17 +85,36 @@ HidExchangeResult readUntilDone(platform::IHidDevice& device, std::span<std::uin
 
 }  // namespace
 
-bool FindHidDevicePath(platform::IHid& hid, std::uint16_t vendorId, std::string* path, int pathSize, int productId) {
-    if (productId <= 0 || productId > 0xFFFF) return false;
-    const int room = path ? std::min(pathSize, kMaxDevicePath) : kMaxDevicePath;
+namespace {
+
+// The paths of the vendor interfaces of productId that fit room characters with the terminator; the first only
+// when first.
+std::vector<std::string> vendorInterfacePaths(platform::IHid& hid, std::uint16_t vendorId, int productId, int room,
+                                              bool first) {
+    std::vector<std::string> paths;
+    if (productId <= 0 || productId > 0xFFFF) return paths;
     for (const platform::HidDeviceInfo& info : hid.enumerate(vendorId, static_cast<std::uint16_t>(productId))) {
         if (info.vendorId != vendorId || info.productId != productId) continue;
         if (info.usagePage != kVendorUsagePage || info.usage != kVendorUsage) continue;
         if (static_cast<int>(info.path.size()) + 1 > room) continue;
-        if (path) *path = info.path;
-        return true;
+        paths.push_back(info.path);
+        if (first) break;
     }
-    return false;
+    return paths;
+}
+
+}  // namespace
+
+bool FindHidDevicePath(platform::IHid& hid, std::uint16_t vendorId, std::string* path, int pathSize, int productId) {
+    const int room = path ? std::min(pathSize, kMaxDevicePath) : kMaxDevicePath;
+    const std::vector<std::string> paths = vendorInterfacePaths(hid, vendorId, productId, room, true);
+    if (paths.empty()) return false;
+    if (path) *path = paths.front();
+    return true;
+}
+
+std::vector<std::string> FindHidDevicePaths(platform::IHid& hid, std::uint16_t vendorId, int productId) {
+    return vendorInterfacePaths(hid, vendorId, productId, kMaxDevicePath, false);
 }
 
 platform::HidOpenResult OpenHidDevice(platform::IHid& hid, std::uint16_t vendorId, int productId) {

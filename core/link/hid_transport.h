@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/hid.h"
@@ -138,6 +139,8 @@ inline constexpr int kMaxDevicePath = 260;
 // opened. path may be null.
 [[nodiscard]] bool FindHidDevicePath(platform::IHid& hid, std::uint16_t vendorId, std::string* path, int pathSize,
                                      int productId);
+// The device paths of every such interface, in the order the system lists them.
+std::vector<std::string> FindHidDevicePaths(platform::IHid& hid, std::uint16_t vendorId, int productId);
 // FindHidDevicePath, then opens the interface; without a handle when there is none or the open fails, and then
 // the result says which.
 platform::HidOpenResult OpenHidDevice(platform::IHid& hid, std::uint16_t vendorId, int productId);

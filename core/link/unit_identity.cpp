@@ -188,8 +188,7 @@ AddressReply RequestAddressWithinBound(const std::function<AddressReply()>& requ
             return reply;
         }
         if (!stop) clock.sleep(kAddressRetryPause);
-        else if (!support::WaitUnlessStopped(clock, *stop, static_cast<int>(kAddressRetryPause.count())))
-            return {};
+        else if (!support::WaitUnlessStopped(clock, *stop, static_cast<int>(kAddressRetryPause.count()))) return {};
     }
 }
 
@@ -249,6 +248,112 @@ UnitMatch MatchHidUnit(platform::IHidDevice* device, int foundProductId, int rec
         return UnitMatch::kOther;
     }
     return UnitMatch::kSame;
+}
+
+AddressReply ReadModuleAddress(platform::IHidDevice* module, int moduleProductId, platform::IClock& clock,
+                               const std::atomic<bool>* stop) {
+    if (moduleProductId == device::kAirohaQuovModuleId || moduleProductId == device::kQuovModuleId)
+        return ReadDeviceAddress(module, moduleProductId == device::kAirohaQuovModuleId, clock, stop);
+    return RequestAddressWithinBound(
+        [&] {
+            Report65 answer{};
+            const HidExchangeResult result =
+                ExchangeHidCommand(module, MakeReport65(COMMAND_GET_BD_ADDRESS), answer, {.stop = stop});
+            AddressReply reply;
+            reply.refused = result.error == HidExchangeError::BadStatus;
+            if (result) {
+                reply.address.emplace();
+                std::copy_n(answer.begin() + 3, reply.address->size(), reply.address->begin());
+            }
+            return reply;
+        },
+        clock, stop);
+}
+
+namespace {
+
+// An address as a display text shows it: "001B2C[3D3120]".
+std::string DisplayedAddress(const std::array<std::uint8_t, 6>& a) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02X%02X%02X[%02X%02X%02X]", a[0], a[1], a[2], a[3], a[4], a[5]);
+    return text;
+}
+
+// Each interface of productId listed, opened in turn and judged; the first judged kSame is kept. judge may keep a
+// handle it cannot place yet (untold) for the caller to decide on.
+template <typename Judge>
+UnitMatch JudgeListedInterfaces(platform::IHid& hid, std::uint16_t vendorId, int productId,
+                                const std::atomic<bool>* stop, Judge judge) {
+    UnitMatch seen = UnitMatch::kNoAnswer;
+    for (const std::string& path : FindHidDevicePaths(hid, vendorId, productId)) {
+        if (stop && *stop) break;
+        platform::HidOpenResult opened = hid.openDevice(path);
+        if (!opened) {
+            Trace(TraceArea::Link, "HID %04X at %s not opened: %s\n", productId, path.c_str(), opened.error.c_str());
+            continue;
+        }
+        const UnitMatch match = judge(opened.handle);
+        if (match == UnitMatch::kSame) return match;
+        if (match == UnitMatch::kOther) {
+            Trace(TraceArea::Link, "HID %04X at %s is another unit's\n", productId, path.c_str());
+            seen = UnitMatch::kOther;
+        }
+    }
+    return seen;
+}
+
+}  // namespace
+
+UnitHandle OpenRecognisedHidUnit(platform::IHid& hid, std::uint16_t vendorId, int listedProductId,
+                                 int recordedProductId, const device::CDeviceData& record, platform::IClock& clock,
+                                 const std::atomic<bool>* stop) {
+    UnitHandle unit;
+    unit.match = JudgeListedInterfaces(hid, vendorId, listedProductId, stop, [&](platform::HidHandle& handle) {
+        const UnitMatch match = MatchHidUnit(handle.get(), recordedProductId, recordedProductId, record, clock, stop);
+        if (match == UnitMatch::kSame) unit.handle = std::move(handle);
+        return match;
+    });
+    return unit;
+}
+
+UnitHandle OpenModuleOfRecognisedUnit(platform::IHid& hid, std::uint16_t vendorId, int moduleProductId,
+                                      const device::CDeviceData& record, platform::IClock& clock,
+                                      const std::atomic<bool>* stop) {
+    const auto halves = splitModules(record.m_strAddressDisplay);
+    const std::string recorded = halves ? std::string(halves->second) : std::string();
+    UnitHandle unit;
+    // The modules that could be the unit's: they did not tell an address.
+    std::vector<platform::HidHandle> untold;
+    unit.match = JudgeListedInterfaces(hid, vendorId, moduleProductId, stop, [&](platform::HidHandle& handle) {
+        if (recorded.empty()) {
+            untold.push_back(std::move(handle));
+            return UnitMatch::kNoAnswer;
+        }
+        const AddressReply reply = ReadModuleAddress(handle.get(), moduleProductId, clock, stop);
+        if (reply.address) {
+            const std::string read = DisplayedAddress(*reply.address);
+            if (read != recorded) {
+                Trace(TraceArea::Link, "the module gives the address %s, not the recognised %s\n", read.c_str(),
+                      recorded.c_str());
+                return UnitMatch::kOther;
+            }
+            unit.handle = std::move(handle);
+            return UnitMatch::kSame;
+        }
+        if (reply.refused) untold.push_back(std::move(handle));
+        return UnitMatch::kNoAnswer;
+    });
+    if (unit.handle || (stop && *stop)) return unit;
+    if (untold.size() == 1) {
+        Trace(TraceArea::Link, "module %04X: the one that does not tell its address is the unit's\n", moduleProductId);
+        unit.handle = std::move(untold.front());
+        unit.match = UnitMatch::kSame;
+    } else if (untold.size() > 1) {
+        Trace(TraceArea::Link, "module %04X: %zu listed, none tells which is the unit's\n", moduleProductId,
+              untold.size());
+        unit.match = UnitMatch::kOther;
+    }
+    return unit;
 }
 
 }  // namespace zt::link

@@ -102,4 +102,32 @@ bool IsRecordedHidProduct(int foundProductId, int recordedProductId);
 UnitMatch MatchHidUnit(platform::IHidDevice* device, int foundProductId, int recordedProductId,
                        const device::CDeviceData& record, platform::IClock& clock, const std::atomic<bool>* stop);
 
+// The address of a module behind a unit, on the interface the module lists under moduleProductId (the Quov
+// module's in the 1023/67 form, the QCC Quov modules' in the 65-byte form, the Airoha chip's in the Airoha form), as
+// ReadDeviceAddress requests it.
+AddressReply ReadModuleAddress(platform::IHidDevice* module, int moduleProductId, platform::IClock& clock,
+                               const std::atomic<bool>* stop);
+
+// A handle a transfer opens for itself onto the unit it checked, and what the interfaces listed told.
+struct UnitHandle {
+    platform::HidHandle handle;
+    // kSame with the handle; else kOther when an interface listed is known as another unit's (or, of a module, when
+    // more than one could be the unit's), kNoAnswer when none was listed, opened or answered.
+    UnitMatch match = UnitMatch::kNoAnswer;
+};
+// The interface of the unit recognised (recordedProductId, record) among those of the product listed under
+// listedProductId (the id its interface enumerates under): each in the order listed asked as MatchHidUnit asks the
+// unit checked, the first that answers as that unit taken. The requests end once stop is set.
+UnitHandle OpenRecognisedHidUnit(platform::IHid& hid, std::uint16_t vendorId, int listedProductId,
+                                 int recordedProductId, const device::CDeviceData& record, platform::IClock& clock,
+                                 const std::atomic<bool>* stop);
+// The interface of the module behind the unit recognised (a chip that lists under moduleProductId once the unit
+// opens it): the one that tells the address recognition read from the module (the second half of the record's
+// display text). A module recognition read no address from, or that does not tell its address now, is the unit's
+// when no other module listed could be: the modules that tell another address are not. The requests end once stop
+// is set.
+UnitHandle OpenModuleOfRecognisedUnit(platform::IHid& hid, std::uint16_t vendorId, int moduleProductId,
+                                      const device::CDeviceData& record, platform::IClock& clock,
+                                      const std::atomic<bool>* stop);
+
 }  // namespace zt::link

@@ -68,8 +68,7 @@ std::optional<TransferOutcome> WriteAirohaBlock(TransferJob& job, platform::HidH
     if (!chipProductId) job.handles = {};
     handle.reset();
     if (!job.Wait(kRestartWaitMs)) return TransferFailed(BlockCode(5, b), firmware::kFailed);
-    handle = OpenOwnHandle(job, chipProductId);
-    if (!handle) return TransferFailed(BlockCode(5, b), firmware::kFailed);
+    if (auto failed = OpenOwnHandle(job, handle, BlockCode(5, b), firmware::kFailed, chipProductId)) return failed;
 
     // The result is asked for; its value is not judged.
     report = link::MakeAirohaReport(link::AIROHA_GET_DFU_RESULT, 0);
@@ -82,8 +81,8 @@ TransferOutcome WriteAirohaBlocks(TransferJob& job) {
     // The thread speaks to the device on its own handle; the main window's are closed for the run.
     job.handles = {};
     if (!job.Wait(kFirstOpenWaitMs)) return TransferFailed("[13][ai]", firmware::kFailed);
-    platform::HidHandle handle = OpenOwnHandle(job);
-    if (!handle) return TransferFailed("[13][ai]", firmware::kFailed);
+    platform::HidHandle handle;
+    if (auto failed = OpenOwnHandle(job, handle, "[13][ai]", firmware::kFailed)) return *failed;
 
     link::AirohaReport report{};
     link::AirohaReport answer{};

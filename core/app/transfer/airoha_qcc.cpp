@@ -17,15 +17,15 @@ constexpr int kBeforeQccMs = 2000;
 TransferOutcome WriteAirohaQccChips(TransferJob& job) {
     const auto& blocks = job.container->Blocks();
     // The main window's handles stay open while the Airoha chip is written.
-    platform::HidHandle chip = OpenOwnHandle(job, kAirohaChipProductId);
-    if (!chip) return TransferFailed("[7][50]", firmware::kFailed);
+    platform::HidHandle chip;
+    if (auto failed = OpenOwnHandle(job, chip, "[7][50]", firmware::kFailed, kAirohaChipProductId)) return *failed;
     if (auto failed = WriteAirohaBlock(job, chip, blocks.at(1), kAirohaChipProductId)) return *failed;
     chip.reset();
 
     job.handles = {};
     if (!job.Wait(kBeforeQccMs)) return TransferFailed("[10][qb]", firmware::kFailed);
-    platform::HidHandle headset = OpenOwnHandle(job);
-    if (!headset) return TransferFailed("[10][qb]", firmware::kFailed);
+    platform::HidHandle headset;
+    if (auto failed = OpenOwnHandle(job, headset, "[10][qb]", firmware::kFailed)) return *failed;
     if (auto failed = WriteQccBlock(job, headset, blocks.front())) return *failed;
     return TransferSucceeded();
 }

@@ -21,8 +21,8 @@ constexpr EntryCodes kBluetoothCodes{"[0][50]", "[1][50]", "[2][50]", "[3][50]"}
 
 TransferOutcome WriteAirohaQuovHeadset(TransferJob& job) {
     const auto& blocks = job.container->Blocks();
-    platform::HidHandle chip = OpenOwnHandle(job, kAirohaChipProductId);
-    if (!chip) return TransferFailed("[7][50]", firmware::kFailed);
+    platform::HidHandle chip;
+    if (auto failed = OpenOwnHandle(job, chip, "[7][50]", firmware::kFailed, kAirohaChipProductId)) return *failed;
     if (auto failed = WriteAirohaBlock(job, chip, blocks.at(kQuovBlock), kAirohaChipProductId)) return *failed;
 
     // Right after the chip's result, on the headset's first interface as recognition left it.
@@ -39,8 +39,8 @@ TransferOutcome WriteAirohaQuovHeadset(TransferJob& job) {
     // The headset restarts into its firmware; the window opens it again once it is back.
     job.handles = {};
     if (!job.Wait(kHeadsetRestartMs)) return TransferFailed("[5][50]", firmware::kFailed);
-    platform::HidHandle headset = OpenOwnHandle(job);
-    if (!headset) return TransferFailed("[5][50]", firmware::kFailed);
+    platform::HidHandle headset;
+    if (auto failed = OpenOwnHandle(job, headset, "[5][50]", firmware::kFailed)) return *failed;
     return TransferSucceeded();
 }
 

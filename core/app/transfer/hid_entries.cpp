@@ -3,6 +3,7 @@
 #include "core/app/transfer/hid_writers.h"
 
 #include "core/link/transfer_commands.h"
+#include "core/link/unit_identity.h"
 #include "core/support/trace.h"
 
 namespace zt::app::transfer {
@@ -18,17 +19,32 @@ bool Exchange(platform::IHidDevice* device, link::AirohaReport& report, link::Ai
     return link::ExecuteAirohaCommand(device, report, answer, clock);
 }
 
-platform::HidHandle OpenOwnHandle(TransferJob& job, std::optional<int> productId, int attempts) {
-    int id = productId.value_or(job.nProductId);
+std::optional<TransferOutcome> OpenOwnHandle(TransferJob& job, platform::HidHandle& handle, const std::string& code,
+                                             int failureKind, std::optional<int> moduleProductId, int attempts) {
+    int id = moduleProductId.value_or(job.nProductId);
     // A catalogue id beyond 16 bits names an edition of a product whose interface enumerates under the USB product
     // id that recognition recorded.
-    if (!productId && id > 0xFFFF && job.nUsbProductId > 0 && job.nUsbProductId <= 0xFFFF) id = job.nUsbProductId;
+    if (!moduleProductId && id > 0xFFFF && job.nUsbProductId > 0 && job.nUsbProductId <= 0xFFFF) id = job.nUsbProductId;
+    link::UnitMatch last = link::UnitMatch::kNoAnswer;
     for (int attempt = 0; attempt < attempts && !job.Stopped(); ++attempt) {
-        platform::HidOpenResult opened = link::OpenHidDevice(*job.hid, job.vendorId, id);
-        if (opened) return std::move(opened.handle);
+        link::UnitHandle found =
+            moduleProductId
+                ? link::OpenModuleOfRecognisedUnit(*job.hid, job.vendorId, id, job.data, *job.clock, job.stop)
+                : link::OpenRecognisedHidUnit(*job.hid, job.vendorId, id, job.nProductId, job.data, *job.clock,
+                                              job.stop);
+        if (found.handle) {
+            handle = std::move(found.handle);
+            return std::nullopt;
+        }
+        last = found.match;
         if (!job.Wait(kOpenRetryMs)) break;
     }
-    return nullptr;
+    if (last == link::UnitMatch::kOther && !job.Stopped()) {
+        support::Trace(support::TraceArea::Update, "HID %04X: only another unit's interface found\n",
+                       static_cast<unsigned>(id));
+        return NotTheRecognisedDevice();
+    }
+    return TransferFailed(code, failureKind);
 }
 
 void SetHoldPrompt(TransferJob& job, int bHoldPrompt, std::optional<int> bOneButton) {

@@ -115,10 +115,15 @@ bool Exchange(platform::IHidDevice* device, const link::CommandReport& report, l
 bool Exchange(platform::IHidDevice* device, link::AirohaReport& report, link::AirohaReport& answer,
               platform::IClock& clock);
 
-// Opens the interface of the product (of productId when given): up to attempts searches, kOpenRetryMs after
-// each miss. Empty when none was found or the thread was asked to stop.
-platform::HidHandle OpenOwnHandle(TransferJob& job, std::optional<int> productId = std::nullopt,
-                                  int attempts = kOpenAttempts);
+// Opens into handle the interface of the unit checked before the transfer, or of the module behind it that lists
+// under moduleProductId: up to attempts searches, kOpenRetryMs after each miss. Each search asks the interfaces
+// listed as link::OpenRecognisedHidUnit (the unit) or link::OpenModuleOfRecognisedUnit (a module) asks them, so
+// that another unit's, in its place or beside it, is never taken. Nothing once opened; otherwise the failure:
+// the wrong device when the last search found only another unit's interface, else code with failureKind (also when
+// the thread was asked to stop).
+std::optional<TransferOutcome> OpenOwnHandle(TransferJob& job, platform::HidHandle& handle, const std::string& code,
+                                             int failureKind, std::optional<int> moduleProductId = std::nullopt,
+                                             int attempts = kOpenAttempts);
 
 // The step codes of the entry writer's failures, and how it fills its reports.
 struct EntryCodes {

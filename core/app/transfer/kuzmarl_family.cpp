@@ -86,8 +86,9 @@ TransferOutcome WriteKuzmarlFamily(TransferJob& job) {
     const auto& blocks = job.container->Blocks();
     const std::string suffix = kSuffix;
     // A run after a retry opens the headset anew: the last one let it go.
-    if (!job.handles.first) job.handles.first = OpenOwnHandle(job);
-    if (!job.handles.first) return TransferFailed("[5]" + suffix, firmware::kFailed);
+    if (!job.handles.first) {
+        if (auto failed = OpenOwnHandle(job, job.handles.first, "[5]" + suffix, firmware::kFailed)) return *failed;
+    }
     platform::IHidDevice* headset = job.handles.first.get();
     link::StatusResponse answer{};
 
@@ -127,8 +128,8 @@ TransferOutcome WriteKuzmarlFamily(TransferJob& job) {
     // The headset restarts into its firmware.
     job.handles = {};
     if (!job.Wait(kHeadsetRestartMs)) return TransferFailed("[5]" + suffix, firmware::kFailed);
-    platform::HidHandle back = OpenOwnHandle(job);
-    if (!back) return TransferFailed("[5]" + suffix, firmware::kFailed);
+    platform::HidHandle back;
+    if (auto failed = OpenOwnHandle(job, back, "[5]" + suffix, firmware::kFailed)) return *failed;
     if (ChecksVoicePromptMount(id) && !VoicePromptStorageMounted(back.get())) return NotMountedYet(job);
     ApplyVoicePromptLanguage(job, back.get());
     return TransferSucceeded();

@@ -68,8 +68,7 @@ std::optional<TransferOutcome> WriteQccBlock(TransferJob& job, platform::HidHand
     job.handles = {};
     handle.reset();
     if (!job.Wait(kRestartWaitMs)) return TransferFailed(codes.reconnect, firmware::kFailed);
-    handle = OpenOwnHandle(job);
-    if (!handle) return TransferFailed(codes.reconnect, firmware::kFailed);
+    if (auto failed = OpenOwnHandle(job, handle, codes.reconnect, firmware::kFailed)) return failed;
 
     report = link::MakeCommandReport(link::COMMAND_GET_DFU_RESULT);
     if (!Exchange(handle.get(), report, answer)) return TransferFailed(codes.result);
@@ -95,8 +94,8 @@ TransferOutcome WriteQccImage(TransferJob& job) {
 
     job.handles = {};
     if (!job.Wait(kBeforeOpenMs)) return TransferFailed("[10][qb]", firmware::kFailed);
-    platform::HidHandle handle = OpenOwnHandle(job);
-    if (!handle) return TransferFailed("[10][qb]", firmware::kFailed);
+    platform::HidHandle handle;
+    if (auto failed = OpenOwnHandle(job, handle, "[10][qb]", firmware::kFailed)) return *failed;
 
     if (auto failed = WriteQccBlock(job, handle, job.container->Blocks().front())) return *failed;
 

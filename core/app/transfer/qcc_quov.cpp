@@ -66,8 +66,9 @@ TransferOutcome WriteQccQuovHeadset(TransferJob& job) {
     if (!job.Wait(kBeforeModuleMs)) return TransferFailed("[7][qm]", firmware::kFailed);
 
     const int moduleId = ModuleProductId(job.nProductId);
-    platform::HidHandle module = OpenOwnHandle(job, moduleId, kFirstModuleSearches);
-    if (!module) return TransferFailed("[7][qm]", firmware::kFailed);
+    platform::HidHandle module;
+    if (auto failed = OpenOwnHandle(job, module, "[7][qm]", firmware::kFailed, moduleId, kFirstModuleSearches))
+        return *failed;
     if (!Exchange65(module.get(), link::COMMAND_NOP))
         support::Trace(support::TraceArea::Update, "%s", "Quov module: no answer to COMMAND_NOP\n");
     if (auto failed = WriteModuleImage(job, module.get(), image)) return *failed;
@@ -75,8 +76,7 @@ TransferOutcome WriteQccQuovHeadset(TransferJob& job) {
     // The module restarts into its image.
     module.reset();
     if (!job.Wait(kModuleRestartMs)) return TransferFailed("[14][qm]", firmware::kFailed);
-    module = OpenOwnHandle(job, moduleId);
-    if (!module) return TransferFailed("[14][qm]", firmware::kFailed);
+    if (auto failed = OpenOwnHandle(job, module, "[14][qm]", firmware::kFailed, moduleId)) return *failed;
     if (!Exchange(headset, link::MakeCommandReport(link::COMMAND_QUOV_NORMAL_MODE), answer))
         support::Trace(support::TraceArea::Update, "%s", "COMMAND_QUOV_NORMAL_MODE failed\n");
 

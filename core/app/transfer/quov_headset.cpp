@@ -35,8 +35,8 @@ TransferOutcome WriteQuovHeadset(TransferJob& job) {
     // The headset restarts into its firmware; the window opens it again once it is back.
     job.handles = {};
     if (!job.Wait(kHeadsetRestartMs)) return TransferFailed("[5]", firmware::kFailed);
-    platform::HidHandle headset = OpenOwnHandle(job);
-    if (!headset) return TransferFailed("[5]", firmware::kFailed);
+    platform::HidHandle headset;
+    if (auto failed = OpenOwnHandle(job, headset, "[5]", firmware::kFailed)) return *failed;
     SetQuovHeadsetLanguage(job, headset.get());
     return TransferSucceeded();
 }

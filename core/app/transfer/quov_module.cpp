@@ -128,8 +128,7 @@ std::optional<TransferOutcome> UpdateQuovModule(TransferJob& job, const firmware
     // The headset opens the module.
     if (!Send(headset, link::COMMAND_QUOV_ENABLE)) return failed("[6]", firmware::kFailed);
     if (!job.Wait(kEnableWaitMs)) return failed("[7]", firmware::kFailed);
-    module = OpenOwnHandle(job, kModuleProductId);
-    if (!module) return failed("[7]", firmware::kFailed);
+    if (auto missing = OpenOwnHandle(job, module, "[7]" + suffix, firmware::kFailed, kModuleProductId)) return missing;
 
     // The image, in the form the module's version asks for.
     const std::array<std::uint8_t, 5> version = ModuleVersion(module.get());
@@ -155,8 +154,7 @@ std::optional<TransferOutcome> UpdateQuovModule(TransferJob& job, const firmware
         support::Trace(support::TraceArea::Update, "Quov module: the headset did not release its power\n");
     if (!Send(headset, link::COMMAND_QUOV_ENABLE)) return failed("[13]", firmware::kFailed);
     if (!job.Wait(kEnableWaitMs)) return failed("[14]", firmware::kFailed);
-    module = OpenOwnHandle(job, kModuleProductId);
-    if (!module) return failed("[14]", firmware::kFailed);
+    if (auto missing = OpenOwnHandle(job, module, "[14]" + suffix, firmware::kFailed, kModuleProductId)) return missing;
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/app/transfer/hid_writers.h"
 #include "core/firmware/settings_archive.h"
+#include "core/link/transfer_commands.h"
 #include "core/text/general_texts.h"
 #include "core/text/main_window_texts.h"
 #include "core/text/status_texts.h"
@@ -371,18 +372,36 @@ TEST(HidWriters, TheUpdateCountsOnlyWhenTheDeviceRunsTheWrittenVersion) {
         bool silentAfterFinish;
         std::string text;
     } rows[] = {
-        {"download mode, new version", 0x5410, {0, 0, test::BlockImage(1, 2, 300), {1, 2, 0, 0, 0}}, false,
+        {"download mode, new version",
+         0x5410,
+         {0, 0, test::BlockImage(1, 2, 300), {1, 2, 0, 0, 0}},
+         false,
          text::GetStatusSuccess(3, 0, 0)},
-        {"download mode, old version", 0x5410, {0, 0, broken(test::BlockImage(1, 2, 300)), {1, 2, 0, 0, 0}}, false,
+        {"download mode, old version",
+         0x5410,
+         {0, 0, broken(test::BlockImage(1, 2, 300)), {1, 2, 0, 0, 0}},
+         false,
          failed + text::GetTextCannotUpdateFirmware(0)},
-        {"download mode, no version told", 0x5410, {0, 0, test::BlockImage(1, 2, 300), {1, 2, 0, 0, 0}}, true,
+        {"download mode, no version told",
+         0x5410,
+         {0, 0, test::BlockImage(1, 2, 300), {1, 2, 0, 0, 0}},
+         true,
          failed + text::GetTextCannotGetDevice(0)},
-        {"qcc, old version", 0x6900, {0, 0, broken(test::BlockImage(2, 1, 300)), {2, 1, 0, 0, 0}}, false,
+        {"qcc, old version",
+         0x6900,
+         {0, 0, broken(test::BlockImage(2, 1, 300)), {2, 1, 0, 0, 0}},
+         false,
          failed + text::GetTextCannotUpdateFirmware(0)},
-        {"airoha, new version", 0x6800, {0, 0, test::AirohaImage(0, {2, 0, 0, 0, 1}, 100), {2, 0, 0, 0, 1}}, false,
+        {"airoha, new version",
+         0x6800,
+         {0, 0, test::AirohaImage(0, {2, 0, 0, 0, 1}, 100), {2, 0, 0, 0, 1}},
+         false,
          text::GetStatusSuccess(3, 0, 0)},
-        {"airoha, old version", 0x6800, {0, 0, broken(test::AirohaImage(0, {2, 0, 0, 0, 1}, 100)), {2, 0, 0, 0, 1}},
-         false, failed + text::GetTextCannotUpdateFirmware(0)},
+        {"airoha, old version",
+         0x6800,
+         {0, 0, broken(test::AirohaImage(0, {2, 0, 0, 0, 1}, 100)), {2, 0, 0, 0, 1}},
+         false,
+         failed + text::GetTextCannotUpdateFirmware(0)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -436,9 +455,21 @@ struct TransferTaken {
 // told as the wrong device and takes nothing: no firmware, and no backup over the recognised unit's. A unit that
 // does not answer when asked for its address is not known as the one recognised, nor told as another: it is not
 // found. The unit recognised, still in place, is updated, also when it refuses to tell its address (it cannot tell
-// it, and is judged by its product).
+// it, and is judged by its product). The writers that open a handle of their own take only the unit checked: one
+// put in its place once it was checked is told as the wrong device before anything is written, and one beside it
+// all along, listed before it once it restarts, keeps its firmware while the unit recognised is updated. Two
+// Airoha chips listed behind the headset cannot be told apart: neither takes anything.
 TEST(HidWriters, AnotherUnitOfTheProductInThePlaceOfTheOneRecognisedTakesNoFirmwareAndNoBackup) {
-    enum Swap { kNone, kAtTheOffer, kDuringTheRestart, kAddressRefused, kAddressUnanswered };
+    enum Swap {
+        kNone,
+        kAtTheOffer,
+        kDuringTheRestart,
+        kAddressRefused,
+        kAddressUnanswered,
+        kAtTheWritersOpen,
+        kBesideAllAlong,
+        kTwoChipsListed
+    };
     struct Row {
         const char* name;
         int productId;
@@ -461,6 +492,19 @@ TEST(HidWriters, AnotherUnitOfTheProductInThePlaceOfTheOneRecognisedTakesNoFirmw
         {"0x6800, another unit at RESTORE", 0x6800, app::kRestorePage, kAtTheOffer},
         {"0x6800, the unit recognised", 0x6800, app::kFirmwareUpdatePage, kNone},
         {"0x6800, the unit recognised at RESTORE", 0x6800, app::kRestorePage, kNone},
+        {"0x6800, another unit when the writer opens its handle", 0x6800, app::kFirmwareUpdatePage, kAtTheWritersOpen},
+        {"0x6800, another unit when the writer opens its handle at RESTORE", 0x6800, app::kRestorePage,
+         kAtTheWritersOpen},
+        {"0x6900, another unit when the writer opens its handle", 0x6900, app::kFirmwareUpdatePage, kAtTheWritersOpen},
+        {"0x6900, another unit when the writer opens its handle at RESTORE", 0x6900, app::kRestorePage,
+         kAtTheWritersOpen},
+        {"0x6800, another unit beside it all along", 0x6800, app::kFirmwareUpdatePage, kBesideAllAlong},
+        {"0x6800, another unit beside it all along at RESTORE", 0x6800, app::kRestorePage, kBesideAllAlong},
+        {"0x6900, another unit beside it all along", 0x6900, app::kFirmwareUpdatePage, kBesideAllAlong},
+        {"0x6900, another unit beside it all along at RESTORE", 0x6900, app::kRestorePage, kBesideAllAlong},
+        {"0x5553, another unit beside it all along", 0x5553, app::kFirmwareUpdatePage, kBesideAllAlong},
+        {"0x5553, another unit's chip listed too", 0x5553, app::kFirmwareUpdatePage, kTwoChipsListed},
+        {"0x6900, the unit recognised", 0x6900, app::kFirmwareUpdatePage, kNone},
     };
     const std::array<std::uint8_t, 6> another{0x00, 0x0B, 0x5B, 0x65, 0x43, 0x21};
     for (const Row& row : rows) {
@@ -488,6 +532,7 @@ TEST(HidWriters, AnotherUnitOfTheProductInThePlaceOfTheOneRecognisedTakesNoFirmw
         std::vector<test::ContainerImage> images;
         if (row.productId == 0x5410) images = {{0, 0, test::BlockImage(1, 2, 300), {1, 2, 0, 0, 0}}};
         if (row.productId == 0x6800) images = {{0, 0, test::AirohaImage(0, {2, 0, 0, 0, 1}, 100), {2, 0, 0, 0, 1}}};
+        if (row.productId == 0x6900) images = {{0, 0, test::BlockImage(2, 1, 300), {2, 1, 0, 0, 0}}};
         if (row.productId == 0x5553)
             images = {{0, 0, test::BlockImage(4, 2, 1020), {4, 2, 0, 0, 0}},
                       {5, 0, test::AirohaImage(0, {3, 3, 0, 0, 1}, 130), {}}};
@@ -497,11 +542,11 @@ TEST(HidWriters, AnotherUnitOfTheProductInThePlaceOfTheOneRecognisedTakesNoFirmw
         std::unique_ptr<TransferTaken> other;
         if (row.swap == kAddressRefused) recognised.main->setStatus(link::COMMAND_GET_BD_ADDRESS, 2);
         if (row.swap == kAddressUnanswered) recognised.main->setUnanswered(link::COMMAND_GET_BD_ADDRESS);
-        if (row.swap == kAtTheOffer || row.swap == kDuringTheRestart) {
+        if (row.swap != kNone && row.swap != kAddressRefused && row.swap != kAddressUnanswered) {
             if (row.swap == kAtTheOffer) {
                 rig.sim.bus().unplug(recognised.device);
                 if (recognised.secondDevice >= 0) rig.sim.bus().unplug(recognised.secondDevice);
-            } else {
+            } else if (row.swap == kDuringTheRestart) {
                 // The unit told to enter download mode leaves the bus and never comes back.
                 std::weak_ptr<sim::SimCommandDevice> main = recognised.main;
                 recognised.main->setAfterCommand(link::COMMAND_ENTER_DNLD_MODE, [main] {
@@ -514,19 +559,56 @@ TEST(HidWriters, AnotherUnitOfTheProductInThePlaceOfTheOneRecognisedTakesNoFirmw
             sim::setSimulatedFirmware(unit, {1, 1});
             if (unit.main) unit.main->setAddress(another);
             if (unit.airoha) unit.airoha->setAddress(another);
-            if (unit.airohaModule) unit.airohaModule->unplugFor(std::chrono::milliseconds(0));
+            if (unit.airohaModule && row.swap != kBesideAllAlong)
+                unit.airohaModule->unplugFor(std::chrono::milliseconds(0));
             // (During the restart it shows up only once the unit recognised has gone.)
             if (row.swap == kDuringTheRestart) unit.main->unplugFor(std::chrono::milliseconds(1000));
             other = std::make_unique<TransferTaken>(unit);
+            const std::shared_ptr<sim::SimHidDevice> interfaceOf =
+                unit.main ? std::shared_ptr<sim::SimHidDevice>(unit.main) : unit.airoha;
+            const std::shared_ptr<sim::SimHidDevice> recognisedInterface =
+                recognised.main ? std::shared_ptr<sim::SimHidDevice>(recognised.main) : recognised.airoha;
+            if (row.swap == kAtTheWritersOpen) {
+                // The unit checked answers the check and leaves for good; the other shows up in its place.
+                interfaceOf->unplug();
+                const std::weak_ptr<sim::SimHidDevice> gone = recognisedInterface;
+                const std::weak_ptr<sim::SimHidDevice> comes = interfaceOf;
+                const std::uint8_t request = link::COMMAND_GET_BD_ADDRESS;
+                const std::vector<std::uint8_t> told{0x00,
+                                                     0x1B,
+                                                     0x2C,
+                                                     0x3D,
+                                                     static_cast<std::uint8_t>(row.productId >> 8),
+                                                     static_cast<std::uint8_t>(row.productId & 0xFF)};
+                const auto swapAfterTelling = [gone, comes, told](std::span<const std::uint8_t>) {
+                    if (auto g = gone.lock()) g->restartAfterAnswer(std::nullopt);
+                    if (auto c = comes.lock()) c->unplugFor(std::chrono::milliseconds(0));
+                    return std::optional<sim::SimCommandDevice::Answer>(sim::SimCommandDevice::Answer{0, told});
+                };
+                if (recognised.main) recognised.main->setHandler(request, swapAfterTelling);
+                else recognised.airoha->setHandler(link::AIROHA_GET_BD_ADDRESS, swapAfterTelling);
+            }
+            if (row.swap == kBesideAllAlong) {
+                // Once it restarts after the finish, the unit recognised is listed after the other.
+                const auto relist = [&bus = rig.sim.bus(), device = recognised.device] {
+                    (void)bus.reenumerate(device, std::chrono::milliseconds(1000));
+                };
+                if (own.blocks) own.blocks->setBeforeCommand(link::COMMAND_FINISH, relist);
+                else own.airoha->setBeforeCommand(link::AIROHA_DFU_FINISH, relist);
+            }
+            if (row.swap == kTwoChipsListed) unit.main->unplug();
         }
 
         rig.start(file);
         ASSERT_TRUE(rig.run(900));
         const auto archive = rig.dataFolder() / firmware::SettingsArchiveFileName(row.productId);
-        if (row.swap == kNone || row.swap == kAddressRefused) {
+        if (row.swap == kNone || row.swap == kAddressRefused || row.swap == kBesideAllAlong) {
             EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(row.page, 0, 0));
             EXPECT_TRUE(own.any());
             EXPECT_EQ(std::filesystem::exists(archive), row.page == app::kFirmwareUpdatePage);
+            if (other) {
+                EXPECT_FALSE(other->any()) << "the unit beside took firmware";
+            }
             continue;
         }
         if (row.swap == kAddressUnanswered) {
@@ -541,7 +623,13 @@ TEST(HidWriters, AnotherUnitOfTheProductInThePlaceOfTheOneRecognisedTakesNoFirmw
                   text::GetStatusFailure(row.page, 0, 0) + ". " + text::GetTextNotRecognizedDevice(0));
         EXPECT_EQ(rig.fields().m_nFailureKind, firmware::kDeviceMissing);
         EXPECT_FALSE(other->any()) << "the other unit took firmware";
-        EXPECT_FALSE(std::filesystem::exists(archive)) << "a backup was written for the update of another unit";
+        if (row.swap == kTwoChipsListed) {
+            EXPECT_FALSE(own.any()) << "a chip that may be another unit's took firmware";
+        }
+        // (A unit swapped once it was checked had its backup made: it is the unit recognised's.)
+        if (row.swap != kAtTheWritersOpen && row.swap != kTwoChipsListed) {
+            EXPECT_FALSE(std::filesystem::exists(archive)) << "a backup was written for the update of another unit";
+        }
         EXPECT_EQ(rig.host.recognitionPage, 0);
     }
 }

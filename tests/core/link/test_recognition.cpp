@@ -321,8 +321,7 @@ TEST(Recognition, ADeviceThatFallsSilentIsNotRecognisedAfterOneTimeOut) {
         int inProgressOnce;  // the command answered "in progress" once before the device falls silent; -1: silent
     } cases[] = {
         {0x5530, kNotAnswered},  // silent from the start
-        {0x5530, COMMAND_GET_VER},
-        {0x5530, COMMAND_GET_ITEM},  // once the versions have been read
+        {0x5530, COMMAND_GET_VER},        {0x5530, COMMAND_GET_ITEM},  // once the versions have been read
         {0x4210, COMMAND_GET_BD_ADDRESS},  // a product of two devices
         {0x6800, kNotAnswered},  // the Airoha form, polled for its answers
     };
@@ -668,8 +667,7 @@ TEST(SettingsRead, AFailedReadLeavesTheRowsFailureWords) {
         rig.state.m_data.m_naBasicSettingWujarn.fill(0x77);
         rig.readDirect(p);
         const auto& w = rig.state.m_data.m_naBasicSettingWujarn;
-        for (std::size_t k = 0; k < w.size(); ++k)
-            EXPECT_EQ(w[k], c.words[k] == K ? 0x77 : c.words[k]) << "word " << k;
+        for (std::size_t k = 0; k < w.size(); ++k) EXPECT_EQ(w[k], c.words[k] == K ? 0x77 : c.words[k]) << "word " << k;
     }
 }
 
@@ -1056,10 +1054,9 @@ TEST(UnitIdentity, TheUnitsOnTheDfuChannelAreJudgedAgainstWhatTheRecordKnows) {
 // The interfaces of a simulated HID product: command interfaces and Airoha engines (its own or the chip behind it).
 std::vector<std::shared_ptr<sim::SimHidDevice>> ProductInterfaces(const sim::SimProduct& p) {
     std::vector<std::shared_ptr<sim::SimHidDevice>> all;
-    for (const std::shared_ptr<sim::SimHidDevice>& d : {std::shared_ptr<sim::SimHidDevice>(p.main),
-                                                        std::shared_ptr<sim::SimHidDevice>(p.second),
-                                                        std::shared_ptr<sim::SimHidDevice>(p.airoha),
-                                                        std::shared_ptr<sim::SimHidDevice>(p.airohaModule)})
+    for (const std::shared_ptr<sim::SimHidDevice>& d :
+         {std::shared_ptr<sim::SimHidDevice>(p.main), std::shared_ptr<sim::SimHidDevice>(p.second),
+          std::shared_ptr<sim::SimHidDevice>(p.airoha), std::shared_ptr<sim::SimHidDevice>(p.airohaModule)})
         if (d) all.push_back(d);
     return all;
 }
@@ -1168,3 +1165,50 @@ TEST(Recognition, TheSettingsWrittenBackAfterARestoreGoOnlyIntoTheDeviceRecognis
 }
 
 }  // namespace
+
+// The module behind the unit recognised, which a transfer opens by the module's product id, is the one that tells
+// the address recognition read from it, wherever it is listed; a module recognition read no address from is the
+// unit's only while no other module listed could be.
+TEST(UnitIdentity, TheModuleOfTheUnitRecognisedIsTheOneThatTellsItsAddressOrTheOnlyOneListed) {
+    struct Case {
+        const char* name;
+        std::uint16_t productId;
+        bool otherModuleListed;
+        UnitMatch match;
+    } cases[] = {
+        {"Quov module, another unit's listed before it", 0x3110, true, UnitMatch::kSame},
+        {"65-byte Quov module, another unit's listed before it", 0x3150, true, UnitMatch::kSame},
+        {"Airoha chip, the only one listed", 0x3210, false, UnitMatch::kSame},
+        {"Airoha chip, another unit's listed too", 0x3210, true, UnitMatch::kOther},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecognitionRig rig;
+        const sim::SimProduct p = rig.add(c.productId);
+        ASSERT_EQ(rig.recognize(), kRecognized);
+        const device::CDeviceData record = rig.state.m_data;
+        rig.state.CloseDeviceHandles();
+        const int moduleId = GetQuovModuleProductId(c.productId);
+        // The unit's module, listed anew after another unit's, which gives another address.
+        const sim::SimProduct other = rig.add(c.productId);
+        const std::array<std::uint8_t, 6> another{0x00, 0x0B, 0x5B, 0x65, 0x43, 0x21};
+        if (other.second) other.second->setAddress(another);
+        if (other.airohaModule) other.airohaModule->setAddress(another);
+        if (c.otherModuleListed) rig.sim.bus().interfaceAt(other.secondDevice, 0)->unplugFor(std::chrono::seconds(0));
+        const int relisted = rig.sim.bus().reenumerate(p.secondDevice, std::chrono::seconds(0));
+        rig.sim.bus().interfaceAt(relisted, 0)->unplugFor(std::chrono::seconds(0));
+        rig.sim.clock().sleep(std::chrono::milliseconds(1));
+
+        const std::atomic<bool> stop{false};
+        UnitHandle module =
+            OpenModuleOfRecognisedUnit(rig.sim.bus(), test::kTestVendor, moduleId, record, rig.sim.clock(), &stop);
+        EXPECT_EQ(module.match, c.match);
+        EXPECT_EQ(module.handle != nullptr, c.match == UnitMatch::kSame);
+        if (!module.handle) continue;
+        // The handle is the unit's module: what goes through it reaches that module.
+        const std::uint8_t probe[2] = {1, COMMAND_NOP};
+        const std::size_t before = (p.second ? p.second->written().size() : p.airohaModule->written().size());
+        EXPECT_GT(module.handle->write(probe), 0);
+        EXPECT_EQ(p.second ? p.second->written().size() : p.airohaModule->written().size(), before + 1);
+    }
+}
