@@ -158,7 +158,13 @@ void FirmwareServerCheck::OnListAnswer(const ListAnswer& answer) {
 void FirmwareServerCheck::PrepareRecheck() {
     m_bOfferNewFirmware = false;
     m_bServerAnswered = false;
+    // The file downloaded is still the server's firmware at the version it was offered at.
+    const firmware::FirmwareStatusFields before = status_.Snapshot();
     status_.Reset(firmware::StatusReset::kServerCheck);
+    status_.Update([&](firmware::FirmwareStatusFields& f) {
+        f.m_strLatestPath = before.m_strLatestPath;
+        f.m_anLatestVersion = before.m_anLatestVersion;
+    });
     host_.SetLanguageList({}, -1);
 }
 
@@ -226,26 +232,36 @@ void FirmwareServerCheck::OnDownloadTimer() {
     const auto path = firmware::ServerFileUrlPath(fields.m_strServerFile);
     if (!path) {
         // The scan keeps such files out; a file that is not a plain server path is never fetched.
-        OnDownloadAnswer(net::kDownloadAddressNotOpened);
+        OnDownloadAnswer(net::kDownloadAddressNotOpened, {});
         return;
     }
+    // The version the server offers the file at, as the download starts.
+    LatestDownload latest{fields.m_strPath, {fields.m_nMajor, fields.m_nMinor, fields.m_nType, fields.m_nBuild}};
     StartWorker([this, alive = alive_, url = net::GetServerBaseUrl(server_.hosts, timeZone_) + *path,
-                 target = std::filesystem::path(fields.m_strPath)](const WorkerContext& context) {
+                 latest = std::move(latest)](const WorkerContext& context) {
         // An empty answer is no firmware, nor is a body larger than any reader takes: the download then leaves
         // whatever had the chosen name as it was.
+        const std::filesystem::path target(latest.path);
         const int result = net::DownloadFile(context.server.https, url, nullptr, &target, nullptr,
                                              &context.link->cancel, context.server.limits,
                                              support::kMaxFirmwareFileSize);
-        return std::function<void()>([this, alive, result] {
-            if (*alive) OnDownloadAnswer(result);
+        return std::function<void()>([this, alive, result, latest] {
+            if (*alive) OnDownloadAnswer(result, latest);
         });
     });
 }
 
-void FirmwareServerCheck::OnDownloadAnswer(int result) {
+void FirmwareServerCheck::OnDownloadAnswer(int result, const LatestDownload& latest) {
     WaitForWorker();
     working_ = false;
     const bool ok = result >= 1;
+    // An update of that file is an update to the version offered. A download that failed left the files as they
+    // were, and an earlier download's file with them.
+    if (ok)
+        status_.Update([&](firmware::FirmwareStatusFields& f) {
+            f.m_strLatestPath = latest.path;
+            f.m_anLatestVersion = latest.version;
+        });
     for (int l = 0; l < text::kLanguageCount; ++l) {
         std::string& line = state_.m_strStatus[static_cast<std::size_t>(l)];
         if (!ok) {

@@ -3,6 +3,7 @@
 // (timer 201), the language preselection, the new-firmware notice, the Download command with its save dialog and
 // the download of the latest firmware (timer 206). Every server request (and the address probe of product 0x5060)
 // runs on a worker thread; its answer comes back to the user-interface thread through IMainWindow::PostCall.
+#include <array>
 #include <atomic>
 #include <filesystem>
 #include <functional>
@@ -129,7 +130,13 @@ class FirmwareServerCheck {
     };
     static ListAnswer FetchList(const WorkerContext& context, const ListRequest& request);
     void OnListAnswer(const ListAnswer& answer);
-    void OnDownloadAnswer(int result);
+    // A download of the latest firmware: the file it goes into and the version the server offers (major, minor,
+    // type, build).
+    struct LatestDownload {
+        std::string path;
+        std::array<int, 4> version{};
+    };
+    void OnDownloadAnswer(int result, const LatestDownload& latest);
     void Finish();
     // Runs work on a new worker, which then posts the call that work returned.
     void StartWorker(std::function<std::function<void()>(const WorkerContext&)> work);

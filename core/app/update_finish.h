@@ -35,9 +35,9 @@ firmware::FirmwareVersion RecordedFirmwareVersion(const TovixState& state);
 // and ends between two answers once it is asked to stop.
 FirmwareVersionRead::Work MakeFirmwareVersionRead(UpdateSession& session);
 // The one check of every update path on what that read found: each version against the one the unit is to run
-// (UpdateSession::VersionToRun: the one the checked file carries, else for a restore the one its archive names)
-// or, where there is none, against the one the device ran before the update (UpdateSession::VersionBefore: the
-// start of this update, or of the update it tries again).
+// (UpdateSession::VersionToRun: the parts the checked file names, the others as the restore's archive or the
+// server's offer for the file has them) or, where there is none, against the one the device ran before the update
+// (UpdateSession::VersionBefore: the start of this update, or of the update it tries again).
 NewFirmwareCheck CheckDeviceRunsNewFirmware(const UpdateSession& session,
                                             const std::vector<firmware::FirmwareVersion>& running);
 

@@ -1,5 +1,6 @@
 #include "core/app/update_session.h"
 
+#include <array>
 #include <chrono>
 
 #include "core/app/camera_group_update.h"
@@ -13,6 +14,17 @@
 #include "core/window/pages.h"
 
 namespace zt::app {
+
+namespace {
+
+// A version a status record holds (major, minor, type, build), in the parts the product's versions have: the zeros of
+// a two-part product's type and build are no type and no build the unit must report. Nothing where all four are 0.
+std::optional<firmware::FirmwareVersion> HeldVersion(const std::array<int, 4>& v, int productId) {
+    if (v == std::array<int, 4>{}) return std::nullopt;
+    return firmware::FirmwareVersion{v[0], v[1], v[2], v[3], device::ProductHas(productId, device::kFourPartVersion)};
+}
+
+}  // namespace
 
 void UpdateRunFields::Reset() {
     m_nFinishTimerId = 0;
@@ -122,6 +134,12 @@ void UpdateSession::BeginRun() {
     StopFinishTimer();
     run.Reset();
     expectedFirmware.reset();
+    offeredFirmware.reset();
+    if (&Status() == &updateStatus && device::ProductHas(state.m_nProductId, device::kFourPartVersion)) {
+        const firmware::FirmwareStatusFields f = updateStatus.Snapshot();
+        if (!f.m_strLatestPath.empty() && f.m_strPath == f.m_strLatestPath)
+            offeredFirmware = HeldVersion(f.m_anLatestVersion, state.m_nProductId);
+    }
     firmwareBefore = RecordedFirmwareVersion(state);
     cameraContainerDigest_.reset();
     cameraRecord.MeetDevice(state.m_nProductId, state.m_data.m_strAddressDisplay, firmwareBefore);
@@ -143,15 +161,14 @@ firmware::FirmwareVersion UpdateSession::VersionBefore(const firmware::FirmwareV
 }
 
 std::optional<firmware::FirmwareVersion> UpdateSession::VersionToRun() const {
-    // A file that names a version is held to it in every part it names, on a restore as on an update.
-    if (expectedFirmware || &Status() != &restoreStatus) return expectedFirmware;
-    // A restore file that names none: the version of the archive, which the restore page put into its record, in
-    // the parts the archive records (type and build only where the product's versions have four parts; the zeros
-    // of the others are no type and no build the unit must report). A record without one names none.
+    return firmware::VersionToRun(expectedFirmware, KnownVersionToRun());
+}
+
+std::optional<firmware::FirmwareVersion> UpdateSession::KnownVersionToRun() const {
+    if (&Status() != &restoreStatus) return offeredFirmware;
+    // The restore page put the archive's version into its record as it loaded the archive.
     const firmware::FirmwareStatusFields f = restoreStatus.Snapshot();
-    if (f.m_nMajor == 0 && f.m_nMinor == 0 && f.m_nType == 0 && f.m_nBuild == 0) return std::nullopt;
-    return firmware::FirmwareVersion{f.m_nMajor, f.m_nMinor, f.m_nType, f.m_nBuild,
-                                     device::ProductHas(state.m_nProductId, device::kFourPartVersion)};
+    return HeldVersion({f.m_nMajor, f.m_nMinor, f.m_nType, f.m_nBuild}, state.m_nProductId);
 }
 
 std::optional<support::MD5Digest> UpdateSession::CameraContainerDigest() const {

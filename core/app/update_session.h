@@ -257,11 +257,21 @@ class UpdateSession final : public IDfuUpdateHost {
     UpdateRunFields run;
     // The version the checked firmware file carries: the device must report it once it is back.
     std::optional<firmware::FirmwareVersion> expectedFirmware;
-    // What the success check holds the version the unit runs once back against: expectedFirmware where the file
-    // names a version; for a restore whose file names none the version its archive names (the restore page's
-    // record holds it), so that a restore to the version the unit already runs (the retry of one cut after its
-    // transfer) takes; nothing for an update whose file names none.
+    // What the success check holds the version the unit runs once back against: each part the checked file names
+    // (expectedFirmware) as it names it, the parts it does not name as KnownVersionToRun has them; nothing where
+    // neither names a version. So a restore to the version the unit already runs (the retry of one cut after its
+    // transfer) takes.
     std::optional<firmware::FirmwareVersion> VersionToRun() const;
+    // What the program knows of the version a run is to leave besides its file, in the parts the product's versions
+    // have: on a restore the version its archive names (the restore page's record holds it); on the update page the
+    // version the server offered the file at, for an update of the file the server's latest firmware arrived in
+    // (offeredFirmware); nothing for any other update.
+    std::optional<firmware::FirmwareVersion> KnownVersionToRun() const;
+    // The server's offer for the file of this run, where the product's versions have four parts (the offer of a
+    // two-part product is of the version recognition shows, on a product of two modules the older module's, not
+    // always the one the success check reads). BeginRun looks, before the camera's DFU file takes the container's
+    // place in the record.
+    std::optional<firmware::FirmwareVersion> offeredFirmware;
     // The version the device ran as the update started, in the form the success check reads: where the file names
     // no version, the device must come back with another one.
     firmware::FirmwareVersion firmwareBefore;

@@ -64,4 +64,11 @@ bool RunsExpectedFirmware(const std::optional<FirmwareVersion>& expected, const 
     return !expected->typeAndBuild || (expected->type == running.type && expected->build == running.build);
 }
 
+std::optional<FirmwareVersion> VersionToRun(const std::optional<FirmwareVersion>& named,
+                                            const std::optional<FirmwareVersion>& known) {
+    if (!named) return known;
+    if (named->typeAndBuild || !known || !known->typeAndBuild) return named;
+    return FirmwareVersion{named->major, named->minor, known->type, known->build, true};
+}
+
 }  // namespace zt::firmware

@@ -254,8 +254,42 @@ TEST_F(FirmwareServerCheckTest, AFailedDownloadSaysWhyLeavesNoFileAndDoesNotStar
         EXPECT_FALSE(check().m_bNewFirmwareAccepted) << c.name;
         EXPECT_TRUE(page_->shownPath.empty()) << c.name;
         EXPECT_TRUE(filesIn(dataFolder()).empty()) << c.name;
+        EXPECT_TRUE(status_->Snapshot().m_strLatestPath.empty()) << c.name << ": no file holds the offer";
         TearDown();
     }
+}
+
+// An update of the file the latest firmware arrived in is an update to the version the server offered it at: the
+// record keeps both through a download that fails and the check run again for the UI language, until the page is
+// entered again.
+TEST_F(FirmwareServerCheckTest, TheFileDownloadedIsKnownAtTheVersionOfferedUntilThePageIsEnteredAgain) {
+    const auto latest = [&] {
+        const auto f = status_->Snapshot();
+        return std::pair(f.m_strLatestPath, f.m_anLatestVersion);
+    };
+    list("QELVO:v1.2:fw/QELVO v1.2.img\nQELVO:7\n");
+    runCheck();
+    runDownload();
+    const auto downloaded = std::pair(*page_->savePath, std::array{1, 2, 0, 7});
+    EXPECT_EQ(latest(), downloaded);
+
+    const std::string first = *page_->savePath;
+    server_->script("/zarnvessil/fw/QELVO%20v1.2.img", {404, "", {}, true, {}, {}});
+    page_->savePath = (dataFolder() / "another.img").string();
+    runDownload();
+    ASSERT_EQ(window_->statuses.back().second, true) << "the second download did not fail";
+    EXPECT_EQ(latest(), downloaded);
+
+    state_->m_bApplyToFirmwareLanguage = 1;
+    check().PrepareRecheck();
+    EXPECT_EQ(latest(), downloaded);
+    list("QELVO:v1.3:fw/QELVO v1.3.img\n");
+    runCheck();
+    EXPECT_EQ(latest(), downloaded) << "the file still holds the firmware offered at 1.2.0.7";
+
+    status_->Reset(firmware::StatusReset::kServerCheck);
+    EXPECT_EQ(latest(), (std::pair(std::string(), std::array{0, 0, 0, 0})));
+    EXPECT_EQ(support::readWholeFile(first).value_or(""), kContainer);
 }
 
 // The user saves over a file of the same name: an answer without a body leaves that file as it was.

@@ -1020,11 +1020,11 @@ struct CameraRun {
     std::shared_ptr<sim::SimDfuUnit> unit = rig.plugRecognisedUnit();
     fs::path card = rig.dir.path() / "camera";
 
-    CameraRun() {
-        unit->setKey(0x02A4, {kBefore.begin(), kBefore.end()});
+    explicit CameraRun(const std::array<std::uint8_t, 4>& before = kBefore) {
+        unit->setKey(0x02A4, {before.begin(), before.end()});
         recognise();
-        EXPECT_EQ(rig.state.m_data.m_nFwMajor, 2);
-        EXPECT_EQ(rig.state.m_data.m_nFwBuild, 5);
+        EXPECT_EQ(rig.state.m_data.m_nFwMajor, before[3]);
+        EXPECT_EQ(rig.state.m_data.m_nFwBuild, before[0]);
         rig.sim.removableDrives().unmount(card);
     }
     // What recognition leaves in the main window's state for the camera connected now; it recognises the camera
@@ -1417,6 +1417,82 @@ TEST(FinishTimer, TheCameraRetryKeepsItsRecordThroughARestoreAndARestart) {
             EXPECT_FALSE(fs::exists(camera.card / app::kJorvaDriveImageName)) << "the retry's image went on";
         }
         EXPECT_EQ(fs::exists(camera.recordFile()), !c.succeeds && c.recordStays);
+    }
+}
+
+// The camera's versions have four parts, the DFU file in its container names two at most. Where the program knows
+// more of the version a run is to leave (on a restore the archive's, on an update of the file the server offered
+// the server's four parts), the camera must come back at every part it knows; the parts the file names are the
+// file's. A file chosen with Browse, naming 2.1, is held to 2.1 alone: the camera back at the build it ran has run
+// it. Versions as major.minor.type.build.
+TEST(FinishTimer, TheCameraComesBackAtEveryPartOfTheVersionTheProgramKnows) {
+    using B = std::array<std::uint8_t, 4>;  // as the camera's key holds them: build, type, minor, major
+    static constexpr B k2103{3, 0, 1, 2};
+    static constexpr B k2105 = CameraRun::kBefore;
+    static constexpr B k2119{9, 1, 1, 2};
+    static constexpr B k2200{0, 0, 2, 2};
+    static constexpr B k2203{3, 0, 2, 2};
+    enum From {
+        kRestore,  // to the archive of 2.1.0.3
+        kServer,  // the server offered the file at 2.1.0.5
+        kBrowse,  // a file chosen, no download
+        kBrowseBesideServer,  // a file chosen, the server's offer of 2.1.0.9 downloaded into another one
+    };
+    constexpr std::uint16_t kNames21 = 0x0210;
+    constexpr std::uint16_t kNames22 = 0x0220;
+    constexpr std::uint16_t kNamesNone = 0x0001;
+    struct Case {
+        const char* name;
+        From from;
+        std::uint16_t release;  // of the container's DFU file
+        B before, comesBackWith;
+        bool succeeds;
+    } cases[] = {
+        {"restore, the file names 2.1, back at 2.1.0.3", kRestore, kNames21, k2105, k2103, true},
+        {"restore, the file names 2.1, still at 2.1.0.5", kRestore, kNames21, k2105, k2105, false},
+        {"restore, the file names 2.1, back at 2.1.1.9", kRestore, kNames21, k2105, k2119, false},
+        {"restore, the file names 2.1, back at 2.2.0.0", kRestore, kNames21, k2105, k2200, false},
+        {"restore, the file names no release, back at 2.1.0.3", kRestore, kNamesNone, k2105, k2103, true},
+        {"restore, the file names no release, still at 2.1.0.5", kRestore, kNamesNone, k2105, k2105, false},
+        {"restore, the file names no release, back at 2.1.1.9", kRestore, kNamesNone, k2105, k2119, false},
+        {"restore, the file names no release, back at 2.2.0.0", kRestore, kNamesNone, k2105, k2200, false},
+        {"restore, the file names 2.2, back at 2.2.0.3", kRestore, kNames22, k2105, k2203, true},
+        {"restore, the file names 2.2, back at 2.1.0.3", kRestore, kNames22, k2105, k2103, false},
+        {"server, the file names 2.1, still at 2.1.0.3", kServer, kNames21, k2103, k2103, false},
+        {"server, the file names 2.1, back at 2.1.0.5", kServer, kNames21, k2103, k2105, true},
+        {"server, the file names no release, back at 2.1.1.9", kServer, kNamesNone, k2103, k2119, false},
+        {"server, the file names no release, back at 2.1.0.5", kServer, kNamesNone, k2103, k2105, true},
+        {"browse, the file names 2.1, back at the build it ran", kBrowse, kNames21, k2105, k2105, true},
+        {"browse beside the server's download, back at the build it ran", kBrowseBesideServer, kNames21, k2105,
+         k2105, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CameraRun camera(c.before);
+        camera.rig.mountCamera(camera.card);
+        // The file CameraRun::update writes and starts.
+        const std::string file = (camera.rig.dir.path() / "jorva.img").string();
+        if (c.from == kRestore)
+            camera.rig.restoreStatus.Update([](FirmwareStatusFields& f) {
+                f.m_nMajor = 2;
+                f.m_nMinor = 1;
+                f.m_nType = 0;
+                f.m_nBuild = 3;
+            });
+        if (c.from == kServer || c.from == kBrowseBesideServer)
+            camera.rig.updateStatus.Update([&](FirmwareStatusFields& f) {
+                f.m_strLatestPath = c.from == kServer ? file : (camera.rig.dir.path() / "offered.img").string();
+                f.m_anLatestVersion = c.from == kServer ? std::array{2, 1, 0, 5} : std::array{2, 1, 0, 9};
+            });
+        const int page = c.from == kRestore ? app::kRestorePage : app::kFirmwareUpdatePage;
+        camera.update(c.release, c.comesBackWith, page);
+        if (c.succeeds) {
+            EXPECT_EQ(camera.rig.statusLine(), camera.succeeded(page));
+            EXPECT_TRUE(camera.cardHoldsImage()) << "the card does not hold the camera image";
+        } else {
+            EXPECT_EQ(camera.rig.statusLine(), camera.failed(page) + text::GetTextCannotUpdateFirmware(0));
+            EXPECT_FALSE(fs::exists(camera.card / app::kJorvaDriveImageName)) << "the image went on";
+        }
     }
 }
 
