@@ -1944,4 +1944,83 @@ TEST(FinishTimer, AHalfUpdated5310IsMadeWholeInEitherOrderWhereverItsModuleComes
     }
 }
 
+// The DFU channel with one unit that takes no connection the first times it is asked once refusing() holds: on the
+// bus in its application before it answers on the channel.
+class LateAnsweringChannel final : public platform::IDfuChannel {
+  public:
+    LateAnsweringChannel(platform::IDfuChannel& inner, std::shared_ptr<sim::SimDfuUnit> unit, int refusals,
+                         std::function<bool()> refusing)
+        : inner_(inner), unit_(std::move(unit)), refusals_(refusals), refusing_(std::move(refusing)) {}
+    int refused() const { return refused_; }
+    platform::DfuCallResult open() override { return inner_.open(); }
+    void close() override { inner_.close(); }
+    platform::DfuCallResult listDevices(std::vector<std::string>& names) override { return inner_.listDevices(names); }
+    std::string internalPath(const std::string& name) override { return inner_.internalPath(name); }
+    platform::DfuCallResult connect(const std::string& path,
+                                    std::unique_ptr<platform::IDfuConnection>& connection) override {
+        if (path == unit_->internalPath() && refused_ < refusals_ && refusing_()) {
+            ++refused_;
+            return platform::DfuCallResult::failure(platform::DfuError::ConnectFailed, "not answering yet");
+        }
+        return inner_.connect(path, connection);
+    }
+    platform::DfuCallResult createSession(const std::string& name, platform::IDfuSessionEvents& events,
+                                          std::unique_ptr<platform::IDfuSession>& session) override {
+        return inner_.createSession(name, events, session);
+    }
+
+  private:
+    platform::IDfuChannel& inner_;
+    std::shared_ptr<sim::SimDfuUnit> unit_;
+    std::atomic<int> refused_{0};
+    const int refusals_;
+    std::function<bool()> refusing_;
+};
+
+// The module of a half-updated 0x5310 that was in DFU mode is awaited until it answers, whichever engine updates
+// it: the other module is not started before it does (it was updated first), and the update does not count before
+// it tells its version (updated second, or updated first and silent again as the other comes back).
+TEST(FinishTimer, TheModuleAwaitedIsBackOnlyOnceItAnswers) {
+    constexpr int kRefusals = 4;
+    struct Case {
+        const char* name;
+        bool updatedFirst;  // the module in DFU mode is listed first on the channel
+        bool silentAtTheEnd;  // it refuses once the other module has its firmware, else once it has its own
+    } cases[] = {
+        {"updated first: the other is started once it answers", true, false},
+        {"updated second: the update counts once it answers", false, false},
+        {"updated first, silent as the other comes back: the update counts once it answers", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::UpdateRig rig(0x5310);
+        std::unique_ptr<LateAnsweringChannel> channel;
+        int refusedWhenTheOtherStarted = -1;
+        const auto modules = sim::plugTwoModuleUnitWithOneInDfuMode(
+            rig.sim, test::UpdateRig::kVendor, false, c.updatedFirst, [&](std::uint16_t id) {
+                if (id == 0xD310 && refusedWhenTheOtherStarted < 0) refusedWhenTheOtherStarted = channel->refused();
+            });
+        const auto updated = [](const std::shared_ptr<sim::SimDfuUnit>& m) { return m->updateSteps().size() == 3; };
+        channel = std::make_unique<LateAnsweringChannel>(rig.sim.dfu(), modules[1], kRefusals,
+                                                         [&] { return updated(modules[c.silentAtTheEnd ? 0 : 1]); });
+        rig.rewire(rig.sim.bus(), rig.sim.bus(), *channel);
+        ASSERT_EQ(link::RecognizeOverDfuChannel(rig.state, rig.sim.dfu(), rig.sim.bus(), rig.sim.removableDrives(),
+                                                test::UpdateRig::kVendor, nullptr, nullptr)
+                      .result,
+                  link::kRecognizedDfu);
+        for (const auto& m : modules) {
+            auto plan = test::withFault(std::nullopt, 512, 3);
+            plan.newFirmware = std::array<std::uint8_t, 4>{20, 0, 0, 0};
+            m->setUpdatePlan(plan);
+        }
+        rig.start(rig.writeFile("update.dfu", test::taggedDfuFile(0x5310, 0x5310, 4096, 7, 0x0200)));
+        ASSERT_TRUE(rig.run(600));
+        EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, rig.state.m_nUsbProductId, 0));
+        EXPECT_EQ(channel->refused(), kRefusals) << "the update went on before the module answered";
+        if (c.updatedFirst && !c.silentAtTheEnd) {
+            EXPECT_EQ(refusedWhenTheOtherStarted, kRefusals) << "the other module was started first";
+        }
+    }
+}
+
 }  // namespace test_update_finish
