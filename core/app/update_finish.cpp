@@ -263,21 +263,24 @@ FirmwareVersionRead::Work MakeFirmwareVersionRead(UpdateSession& s) {
     const bool twoChips = productId == kTwoChipProductId;
     const DfuActiveEngine engine = s.dfuRun.m_eActiveEngine;
     const bool first = engine == DfuActiveEngine::kFirst;
+    const DfuActiveEngine otherEngine = first                                ? DfuActiveEngine::kSecond
+                                        : engine == DfuActiveEngine::kSecond ? DfuActiveEngine::kFirst
+                                                                             : DfuActiveEngine::kNone;
     // The read uses only the platform's channel: it may outlive the session.
     return [&channel = s.platform.dfu, vendor = s.makerVendorId, twoChips, record = std::move(record),
             usb = s.state.m_nUsbProductId.load(), updated = s.dfu.BoundModule(engine),
-            other = engine == DfuActiveEngine::kSecond ? s.dfu.BoundModule(DfuActiveEngine::kFirst)
-                                                       : s.dfu.BoundModule(first ? DfuActiveEngine::kSecond : engine),
-            whole = !first](const std::atomic<bool>& stop) {
+            other = s.dfu.BoundModule(otherEngine), whole = !first](const std::atomic<bool>& stop) {
         FirmwareVersionRead::Answer answer;
         std::vector<link::DfuUnitIdentity> units;
         const auto versions = DfuUpdate::ReadUnitFirmwareVersions(channel, vendor, &stop, &units);
         answer.unit = versions.empty() ? link::UnitMatch::kNoAnswer : link::MatchDfuUnits(units, twoChips, record, usb);
-        if (twoChips && answer.unit == link::UnitMatch::kSame &&
-            (!link::ModuleAnswers(units, updated, other) || (whole && units.size() < 2))) {
-            support::Trace(support::TraceArea::Update, "the module updated is not back among the %zu that answer",
-                           units.size());
-            answer.unit = link::UnitMatch::kNoAnswer;
+        if (twoChips && answer.unit == link::UnitMatch::kSame) {
+            const bool back = link::ModuleAnswers(units, updated, other);
+            if (!back || (whole && units.size() < 2)) {
+                support::Trace(support::TraceArea::Update, "%s among the %zu modules that answer",
+                               back ? "not both modules are back" : "the module updated is not back", units.size());
+                answer.unit = link::UnitMatch::kNoAnswer;
+            }
         }
         if (answer.unit == link::UnitMatch::kSame)
             for (const link::PsFirmwareVersion& v : versions)
