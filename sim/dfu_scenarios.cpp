@@ -146,22 +146,21 @@ std::array<std::shared_ptr<SimDfuUnit>, 2> plugTwoModuleUnit(SimPlatform& sim, s
     return modules;
 }
 
-std::array<std::shared_ptr<SimDfuUnit>, 2> plugTwoModuleUnitWithOneInDfuMode(SimPlatform& sim, std::uint16_t vendorId,
-                                                                             bool dfuModeFirstOnUsb) {
+std::array<std::shared_ptr<SimDfuUnit>, 2> plugTwoModuleUnitWithOneInDfuMode(
+    SimPlatform& sim, std::uint16_t vendorId, bool dfuModeFirstOnUsb, bool dfuModeFirstOnChannel,
+    std::function<void(std::uint16_t)> afterFirstMoves) {
     std::array<std::shared_ptr<SimDfuUnit>, 2> modules;
     const auto plug = [&](std::size_t i) {
-        modules[i] = plugDfuUnit(sim, vendorId, i == 0 ? 0x5310 : 0xD310);
+        modules[i] =
+            plugDfuUnit(sim, vendorId, i == 0 ? 0x5310 : 0xD310, i == 0 ? std::move(afterFirstMoves) : nullptr);
         loadIdentity(*modules[i], makeIdentity(0x5310, "QUORVEN", 1, 0, 0x200000 + static_cast<std::uint32_t>(i)));
     };
-    if (dfuModeFirstOnUsb) {
-        plug(1);
-        plug(0);
-        // The channel lists the module in DFU mode behind the other.
-        sim.dfu().unplug(modules[1]);
-        sim.dfu().replug(modules[1]);
-    } else {
-        plug(0);
-        plug(1);
+    plug(dfuModeFirstOnUsb ? 1 : 0);
+    plug(dfuModeFirstOnUsb ? 0 : 1);
+    // The channel lists them in the order asked for.
+    for (const std::size_t i : {dfuModeFirstOnChannel ? 1u : 0u, dfuModeFirstOnChannel ? 0u : 1u}) {
+        sim.dfu().unplug(modules[i]);
+        sim.dfu().replug(modules[i]);
     }
     modules[1]->setConnectable(false);
     return modules;

@@ -65,10 +65,12 @@ std::array<std::shared_ptr<SimDfuUnit>, 2> plugTwoModuleUnit(
     SimPlatform& sim, std::uint16_t vendorId, bool modulesAlike,
     std::function<void(std::uint16_t productId)> afterFirstMoves = {});
 // The two modules of product 0x5310, alike, with the second in DFU mode: it enumerates as 0xD310 and takes no
-// connection, and once updated comes back in its application with its own address. The DFU channel lists the module
-// in its application first; the USB bus lists the module in DFU mode first when dfuModeFirstOnUsb.
-std::array<std::shared_ptr<SimDfuUnit>, 2> plugTwoModuleUnitWithOneInDfuMode(SimPlatform& sim, std::uint16_t vendorId,
-                                                                             bool dfuModeFirstOnUsb);
+// connection, and once updated comes back in its application with its own address. The USB bus lists the module in
+// DFU mode first when dfuModeFirstOnUsb, the DFU channel when dfuModeFirstOnChannel. afterFirstMoves, when given, is
+// the first module's afterMove (plugDfuUnit).
+std::array<std::shared_ptr<SimDfuUnit>, 2> plugTwoModuleUnitWithOneInDfuMode(
+    SimPlatform& sim, std::uint16_t vendorId, bool dfuModeFirstOnUsb, bool dfuModeFirstOnChannel = false,
+    std::function<void(std::uint16_t productId)> afterFirstMoves = {});
 // The 0x3020 camera; with driveRoot, that folder is mounted as a removable drive holding "jorva.bin". With an
 // imageFile as well, the camera takes a file of that name in the drive's root each time it restarts into its
 // application, as it flashes itself from its card: the file is gone from the drive.

@@ -178,6 +178,7 @@ void DfuUpdate::ReleaseLastRun() {
     m_bDownloadStarted = false;
     m_strFirstDeviceName.clear();
     m_strSecondDeviceName.clear();
+    m_firstModule.reset();
     m_secondModule.reset();
     m_lastReport = clock_.now();
 }
@@ -335,8 +336,9 @@ bool DfuUpdate::PresenceCheck(DfuEntry entry) {
 DfuUnitCheck DfuUpdate::CheckDfuSameDevice() {
     std::erase_if(m_pendingWrites, [](const PendingWrite& w) { return !w.partner; });
     const int usbId = state_.m_nUsbProductId;
-    if (!device::InApplicationMode(usbId)) return DfuUnitCheck::kSame;
     const device::CDeviceData& record = state_.m_data;
+    // What recognition read of the unit is compared, also of a unit recognised with one module in DFU mode.
+    if (!link::RecognitionReadTheUnit(record, usbId)) return DfuUnitCheck::kSame;
 
     DfuUnitCheck outcome = DfuUnitCheck::kSame;
     std::vector<link::DfuUnitIdentity> units;
@@ -660,15 +662,12 @@ void DfuUpdate::BindAndStart(const std::vector<std::string>& names) {
         const std::string path = usb.PathInternal(name);
         if (!filter_.Accepts(path)) continue;
         DFUEngine& engine = ++count == 1 ? m_dfuEngine : m_dfuEngine2;
-        if (count == 1) m_strFirstDeviceName = name;
-        if (count == 2) {
-            m_strSecondDeviceName = name;
-            // The second module restarts with the first one's update before its own begins: it is found again
-            // by who it is.
-            if (product == kTwoChipProduct) {
-                DFUTransportCOM transport;
-                m_secondModule = identityAt(usb, transport, path);
-            }
+        (count == 1 ? m_strFirstDeviceName : m_strSecondDeviceName) = name;
+        // Each module is awaited by who it is once its engine has run, wherever it is listed then; the second one
+        // restarts with the first one's update before its own begins, and is found again by it.
+        if (product == kTwoChipProduct && count <= 2) {
+            DFUTransportCOM transport;
+            (count == 1 ? m_firstModule : m_secondModule) = identityAt(usb, transport, path);
         }
         if (!engine.CreateUSB(name)) {
             Trace(TraceArea::Update, "no session for %s\n", name.c_str());
@@ -753,6 +752,20 @@ bool DfuUpdate::StartReconfigureOnSecondEngine(const std::string& path) {
     m_bFinishHandedOver = false;
     m_bDownloadStarted = false;
     return true;
+}
+
+std::optional<link::DfuUnitIdentity> DfuUpdate::BoundModule(DfuActiveEngine engine) const {
+    switch (engine) {
+        case DfuActiveEngine::kFirst: return m_firstModule;
+        case DfuActiveEngine::kSecond: return m_secondModule;
+        case DfuActiveEngine::kNone: break;
+    }
+    return std::nullopt;
+}
+
+int DfuUpdate::ModulesInApplicationOnceBack() const {
+    if (run_.m_eActiveEngine != DfuActiveEngine::kFirst) return 2;
+    return m_secondModule ? 2 : 1;
 }
 
 bool DfuUpdate::StartOnSecondEngine() {

@@ -152,9 +152,9 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     // IDT_UPDATE_PROGRESS as for every update.
     void RunDfuLibraryPath(DfuEntry entry);
     // The units on the DFU channel against the recognised device (product key, then firmware version, then who they
-    // are: link::MatchDfuUnits), while the unit was recognised in its application; a check that finds no unit
-    // passes. The VOX keys it decides to clear
-    // are written by StartDfu, once every check has passed.
+    // are: link::MatchDfuUnits), wherever recognition read the unit (link::RecognitionReadTheUnit: in its
+    // application, or the two-module unit with one module in DFU mode); a check that finds no unit passes. The VOX
+    // keys it decides to clear are written by StartDfu, once every check has passed.
     DfuUnitCheck CheckDfuSameDevice();
     // The firmware version of every unit on the channel that takes a connection (filtered as the checks filter),
     // read from the keys recognition reads; empty when no unit answers, or when one of them tells no version (no
@@ -187,6 +187,14 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     // told it was at the binding, and the engine bound to it where it is listed now; a module not found is not
     // started. Writes nothing into the status record.
     bool StartReconfigureOnSecondEngine(const std::string& path);
+
+    // The module of the two-module unit that engine updates, as it told who it was when the engines were bound
+    // (nothing for a module that took no connection then: in its DFU mode; nothing for kNone).
+    std::optional<link::DfuUnitIdentity> BoundModule(DfuActiveEngine engine) const;
+    // How many modules of the two-module unit run their application once the one the active engine updates is back:
+    // both before either engine has run and after the second; after the first, the module it updated and the other
+    // where that one ran its application when the engines were bound.
+    int ModulesInApplicationOnceBack() const;
 
     // The completion of product 0x5310 and the retry after a failed reconfiguration: the reconfiguration on the
     // second engine. Started: the second engine active, failure kind 0, counters 0, percent 50, state 6, true. Not
@@ -292,8 +300,10 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     bool m_bDownloadStarted = false;  // the library downloads the file
     std::string m_strFirstDeviceName;  // the device the first engine is bound to
     std::string m_strSecondDeviceName;  // the device the second engine is bound to
-    // The second module of the two-module unit as it told who it is when the engines were bound: found again by
-    // this when its engine starts, wherever it is listed by then.
+    // The modules of the two-module unit as they told who they are when the engines were bound: the wait after each
+    // engine's run finds its module by this, and the second module is found again by it when its engine starts,
+    // wherever it is listed by then.
+    std::optional<link::DfuUnitIdentity> m_firstModule;
     std::optional<link::DfuUnitIdentity> m_secondModule;
     DfuEntry m_entry = DfuEntry::kDispatch;  // the entry of the running path
     platform::DfuFileBytes m_dfuFile;  // see DfuFile()

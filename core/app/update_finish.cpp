@@ -80,14 +80,11 @@ bool IsDeviceBack(UpdateSession& s) {
     int ids[2] = {0, 0};
     const int n = link::EnumerateDfuUpdateUsbProductIds(s.platform.usb, s.makerVendorId, ids);
     if (productId == kTwoChipProductId) {
+        // The bus lists the modules in an order of its own: as many must run their application as do once the
+        // module updated is back. Which one is back, the version read tells by who it is.
         if (n < 2) return false;
-        // Before either chip's engine has run, both must be back.
-        switch (s.dfuRun.m_eActiveEngine) {
-            case DfuActiveEngine::kFirst: return device::InApplicationMode(ids[0]);
-            case DfuActiveEngine::kSecond: return device::InApplicationMode(ids[1]);
-            case DfuActiveEngine::kNone: break;
-        }
-        return device::InApplicationMode(ids[0]) && device::InApplicationMode(ids[1]);
+        const int running = int{device::InApplicationMode(ids[0])} + int{device::InApplicationMode(ids[1])};
+        return running >= s.dfu.ModulesInApplicationOnceBack();
     }
     return n >= 1 && device::InApplicationMode(ids[0]);
 }
@@ -273,13 +270,30 @@ FirmwareVersionRead::Work MakeFirmwareVersionRead(UpdateSession& s) {
     // The unit the run converted to the partner's edition comes back as that product.
     device::CDeviceData record = s.state.m_data;
     record.m_nProductId = s.dfu.ConvertedProductId().value_or(record.m_nProductId);
+    // Of the two-module unit, the module the active engine updated must be among those that answer, and once the
+    // second engine has run (the whole unit updated), both modules.
+    const bool twoChips = productId == kTwoChipProductId;
+    const DfuActiveEngine engine = s.dfuRun.m_eActiveEngine;
+    const bool first = engine == DfuActiveEngine::kFirst;
+    const DfuActiveEngine otherEngine = first                                ? DfuActiveEngine::kSecond
+                                        : engine == DfuActiveEngine::kSecond ? DfuActiveEngine::kFirst
+                                                                             : DfuActiveEngine::kNone;
     // The read uses only the platform's channel: it may outlive the session.
-    return [&channel = s.platform.dfu, vendor = s.makerVendorId, twoChips = productId == kTwoChipProductId,
-            record = std::move(record), usb = s.state.m_nUsbProductId.load()](const std::atomic<bool>& stop) {
+    return [&channel = s.platform.dfu, vendor = s.makerVendorId, twoChips, record = std::move(record),
+            usb = s.state.m_nUsbProductId.load(), updated = s.dfu.BoundModule(engine),
+            other = s.dfu.BoundModule(otherEngine), whole = !first](const std::atomic<bool>& stop) {
         FirmwareVersionRead::Answer answer;
         std::vector<link::DfuUnitIdentity> units;
         const auto versions = DfuUpdate::ReadUnitFirmwareVersions(channel, vendor, &stop, &units);
         answer.unit = versions.empty() ? link::UnitMatch::kNoAnswer : link::MatchDfuUnits(units, twoChips, record, usb);
+        if (twoChips && answer.unit == link::UnitMatch::kSame) {
+            const bool back = link::ModuleAnswers(units, updated, other);
+            if (!back || (whole && units.size() < 2)) {
+                support::Trace(support::TraceArea::Update, "%s among the %zu modules that answer",
+                               back ? "not both modules are back" : "the module updated is not back", units.size());
+                answer.unit = link::UnitMatch::kNoAnswer;
+            }
+        }
         if (answer.unit == link::UnitMatch::kSame)
             for (const link::PsFirmwareVersion& v : versions)
                 answer.running.push_back({v.major, v.minor, v.type, v.build, true});
@@ -329,11 +343,14 @@ void OnUpdateFinishTimer(UpdateSession& s) {
     CFirmwareStatus& status = s.Status();
     const int productId = state.m_nProductId;
     const FirmwareStatusFields f = status.Snapshot();
-    // The first chip of 0x5310 is checked with the second, once both have their firmware.
+    // The first chip of 0x5310 is checked with the second, once both have their firmware: the read after the first
+    // one only tells that the module it updated is back.
     const bool secondChipNext = productId == kTwoChipProductId && s.dfuRun.m_eActiveEngine != DfuActiveEngine::kSecond;
     NewFirmwareCheck check = NewFirmwareCheck::kRunsNew;
-    if (!f.m_bDone && !secondChipNext) {
-        if (answer) {
+    if (!f.m_bDone) {
+        if (answer && secondChipNext) {
+            if (answer->unit != link::UnitMatch::kSame) check = NewFirmwareCheck::kNoAnswer;
+        } else if (answer) {
             check = CheckDeviceRunsNewFirmware(s, answer->running);
             if (!answer->running.empty() && &status == &s.restoreStatus)
                 RecordRunningFirmware(state, answer->running.front());

@@ -61,15 +61,26 @@ bool recognisedOnTheDfuChannel(const device::CDeviceData& record) {
     return device::GetUpdatePath(record.m_nProductId) == device::UpdatePath::Dfu;
 }
 
+// The one module's address that the record of the two-module unit recognised with its other module in DFU mode
+// holds: its text alone, or the half of a joined text beside the empty one of the module in DFU mode (as recognition
+// joins them when that module was listed first). Nothing when the record holds both modules' addresses.
+std::optional<std::string_view> oneRecordedModule(std::string_view recorded) {
+    const auto modules = splitModules(recorded);
+    if (!modules) return recorded;
+    if (modules->first.empty() != modules->second.empty())
+        return modules->first.empty() ? modules->second : modules->first;
+    return std::nullopt;
+}
+
 // Whether the units' addresses are those of the record, their number and products already judged.
 bool giveRecordedAddresses(std::span<const DfuUnitIdentity> units, bool twoModules, const device::CDeviceData& record,
                            int recognisedUsbProductId) {
     if (toldApartByProductAlone(record) || recordedInDfuModeWithoutAddress(record, recognisedUsbProductId)) return true;
     const std::string& recorded = record.m_strAddressDisplay;
-    if (twoModules && !splitModules(recorded)) {
+    if (const auto one = twoModules ? oneRecordedModule(recorded) : std::nullopt) {
         // Recognised with one module in DFU mode: the record holds the other module's address. The module in DFU
         // mode then may still be in it, or be back in its application with an address the record does not know.
-        if (std::any_of(units.begin(), units.end(), [&](const DfuUnitIdentity& u) { return u.address == recorded; }))
+        if (std::any_of(units.begin(), units.end(), [&](const DfuUnitIdentity& u) { return u.address == *one; }))
             return true;
         Trace(TraceArea::Link, "no module gives the recognised address %s\n", recorded.c_str());
         return false;
@@ -101,15 +112,26 @@ UnitMatch MatchDfuUnits(std::span<const DfuUnitIdentity> units, bool twoModules,
                                                                                     : UnitMatch::kOther;
 }
 
+bool ModuleAnswers(std::span<const DfuUnitIdentity> units, const std::optional<DfuUnitIdentity>& module,
+                   const std::optional<DfuUnitIdentity>& other) {
+    const auto told = [](const std::optional<DfuUnitIdentity>& m) { return m && !m->address.empty(); };
+    return std::any_of(units.begin(), units.end(), [&](const DfuUnitIdentity& unit) {
+        return told(module) ? unit == *module : !told(other) || unit != *other;
+    });
+}
+
+bool RecognitionReadTheUnit(const device::CDeviceData& record, int recognisedUsbProductId) {
+    return !recordedInDfuModeWithoutAddress(record, recognisedUsbProductId);
+}
+
 bool IsRecordedDfuUnit(const DfuUnitIdentity& unit, bool module, const device::CDeviceData& record,
                        int recognisedUsbProductId) {
     if (!module) return MatchDfuUnits(std::span(&unit, 1), false, record, recognisedUsbProductId) == UnitMatch::kSame;
     if (!ofRecordedProduct(unit, record)) return false;
     if (toldApartByProductAlone(record) || recordedInDfuModeWithoutAddress(record, recognisedUsbProductId)) return true;
+    const auto one = oneRecordedModule(record.m_strAddressDisplay);
     const auto modules = splitModules(record.m_strAddressDisplay);
-    if (modules ? unit.address == modules->first || unit.address == modules->second
-                : unit.address == record.m_strAddressDisplay)
-        return true;
+    if (one ? unit.address == *one : unit.address == modules->first || unit.address == modules->second) return true;
     Trace(TraceArea::Link, "the module gives the address %s, not one of the recognised %s\n", unit.address.c_str(),
           record.m_strAddressDisplay.c_str());
     return false;

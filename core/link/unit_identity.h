@@ -45,10 +45,22 @@ std::optional<DfuUnitIdentity> ReadDfuUnitIdentity(PsKeyStore& keys);
 // this channel: one unit's display text (none for a unit that refused the key), or both modules' joined. Only what
 // both sides know is compared: a unit recognised in its DFU mode told recognition no address (it took no
 // connection), and of the two-module unit recognised with one module in DFU mode the record holds the other's
-// address alone, which must be among the modules that answer. A product recognised over HID and updated in its DFU
-// mode is told apart by its product. No unit read is no answer.
+// address alone (its text, or the half of a joined text beside an empty one), which must be among the modules that
+// answer. A product recognised over HID and updated in its DFU mode is told apart by its product. No unit read is no
+// answer.
 UnitMatch MatchDfuUnits(std::span<const DfuUnitIdentity> units, bool twoModules, const device::CDeviceData& record,
                         int recognisedUsbProductId);
+// Whether recognition read the unit it recognised under recognisedUsbProductId on the DFU channel, so that its record
+// tells who the unit is and what it runs: false only for a unit recognised in its DFU mode that took no connection
+// (of the two-module unit, neither module did). The record of the two-module unit recognised with one module in DFU
+// mode holds the other module's address and version, under a DFU-mode id too.
+bool RecognitionReadTheUnit(const device::CDeviceData& record, int recognisedUsbProductId);
+// Whether the module of the two-module unit that an update waits for answers among units: found by who it told it
+// was as the update began (module), where it told its address; one that told none then (it was in its DFU mode) as a
+// unit that is not the other module (other), where that one told its address, else as any unit (the two cannot be
+// told apart).
+bool ModuleAnswers(std::span<const DfuUnitIdentity> units, const std::optional<DfuUnitIdentity>& module,
+                   const std::optional<DfuUnitIdentity>& other);
 // Whether one unit read on the DFU channel is of the device recognised, judged as MatchDfuUnits judges the units
 // together; a module of the two-module unit (module), read before the other, by its own address being one of those
 // in the record. The check of a recognition that writes to each unit as it reads it.

@@ -65,6 +65,8 @@ TEST(DeviceBack, ADfuUnitIsBackInApplicationModeOnlyAndTheFirstUnitDecides) {
         {"0x6020 back", 0x6020, {0x6020}, kNone, true},
         {"two chips, one present", 0x5310, {0x5310}, kFirst, false},
         {"two chips, first back", 0x5310, {0x5310, 0xD310}, kFirst, true},
+        {"two chips listed the other way round, first back", 0x5310, {0xD310, 0x5310}, kFirst, true},
+        {"two chips listed the other way round, second still in DFU mode", 0x5310, {0xD310, 0x5310}, kSecond, false},
         {"two chips, second still in DFU mode", 0x5310, {0x5310, 0xD310}, kSecond, false},
         {"two chips, none active: both must be back", 0x5310, {0x5310, 0xD310}, kNone, false},
     };
@@ -1513,6 +1515,7 @@ TEST(FinishTimer, AnotherDeviceInThePlaceOfTheOneRecognisedIsNeverTakenForIt) {
         int page = app::kFirmwareUpdatePage;
         bool addressRead = true;  // (HID) recognition read the device's address
         bool withoutAddress = false;  // the unit recognised refused the address key; the other gives one
+        bool halfUpdated = false;  // (0x5310) recognised with one module in DFU mode, listed last on both lists
     } cases[] = {
         {"0x4D10, another unit at the offer", 0x4D10, kAtTheOffer},
         {"0x4D10, another unit at RESTORE", 0x4D10, kAtTheOffer, app::kRestorePage},
@@ -1533,6 +1536,12 @@ TEST(FinishTimer, AnotherDeviceInThePlaceOfTheOneRecognisedIsNeverTakenForIt) {
         {"0x5310, one module replaced while the file is read", 0x5310, kWhileTheFileIsRead},
         {"0x5310, one module replaced while it settles", 0x5310, kWhileItSettles},
         {"0x5310, one module replaced where the unit is awaited", 0x5310, kAwaitedBack},
+        {"0x5310 with one module in DFU mode, another unit at the offer", 0x5310, kAtTheOffer, app::kFirmwareUpdatePage,
+         true, false, true},
+        {"0x5310 with one module in DFU mode, another unit while the file is read", 0x5310, kWhileTheFileIsRead,
+         app::kFirmwareUpdatePage, true, false, true},
+        {"0x5310 with one module in DFU mode, another unit while it settles at RESTORE", 0x5310, kWhileItSettles,
+         app::kRestorePage, true, false, true},
         {"0x5410, 0x5530 at the file's version where the device is awaited", 0x5530, kAwaitedBack},
         {"0x5410, another 0x5410 at the file's version where the device is awaited", 0x5410, kAwaitedBack},
         {"0x5410 recognised without its address, 0x5530 at the file's version where the device is awaited", 0x5530,
@@ -1546,7 +1555,16 @@ TEST(FinishTimer, AnotherDeviceInThePlaceOfTheOneRecognisedIsNeverTakenForIt) {
         if (c.when != kAwaitedBack) {
             test::UpdateRig rig(recognised, c.page);
             Units units;
-            if (recognised == 0x5310) {
+            if (c.halfUpdated) {
+                const auto modules = sim::plugTwoModuleUnitWithOneInDfuMode(rig.sim, test::UpdateRig::kVendor, false);
+                ASSERT_EQ(
+                    link::RecognizeOverDfuChannel(rig.state, rig.sim.dfu(), rig.sim.bus(), rig.sim.removableDrives(),
+                                                  test::UpdateRig::kVendor, nullptr, nullptr)
+                        .result,
+                    link::kRecognizedDfu);
+                // The module in its application, whose address the record holds, is the one another unit replaces.
+                units = {modules[1], modules[0]};
+            } else if (recognised == 0x5310) {
                 const auto modules = sim::plugTwoModuleUnit(rig.sim, test::UpdateRig::kVendor, true);
                 units.assign(modules.begin(), modules.end());
                 rig.state.m_nUsbProductId = 0x5310;
@@ -1556,7 +1574,7 @@ TEST(FinishTimer, AnotherDeviceInThePlaceOfTheOneRecognisedIsNeverTakenForIt) {
                 units.push_back(rig.plugRecognisedUnit());
                 if (c.withoutAddress) units[0]->eraseKey(0x0001);
             }
-            rig.state.m_data.m_strAddressDisplay = test::RecordedDfuAddress(units);
+            if (!c.halfUpdated) rig.state.m_data.m_strAddressDisplay = test::RecordedDfuAddress(units);
             const device::CDeviceData record = rig.state.m_data;
             const Units recognisedUnits = units;
             // Another unit in the place of the (last) one recognised: when the user answers YES, while the file
@@ -1842,8 +1860,10 @@ TEST(FinishTimer, TheSecondModuleOf5310IsFoundAgainByWhoItIs) {
             EXPECT_TRUE(secondNow->downloaded().empty()) << "another unit took the second module's firmware";
             EXPECT_EQ(rig.statusLine(),
                       text::GetStatusFailure(c.page, kProduct, 0) + ". " + text::GetTextCannotGetDevice(0));
-            EXPECT_TRUE(test::TracedInOrder(trace.Lines(support::TraceArea::Update),
-                                            {"is not on the DFU channel", "the second engine did not start"}));
+            // Told apart as the first module is awaited back: the second engine is never started.
+            EXPECT_TRUE(test::TracedInOrder(trace.Lines(support::TraceArea::Link),
+                                            {"the units give the address 000B5B[200000] _ 000B5B[654321]"}));
+            EXPECT_TRUE(secondNow->updateSteps().empty()) << "the other unit was told to enter DFU mode";
             continue;
         }
         EXPECT_EQ(secondNow->downloaded(), file) << "the second module did not take its firmware";
@@ -1933,6 +1953,149 @@ TEST(FinishTimer, TheUnitRecognisedIsTakenForItselfInEveryStateRecognitionAccept
         EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, c.usbProductId, 0));
         EXPECT_EQ(rig.host.recognitionPage, app::kFirmwareUpdatePage);
         for (const auto& unit : units) EXPECT_EQ(unit->key(0x02A4), (std::vector<std::uint8_t>{20, 0, 0, 0}));
+    }
+}
+
+// The two-module unit recognised with one module in DFU mode is made whole by one update (or RESTORE), whichever
+// order the USB bus and the DFU channel list its modules in, and wherever the module updated first comes back: the
+// wait after each module's run finds that module by who it is. Each module takes the file once, and the recognition
+// that follows takes the unit for the one recognised.
+TEST(FinishTimer, AHalfUpdated5310IsMadeWholeInEitherOrderWhereverItsModuleComesBack) {
+    struct Case {
+        const char* name;
+        bool dfuModeFirstOnUsb;
+        bool dfuModeFirstOnChannel;
+        bool firstComesBackElsewhere = false;  // the module updated first is back at another USB path
+        int page = app::kFirmwareUpdatePage;
+    } cases[] = {
+        {"the USB bus lists the module in DFU mode first, the channel last", true, false},
+        {"the USB bus lists the module in DFU mode last, the channel first", false, true},
+        {"RESTORE, the USB bus lists the module in DFU mode first, the channel last", true, false, false,
+         app::kRestorePage},
+        {"both list the module in DFU mode last, the module updated back at another path", false, false, true},
+        {"both list the module in DFU mode last", false, false},
+        {"both list the module in DFU mode first", true, true},
+    };
+    constexpr int kProduct = 0x5310;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::UpdateRig rig(kProduct, c.page);
+        std::array<std::shared_ptr<sim::SimDfuUnit>, 2> modules;
+        std::shared_ptr<sim::SimDfuUnit> movedFirst;
+        modules = sim::plugTwoModuleUnitWithOneInDfuMode(
+            rig.sim, test::UpdateRig::kVendor, c.dfuModeFirstOnUsb, c.dfuModeFirstOnChannel, [&](std::uint16_t id) {
+                if (c.firstComesBackElsewhere && id == kProduct && !movedFirst)
+                    movedFirst = sim::moveToAnotherPath(rig.sim, modules[0]);
+            });
+        ASSERT_EQ(link::RecognizeOverDfuChannel(rig.state, rig.sim.dfu(), rig.sim.bus(), rig.sim.removableDrives(),
+                                                test::UpdateRig::kVendor, nullptr, nullptr)
+                      .result,
+                  link::kRecognizedDfu);
+        const device::CDeviceData recognised = rig.state.m_data;
+        const int recognisedUsbId = rig.state.m_nUsbProductId;
+        for (const auto& m : modules) {
+            auto plan = test::withFault(std::nullopt, 512, 3);
+            plan.newFirmware = std::array<std::uint8_t, 4>{20, 0, 0, 0};
+            m->setUpdatePlan(plan);
+        }
+        const auto file = test::taggedDfuFile(kProduct, kProduct, 4096, 7, 0x0200);
+        rig.start(rig.writeFile("update.dfu", file));
+        ASSERT_TRUE(rig.run(600));
+        EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(c.page, recognisedUsbId, 0));
+        for (const auto& m : modules) {
+            EXPECT_EQ(m->downloaded(), file) << m->name() << " did not take the file";
+            EXPECT_EQ(m->updateSteps(), (std::vector<std::string>{"reconfigure", "download", "manifest"})) << m->name();
+        }
+        EXPECT_EQ(c.firstComesBackElsewhere, movedFirst != nullptr);
+
+        // The recognition that follows finds both modules in their application: the unit recognised.
+        app::TovixState after;
+        ASSERT_EQ(link::RecognizeOverDfuChannel(after, rig.sim.dfu(), rig.sim.bus(), rig.sim.removableDrives(),
+                                                test::UpdateRig::kVendor, nullptr, &recognised)
+                      .result,
+                  link::kRecognized);
+        EXPECT_EQ(after.m_nUsbProductId, kProduct);
+        EXPECT_TRUE(link::IsRecognisedDevice(recognised, recognisedUsbId, after.m_data))
+            << recognised.m_strAddressDisplay << " against " << after.m_data.m_strAddressDisplay;
+    }
+}
+
+// The DFU channel with one unit that takes no connection the first times it is asked once refusing() holds: on the
+// bus in its application before it answers on the channel.
+class LateAnsweringChannel final : public platform::IDfuChannel {
+  public:
+    LateAnsweringChannel(platform::IDfuChannel& inner, std::shared_ptr<sim::SimDfuUnit> unit, int refusals,
+                         std::function<bool()> refusing)
+        : inner_(inner), unit_(std::move(unit)), refusals_(refusals), refusing_(std::move(refusing)) {}
+    int refused() const { return refused_; }
+    platform::DfuCallResult open() override { return inner_.open(); }
+    void close() override { inner_.close(); }
+    platform::DfuCallResult listDevices(std::vector<std::string>& names) override { return inner_.listDevices(names); }
+    std::string internalPath(const std::string& name) override { return inner_.internalPath(name); }
+    platform::DfuCallResult connect(const std::string& path,
+                                    std::unique_ptr<platform::IDfuConnection>& connection) override {
+        if (path == unit_->internalPath() && refused_ < refusals_ && refusing_()) {
+            ++refused_;
+            return platform::DfuCallResult::failure(platform::DfuError::ConnectFailed, "not answering yet");
+        }
+        return inner_.connect(path, connection);
+    }
+    platform::DfuCallResult createSession(const std::string& name, platform::IDfuSessionEvents& events,
+                                          std::unique_ptr<platform::IDfuSession>& session) override {
+        return inner_.createSession(name, events, session);
+    }
+
+  private:
+    platform::IDfuChannel& inner_;
+    std::shared_ptr<sim::SimDfuUnit> unit_;
+    std::atomic<int> refused_{0};
+    const int refusals_;
+    std::function<bool()> refusing_;
+};
+
+// The module of a half-updated 0x5310 that was in DFU mode is awaited until it answers, whichever engine updates
+// it: the other module is not started before it does (it was updated first), and the update does not count before
+// it tells its version (updated second, or updated first and silent again as the other comes back).
+TEST(FinishTimer, TheModuleAwaitedIsBackOnlyOnceItAnswers) {
+    constexpr int kRefusals = 4;
+    struct Case {
+        const char* name;
+        bool updatedFirst;  // the module in DFU mode is listed first on the channel
+        bool silentAtTheEnd;  // it refuses once the other module has its firmware, else once it has its own
+    } cases[] = {
+        {"updated first: the other is started once it answers", true, false},
+        {"updated second: the update counts once it answers", false, false},
+        {"updated first, silent as the other comes back: the update counts once it answers", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::UpdateRig rig(0x5310);
+        std::unique_ptr<LateAnsweringChannel> channel;
+        int refusedWhenTheOtherStarted = -1;
+        const auto modules = sim::plugTwoModuleUnitWithOneInDfuMode(
+            rig.sim, test::UpdateRig::kVendor, false, c.updatedFirst, [&](std::uint16_t id) {
+                if (id == 0xD310 && refusedWhenTheOtherStarted < 0) refusedWhenTheOtherStarted = channel->refused();
+            });
+        const auto updated = [](const std::shared_ptr<sim::SimDfuUnit>& m) { return m->updateSteps().size() == 3; };
+        channel = std::make_unique<LateAnsweringChannel>(rig.sim.dfu(), modules[1], kRefusals,
+                                                         [&] { return updated(modules[c.silentAtTheEnd ? 0 : 1]); });
+        rig.rewire(rig.sim.bus(), rig.sim.bus(), *channel);
+        ASSERT_EQ(link::RecognizeOverDfuChannel(rig.state, rig.sim.dfu(), rig.sim.bus(), rig.sim.removableDrives(),
+                                                test::UpdateRig::kVendor, nullptr, nullptr)
+                      .result,
+                  link::kRecognizedDfu);
+        for (const auto& m : modules) {
+            auto plan = test::withFault(std::nullopt, 512, 3);
+            plan.newFirmware = std::array<std::uint8_t, 4>{20, 0, 0, 0};
+            m->setUpdatePlan(plan);
+        }
+        rig.start(rig.writeFile("update.dfu", test::taggedDfuFile(0x5310, 0x5310, 4096, 7, 0x0200)));
+        ASSERT_TRUE(rig.run(600));
+        EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, rig.state.m_nUsbProductId, 0));
+        EXPECT_EQ(channel->refused(), kRefusals) << "the update went on before the module answered";
+        if (c.updatedFirst && !c.silentAtTheEnd) {
+            EXPECT_EQ(refusedWhenTheOtherStarted, kRefusals) << "the other module was started first";
+        }
     }
 }
 

@@ -336,12 +336,19 @@ TEST(DfuRecognition, TwoModuleUnit) {
 // DFU mode (no address: it took no connection) back in its application, and a unit that refused the address key.
 // A unit with an address in the place of one that refused the key is another: it gets nothing and is told.
 TEST(DfuRecognition, TheReadBackAfterARestoreTakesTheUnitRecognisedInEveryStateRecognitionAccepts) {
-    enum State { kOneModuleInDfuMode, kInDfuMode, kWithoutAddress, kWithoutAddressReplaced };
+    enum State {
+        kOneModuleInDfuMode,
+        kOneModuleInDfuModeListedFirst,
+        kInDfuMode,
+        kWithoutAddress,
+        kWithoutAddressReplaced
+    };
     struct Case {
         const char* name;
         State state;
     } cases[] = {
         {"0x5310 with one module in DFU mode, both back in their application", kOneModuleInDfuMode},
+        {"0x5310 with one module in DFU mode listed first on the channel, both back", kOneModuleInDfuModeListedFirst},
         {"0x4D10 in DFU mode, back in its application", kInDfuMode},
         {"0x4D10 without the address key", kWithoutAddress},
         {"0x4D10 without the address key, another unit with one in its place", kWithoutAddressReplaced},
@@ -350,8 +357,10 @@ TEST(DfuRecognition, TheReadBackAfterARestoreTakesTheUnitRecognisedInEveryStateR
         SCOPED_TRACE(c.name);
         DfuRig rig;
         std::vector<std::shared_ptr<sim::SimDfuUnit>> units;
-        if (c.state == kOneModuleInDfuMode) {
-            const auto modules = sim::plugTwoModuleUnitWithOneInDfuMode(rig.sim, maker(), false);
+        const bool twoModules = c.state == kOneModuleInDfuMode || c.state == kOneModuleInDfuModeListedFirst;
+        if (twoModules) {
+            const auto modules = sim::plugTwoModuleUnitWithOneInDfuMode(rig.sim, maker(), false,
+                                                                        c.state == kOneModuleInDfuModeListedFirst);
             units.assign(modules.begin(), modules.end());
         } else if (c.state == kInDfuMode) {
             units.push_back(sim::plugDfuModeUnit(rig.sim, maker(), 0x4D10));
@@ -361,9 +370,11 @@ TEST(DfuRecognition, TheReadBackAfterARestoreTakesTheUnitRecognisedInEveryStateR
             units[0]->eraseKey(0x0001);
         }
         ASSERT_EQ(link::RecognizeDevice(rig.dfuContext, {}, nullptr, 1),
-                  c.state == kOneModuleInDfuMode || c.state == kInDfuMode ? link::kRecognizedDfu : link::kRecognized);
+                  twoModules || c.state == kInDfuMode ? link::kRecognizedDfu : link::kRecognized);
         const device::CDeviceData recognised = rig.state.m_data;
-        ASSERT_EQ(recognised.m_strAddressDisplay, c.state == kOneModuleInDfuMode ? "000B5B[200000]" : "");
+        ASSERT_EQ(recognised.m_strAddressDisplay, c.state == kOneModuleInDfuMode              ? "000B5B[200000]"
+                                                  : c.state == kOneModuleInDfuModeListedFirst ? " _ 000B5B[200000]"
+                                                                                              : "");
         device::CDeviceData edited = recognised;
         edited.m_nIntercomVOX = edited.m_nIntercomVOX ? 0 : 1;
         const device::CDeviceData backup = firmware::ParseSettingsArchive(firmware::FormatSettingsArchive(edited, 0));
@@ -391,7 +402,7 @@ TEST(DfuRecognition, TheReadBackAfterARestoreTakesTheUnitRecognisedInEveryStateR
         EXPECT_EQ(rig.status(), told);
         EXPECT_TRUE(rig.window.boxes.empty());
         // (The two-module unit holds no keys that a backup writes back.)
-        EXPECT_EQ(units[0]->writes().empty(), c.state == kOneModuleInDfuMode);
+        EXPECT_EQ(units[0]->writes().empty(), twoModules);
     }
 }
 

@@ -972,6 +972,8 @@ constexpr const char* kB = "000B5B[123457]";
 constexpr const char* kFirst = "000B5B[200000]";
 constexpr const char* kSecond = "000B5B[200001]";
 constexpr const char* kBoth = "000B5B[200000] _ 000B5B[200001]";
+// The module in DFU mode listed first by the channel: its empty text joined with the other's.
+constexpr const char* kSecondAlone = " _ 000B5B[200001]";
 }  // namespace recorded_dfu_addresses
 
 // A unit read on the DFU channel, before a write to it, is of the device recognised by its product and address; a
@@ -999,6 +1001,8 @@ TEST(UnitIdentity, AUnitIsOfTheDeviceRecognisedByItsProductAndItsOwnAddress) {
         {"another product", 0x5310, kBoth, 0x5310, true, {0x4D10, kFirst}, false},
         {"the module recognised beside one in DFU mode", 0x5310, kFirst, 0x5310, true, {0x5310, kFirst}, true},
         {"another module beside one in DFU mode", 0x5310, kFirst, 0x5310, true, {0x5310, kB}, false},
+        {"the module behind one in DFU mode", 0x5310, kSecondAlone, 0xD310, true, {0x5310, kSecond}, true},
+        {"no address behind one in DFU mode", 0x5310, kSecondAlone, 0xD310, true, {0x5310, ""}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1040,6 +1044,20 @@ TEST(UnitIdentity, TheUnitsOnTheDfuChannelAreJudgedAgainstWhatTheRecordKnows) {
         {"one in DFU mode: neither is recorded", 0x5310, kFirst, 0x5310, {{0x5310, kSecond}, {0x5310, kB}}, kOther},
         {"one in DFU mode: another module alone", 0x5310, kFirst, 0x5310, {{0x5310, kB}}, kOther},
         {"no module's address (DFU mode)", 0x5310, "", 0xD310, {{0x5310, kSecond}, {0x5310, kFirst}}, kSame},
+        {"one in DFU mode first: both back",
+         0x5310,
+         kSecondAlone,
+         0xD310,
+         {{0x5310, kFirst}, {0x5310, kSecond}},
+         kSame},
+        {"one in DFU mode first: the other alone", 0x5310, kSecondAlone, 0xD310, {{0x5310, kSecond}}, kSame},
+        {"one in DFU mode first: another module",
+         0x5310,
+         kSecondAlone,
+         0xD310,
+         {{0x5310, kFirst}, {0x5310, kB}},
+         kOther},
+        {"one in DFU mode, under its DFU-mode id: another", 0x5310, kFirst, 0xD310, {{0x5310, kB}}, kOther},
         {"no unit read", 0x4D10, kA, 0x4D10, {}, kNoAnswer},
     };
     for (const Case& c : cases) {
@@ -1048,6 +1066,33 @@ TEST(UnitIdentity, TheUnitsOnTheDfuChannelAreJudgedAgainstWhatTheRecordKnows) {
         record.m_nProductId = c.recordedProduct;
         record.m_strAddressDisplay = c.recordedAddress;
         EXPECT_EQ(MatchDfuUnits(c.units, c.recordedProduct == 0x5310, record, c.recordedUsbId), c.match);
+    }
+}
+
+// The module of the two-module unit that an update waits for, among the units that answer: by who it told it was
+// as the update began; one that told nothing then (in its DFU mode) as a unit other than the other module.
+TEST(UnitIdentity, TheModuleAnUpdateAwaitsIsFoundByWhoItToldItWas) {
+    using namespace recorded_dfu_addresses;
+    using Module = std::optional<DfuUnitIdentity>;
+    const DfuUnitIdentity first{0x5310, kFirst};
+    const DfuUnitIdentity second{0x5310, kSecond};
+    struct Case {
+        const char* name;
+        std::vector<DfuUnitIdentity> units;
+        Module awaited, other;
+        bool answers;
+    } cases[] = {
+        {"the module, listed second", {second, first}, first, std::nullopt, true},
+        {"only the other module", {second}, first, second, false},
+        {"another unit in its place", {{0x5310, kB}}, first, std::nullopt, false},
+        {"one in DFU mode then: back beside the other", {second, first}, std::nullopt, second, true},
+        {"one in DFU mode then: only the other answers", {second}, std::nullopt, second, false},
+        {"neither told an address", {{0x5310, ""}}, DfuUnitIdentity{0x5310, ""}, std::nullopt, true},
+        {"no unit answers", {}, std::nullopt, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ModuleAnswers(c.units, c.awaited, c.other), c.answers);
     }
 }
 
