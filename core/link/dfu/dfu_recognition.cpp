@@ -305,7 +305,8 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
                         run.modulesDisagree = true;
                         s.m_bRecognized = 1;
                         v.deviceRecognized = s.m_nProductId;
-                        run.usbIds[1] += device::kDfuTwinBit;
+                        // The DFU-mode form of the id: a second entry listed in DFU mode has it already.
+                        run.usbIds[1] |= device::kDfuTwinBit;
                         s.m_nUsbProductId = run.usbIds[1];
                         run.result = kRecognizedDfu;
                     }

@@ -375,6 +375,10 @@ TEST(DfuRecognition, TheReadBackAfterARestoreTakesTheUnitRecognisedInEveryStateR
         ASSERT_EQ(recognised.m_strAddressDisplay, c.state == kOneModuleInDfuMode              ? "000B5B[200000]"
                                                   : c.state == kOneModuleInDfuModeListedFirst ? " _ 000B5B[200000]"
                                                                                               : "");
+        // Recognised under the DFU-mode form of the two-module unit's id, whichever module the channel listed first.
+        if (twoModules) {
+            EXPECT_EQ(rig.state.m_nUsbProductId, 0xD310);
+        }
         device::CDeviceData edited = recognised;
         edited.m_nIntercomVOX = edited.m_nIntercomVOX ? 0 : 1;
         const device::CDeviceData backup = firmware::ParseSettingsArchive(firmware::FormatSettingsArchive(edited, 0));
