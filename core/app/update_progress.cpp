@@ -1,14 +1,17 @@
 #include "core/app/update_progress.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "core/device/product_table.h"
 #include "core/device/update_products.h"
 #include "core/firmware/firmware_messages.h"
 #include "core/link/hid_discovery.h"
+#include "core/link/unit_identity.h"
 #include "core/support/trace.h"
 #include "core/text/firmware_texts.h"
 #include "core/text/general_texts.h"
@@ -219,6 +222,35 @@ MessageBoxRequest ResultBox(const TovixState& state, std::string text, int pictu
     return r;
 }
 
+// The handles of the unit recognised opened again after an update that failed. The search takes the first unit of
+// the product listed: where recognition read the unit's address, the window keeps the handles only once the unit
+// found tells it (asked off the window's thread), so that another unit of the product, in the place of the one
+// recognised or listed before it, takes nothing the user does next (a SAVE, another UPDATE).
+void OpenRecognisedUnitAgain(UpdateSession& s) {
+    TovixState& state = s.state;
+    if (!link::FindRecognisedHidDevice(state, s.platform.hid, static_cast<std::uint16_t>(s.makerVendorId))) return;
+    if (state.m_data.m_strAddress.empty()) return;
+    auto handles = std::make_shared<std::array<platform::HidHandle, 2>>();
+    (*handles)[0] = std::move(state.m_hDevice);
+    (*handles)[1] = std::move(state.m_hDevice2);
+    auto match = std::make_shared<link::UnitMatch>(link::UnitMatch::kNoAnswer);
+    s.host.OffWindow(
+        [handles, match, productId = state.m_nProductId.load(), record = state.m_data, &clock = s.platform.clock] {
+            *match = link::MatchHidUnit((*handles)[0].get(), productId, productId, record, clock, nullptr);
+        },
+        [&s, handles, match, generation = s.generation] {
+            // A new run, or handles the window opened meanwhile, come first.
+            if (s.generation != generation || s.state.m_hDevice || s.state.m_hDevice2) return;
+            if (*match != link::UnitMatch::kSame) {
+                support::Trace(support::TraceArea::Update, "%s",
+                               "the device found after the failed update is not known as the one recognised: closed");
+                return;
+            }
+            s.state.m_hDevice = std::move((*handles)[0]);
+            s.state.m_hDevice2 = std::move((*handles)[1]);
+        });
+}
+
 }  // namespace
 
 void CompleteUpdate(UpdateSession& s) {
@@ -279,7 +311,7 @@ void CompleteUpdate(UpdateSession& s) {
     } else if (device::IsHidTransferProduct(id) && !state.m_hDevice && !state.m_hDevice2) {
         // A transfer that closed the device's handles leaves it to the window to open them again, so that the
         // user can try once more.
-        (void)link::FindRecognisedHidDevice(state, s.platform.hid, static_cast<std::uint16_t>(s.makerVendorId));
+        OpenRecognisedUnitAgain(s);
     }
 }
 

@@ -2,6 +2,7 @@
 // outcomes of their steps.
 #include <gtest/gtest.h>
 
+#include "core/app/settings_writer.h"
 #include "core/app/transfer/hid_writers.h"
 #include "core/firmware/settings_archive.h"
 #include "core/link/transfer_commands.h"
@@ -631,6 +632,71 @@ TEST(HidWriters, AnotherUnitOfTheProductInThePlaceOfTheOneRecognisedTakesNoFirmw
             EXPECT_FALSE(std::filesystem::exists(archive)) << "a backup was written for the update of another unit";
         }
         EXPECT_EQ(rig.host.recognitionPage, 0);
+    }
+}
+
+// An update that fails with only another unit of the product left on the bus leaves the window no handle onto that
+// unit: a SAVE after it writes nothing into it. The writer's own open meets only the other unit (the unit checked
+// left once it answered the check), or the unit updated never comes back from its restart while the other one
+// answers the finish wait.
+TEST(HidWriters, AfterAnUpdateThatMetAnotherUnitASaveWritesNothingIntoIt) {
+    enum Meets { kAtTheWritersOpen, kGoneAfterItsRestart };
+    struct Row {
+        const char* name;
+        int productId;
+        Meets meets;
+        std::function<std::string()> failure;
+    } rows[] = {
+        {"0x6900, the writer's open finds only another unit", 0x6900, kAtTheWritersOpen,
+         [] { return text::GetTextNotRecognizedDevice(0); }},
+        {"0x5410, only another unit answers the finish wait", 0x5410, kGoneAfterItsRestart,
+         [] { return text::GetTextCannotGetDevice(0); }},
+        {"0x6900, the writer's open after the restart finds only another unit", 0x6900, kGoneAfterItsRestart,
+         [] { return text::GetTextNotRecognizedDevice(0); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        HidUpdateRig rig(row.productId);
+        char address[16];
+        std::snprintf(address, sizeof address, "001B2C3D%04X", static_cast<unsigned>(row.productId));
+        rig.state.m_data.m_strAddress = address;
+        sim::SimBlockTarget own({rig.product.main});
+        const std::string file =
+            row.productId == 0x5410
+                ? rig.containerOf({{0, 0, test::BlockImage(1, 2, 300), {1, 2, 0, 0, 0}}})
+                : rig.containerOf({{0, 0, test::BlockImage(2, 1, 300), {2, 1, 0, 0, 0}}});
+        // Another unit of the product at the same firmware, listed after the unit recognised.
+        const sim::SimProduct other =
+            sim::addSimulatedProduct(rig.sim.bus(), static_cast<std::uint16_t>(row.productId), rig.kVendor);
+        sim::setSimulatedFirmware(other, {1, 1});
+        other.main->setAddress({0x00, 0x0B, 0x5B, 0x65, 0x43, 0x21});
+        if (row.meets == kAtTheWritersOpen) {
+            // The unit checked answers the check and leaves for good.
+            const std::weak_ptr<sim::SimCommandDevice> gone = rig.product.main;
+            const std::vector<std::uint8_t> told{0x00, 0x1B, 0x2C, 0x3D, static_cast<std::uint8_t>(row.productId >> 8),
+                                                 static_cast<std::uint8_t>(row.productId & 0xFF)};
+            rig.product.main->setHandler(link::COMMAND_GET_BD_ADDRESS, [gone, told](std::span<const std::uint8_t>) {
+                if (auto g = gone.lock()) g->restartAfterAnswer(std::nullopt);
+                return std::optional<sim::SimCommandDevice::Answer>(sim::SimCommandDevice::Answer{0, told});
+            });
+        } else {
+            own.setRestart({std::nullopt});
+        }
+        rig.start(file);
+        ASSERT_TRUE(rig.run(900));
+        EXPECT_EQ(rig.statusLine(), text::GetStatusFailure(rig.state.m_nPage, 0, 0) + ". " + row.failure());
+        for (const std::uint8_t command : other.main->commands())
+            EXPECT_EQ(command, link::COMMAND_GET_BD_ADDRESS) << "the other unit took command " << int{command};
+
+        // SAVE, with the settings the window shows.
+        const std::vector<std::uint8_t> before = other.main->commands();
+        app::SettingsWriterContext writer{rig.state, rig.sim.bus(), rig.sim.clock(),
+                                          rig.sim.dfu(), rig.sim.bus(), rig.kVendor};
+        (void)app::WriteBasicSettings(writer, rig.state.m_data);
+        const std::vector<std::uint8_t> after = other.main->commands();
+        EXPECT_EQ(std::count(after.begin(), after.end(), link::COMMAND_SET_ITEM),
+                  std::count(before.begin(), before.end(), link::COMMAND_SET_ITEM))
+            << "the SAVE wrote into the other unit";
     }
 }
 

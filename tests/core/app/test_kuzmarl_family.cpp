@@ -131,6 +131,38 @@ TEST(KuzmarlFamily, AVoiceChipThatDoesNotTakeItsImageFailsTheUpdateBeforeTheHead
     }
 }
 
+// Another unit of the product beside the headset checked, answering its own address, and listed before it once the
+// headset restarts after its blocks: the headset found again is the one checked, which takes its language (and is
+// asked whether its voice-prompt storage is mounted), while the other unit is only asked its address.
+TEST(KuzmarlFamily, AnotherUnitListedBeforeTheHeadsetFoundAgainTakesNothing) {
+    for (const int productId : {0x3132, 0x3148}) {
+        SCOPED_TRACE(productId);
+        KuzmarlRig rig(productId);
+        rig.state.m_strFirmwareLanguage = "German";
+        // Recognition read the unit's address: the simulator's own.
+        char address[16];
+        std::snprintf(address, sizeof address, "001B2C3D%04X", static_cast<unsigned>(productId));
+        rig.state.m_data.m_strAddress = address;
+        const sim::SimProduct other =
+            sim::addSimulatedProduct(rig.sim.bus(), static_cast<std::uint16_t>(productId), rig.kVendor);
+        sim::setSimulatedFirmware(other, {1, 1});
+        other.main->setAddress({0x00, 0x0B, 0x5B, 0x65, 0x43, 0x21});
+        // As it restarts after its finish, the headset checked is listed anew, after the other unit.
+        rig.headset->setBeforeCommand(link::COMMAND_FINISH, [&bus = rig.sim.bus(), device = rig.product.device] {
+            (void)bus.reenumerate(device, std::chrono::milliseconds(1000));
+        });
+        rig.start(rig.container());
+        ASSERT_TRUE(rig.run(900));
+        EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+        EXPECT_EQ(rig.headset->finishes(), 1);
+        EXPECT_EQ(rig.module->image(), ModuleImage());
+        EXPECT_EQ(rig.headsetCommands(link::COMMAND_SET_ITEM), 1) << "the headset checked took its language";
+        for (const std::uint8_t command : other.main->commands())
+            EXPECT_EQ(command, link::COMMAND_GET_BD_ADDRESS) << "the unit beside took command " << int{command};
+        EXPECT_TRUE(other.second->written().empty()) << "the module of the unit beside was written";
+    }
+}
+
 // Blocks 2 and 3 are taken by index: a container without them fails its check before anything is sent.
 TEST(KuzmarlFamily, AContainerWithoutTheVoiceChipBlockIsCorrupted) {
     KuzmarlRig rig(0x3132);

@@ -163,6 +163,27 @@ TEST(QuovWriters, EachModuleStepFailsWithItsCodeAndTheNextAttemptSucceeds) {
     }
 }
 
+// Another unit's module listed before the headset's own, answering but refusing its address request: the module
+// that tells the address recognition read from the headset's is the one updated, the other is only asked.
+TEST(QuovWriters, AnotherUnitsModuleThatRefusesItsAddressTakesNothing) {
+    QuovRig rig(0x3140);
+    rig.state.m_data.m_strAddress = "001B2C3D3140";
+    rig.state.m_data.m_strAddressDisplay = "001B2C[3D3140] _ 001B2C[3D3120]";
+    const sim::SimProduct other = sim::addSimulatedProduct(rig.sim.bus(), 0x3140, rig.kVendor);
+    other.main->setAddress({0x00, 0x0B, 0x5B, 0x65, 0x43, 0x21});
+    other.second->setStatus(link::COMMAND_GET_BD_ADDRESS, 2);
+    other.second->unplugFor(std::chrono::milliseconds(0));
+    // The headset's module is listed after the other once it arrives.
+    (void)rig.sim.bus().reenumerate(rig.product.secondDevice, std::chrono::milliseconds(0));
+    rig.start(rig.container(59));
+    ASSERT_TRUE(rig.run(600));
+    EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+    EXPECT_EQ(rig.module->image(), QuovImage(59));
+    EXPECT_FALSE(other.second->commands().empty()) << "the other module was listed and asked";
+    for (const std::uint8_t command : other.second->commands())
+        EXPECT_EQ(command, link::COMMAND_GET_BD_ADDRESS) << "the other unit's module took command " << int{command};
+}
+
 TEST(QuovWriters, TheImageCheckFailingFiveTimesStillEndsInTheSixthPass) {
     QuovRig rig(0x3140);
     rig.module->failNext(91, 5);

@@ -1257,3 +1257,50 @@ TEST(UnitIdentity, TheModuleOfTheUnitRecognisedIsTheOneThatTellsItsAddressOrTheO
         EXPECT_EQ(p.second ? p.second->written().size() : p.airohaModule->written().size(), before + 1);
     }
 }
+
+// A module that answers but refuses to tell its address is taken only while no other module listed could be the
+// unit's: where another module listed after it tells the address recognition read from the unit's module, that one
+// is taken, and what goes through the handle reaches it, not the module that refused.
+TEST(UnitIdentity, AModuleThatRefusesItsAddressIsPassedOverForTheOneThatTellsTheUnitsAddress) {
+    struct Case {
+        const char* name;
+        std::uint16_t productId;
+    } cases[] = {
+        {"Quov module", 0x3110},
+        {"65-byte Quov module", 0x3150},
+        {"65-byte module of 0x6500", 0x6500},
+        {"65-byte module of 0x6510", 0x6510},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecognitionRig rig;
+        const sim::SimProduct p = rig.add(c.productId);
+        ASSERT_EQ(rig.recognize(), kRecognized);
+        const device::CDeviceData record = rig.state.m_data;
+        ASSERT_NE(record.m_strAddressDisplay.find(" _ 001B2C["), std::string::npos) << "the module's address read";
+        rig.state.CloseDeviceHandles();
+        const int moduleId = GetQuovModuleProductId(c.productId);
+        // Another unit's module, listed first, answers but refuses every address request.
+        const sim::SimProduct other = rig.add(c.productId);
+        ASSERT_TRUE(other.second);
+        other.second->setStatus(COMMAND_GET_BD_ADDRESS, 2);
+        rig.sim.bus().interfaceAt(other.secondDevice, 0)->unplugFor(std::chrono::seconds(0));
+        // The unit's module, listed anew after it.
+        const int relisted = rig.sim.bus().reenumerate(p.secondDevice, std::chrono::seconds(0));
+        rig.sim.bus().interfaceAt(relisted, 0)->unplugFor(std::chrono::seconds(0));
+        rig.sim.clock().sleep(std::chrono::milliseconds(1));
+        ASSERT_EQ(FindHidDevicePaths(rig.sim.bus(), test::kTestVendor, moduleId).size(), 2u);
+
+        const std::atomic<bool> stop{false};
+        UnitHandle module =
+            OpenModuleOfRecognisedUnit(rig.sim.bus(), test::kTestVendor, moduleId, record, rig.sim.clock(), &stop);
+        EXPECT_EQ(module.match, UnitMatch::kSame);
+        ASSERT_TRUE(module.handle);
+        const std::uint8_t probe[2] = {1, COMMAND_NOP};
+        const std::size_t ownBefore = p.second->written().size();
+        const std::size_t otherBefore = other.second->written().size();
+        EXPECT_GT(module.handle->write(probe), 0);
+        EXPECT_EQ(p.second->written().size(), ownBefore + 1) << "the handle is not the unit's module";
+        EXPECT_EQ(other.second->written().size(), otherBefore) << "the module that refused its address was taken";
+    }
+}
