@@ -9,6 +9,7 @@
 #include "core/link/dfu/address_probe.h"
 #include "core/link/variant_queries.h"
 #include "core/support/files.h"
+#include "core/support/md5.h"
 #include "core/support/thread.h"
 #include "core/text/firmware_texts.h"
 #include "core/text/language_names.h"
@@ -158,13 +159,8 @@ void FirmwareServerCheck::OnListAnswer(const ListAnswer& answer) {
 void FirmwareServerCheck::PrepareRecheck() {
     m_bOfferNewFirmware = false;
     m_bServerAnswered = false;
-    // The file downloaded is still the server's firmware at the version it was offered at.
-    const firmware::FirmwareStatusFields before = status_.Snapshot();
+    // The reset keeps the file downloaded: it is still the server's firmware at the version it was offered at.
     status_.Reset(firmware::StatusReset::kServerCheck);
-    status_.Update([&](firmware::FirmwareStatusFields& f) {
-        f.m_strLatestPath = before.m_strLatestPath;
-        f.m_anLatestVersion = before.m_anLatestVersion;
-    });
     host_.SetLanguageList({}, -1);
 }
 
@@ -236,7 +232,7 @@ void FirmwareServerCheck::OnDownloadTimer() {
         return;
     }
     // The version the server offers the file at, as the download starts.
-    LatestDownload latest{fields.m_strPath, {fields.m_nMajor, fields.m_nMinor, fields.m_nType, fields.m_nBuild}};
+    LatestDownload latest{fields.m_strPath, {fields.m_nMajor, fields.m_nMinor, fields.m_nType, fields.m_nBuild}, {}};
     StartWorker([this, alive = alive_, url = net::GetServerBaseUrl(server_.hosts, timeZone_) + *path,
                  latest = std::move(latest)](const WorkerContext& context) {
         // An empty answer is no firmware, nor is a body larger than any reader takes: the download then leaves
@@ -245,8 +241,14 @@ void FirmwareServerCheck::OnDownloadTimer() {
         const int result = net::DownloadFile(context.server.https, url, nullptr, &target, nullptr,
                                              &context.link->cancel, context.server.limits,
                                              support::kMaxFirmwareFileSize);
-        return std::function<void()>([this, alive, result, latest] {
-            if (*alive) OnDownloadAnswer(result, latest);
+        // What arrived, digested here, off the window's thread: the file holds the version offered only as long as
+        // it holds these bytes.
+        LatestDownload arrived = latest;
+        if (result >= 1)
+            if (const auto bytes = support::readWholeFile(target, nullptr, support::kMaxFirmwareFileSize))
+                arrived.digest = support::MD5Of(bytes->data(), bytes->size());
+        return std::function<void()>([this, alive, result, arrived] {
+            if (*alive) OnDownloadAnswer(result, arrived);
         });
     });
 }
@@ -255,12 +257,13 @@ void FirmwareServerCheck::OnDownloadAnswer(int result, const LatestDownload& lat
     WaitForWorker();
     working_ = false;
     const bool ok = result >= 1;
-    // An update of that file is an update to the version offered. A download that failed left the files as they
-    // were, and an earlier download's file with them.
-    if (ok)
+    // An update of that file, as long as it holds what arrived, is an update to the version offered. A download that
+    // failed left the files as they were, and an earlier download's file with them.
+    if (ok && latest.digest)
         status_.Update([&](firmware::FirmwareStatusFields& f) {
             f.m_strLatestPath = latest.path;
             f.m_anLatestVersion = latest.version;
+            f.m_latestDigest = *latest.digest;
         });
     for (int l = 0; l < text::kLanguageCount; ++l) {
         std::string& line = state_.m_strStatus[static_cast<std::size_t>(l)];

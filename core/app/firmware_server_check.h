@@ -130,11 +130,12 @@ class FirmwareServerCheck {
     };
     static ListAnswer FetchList(const WorkerContext& context, const ListRequest& request);
     void OnListAnswer(const ListAnswer& answer);
-    // A download of the latest firmware: the file it goes into and the version the server offers (major, minor,
-    // type, build).
+    // A download of the latest firmware: the file it goes into, the version the server offers (major, minor, type,
+    // build) and, once it has arrived, the digest of the file as it was then (nothing where it could not be read).
     struct LatestDownload {
         std::string path;
         std::array<int, 4> version{};
+        std::optional<support::MD5Digest> digest;
     };
     void OnDownloadAnswer(int result, const LatestDownload& latest);
     void Finish();

@@ -135,10 +135,13 @@ void UpdateSession::BeginRun() {
     run.Reset();
     expectedFirmware.reset();
     offeredFirmware.reset();
+    offeredDigest_.reset();
     if (&Status() == &updateStatus && device::ProductHas(state.m_nProductId, device::kFourPartVersion)) {
         const firmware::FirmwareStatusFields f = updateStatus.Snapshot();
-        if (!f.m_strLatestPath.empty() && f.m_strPath == f.m_strLatestPath)
+        if (!f.m_strLatestPath.empty() && f.m_strPath == f.m_strLatestPath) {
             offeredFirmware = HeldVersion(f.m_anLatestVersion, state.m_nProductId);
+            offeredDigest_ = f.m_latestDigest;
+        }
     }
     firmwareBefore = RecordedFirmwareVersion(state);
     cameraContainerDigest_.reset();
@@ -165,7 +168,10 @@ std::optional<firmware::FirmwareVersion> UpdateSession::VersionToRun() const {
 }
 
 std::optional<firmware::FirmwareVersion> UpdateSession::KnownVersionToRun() const {
-    if (&Status() != &restoreStatus) return offeredFirmware;
+    // The file downloaded holds the firmware offered only as long as it holds the bytes that arrived: the run's
+    // file, replaced or edited since, tells its version alone.
+    if (&Status() != &restoreStatus)
+        return offeredDigest_ && CameraContainerDigest() == offeredDigest_ ? offeredFirmware : std::nullopt;
     // The restore page put the archive's version into its record as it loaded the archive.
     const firmware::FirmwareStatusFields f = restoreStatus.Snapshot();
     return HeldVersion({f.m_nMajor, f.m_nMinor, f.m_nType, f.m_nBuild}, state.m_nProductId);

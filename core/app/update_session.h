@@ -265,12 +265,13 @@ class UpdateSession final : public IDfuUpdateHost {
     // What the program knows of the version a run is to leave besides its file, in the parts the product's versions
     // have: on a restore the version its archive names (the restore page's record holds it); on the update page the
     // version the server offered the file at, for an update of the file the server's latest firmware arrived in
-    // (offeredFirmware); nothing for any other update.
+    // while it holds what arrived (offeredFirmware); nothing for any other update.
     std::optional<firmware::FirmwareVersion> KnownVersionToRun() const;
     // The server's offer for the file of this run, where the product's versions have four parts (the offer of a
     // two-part product is of the version recognition shows, on a product of two modules the older module's, not
     // always the one the success check reads). BeginRun looks, before the camera's DFU file takes the container's
-    // place in the record.
+    // place in the record. It counts only where the container this run checked is the file as it arrived
+    // (offeredDigest_ against CameraContainerDigest).
     std::optional<firmware::FirmwareVersion> offeredFirmware;
     // The version the device ran as the update started, in the form the success check reads: where the file names
     // no version, the device must come back with another one.
@@ -314,6 +315,9 @@ class UpdateSession final : public IDfuUpdateHost {
     // Written by the camera container's extraction on its worker, which ends before the path goes on; read on the
     // window's thread after that. Each extraction has its own, so that one of an earlier run writes into its own.
     std::shared_ptr<std::optional<support::MD5Digest>> cameraContainerDigest_;
+    // The digest of the file the server's latest firmware arrived in, as it arrived, where this run's file is that
+    // file (taken with offeredFirmware).
+    std::optional<support::MD5Digest> offeredDigest_;
     std::mutex handlesMutex_;
     DeviceHandles returned_;
     std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);

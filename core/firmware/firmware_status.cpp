@@ -19,8 +19,6 @@ void CFirmwareStatus::Reset(StatusReset mode) {
         if (mode == StatusReset::kServerCheck) {
             fields_.m_nState = kStateFetchingList;
             fields_.m_nMajor = fields_.m_nMinor = fields_.m_nType = fields_.m_nBuild = 0;
-            fields_.m_strLatestPath.clear();
-            fields_.m_anLatestVersion = {};
         } else {
             fields_.m_nState = kStateIdle;
             fields_.m_bRestoreReady = 1;

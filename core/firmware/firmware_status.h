@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/support/md5.h"
 #include "core/text/localized.h"
 
 namespace zt::firmware {
@@ -65,11 +66,12 @@ struct FirmwareStatusFields {
     int m_nMinor = 0;
     int m_nType = 0;  // 1 release candidate, 2 patch
     int m_nBuild = 0;
-    // Update page: the file the server's latest firmware last arrived in since the page was entered, and the version
-    // the server offered it at (major, minor, type and build, in the form of the four fields above); an empty path:
-    // none.
+    // Update page: the file the server's latest firmware last arrived in, the version the server offered it at
+    // (major, minor, type and build, in the form of the four fields above) and the digest of the whole file as it
+    // arrived; an empty path: none. Kept as the page is entered again; the next download that arrives replaces it.
     std::string m_strLatestPath;
     std::array<int, 4> m_anLatestVersion{};
+    support::MD5Digest m_latestDigest{};
     int m_bRestoreReady = 1;  // restore page: an archive is loaded and its firmware is on the server
     int m_nPercent = -10;  // 0..100; negative: no progress to show yet (-1 after Browse)
     int m_bCanStepDone = 0;  // two-module products: the CAN module's loader reported success
@@ -99,8 +101,8 @@ class CFirmwareStatus {
     CFirmwareStatus(const CFirmwareStatus&) = delete;
     CFirmwareStatus& operator=(const CFirmwareStatus&) = delete;
 
-    // kServerCheck: state 1, the version zeroed and no latest download. Any other mode: state 0 and m_bRestoreReady
-    // 1, the version kept. Then for every mode: no server file, no entries, percent
+    // kServerCheck: state 1, the version zeroed (the latest download is kept). Any other mode: state 0 and
+    // m_bRestoreReady 1, the version kept. Then for every mode: no server file, no entries, percent
     // -10, not done, no texts, the prompt box closed. The path, the failure kind, the CAN flag and the prompt and
     // tick fields are kept.
     void Reset(StatusReset mode);

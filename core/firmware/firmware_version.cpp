@@ -67,7 +67,10 @@ bool RunsExpectedFirmware(const std::optional<FirmwareVersion>& expected, const 
 std::optional<FirmwareVersion> VersionToRun(const std::optional<FirmwareVersion>& named,
                                             const std::optional<FirmwareVersion>& known) {
     if (!named) return known;
-    if (named->typeAndBuild || !known || !known->typeAndBuild) return named;
+    // What is known of another release tells nothing of the build of the one the file holds.
+    if (named->typeAndBuild || !known || !known->typeAndBuild || known->major != named->major ||
+        known->minor != named->minor)
+        return named;
     return FirmwareVersion{named->major, named->minor, known->type, known->build, true};
 }
 

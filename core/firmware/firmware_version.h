@@ -42,7 +42,8 @@ bool RunsExpectedFirmware(const std::optional<FirmwareVersion>& expected, const 
 
 // The version a unit back from its update must run: each part the file names as the file names it, the parts it does
 // not name as the program knows them otherwise (known: what it knows of the version the run is to leave; nothing
-// where it knows none). A file that names no version leaves it all to known.
+// where it knows none), where known is of the major and minor version the file names; a known version of another
+// one leaves the file alone to decide. A file that names no version leaves it all to known.
 std::optional<FirmwareVersion> VersionToRun(const std::optional<FirmwareVersion>& named,
                                             const std::optional<FirmwareVersion>& known);
 

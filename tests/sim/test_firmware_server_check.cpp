@@ -4,6 +4,7 @@
 
 #include "core/app/firmware_server_check.h"
 #include "core/support/files.h"
+#include "core/support/md5.h"
 #include "core/support/thread.h"
 #include "core/text/firmware_texts.h"
 #include "core/text/update_texts.h"
@@ -259,18 +260,26 @@ TEST_F(FirmwareServerCheckTest, AFailedDownloadSaysWhyLeavesNoFileAndDoesNotStar
     }
 }
 
-// An update of the file the latest firmware arrived in is an update to the version the server offered it at: the
-// record keeps both through a download that fails and the check run again for the UI language, until the page is
-// entered again.
-TEST_F(FirmwareServerCheckTest, TheFileDownloadedIsKnownAtTheVersionOfferedUntilThePageIsEnteredAgain) {
+// An update of the file the latest firmware arrived in, as long as it holds what arrived, is an update to the
+// version the server offered it at: the record keeps the file, the version and the digest of what arrived through a
+// download that fails, the check run again for the UI language and the page entered again, until the next download
+// arrives.
+TEST_F(FirmwareServerCheckTest, TheFileDownloadedIsKnownAtTheVersionOfferedUntilAnotherArrives) {
+    struct Latest {
+        std::string path;
+        std::array<int, 4> version;
+        support::MD5Digest digest;
+        bool operator==(const Latest&) const = default;
+    };
     const auto latest = [&] {
         const auto f = status_->Snapshot();
-        return std::pair(f.m_strLatestPath, f.m_anLatestVersion);
+        return Latest{f.m_strLatestPath, f.m_anLatestVersion, f.m_latestDigest};
     };
+    const auto digest = [](const std::string& bytes) { return support::MD5Of(bytes.data(), bytes.size()); };
     list("QELVO:v1.2:fw/QELVO v1.2.img\nQELVO:7\n");
     runCheck();
     runDownload();
-    const auto downloaded = std::pair(*page_->savePath, std::array{1, 2, 0, 7});
+    const Latest downloaded{*page_->savePath, {1, 2, 0, 7}, digest(kContainer)};
     EXPECT_EQ(latest(), downloaded);
 
     const std::string first = *page_->savePath;
@@ -287,9 +296,19 @@ TEST_F(FirmwareServerCheckTest, TheFileDownloadedIsKnownAtTheVersionOfferedUntil
     runCheck();
     EXPECT_EQ(latest(), downloaded) << "the file still holds the firmware offered at 1.2.0.7";
 
+    // The page entered again: its record is reset and the check runs again.
     status_->Reset(firmware::StatusReset::kServerCheck);
-    EXPECT_EQ(latest(), (std::pair(std::string(), std::array{0, 0, 0, 0})));
+    EXPECT_EQ(latest(), downloaded);
+    runCheck();
+    EXPECT_EQ(latest(), downloaded);
     EXPECT_EQ(support::readWholeFile(first).value_or(""), kContainer);
+
+    // The next download that arrives is the latest.
+    const std::string newer(32 * 1024, 'G');
+    server_->script("/zarnvessil/fw/QELVO%20v1.3.img", {200, newer, {}, true, {}, {}});
+    runDownload();
+    ASSERT_EQ(window_->statuses.back().second, false) << "the third download failed";
+    EXPECT_EQ(latest(), (Latest{*page_->savePath, {1, 3, 0, 0}, digest(newer)}));
 }
 
 // The user saves over a file of the same name: an answer without a body leaves that file as it was.

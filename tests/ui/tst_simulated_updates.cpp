@@ -4,7 +4,8 @@
 // the new version;
 // for a HID headset, a unit of the chip vendor's DFU family and the camera 0x3020 the firmware page's server check
 // offers the simulated server's newer firmware, its download and UPDATE end in success, and RESTORE brings back the
-// version the device ran before; the camera takes each image from its drive when it restarts. Speed-dial numbers
+// version the device ran before; the camera takes each image from its drive when it restarts, and the camera's
+// download is held to the server's offer after the page was left and entered again. Speed-dial numbers
 // that the user of an Airoha headset saved before such an update are in its backup and come back whole with
 // RESTORE. Screenshots in English and German. An update runs on while the close question is open, and the question
 // goes when it ends; the question leaves the update's instruction in sight. The offer, declined, comes again over
@@ -23,6 +24,7 @@
 #include "app/simulated_firmware.h"
 #include "app/simulation.h"
 #include "core/app/update_session.h"
+#include "core/device/product_catalogue.h"
 #include "core/support/program_settings.h"
 #include "core/support/thread.h"
 #include "core/text/firmware_texts.h"
@@ -519,6 +521,61 @@ class TestSimulatedUpdates : public QObject {
         QCOMPARE(statusLine(), success(app::kRestorePage, language));
         QCOMPARE(recognisedVersion(), pairOf(older));
         test::saveScreenshot(*dlg, QStringLiteral("simulated-server-restored-%1").arg(tag));
+    }
+
+    // The camera's firmware the program downloaded is the server's offer for as long as that file is the one the
+    // update takes: the offer declined, the file downloaded with DOWNLOAD, the update page left for the restore page
+    // and entered again, the file chosen with Browse, UPDATE. The list offers 1.3.0.5 for a file that names 1.3; the
+    // camera comes back at another build of 1.3, or at 1.3.0.5 (the other rows of the rule, each part, the file kept
+    // on the page or replaced, are FinishTimer's, on the update alone).
+    void theCamerasDownloadIsJudgedByItsOfferWhereverThePageWentBetween_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("build");
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("entered again, back at 1.3.0.3") << 0 << 3 << false;
+        QTest::newRow("entered again, back at 1.3.0.5") << 0 << 5 << true;
+    }
+    void theCamerasDownloadIsJudgedByItsOfferWhereverThePageWentBetween() {
+        QFETCH(int, type);
+        QFETCH(int, build);
+        QFETCH(bool, succeeds);
+        constexpr std::uint16_t kCamera = 0x3020;
+        start(kCamera, 0, app::IDCANCEL);
+        const sim::SimFirmware newer = simulation::NextFirmware(simulation->device().firmware);
+        QCOMPARE(pairOf(newer), std::make_pair(1, 3));
+        // The list as the maker writes the camera's versions: type.build.major.minor.
+        simulation->server().setFile("/zarnvessil/Firmware", device::GetProductName(kCamera, true) + ":v0.5.1.3:fw/" +
+                                                                 simulation::UpdateFileName(kCamera, newer) + "\n");
+        const auto leaveAndComeBack = [&] {
+            dlg->GoToPage(app::kRestorePage);
+            QTRY_VERIFY_WITH_TIMEOUT(!state().m_bBusy && !restorePage().LoadPending(), 20000);
+            dlg->GoToPage(app::kFirmwareUpdatePage);
+            QTRY_VERIFY_WITH_TIMEOUT(!state().m_bBusy, 20000);
+        };
+        // The page entered again reads the list above; its offer declined again.
+        leaveAndComeBack();
+        const auto offered = updatePage().m_status.Snapshot();
+        QCOMPARE((std::array{offered.m_nMajor, offered.m_nMinor, offered.m_nType, offered.m_nBuild}),
+                 (std::array{1, 3, 0, 5}));
+
+        QTest::mouseClick(&updatePage().m_btnDownload, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!state().m_bBusy && !updatePage().DownloadLatestPending(), 20000);
+        const QString downloaded = updatePage().m_edtFirmwarePath.text();
+        QVERIFY(std::filesystem::is_regular_file(downloaded.toStdString()));
+        leaveAndComeBack();
+        QVERIFY(updatePage().m_edtFirmwarePath.text().isEmpty());
+        chooseUpdateFile(downloaded.toStdString());
+        auto unit = simulation->parts().units.front();
+        sim::SimDfuUpdatePlan plan = unit->updatePlan();
+        plan.newFirmware = std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(build), static_cast<std::uint8_t>(type),
+                                                       3, 1};
+        unit->setUpdatePlan(plan);
+        QTest::mouseClick(dlg->Button(ui::IDC_ACTION), Qt::LeftButton);
+        waitForTheEnd(app::kFirmwareUpdatePage);
+        const QString failed = test::q(text::GetStatusFailure(app::kFirmwareUpdatePage, state().m_nUsbProductId, 0) +
+                                       ". " + text::GetTextCannotUpdateFirmware(0));
+        QCOMPARE(statusLine(), succeeds ? success(app::kFirmwareUpdatePage, 0) : failed);
+        QCOMPARE(std::filesystem::exists(cameraImageOnDrive()), succeeds);
     }
 
     // The user's walk: three numbers typed on the speed-dial page and saved through the question that leaving the

@@ -20,6 +20,7 @@
 #include "core/link/dfu/ps_keys.h"
 #include "core/link/recognition.h"
 #include "core/link/settings_write_table.h"
+#include "core/support/md5.h"
 #include "core/support/trace.h"
 #include "core/text/firmware_texts.h"
 #include "core/text/general_texts.h"
@@ -1053,6 +1054,11 @@ struct CameraRun {
         rig.makeSession();
         recognise();
     }
+    // The container update writes: its DFU file carries release (0x0001 names no version); another seed gives
+    // another file.
+    static std::vector<std::uint8_t> container(std::uint16_t release, unsigned seed = 7) {
+        return test::JorvaContainer(kProduct, test::taggedDfuFile(kProduct, kProduct, 4096, seed, release));
+    }
     // An update (or restore, on page 4) with a container whose DFU file carries release (0x0001 names no
     // version), after which the unit runs comesBackWith; the window is free again at its end. Another seed gives
     // another file.
@@ -1062,8 +1068,7 @@ struct CameraRun {
         auto plan = test::withFault(std::nullopt, 512, 3);
         plan.newFirmware = comesBackWith;
         unit->setUpdatePlan(plan);
-        const auto file = rig.writeFile(
-            "jorva.img", test::JorvaContainer(kProduct, test::taggedDfuFile(kProduct, kProduct, 4096, seed, release)));
+        const auto file = rig.writeFile("jorva.img", container(release, seed));
         rig.state.m_bBusy = 1;
         rig.start(file);
         ASSERT_TRUE(rig.run(600));
@@ -1097,8 +1102,7 @@ struct CameraRun {
         plan.newFirmware = comesBackWith;
         unit->setUpdatePlan(plan);
         rig.state.m_bBusy = 1;
-        rig.start(rig.writeFile(
-            "jorva.img", test::JorvaContainer(kProduct, test::taggedDfuFile(kProduct, kProduct, 4096, 7, release))));
+        rig.start(rig.writeFile("jorva.img", container(release)));
         for (int second = 0; second < 600 && !rig.host.timers.count(app::IDT_UPDATE_FINISH); ++second) rig.run(1);
         EXPECT_TRUE(rig.host.timers.count(app::IDT_UPDATE_FINISH)) << "the transfer did not end";
         rig.sim.dfu().waitIdle();
@@ -1423,10 +1427,11 @@ TEST(FinishTimer, TheCameraRetryKeepsItsRecordThroughARestoreAndARestart) {
 }
 
 // The camera's versions have four parts, the DFU file in its container names two at most. Where the program knows
-// more of the version a run is to leave (on a restore the archive's, on an update of the file the server offered
-// the server's four parts), the camera must come back at every part it knows; the parts the file names are the
+// more of the version a run is to leave of the release the file names (on a restore the archive's, on an update of
+// the file the server offered the server's four parts, for as long as that file holds what arrived, whatever page
+// was entered in between), the camera must come back at every part it knows; the parts the file names are the
 // file's. A file chosen with Browse, naming 2.1, is held to 2.1 alone: the camera back at the build it ran has run
-// it. Versions as major.minor.type.build.
+// it; so is a file whose offer or archive is of another release. Versions as major.minor.type.build.
 TEST(FinishTimer, TheCameraComesBackAtEveryPartOfTheVersionTheProgramKnows) {
     using B = std::array<std::uint8_t, 4>;  // as the camera's key holds them: build, type, minor, major
     static constexpr B k2103{3, 0, 1, 2};
@@ -1434,21 +1439,32 @@ TEST(FinishTimer, TheCameraComesBackAtEveryPartOfTheVersionTheProgramKnows) {
     static constexpr B k2119{9, 1, 1, 2};
     static constexpr B k2200{0, 0, 2, 2};
     static constexpr B k2203{3, 0, 2, 2};
+    static constexpr B k2205{5, 0, 2, 2};
+    static constexpr B k2225{5, 2, 2, 2};
+    static constexpr B k1303{3, 0, 3, 1};
+    static constexpr B k1305{5, 0, 3, 1};
+    static constexpr B k1307{7, 0, 3, 1};
+    static constexpr B k1315{5, 1, 3, 1};
     enum From {
         kRestore,  // to the archive of 2.1.0.3
-        kServer,  // the server offered the file at 2.1.0.5
+        kServer,  // the server offered the file at offer (2.1.0.5 unless the row says)
+        kServerFileReplaced,  // the server's offer downloaded into the file, which holds another container since
         kBrowse,  // a file chosen, no download
         kBrowseBesideServer,  // a file chosen, the server's offer of 2.1.0.9 downloaded into another one
     };
+    constexpr std::uint16_t kNames13 = 0x0130;
     constexpr std::uint16_t kNames21 = 0x0210;
     constexpr std::uint16_t kNames22 = 0x0220;
     constexpr std::uint16_t kNamesNone = 0x0001;
+    constexpr std::array k1305Offered{1, 3, 0, 5};
     struct Case {
         const char* name;
         From from;
         std::uint16_t release;  // of the container's DFU file
         B before, comesBackWith;
         bool succeeds;
+        std::array<int, 4> offer{2, 1, 0, 5};  // major, minor, type, build
+        bool enteredAgain = false;  // the page left after the download, entered again, the file chosen again
     } cases[] = {
         {"restore, the file names 2.1, back at 2.1.0.3", kRestore, kNames21, k2105, k2103, true},
         {"restore, the file names 2.1, still at 2.1.0.5", kRestore, kNames21, k2105, k2105, false},
@@ -1467,6 +1483,20 @@ TEST(FinishTimer, TheCameraComesBackAtEveryPartOfTheVersionTheProgramKnows) {
         {"browse, the file names 2.1, back at the build it ran", kBrowse, kNames21, k2105, k2105, true},
         {"browse beside the server's download, back at the build it ran", kBrowseBesideServer, kNames21, k2105,
          k2105, true},
+        {"restore, the file names 2.2, back at 2.2.0.5", kRestore, kNames22, k2105, k2205, true},
+        {"server, the page entered again, still at 1.3.0.3", kServer, kNames13, k1303, k1303, false, k1305Offered,
+         true},
+        {"server, the page entered again, back at 1.3.0.7", kServer, kNames13, k1303, k1307, false, k1305Offered, true},
+        {"server, the page entered again, back at 1.3.1.5", kServer, kNames13, k1303, k1315, false, k1305Offered, true},
+        {"server, the page entered again, back at 1.3.0.5", kServer, kNames13, k1303, k1305, true, k1305Offered, true},
+        {"server, the file replaced since its download, back at the build it ran", kServerFileReplaced, kNames13,
+         k1303, k1303, true, k1305Offered},
+        {"server, the page entered again, the file replaced since, back at the build it ran", kServerFileReplaced,
+         kNames13, k1303, k1303, true, k1305Offered, true},
+        {"server, the offer of 2.2.2.5 for a file naming 2.1, back at 2.1.0.5", kServer, kNames21, k2103, k2105, true,
+         {2, 2, 2, 5}},
+        {"server, the offer of 2.2.2.5 for a file naming 2.1, back at 2.2.2.5", kServer, kNames21, k2103, k2225, false,
+         {2, 2, 2, 5}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1481,11 +1511,19 @@ TEST(FinishTimer, TheCameraComesBackAtEveryPartOfTheVersionTheProgramKnows) {
                 f.m_nType = 0;
                 f.m_nBuild = 3;
             });
-        if (c.from == kServer || c.from == kBrowseBesideServer)
+        // What the download of the server's offer records: the file, the version offered and the digest of what
+        // arrived (the container the update writes, or another one where the file was replaced since).
+        if (c.from != kRestore && c.from != kBrowse) {
+            const bool beside = c.from == kBrowseBesideServer;
+            const auto arrived = CameraRun::container(c.release, c.from == kServerFileReplaced ? 8 : 7);
             camera.rig.updateStatus.Update([&](FirmwareStatusFields& f) {
-                f.m_strLatestPath = c.from == kServer ? file : (camera.rig.dir.path() / "offered.img").string();
-                f.m_anLatestVersion = c.from == kServer ? std::array{2, 1, 0, 5} : std::array{2, 1, 0, 9};
+                f.m_strLatestPath = beside ? (camera.rig.dir.path() / "offered.img").string() : file;
+                f.m_anLatestVersion = beside ? std::array{2, 1, 0, 9} : c.offer;
+                f.m_latestDigest = support::MD5Of(arrived.data(), arrived.size());
             });
+        }
+        // Entering the page resets its record as it does at every entry.
+        if (c.enteredAgain) camera.rig.updateStatus.Reset(firmware::StatusReset::kServerCheck);
         const int page = c.from == kRestore ? app::kRestorePage : app::kFirmwareUpdatePage;
         camera.update(c.release, c.comesBackWith, page);
         if (c.succeeds) {
