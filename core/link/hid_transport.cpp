@@ -325,9 +325,11 @@ AirohaReport MakeAirohaReport(std::uint8_t command, std::uint8_t parameter) {
 std::optional<std::array<std::uint8_t, 6>> ExecuteDeviceQuery(platform::IHidDevice* device, bool airoha,
                                                               std::uint8_t airohaCommand, std::uint8_t command,
                                                               platform::IClock& clock, const std::atomic<bool>* stop,
-                                                              bool* refused) {
+                                                              bool* refused, bool* unanswered) {
     std::array<std::uint8_t, 6> payload{};
     if (refused) *refused = false;
+    if (unanswered) *unanswered = false;
+    const auto stopped = [stop] { return stop && *stop; };
     if (airoha) {
         AirohaReport report = MakeAirohaReport(airohaCommand, 0);
         AirohaReport answer{};
@@ -337,6 +339,8 @@ std::optional<std::array<std::uint8_t, 6>> ExecuteDeviceQuery(platform::IHidDevi
             if (refused)
                 *refused = answer[kAirohaAnswerCommand] == airohaCommand && status != STATUS_CMD_COMPLETED_OK &&
                            status != kStatusNothingRead;
+            // (Nothing came: an interface gone meanwhile reads the same; its next exchange fails.)
+            if (unanswered) *unanswered = answer[kAirohaAnswerCount] == 0 && !stopped();
             return std::nullopt;
         }
         std::copy_n(answer.begin() + kAirohaAnswerPayload, payload.size(), payload.begin());
@@ -348,6 +352,7 @@ std::optional<std::array<std::uint8_t, 6>> ExecuteDeviceQuery(platform::IHidDevi
         const HidExchangeResult result = ExchangeHidCommand(device, report, answer, limits);
         if (!result) {
             if (refused) *refused = result.error == HidExchangeError::BadStatus;
+            if (unanswered) *unanswered = result.error == HidExchangeError::TimedOut && !stopped();
             return std::nullopt;
         }
         std::copy_n(answer.begin() + 3, payload.size(), payload.begin());

@@ -204,11 +204,12 @@ inline constexpr int kAirohaMaxPolls = 10000;
 // interfaces, else command. The answer's first six payload bytes (after the Airoha answer's header, or from byte 3
 // of the status response); nothing when the exchange fails. The exchange ends before its next read or poll once
 // stop is set. refused, when given, tells whether a failed request was refused: the device answered it, with a
-// status other than success.
+// status other than success. unanswered, when given, tells whether no answer came at all within the exchange's
+// time-out (or, on an Airoha interface, its polls), the exchange not asked to stop: the device is silent to it.
 std::optional<std::array<std::uint8_t, 6>> ExecuteDeviceQuery(platform::IHidDevice* device, bool airoha,
                                                               std::uint8_t airohaCommand, std::uint8_t command,
                                                               platform::IClock& clock, const std::atomic<bool>* stop,
-                                                              bool* refused = nullptr);
+                                                              bool* refused = nullptr, bool* unanswered = nullptr);
 
 // Swaps the two bytes of count 16-bit words in place; returns count.
 int SwapBytePairs(int count, std::uint8_t* words);
