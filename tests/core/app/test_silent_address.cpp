@@ -278,6 +278,34 @@ TEST(SilentAddress, TheOnlyUnitListedThatStaysSilentToItsAddressIsUpdatedAndAnot
     }
 }
 
+// A stop asked while the writer's open waits for the address is no silence: the only unit listed is not taken for
+// it, and nothing is written after the stop.
+TEST(SilentAddress, AStopAskedWhileTheAddressIsAwaitedIsNoSilence) {
+    const Row row{
+        "0x6900, the open before the transfer", 0x6900, Whose::kUnit, From::kSecondRequest, false, OneBlock()};
+    auto reportsAtTheStop = std::make_shared<std::size_t>(0);
+    const Outcome stopped = Update(row, false, [reportsAtTheStop](test::UpdateRig& rig, Unit& unit) {
+        // The check before the transfer is answered; at the writer's open the user stops the update.
+        auto asked = std::make_shared<int>(0);
+        std::weak_ptr<sim::SimCommandDevice> main = unit.product.main;
+        unit.product.main->setHandler(link::COMMAND_GET_BD_ADDRESS,
+                                      [&rig, asked, main, reportsAtTheStop](std::span<const std::uint8_t>) {
+                                          if (++*asked == 1)
+                                              return std::optional<sim::SimCommandDevice::Answer>(
+                                                  sim::SimCommandDevice::Answer{0, AddressOf(0x6900)});
+                                          if (*asked == 2) {
+                                              rig.host.SetCanUpdateFailedStatus();
+                                              if (auto device = main.lock())
+                                                  *reportsAtTheStop = device->written().size();
+                                          }
+                                          return std::optional<sim::SimCommandDevice::Answer>();
+                                      });
+    });
+    EXPECT_EQ(stopped.status, test::FailedWith("[26]"));
+    EXPECT_FALSE(stopped.tookAnything);
+    EXPECT_EQ(stopped.reportsToTheUnit, *reportsAtTheStop) << "written after the stop";
+}
+
 }  // namespace
 
 }  // namespace test_silent_address
