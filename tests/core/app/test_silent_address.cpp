@@ -253,6 +253,8 @@ TEST(SilentAddress, TheOnlyUnitListedThatStaysSilentToItsAddressIsUpdatedAndAnot
          AirohaBlocks(2)},
         {"0x3110, the module's search after its run, another unit beside", 0x3110, Whose::kModule, From::kFinish, true,
          QuovBlocks()},
+        {"0x3150, the module's first search, another unit beside", 0x3150, Whose::kModule, From::kStart, true,
+         QccQuovItems()},
         {"0x5410, the finish wait, another unit beside", 0x5410, Whose::kUnit, From::kFinish, true, OneBlock()},
     };
     for (const Row& row : rows) {
