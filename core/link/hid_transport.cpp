@@ -208,7 +208,8 @@ int GetAirohaResponseLength(std::uint8_t command) {
 }
 
 bool ExecuteAirohaCommand(platform::IHidDevice* device, AirohaReport& report, AirohaReport& answer,
-                          platform::IClock& clock, const std::atomic<bool>* stop) {
+                          platform::IClock& clock, const std::atomic<bool>* stop, bool* unanswered) {
+    if (unanswered) *unanswered = false;
     const std::uint8_t command = report[2];
     const int expected = GetAirohaResponseLength(command);
     if (expected == 0 || device == nullptr) return false;
@@ -228,6 +229,7 @@ bool ExecuteAirohaCommand(platform::IHidDevice* device, AirohaReport& report, Ai
         clock.sleep(std::chrono::milliseconds(1));
         if (attempts >= kAirohaMaxPolls) {
             Trace(TraceArea::Link, "hid read input report timeout(%d:%d)\n", attempts, kAirohaMaxPolls);
+            if (unanswered) *unanswered = count == 0;
             return false;
         }
         input.fill(0);
@@ -333,14 +335,12 @@ std::optional<std::array<std::uint8_t, 6>> ExecuteDeviceQuery(platform::IHidDevi
     if (airoha) {
         AirohaReport report = MakeAirohaReport(airohaCommand, 0);
         AirohaReport answer{};
-        if (!ExecuteAirohaCommand(device, report, answer, clock, stop)) {
+        if (!ExecuteAirohaCommand(device, report, answer, clock, stop, unanswered)) {
             // An answer to this request came, with a failure status.
             const std::uint8_t status = answer[kAirohaAnswerStatus];
             if (refused)
                 *refused = answer[kAirohaAnswerCommand] == airohaCommand && status != STATUS_CMD_COMPLETED_OK &&
                            status != kStatusNothingRead;
-            // (Nothing came: an interface gone meanwhile reads the same; its next exchange fails.)
-            if (unanswered) *unanswered = answer[kAirohaAnswerCount] == 0 && !stopped();
             return std::nullopt;
         }
         std::copy_n(answer.begin() + kAirohaAnswerPayload, payload.size(), payload.begin());

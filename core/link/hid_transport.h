@@ -195,9 +195,11 @@ int GetAirohaResponseLength(std::uint8_t command);
 // One Airoha exchange: byte 2 of the report is the command; byte 1 is set to 60 here. The answer is assembled
 // from polled input reports (report id 2) at 1 ms intervals on clock, for at most 10000 polls. A command without
 // an answer length is not sent. A worker that may be asked to end gives its stop flag: once it is set, the
-// exchange fails before its next poll.
+// exchange fails before its next poll. unanswered, when given, tells whether the report was sent and no part of an
+// answer came within the polls.
 [[nodiscard]] bool ExecuteAirohaCommand(platform::IHidDevice* device, AirohaReport& report, AirohaReport& answer,
-                                        platform::IClock& clock, const std::atomic<bool>* stop = nullptr);
+                                        platform::IClock& clock, const std::atomic<bool>* stop = nullptr,
+                                        bool* unanswered = nullptr);
 inline constexpr int kAirohaMaxPolls = 10000;
 
 // One request for what a device tells of itself, in the form of its interface: airohaCommand on the Airoha
