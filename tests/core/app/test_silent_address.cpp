@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <cstdio>
+#include <functional>
+#include <memory>
 
 #include "core/device/update_products.h"
 #include "core/link/dfu/ps_keys.h"
@@ -68,7 +70,7 @@ struct Unit {
             module65 = std::make_unique<sim::SimQuovModule65Target>(product);
         }
     }
-    // The interface whose address request falls silent, and the request's command on it.
+    // The interface whose address request falls silent.
     std::shared_ptr<sim::SimHidDevice> asked(Whose whose) const {
         if (whose == Whose::kUnit)
             return product.main ? std::shared_ptr<sim::SimHidDevice>(product.main) : product.airoha;
