@@ -251,7 +251,9 @@ FirmwareVersionRead::Work MakeFirmwareVersionRead(UpdateSession& s) {
         return [device, productId, oneHandle, record = s.state.m_data, &clock = s.platform.clock, &hid = s.platform.hid,
                 vendor = static_cast<std::uint16_t>(s.makerVendorId)](const std::atomic<bool>& stop) {
             FirmwareVersionRead::Answer answer;
-            answer.unit = link::MatchHidUnit(device->get(), productId, productId, record, clock, &stop);
+            // (One silent to the address request is the unit updated while it is the only one listed.)
+            answer.unit =
+                link::MatchListedHidUnit(hid, vendor, productId, device->get(), productId, record, clock, &stop);
             if (answer.unit == link::UnitMatch::kOther && oneHandle && productId <= 0xFFFF) {
                 link::UnitHandle unit =
                     link::OpenRecognisedHidUnit(hid, vendor, productId, productId, record, clock, &stop);

@@ -208,7 +208,8 @@ int GetAirohaResponseLength(std::uint8_t command) {
 }
 
 bool ExecuteAirohaCommand(platform::IHidDevice* device, AirohaReport& report, AirohaReport& answer,
-                          platform::IClock& clock, const std::atomic<bool>* stop) {
+                          platform::IClock& clock, const std::atomic<bool>* stop, bool* unanswered) {
+    if (unanswered) *unanswered = false;
     const std::uint8_t command = report[2];
     const int expected = GetAirohaResponseLength(command);
     if (expected == 0 || device == nullptr) return false;
@@ -228,6 +229,7 @@ bool ExecuteAirohaCommand(platform::IHidDevice* device, AirohaReport& report, Ai
         clock.sleep(std::chrono::milliseconds(1));
         if (attempts >= kAirohaMaxPolls) {
             Trace(TraceArea::Link, "hid read input report timeout(%d:%d)\n", attempts, kAirohaMaxPolls);
+            if (unanswered) *unanswered = count == 0;
             return false;
         }
         input.fill(0);
@@ -325,13 +327,15 @@ AirohaReport MakeAirohaReport(std::uint8_t command, std::uint8_t parameter) {
 std::optional<std::array<std::uint8_t, 6>> ExecuteDeviceQuery(platform::IHidDevice* device, bool airoha,
                                                               std::uint8_t airohaCommand, std::uint8_t command,
                                                               platform::IClock& clock, const std::atomic<bool>* stop,
-                                                              bool* refused) {
+                                                              bool* refused, bool* unanswered) {
     std::array<std::uint8_t, 6> payload{};
     if (refused) *refused = false;
+    if (unanswered) *unanswered = false;
+    const auto stopped = [stop] { return stop && *stop; };
     if (airoha) {
         AirohaReport report = MakeAirohaReport(airohaCommand, 0);
         AirohaReport answer{};
-        if (!ExecuteAirohaCommand(device, report, answer, clock, stop)) {
+        if (!ExecuteAirohaCommand(device, report, answer, clock, stop, unanswered)) {
             // An answer to this request came, with a failure status.
             const std::uint8_t status = answer[kAirohaAnswerStatus];
             if (refused)
@@ -348,6 +352,7 @@ std::optional<std::array<std::uint8_t, 6>> ExecuteDeviceQuery(platform::IHidDevi
         const HidExchangeResult result = ExchangeHidCommand(device, report, answer, limits);
         if (!result) {
             if (refused) *refused = result.error == HidExchangeError::BadStatus;
+            if (unanswered) *unanswered = result.error == HidExchangeError::TimedOut && !stopped();
             return std::nullopt;
         }
         std::copy_n(answer.begin() + 3, payload.size(), payload.begin());

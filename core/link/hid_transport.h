@@ -195,20 +195,23 @@ int GetAirohaResponseLength(std::uint8_t command);
 // One Airoha exchange: byte 2 of the report is the command; byte 1 is set to 60 here. The answer is assembled
 // from polled input reports (report id 2) at 1 ms intervals on clock, for at most 10000 polls. A command without
 // an answer length is not sent. A worker that may be asked to end gives its stop flag: once it is set, the
-// exchange fails before its next poll.
+// exchange fails before its next poll. unanswered, when given, tells whether the report was sent and no part of an
+// answer came within the polls.
 [[nodiscard]] bool ExecuteAirohaCommand(platform::IHidDevice* device, AirohaReport& report, AirohaReport& answer,
-                                        platform::IClock& clock, const std::atomic<bool>* stop = nullptr);
+                                        platform::IClock& clock, const std::atomic<bool>* stop = nullptr,
+                                        bool* unanswered = nullptr);
 inline constexpr int kAirohaMaxPolls = 10000;
 
 // One request for what a device tells of itself, in the form of its interface: airohaCommand on the Airoha
 // interfaces, else command. The answer's first six payload bytes (after the Airoha answer's header, or from byte 3
 // of the status response); nothing when the exchange fails. The exchange ends before its next read or poll once
 // stop is set. refused, when given, tells whether a failed request was refused: the device answered it, with a
-// status other than success.
+// status other than success. unanswered, when given, tells whether no answer came at all within the exchange's
+// time-out (or, on an Airoha interface, its polls), the exchange not asked to stop: the device is silent to it.
 std::optional<std::array<std::uint8_t, 6>> ExecuteDeviceQuery(platform::IHidDevice* device, bool airoha,
                                                               std::uint8_t airohaCommand, std::uint8_t command,
                                                               platform::IClock& clock, const std::atomic<bool>* stop,
-                                                              bool* refused = nullptr);
+                                                              bool* refused = nullptr, bool* unanswered = nullptr);
 
 // Swaps the two bytes of count 16-bit words in place; returns count.
 int SwapBytePairs(int count, std::uint8_t* words);

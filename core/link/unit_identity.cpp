@@ -220,7 +220,7 @@ AddressReply ReadDeviceAddress(platform::IHidDevice* device, bool airoha, platfo
         [&] {
             AddressReply reply;
             reply.address = ExecuteDeviceQuery(device, airoha, AIROHA_GET_BD_ADDRESS, COMMAND_GET_BD_ADDRESS, clock,
-                                               stop, &reply.refused);
+                                               stop, &reply.refused, &reply.unanswered);
             return reply;
         },
         clock, stop);
@@ -228,19 +228,33 @@ AddressReply ReadDeviceAddress(platform::IHidDevice* device, bool airoha, platfo
 
 namespace {
 
-// The device's address as recognition reads it: twelve upper-case hex digits, or nothing without it (refused
-// tells whether the device refused to tell it).
-std::optional<std::string> ReadHidAddress(platform::IHidDevice* device, int productId, platform::IClock& clock,
-                                          const std::atomic<bool>* stop, bool& refused) {
-    const AddressReply reply =
-        ReadDeviceAddress(device, GetProductGroup(productId) == ProductGroup::Airoha, clock, stop);
-    refused = reply.refused;
-    if (!reply.address) return std::nullopt;
-    const auto& address = *reply.address;
+// An address as recognition stores it: twelve upper-case hex digits.
+std::string StoredAddress(const std::array<std::uint8_t, 6>& a) {
     char text[16];
-    std::snprintf(text, sizeof text, "%02X%02X%02X%02X%02X%02X", address[0], address[1], address[2], address[3],
-                  address[4], address[5]);
-    return std::string(text);
+    std::snprintf(text, sizeof text, "%02X%02X%02X%02X%02X%02X", a[0], a[1], a[2], a[3], a[4], a[5]);
+    return text;
+}
+
+// What MatchHidUnit tells of a device, and whether it stayed silent to the address request (not asked to stop).
+struct HidJudgement {
+    UnitMatch match = UnitMatch::kNoAnswer;
+    bool silent = false;
+};
+
+// A device (or module) silent to the address request is taken as the unit checked only where nothing else could be
+// the unit: it is the only interface of its product listed. Beside another, only the one that tells the recorded
+// address is taken.
+bool TakenAsLoneSilent(bool silent, std::size_t listed, int productId, const std::atomic<bool>* stop) {
+    if (!silent || (stop && *stop)) return false;
+    if (listed != 1) {
+        Trace(TraceArea::Link, "HID %04X stays silent to the address request, %zu listed: not taken\n", productId,
+              listed);
+        return false;
+    }
+    Trace(TraceArea::Link,
+          "HID %04X stays silent to the address request and is the only one listed: taken as the unit checked\n",
+          productId);
+    return true;
 }
 
 }  // namespace
@@ -252,24 +266,43 @@ bool IsRecordedHidProduct(int foundProductId, int recordedProductId) {
     return false;
 }
 
+namespace {
+
+HidJudgement JudgeHidUnit(platform::IHidDevice* device, int foundProductId, int recordedProductId,
+                          const device::CDeviceData& record, platform::IClock& clock, const std::atomic<bool>* stop) {
+    if (!IsRecordedHidProduct(foundProductId, recordedProductId)) return {UnitMatch::kOther};
+    // A device that gave recognition no address is told apart by its product alone.
+    if (record.m_strAddress.empty()) return {UnitMatch::kSame};
+    const AddressReply reply =
+        ReadDeviceAddress(device, GetProductGroup(recordedProductId) == ProductGroup::Airoha, clock, stop);
+    if (!reply.address && reply.refused && !(stop && *stop)) {
+        Trace(TraceArea::Link, "the device refuses to tell its address: told by its product\n");
+        return {UnitMatch::kSame};
+    }
+    if (!reply.address) return {UnitMatch::kNoAnswer, reply.unanswered && !(stop && *stop)};
+    if (const std::string address = StoredAddress(*reply.address); address != record.m_strAddress) {
+        Trace(TraceArea::Link, "the device gives the address %s, not the recognised %s\n", address.c_str(),
+              record.m_strAddress.c_str());
+        return {UnitMatch::kOther};
+    }
+    return {UnitMatch::kSame};
+}
+
+}  // namespace
+
 UnitMatch MatchHidUnit(platform::IHidDevice* device, int foundProductId, int recordedProductId,
                        const device::CDeviceData& record, platform::IClock& clock, const std::atomic<bool>* stop) {
-    if (!IsRecordedHidProduct(foundProductId, recordedProductId)) return UnitMatch::kOther;
-    // A device that gave recognition no address is told apart by its product alone.
-    if (record.m_strAddress.empty()) return UnitMatch::kSame;
-    bool refused = false;
-    const std::optional<std::string> address = ReadHidAddress(device, recordedProductId, clock, stop, refused);
-    if (!address && refused && !(stop && *stop)) {
-        Trace(TraceArea::Link, "the device refuses to tell its address: told by its product\n");
+    return JudgeHidUnit(device, foundProductId, recordedProductId, record, clock, stop).match;
+}
+
+UnitMatch MatchListedHidUnit(platform::IHid& hid, std::uint16_t vendorId, int listedProductId,
+                             platform::IHidDevice* device, int recordedProductId, const device::CDeviceData& record,
+                             platform::IClock& clock, const std::atomic<bool>* stop) {
+    const HidJudgement judged = JudgeHidUnit(device, recordedProductId, recordedProductId, record, clock, stop);
+    if (judged.silent &&
+        TakenAsLoneSilent(true, FindHidDevicePaths(hid, vendorId, listedProductId).size(), listedProductId, stop))
         return UnitMatch::kSame;
-    }
-    if (!address) return UnitMatch::kNoAnswer;
-    if (*address != record.m_strAddress) {
-        Trace(TraceArea::Link, "the device gives the address %s, not the recognised %s\n", address->c_str(),
-              record.m_strAddress.c_str());
-        return UnitMatch::kOther;
-    }
-    return UnitMatch::kSame;
+    return judged.match;
 }
 
 AddressReply ReadModuleAddress(platform::IHidDevice* module, int moduleProductId, platform::IClock& clock,
@@ -283,6 +316,7 @@ AddressReply ReadModuleAddress(platform::IHidDevice* module, int moduleProductId
                 ExchangeHidCommand(module, MakeReport65(COMMAND_GET_BD_ADDRESS), answer, {.stop = stop});
             AddressReply reply;
             reply.refused = result.error == HidExchangeError::BadStatus;
+            reply.unanswered = result.error == HidExchangeError::TimedOut && !(stop && *stop);
             if (result) {
                 reply.address.emplace();
                 std::copy_n(answer.begin() + 3, reply.address->size(), reply.address->begin());
@@ -301,13 +335,15 @@ std::string DisplayedAddress(const std::array<std::uint8_t, 6>& a) {
     return text;
 }
 
-// Each interface of productId listed, opened in turn and judged; the first judged kSame is kept. judge may keep a
-// handle it cannot place yet (untold) for the caller to decide on.
+// Each interface of productId listed, opened in turn and judged (listed tells judge how many are listed); the
+// first judged kSame is kept. judge may keep a handle it cannot place yet (untold) for the caller to decide on.
 template <typename Judge>
 UnitMatch JudgeListedInterfaces(platform::IHid& hid, std::uint16_t vendorId, int productId,
-                                const std::atomic<bool>* stop, Judge judge) {
+                                const std::atomic<bool>* stop, std::size_t& listed, Judge judge) {
     UnitMatch seen = UnitMatch::kNoAnswer;
-    for (const std::string& path : FindHidDevicePaths(hid, vendorId, productId)) {
+    const std::vector<std::string> paths = FindHidDevicePaths(hid, vendorId, productId);
+    listed = paths.size();
+    for (const std::string& path : paths) {
         if (stop && *stop) break;
         platform::HidOpenResult opened = hid.openDevice(path);
         if (!opened) {
@@ -330,10 +366,14 @@ UnitHandle OpenRecognisedHidUnit(platform::IHid& hid, std::uint16_t vendorId, in
                                  int recordedProductId, const device::CDeviceData& record, platform::IClock& clock,
                                  const std::atomic<bool>* stop) {
     UnitHandle unit;
-    unit.match = JudgeListedInterfaces(hid, vendorId, listedProductId, stop, [&](platform::HidHandle& handle) {
-        const UnitMatch match = MatchHidUnit(handle.get(), recordedProductId, recordedProductId, record, clock, stop);
-        if (match == UnitMatch::kSame) unit.handle = std::move(handle);
-        return match;
+    std::size_t listed = 0;
+    unit.match = JudgeListedInterfaces(hid, vendorId, listedProductId, stop, listed, [&](platform::HidHandle& handle) {
+        const HidJudgement judged =
+            JudgeHidUnit(handle.get(), recordedProductId, recordedProductId, record, clock, stop);
+        if (judged.match != UnitMatch::kSame && !TakenAsLoneSilent(judged.silent, listed, listedProductId, stop))
+            return judged.match;
+        unit.handle = std::move(handle);
+        return UnitMatch::kSame;
     });
     return unit;
 }
@@ -346,7 +386,8 @@ UnitHandle OpenModuleOfRecognisedUnit(platform::IHid& hid, std::uint16_t vendorI
     UnitHandle unit;
     // The modules that could be the unit's: they did not tell an address.
     std::vector<platform::HidHandle> untold;
-    unit.match = JudgeListedInterfaces(hid, vendorId, moduleProductId, stop, [&](platform::HidHandle& handle) {
+    std::size_t listed = 0;
+    unit.match = JudgeListedInterfaces(hid, vendorId, moduleProductId, stop, listed, [&](platform::HidHandle& handle) {
         if (recorded.empty()) {
             untold.push_back(std::move(handle));
             return UnitMatch::kNoAnswer;
@@ -363,6 +404,10 @@ UnitHandle OpenModuleOfRecognisedUnit(platform::IHid& hid, std::uint16_t vendorI
             return UnitMatch::kSame;
         }
         if (reply.refused) untold.push_back(std::move(handle));
+        if (TakenAsLoneSilent(reply.unanswered, listed, moduleProductId, stop)) {
+            unit.handle = std::move(handle);
+            return UnitMatch::kSame;
+        }
         return UnitMatch::kNoAnswer;
     });
     if (unit.handle || (stop && *stop)) return unit;

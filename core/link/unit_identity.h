@@ -88,14 +88,17 @@ bool IsRecognisedHidDevice(const device::CDeviceData& recognised, const device::
 // request polls as long) from the first. A request that the device did not answer is not sent again.
 inline constexpr std::chrono::milliseconds kAddressRequestBound{HidExchangeLimits{}.readTimeoutMs};
 inline constexpr std::chrono::milliseconds kAddressRetryPause{500};
-// One address request: the six address bytes, or nothing and whether the device refused it.
+// One address request: the six address bytes, or nothing and whether the device refused it or stayed silent to it
+// (took it and sent no answer within the exchange's time-out, not asked to stop).
 struct AddressReply {
     std::optional<std::array<std::uint8_t, 6>> address;
     bool refused = false;
+    bool unanswered = false;
 };
 // The address that request reads, sent again while it is refused, within kAddressRequestBound; no more once stop
 // is set. Without the address, refused tells whether the device answered every request sent, refusing it (it
-// cannot tell its address), rather than falling silent or being asked to stop.
+// cannot tell its address), rather than falling silent or being asked to stop; unanswered, that the last request
+// sent had no answer at all and no stop was asked.
 AddressReply RequestAddressWithinBound(const std::function<AddressReply()>& request, platform::IClock& clock,
                                        const std::atomic<bool>* stop);
 // The address of the HID device behind device (COMMAND_GET_BD_ADDRESS, or the Airoha request on the Airoha
@@ -120,6 +123,13 @@ UnitMatch MatchHidUnit(platform::IHidDevice* device, int foundProductId, int rec
 AddressReply ReadModuleAddress(platform::IHidDevice* module, int moduleProductId, platform::IClock& clock,
                                const std::atomic<bool>* stop);
 
+// MatchHidUnit on a handle held onto an interface listed under listedProductId, where a device silent to the address
+// request (it answers nothing to it, as opposed to refusing it) is judged as OpenRecognisedHidUnit judges it: the
+// unit recognised while it is the only interface of the product listed, else no answer.
+UnitMatch MatchListedHidUnit(platform::IHid& hid, std::uint16_t vendorId, int listedProductId,
+                             platform::IHidDevice* device, int recordedProductId, const device::CDeviceData& record,
+                             platform::IClock& clock, const std::atomic<bool>* stop);
+
 // A handle a transfer opens for itself onto the unit it checked, and what the interfaces listed told.
 struct UnitHandle {
     platform::HidHandle handle;
@@ -129,15 +139,17 @@ struct UnitHandle {
 };
 // The interface of the unit recognised (recordedProductId, record) among those of the product listed under
 // listedProductId (the id its interface enumerates under): each in the order listed asked as MatchHidUnit asks the
-// unit checked, the first that answers as that unit taken. The requests end once stop is set.
+// unit checked, the first that answers as that unit taken. One that stays silent to the address request is taken
+// only while it is the only interface of the product listed (it cannot be another unit's then); beside another,
+// only the one that tells the recorded address is. The requests end once stop is set.
 UnitHandle OpenRecognisedHidUnit(platform::IHid& hid, std::uint16_t vendorId, int listedProductId,
                                  int recordedProductId, const device::CDeviceData& record, platform::IClock& clock,
                                  const std::atomic<bool>* stop);
 // The interface of the module behind the unit recognised (a chip that lists under moduleProductId once the unit
 // opens it): the one that tells the address recognition read from the module (the second half of the record's
-// display text). A module recognition read no address from, or that does not tell its address now, is the unit's
-// when no other module listed could be: the modules that tell another address are not. The requests end once stop
-// is set.
+// display text). A module recognition read no address from, or that refuses to tell its address now, is the unit's
+// when no other module listed could be: the modules that tell another address are not. One that stays silent to
+// the address request is taken only while it is the only module listed. The requests end once stop is set.
 UnitHandle OpenModuleOfRecognisedUnit(platform::IHid& hid, std::uint16_t vendorId, int moduleProductId,
                                       const device::CDeviceData& record, platform::IClock& clock,
                                       const std::atomic<bool>* stop);

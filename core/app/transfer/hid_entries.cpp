@@ -2,6 +2,8 @@
 // exchange helpers of every writer.
 #include "core/app/transfer/hid_writers.h"
 
+#include <chrono>
+
 #include "core/link/transfer_commands.h"
 #include "core/link/unit_identity.h"
 #include "core/support/trace.h"
@@ -26,7 +28,16 @@ std::optional<TransferOutcome> OpenOwnHandle(TransferJob& job, platform::HidHand
     // id that recognition recorded.
     if (!moduleProductId && id > 0xFFFF && job.nUsbProductId > 0 && job.nUsbProductId <= 0xFFFF) id = job.nUsbProductId;
     link::UnitMatch last = link::UnitMatch::kNoAnswer;
+    // The searches keep to one wait in all, the address requests inside them counted: once it is spent no search
+    // starts (the count bounds it on a clock whose pauses pass at once).
+    const platform::IClock::time_point first = job.clock->now();
+    const auto wait = std::chrono::milliseconds(static_cast<long long>(attempts) * kOpenRetryMs);
     for (int attempt = 0; attempt < attempts && !job.Stopped(); ++attempt) {
+        if (attempt > 0 && job.clock->now() - first >= wait) {
+            support::Trace(support::TraceArea::Update, "HID %04X: not found within %lld ms (%d searches)\n",
+                           static_cast<unsigned>(id), static_cast<long long>(wait.count()), attempt);
+            break;
+        }
         link::UnitHandle found =
             moduleProductId
                 ? link::OpenModuleOfRecognisedUnit(*job.hid, job.vendorId, id, job.data, *job.clock, job.stop)

@@ -116,7 +116,8 @@ bool Exchange(platform::IHidDevice* device, link::AirohaReport& report, link::Ai
               platform::IClock& clock);
 
 // Opens into handle the interface of the unit checked before the transfer, or of the module behind it that lists
-// under moduleProductId: up to attempts searches, kOpenRetryMs after each miss. Each search asks the interfaces
+// under moduleProductId: up to attempts searches, kOpenRetryMs after each miss, within attempts x kOpenRetryMs from
+// the first on the job's clock (the time the searches' requests take counts). Each search asks the interfaces
 // listed as link::OpenRecognisedHidUnit (the unit) or link::OpenModuleOfRecognisedUnit (a module) asks them, so
 // that another unit's, in its place or beside it, is never taken. Nothing once opened; otherwise the failure:
 // the wrong device when the last search found only another unit's interface, else code with failureKind (also when
