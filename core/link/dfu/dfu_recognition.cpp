@@ -339,7 +339,11 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
             else
                 support::Trace(support::TraceArea::Recognition, "DFU channel: %s in DFU mode, product 0x%04X\n",
                                path.c_str(), v.deviceRecognized);
-            if (s.m_nProductId == kTwoModuleProduct && k == 2 && run.usbIds[0] == kTwoModuleDfuMode) continue;
+            // A second module in DFU mode adds nothing to the first one's store while the USB bus lists a module in
+            // DFU mode first; a second module that was read is stored whichever the bus lists first, so that the
+            // record holds what was read of the module in its application.
+            if (s.m_nProductId == kTwoModuleProduct && k == 2 && run.usbIds[0] == kTwoModuleDfuMode && !connected)
+                continue;
             storeDevice(s, v, scanEntry(k));
         }
         // A unit recognised is one that still answers once it has been read: one that went away or fell silent

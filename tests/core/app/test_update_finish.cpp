@@ -1516,6 +1516,7 @@ TEST(FinishTimer, AnotherDeviceInThePlaceOfTheOneRecognisedIsNeverTakenForIt) {
         bool addressRead = true;  // (HID) recognition read the device's address
         bool withoutAddress = false;  // the unit recognised refused the address key; the other gives one
         bool halfUpdated = false;  // (0x5310) recognised with one module in DFU mode, listed last on both lists
+        bool dfuModeFirst = false;  // (halfUpdated) the module in DFU mode listed first on both lists instead
     } cases[] = {
         {"0x4D10, another unit at the offer", 0x4D10, kAtTheOffer},
         {"0x4D10, another unit at RESTORE", 0x4D10, kAtTheOffer, app::kRestorePage},
@@ -1542,6 +1543,14 @@ TEST(FinishTimer, AnotherDeviceInThePlaceOfTheOneRecognisedIsNeverTakenForIt) {
          app::kFirmwareUpdatePage, true, false, true},
         {"0x5310 with one module in DFU mode, another unit while it settles at RESTORE", 0x5310, kWhileItSettles,
          app::kRestorePage, true, false, true},
+        {"0x5310 with its module in DFU mode listed first, another unit at the offer", 0x5310, kAtTheOffer,
+         app::kFirmwareUpdatePage, true, false, true, true},
+        {"0x5310 with its module in DFU mode listed first, another unit while the file is read", 0x5310,
+         kWhileTheFileIsRead, app::kFirmwareUpdatePage, true, false, true, true},
+        {"0x5310 with its module in DFU mode listed first, another unit while it settles", 0x5310, kWhileItSettles,
+         app::kFirmwareUpdatePage, true, false, true, true},
+        {"0x5310 with its module in DFU mode listed first, another unit while it settles at RESTORE", 0x5310,
+         kWhileItSettles, app::kRestorePage, true, false, true, true},
         {"0x5410, 0x5530 at the file's version where the device is awaited", 0x5530, kAwaitedBack},
         {"0x5410, another 0x5410 at the file's version where the device is awaited", 0x5410, kAwaitedBack},
         {"0x5410 recognised without its address, 0x5530 at the file's version where the device is awaited", 0x5530,
@@ -1556,7 +1565,8 @@ TEST(FinishTimer, AnotherDeviceInThePlaceOfTheOneRecognisedIsNeverTakenForIt) {
             test::UpdateRig rig(recognised, c.page);
             Units units;
             if (c.halfUpdated) {
-                const auto modules = sim::plugTwoModuleUnitWithOneInDfuMode(rig.sim, test::UpdateRig::kVendor, false);
+                const auto modules = sim::plugTwoModuleUnitWithOneInDfuMode(rig.sim, test::UpdateRig::kVendor,
+                                                                            c.dfuModeFirst, c.dfuModeFirst);
                 ASSERT_EQ(
                     link::RecognizeOverDfuChannel(rig.state, rig.sim.dfu(), rig.sim.bus(), rig.sim.removableDrives(),
                                                   test::UpdateRig::kVendor, nullptr, nullptr)
@@ -1956,6 +1966,25 @@ TEST(FinishTimer, TheUnitRecognisedIsTakenForItselfInEveryStateRecognitionAccept
     }
 }
 
+// The recognition that the window runs once an update or RESTORE on the DFU channel has ended well, as it runs it:
+// the USB id forgotten as the window leaves the page, after a RESTORE with the backup to write back. It finds the
+// unit recognised: no box of another device.
+void ExpectTheRecognitionThatFollowsFindsTheUnit(test::UpdateRig& rig, int page) {
+    test::RecordingWindow window;
+    window.state = &rig.state;
+    test::RecordingPage recognitionPage;
+    test::DfuChannelRecognition recognition(rig.sim, rig.state, window, recognitionPage, test::UpdateRig::kVendor);
+    const int product = rig.state.m_nProductId;
+    rig.state.m_bRecognized = 0;
+    rig.state.m_nUsbProductId = 0;
+    const device::CDeviceData backup = rig.state.m_data;
+    const int result =
+        link::RecognizeDevice(recognition.context, page, page == app::kRestorePage ? &backup : nullptr, 0);
+    EXPECT_EQ(result, link::kRecognized);
+    for (const app::MessageBoxRequest& box : window.boxes) ADD_FAILURE() << "the box " << box.text;
+    EXPECT_EQ(rig.state.m_nProductId, product);
+}
+
 // The two-module unit recognised with one module in DFU mode is made whole by one update (or RESTORE), whichever
 // order the USB bus and the DFU channel list its modules in, and wherever the module updated first comes back: the
 // wait after each module's run finds that module by who it is. Each module takes the file once, and the recognition
@@ -2017,6 +2046,8 @@ TEST(FinishTimer, AHalfUpdated5310IsMadeWholeInEitherOrderWhereverItsModuleComes
         EXPECT_EQ(after.m_nUsbProductId, kProduct);
         EXPECT_TRUE(link::IsRecognisedDevice(recognised, recognisedUsbId, after.m_data))
             << recognised.m_strAddressDisplay << " against " << after.m_data.m_strAddressDisplay;
+        for (const auto& m : modules) EXPECT_EQ(m->key(0x02A4), (std::vector<std::uint8_t>{20, 0, 0, 0})) << m->name();
+        ExpectTheRecognitionThatFollowsFindsTheUnit(rig, c.page);
     }
 }
 
