@@ -43,6 +43,9 @@ struct RunValues {
     PsFeatureValues features;
     PsFmRecord fm;
     std::array<std::string, 3> speedDials;
+    // Of the two-module unit: the version of each module read, in the order of its address in the record's
+    // joined text (zeros for a module in DFU mode).
+    std::array<std::array<int, 5>, 2> moduleVersions{};
 };
 
 // What the road changes of the window's device: put back when a unit is lost while it is read, so that nothing of
@@ -106,6 +109,10 @@ void storeDevice(app::TovixState& s, const RunValues& v, int usbProductId) {
     d.m_nFMRadioRDS = v.fm.rds;
     d.m_nFMRadioRegion = v.fm.region;
     d.m_strSpeedDial = v.speedDials;
+    if (s.m_nProductId == kTwoModuleProduct) {
+        d.m_naMainModuleVersion = v.moduleVersions[0];
+        d.m_naSecondModuleVersion = v.moduleVersions[1];
+    }
     s.m_bRecognized = 1;
     s.m_nUsbProductId = usbProductId;
     device::GetSettingPages(v.deviceRecognized, v.version.major, v.version.minor, s.m_nSettingPageCount,
@@ -295,6 +302,9 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
                     break;
                 }
 
+                if (s.m_nProductId == kTwoModuleProduct)
+                    v.moduleVersions[static_cast<std::size_t>(k - 1)] = {v.version.major, v.version.minor,
+                                                                         v.version.type, v.version.build, 0};
                 if (s.m_nProductId == kTwoModuleProduct && k == 2) {
                     v.bdAddress = JoinModuleAddresses(s.m_data.m_strAddressDisplay, v.bdAddress);
                     const device::CDeviceData& first = s.m_data;

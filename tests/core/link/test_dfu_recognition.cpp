@@ -306,6 +306,9 @@ TEST(DfuRecognition, TwoModuleUnit) {
         EXPECT_EQ(outcome.usbIds, (std::array<int, 2>{0x5310, 0xD310}));
         EXPECT_EQ(rig.state.m_nUsbProductId, 0xD310);
         EXPECT_EQ(rig.state.m_data.m_nFwBuild, 7);  // the second module's values replace the first's
+        // What it read of each module, in the order of their addresses.
+        EXPECT_EQ(rig.state.m_data.m_naMainModuleVersion, (std::array<int, 5>{1, 0, 0, 0, 0}));
+        EXPECT_EQ(rig.state.m_data.m_naSecondModuleVersion, (std::array<int, 5>{1, 0, 0, 7, 0}));
 
         DfuRig routine;
         sim::plugTwoModuleUnit(routine.sim, maker(), false);
