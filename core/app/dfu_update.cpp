@@ -360,7 +360,7 @@ DfuUnitCheck DfuUpdate::CheckDfuSameDevice() {
         }
 
         const link::PsFirmwareVersion v = keys.ReadFirmwareVersionAsReported(unitProduct);
-        if (record.CompareFirmwareVersion4(v.major, v.minor, v.type, v.build) != 0) {
+        if (!link::RunsRecordedVersion(*identity, v, state_.m_nProductId == kTwoChipProduct, record)) {
             outcome = DfuUnitCheck::kVersionDiffers;
             return false;
         }
@@ -960,6 +960,11 @@ void DfuUpdate::OnDfuStateChanged(const DFUEngine::Status& s) {
         case platform::kDfuSessionDownloaded:
             started = engine.StartManifest();
             step = "manifest";
+            // A module of the two-module unit told to take the file runs whichever firmware took from now on,
+            // whether or not it is back before the update ends.
+            if (started && state_.m_nProductId == kTwoChipProduct)
+                if (const auto module = BoundModule(run_.m_eActiveEngine))
+                    link::ForgetRecordedModuleVersion(state_.m_data, module->address);
             break;
         default:
             if (run_.m_bDfuManifestSeen) HandOverToFinishTimer();

@@ -7,6 +7,7 @@
 
 #include "core/device/update_products.h"
 #include "core/device/usb_product_ids.h"
+#include "core/device/versions.h"
 #include "core/link/hid_transport.h"
 #include "core/link/recognition_tables.h"
 #include "core/support/thread.h"
@@ -135,6 +136,42 @@ bool IsRecordedDfuUnit(const DfuUnitIdentity& unit, bool module, const device::C
     Trace(TraceArea::Link, "the module gives the address %s, not one of the recognised %s\n", unit.address.c_str(),
           record.m_strAddressDisplay.c_str());
     return false;
+}
+
+namespace {
+
+// The record's version of the module of the two-module unit that told address: the first-module version for the
+// first of its text's addresses (or its only one), the second-module version for the second; nothing for an address
+// it does not hold.
+template <typename Record>
+auto recordedModuleVersion(Record& record, std::string_view address) -> decltype(&record.m_naMainModuleVersion) {
+    if (address.empty()) return nullptr;
+    const auto modules = splitModules(record.m_strAddressDisplay);
+    if (modules ? modules->first == address : record.m_strAddressDisplay == address)
+        return &record.m_naMainModuleVersion;
+    if (modules && modules->second == address) return &record.m_naSecondModuleVersion;
+    return nullptr;
+}
+
+}  // namespace
+
+bool RunsRecordedVersion(const DfuUnitIdentity& unit, const PsFirmwareVersion& version, bool twoModules,
+                         const device::CDeviceData& record) {
+    const auto* module = twoModules ? recordedModuleVersion(record, unit.address) : nullptr;
+    const bool runs =
+        !module ? record.CompareFirmwareVersion4(version.major, version.minor, version.type, version.build) == 0
+                : *module == std::array<int, 5>{} ||
+                      device::CompareVersion4((*module)[0], (*module)[1], (*module)[2], (*module)[3], version.major,
+                                              version.minor, version.type, version.build, false) == 0;
+    if (!runs)
+        Trace(TraceArea::Link, "%s runs firmware %d.%d.%d.%d, not the one recognised\n",
+              unit.address.empty() ? "the unit" : unit.address.c_str(), version.major, version.minor, version.type,
+              version.build);
+    return runs;
+}
+
+void ForgetRecordedModuleVersion(device::CDeviceData& record, std::string_view address) {
+    if (auto* module = recordedModuleVersion(record, address)) *module = {};
 }
 
 bool IsRecordedAddress(std::string_view recorded, std::string_view found) {

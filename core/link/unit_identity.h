@@ -67,6 +67,18 @@ bool ModuleAnswers(std::span<const DfuUnitIdentity> units, const std::optional<D
 bool IsRecordedDfuUnit(const DfuUnitIdentity& unit, bool module, const device::CDeviceData& record,
                        int recognisedUsbProductId);
 
+// Whether a unit read on the DFU channel, telling version, runs what recognition read of it. A module of the
+// two-module unit (twoModules) that tells one of the addresses in the record is held to what recognition read of
+// that module (the record's first-module version for the first address of its text, the second-module version for
+// the second): the modules need not run the same, and a module the record holds no version of (it was in its DFU
+// mode then, or has been told to take firmware since) is told by its address alone. Any other unit is held to the
+// record's version.
+bool RunsRecordedVersion(const DfuUnitIdentity& unit, const PsFirmwareVersion& version, bool twoModules,
+                         const device::CDeviceData& record);
+// The module of the two-module unit that told address (a non-empty one) has been told to take firmware: it runs
+// whichever took from then on, so the record no longer holds a version of it.
+void ForgetRecordedModuleVersion(device::CDeviceData& record, std::string_view address);
+
 // Whether an address text found is the one recognition stored: the same text, or the modules of a joined text
 // (JoinModuleAddresses) in either order.
 bool IsRecordedAddress(std::string_view recorded, std::string_view found);

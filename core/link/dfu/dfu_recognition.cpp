@@ -43,6 +43,9 @@ struct RunValues {
     PsFeatureValues features;
     PsFmRecord fm;
     std::array<std::string, 3> speedDials;
+    // Of the two-module unit: the version of each module read, in the order of its address in the record's
+    // joined text (zeros for a module in DFU mode).
+    std::array<std::array<int, 5>, 2> moduleVersions{};
 };
 
 // What the road changes of the window's device: put back when a unit is lost while it is read, so that nothing of
@@ -106,6 +109,10 @@ void storeDevice(app::TovixState& s, const RunValues& v, int usbProductId) {
     d.m_nFMRadioRDS = v.fm.rds;
     d.m_nFMRadioRegion = v.fm.region;
     d.m_strSpeedDial = v.speedDials;
+    if (s.m_nProductId == kTwoModuleProduct) {
+        d.m_naMainModuleVersion = v.moduleVersions[0];
+        d.m_naSecondModuleVersion = v.moduleVersions[1];
+    }
     s.m_bRecognized = 1;
     s.m_nUsbProductId = usbProductId;
     device::GetSettingPages(v.deviceRecognized, v.version.major, v.version.minor, s.m_nSettingPageCount,
@@ -295,6 +302,9 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
                     break;
                 }
 
+                if (s.m_nProductId == kTwoModuleProduct)
+                    v.moduleVersions[static_cast<std::size_t>(k - 1)] = {v.version.major, v.version.minor,
+                                                                         v.version.type, v.version.build, 0};
                 if (s.m_nProductId == kTwoModuleProduct && k == 2) {
                     v.bdAddress = JoinModuleAddresses(s.m_data.m_strAddressDisplay, v.bdAddress);
                     const device::CDeviceData& first = s.m_data;
@@ -339,7 +349,11 @@ DfuRoadOutcome RecognizeOverDfuChannel(app::TovixState& s, platform::IDfuChannel
             else
                 support::Trace(support::TraceArea::Recognition, "DFU channel: %s in DFU mode, product 0x%04X\n",
                                path.c_str(), v.deviceRecognized);
-            if (s.m_nProductId == kTwoModuleProduct && k == 2 && run.usbIds[0] == kTwoModuleDfuMode) continue;
+            // A second module in DFU mode adds nothing to the first one's store while the USB bus lists a module in
+            // DFU mode first; a second module that was read is stored whichever the bus lists first, so that the
+            // record holds what was read of the module in its application.
+            if (s.m_nProductId == kTwoModuleProduct && k == 2 && run.usbIds[0] == kTwoModuleDfuMode && !connected)
+                continue;
             storeDevice(s, v, scanEntry(k));
         }
         // A unit recognised is one that still answers once it has been read: one that went away or fell silent

@@ -1554,6 +1554,7 @@ TEST(FinishTimer, AnotherDeviceInThePlaceOfTheOneRecognisedIsNeverTakenForIt) {
         bool addressRead = true;  // (HID) recognition read the device's address
         bool withoutAddress = false;  // the unit recognised refused the address key; the other gives one
         bool halfUpdated = false;  // (0x5310) recognised with one module in DFU mode, listed last on both lists
+        bool dfuModeFirst = false;  // (halfUpdated) the module in DFU mode listed first on both lists instead
     } cases[] = {
         {"0x4D10, another unit at the offer", 0x4D10, kAtTheOffer},
         {"0x4D10, another unit at RESTORE", 0x4D10, kAtTheOffer, app::kRestorePage},
@@ -1580,6 +1581,14 @@ TEST(FinishTimer, AnotherDeviceInThePlaceOfTheOneRecognisedIsNeverTakenForIt) {
          app::kFirmwareUpdatePage, true, false, true},
         {"0x5310 with one module in DFU mode, another unit while it settles at RESTORE", 0x5310, kWhileItSettles,
          app::kRestorePage, true, false, true},
+        {"0x5310 with its module in DFU mode listed first, another unit at the offer", 0x5310, kAtTheOffer,
+         app::kFirmwareUpdatePage, true, false, true, true},
+        {"0x5310 with its module in DFU mode listed first, another unit while the file is read", 0x5310,
+         kWhileTheFileIsRead, app::kFirmwareUpdatePage, true, false, true, true},
+        {"0x5310 with its module in DFU mode listed first, another unit while it settles", 0x5310, kWhileItSettles,
+         app::kFirmwareUpdatePage, true, false, true, true},
+        {"0x5310 with its module in DFU mode listed first, another unit while it settles at RESTORE", 0x5310,
+         kWhileItSettles, app::kRestorePage, true, false, true, true},
         {"0x5410, 0x5530 at the file's version where the device is awaited", 0x5530, kAwaitedBack},
         {"0x5410, another 0x5410 at the file's version where the device is awaited", 0x5410, kAwaitedBack},
         {"0x5410 recognised without its address, 0x5530 at the file's version where the device is awaited", 0x5530,
@@ -1594,7 +1603,8 @@ TEST(FinishTimer, AnotherDeviceInThePlaceOfTheOneRecognisedIsNeverTakenForIt) {
             test::UpdateRig rig(recognised, c.page);
             Units units;
             if (c.halfUpdated) {
-                const auto modules = sim::plugTwoModuleUnitWithOneInDfuMode(rig.sim, test::UpdateRig::kVendor, false);
+                const auto modules = sim::plugTwoModuleUnitWithOneInDfuMode(rig.sim, test::UpdateRig::kVendor,
+                                                                            c.dfuModeFirst, c.dfuModeFirst);
                 ASSERT_EQ(
                     link::RecognizeOverDfuChannel(rig.state, rig.sim.dfu(), rig.sim.bus(), rig.sim.removableDrives(),
                                                   test::UpdateRig::kVendor, nullptr, nullptr)
@@ -1994,6 +2004,25 @@ TEST(FinishTimer, TheUnitRecognisedIsTakenForItselfInEveryStateRecognitionAccept
     }
 }
 
+// The recognition that the window runs once an update or RESTORE on the DFU channel has ended well, as it runs it:
+// the USB id forgotten as the window leaves the page, after a RESTORE with the backup to write back. It finds the
+// unit recognised: no box of another device.
+void ExpectTheRecognitionThatFollowsFindsTheUnit(test::UpdateRig& rig, int page) {
+    test::RecordingWindow window;
+    window.state = &rig.state;
+    test::RecordingPage recognitionPage;
+    test::DfuChannelRecognition recognition(rig.sim, rig.state, window, recognitionPage, test::UpdateRig::kVendor);
+    const int product = rig.state.m_nProductId;
+    rig.state.m_bRecognized = 0;
+    rig.state.m_nUsbProductId = 0;
+    const device::CDeviceData backup = rig.state.m_data;
+    const int result =
+        link::RecognizeDevice(recognition.context, page, page == app::kRestorePage ? &backup : nullptr, 0);
+    EXPECT_EQ(result, link::kRecognized);
+    for (const app::MessageBoxRequest& box : window.boxes) ADD_FAILURE() << "the box " << box.text;
+    EXPECT_EQ(rig.state.m_nProductId, product);
+}
+
 // The two-module unit recognised with one module in DFU mode is made whole by one update (or RESTORE), whichever
 // order the USB bus and the DFU channel list its modules in, and wherever the module updated first comes back: the
 // wait after each module's run finds that module by who it is. Each module takes the file once, and the recognition
@@ -2055,6 +2084,92 @@ TEST(FinishTimer, AHalfUpdated5310IsMadeWholeInEitherOrderWhereverItsModuleComes
         EXPECT_EQ(after.m_nUsbProductId, kProduct);
         EXPECT_TRUE(link::IsRecognisedDevice(recognised, recognisedUsbId, after.m_data))
             << recognised.m_strAddressDisplay << " against " << after.m_data.m_strAddressDisplay;
+        for (const auto& m : modules) EXPECT_EQ(m->key(0x02A4), (std::vector<std::uint8_t>{20, 0, 0, 0})) << m->name();
+        ExpectTheRecognitionThatFollowsFindsTheUnit(rig, c.page);
+    }
+}
+
+// A 0x5310 whose first module came back from its run only once the update had failed ("Cannot get device") runs
+// the file's version on that module and the one from before on the other. It is checked module by module against
+// what recognition read of each (the module updated by its address alone: it runs whichever firmware took), so that
+// a RESTORE brings both modules back to the backup's version and an UPDATE makes it whole, right after the failure
+// or after a new recognition (which reads each module's version). A module that runs another version than
+// recognition read of it is not taken for the one recognised.
+TEST(FinishTimer, A5310WhoseFirstModuleCameBackLateIsRestoredOrMadeWhole) {
+    struct Case {
+        const char* name;
+        int page;
+        bool recognisedAgain;
+        bool secondModuleChanged = false;  // the second module runs another version since it was recognised
+    } cases[] = {
+        {"RESTORE right after", app::kRestorePage, false},
+        {"RESTORE after a new recognition", app::kRestorePage, true},
+        {"UPDATE right after", app::kFirmwareUpdatePage, false},
+        {"UPDATE after a new recognition", app::kFirmwareUpdatePage, true},
+        {"UPDATE after a new recognition, the second module at another version since", app::kFirmwareUpdatePage, true,
+         true},
+    };
+    constexpr int kProduct = 0x5310;
+    using Firmware = std::array<std::uint8_t, 4>;
+    const auto plan = [](const Firmware& firmware, bool neverBack = false) {
+        auto p = test::withFault(
+            neverBack ? std::optional(sim::SimDfuFaultPlan{sim::SimDfuStage::kReconnect, sim::SimDfuFault::kNeverBack})
+                      : std::nullopt,
+            512, 3);
+        p.newFirmware = firmware;
+        return p;
+    };
+    const Firmware kNew{11, 0, 0, 0};
+    const Firmware kBackup{10, 0, 0, 0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::UpdateRig rig(kProduct);
+        const auto modules = sim::plugTwoModuleUnit(rig.sim, test::UpdateRig::kVendor, true);
+        const auto recognise = [&] {
+            return link::RecognizeOverDfuChannel(rig.state, rig.sim.dfu(), rig.sim.bus(), rig.sim.removableDrives(),
+                                                 test::UpdateRig::kVendor, nullptr, nullptr)
+                .result;
+        };
+        ASSERT_EQ(recognise(), link::kRecognized);
+        modules[0]->setUpdatePlan(plan(kNew, true));
+        modules[1]->setUpdatePlan(plan(kNew));
+        const auto update = rig.writeFile("update.dfu", test::taggedDfuFile(kProduct, kProduct, 4096, 7, 0x0110));
+        rig.start(update);
+        ASSERT_TRUE(rig.run(600));
+        ASSERT_EQ(rig.statusLine(), text::GetStatusFailure(3, kProduct, 0) + ". " + text::GetTextCannotGetDevice(0));
+        ASSERT_TRUE(modules[1]->updateSteps().empty());
+        // Back in its application with the new firmware, once the update has ended.
+        rig.sim.dfu().replug(modules[0]);
+        modules[0]->restart(true);
+        ASSERT_EQ(modules[0]->key(0x02A4), (std::vector<std::uint8_t>(kNew.begin(), kNew.end())));
+        ASSERT_EQ(modules[1]->key(0x02A4), (std::vector<std::uint8_t>{10, 0, 0, 0}));
+        if (c.recognisedAgain) {
+            ASSERT_EQ(recognise(), link::kRecognizedDfu);
+            EXPECT_EQ(rig.state.m_nUsbProductId, 0xD310);
+        }
+        if (c.secondModuleChanged) modules[1]->setKey(0x02A4, {12, 0, 0, 0});
+
+        const bool restore = c.page == app::kRestorePage;
+        const Firmware& to = restore ? kBackup : kNew;
+        for (const auto& m : modules) m->setUpdatePlan(plan(to));
+        const auto file = restore ? test::taggedDfuFile(kProduct, kProduct, 4096, 8, 0x0100)
+                                  : test::taggedDfuFile(kProduct, kProduct, 4096, 7, 0x0110);
+        rig.state.m_nPage = c.page;
+        rig.state.m_bBusy = 1;
+        rig.start(rig.writeFile(restore ? "backup.dfu" : "update.dfu", file));
+        ASSERT_TRUE(rig.run(600));
+        if (c.secondModuleChanged) {
+            EXPECT_EQ(rig.statusLine(), text::GetStatusFailure(c.page, rig.state.m_nUsbProductId, 0) + ". " +
+                                            text::GetTextNotRecognizedDevice(0) + "[9][4]");
+            EXPECT_TRUE(modules[1]->updateSteps().empty());
+            continue;
+        }
+        EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(c.page, rig.state.m_nUsbProductId, 0));
+        for (const auto& m : modules) {
+            EXPECT_EQ(m->key(0x02A4), (std::vector<std::uint8_t>(to.begin(), to.end()))) << m->name();
+            EXPECT_EQ(m->downloaded(), file) << m->name() << " did not take the file";
+        }
+        ExpectTheRecognitionThatFollowsFindsTheUnit(rig, c.page);
     }
 }
 

@@ -110,8 +110,9 @@ struct UpdateRig {
         state.m_data.m_nProductId = productId;
         state.m_data.m_nFwMajor = 1;
         state.m_data.m_nFwMinor = 1;
-        // As recognition records the version of the first interface.
-        state.m_data.m_naMainModuleVersion = {1, 1, 0, 0, 0};
+        // As recognition records the version of the first interface. Of the two-chip unit it records what it read
+        // of each module, which a record made here does not know: its modules are told by their addresses.
+        if (productId != 0x5310) state.m_data.m_naMainModuleVersion = {1, 1, 0, 0, 0};
         state.m_bBusy = 1;
         host.clock = &sim.clock();
         std::filesystem::create_directories(dataFolder());

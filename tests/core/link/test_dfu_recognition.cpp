@@ -306,6 +306,9 @@ TEST(DfuRecognition, TwoModuleUnit) {
         EXPECT_EQ(outcome.usbIds, (std::array<int, 2>{0x5310, 0xD310}));
         EXPECT_EQ(rig.state.m_nUsbProductId, 0xD310);
         EXPECT_EQ(rig.state.m_data.m_nFwBuild, 7);  // the second module's values replace the first's
+        // What it read of each module, in the order of their addresses.
+        EXPECT_EQ(rig.state.m_data.m_naMainModuleVersion, (std::array<int, 5>{1, 0, 0, 0, 0}));
+        EXPECT_EQ(rig.state.m_data.m_naSecondModuleVersion, (std::array<int, 5>{1, 0, 0, 7, 0}));
 
         DfuRig routine;
         sim::plugTwoModuleUnit(routine.sim, maker(), false);
@@ -316,6 +319,7 @@ TEST(DfuRecognition, TwoModuleUnit) {
         DfuRig rig;
         auto first = rig.sim.dfu().addUnit(maker(), 0x5310);
         sim::loadIdentity(*first, sim::makeIdentity(0x5310, "QUORVEN", 1, 0, 0x200000));
+        first->setKey(0x02A4, {10, 0, 3, 0});
         auto second = rig.sim.dfu().addUnit(maker(), 0xD310);
         second->setConnectable(false);
         rig.sim.bus().addDevice({maker(), 0xD310, 0x0100});
@@ -325,6 +329,7 @@ TEST(DfuRecognition, TwoModuleUnit) {
         EXPECT_EQ(outcome.dfuApplicationUnits, 1);
         EXPECT_EQ(outcome.dfuDfuModeUnits, 1);
         EXPECT_EQ(rig.state.m_data.m_strAddressDisplay, "000B5B[200000]");
+        EXPECT_EQ(rig.state.m_data.m_nFwBuild, 3);
         // The first module's store set the DFU-mode id; the second module, skipped, set the product id.
         EXPECT_EQ(rig.state.m_nUsbProductId, 0x5310);
     }
@@ -339,6 +344,7 @@ TEST(DfuRecognition, TheReadBackAfterARestoreTakesTheUnitRecognisedInEveryStateR
     enum State {
         kOneModuleInDfuMode,
         kOneModuleInDfuModeListedFirst,
+        kOneModuleInDfuModeListedFirstOnBoth,
         kInDfuMode,
         kWithoutAddress,
         kWithoutAddressReplaced
@@ -349,6 +355,8 @@ TEST(DfuRecognition, TheReadBackAfterARestoreTakesTheUnitRecognisedInEveryStateR
     } cases[] = {
         {"0x5310 with one module in DFU mode, both back in their application", kOneModuleInDfuMode},
         {"0x5310 with one module in DFU mode listed first on the channel, both back", kOneModuleInDfuModeListedFirst},
+        {"0x5310 with one module in DFU mode listed first on the channel and on USB, both back",
+         kOneModuleInDfuModeListedFirstOnBoth},
         {"0x4D10 in DFU mode, back in its application", kInDfuMode},
         {"0x4D10 without the address key", kWithoutAddress},
         {"0x4D10 without the address key, another unit with one in its place", kWithoutAddressReplaced},
@@ -357,10 +365,12 @@ TEST(DfuRecognition, TheReadBackAfterARestoreTakesTheUnitRecognisedInEveryStateR
         SCOPED_TRACE(c.name);
         DfuRig rig;
         std::vector<std::shared_ptr<sim::SimDfuUnit>> units;
-        const bool twoModules = c.state == kOneModuleInDfuMode || c.state == kOneModuleInDfuModeListedFirst;
+        const bool listedFirst =
+            c.state == kOneModuleInDfuModeListedFirst || c.state == kOneModuleInDfuModeListedFirstOnBoth;
+        const bool twoModules = c.state == kOneModuleInDfuMode || listedFirst;
         if (twoModules) {
-            const auto modules = sim::plugTwoModuleUnitWithOneInDfuMode(rig.sim, maker(), false,
-                                                                        c.state == kOneModuleInDfuModeListedFirst);
+            const auto modules = sim::plugTwoModuleUnitWithOneInDfuMode(
+                rig.sim, maker(), c.state == kOneModuleInDfuModeListedFirstOnBoth, listedFirst);
             units.assign(modules.begin(), modules.end());
         } else if (c.state == kInDfuMode) {
             units.push_back(sim::plugDfuModeUnit(rig.sim, maker(), 0x4D10));
@@ -372,12 +382,16 @@ TEST(DfuRecognition, TheReadBackAfterARestoreTakesTheUnitRecognisedInEveryStateR
         ASSERT_EQ(link::RecognizeDevice(rig.dfuContext, {}, nullptr, 1),
                   twoModules || c.state == kInDfuMode ? link::kRecognizedDfu : link::kRecognized);
         const device::CDeviceData recognised = rig.state.m_data;
-        ASSERT_EQ(recognised.m_strAddressDisplay, c.state == kOneModuleInDfuMode              ? "000B5B[200000]"
-                                                  : c.state == kOneModuleInDfuModeListedFirst ? " _ 000B5B[200000]"
-                                                                                              : "");
-        // Recognised under the DFU-mode form of the two-module unit's id, whichever module the channel listed first.
+        ASSERT_EQ(recognised.m_strAddressDisplay, c.state == kOneModuleInDfuMode ? "000B5B[200000]"
+                                                  : listedFirst                  ? " _ 000B5B[200000]"
+                                                                                 : "");
+        // Recognised under the DFU-mode form of the two-module unit's id, whichever module either list has first,
+        // with what it read of the module in its application.
         if (twoModules) {
             EXPECT_EQ(rig.state.m_nUsbProductId, 0xD310);
+            EXPECT_EQ(recognised.m_strDeviceName, "QUORVEN");
+            EXPECT_EQ(recognised.m_nFwMajor, 1);
+            EXPECT_EQ(recognised.m_nFwMinor, 0);
         }
         device::CDeviceData edited = recognised;
         edited.m_nIntercomVOX = edited.m_nIntercomVOX ? 0 : 1;
