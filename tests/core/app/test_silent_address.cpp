@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/device/update_products.h"
 #include "core/link/dfu/ps_keys.h"
@@ -155,7 +156,7 @@ struct Outcome {
     bool updated = false;
     bool tookAnything = false;
     bool otherTookAnything = false;
-    std::size_t reportsToTheUnit = 0;  // the reports its own interface took
+    std::vector<sim::Report> reportsToTheUnit;  // the reports its own interface took
 };
 
 // One update of the row's product, recognised with the addresses its interfaces tell; silenced: with the row's
@@ -220,7 +221,7 @@ Outcome Update(const Row& row, bool silenced, const std::function<void(test::Upd
     run.took = rig.sim.clock().now() - start;
     run.updated = unit.runsNewFirmware();
     run.tookAnything = unit.tookAnything();
-    run.reportsToTheUnit = unit.asked(Whose::kUnit)->written().size();
+    run.reportsToTheUnit = unit.asked(Whose::kUnit)->written();
     run.otherTookAnything = other && other->tookAnything();
     return run;
 }
@@ -307,7 +308,13 @@ TEST(SilentAddress, AStopAskedWhileTheAddressIsAwaitedIsNoSilence) {
     });
     EXPECT_EQ(stopped.status, test::FailedWith("[26]"));
     EXPECT_FALSE(stopped.tookAnything);
-    EXPECT_EQ(stopped.reportsToTheUnit, *reportsAtTheStop) << "written after the stop";
+    // After the failure the window asks the unit who it is before it keeps a handle onto it; nothing else reaches it.
+    ASSERT_GE(stopped.reportsToTheUnit.size(), *reportsAtTheStop);
+    for (std::size_t k = *reportsAtTheStop; k < stopped.reportsToTheUnit.size(); ++k) {
+        const sim::Report& report = stopped.reportsToTheUnit[k];
+        EXPECT_TRUE(report.size() > 1 && report[1] == link::COMMAND_GET_BD_ADDRESS)
+            << "report " << k << " after the stop is command " << (report.size() > 1 ? int{report[1]} : -1);
+    }
 }
 
 }  // namespace
