@@ -2236,6 +2236,79 @@ TEST(FinishTimer, A5310WhoseFirstModuleCameBackLateTakesASaveOnBothModules) {
     }
 }
 
+// A unit of a one-unit product of the DFU channel (the camera on its DFU road too) that came back from its run only
+// once the update had failed ("Cannot get device") runs the file's version, not the one recognised, which the
+// header goes on showing. Told to take the file, it may run either: the RESTORE or UPDATE straight after is judged
+// by its product and address, and another unit of the product in its place takes nothing.
+TEST(FinishTimer, AOneUnitProductBackLateIsRestoredOrUpdatedStraightAfter) {
+    struct Product {
+        int id;
+        DfuFirmware before;  // its firmware key as recognised, and as the RESTORE's file leaves it
+        DfuFirmware after;  // as the update's file leaves it
+        std::uint16_t beforeRelease;
+        std::uint16_t afterRelease;
+    };
+    const Product qelvo{0x4D10, {41, 0, 0, 0}, {42, 0, 0, 0}, 0x0410, 0x0420};
+    const Product jorva{0x3020, CameraRun::kBefore, CameraRun::kNew, 0x0210, 0x0340};
+    struct Case {
+        Product product;
+        int page;
+        bool anotherUnit = false;  // another unit of the product, at the version the late one runs, in its place
+    };
+    std::vector<Case> cases;
+    for (const Product& product : {qelvo, jorva})
+        for (int page : {app::kRestorePage, app::kFirmwareUpdatePage})
+            for (bool anotherUnit : {false, true}) cases.push_back({product, page, anotherUnit});
+    for (const Case& c : cases) {
+        const int product = c.product.id;
+        const bool restore = c.page == app::kRestorePage;
+        SCOPED_TRACE(testing::Message() << std::hex << product << (restore ? " RESTORE" : " UPDATE")
+                                        << (c.anotherUnit ? ", another unit in its place" : ""));
+        test::UpdateRig rig(product);
+        auto unit = rig.plugRecognisedUnit();
+        unit->setKey(0x02A4, {c.product.before.begin(), c.product.before.end()});
+        const bool camera = product == CameraRun::kProduct;
+        const fs::path card = rig.dir.path() / "camera";
+        if (camera) rig.mountCamera(card);
+        ASSERT_EQ(link::RecognizeOverDfuChannel(rig.state, rig.sim.dfu(), rig.sim.bus(), rig.sim.removableDrives(),
+                                                test::UpdateRig::kVendor, nullptr, nullptr)
+                      .result,
+                  link::kRecognized);
+        const std::string shown = app::MakeDeviceCaption(true, rig.state.m_nUsbProductId, rig.state.m_data, 0).version;
+        // The file the unit takes, and the one the program is given (the camera's within its container).
+        const auto dfuFile = [&](std::uint16_t release, unsigned seed) {
+            return test::taggedDfuFile(product, product, 4096, seed, release);
+        };
+        const auto given = [&](const std::string& name, const std::vector<std::uint8_t>& dfu) {
+            return rig.writeFile(camera ? "jorva.img" : name, camera ? test::JorvaContainer(product, dfu) : dfu);
+        };
+        ASSERT_NO_FATAL_FAILURE(
+            UpdateWithAUnitBackLate(rig, unit, c.product.after, given("update.dfu", dfuFile(c.product.afterRelease, 7))));
+        EXPECT_EQ(app::MakeDeviceCaption(true, rig.state.m_nUsbProductId, rig.state.m_data, 0).version, shown);
+        if (c.anotherUnit) unit = sim::replaceWithAnotherUnit(rig.sim, unit, 0x654321);
+
+        const DfuFirmware& to = restore ? c.product.before : c.product.after;
+        unit->setUpdatePlan(PlanToRun(to));
+        const auto file = restore ? dfuFile(c.product.beforeRelease, 8) : dfuFile(c.product.afterRelease, 7);
+        rig.state.m_nPage = c.page;
+        rig.state.m_bBusy = 1;
+        rig.start(given(restore ? "backup.dfu" : "update.dfu", file));
+        ASSERT_TRUE(rig.run(600));
+        const bool imageOnCard = support::readWholeFile(card / app::kJorvaDriveImageName) == std::string(500, '\xCA');
+        if (c.anotherUnit) {
+            EXPECT_EQ(rig.statusLine(), text::GetStatusFailure(c.page, product, 0) + ". " +
+                                            text::GetTextNotRecognizedDevice(0) + "[9][3]");
+            EXPECT_TRUE(unit->updateSteps().empty());
+            EXPECT_FALSE(imageOnCard);
+            continue;
+        }
+        EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(c.page, product, 0));
+        EXPECT_EQ(unit->key(0x02A4), (std::vector<std::uint8_t>(to.begin(), to.end())));
+        EXPECT_EQ(unit->downloaded(), file) << "the unit did not take the file";
+        EXPECT_EQ(imageOnCard, camera);
+    }
+}
+
 // The DFU channel with one unit that takes no connection the first times it is asked once refusing() holds: on the
 // bus in its application before it answers on the channel.
 class LateAnsweringChannel final : public platform::IDfuChannel {
