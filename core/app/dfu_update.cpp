@@ -960,9 +960,11 @@ void DfuUpdate::OnDfuStateChanged(const DFUEngine::Status& s) {
         case platform::kDfuSessionDownloaded:
             started = engine.StartManifest();
             step = "manifest";
-            // A module of the two-module unit told to take the file runs whichever firmware took from now on,
-            // whether or not it is back before the update ends.
-            if (started && state_.m_nProductId == kTwoChipProduct)
+            // The unit told to take the file (a module, of the two-module unit) runs whichever firmware took from
+            // now on, whether or not it is back before the update ends.
+            if (started && state_.m_nProductId != kTwoChipProduct)
+                state_.m_data.m_bToldToTakeFirmware = true;
+            else if (started)
                 if (const auto module = BoundModule(run_.m_eActiveEngine))
                     link::ForgetRecordedModuleVersion(state_.m_data, module->address);
             break;

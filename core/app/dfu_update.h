@@ -154,9 +154,9 @@ class DfuUpdate final : public link::DFUEngine::Callback {
     // The units on the DFU channel against the recognised device (product key, then firmware version, then who they
     // are: link::MatchDfuUnits), wherever recognition read the unit (link::RecognitionReadTheUnit: in its
     // application, or the two-module unit with one module in DFU mode); a check that finds no unit passes. The
-    // modules of the two-module unit are each held to the version recognition read of that module
-    // (link::RunsRecordedVersion). The VOX keys it decides to clear are written by StartDfu, once every check has
-    // passed.
+    // modules of the two-module unit are each held to the version recognition read of that module, and a unit told
+    // to take firmware since its version was recorded is not held to it (link::RunsRecordedVersion). The VOX keys it
+    // decides to clear are written by StartDfu, once every check has passed.
     DfuUnitCheck CheckDfuSameDevice();
     // The firmware version of every unit on the channel that takes a connection (filtered as the checks filter),
     // read from the keys recognition reads; empty when no unit answers, or when one of them tells no version (no

@@ -154,8 +154,10 @@ bool WriteViaDfuLibrary(SettingsWriterContext& c, const WriteKeys& writeKeys) {
                       product);
                 return false;
             }
+            // The modules of the two-module unit are each held to what recognition read of that module, as the
+            // update's check holds them.
             const link::PsFirmwareVersion v = keys.ReadFirmwareVersionAsReported(identity->productId);
-            if (s.m_data.CompareFirmwareVersion4(v.major, v.minor, v.type, v.build) != 0) {
+            if (!link::RunsRecordedVersion(*identity, v, twoModules, s.m_data)) {
                 Trace(TraceArea::Writer, "save: the unit runs firmware %d.%d.%d.%d, not the one recognised\n", v.major,
                       v.minor, v.type, v.build);
                 return false;

@@ -168,6 +168,8 @@ void ShowFinish(UpdateSession& s) {
 // it recognised.
 void RecordRunningFirmware(TovixState& state, const firmware::FirmwareVersion& running) {
     device::CDeviceData& d = state.m_data;
+    // The version recorded is the one the unit runs, whatever it was told to take before.
+    d.m_bToldToTakeFirmware = false;
     d.m_nFwMajor = running.major;
     d.m_nFwMinor = running.minor;
     d.m_nFwType = running.type;

@@ -57,6 +57,10 @@ class CDeviceData {
     // The unit gave its feature-word key when it was recognised on the chip vendor's DFU channel (false: it said it
     // holds no such key, and the feature values are the ones that stand for it).
     bool m_bFeatureWordAnswered = false;
+    // The unit of the DFU channel has been told to take firmware since the firmware version above was recorded (its
+    // manifest started): it runs whichever firmware took, so that version is not held against it until it is
+    // recorded again.
+    bool m_bToldToTakeFirmware = false;
 
     // Setting words: each holds one 16-bit device word in its low 16 bits.
     std::array<int, 10> m_naBasicSettingWujarn{};
@@ -86,8 +90,9 @@ class CDeviceData {
     std::array<std::string, 3> m_strSpeedDial;  // up to 20 characters each
 
     // Copies everything but the hardware-version text, the plain address, the fifth number of each version, the
-    // hardware-version numbers and whether the feature word was answered. The firmware version and the first four
-    // numbers of both module versions are copied only with bWithVersions.
+    // hardware-version numbers, whether the feature word was answered and whether the unit was told to take
+    // firmware. The firmware version and the first four numbers of both module versions are copied only with
+    // bWithVersions.
     void Copy(const CDeviceData& source, bool bWithVersions);
     // Copy with versions, but manager version 4.4, neither module version and the current time as archive time.
     void CopySnapshot(const CDeviceData& source);

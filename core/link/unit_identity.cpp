@@ -159,7 +159,8 @@ bool RunsRecordedVersion(const DfuUnitIdentity& unit, const PsFirmwareVersion& v
                          const device::CDeviceData& record) {
     const auto* module = twoModules ? recordedModuleVersion(record, unit.address) : nullptr;
     const bool runs =
-        !module ? record.CompareFirmwareVersion4(version.major, version.minor, version.type, version.build) == 0
+        !module ? (!twoModules && record.m_bToldToTakeFirmware) ||
+                      record.CompareFirmwareVersion4(version.major, version.minor, version.type, version.build) == 0
                 : *module == std::array<int, 5>{} ||
                       device::CompareVersion4((*module)[0], (*module)[1], (*module)[2], (*module)[3], version.major,
                                               version.minor, version.type, version.build, false) == 0;

@@ -72,7 +72,8 @@ bool IsRecordedDfuUnit(const DfuUnitIdentity& unit, bool module, const device::C
 // that module (the record's first-module version for the first address of its text, the second-module version for
 // the second): the modules need not run the same, and a module the record holds no version of (it was in its DFU
 // mode then, or has been told to take firmware since) is told by its address alone. Any other unit is held to the
-// record's version.
+// record's version, unless the record says the unit has been told to take firmware since that version was recorded
+// (device::CDeviceData::m_bToldToTakeFirmware): then it is told by its product and address alone.
 bool RunsRecordedVersion(const DfuUnitIdentity& unit, const PsFirmwareVersion& version, bool twoModules,
                          const device::CDeviceData& record);
 // The module of the two-module unit that told address (a non-empty one) has been told to take firmware: it runs

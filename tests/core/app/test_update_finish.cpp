@@ -2089,6 +2089,33 @@ TEST(FinishTimer, AHalfUpdated5310IsMadeWholeInEitherOrderWhereverItsModuleComes
     }
 }
 
+using DfuFirmware = std::array<std::uint8_t, 4>;
+
+// The plan of a unit of the DFU channel whose update leaves it running firmware; neverBack: it is not back within
+// the wait after its run.
+sim::SimDfuUpdatePlan PlanToRun(const DfuFirmware& firmware, bool neverBack = false) {
+    auto p = test::withFault(
+        neverBack ? std::optional(sim::SimDfuFaultPlan{sim::SimDfuStage::kReconnect, sim::SimDfuFault::kNeverBack})
+                  : std::nullopt,
+        512, 3);
+    p.newFirmware = firmware;
+    return p;
+}
+
+// The update with the file at path, in which the unit `late` takes firmware but comes back from its run only once
+// the update has ended "Cannot get device": then it is listed again, in its application, running firmware.
+void UpdateWithAUnitBackLate(test::UpdateRig& rig, const std::shared_ptr<sim::SimDfuUnit>& late,
+                             const DfuFirmware& firmware, const std::string& path) {
+    late->setUpdatePlan(PlanToRun(firmware, true));
+    rig.start(path);
+    ASSERT_TRUE(rig.run(600));
+    ASSERT_EQ(rig.statusLine(), text::GetStatusFailure(app::kFirmwareUpdatePage, rig.state.m_nUsbProductId, 0) +
+                                    ". " + text::GetTextCannotGetDevice(0));
+    rig.sim.dfu().replug(late);
+    late->restart(true);
+    ASSERT_EQ(late->key(0x02A4), (std::vector<std::uint8_t>(firmware.begin(), firmware.end())));
+}
+
 // A 0x5310 whose first module came back from its run only once the update had failed ("Cannot get device") runs
 // the file's version on that module and the one from before on the other. It is checked module by module against
 // what recognition read of each (the module updated by its address alone: it runs whichever firmware took), so that
@@ -2110,15 +2137,7 @@ TEST(FinishTimer, A5310WhoseFirstModuleCameBackLateIsRestoredOrMadeWhole) {
          true},
     };
     constexpr int kProduct = 0x5310;
-    using Firmware = std::array<std::uint8_t, 4>;
-    const auto plan = [](const Firmware& firmware, bool neverBack = false) {
-        auto p = test::withFault(
-            neverBack ? std::optional(sim::SimDfuFaultPlan{sim::SimDfuStage::kReconnect, sim::SimDfuFault::kNeverBack})
-                      : std::nullopt,
-            512, 3);
-        p.newFirmware = firmware;
-        return p;
-    };
+    using Firmware = DfuFirmware;
     const Firmware kNew{11, 0, 0, 0};
     const Firmware kBackup{10, 0, 0, 0};
     for (const Case& c : cases) {
@@ -2131,17 +2150,11 @@ TEST(FinishTimer, A5310WhoseFirstModuleCameBackLateIsRestoredOrMadeWhole) {
                 .result;
         };
         ASSERT_EQ(recognise(), link::kRecognized);
-        modules[0]->setUpdatePlan(plan(kNew, true));
-        modules[1]->setUpdatePlan(plan(kNew));
-        const auto update = rig.writeFile("update.dfu", test::taggedDfuFile(kProduct, kProduct, 4096, 7, 0x0110));
-        rig.start(update);
-        ASSERT_TRUE(rig.run(600));
-        ASSERT_EQ(rig.statusLine(), text::GetStatusFailure(3, kProduct, 0) + ". " + text::GetTextCannotGetDevice(0));
+        modules[1]->setUpdatePlan(PlanToRun(kNew));
+        ASSERT_NO_FATAL_FAILURE(UpdateWithAUnitBackLate(
+            rig, modules[0], kNew,
+            rig.writeFile("update.dfu", test::taggedDfuFile(kProduct, kProduct, 4096, 7, 0x0110))));
         ASSERT_TRUE(modules[1]->updateSteps().empty());
-        // Back in its application with the new firmware, once the update has ended.
-        rig.sim.dfu().replug(modules[0]);
-        modules[0]->restart(true);
-        ASSERT_EQ(modules[0]->key(0x02A4), (std::vector<std::uint8_t>(kNew.begin(), kNew.end())));
         ASSERT_EQ(modules[1]->key(0x02A4), (std::vector<std::uint8_t>{10, 0, 0, 0}));
         if (c.recognisedAgain) {
             ASSERT_EQ(recognise(), link::kRecognizedDfu);
@@ -2151,7 +2164,7 @@ TEST(FinishTimer, A5310WhoseFirstModuleCameBackLateIsRestoredOrMadeWhole) {
 
         const bool restore = c.page == app::kRestorePage;
         const Firmware& to = restore ? kBackup : kNew;
-        for (const auto& m : modules) m->setUpdatePlan(plan(to));
+        for (const auto& m : modules) m->setUpdatePlan(PlanToRun(to));
         const auto file = restore ? test::taggedDfuFile(kProduct, kProduct, 4096, 8, 0x0100)
                                   : test::taggedDfuFile(kProduct, kProduct, 4096, 7, 0x0110);
         rig.state.m_nPage = c.page;
@@ -2170,6 +2183,129 @@ TEST(FinishTimer, A5310WhoseFirstModuleCameBackLateIsRestoredOrMadeWhole) {
             EXPECT_EQ(m->downloaded(), file) << m->name() << " did not take the file";
         }
         ExpectTheRecognitionThatFollowsFindsTheUnit(rig, c.page);
+    }
+}
+
+// SAVE straight after the update of a 0x5310 whose first module came back late: its modules run different versions,
+// each held to what the record knows of it (the module updated by its address alone), so both take the settings.
+// Another unit's module in the place of one, or a module at another version than recognition read of it, leaves
+// both modules unwritten.
+TEST(FinishTimer, A5310WhoseFirstModuleCameBackLateTakesASaveOnBothModules) {
+    using Modules = std::array<std::shared_ptr<sim::SimDfuUnit>, 2>;
+    struct Case {
+        const char* name;
+        std::function<void(test::UpdateRig&, Modules&)> change;  // before the SAVE
+        bool written;
+    };
+    const auto replace = [](std::size_t i) {
+        return [i](test::UpdateRig& rig, Modules& modules) {
+            modules[i] = sim::replaceWithAnotherUnit(rig.sim, modules[i], 0x654321);
+        };
+    };
+    const Case cases[] = {
+        {"as it is", [](test::UpdateRig&, Modules&) {}, true},
+        {"another unit's first module in its place", replace(0), false},
+        {"another unit's second module in its place", replace(1), false},
+        {"the second module at another version since",
+         [](test::UpdateRig&, Modules& modules) { modules[1]->setKey(0x02A4, {12, 0, 0, 0}); }, false},
+    };
+    constexpr int kProduct = 0x5310;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::UpdateRig rig(kProduct);
+        Modules modules = sim::plugTwoModuleUnit(rig.sim, test::UpdateRig::kVendor, true);
+        ASSERT_EQ(link::RecognizeOverDfuChannel(rig.state, rig.sim.dfu(), rig.sim.bus(), rig.sim.removableDrives(),
+                                                test::UpdateRig::kVendor, nullptr, nullptr)
+                      .result,
+                  link::kRecognized);
+        ASSERT_NO_FATAL_FAILURE(UpdateWithAUnitBackLate(
+            rig, modules[0], {11, 0, 0, 0},
+            rig.writeFile("update.dfu", test::taggedDfuFile(kProduct, kProduct, 4096, 7, 0x0110))));
+        c.change(rig, modules);
+        for (const auto& u : rig.sim.dfu().units()) u->clearWrites();
+
+        app::SettingsWriterContext writer{rig.state,     rig.sim.bus(), rig.sim.clock(), rig.sim.dfu(),
+                                          rig.sim.bus(), test::UpdateRig::kVendor};
+        device::CDeviceData edited = rig.state.m_data;
+        edited.m_nEDR ^= 1;
+        EXPECT_EQ(app::WriteBasicSettings(writer, edited), c.written);
+        const auto mask = link::PsKeyEdrValue(edited.m_nEDR);
+        const std::vector<sim::SimDfuUnit::Write> edr{{0x00EF, std::vector<std::uint8_t>(mask.begin(), mask.end())}};
+        for (const auto& u : rig.sim.dfu().units())
+            EXPECT_EQ(u->writes(), c.written ? edr : std::vector<sim::SimDfuUnit::Write>{}) << u->name();
+    }
+}
+
+// A unit of a one-unit product of the DFU channel (the camera on its DFU road too) that came back from its run only
+// once the update had failed ("Cannot get device") runs the file's version, not the one recognised, which the
+// header goes on showing. Told to take the file, it may run either: the RESTORE or UPDATE straight after is judged
+// by its product and address, and another unit of the product in its place takes nothing.
+TEST(FinishTimer, AOneUnitProductBackLateIsRestoredOrUpdatedStraightAfter) {
+    struct Product {
+        int id;
+        DfuFirmware before;  // its firmware key as recognised, and as the RESTORE's file leaves it
+        DfuFirmware after;  // as the update's file leaves it
+        std::uint16_t beforeRelease;
+        std::uint16_t afterRelease;
+    };
+    const Product qelvo{0x4D10, {41, 0, 0, 0}, {42, 0, 0, 0}, 0x0410, 0x0420};
+    const Product jorva{0x3020, CameraRun::kBefore, CameraRun::kNew, 0x0210, 0x0340};
+    struct Case {
+        Product product;
+        int page;
+        bool anotherUnit = false;  // another unit of the product, at the version the late one runs, in its place
+    };
+    std::vector<Case> cases;
+    for (const Product& product : {qelvo, jorva})
+        for (int page : {app::kRestorePage, app::kFirmwareUpdatePage})
+            for (bool anotherUnit : {false, true}) cases.push_back({product, page, anotherUnit});
+    for (const Case& c : cases) {
+        const int product = c.product.id;
+        const bool restore = c.page == app::kRestorePage;
+        SCOPED_TRACE(testing::Message() << std::hex << product << (restore ? " RESTORE" : " UPDATE")
+                                        << (c.anotherUnit ? ", another unit in its place" : ""));
+        test::UpdateRig rig(product);
+        auto unit = rig.plugRecognisedUnit();
+        unit->setKey(0x02A4, {c.product.before.begin(), c.product.before.end()});
+        const bool camera = product == CameraRun::kProduct;
+        const fs::path card = rig.dir.path() / "camera";
+        if (camera) rig.mountCamera(card);
+        ASSERT_EQ(link::RecognizeOverDfuChannel(rig.state, rig.sim.dfu(), rig.sim.bus(), rig.sim.removableDrives(),
+                                                test::UpdateRig::kVendor, nullptr, nullptr)
+                      .result,
+                  link::kRecognized);
+        const std::string shown = app::MakeDeviceCaption(true, rig.state.m_nUsbProductId, rig.state.m_data, 0).version;
+        // The file the unit takes, and the one the program is given (the camera's within its container).
+        const auto dfuFile = [&](std::uint16_t release, unsigned seed) {
+            return test::taggedDfuFile(product, product, 4096, seed, release);
+        };
+        const auto given = [&](const std::string& name, const std::vector<std::uint8_t>& dfu) {
+            return rig.writeFile(camera ? "jorva.img" : name, camera ? test::JorvaContainer(product, dfu) : dfu);
+        };
+        ASSERT_NO_FATAL_FAILURE(
+            UpdateWithAUnitBackLate(rig, unit, c.product.after, given("update.dfu", dfuFile(c.product.afterRelease, 7))));
+        EXPECT_EQ(app::MakeDeviceCaption(true, rig.state.m_nUsbProductId, rig.state.m_data, 0).version, shown);
+        if (c.anotherUnit) unit = sim::replaceWithAnotherUnit(rig.sim, unit, 0x654321);
+
+        const DfuFirmware& to = restore ? c.product.before : c.product.after;
+        unit->setUpdatePlan(PlanToRun(to));
+        const auto file = restore ? dfuFile(c.product.beforeRelease, 8) : dfuFile(c.product.afterRelease, 7);
+        rig.state.m_nPage = c.page;
+        rig.state.m_bBusy = 1;
+        rig.start(given(restore ? "backup.dfu" : "update.dfu", file));
+        ASSERT_TRUE(rig.run(600));
+        const bool imageOnCard = support::readWholeFile(card / app::kJorvaDriveImageName) == std::string(500, '\xCA');
+        if (c.anotherUnit) {
+            EXPECT_EQ(rig.statusLine(), text::GetStatusFailure(c.page, product, 0) + ". " +
+                                            text::GetTextNotRecognizedDevice(0) + "[9][3]");
+            EXPECT_TRUE(unit->updateSteps().empty());
+            EXPECT_FALSE(imageOnCard);
+            continue;
+        }
+        EXPECT_EQ(rig.statusLine(), text::GetStatusSuccess(c.page, product, 0));
+        EXPECT_EQ(unit->key(0x02A4), (std::vector<std::uint8_t>(to.begin(), to.end())));
+        EXPECT_EQ(unit->downloaded(), file) << "the unit did not take the file";
+        EXPECT_EQ(imageOnCard, camera);
     }
 }
 
