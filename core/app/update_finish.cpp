@@ -63,6 +63,10 @@ void EndWait(UpdateSession& s, int nTimerId) {
 
 }  // namespace
 
+int VersionWaitTicks(int productId) {
+    return device::IsHidTransferProduct(productId) ? kHidVersionWaitTicks : kVersionWaitTicks;
+}
+
 bool IsDeviceBack(UpdateSession& s) {
     TovixState& state = s.state;
     const int productId = state.m_nProductId;
@@ -139,12 +143,13 @@ std::optional<firmware::FirmwareVersion> ReadHidFirmwareVersion(platform::IHidDe
 // Ends a wait for a device that never came back, or came back but never told its version; why says which.
 void FailUnanswered(UpdateSession& s, int nTimerId, Unanswered reason) {
     const auto seconds = [](int ticks) { return std::to_string(ticks * kUpdateFinishPeriodMs / 1000) + " s"; };
+    const int waitTicks = VersionWaitTicks(s.state.m_nProductId);
     const std::string why =
         reason == Unanswered::kNeverBack
             ? "the device did not come back within " + seconds(kAwayTicks) + " of its transfer"
         : reason == Unanswered::kAwayAgain
-            ? "the device was back, went away again and did not return within " + seconds(kVersionWaitTicks)
-            : "the device is back but told no version within " + seconds(kVersionWaitTicks);
+            ? "the device was back, went away again and did not return within " + seconds(waitTicks)
+            : "the device is back but told no version within " + seconds(waitTicks);
     EndWait(s, nTimerId);
     CFirmwareStatus& status = s.Status();
     status.Fail(firmware::ComposeFailureTexts(s.state.m_nPage, s.state.m_nUsbProductId, text::GetTextCannotGetDevice),
@@ -335,7 +340,7 @@ void OnUpdateFinishTimer(UpdateSession& s) {
     if (answer && answer->device && !s.state.m_hDevice) s.state.m_hDevice = std::move(answer->device);
     if (!reading && !answer && (another || !IsDeviceBack(s))) {
         // A device that was back once and is away again has the same bounded wait as one that stays silent.
-        if (s.run.m_nVersionWaitTicks > 0 && ++s.run.m_nVersionWaitTicks > kVersionWaitTicks)
+        if (s.run.m_nVersionWaitTicks > 0 && ++s.run.m_nVersionWaitTicks > VersionWaitTicks(s.state.m_nProductId))
             FailUnanswered(s, IDT_UPDATE_FINISH, Unanswered::kAwayAgain);
         // A transferred device that never comes back: no other tick ends the wait (the bar stays short of the
         // end), so the timer does.
@@ -365,7 +370,7 @@ void OnUpdateFinishTimer(UpdateSession& s) {
         }
         // No answer yet: the next ticks ask again, for a bounded time.
         if (check == NewFirmwareCheck::kNoAnswer) {
-            if (++s.run.m_nVersionWaitTicks > kVersionWaitTicks)
+            if (++s.run.m_nVersionWaitTicks > VersionWaitTicks(productId))
                 FailUnanswered(s, IDT_UPDATE_FINISH, Unanswered::kNoVersion);
             return;
         }

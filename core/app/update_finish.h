@@ -4,13 +4,28 @@
 // chip of 0x5310, the camera image of 0x3020) and marks the record done, which the next progress tick completes.
 // The reconnect timer (IDT_DEVICE_RECONNECT) waits the same way in the middle of a combined update and then clears
 // the record's result so that the update can go on.
+#include <chrono>
+
 #include "core/app/update_session.h"
+#include "core/link/hid_transport.h"
+#include "core/link/unit_identity.h"
 
 namespace zt::app {
 
 // Finish-timer ticks (500 ms each) that a device found back may stay silent about its version (or its version read
-// may take), or stay away again, before the update ends as failed.
+// may take), or stay away again, before the update ends as failed: the units on the DFU channel.
 inline constexpr int kVersionWaitTicks = 20;
+// The longest the version read of a device of the transfer threads may take: it asks the unit its address first,
+// and a unit silent to that request (or refusing it throughout) holds the read for the request's whole bound before
+// its version is asked, which may take an exchange's read time-out (an Airoha request polls as long).
+inline constexpr std::chrono::milliseconds kHidVersionReadBound =
+    link::kAddressRequestBound + std::chrono::milliseconds{link::HidExchangeLimits{}.readTimeoutMs};
+static_assert(link::kAirohaMaxPolls <= link::HidExchangeLimits{}.readTimeoutMs, "Airoha polls are 1 ms apart");
+// The wait of those devices: the whole of that read, and a second more for the ticks around it.
+inline constexpr int kHidVersionWaitTicks = static_cast<int>((kHidVersionReadBound + std::chrono::seconds(1)) /
+                                                             std::chrono::milliseconds(kUpdateFinishPeriodMs));
+// kHidVersionWaitTicks for the products of the transfer threads, kVersionWaitTicks for the others.
+int VersionWaitTicks(int productId);
 // Finish-timer ticks the copy of the camera image of 0x3020 onto its card may take (a large image on a slow card)
 // before the update ends as failed.
 inline constexpr int kCameraCopyTicks = 600;

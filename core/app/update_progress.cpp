@@ -135,8 +135,9 @@ void DeviceExpectedStep(UpdateSession& s, CFirmwareStatus& status, const Firmwar
         st.percent = 90 + 100 * st.ticks / F;
         if (st.percent > 98) {
             st.percent = 98;
-            // While the camera image goes onto its card the device is back: the copy's own bound ends that wait.
-            if (s.run.m_nCameraCopyTicks > 0) s.dfuRun.m_nFinishWaitTicks = 0;
+            // While the camera image goes onto its card, or the version of the device found back is read, the
+            // device is back: the copy's own bound, or the finish timer's on the read, ends that wait.
+            if (s.run.m_nCameraCopyTicks > 0 || s.versionRead.Running()) s.dfuRun.m_nFinishWaitTicks = 0;
             else if (++s.dfuRun.m_nFinishWaitTicks > 10) st.finishTimeout = true;
         }
     } else {

@@ -2,13 +2,18 @@
 // part-way (it answers every other command): where it is the only one of its product listed it is the unit updated,
 // and the update ends as it ends without the silence, within two minutes more; beside another unit of the product
 // that tells its own address, nothing is written into that other unit and the update ends as the writer ends when
-// it finds only another unit.
+// it finds only another unit. The finish timer ticks as a window ticks it, every half second also while the version
+// read runs.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "core/device/update_products.h"
@@ -17,6 +22,7 @@
 #include "core/text/status_texts.h"
 #include "sim/voice_chip_target.h"
 #include "tests/core/app/transfer_rig.h"
+#include "tests/support/bounded_wait.h"
 
 // Its own namespace: the test files of this folder compile as one unit.
 namespace test_silent_address {
@@ -118,6 +124,7 @@ struct Row {
     From from;
     bool beside;  // another unit of the product listed beside it, telling its own address
     std::vector<test::ContainerImage> images;
+    std::chrono::milliseconds holdVersion{};  // how long the unit takes to answer its version in the finish wait
 };
 
 // The container's images of each writer (each brings 4.2 to the headset's own interface).
@@ -159,10 +166,180 @@ struct Outcome {
     std::vector<sim::Report> reportsToTheUnit;  // the reports its own interface took
 };
 
+// The finish timer as a window ticks it: every 500 ms of the simulated clock, also while the version read runs on
+// its worker. Each call of a worker on the HID (a listing, every call on a handle) waits at each half second until
+// the window has ticked at it, and a wait of the worker's on a handle ends there first; the window moves time on
+// itself only while no worker runs. A unit may also be slow to answer its version (holdVersion, once).
+class WindowPacedHid final : public platform::IHid {
+  public:
+    static constexpr std::chrono::milliseconds kTick{app::kUpdateFinishPeriodMs};
+
+    WindowPacedHid(platform::IHid& inner, platform::IClock& clock) : inner_(inner), clock_(clock) {}
+    std::vector<platform::HidDeviceInfo> enumerate(std::uint16_t vendorId, std::uint16_t productId) override {
+        pass();
+        return inner_.enumerate(vendorId, productId);
+    }
+    platform::HidOpenResult openDevice(const std::string& path) override {
+        pass();
+        platform::HidOpenResult opened = inner_.openDevice(path);
+        if (opened.handle) opened.handle = std::make_unique<Handle>(std::move(opened.handle), *this);
+        return opened;
+    }
+
+    // From the window's thread: the ticks are paced from now on (the transfer thread has ended).
+    void begin(std::chrono::milliseconds holdVersion) {
+        std::lock_guard lock(mutex_);
+        window_ = std::this_thread::get_id();
+        ticked_ = clock_.now();
+        holdVersion_ = holdVersion;
+        on_ = true;
+    }
+    // The window has ticked at at: a worker may go on up to the next half second.
+    void ticked(platform::IClock::time_point at) {
+        std::lock_guard lock(mutex_);
+        ticked_ = at;
+        changed_.notify_all();
+    }
+    // Nothing waits for a tick any more.
+    void end() {
+        std::lock_guard lock(mutex_);
+        on_ = false;
+        changed_.notify_all();
+    }
+
+  private:
+    bool paced() const { return on_ && std::this_thread::get_id() != window_; }
+    // A worker at the next half second waits there for its tick.
+    void pass() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return !paced() || clock_.now() < ticked_ + kTick; });
+    }
+    // How long a worker's wait may go before it meets the next tick.
+    int untilTick(int timeoutMs) {
+        std::lock_guard lock(mutex_);
+        if (!paced()) return timeoutMs;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(ticked_ + kTick - clock_.now());
+        return std::max(1, std::min(timeoutMs, static_cast<int>(left.count())));
+    }
+    // The version request just written is answered only once holdVersion_ has passed, the first time.
+    void versionAsked() {
+        std::lock_guard lock(mutex_);
+        if (!paced() || holdVersion_.count() == 0) return;
+        versionFreeAt_ = clock_.now() + holdVersion_;
+        holdVersion_ = {};
+    }
+    bool versionHeld() {
+        std::lock_guard lock(mutex_);
+        return clock_.now() < versionFreeAt_;
+    }
+
+    class Handle final : public platform::IHidDevice {
+      public:
+        Handle(platform::HidHandle inner, WindowPacedHid& paced) : inner_(std::move(inner)), paced_(paced) {}
+        int write(std::span<const std::uint8_t> data) override {
+            paced_.pass();
+            if (data.size() > 1 && data[1] == link::COMMAND_GET_VER) paced_.versionAsked();
+            return inner_->write(data);
+        }
+        int read(std::span<std::uint8_t> data, int timeoutMs) override {
+            paced_.pass();
+            for (int left = timeoutMs;;) {
+                const int slice = left > 0 ? paced_.untilTick(left) : 0;
+                int got = 0;
+                if (!paced_.versionHeld()) got = inner_->read(data, slice);
+                else if (slice > 0) paced_.clock_.sleep(std::chrono::milliseconds(slice));
+                paced_.pass();
+                left -= slice;
+                if (got != 0 || left <= 0) return got;
+            }
+        }
+        int getInputReport(std::span<std::uint8_t> data) override {
+            paced_.pass();
+            return inner_->getInputReport(data);
+        }
+        int setFeatureReport(std::span<const std::uint8_t> data) override {
+            paced_.pass();
+            return inner_->setFeatureReport(data);
+        }
+        int getFeatureReport(std::span<std::uint8_t> data) override {
+            paced_.pass();
+            return inner_->getFeatureReport(data);
+        }
+
+      private:
+        platform::HidHandle inner_;
+        WindowPacedHid& paced_;
+    };
+
+    platform::IHid& inner_;
+    platform::IClock& clock_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool on_ = false;
+    std::thread::id window_;
+    platform::IClock::time_point ticked_{};
+    std::chrono::milliseconds holdVersion_{};
+    platform::IClock::time_point versionFreeAt_{};
+};
+
+// The update's finish wait played as a window plays it, ticking every half second while the version read runs;
+// false when the window is still busy after maxSeconds. late counts the ticks of the wait that came after their half
+// second.
+bool RunWithPacedFinishTicks(test::UpdateRig& rig, WindowPacedHid& hid, std::chrono::milliseconds holdVersion,
+                             int maxSeconds, int& late) {
+    // Up to the finish wait, as the rig plays it.
+    rig.finishTimerHeld = true;
+    int seconds = 0;
+    for (; seconds < maxSeconds && rig.state.m_bBusy && !rig.host.timers.count(app::IDT_UPDATE_FINISH); ++seconds)
+        rig.run(1);
+    rig.finishTimerHeld = false;
+    EXPECT_TRUE(test::WaitUntil([&] { return !rig.session->transfer.Running(); }));
+    platform::IClock& clock = rig.sim.clock();
+    hid.begin(holdVersion);
+    bool paced = true;
+    for (int half = 0; half < 2 * (maxSeconds - seconds) && rig.state.m_bBusy; ++half) {
+        const auto at = clock.now();
+        rig.sim.dfu().waitIdle();
+        rig.window.runPosted();
+        if (rig.host.timers.count(app::IDT_UPDATE_FINISH)) app::OnUpdateFinishTimer(*rig.session);
+        if (rig.host.timers.count(app::IDT_DEVICE_RECONNECT)) app::OnDeviceReconnectTimer(*rig.session);
+        if (half % 2 == 1) {
+            // Once the record is done the wait is over: the steps that end the update are no longer paced.
+            if (rig.fields().m_bDone && paced) {
+                hid.end();
+                paced = false;
+            }
+            rig.window.runPosted();
+            if (rig.host.timers.count(app::IDT_UPDATE_PROGRESS)) app::OnUpdateProgressTick(*rig.session);
+        }
+        hid.ticked(at);
+        // Time moves on by the read's own waits while it runs, else by the window's.
+        const auto next = at + WindowPacedHid::kTick;
+        const bool moved = test::WaitUntil([&] { return clock.now() >= next || !rig.session->versionRead.Running(); },
+                                           std::chrono::seconds(20));
+        EXPECT_TRUE(moved) << "the version read neither ended nor moved the clock";
+        if (!moved) break;
+        if (clock.now() < next) clock.sleep(next - clock.now());
+        if (paced && clock.now() > next) ++late;
+    }
+    hid.end();
+    return !rig.state.m_bBusy;
+}
+
+// How the window's finish timer ticks: after each version read has ended (the rig's way), or every half second of
+// the clock while the read runs, as a window does (the unit then as slow to answer its version as the row says).
+enum class Ticks { kAfterEachRead, kEveryHalfSecond };
+
 // One update of the row's product, recognised with the addresses its interfaces tell; silenced: with the row's
 // silence (and the unit beside it), else the same update without either; arrange changes the world before it starts.
-Outcome Update(const Row& row, bool silenced, const std::function<void(test::UpdateRig&, Unit&)>& arrange = {}) {
+Outcome Update(const Row& row, bool silenced, const std::function<void(test::UpdateRig&, Unit&)>& arrange = {},
+               Ticks ticks = Ticks::kAfterEachRead) {
+    std::unique_ptr<WindowPacedHid> paced;
     test::UpdateRig rig(row.productId);
+    if (ticks == Ticks::kEveryHalfSecond) {
+        paced = std::make_unique<WindowPacedHid>(rig.sim.bus(), rig.sim.clock());
+        rig.rewire(*paced, rig.sim.bus(), rig.sim.dfu());
+    }
     Unit unit(rig.sim.bus(), row.productId);
     const int moduleId = sim::GetSimSecondProductId(static_cast<std::uint16_t>(row.productId));
     // Recognition read the unit's address, and the module's beside the headset's where there is one.
@@ -215,7 +392,9 @@ Outcome Update(const Row& row, bool silenced, const std::function<void(test::Upd
     if (arrange) arrange(rig, unit);
     const auto start = rig.sim.clock().now();
     rig.start(file);
-    EXPECT_TRUE(rig.run(1800));
+    int late = 0;
+    EXPECT_TRUE(paced ? RunWithPacedFinishTicks(rig, *paced, row.holdVersion, 1800, late) : rig.run(1800));
+    EXPECT_EQ(late, 0) << "ticks that came after their half second";
     Outcome run;
     run.status = rig.statusLine();
     run.took = rig.sim.clock().now() - start;
@@ -229,7 +408,9 @@ Outcome Update(const Row& row, bool silenced, const std::function<void(test::Upd
 // Each row's unit (or module) stays silent to the address request from that open on, and answers every other
 // command: the open before the transfer and after the restart of the QCC writer, the Airoha writer's open between
 // its blocks, the headsets' opens after their restart, the module searches after the module's run and the QCC Quov
-// module's first search, the finish wait of the products that read the unit's version after it restarted.
+// module's first search, the finish wait of the products that read the unit's version after it restarted. The
+// window's finish timer ticks every half second meanwhile: the read of a unit silent to its address spends the
+// request's whole bound before it asks the version, which the unit may be slow to answer.
 TEST(SilentAddress, TheOnlyUnitListedThatStaysSilentToItsAddressIsUpdatedAndAnotherBesideItTakesNothing) {
     const std::string notRecognised = text::GetStatusFailure(3, 0, 0) + ". " + text::GetTextNotRecognizedDevice(0);
     const std::string cannotGetDevice = text::GetStatusFailure(3, 0, 0) + ". " + text::GetTextCannotGetDevice(0);
@@ -250,6 +431,8 @@ TEST(SilentAddress, TheOnlyUnitListedThatStaysSilentToItsAddressIsUpdatedAndAnot
         {"0x5410, the finish wait", 0x5410, Whose::kUnit, From::kFinish, false, OneBlock()},
         {"0x4210, the finish wait", 0x4210, Whose::kUnit, From::kFinish, false, OneBlock()},
         {"0x6800, the finish wait", 0x6800, Whose::kUnit, From::kResult, false, AirohaBlocks(1)},
+        {"0x6900, the finish wait, its version answered late", 0x6900, Whose::kUnit, From::kResult, false, OneBlock(),
+         std::chrono::seconds(8)},
         {"0x6900, the open after the restart, another unit beside", 0x6900, Whose::kUnit, From::kFinish, true,
          OneBlock()},
         {"0x6800, the open between the blocks, another unit beside", 0x6800, Whose::kUnit, From::kFinish, true,
@@ -262,10 +445,10 @@ TEST(SilentAddress, TheOnlyUnitListedThatStaysSilentToItsAddressIsUpdatedAndAnot
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const Outcome plain = Update(row, false);
+        const Outcome plain = Update(row, false, {}, Ticks::kEveryHalfSecond);
         ASSERT_EQ(plain.status, text::GetStatusSuccess(3, 0, 0)) << "the update without the silence";
         ASSERT_TRUE(plain.updated);
-        const Outcome silenced = Update(row, true);
+        const Outcome silenced = Update(row, true, {}, Ticks::kEveryHalfSecond);
         // Beside another unit the writer's open finds only that one; the finish wait never finds the unit.
         const bool finishWait = row.from == From::kResult ||
                                 device::GetUpdatePath(row.productId) == device::UpdatePath::DownloadMode ||

@@ -294,20 +294,21 @@ class GatedDfuChannel final : public platform::IDfuChannel {
 };
 
 // A device back on the bus that never tells its version: the window's thread never waits on the read (HID, or the
-// DFU channel), the timer keeps ticking, and the update fails with "Cannot get device" after exactly the bound:
-// ten seconds, 20 ticks of the finish timer, not one tick less or more.
+// DFU channel), the timer keeps ticking, and the update fails with "Cannot get device" after exactly the bound, not
+// one tick less or more: on the DFU channel ten seconds, 20 ticks of the finish timer; over HID, whose read may spend
+// the address request's ten seconds before the version request's ten, 21 seconds, 42 ticks.
 TEST(FinishTimer, ASilentDeviceNeverHoldsTheWindowAndFailsAfterTheBound) {
-    constexpr int kSilentTicksAllowed = 20;
     using Mode = VersionGate::Mode;
     struct Case {
         const char* name;
         int productId;
         Mode mode;
+        int silentTicksAllowed;
     } cases[] = {
-        {"HID read held", 0x6900, Mode::kHold},
-        {"HID read fails", 0x6900, Mode::kSilent},
-        {"DFU channel held", 0x4D10, Mode::kHold},
-        {"DFU channel fails", 0x4D10, Mode::kSilent},
+        {"HID read held", 0x6900, Mode::kHold, 42},
+        {"HID read fails", 0x6900, Mode::kSilent, 42},
+        {"DFU channel held", 0x4D10, Mode::kHold, 20},
+        {"DFU channel fails", 0x4D10, Mode::kSilent, 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -323,10 +324,10 @@ TEST(FinishTimer, ASilentDeviceNeverHoldsTheWindowAndFailsAfterTheBound) {
         if (c.productId == 0x6900) sim::addSimulatedProduct(rig.sim.bus(), 0x6900, test::UpdateRig::kVendor);
         else sim::plugApplicationUnit(rig.sim, test::UpdateRig::kVendor, 0x4D10, 4, 3);
         gate.set(c.mode);
-        for (int tick = 1; tick <= kSilentTicksAllowed; ++tick) {
+        for (int tick = 1; tick <= c.silentTicksAllowed; ++tick) {
             app::OnUpdateFinishTimer(*rig.session);
             ASSERT_EQ(rig.host.timers.count(app::IDT_UPDATE_FINISH), 1u)
-                << "the wait ended at tick " << tick << ", before the bound of " << kSilentTicksAllowed;
+                << "the wait ended at tick " << tick << ", before the bound of " << c.silentTicksAllowed;
             // The read the first tick started is held before the ticks go on (a read asked to stop before it has
             // begun reads nothing).
             if (tick == 1 && c.mode == Mode::kHold) {
@@ -340,7 +341,7 @@ TEST(FinishTimer, ASilentDeviceNeverHoldsTheWindowAndFailsAfterTheBound) {
         EXPECT_EQ(rig.fields().m_bDone, 0);
         app::OnUpdateFinishTimer(*rig.session);
         EXPECT_EQ(rig.host.timers.count(app::IDT_UPDATE_FINISH), 0u)
-            << "the wait went on past the bound of " << kSilentTicksAllowed << " ticks";
+            << "the wait went on past the bound of " << c.silentTicksAllowed << " ticks";
         const auto f = rig.fields();
         EXPECT_EQ(f.m_bDone, 1);
         EXPECT_EQ(f.m_strText[0], text::GetStatusFailure(3, 0, 0) + ". " + text::GetTextCannotGetDevice(0));
@@ -444,8 +445,8 @@ TEST(FinishTimer, AVersionReadKeptInProgressEndsAtItsNextAnswerOnceTheWaitIsOver
         {"the window closed", [](FinishRig& r) { r.session.reset(); }},
         {"the bound of the wait reached",
          [](FinishRig& r) {
-             for (int tick = 0; tick < 2 * app::kVersionWaitTicks && r.host.timers.count(app::IDT_UPDATE_FINISH);
-                  ++tick)
+             const int ticks = 2 * app::VersionWaitTicks(r.state.m_nProductId);
+             for (int tick = 0; tick < ticks && r.host.timers.count(app::IDT_UPDATE_FINISH); ++tick)
                  app::OnUpdateFinishTimer(*r.session);
              EXPECT_EQ(r.host.timers.count(app::IDT_UPDATE_FINISH), 0u);
              EXPECT_TRUE(test::WaitUntil([&] { return !r.session->versionRead.Running(); }));
