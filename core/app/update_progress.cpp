@@ -225,8 +225,10 @@ MessageBoxRequest ResultBox(const TovixState& state, std::string text, int pictu
 
 // The handles of the unit recognised opened again after an update that failed. The search takes the first unit of
 // the product listed: where recognition read the unit's address, the window keeps the handles only once the unit
-// found tells it (asked off the window's thread), so that another unit of the product, in the place of the one
-// recognised or listed before it, takes nothing the user does next (a SAVE, another UPDATE).
+// found is judged the one recognised as the writers judge it (asked off the window's thread: it tells that address,
+// or stays silent to the request while it is the only one of its product listed), so that another unit of the
+// product, in the place of the one recognised or listed before it, takes nothing the user does next (a SAVE, another
+// UPDATE).
 void OpenRecognisedUnitAgain(UpdateSession& s) {
     TovixState& state = s.state;
     if (!link::FindRecognisedHidDevice(state, s.platform.hid, static_cast<std::uint16_t>(s.makerVendorId))) return;
@@ -236,8 +238,10 @@ void OpenRecognisedUnitAgain(UpdateSession& s) {
     (*handles)[1] = std::move(state.m_hDevice2);
     auto match = std::make_shared<link::UnitMatch>(link::UnitMatch::kNoAnswer);
     s.host.OffWindow(
-        [handles, match, productId = state.m_nProductId.load(), record = state.m_data, &clock = s.platform.clock] {
-            *match = link::MatchHidUnit((*handles)[0].get(), productId, productId, record, clock, nullptr);
+        [handles, match, productId = state.m_nProductId.load(), record = state.m_data, &clock = s.platform.clock,
+         &hid = s.platform.hid, vendor = static_cast<std::uint16_t>(s.makerVendorId)] {
+            *match = link::MatchListedHidUnit(hid, vendor, productId, (*handles)[0].get(), productId, record, clock,
+                                              nullptr);
         },
         [&s, handles, match, generation = s.generation] {
             // A new run, or handles the window opened meanwhile, come first.

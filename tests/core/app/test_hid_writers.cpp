@@ -700,4 +700,38 @@ TEST(HidWriters, AfterAnUpdateThatMetAnotherUnitASaveWritesNothingIntoIt) {
     }
 }
 
+// After an update that failed, the unit recognised, alone on the bus and silent to the address request from the
+// writer's open on, is the one the window keeps a handle onto: a SAVE then writes into it.
+TEST(HidWriters, AfterAFailedUpdateTheLoneUnitSilentToItsAddressTakesTheSave) {
+    HidUpdateRig rig(0x6900);
+    rig.state.m_data.m_strAddress = "001B2C3D6900";
+    sim::SimBlockTarget own({rig.product.main});
+    // The check before the transfer is answered; then the unit answers no address request.
+    auto asked = std::make_shared<int>(0);
+    rig.product.main->setHandler(link::COMMAND_GET_BD_ADDRESS, [asked](std::span<const std::uint8_t>) {
+        if (++*asked > 1) return std::optional<sim::SimCommandDevice::Answer>();
+        return std::optional<sim::SimCommandDevice::Answer>(
+            sim::SimCommandDevice::Answer{0, {0x00, 0x1B, 0x2C, 0x3D, 0x69, 0x00}});
+    });
+    // The block's start is never answered: the transfer fails.
+    const std::weak_ptr<sim::SimCommandDevice> main = rig.product.main;
+    own.setBeforeCommand(link::COMMAND_START_BLOCK, [main] {
+        if (auto m = main.lock()) m->failNextReads(1);
+    });
+    rig.start(rig.containerOf({{0, 0, test::BlockImage(2, 1, 300), {2, 1, 0, 0, 0}}}));
+    ASSERT_TRUE(rig.run(900));
+    ASSERT_NE(rig.statusLine(), text::GetStatusSuccess(3, 0, 0));
+    ASSERT_TRUE(rig.state.m_hDevice) << "the window keeps no handle onto the unit recognised";
+
+    const auto sets = [&] {
+        const std::vector<std::uint8_t> commands = rig.product.main->commands();
+        return std::count(commands.begin(), commands.end(), link::COMMAND_SET_ITEM);
+    };
+    const auto before = sets();
+    app::SettingsWriterContext writer{rig.state, rig.sim.bus(), rig.sim.clock(),
+                                      rig.sim.dfu(), rig.sim.bus(), rig.kVendor};
+    (void)app::WriteBasicSettings(writer, rig.state.m_data);
+    EXPECT_GT(sets(), before) << "the SAVE wrote nothing into the unit recognised";
+}
+
 }  // namespace
